@@ -1,0 +1,26 @@
+# Every outside library is found here and only here. The Debian package that
+# provides each one is listed in tools/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+find_package(nlohmann_json 3.11 REQUIRED)        # nlohmann-json3-dev
+find_package(ZLIB REQUIRED)                      # zlib1g-dev
+find_package(OpenSSL REQUIRED COMPONENTS Crypto) # libssl-dev
+find_package(glm REQUIRED)                       # libglm-dev (header-only maths)
+
+find_package(CURL REQUIRED)                      # libcurl4-openssl-dev
+find_package(LibArchive REQUIRED)                # libarchive-dev (packed bundles)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)  # libstb-dev: link it, define no *_IMPLEMENTATION
+find_package(SDL2 REQUIRED CONFIG)               # libsdl2-dev: window, input, audio
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)  # libepoxy-dev: OpenGL loading
+find_package(TinyGLTF REQUIRED CONFIG)           # libtinygltf-dev: link it, never define TINYGLTF_IMPLEMENTATION
+
+if(VESKO_BUILD_TESTS)
+  # libcpp-httplib-dev is a compiled library whose defines change class
+  # layouts: always use it through this target.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  find_package(GTest REQUIRED)                   # libgtest-dev, libgmock-dev
+endif()
+if(VESKO_BUILD_BENCH)
+  find_package(benchmark REQUIRED)               # libbenchmark-dev
+endif()

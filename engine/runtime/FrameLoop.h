@@ -1,0 +1,67 @@
+#pragma once
+// FrameLoop: one frame of the engine, in this order:
+//
+//   Time::BeginFrame
+//   BeginFrame hooks (device back-ends inject events)
+//   Input::BeginFrame (the input state rolls its "this frame" flags)
+//   MainThread::Pump
+//   scene async operations
+//   Start of new components
+//   fixed steps, as many as the scaled time calls for (at most
+//     maximumFixedStepsPerFrame): FixedUpdate, then FixedUpdate routines
+//   Start of components made meanwhile
+//   Update (execution order), then Update routines
+//   BeforeLateUpdate hooks (tweens, animation)
+//   LateUpdate
+//   Render hooks
+//   EndOfFrame routines
+//   deferred destroys, then the memory of destroyed objects
+//   EndFrame hooks
+//
+// Step(dt) runs exactly one frame (tests and headless tools); Run() runs
+// frames on the real clock until Application::IsQuitting().
+
+#include <functional>
+
+namespace Engine {
+
+enum class FrameHook { BeginFrame, BeforeLateUpdate, Render, EndFrame };
+
+class FrameLoop {
+public:
+  // Hooks of one kind run by order, then in the order added. Returns an id
+  // for RemoveHook.
+  static int AddHook(FrameHook kind, std::function<void()> hook, int order = 0);
+  static void RemoveHook(int id);
+
+  // One frame with this unscaled delta in seconds. With a manual realtime
+  // clock, realtime advances by the same delta. Not re-entrant: a Step from
+  // inside a frame is refused.
+  static void Step(float unscaledDelta);
+  // Frames on the monotonic clock until a quit is asked for; then
+  // OnApplicationQuit on every component, Application::RunQuitSequence,
+  // and every scene torn down. Returns the exit code.
+  static int Run();
+
+  // Frames per second Run aims at; 0 or less: as fast as the frames go
+  // (the renderer's vertical sync paces them).
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int targetFrameRate();
+  // Default 8: a slow frame drops fixed steps rather than spiralling.
+  static void SetMaximumFixedStepsPerFrame(int steps);
+  static int maximumFixedStepsPerFrame();
+  // Fixed steps run in the last frame.
+  static int fixedStepsLastFrame();
+
+  static void SendApplicationPause(bool paused);
+  static void SendApplicationFocus(bool focused);
+
+  static bool IsInFrame();
+
+  // Destroys every scene, object and template; clears hooks, pending scene
+  // operations, routines and the main-thread queue; resets Time (to the
+  // manual realtime clock), layers, execution orders and a pending quit.
+  static void ResetForTests();
+};
+
+}  // namespace Engine

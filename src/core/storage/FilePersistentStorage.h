@@ -1,0 +1,61 @@
+#pragma once
+// A custom storage kept as one file (the desktop key-value store, the
+// desktop cloud-save cache).
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "core/filesystem/Directory.h"
+#include "core/filesystem/File.h"
+#include "core/storage/CustomPersistentStorage.h"
+#include "core/storage/StorageRecovery.h"
+
+namespace Qzt::Storage {
+
+template <class T>
+class FilePersistentStorage : public CustomPersistentStorage<T> {
+public:
+  FilePersistentStorage(std::string targetLocation, std::shared_ptr<Serializers::Serializer<T>> serializer)
+      : CustomPersistentStorage<T>(std::move(serializer)), m_TargetLocation(std::move(targetLocation)) {}
+
+  // A missing file is an empty record. A file that cannot be read is moved
+  // aside to the backup path and the record starts empty.
+  void Initialize() override {
+    this->m_SaveData = std::make_shared<T>();
+    if (!FileSystem::File::Exists(m_TargetLocation)) return;
+    try {
+      Engine::Bytes bytes = FileSystem::File::ReadAllBytes(m_TargetLocation);
+      std::shared_ptr<T> record = this->m_Serializer->Deserialize(bytes);
+      if (!record) {
+        // Nothing to lose, so nothing to back up; the next save writes a whole record.
+        StorageRecovery::WarnNoRecord("FilePersistentStorage", m_TargetLocation);
+        return;
+      }
+      this->m_SaveData = std::move(record);
+    } catch (const std::exception& e) {
+      StorageRecovery::BackUpCorruptFile(m_TargetLocation, e.what());
+    }
+  }
+
+  // Through a temporary file and a rename, so a kill mid-save leaves the
+  // previous contents rather than a torn file.
+  void WriteToStorage() override {
+    Engine::Bytes bytes = this->m_Serializer->Serialize(*this->m_SaveData);
+    std::string folder = ParentFolder();
+    if (!folder.empty() && !FileSystem::Directory::Exists(folder)) FileSystem::Directory::CreateDirectory(folder);
+    FileSystem::File::WriteAllBytesAtomic(m_TargetLocation, bytes);
+  }
+
+  const std::string& TargetLocation() const { return m_TargetLocation; }
+
+private:
+  std::string ParentFolder() const {
+    std::size_t slash = m_TargetLocation.find_last_of('/');
+    return slash == std::string::npos || slash == 0 ? std::string() : m_TargetLocation.substr(0, slash);
+  }
+
+  std::string m_TargetLocation;
+};
+
+}  // namespace Qzt::Storage

@@ -1,0 +1,28 @@
+#pragma once
+// What the custom storages do with a stored record they cannot read: set it
+// aside where a person (or a later build) can still recover it, then start
+// empty. Shared by every record type, so out of line.
+
+#include <string>
+#include <string_view>
+
+namespace Qzt::Storage {
+
+class StorageRecovery {
+public:
+  // Logs on the engine log, replaces any older backup at target + "backup"
+  // and moves the damaged file there.
+  static void BackUpCorruptFile(const std::string& targetLocation, std::string_view errorMessage);
+  // Logs through the logger, copies the value to "custom_prefs_storage_backup"
+  // and removes the damaged key (the store is not flushed here).
+  static void BackUpCorruptPrefsValue(const std::string& playerPrefsKey, const std::string& storedValue,
+                                      std::string_view recordTypeName);
+  // A record that reads back as nothing (an empty file, the text null).
+  static void WarnNoRecord(std::string_view channel, std::string_view where);
+  // "Qzt.Storage.SaveData" for "Qzt.Storage.SaveData, Qzt.Storage".
+  static std::string TypeText(std::string_view jsonTypeName);
+
+  static constexpr const char* kPrefsBackupKey = "custom_prefs_storage_backup";
+};
+
+}  // namespace Qzt::Storage

@@ -1,0 +1,68 @@
+#pragma once
+// One file per save: <directory>/<name><extension>, holding exactly the
+// serializer's bytes.
+
+#include <string>
+#include <utility>
+
+#include "core/filesystem/Directory.h"
+#include "core/filesystem/File.h"
+#include "core/storage/savegame/SaveGameSystem.h"
+
+namespace Qzt::Storage::SaveGameSystem {
+
+template <class T>
+class FileSaveGameSystem : public SaveGameSystem<T> {
+public:
+  FileSaveGameSystem(std::shared_ptr<Serializers::Serializer<T>> serializer, std::string saveGamesDirectory,
+                     std::string saveFileExtension)
+      : SaveGameSystem<T>(std::move(serializer)),
+        m_SaveGamesDirectory(std::move(saveGamesDirectory)),
+        m_SaveFileExtension(std::move(saveFileExtension)) {}
+
+  std::string SavePath(const std::string& name) const { return m_SaveGamesDirectory + "/" + name + m_SaveFileExtension; }
+
+protected:
+  // Also clears temporary files of saves whose process died mid-write.
+  void _Init() override {
+    if (!FileSystem::Directory::Exists(m_SaveGamesDirectory)) {
+      FileSystem::Directory::CreateDirectory(m_SaveGamesDirectory);
+      return;
+    }
+    for (const std::string& path : FileSystem::Directory::GetFiles(m_SaveGamesDirectory)) {
+      if (FileSystem::File::IsAtomicWriteTemporary(path)) FileSystem::File::Delete(path);
+    }
+  }
+  // Serialised before the file is touched, and written through a rename: a
+  // failure or a kill leaves the previous save of that name whole.
+  void _SaveGame(const T& gameData, const std::string& name) override {
+    if (!FileSystem::Directory::Exists(m_SaveGamesDirectory)) FileSystem::Directory::CreateDirectory(m_SaveGamesDirectory);
+    std::string path = SavePath(this->NameOrDefault(name));
+    Engine::Bytes bytes = this->m_Serializer->Serialize(gameData);
+    FileSystem::File::WriteAllBytesAtomic(path, bytes);
+  }
+  std::shared_ptr<T> _LoadGame(const std::string& name) override {
+    return this->m_Serializer->Deserialize(FileSystem::File::ReadAllBytes(SavePath(name)));
+  }
+  void _DeleteGame(const std::string& name) override {
+    std::string path = SavePath(name);
+    if (FileSystem::File::Exists(path)) FileSystem::File::Delete(path);
+  }
+  bool _SaveExists(const std::string& name) override { return FileSystem::File::Exists(SavePath(name)); }
+  // Full paths of every file in the folder, whatever the extension; a folder
+  // removed behind our back lists nothing.
+  std::vector<std::string> _GetSaveNames() override {
+    std::vector<std::string> names;
+    if (!FileSystem::Directory::Exists(m_SaveGamesDirectory)) return names;
+    for (std::string& path : FileSystem::Directory::GetFiles(m_SaveGamesDirectory)) {
+      if (!FileSystem::File::IsAtomicWriteTemporary(path)) names.push_back(std::move(path));
+    }
+    return names;
+  }
+
+private:
+  std::string m_SaveGamesDirectory;
+  std::string m_SaveFileExtension;
+};
+
+}  // namespace Qzt::Storage::SaveGameSystem

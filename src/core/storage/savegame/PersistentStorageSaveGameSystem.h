@@ -1,0 +1,25 @@
+#pragma once
+// Keyed saves in the installed PersistentStorage (the web build); a save is
+// made durable with PersistentStorage::Save.
+
+#include "core/storage/PersistentStorage.h"
+#include "core/storage/savegame/KeyedSaveGameSystem.h"
+
+namespace Qzt::Storage::SaveGameSystem {
+
+template <class T>
+class PersistentStorageSaveGameSystem : public KeyedSaveGameSystem<T> {
+public:
+  using KeyedSaveGameSystem<T>::KeyedSaveGameSystem;
+
+protected:
+  bool _StoreHasKey(const std::string& key) override { return PersistentStorage::HasKey(key); }
+  std::string _StoreGetString(const std::string& key) override { return PersistentStorage::GetString(key, ""); }
+  void _StoreSetString(const std::string& key, const std::string& value) override {
+    PersistentStorage::SetString(key, value);
+  }
+  void _StoreDeleteKey(const std::string& key) override { PersistentStorage::DeleteKey(key); }
+  void _StoreFlush() override { PersistentStorage::Save(); }
+};
+
+}  // namespace Qzt::Storage::SaveGameSystem

@@ -1,0 +1,57 @@
+#include "core/storage/savegame/SaveGameNames.h"
+
+#include "core/storage/QztPlugin.h"
+#include "engine/time/DateTime.h"
+
+namespace Qzt::Storage::SaveGameSystem {
+
+namespace {
+
+// Control characters are shown escaped so a refused name is readable in logs.
+std::string Printable(std::string_view name) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (char c : name) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) {
+      out += "\\x";
+      out += hex[u >> 4];
+      out += hex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveGameNames::Problem(std::string_view name) {
+  if (name.find('/') != std::string_view::npos) return "it holds a path separator '/'";
+  if (name.find('\\') != std::string_view::npos) return "it holds a path separator '\\'";
+  if (name.find('\0') != std::string_view::npos) return "it holds a NUL character";
+  if (name == "." || name == "..") return "it names a folder";
+  return std::nullopt;
+}
+
+std::optional<std::string> SaveGameNames::KeyProblem(std::string_view name) {
+  if (auto p = Problem(name)) return p;
+  if (name.find('|') != std::string_view::npos) return "it holds '|', the separator of the saves list";
+  return std::nullopt;
+}
+
+std::string SaveGameNames::DefaultName() { return Engine::DateTime::Now().Format("yyyy-MM-dd.HH-mm-ss"); }
+
+std::string SaveGameNames::LogRefused(std::string_view operation, std::string_view name, std::string_view problem) {
+  std::string text = std::string(operation) + ": refused the save name '" + Printable(name) + "': " +
+                     std::string(problem);
+  QztPlugin::LogError("SaveGameSystem", text);
+  return text;
+}
+
+void SaveGameNames::LogLoadFailed(std::string_view name, std::string_view error) {
+  QztPlugin::LogError("SaveGameSystem",
+                      "LoadGame: could not load the save '" + Printable(name) + "': " + std::string(error));
+}
+
+}  // namespace Qzt::Storage::SaveGameSystem
