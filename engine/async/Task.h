@@ -3,9 +3,13 @@
 // thread (posted to MainThread, so they run during a later Pump).
 //
 //   Task<std::string> LoadName(std::string path) {
-//     std::string text = co_await RunOnWorker([path] { return ReadFile(path); });
+//     auto read = RunOnWorker([path] { return ReadFile(path); });
+//     std::string text = co_await read;
 //     co_return Trim(text);   // main thread again
 //   }
+//
+// g++ 12 destroys a temporary lambda with captures twice when it sits inside
+// a co_await expression: name the task (or the lambda) first, then await it.
 //
 // A task coroutine starts at once and runs on the calling thread up to its
 // first co_await of an unfinished task; after that it runs on the main thread.

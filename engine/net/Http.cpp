@@ -1,6 +1,8 @@
 #include "engine/net/Http.h"
 
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,8 +17,17 @@ Task<HttpResponse> Http::SendAsync(HttpRequest request) {
 }
 
 void Http::Send(HttpRequest request, Callback callback) {
-  SendAsync(std::move(request)).Then([callback = std::move(callback)](const Task<HttpResponse>& done) {
-    if (callback) callback(done.Result());
+  std::string url = request.url;
+  SendAsync(std::move(request)).Then([callback = std::move(callback), url](const Task<HttpResponse>& done) {
+    // Nobody observes the task Then returns: an error escaping the callback
+    // would vanish without this.
+    try {
+      if (callback) callback(done.Result());
+    } catch (const std::exception& e) {
+      Log::Error("Unhandled error in the callback of a request to " + url + ": " + e.what());
+    } catch (...) {
+      Log::Error("Unhandled error in the callback of a request to " + url);
+    }
   });
 }
 

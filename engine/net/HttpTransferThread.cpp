@@ -132,8 +132,9 @@ struct HttpTransferThread::Impl {
   void Complete(const std::shared_ptr<Transfer>& t) {
     t->response.elapsedSeconds = std::chrono::duration<double>(Clock::now() - t->started).count();
     t->registration.Dispose();
-    activeCount.fetch_sub(1);
     t->state->TrySetResult(std::move(t->response));
+    // After the result: a zero count means every continuation is queued.
+    activeCount.fetch_sub(1);
   }
 
   void CompleteWithError(const std::shared_ptr<Transfer>& t, HttpError error, std::string text) {
@@ -213,7 +214,15 @@ struct HttpTransferThread::Impl {
     char* effective = nullptr;
     curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
     if (effective) resp.effectiveUrl = effective;
-    if (code == CURLE_OK && status == 0 && resp.effectiveUrl.starts_with("file:")) status = 200;
+    if (resp.effectiveUrl.starts_with("file:")) {
+      // Files answer like a web server would, so callers need no special case.
+      if (code == CURLE_OK && status == 0) status = 200;
+      if (code == CURLE_FILE_COULDNT_READ_FILE) {
+        code = CURLE_OK;
+        status = 404;
+        resp.body.clear();
+      }
+    }
     resp.statusCode = static_cast<int>(status);
     resp.statusName = status != 0 ? HttpStatusName(static_cast<int>(status)) : std::string();
     if (code == CURLE_OK) {

@@ -29,6 +29,8 @@ public:
     std::uint64_t maxUnpackedBytes = 2ull * 1024u * 1024u * 1024u;
     std::uint64_t maxEntryBytes = 1024ull * 1024u * 1024u;
     std::size_t maxEntries = 100000;
+    // Bundles are large: a longer time-out than an ordinary request's.
+    double timeoutSeconds = 600.0;
   };
 
   // The bundle's folder (no trailing '/'), or nothing when the download or
