@@ -1,0 +1,82 @@
+#pragma once
+// Texture2D: an RGBA8 image. Rows run bottom to top (pixel (0, 0) is the
+// bottom-left corner), as texture coordinates do. A renderer keeps its own
+// copy on the graphics side and re-uploads whenever version() has moved on.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/codec/Bytes.h"
+#include "engine/math/Color.h"
+
+namespace Engine {
+
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
+
+class Texture2D : public Asset {
+public:
+  // Images beyond these are refused when decoding, so a hostile header
+  // cannot make us allocate gigabytes.
+  static constexpr int kMaxDimension = 16384;
+  static constexpr std::int64_t kMaxPixels = 64ll * 1024 * 1024;
+
+  // A transparent black image; sizes are clamped to 0..kMaxDimension.
+  Texture2D(int width, int height);
+  const char* kindName() const override { return "Texture2D"; }
+
+  int width() const { return m_Width; }
+  int height() const { return m_Height; }
+  bool isReadable() const { return m_Readable; }
+  FilterMode filterMode() const { return m_FilterMode; }
+  void SetFilterMode(FilterMode mode) { m_FilterMode = mode; }
+  TextureWrapMode wrapMode() const { return m_WrapMode; }
+  void SetWrapMode(TextureWrapMode mode) { m_WrapMode = mode; }
+  // Moves on with every change of the pixels that a renderer must upload.
+  std::uint64_t version() const { return m_Version; }
+
+  // Reading and writing pixels needs a readable texture (an error otherwise).
+  // Coordinates outside the image clamp.
+  Color32 GetPixel(int x, int y) const;
+  std::vector<Color32> GetPixels32() const;
+  void SetPixel(int x, int y, Color32 color);
+  // Row by row from the bottom; the count must be width * height.
+  bool SetPixels32(const std::vector<Color32>& pixels);
+  // Publishes changes made with SetPixel; with makeNoLongerReadable the
+  // pixels stay for the renderer but can no longer be read or written here.
+  void Apply(bool makeNoLongerReadable = false);
+  // New size, contents cleared.
+  void Reinitialize(int width, int height);
+
+  // The pixels as the renderer reads them, whatever the readable flag says.
+  const std::vector<Color32>& rawPixels() const { return m_Pixels; }
+
+  // Decodes PNG or JPEG bytes into this texture (size taken from the image).
+  // On failure the texture is left as it was, the reason is logged and false
+  // returned.
+  bool LoadImage(ByteView bytes, bool markNonReadable = false);
+  // Same, with the failure's reason handed back instead of logged.
+  bool TryLoadImage(ByteView bytes, std::string& error, bool markNonReadable = false);
+  // The image as PNG; empty (with an error) for an unreadable texture.
+  Bytes EncodeToPNG() const;
+
+protected:
+  void OnDestroy() override;
+
+private:
+  bool CheckReadable(const char* what) const;
+
+  int m_Width = 0;
+  int m_Height = 0;
+  std::vector<Color32> m_Pixels;
+  bool m_Readable = true;
+  FilterMode m_FilterMode = FilterMode::Bilinear;
+  TextureWrapMode m_WrapMode = TextureWrapMode::Repeat;
+  std::uint64_t m_Version = 1;
+};
+
+}  // namespace Engine
