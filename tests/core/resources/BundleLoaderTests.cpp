@@ -10,8 +10,8 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/net/Http.h"
-#include "engine/net/StubServer.h"
-#include "engine/net/TarWriter.h"
+#include "support/StubServer.h"
+#include "support/TarWriter.h"
 #include "engine/net/WebBundleCache.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/async/MainThread.h"
 #include "engine/net/Http.h"
-#include "engine/net/PumpUntil.h"
-#include "engine/net/StubServer.h"
+#include "support/PumpUntil.h"
+#include "support/StubServer.h"
 #include "engine/scene/AsyncOperation.h"
 #include "support/TestSupport.h"
 

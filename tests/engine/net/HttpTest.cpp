@@ -10,8 +10,8 @@
 #include "engine/async/MainThread.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpStatus.h"
-#include "engine/net/PumpUntil.h"
-#include "engine/net/StubServer.h"
+#include "support/PumpUntil.h"
+#include "support/StubServer.h"
 #include "support/TestSupport.h"
 
 using namespace Engine;

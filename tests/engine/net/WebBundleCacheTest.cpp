@@ -12,9 +12,9 @@
 #include "engine/core/Application.h"
 #include "engine/net/BundleArchive.h"
 #include "engine/net/Http.h"
-#include "engine/net/PumpUntil.h"
-#include "engine/net/StubServer.h"
-#include "engine/net/TarWriter.h"
+#include "support/PumpUntil.h"
+#include "support/StubServer.h"
+#include "support/TarWriter.h"
 #include "engine/net/WebBundleCache.h"
 #include "support/TestSupport.h"
 
