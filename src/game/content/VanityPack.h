@@ -1,0 +1,34 @@
+#pragma once
+// A named group of cosmetic items, belonging to a theme or an extra case file.
+
+#include <string>
+
+#include "game/content/GameAsset.h"
+
+namespace Vesko::DataStore {
+class VeskoDataStore;
+}
+
+namespace Vesko::Data {
+
+class VanityPack : public DataStore::GameAsset {
+public:
+  ENGINE_JSON_TYPE("Vesko.Data.VanityPack, Vesko")
+
+  std::string ThemeId;
+  std::string ExtraCaseFileId;
+  std::string LocKey;
+
+  // The localised LocKey; else the name of the theme or extra case file the
+  // pack belongs to; else the unique id.
+  std::string GetDisplayName(const DataStore::VeskoDataStore& dataStore) const;
+
+  void Reflect(Engine::Json::Archive& a) override {
+    GameAsset::Reflect(a);
+    a("ThemeId", ThemeId);
+    a("ExtraCaseFileId", ExtraCaseFileId);
+    a("LocKey", LocKey);
+  }
+};
+
+}  // namespace Vesko::Data

@@ -1,0 +1,28 @@
+#pragma once
+// Localised texts of the game's static helper U. A lookup never fails: an
+// empty, unknown or untranslated term logs an error on the channel "Utils"
+// and the term itself is shown.
+
+#include <string>
+#include <string_view>
+
+namespace Engine::Localization {
+class LocalParameterSource;
+}
+
+namespace Vesko::U {
+
+// overrideLanguage: a language name or code; empty for the current language.
+std::string GetLocalization(std::string_view term, bool fixForRTL = true, int maxLineLengthForRTL = 0,
+                            bool ignoreRTLnumbers = true, bool applyParameters = false,
+                            const Engine::Localization::LocalParameterSource* localParametersRoot = nullptr,
+                            std::string_view overrideLanguage = "");
+
+// True when the term exists (also when its translation is empty); result is
+// the translation, or the term. A term that does not exist is not logged.
+bool TryGetLocalization(std::string_view term, std::string& result, bool fixForRTL = true,
+                        int maxLineLengthForRTL = 0, bool ignoreRTLnumbers = true, bool applyParameters = false,
+                        const Engine::Localization::LocalParameterSource* localParametersRoot = nullptr,
+                        std::string_view overrideLanguage = "");
+
+}  // namespace Vesko::U

@@ -1,0 +1,57 @@
+#include "progression/VanityController.h"
+
+#include <stdexcept>
+
+#include "core/logging/M.h"
+#include "game/content/VanityItem.h"
+
+namespace Vesko {
+
+namespace {
+constexpr std::string_view kChannel = "VanityController";
+
+bool HasParameterCount(const Data::VanityItem& item, std::size_t expected, const char* unlockName) {
+  if (item.UnlockedByParameters.size() == expected) return true;
+  QztLogger::M::LogErrorF(kChannel, "VanityItem {0} does not have the correct number of required " +
+                                        std::string(unlockName) + " params ({1})",
+                          item.UniqueId, item.UnlockedByParameters.size());
+  return false;
+}
+}  // namespace
+
+std::string VanityController::GetStorageKeyForType(DataStore::EVanityItemType type) {
+  switch (type) {
+    case DataStore::EVanityItemType::Avatar: return "equipped_vanity_avatar_icon";
+    case DataStore::EVanityItemType::CardBack: return "equipped_vanity_card_back";
+    case DataStore::EVanityItemType::ViriSheetStyle: return "equipped_vanity_viri_sheet";
+    case DataStore::EVanityItemType::Dice: return "equipped_vanity_dice_skin";
+  }
+  throw std::invalid_argument("VanityController.GetStorageKeyForType: unknown vanity item type " +
+                              std::to_string(static_cast<int>(type)));
+}
+
+bool VanityController::CanBeEquipped(const Data::VanityItem& vanityItem) const {
+  if (vanityItem.IsRewardForCompletingCaseFilePage()) {
+    if (!HasParameterCount(vanityItem, 2, Data::VanityItem::kUnlockedByCaseFilePageComplete)) return false;
+    return _IsCaseFilePageComplete(vanityItem.UnlockedByParameters[0], vanityItem.UnlockedByParameters[1]);
+  }
+  if (vanityItem.IsRewardForCompletingFullCaseFile()) {
+    if (!HasParameterCount(vanityItem, 1, Data::VanityItem::kUnlockedByCaseFileComplete)) return false;
+    return _IsCaseFileComplete(vanityItem.UnlockedByParameters[0]);
+  }
+  if (vanityItem.IsRewardForOpeningCaseFile()) {
+    if (!HasParameterCount(vanityItem, 1, Data::VanityItem::kUnlockedByCaseFileOpened)) return false;
+    return _IsExtraCaseFileOpen(vanityItem.UnlockedByParameters[0]);
+  }
+  return true;
+}
+
+bool VanityController::IsLockedByCaseFile(const Data::VanityItem& item) const {
+  return item.IsRewardForCompletingCaseFilePage() && !CanBeEquipped(item);
+}
+
+bool VanityController::_IsCaseFilePageComplete(const std::string&, const std::string&) const { return false; }
+bool VanityController::_IsCaseFileComplete(const std::string&) const { return false; }
+bool VanityController::_IsExtraCaseFileOpen(const std::string&) const { return false; }
+
+}  // namespace Vesko

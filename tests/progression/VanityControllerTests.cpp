@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "core/logging/M.h"
+#include "game/content/VanityItem.h"
+#include "progression/VanityController.h"
+#include "support/TestSupport.h"
+
+using Vesko::VanityController;
+using Vesko::Data::VanityItem;
+using Vesko::DataStore::EVanityItemType;
+
+namespace {
+
+// Progress as the progression subsystem would report it.
+class ProgressedController : public VanityController {
+protected:
+  bool _IsCaseFilePageComplete(const std::string& caseFile, const std::string& page) const override {
+    return caseFile == "Harrowmere" && page == "Rooms";
+  }
+  bool _IsCaseFileComplete(const std::string& caseFile) const override { return caseFile == "Harrowmere"; }
+  bool _IsExtraCaseFileOpen(const std::string& caseFile) const override { return caseFile == "Halloween"; }
+};
+
+VanityItem Item(const std::string& id, const std::string& unlockedBy, std::vector<std::string> parameters) {
+  VanityItem item;
+  item.UniqueId = id;
+  item.UnlockedBy = unlockedBy;
+  item.UnlockedByParameters = std::move(parameters);
+  return item;
+}
+
+}  // namespace
+
+TEST(VanityController, StorageKeysPerKind) {
+  EXPECT_EQ(VanityController::GetStorageKeyForType(EVanityItemType::Avatar), "equipped_vanity_avatar_icon");
+  EXPECT_EQ(VanityController::GetStorageKeyForType(EVanityItemType::CardBack), "equipped_vanity_card_back");
+  EXPECT_EQ(VanityController::GetStorageKeyForType(EVanityItemType::ViriSheetStyle), "equipped_vanity_viri_sheet");
+  EXPECT_EQ(VanityController::GetStorageKeyForType(EVanityItemType::Dice), "equipped_vanity_dice_skin");
+  EXPECT_THROW(VanityController::GetStorageKeyForType(static_cast<EVanityItemType>(4)), std::invalid_argument);
+}
+
+TEST(VanityController, CaseFileRewardsFollowProgressAndWrongParameterCountsStayLocked) {
+  QztLogger::M::Init();
+  ProgressedController progressed;
+  VanityController fresh;
+  struct Row {
+    VanityItem item;
+    bool progressedCanEquip;
+  };
+  const Row rows[] = {
+      {Item("plain", "", {}), true},
+      {Item("orbix", "Orbix", {}), true},
+      {Item("page", "CaseFilePageComplete", {"Harrowmere", "Rooms"}), true},
+      {Item("otherPage", "CaseFilePageComplete", {"Harrowmere", "Weapons"}), false},
+      {Item("whole", "CaseFileComplete", {"Harrowmere"}), true},
+      {Item("opened", "CaseFileOpened", {"Halloween"}), true},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(progressed.CanBeEquipped(r.item), r.progressedCanEquip) << r.item.UniqueId;
+    EXPECT_EQ(fresh.CanBeEquipped(r.item), !r.item.IsACaseFileReward()) << r.item.UniqueId;
+  }
+  EXPECT_FALSE(progressed.IsLockedByCaseFile(rows[2].item));
+  EXPECT_TRUE(progressed.IsLockedByCaseFile(rows[3].item));
+  EXPECT_FALSE(fresh.IsLockedByCaseFile(rows[4].item));  // only page rewards count
+
+  Testing::LogCapture log;
+  EXPECT_FALSE(progressed.CanBeEquipped(Item("short", "CaseFilePageComplete", {"Harrowmere"})));
+  EXPECT_FALSE(progressed.CanBeEquipped(Item("long", "CaseFileComplete", {"Harrowmere", "x"})));
+  EXPECT_FALSE(progressed.CanBeEquipped(Item("none", "CaseFileOpened", {})));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                           "[VanityController] VanityItem short does not have the correct number of required "
+                           "CaseFilePageComplete params (1)"));
+  EXPECT_TRUE(log.Contains("VanityItem long does not have the correct number of required CaseFileComplete params (2)"));
+  EXPECT_TRUE(log.Contains("VanityItem none does not have the correct number of required CaseFileOpened params (0)"));
+}
