@@ -53,6 +53,10 @@ std::string ExecutableDirectory() {
 
 std::string DefaultStreamingAssetsPath() {
   if (const char* dir = std::getenv("VESKO_CONTENT_DIR"); dir && *dir) return fs::path(dir).lexically_normal().string();
+#ifdef VESKO_DEFAULT_CONTENT_DIR
+  // The build tree's content, written by the content build step.
+  if (fs::is_directory(VESKO_DEFAULT_CONTENT_DIR)) return std::string(VESKO_DEFAULT_CONTENT_DIR);
+#endif
   return (fs::path(ExecutableDirectory()) / ".." / ".." / "content-build").lexically_normal().string();
 }
 

@@ -123,8 +123,12 @@ TEST(ApplicationTest, StreamingAssetsPathFollowsTheEnvironmentUnlessSet) {
   {
     ScopedEnv content("VESKO_CONTENT_DIR", nullptr);
     Application::SetStreamingAssetsPath("");
+    // The build tree's content when it exists, else next to the executable.
     const fs::path exeDir = fs::read_symlink("/proc/self/exe").parent_path();
-    EXPECT_EQ(Application::StreamingAssetsPath(), (exeDir / "../../content-build").lexically_normal().string());
+    const std::string besideExe = (exeDir / "../../content-build").lexically_normal().string();
+    const std::string found = Application::StreamingAssetsPath();
+    EXPECT_TRUE(found == besideExe || (fs::is_directory(found) && fs::path(found).filename() == "content-build"))
+        << found;
   }
   Application::SetStreamingAssetsPath("/chosen");
   EXPECT_EQ(Application::StreamingAssetsPath(), "/chosen");

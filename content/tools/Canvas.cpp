@@ -1,0 +1,219 @@
+#include "content/tools/Canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+#include "engine/assets/Texture2D.h"
+
+namespace Vesko::ContentBuild {
+
+namespace {
+
+// 5x7 glyphs, one byte per row, the low five bits left to right (bit 4 first).
+struct Glyph {
+  char c;
+  std::array<std::uint8_t, 7> rows;
+};
+
+constexpr Glyph kFont[] = {
+    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}}, {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
+    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}}, {'D', {0x1C, 0x12, 0x11, 0x11, 0x11, 0x12, 0x1C}},
+    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}}, {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}},
+    {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}}, {'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}}, {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C}},
+    {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}}, {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
+    {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}}, {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}},
+    {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
+    {'Q', {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}}, {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
+    {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}}, {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04}},
+    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}}, {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
+    {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}}, {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}}, {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}, {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}}, {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}}, {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}}, {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}}, {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
+    {'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}}, {'!', {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04}},
+    {'\'', {0x04, 0x04, 0x08, 0x00, 0x00, 0x00, 0x00}}, {'&', {0x0C, 0x12, 0x14, 0x08, 0x15, 0x12, 0x0D}},
+};
+
+const Glyph* FindGlyph(char c) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const Glyph& g : kFont)
+    if (g.c == upper) return &g;
+  return nullptr;
+}
+
+float Clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
+
+}  // namespace
+
+std::uint32_t NameHash(const std::string& name) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : name) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+RgbaColour Mix(const RgbaColour& a, const RgbaColour& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Canvas::Canvas(int width, int height)
+    : m_Width(std::max(1, width)), m_Height(std::max(1, height)),
+      m_Pixels(static_cast<std::size_t>(m_Width) * m_Height * 4, 0.0f) {}
+
+void Canvas::Blend(int x, int y, const RgbaColour& c, float coverage) {
+  if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+  float* p = &m_Pixels[(static_cast<std::size_t>(y) * m_Width + x) * 4];
+  const float a = Clamp01(c.a * coverage);
+  const float outA = a + p[3] * (1 - a);
+  if (outA <= 0) return;
+  for (int i = 0; i < 3; ++i) {
+    const float src = i == 0 ? c.r : i == 1 ? c.g : c.b;
+    p[i] = (src * a + p[i] * p[3] * (1 - a)) / outA;
+  }
+  p[3] = outA;
+}
+
+void Canvas::Fill(const RgbaColour& c) {
+  for (int y = 0; y < m_Height; ++y)
+    for (int x = 0; x < m_Width; ++x) {
+      float* p = &m_Pixels[(static_cast<std::size_t>(y) * m_Width + x) * 4];
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+}
+
+void Canvas::VerticalGradient(const RgbaColour& top, const RgbaColour& bottom) {
+  for (int y = 0; y < m_Height; ++y) {
+    const RgbaColour c = Mix(top, bottom, m_Height > 1 ? static_cast<float>(y) / (m_Height - 1) : 0.0f);
+    for (int x = 0; x < m_Width; ++x) Blend(x, y, c);
+  }
+}
+
+void Canvas::Rect(int x, int y, int w, int h, const RgbaColour& c) {
+  for (int j = std::max(0, y); j < std::min(m_Height, y + h); ++j)
+    for (int i = std::max(0, x); i < std::min(m_Width, x + w); ++i) Blend(i, j, c);
+}
+
+void Canvas::Frame(int x, int y, int w, int h, int t, const RgbaColour& c) {
+  Rect(x, y, w, t, c);
+  Rect(x, y + h - t, w, t, c);
+  Rect(x, y + t, t, h - 2 * t, c);
+  Rect(x + w - t, y + t, t, h - 2 * t, c);
+}
+
+void Canvas::Disc(float cx, float cy, float r, const RgbaColour& c) {
+  for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
+    for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x) {
+      const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+      Blend(x, y, c, Clamp01(r - d + 0.5f));
+    }
+}
+
+void Canvas::Ring(float cx, float cy, float r, float t, const RgbaColour& c) {
+  for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
+    for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x) {
+      const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+      Blend(x, y, c, Clamp01(std::min(r - d + 0.5f, d - (r - t) + 0.5f)));
+    }
+}
+
+void Canvas::Polygon(float cx, float cy, float r, int sides, float rotation, const RgbaColour& c, float inner) {
+  const int points = inner > 0 ? sides * 2 : sides;
+  std::vector<std::pair<float, float>> v;
+  for (int i = 0; i < points; ++i) {
+    const float rr = (inner > 0 && (i % 2)) ? r * inner : r;
+    const float a = rotation + static_cast<float>(i) * 6.2831853f / points - 1.5707963f;
+    v.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+  }
+  // Even-odd scanline fill with 4x4 supersampling for smooth edges.
+  for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
+    for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x) {
+      int inside = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          const float px = x + (sx + 0.5f) / 4, py = y + (sy + 0.5f) / 4;
+          bool in = false;
+          for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+            if ((v[i].second > py) != (v[j].second > py) &&
+                px < (v[j].first - v[i].first) * (py - v[i].second) / (v[j].second - v[i].second) + v[i].first)
+              in = !in;
+          }
+          inside += in;
+        }
+      if (inside) Blend(x, y, c, inside / 16.0f);
+    }
+}
+
+void Canvas::ShadedSphere(const RgbaColour& base) {
+  const float cx = m_Width / 2.0f, cy = m_Height / 2.0f, r = std::min(cx, cy) - 1;
+  for (int y = 0; y < m_Height; ++y)
+    for (int x = 0; x < m_Width; ++x) {
+      const float nx = (x + 0.5f - cx) / r, ny = (y + 0.5f - cy) / r;
+      const float d2 = nx * nx + ny * ny;
+      if (d2 > 1) continue;
+      const float nz = std::sqrt(1 - d2);
+      const float light = Clamp01(-0.45f * nx - 0.55f * ny + 0.7f * nz);
+      const float highlight = std::pow(light, 24.0f);
+      RgbaColour c = Mix({base.r * 0.15f, base.g * 0.15f, base.b * 0.15f, 1}, base, light);
+      c = Mix(c, {1, 1, 1, 1}, highlight * 0.8f);
+      Blend(x, y, c);
+    }
+}
+
+void Canvas::Rules(int spacing, const RgbaColour& c) {
+  for (int y = spacing; y < m_Height; y += spacing) Rect(0, y, m_Width, 1, c);
+}
+
+void Canvas::Speckle(std::uint32_t seed, float amount) {
+  std::uint32_t s = seed ? seed : 1;
+  for (int y = 0; y < m_Height; ++y)
+    for (int x = 0; x < m_Width; ++x) {
+      s ^= s << 13, s ^= s >> 17, s ^= s << 5;
+      const float n = (s & 0xFFFF) / 65535.0f - 0.5f;
+      Blend(x, y, n > 0 ? RgbaColour{1, 1, 1, 1} : RgbaColour{0, 0, 0, 1}, std::fabs(n) * amount);
+    }
+}
+
+int Canvas::TextWidth(const std::string& text, int scale) {
+  return text.empty() ? 0 : static_cast<int>(text.size()) * 6 * scale - scale;
+}
+
+int Canvas::Text(const std::string& text, int cx, int y, int scale, const RgbaColour& c) {
+  const int width = TextWidth(text, scale);
+  int x = cx - width / 2;
+  for (char ch : text) {
+    if (const Glyph* g = FindGlyph(ch)) {
+      for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 5; ++col)
+          if (g->rows[row] & (0x10 >> col)) Rect(x + col * scale, y + row * scale, scale, scale, c);
+    }
+    x += 6 * scale;
+  }
+  return width;
+}
+
+std::string Canvas::EncodePng() const {
+  Engine::Texture2D texture(m_Width, m_Height);
+  std::vector<Engine::Color32> pixels(static_cast<std::size_t>(m_Width) * m_Height);
+  for (int y = 0; y < m_Height; ++y)
+    for (int x = 0; x < m_Width; ++x) {
+      const float* p = &m_Pixels[(static_cast<std::size_t>(y) * m_Width + x) * 4];
+      auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+      // Texture rows run from the bottom.
+      pixels[static_cast<std::size_t>(m_Height - 1 - y) * m_Width + x] =
+          Engine::Color32(byte(p[0]), byte(p[1]), byte(p[2]), byte(p[3]));
+    }
+  texture.SetPixels32(pixels);
+  const Engine::Bytes png = texture.EncodeToPNG();
+  return std::string(png.begin(), png.end());
+}
+
+}  // namespace Vesko::ContentBuild

@@ -1,0 +1,400 @@
+#include "content/tools/ContentAssets.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <thread>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/tools/Canvas.h"
+#include "content/tools/SoundGenerator.h"
+#include "content/tools/TextUtil.h"
+#include "core/datastore/Metadata.h"
+#include "game/content/GameAsset.h"
+
+namespace Vesko::ContentBuild {
+
+namespace {
+
+using DataStore::EGameAssetKind;
+using DataStore::GameAsset;
+
+const RgbaColour kInk{0.12f, 0.10f, 0.09f, 1};
+const RgbaColour kPaper{0.95f, 0.92f, 0.84f, 1};
+const RgbaColour kGold{0.80f, 0.66f, 0.30f, 1};
+const RgbaColour kWhite{1, 1, 1, 1};
+
+RgbaColour FromJson(const Engine::Json::Value& json, const std::string& field, RgbaColour fallback) {
+  if (!json.contains(field) || !json[field].is_object()) return fallback;
+  const auto& c = json[field];
+  auto get = [&](const char* k, float d) { return c.contains(k) && c[k].is_number() ? c[k].get<float>() : d; };
+  return {get("r", fallback.r), get("g", fallback.g), get("b", fallback.b), 1.0f};
+}
+
+RgbaColour HashColour(const std::string& name) {
+  const std::uint32_t h = NameHash(name);
+  return {0.25f + (h & 0xFF) / 400.0f, 0.25f + ((h >> 8) & 0xFF) / 400.0f, 0.25f + ((h >> 16) & 0xFF) / 400.0f, 1};
+}
+
+std::string Label(const std::string& name) {
+  // "WineCellar" -> "WINE CELLAR"
+  std::string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && std::isupper(static_cast<unsigned char>(name[i])) && std::islower(static_cast<unsigned char>(name[i - 1])))
+      out += ' ';
+    out += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+  }
+  return out;
+}
+
+int FitScale(const std::string& text, int width, int maxScale) {
+  int scale = maxScale;
+  while (scale > 1 && Canvas::TextWidth(text, scale) > width) --scale;
+  return scale;
+}
+
+void Glyph(Canvas& c, const std::string& category, const std::string& name, float cx, float cy, float r,
+           const RgbaColour& colour) {
+  const std::uint32_t h = NameHash(name);
+  if (category == "Suspect") {
+    c.Disc(cx, cy - r * 0.35f, r * 0.38f, colour);                       // head
+    c.Polygon(cx, cy + r * 0.55f, r * 0.62f, 3, 0, colour);              // shoulders
+  } else if (category == "Room") {
+    c.Rect(static_cast<int>(cx - r * 0.6f), static_cast<int>(cy - r * 0.1f), static_cast<int>(r * 1.2f),
+           static_cast<int>(r * 0.75f), colour);
+    c.Polygon(cx, cy - r * 0.35f, r * 0.75f, 3, 0, colour);              // roof
+    c.Rect(static_cast<int>(cx - r * 0.15f), static_cast<int>(cy + r * 0.2f), static_cast<int>(r * 0.3f),
+           static_cast<int>(r * 0.45f), kPaper);                         // door
+  } else {
+    const int sides = 3 + static_cast<int>(h % 5);
+    const bool star = (h >> 3) & 1;
+    c.Polygon(cx, cy, r * 0.8f, sides, (h % 360) * 0.01745f, colour, star ? 0.45f : 0.0f);
+    c.Ring(cx, cy, r, r * 0.08f, colour);
+  }
+}
+
+std::string CardFace(int w, int h, const std::string& category, const std::string& name, const RgbaColour& colour,
+                     const RgbaColour& background) {
+  Canvas c(w, h);
+  c.Fill(kPaper);
+  c.VerticalGradient(Mix(background, kWhite, 0.35f), background);
+  c.Frame(0, 0, w, h, std::max(4, w / 24), colour);
+  c.Frame(w / 16, w / 16, w - w / 8, h - w / 8, 2, kGold);
+  Glyph(c, category, name, w / 2.0f, h * 0.42f, w * 0.3f, colour);
+  const std::string label = Label(name);
+  const int scale = FitScale(label, w - w / 5, std::max(2, w / 80));
+  c.Rect(w / 10, static_cast<int>(h * 0.78f), w - w / 5, 7 * scale + 8, Mix(kPaper, kWhite, 0.5f));
+  c.Text(label, w / 2, static_cast<int>(h * 0.78f) + 4, scale, kInk);
+  return c.EncodePng();
+}
+
+std::string Portrait(int w, int h, const std::string& name, const RgbaColour& colour, bool fullBody) {
+  Canvas c(w, h);
+  c.VerticalGradient(Mix(colour, kWhite, 0.55f), Mix(colour, kInk, 0.3f));
+  const float cx = w / 2.0f;
+  const float head = std::min(w, h) * (fullBody ? 0.16f : 0.22f);
+  const float headY = fullBody ? h * 0.22f : h * 0.38f;
+  c.Disc(cx, headY, head, Mix(colour, kInk, 0.55f));
+  c.Polygon(cx, headY + head * 2.6f, head * 2.0f, 3, 0, Mix(colour, kInk, 0.55f));
+  if (fullBody) c.Rect(static_cast<int>(cx - head * 0.9f), static_cast<int>(headY + head * 3.4f),
+                       static_cast<int>(head * 1.8f), static_cast<int>(h * 0.4f), Mix(colour, kInk, 0.55f));
+  c.Text(Label(name).substr(0, 2), static_cast<int>(cx), static_cast<int>(headY - head * 0.35f),
+         std::max(1, static_cast<int>(head / 9)), Mix(colour, kWhite, 0.8f));
+  return c.EncodePng();
+}
+
+std::string Scene(int w, int h, const std::string& title, const RgbaColour& colour, bool blurred) {
+  Canvas c(w, h);
+  c.VerticalGradient(Mix(colour, kWhite, 0.25f), Mix(colour, kInk, 0.6f));
+  // A lake shore and a row of roofs, in the theme's colour.
+  for (int i = 0; i < 7; ++i) {
+    const float x = w * (0.08f + 0.14f * i);
+    c.Polygon(x, h * 0.62f, h * (0.10f + 0.03f * ((NameHash(title) >> i) & 3)), 3, 0, Mix(colour, kInk, 0.75f));
+  }
+  c.Rect(0, static_cast<int>(h * 0.66f), w, h, Mix(colour, kInk, 0.45f));
+  c.Disc(w * 0.8f, h * 0.22f, h * 0.08f, Mix(kPaper, kGold, 0.3f));
+  if (!blurred) {
+    const std::string label = Label(title);
+    c.Text(label, w / 2, static_cast<int>(h * 0.08f), FitScale(label, w * 9 / 10, std::max(2, h / 60)), kPaper);
+  }
+  return c.EncodePng();
+}
+
+std::string CardBack(int w, int h, const RgbaColour& colour, const std::string& title) {
+  Canvas c(w, h);
+  c.Fill(Mix(colour, kInk, 0.35f));
+  for (int y = -h; y < 2 * h; y += 24)
+    for (int x = -w; x < 2 * w; x += 24) c.Polygon(static_cast<float>(x), static_cast<float>(y), 9, 4, 0, Mix(colour, kGold, 0.35f));
+  c.Frame(0, 0, w, h, std::max(4, w / 24), kGold);
+  c.Disc(w / 2.0f, h / 2.0f, w * 0.28f, Mix(colour, kInk, 0.5f));
+  c.Ring(w / 2.0f, h / 2.0f, w * 0.28f, 3, kGold);
+  const std::string label = Label(title);
+  c.Text(label, w / 2, h / 2 - 3 * FitScale(label, w / 2, 4), FitScale(label, w / 2, 4), kGold);
+  return c.EncodePng();
+}
+
+std::string Sheet(int w, int h, const RgbaColour& tint) {
+  Canvas c(w, h);
+  c.Fill(Mix(kPaper, tint, 0.12f));
+  c.Rules(24, Mix(tint, kPaper, 0.55f));
+  c.Rect(w / 5, 0, 2, h, Mix(tint, kInk, 0.2f));
+  c.Frame(0, 0, w, h, 3, Mix(tint, kInk, 0.3f));
+  return c.EncodePng();
+}
+
+std::string Icon(int size, const std::string& name, const RgbaColour& colour) {
+  Canvas c(size, size);
+  c.Disc(size / 2.0f, size / 2.0f, size * 0.48f, colour);
+  c.Ring(size / 2.0f, size / 2.0f, size * 0.48f, size * 0.04f, kGold);
+  Glyph(c, "Icon", name, size / 2.0f, size / 2.0f, size * 0.28f, Mix(colour, kWhite, 0.75f));
+  return c.EncodePng();
+}
+
+std::string MatCap(const RgbaColour& colour) {
+  Canvas c(128, 128);
+  c.ShadedSphere(colour);
+  return c.EncodePng();
+}
+
+std::string DieFace(int value, bool viri, const RgbaColour& colour) {
+  Canvas c(128, 128);
+  c.Fill(kWhite);
+  c.Frame(0, 0, 128, 128, 4, Mix(colour, kInk, 0.3f));
+  if (viri) {
+    // A magnifying glass.
+    c.Ring(54, 54, 30, 8, colour);
+    c.Polygon(92, 92, 16, 4, 0.785f, colour);
+    return c.EncodePng();
+  }
+  static const float pip[7][2] = {{64, 64}, {34, 34}, {94, 94}, {94, 34}, {34, 94}, {34, 64}, {94, 64}};
+  static const int layout[7][7] = {{}, {0}, {1, 2}, {0, 1, 2}, {1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}};
+  static const int count[7] = {0, 1, 2, 3, 4, 5, 6};
+  const int v = std::min(6, std::max(1, value));
+  for (int i = 0; i < count[v]; ++i) c.Disc(pip[layout[v][i]][0], pip[layout[v][i]][1], 11, kInk);
+  return c.EncodePng();
+}
+
+// A request for one picture of a record.
+struct Variant {
+  Variant(std::vector<std::string> v, std::string bundle = "", EGameAssetKind k = EGameAssetKind::UISprite)
+      : variations(std::move(v)), bundleOverride(std::move(bundle)), kind(k) {}
+  std::vector<std::string> variations;
+  std::string bundleOverride;  // empty: the record's own bundle
+  EGameAssetKind kind;
+};
+
+// Collects the pictures to make, then draws and encodes them on every core;
+// the files are added in the order they were asked for, so the output does
+// not depend on the threads.
+class PictureWriter {
+public:
+  using Make = std::function<std::string()>;
+  PictureWriter(BundleWriter& out, Diagnostics& diag) : m_Out(out), m_Diag(diag) {}
+
+  void Put(const GameAsset& asset, const Variant& v, Make make) {
+    std::string dir, file, bundle;
+    try {
+      dir = asset.GetAssetDirectory(v.kind, v.variations);
+      file = asset.GetAssetFileName(v.kind, v.variations);
+      bundle = !v.bundleOverride.empty() ? v.bundleOverride
+               : !asset.AssetBundle.empty() ? asset.AssetBundle
+                                            : asset.GetAssetBundleName(v.kind, v.variations);
+    } catch (const std::exception& e) {
+      m_Diag.Error({}, "no picture path for " + asset.UniqueId + ": " + e.what());
+      return;
+    }
+    Add(ToLower(bundle), "GameAssets/" + dir + "/" + file + ".png", std::move(make));
+  }
+  void Add(std::string bundle, std::string path, Make make) {
+    m_Jobs.push_back({std::move(bundle), std::move(path), std::move(make), {}});
+  }
+
+  void Run() {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i = next++; i < m_Jobs.size(); i = next++) m_Jobs[i].png = m_Jobs[i].make();
+    };
+    const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (Job& j : m_Jobs) m_Out.Add(j.bundle, j.path, std::move(j.png));
+    m_Jobs.clear();
+  }
+
+private:
+  struct Job {
+    std::string bundle;
+    std::string path;
+    Make make;
+    std::string png;
+  };
+  BundleWriter& m_Out;
+  Diagnostics& m_Diag;
+  std::vector<Job> m_Jobs;
+};
+
+}  // namespace
+
+void ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out, Diagnostics& diag) {
+  PictureWriter writer(out, diag);
+  auto asAsset = [](const BuiltRecord* r) { return dynamic_cast<const GameAsset*>(r->record.get()); };
+  const std::string title = kAppTitle;
+
+  for (const char* kind : {"Suspect", "Weapon", "Room"}) {
+    for (const BuiltRecord* r : content.RecordsOf(kind)) {
+      const GameAsset* a = asAsset(r);
+      if (!a) continue;
+      const auto& json = content.JsonOf(*r);
+      const std::string name = content.Text(*r, "Name");
+      const RgbaColour theme = [&] {
+        const BuiltRecord* t = content.Find("Theme", content.Text(*r, "ThemeId"));
+        return t ? FromJson(content.JsonOf(*t), "Colour", HashColour(name)) : HashColour(name);
+      }();
+      const RgbaColour colour = std::string(kind) == "Suspect" ? FromJson(json, "Colour", theme) : theme;
+      const RgbaColour background = std::string(kind) == "Suspect" ? FromJson(json, "CardColor", kPaper)
+                                                                   : Mix(kPaper, theme, 0.15f);
+      writer.Put(*a, {{"Card"}}, [=] { return CardFace(256, 384, kind, name, colour, background); });
+      writer.Put(*a, {{"PickerOption"}}, [=] { return CardFace(192, 288, kind, name, colour, background); });
+      if (std::string(kind) == "Suspect") {
+        const std::string poses = content.Text(*r, "PosesAssetBundle");
+        writer.Put(*a, {{"Avatar"}}, [=] { return Portrait(256, 256, name, colour, false); });
+        writer.Put(*a, {{"Avatar", "Small"}}, [=] { return Portrait(96, 96, name, colour, false); });
+        writer.Put(*a, {{"CaseFile", "Viri1"}}, [=] { return Portrait(256, 256, name + "1", colour, false); });
+        writer.Put(*a, {{"CaseFile", "Viri2"}}, [=] { return Portrait(256, 256, name + "2", Mix(colour, kInk, 0.2f), false); });
+        for (const char* pose : {"Default", "Answer", "Won", "Lost"})
+          writer.Put(*a, {{"Pose", pose}, poses}, [=] { return Portrait(256, 384, name, colour, false); });
+        writer.Put(*a, {{"Pose", "FullBody"}, poses}, [=] { return Portrait(256, 512, name, colour, true); });
+      } else if (std::string(kind) == "Room") {
+        writer.Put(*a, {{"CaseFile", "Picture1"}}, [=] { return Scene(384, 256, name, theme, false); });
+        writer.Put(*a, {{"CaseFile", "Picture2"}}, [=] { return Scene(384, 256, name, Mix(theme, kInk, 0.25f), false); });
+      }
+    }
+  }
+
+  for (const BuiltRecord* r : content.RecordsOf("Theme")) {
+    const GameAsset* a = asAsset(r);
+    if (!a) continue;
+    const std::string id = ToLower(r->record->UniqueId);
+    const RgbaColour colour = FromJson(content.JsonOf(*r), "Colour", HashColour(id));
+    const std::string name = content.Text(*r, "DisplayName");
+    const std::string frontend = id + "_frontend", ui = id + "_ui", shop = id + "_shop";
+    writer.Put(*a, {{"Button"}, frontend}, [=] { return Scene(384, 192, name, colour, false); });
+    writer.Put(*a, {{"Preview"}, frontend}, [=] { return Scene(512, 288, name, colour, false); });
+    writer.Put(*a, {{"FrontendBackground"}, frontend}, [=] { return Scene(960, 540, name, colour, false); });
+    writer.Put(*a, {{"FrontendBackground", "Blurred"}, frontend}, [=] { return Scene(480, 270, name, colour, true); });
+    writer.Put(*a, {{"CaseFile", "Background"}, frontend}, [=] { return Scene(960, 540, name, Mix(colour, kInk, 0.3f), true); });
+    writer.Put(*a, {{"CardImageBackground"}, ui}, [=] { return Sheet(256, 384, colour); });
+    writer.Put(*a, {{"ViriSheetBg"}, ui}, [=] { return Sheet(512, 512, colour); });
+    writer.Put(*a, {{"CaseFile", "ViriPicture", "Picture1"}, ui}, [=] { return Scene(384, 256, name + " I", colour, false); });
+    writer.Put(*a, {{"CaseFile", "ViriPicture", "Picture2"}, ui}, [=] { return Scene(384, 256, name + " II", colour, false); });
+    writer.Put(*a, {{"CaseFile", "ViriID"}, ui}, [=] { return Portrait(256, 256, name, colour, false); });
+    writer.Put(*a, {{"CaseFile"}, shop}, [=] { return Scene(384, 256, name, colour, false); });
+    writer.Put(*a, {{"Ornament"}, "menus"}, [=] { return Icon(128, name, colour); });
+  }
+
+  for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {
+    const GameAsset* a = asAsset(r);
+    if (!a) continue;
+    const std::string type = content.Text(*r, "AssetType");
+    const RgbaColour colour = HashColour(r->record->UniqueId);
+    const std::string shop = ToLower(a->AssetBundle) + "_shop";
+    std::string picture;
+    if (type == "CardBack") {
+      picture = CardBack(256, 384, colour, title);
+      writer.Put(*a, {{title}}, [=] { return picture; });
+      writer.Put(*a, {{"CardBackSmall", title}}, [=] { return CardBack(96, 144, colour, title); });
+      writer.Put(*a, {{"ViriCardIcon", title}}, [=] { return Icon(128, r->record->UniqueId, colour); });
+      writer.Put(*a, {{"ViriCardIcon"}}, [=] { return Icon(128, r->record->UniqueId, colour); });
+    } else if (type == "ViriSheetStyle") {
+      picture = Sheet(512, 512, colour);
+      // The viri sheet view reads its style straight from a bundle of its own.
+      out.Add("virisheet_" + ToLower(r->record->UniqueId), "UI/ViriSheetStyle/" + r->record->UniqueId + ".png", picture);
+      writer.Put(*a, {{}}, [=] { return picture; });
+    } else if (type == "Dice") {
+      picture = DieFace(6, false, colour);
+      writer.Put(*a, {{}}, [=] { return picture; });
+    } else {
+      picture = Icon(256, r->record->UniqueId, colour);
+      writer.Put(*a, {{}}, [=] { return picture; });
+    }
+    // Card backs are asked for with the product title as their last variation.
+    const std::vector<std::string> tail = type == "CardBack" ? std::vector<std::string>{title} : std::vector<std::string>{};
+    for (const char* v : {"PickerOption", "Preview"}) {
+      std::vector<std::string> variations{v};
+      variations.insert(variations.end(), tail.begin(), tail.end());
+      writer.Put(*a, {variations, shop}, [=] { return picture; });
+    }
+  }
+
+  for (const BuiltRecord* r : content.RecordsOf("MatCap")) {
+    const GameAsset* a = asAsset(r);
+    if (!a) continue;
+    const RgbaColour tint = HashColour(content.Text(*r, "Reference"));
+    writer.Put(*a, {{}, "", EGameAssetKind::ModelTexture}, [=] { return MatCap(tint); });
+  }
+
+  for (const BuiltRecord* r : content.RecordsOf("DieFace")) {
+    const auto types = content.Texts(*r, "FaceType");
+    const bool viri = std::find(types.begin(), types.end(), "Viri") != types.end();
+    const auto& json = content.JsonOf(*r);
+    const int value = json.contains("Value") && json["Value"].is_number_integer() ? json["Value"].get<int>() : 1;
+    const std::string asset = content.Text(*r, "Asset");
+    if (!asset.empty()) out.Add(kDiceBundle, "Dice/Faces/" + asset + ".png", DieFace(value, viri, HashColour(content.Text(*r, "DieName"))));
+  }
+
+  writer.Run();
+
+  // Fixed pictures of the menus.
+  const RgbaColour menu{0.24f, 0.33f, 0.42f, 1};
+  out.Add("menus", "UI/Background/BgMenu.png", Scene(960, 540, "", menu, true));
+  out.Add("menus", "UI/Logo/Logo.png", Scene(512, 256, title, menu, false));
+  out.Add("menus", "UI/Title/Title.png", Scene(768, 256, title, menu, false));
+  out.Add("menus", "UI/Logo/RTA/RTALogo" + title + ".png", Icon(256, title, menu));
+  for (const char* platform : {"Android", "IPhonePlayer", "WindowsPlayer", "LinuxPlayer", "PS4", "Switch"})
+    out.Add("ui_platforms", std::string("UI/CrossPlay/Icon_") + platform + ".png", Icon(64, platform, HashColour(platform)));
+  out.Add("ui_platforms", "UI/CrossPlay/Icon_CrossPlay.png", Icon(64, "CrossPlay", menu));
+  for (const char* platform : {"Steam", "Orbix", "PS4", "Switch", "Xbox"})
+    out.Add("ui_platforms", std::string("UI/Platforms/") + platform + ".png", Icon(64, platform, HashColour(platform)));
+  out.Add("ui_platforms", "UI/CrossPlay/Icon_CrossPlay_CPU.png", Icon(64, "CPU", menu));
+}
+
+void ContentAssets::AddSounds(const ContentSet& content, BundleWriter& out, Diagnostics& diag) {
+  for (const BuiltRecord* r : content.RecordsOf("Audio")) {
+    const std::string name = content.Text(*r, "Name");
+    const std::string file = content.Text(*r, "File");
+    if (file.empty()) {
+      diag.Error(r->where, "audio record " + name + " has no File");
+      continue;
+    }
+    const auto& json = content.JsonOf(*r);
+    const bool music = json.contains("Type") && (json["Type"] == "Music" || json["Type"] == 1);
+    const auto channels = content.Texts(*r, "VolumeChannels");
+    bool ambient = false;
+    if (json.contains("VolumeChannels"))
+      for (const auto& v : json["VolumeChannels"]) ambient |= (v == "Ambient" || v == 4);
+    (void)channels;
+    const std::string path = "Audio/" + file + ".wav";
+    if (!out.Has(kAudioBundle, path)) out.Add(kAudioBundle, path, SoundGenerator::Generate(name, music, ambient));
+  }
+}
+
+void ContentAssets::AddFonts(const std::vector<std::string>& fontFiles, BundleWriter& out, Diagnostics& diag) {
+  for (const std::string& path : fontFiles) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      diag.Error({path, 0}, "cannot read the font file");
+      continue;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    out.Add(kFontBundle, "Fonts/" + std::filesystem::path(path).filename().string(), bytes.str());
+  }
+}
+
+}  // namespace Vesko::ContentBuild

@@ -1,0 +1,33 @@
+#pragma once
+// The pictures, sounds and fonts of the built content. Every picture is
+// generated here and stored where the game asks for it: the path and bundle
+// come from the records' own asset naming (GameAsset), for each variation
+// the game's views request (card faces, picker options, portraits, poses,
+// theme backgrounds and buttons, cosmetics, matcaps), plus the dice faces
+// and the few fixed menu pictures. Every audio record gets a generated clip
+// at "Audio/<File>.wav" in the "audio" bundle.
+
+#include <string>
+#include <vector>
+
+#include "content/tools/BundleWriter.h"
+#include "content/tools/ContentSet.h"
+#include "content/tools/Diagnostics.h"
+
+namespace Vesko::ContentBuild {
+
+class ContentAssets {
+public:
+  // The product title the game appends as the last variation of card-back pictures.
+  static constexpr const char* kAppTitle = "Vesko";
+  static constexpr const char* kAudioBundle = "audio";
+  static constexpr const char* kFontBundle = "fonts";
+  static constexpr const char* kDiceBundle = "dice";
+
+  static void AddPictures(const ContentSet& content, BundleWriter& out, Diagnostics& diag);
+  static void AddSounds(const ContentSet& content, BundleWriter& out, Diagnostics& diag);
+  // Copies each font file into the fonts bundle under "Fonts/<file name>".
+  static void AddFonts(const std::vector<std::string>& fontFiles, BundleWriter& out, Diagnostics& diag);
+};
+
+}  // namespace Vesko::ContentBuild

@@ -1,0 +1,36 @@
+#pragma once
+// The content build: reads the authored sources, checks them, and writes the
+// asset bundles the game loads. The source folder holds
+//   *.rec                  record files (RecordSource.h), any folder
+//   *.map                  board maps (BoardCompiler.h)
+//   Text/languages.txt     "<code> = <language name>", the first is the one every term needs
+//   Text/<code>/*.txt      that language's texts (TextTable.h)
+// A resources folder, when given, is copied as the engine's built-in
+// resources (<out>/Resources/), its JSON files checked to parse.
+// Everything is checked before anything is written; the new content is then
+// loaded into the game's content database from the staged output, with any
+// error or warning it logs failing the build, and only then put in place.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Vesko::ContentBuild {
+
+struct ContentToolOptions {
+  std::string sourceFolder;
+  std::string outputFolder;
+  std::string inventoryFile;       // optional
+  std::vector<std::string> fonts;  // font files copied into the fonts bundle
+  std::string resourcesFolder;     // optional: copied as the built-in resources ("<out>/Resources/...")
+  std::string stampFile;           // optional: written after a successful build
+};
+
+class ContentTool {
+public:
+  // 0 on success; 1 when the content has faults (printed as "file:line: error: ..."); 2 for bad usage.
+  static int Run(const ContentToolOptions& options, std::ostream& out, std::ostream& err);
+  static int Main(int argc, char** argv);
+};
+
+}  // namespace Vesko::ContentBuild

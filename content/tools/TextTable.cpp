@@ -1,0 +1,75 @@
+#include "content/tools/TextTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "content/tools/TextUtil.h"
+
+namespace Vesko::ContentBuild {
+
+namespace {
+
+std::string Unescape(const std::string& s, bool& ok) {
+  std::string out;
+  ok = true;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\') {
+      out += s[i];
+      continue;
+    }
+    if (i + 1 >= s.size()) {
+      ok = false;
+      break;
+    }
+    const char c = s[++i];
+    if (c == 'n') out += '\n';
+    else if (c == 't') out += '\t';
+    else if (c == '\\') out += '\\';
+    else ok = false;
+  }
+  return out;
+}
+
+}  // namespace
+
+void TextTable::Parse(const std::string& text, const std::string& fileName, Diagnostics& diag) {
+  std::istringstream in(text);
+  std::string line, prefix;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const SourceLocation where{fileName, lineNo};
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    if (StartsWith(trimmed, "@prefix")) {
+      prefix = Trim(trimmed.substr(7));
+      continue;
+    }
+    const auto eq = trimmed.find('=');
+    if (eq == std::string::npos) {
+      diag.Error(where, "expected '<term> = <text>'");
+      continue;
+    }
+    const std::string term = prefix + Trim(trimmed.substr(0, eq));
+    if (Trim(trimmed.substr(0, eq)).empty() || term.find(' ') != std::string::npos) {
+      diag.Error(where, "'" + term + "' is not a term");
+      continue;
+    }
+    bool ok = true;
+    const std::string value = Unescape(Trim(trimmed.substr(eq + 1)), ok);
+    if (!ok) diag.Error(where, "bad escape in the text of " + term + " (use \\n, \\t or \\\\)");
+    if (value.empty()) diag.Error(where, "the text of " + term + " is empty");
+    auto [it, fresh] = m_Entries.emplace(term, Entry{value, where});
+    if (!fresh) diag.Error(where, "term " + term + " is already defined at " + it->second.where.ToString());
+  }
+}
+
+std::string TextTable::ToJson() const {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& [term, entry] : m_Entries) out[term] = entry.text;
+  return out.dump(1, '\t') + "\n";
+}
+
+}  // namespace Vesko::ContentBuild

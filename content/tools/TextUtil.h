@@ -1,0 +1,31 @@
+#pragma once
+// Small text helpers shared by the source readers.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/tools/BoardModel.h"
+
+namespace Vesko::ContentBuild {
+
+std::string Trim(std::string_view s);
+// Splits at every separator; pieces are not trimmed.
+std::vector<std::string> Split(std::string_view s, char separator);
+// Splits at commas outside parentheses, brackets and double quotes; pieces trimmed, empty ones dropped.
+std::vector<std::string> SplitTopLevel(std::string_view s, char separator = ',');
+// Splits at runs of blanks and tabs.
+std::vector<std::string> SplitWords(std::string_view s);
+std::optional<std::int64_t> ParseInt(std::string_view s);
+std::optional<double> ParseFloat(std::string_view s);
+// "#rrggbb" or "#rrggbbaa".
+std::optional<RgbaColour> ParseColour(std::string_view s);
+std::string ToLower(std::string_view s);
+std::string ToUpper(std::string_view s);
+bool StartsWith(std::string_view s, std::string_view prefix);
+bool EndsWith(std::string_view s, std::string_view suffix);
+std::string ReplaceAll(std::string s, std::string_view from, std::string_view to);
+
+}  // namespace Vesko::ContentBuild

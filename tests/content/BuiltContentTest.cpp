@@ -1,0 +1,193 @@
+// The content the normal build wrote, read the way the game reads it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/tools/ContentAssets.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
+#include "core/resources/AssetBundleResourceLoadHandler.h"
+#include "core/resources/ResourceSystem.h"
+#include "core/resources/ResourceSystemSettings.h"
+#include "engine/core/Application.h"
+#include "engine/localization/TermStore.h"
+#include "game/content/AIConfig.h"
+#include "game/content/Audio.h"
+#include "game/content/ContentTypes.h"
+#include "game/content/FolderContentSource.h"
+#include "game/content/GameAsset.h"
+#include "game/content/GameDifficulty.h"
+#include "game/content/Suspect.h"
+#include "game/content/Theme.h"
+#include "game/content/Token.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/content/ViriSheetAssistantMode.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Vesko::DataStore;
+
+const std::string kContent = VESKO_CONTENT_BUILD_DIR;
+const std::string kPlatform = kContent + "/pc";
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class BuiltContent : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Testing::LogCapture log;
+    s_Source = std::make_shared<FolderContentSource>(kPlatform + "/datastore");
+    s_Store = new VeskoDataStore(s_Source);
+    s_Loaded = s_Store->TryLoad();
+    for (const auto& line : log.Lines())
+      if (line.level != Engine::LogLevel::Info) s_Problems += line.text + "\n";
+  }
+  static void TearDownTestSuite() {
+    delete s_Store;
+    s_Store = nullptr;
+  }
+  static std::shared_ptr<FolderContentSource> s_Source;
+  static VeskoDataStore* s_Store;
+  static bool s_Loaded;
+  static std::string s_Problems;
+};
+std::shared_ptr<FolderContentSource> BuiltContent::s_Source;
+VeskoDataStore* BuiltContent::s_Store = nullptr;
+bool BuiltContent::s_Loaded = false;
+std::string BuiltContent::s_Problems;
+
+}  // namespace
+
+TEST_F(BuiltContent, LoadsIntoTheContentDatabaseWithoutAnyWarning) {
+  ASSERT_TRUE(s_Loaded);
+  EXPECT_EQ(s_Problems, "");
+  EXPECT_TRUE(s_Source->Errors().empty());
+  EXPECT_EQ(s_Store->DefaultThemeId(), "Harrowmere");
+  EXPECT_NE(s_Store->GetGameBoardById("Harrowmere"), nullptr);
+  ASSERT_NE(s_Store->GetThemeByBoardId("Harrowmere"), nullptr);
+  EXPECT_EQ(s_Store->GetThemeByBoardId("Harrowmere")->UniqueId, "Harrowmere");
+  EXPECT_EQ(s_Store->GetSuspectsForTheme("Harrowmere").size(), 6u);
+  EXPECT_EQ(s_Store->GetWeaponsForTheme("Harrowmere").size(), 6u);
+  EXPECT_EQ(s_Store->GetRoomsForTheme("Harrowmere").size(), 9u);
+  // Every suspect has a token a computer player may take, and its default one.
+  for (const auto& suspect : s_Store->GetSuspectsForTheme("Harrowmere")) {
+    EXPECT_NE(s_Store->GetValidAITokenForSuspect(suspect->UniqueId), "") << suspect->UniqueId;
+    EXPECT_NE(s_Store->GetMetadata<Token>(EVeskoDataType::Token, Token::GetDefaultTokenForSuspect(suspect->UniqueId)),
+              nullptr);
+  }
+  EXPECT_NE(s_Store->GenerateUserName(), "");
+}
+
+TEST_F(BuiltContent, StoresTheValuesTheImportDerived) {
+  ASSERT_TRUE(s_Loaded);
+  // Numbers count as 128 in the assistance mask: Tick | Cross | Eye | Numbers.
+  auto assisted = s_Store->GetViriSheetAssistantMode("Assisted");
+  ASSERT_NE(assisted, nullptr);
+  EXPECT_EQ(static_cast<std::uint32_t>(assisted->AssistedNotesMask), 1u | 2u | 16u | 128u);
+  auto manual = s_Store->GetViriSheetAssistantMode("Manual");
+  ASSERT_NE(manual, nullptr);
+  EXPECT_EQ(static_cast<std::uint32_t>(manual->AssistedNotesMask), 0u);
+  // Call columns come back as names and parameter tables.
+  auto config = s_Store->GetMetadata<AIConfig>(EVeskoDataType::AIConfig, "Default");
+  ASSERT_NE(config, nullptr);
+  ASSERT_EQ(config->UtilityEvaluatorsParameters.size(), 2u);
+  EXPECT_EQ(config->UtilityEvaluatorsParameters[1], (std::vector<std::string>{"2", "1.5"}));
+  ASSERT_EQ(config->AccusationAnalysisParameters.size(), 1u);
+  EXPECT_EQ(config->AccusationAnalysisParameters[0].size(), 11u);
+  auto hard = s_Store->GetGameDifficulty("Hard");
+  ASSERT_NE(hard, nullptr);
+  ASSERT_EQ(hard->PlayerAIStrategies.size(), 6u);
+  EXPECT_EQ(hard->PlayerAIStrategies[0], EAIStrategy::Example_Hard);
+  // Sounds are found whatever the case of the name.
+  EXPECT_NE(s_Store->GetAudio("sfx_buttonpress"), nullptr);
+}
+
+TEST_F(BuiltContent, PicturesAndSoundsLieWhereTheAssetNamingLooksForThem) {
+  ASSERT_TRUE(s_Loaded);
+  std::string error;
+  auto manifest = Engine::AssetBundleManifest::Parse(ReadText(kPlatform + "/pc/AssetBundleManifest.json"), "pc", error);
+  ASSERT_NE(manifest, nullptr) << error;
+  for (const char* bundle : {"datastore", "harrowmere_ui", "harrowmere_frontend", "audio", "fonts", "dice"}) {
+    EXPECT_TRUE(manifest->Contains(bundle)) << bundle;
+    EXPECT_NE(manifest->GetAssetBundleHash(bundle), "") << bundle;
+  }
+  // A card face as the card views ask for it: a sprite of the "Card" variation.
+  for (const auto& suspect : s_Store->GetSuspectsForTheme("Harrowmere")) {
+    const std::string bundle = suspect->AssetBundle.empty() ? suspect->GetAssetBundleName(EGameAssetKind::UISprite, {"Card"})
+                                                            : suspect->AssetBundle;
+    auto opened = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + bundle);
+    ASSERT_NE(opened, nullptr) << bundle;
+    const std::string path = "GameAssets/" + suspect->GetAssetDirectory(EGameAssetKind::UISprite, {"Card"}) + "/" +
+                             suspect->GetAssetFileName(EGameAssetKind::UISprite, {"Card"});
+    auto sprite = opened->LoadAsset<Engine::Sprite>(path);
+    ASSERT_NE(sprite, nullptr) << path;
+    EXPECT_GT(sprite->rect().width, 0.0f);
+    opened->Unload(true);
+  }
+  // Every sound record has a clip that decodes.
+  auto audio = Engine::AssetBundle::LoadFromFile(kPlatform + "/audio");
+  ASSERT_NE(audio, nullptr);
+  for (const char* name : {"SFX_ButtonPress", "Music_FrontEnd_Loop", "SFX_Harrowmere_Lapping"}) {
+    auto record = s_Store->GetAudio(name);
+    ASSERT_NE(record, nullptr) << name;
+    auto clip = audio->LoadAsset<Engine::AudioClip>("Audio/" + record->File);
+    ASSERT_NE(clip, nullptr) << name;
+    EXPECT_GT(clip->length(), 0.0f) << name;
+  }
+  audio->Unload(true);
+  EXPECT_TRUE(fs::exists(kPlatform + "/fonts/Fonts/DejaVuSans.ttf"));
+}
+
+TEST_F(BuiltContent, TheLocalisationPackageReadsTheEnglishTexts) {
+  Testing::LogCapture log;
+  Engine::Localization::TermStore terms;
+  ASSERT_TRUE(terms.LoadFolder(kContent + "/Localization"));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+  const int english = terms.FindByCode("en-GB", false);
+  ASSERT_GE(english, 0);
+  EXPECT_EQ(terms.Languages()[english].name, "English (UK)");
+  ASSERT_NE(terms.Find(english, "Harrowmere/Text/CrimeSceneName"), nullptr);
+  EXPECT_EQ(*terms.Find(english, "Harrowmere/Text/CrimeSceneName"), "Harrowmere");
+  ASSERT_TRUE(s_Loaded);
+  for (const auto& suspect : s_Store->GetSuspectsForTheme("Harrowmere")) {
+    EXPECT_TRUE(terms.TermExists(suspect->LocKey)) << suspect->LocKey;
+    EXPECT_TRUE(terms.TermExists(suspect->LocKeyFullName)) << suspect->LocKeyFullName;
+  }
+  EXPECT_TRUE(terms.TermExists(s_Store->GetThemeById("Harrowmere")->GetLocalisationKey()));
+}
+
+TEST(BuiltContentThroughTheResourceSystem, LoadsTheWayTheGameStartsUp) {
+  // The game's path: the shipped resource settings pick the platform's bundle
+  // folder, and the content database takes every collection of "datastore".
+  const std::string before = Engine::Application::StreamingAssetsPath();
+  Engine::Application::SetStreamingAssetsPath(kContent);
+  Testing::LogCapture log;
+  auto settings = Qzt::ResourceSystem::ResourceSystemSettings::LoadFromResources();
+  ASSERT_NE(settings, nullptr);
+  Qzt::ResourceSystem::ResourceSystem::Init(settings->GetDefaultAssetBundleResourceLoadHandler());
+  {
+    VeskoDataStore store;
+    EXPECT_TRUE(store.TryLoad());
+    EXPECT_EQ(store.DefaultThemeId(), "Harrowmere");
+    EXPECT_EQ(store.GetBoardIds().size(), 2u);
+    EXPECT_NE(store.GenerateUserName(), "");
+  }
+  std::string problems;
+  for (const auto& line : log.Lines())
+    if (line.level != Engine::LogLevel::Info) problems += line.text + "\n";
+  EXPECT_EQ(problems, "");
+  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
+  Engine::Application::SetStreamingAssetsPath(before);
+}

@@ -1,0 +1,288 @@
+// The content build as the normal build runs it: the tool over a copy of the
+// real sources with one fault put in, which must fail the build with a
+// message naming the file and the line of the fault.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/TestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs the content tool to completion, stdout and stderr together.
+ToolResult RunTool(const std::vector<std::string>& args) {
+  const std::string log = Testing::NewTempSubdir("tool-log") + "/out.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  std::vector<std::string> all{VESKO_CONTENT_TOOL};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ToolResult result;
+  if (posix_spawn(&pid, VESKO_CONTENT_TOOL, &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::ifstream in(log);
+  std::stringstream s;
+  s << in.rdbuf();
+  result.output = s.str();
+  return result;
+}
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The line (1-based) where the text first starts in the file (the text may span lines).
+int LineOf(const fs::path& file, const std::string& text) {
+  const std::string all = ReadText(file);
+  const auto at = all.find(text);
+  if (at == std::string::npos) return 0;
+  return 1 + static_cast<int>(std::count(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// A copy of the authored content to break.
+class ContentCopy {
+public:
+  ContentCopy() : m_Root(Testing::NewTempSubdir("content-src")) {
+    fs::copy(VESKO_CONTENT_SOURCE_DIR, m_Root, fs::copy_options::recursive);
+  }
+  fs::path Path(const std::string& relative) const { return fs::path(m_Root) / relative; }
+  // Replaces the first occurrence of a text; the test fails when there is none.
+  void Replace(const std::string& relative, const std::string& from, const std::string& to) {
+    std::string text = ReadText(Path(relative));
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << relative;
+    text.replace(at, from.size(), to);
+    WriteText(Path(relative), text);
+  }
+  void Write(const std::string& relative, const std::string& text) { WriteText(Path(relative), text); }
+  ToolResult Build(const std::string& out) const {
+    return RunTool({"--src", m_Root, "--out", out, "--inventory", VESKO_CONTENT_INVENTORY});
+  }
+
+private:
+  std::string m_Root;
+};
+
+// "content/src/<file>:<line>: error: ..." with the fragment in the message.
+::testing::AssertionResult ReportsAt(const ToolResult& r, const std::string& file, int line,
+                                     const std::string& fragment) {
+  if (r.exitCode == 0) return ::testing::AssertionFailure() << "the build succeeded:\n" << r.output;
+  const std::string where = "content/src/" + file + ":" + std::to_string(line) + ": error: ";
+  std::istringstream in(r.output);
+  std::string text;
+  while (std::getline(in, text))
+    if (text.find(where) == 0 && text.find(fragment) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no line starting with '" << where << "' and holding '" << fragment
+                                       << "' in:\n" << r.output;
+}
+
+const char* kBoard = "Harrowmere/board.map";
+
+// A small board of two rooms for the faults that need one of their own.
+std::string SmallBoard(const std::string& legend, const std::string& rows, const std::string& extra = "") {
+  return "[board]\nid = Harrowmere\n\n[areas]\n" + legend + "\n[map]\n" + rows + "\n" + extra;
+}
+
+}  // namespace
+
+TEST(ContentTool, TheAuthoredContentBuildsTheSameBundlesEveryTime) {
+  const std::string out = Testing::NewTempSubdir("content-out") + "/content-build";
+  const ToolResult r = RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", out, "--inventory",
+                                VESKO_CONTENT_INVENTORY});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("loaded into the content database: "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("datastore: "), std::string::npos);
+  EXPECT_TRUE(fs::exists(out + "/pc/pc/AssetBundleManifest.json"));
+  EXPECT_TRUE(fs::exists(out + "/pc/datastore/DataStore/Theme.json"));
+  EXPECT_TRUE(fs::exists(out + "/Localization/en-GB.json"));
+  EXPECT_FALSE(fs::exists(out + ".new"));
+  // Pictures are drawn on several threads; the bundles must not depend on it.
+  const std::string again = Testing::NewTempSubdir("content-out") + "/content-build";
+  ASSERT_EQ(RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", again}).exitCode, 0);
+  EXPECT_EQ(ReadText(out + "/pc/pc/AssetBundleManifest.json"), ReadText(again + "/pc/pc/AssetBundleManifest.json"));
+}
+
+TEST(ContentTool, RecordFaultsNameTheirFileAndLine) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* lineText;  // the text of the line the message must name
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"broken sound reference", "Harrowmere/Weapon.rec", "Sound = SFX_Harrowmere_Oar", "Sound = SFX_NoSuchSound",
+       "SFX_NoSuchSound", "names the sound 'SFX_NoSuchSound', which does not exist"},
+      {"broken theme reference", "Harrowmere/Suspect.rec", "@default ThemeId = Harrowmere", "@default ThemeId = Nowhere",
+       "@default ThemeId = Nowhere", "ThemeId names the theme 'Nowhere', which does not exist"},
+      {"duplicate id", "Harrowmere/Weapon.rec", "[Harrowmere_Hourglass]", "[Harrowmere_Oar]", "[Harrowmere_Oar]\nName = Hourglass",
+       "duplicate id Harrowmere_Oar in Weapon"},
+      {"enumeration member that does not exist", "Harrowmere/Weapon.rec", "MotionType = BigStick", "MotionType = Laser",
+       "MotionType = Laser", "'Laser' is not a member"},
+      {"text where a number belongs", "Common/Score.rec", "Value = 50", "Value = fifty", "Value = fifty",
+       "bad value 'fifty' for Score.Value"},
+      {"field the record does not have", "Harrowmere/Room.rec", "PlayDoorAnimation = false", "OpensAtNight = false",
+       "OpensAtNight", "Room has no field 'OpensAtNight'"},
+      {"record kind that does not exist", "Common/BotsConfig.rec", "@collection BotsConfig", "@collection Robots",
+       "@collection Robots", "'Robots' is no record kind"},
+      {"strategy a difficulty names that does not exist", "Common/AIConfig.rec", "[Example_Hard]", "[Example_Harder]",
+       "[Example_Harder]", "is no computer strategy name"},
+      {"case-file rule that does not exist", "Common/CaseFileTask.rec", "Method = EnterRooms(3)",
+       "Method = EnterAllRooms(3)", "EnterAllRooms", "'EnterAllRooms' is no case-file rule"},
+      {"text key without a text", "Harrowmere/Weapon.rec", "LocKey = Harrowmere/Cards/Oar\n",
+       "LocKey = Harrowmere/Cards/Paddle\n", "Harrowmere/Cards/Paddle", "has no English (UK) text"},
+      {"inventoried sound dropped", "Common/Audio.rec", "[SFX_Countdown]\nName = SFX_Countdown",
+       "[SFX_Countdwn]\nName = SFX_Countdwn", nullptr, "the code needs the sound 'SFX_Countdown'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContentCopy copy;
+    copy.Replace(c.file, c.from, c.to);
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/content-build");
+    if (c.lineText) {
+      EXPECT_TRUE(ReportsAt(r, c.file, LineOf(copy.Path(c.file), c.lineText), c.fragment));
+    } else {
+      EXPECT_NE(r.exitCode, 0);
+      EXPECT_NE(r.output.find(c.fragment), std::string::npos) << r.output;
+      EXPECT_NE(r.output.find("content/INVENTORY.md:"), std::string::npos) << r.output;
+    }
+  }
+}
+
+TEST(ContentTool, ARecordOfAnotherKindsClassIsRefused) {
+  ContentCopy copy;
+  copy.Write("Common/Extra.rec", "@collection Score\n\n[Odd : Vesko.DataStore.StatusParameter, Vesko]\nKey = GAME_MODE\n");
+  const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+  EXPECT_TRUE(ReportsAt(r, "Common/Extra.rec", 3, "record Odd is a StatusParameter, not a Score"));
+}
+
+TEST(ContentTool, BoardFaultsNameTheirFileAndLine) {
+  // A door opening onto the void at the top of the Boathouse.
+  {
+    SCOPED_TRACE("door into a wall");
+    ContentCopy copy;
+    copy.Replace(kBoard, "|B1B B B B B # .s#", "|B1B B B B B># .s#");
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+    EXPECT_TRUE(ReportsAt(r, kBoard, LineOf(copy.Path(kBoard), "|B1B B B B B>#"), "opens into a wall at (6,0)"));
+  }
+  {
+    SCOPED_TRACE("room without a door");
+    ContentCopy copy;
+    copy.Replace(kBoard, "|W W W W^W W", "|W W W W W W");
+    copy.Replace(kBoard, "|W W W W W W>.", "|W W W W W W .");
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+    EXPECT_TRUE(ReportsAt(r, kBoard, LineOf(copy.Path(kBoard), "WineCellar   "), "room WineCellar has no door"));
+  }
+  {
+    SCOPED_TRACE("corridor door square without a door passage");
+    ContentCopy copy;
+    copy.Replace(kBoard, "|.s. . . .", "|.s. .+. .");
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+    EXPECT_TRUE(ReportsAt(r, kBoard, LineOf(copy.Path(kBoard), "|.s. .+."), "corridor door square (2,7) has no door passage"));
+  }
+  {
+    SCOPED_TRACE("corridor not first");
+    ContentCopy copy;
+    copy.Replace(kBoard, ".      Corridor     #8c7b5a\nB      Boathouse    #3e6e8e",
+                 "B      Boathouse    #3e6e8e\n.      Corridor     #8c7b5a");
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+    EXPECT_TRUE(ReportsAt(r, kBoard, LineOf(copy.Path(kBoard), "B      Boathouse"), "the corridor area 'Corridor' must come first"));
+  }
+  {
+    SCOPED_TRACE("second path for one pair of rooms");
+    ContentCopy copy;
+    copy.Replace(kBoard, "[neighbours]",
+                 "[paths]\nBoathouse -> Observatory = 5,3 6,3 7,3 8,3 8,2 9,2\n"
+                 "Observatory -> Boathouse = 9,2 8,2 8,3 7,3 6,3 5,3\n\n[neighbours]");
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+    EXPECT_TRUE(ReportsAt(r, kBoard, LineOf(copy.Path(kBoard), "Observatory -> Boathouse"),
+                          "a second computed path for the rooms Boathouse and Observatory"));
+  }
+  {
+    SCOPED_TRACE("unreachable room");
+    ContentCopy copy;
+    // The Boathouse's door opens onto a corridor pocket that no start square reaches.
+    copy.Write(kBoard, SmallBoard(". Corridor #808080\nA Aviary #00ff00\nB Boathouse #0000ff\n",
+                                  " 0 |.s.s.s.s.s.s# .\n"
+                                  " 1 |A^A A A A A # B^B B\n"
+                                  " 2 |A A A A A A # B B B\n"
+                                  " 3 |A A A A A A # B B B\n"));
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+    EXPECT_TRUE(ReportsAt(r, kBoard, LineOf(copy.Path(kBoard), "B Boathouse"),
+                          "room Boathouse cannot be reached from the start square (0,0)"));
+  }
+  {
+    SCOPED_TRACE("room with fewer than six squares that are not door ends");
+    ContentCopy copy;
+    copy.Write(kBoard, SmallBoard(". Corridor #808080\nA Aviary #00ff00\nB Boathouse #0000ff\n",
+                                  " 0 |.s.s.s.s.s.s\n"
+                                  " 1 |. . . . . .\n"
+                                  " 2 |A^A A A A .\n"
+                                  " 3 |B^B B B B B\n"
+                                  " 4 |B B B B B B\n"));
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+    EXPECT_TRUE(ReportsAt(r, kBoard, LineOf(copy.Path(kBoard), "A Aviary"),
+                          "room Aviary has 4 squares that are not door ends"));
+  }
+  {
+    SCOPED_TRACE("theme board id inside another board's id");
+    ContentCopy copy;
+    std::string second = ReadText(copy.Path(kBoard));
+    second.replace(second.find("id = Harrowmere"), 15, "id = Harrowmere_Night");
+    copy.Write("Harrowmere/night.map", second);
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+    EXPECT_TRUE(ReportsAt(r, "Harrowmere/Theme.rec", LineOf(copy.Path("Harrowmere/Theme.rec"), "BoardId"),
+                          "is part of the id of board Harrowmere_Night"));
+  }
+}
+
+TEST(ContentTool, AFailedBuildLeavesThePreviousContentInPlace) {
+  const std::string out = Testing::NewTempSubdir("content-out") + "/content-build";
+  ContentCopy copy;
+  ASSERT_EQ(copy.Build(out).exitCode, 0);
+  const std::string before = ReadText(out + "/pc/datastore/DataStore/Weapon.json");
+  copy.Replace("Harrowmere/Weapon.rec", "MotionType = Stab", "MotionType = Poke");
+  EXPECT_EQ(copy.Build(out).exitCode, 1);
+  EXPECT_EQ(ReadText(out + "/pc/datastore/DataStore/Weapon.json"), before);
+}
+
+TEST(ContentTool, BadUsageIsRefused) {
+  EXPECT_EQ(RunTool({}).exitCode, 2);
+  EXPECT_EQ(RunTool({"--src", "/nonexistent/folder", "--out", Testing::NewTempSubdir("o")}).exitCode, 2);
+}
