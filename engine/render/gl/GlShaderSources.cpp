@@ -1,0 +1,128 @@
+#include "engine/render/gl/GlShaderSources.h"
+
+#include <cstring>
+
+namespace Engine::Gl {
+
+namespace {
+
+// One vertex stage for all: world position and normal, the view-space
+// normal (matcaps), the main texture's transformed uvs and vertex colour.
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 3) in vec4 a_Color;
+layout(location = 4) in vec2 a_UV0;
+uniform mat4 u_Model;
+uniform mat4 u_View;
+uniform mat4 u_Proj;
+uniform mat3 u_NormalMatrix;
+uniform vec4 _MainTex_ST;
+out vec3 v_WorldPos;
+out vec3 v_WorldNormal;
+out vec3 v_ViewNormal;
+out vec2 v_UV;
+out vec4 v_Color;
+void main() {
+  vec4 world = u_Model * vec4(a_Position, 1.0);
+  v_WorldPos = world.xyz;
+  v_WorldNormal = u_NormalMatrix * a_Normal;
+  v_ViewNormal = mat3(u_View) * v_WorldNormal;
+  v_UV = a_UV0 * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_Color = a_Color;
+  gl_Position = u_Proj * (u_View * world);
+}
+)";
+
+const char* kUnlitColor = R"(#version 330 core
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() { o_Color = _Color; }
+)";
+
+const char* kUnlitTexture = R"(#version 330 core
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() { o_Color = texture(_MainTex, v_UV) * _Color; }
+)";
+
+const char* kLitSimple = R"(#version 330 core
+in vec3 v_WorldNormal;
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec3 u_LightDir;
+uniform vec4 u_LightColor;
+uniform vec4 u_Ambient;
+out vec4 o_Color;
+void main() {
+  vec4 albedo = texture(_MainTex, v_UV) * _Color;
+  vec3 n = normalize(v_WorldNormal);
+  float lambert = max(dot(n, -u_LightDir), 0.0);
+  vec3 light = u_Ambient.rgb + u_LightColor.rgb * lambert;
+  o_Color = vec4(albedo.rgb * light, albedo.a);
+}
+)";
+
+const char* kMatcap = R"(#version 330 core
+in vec3 v_ViewNormal;
+in vec2 v_UV;
+uniform sampler2D _MatcapTex;
+uniform vec4 _MatcapTex_ST;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() {
+  vec3 n = normalize(v_ViewNormal);
+  vec2 uv = (n.xy * 0.5 + 0.5) * _MatcapTex_ST.xy + _MatcapTex_ST.zw;
+  o_Color = texture(_MatcapTex, uv) * texture(_MainTex, v_UV) * _Color;
+}
+)";
+
+const char* kUIDefault = R"(#version 330 core
+in vec3 v_WorldPos;
+in vec2 v_UV;
+in vec4 v_Color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _ClipRect;
+uniform float _UseClipRect;
+out vec4 o_Color;
+void main() {
+  if (_UseClipRect > 0.5 &&
+      (v_WorldPos.x < _ClipRect.x || v_WorldPos.y < _ClipRect.y ||
+       v_WorldPos.x >= _ClipRect.z || v_WorldPos.y >= _ClipRect.w)) discard;
+  o_Color = texture(_MainTex, v_UV) * v_Color * _Color;
+}
+)";
+
+const char* kSpritesDefault = R"(#version 330 core
+in vec2 v_UV;
+in vec4 v_Color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() { o_Color = texture(_MainTex, v_UV) * v_Color * _Color; }
+)";
+
+struct Entry {
+  const char* name;
+  const char* fragment;
+};
+
+const Entry kShaders[] = {
+    {"Unlit/Color", kUnlitColor}, {"Unlit/Texture", kUnlitTexture}, {"Lit/Simple", kLitSimple},
+    {"Matcap", kMatcap},          {"UI/Default", kUIDefault},       {"Sprites/Default", kSpritesDefault},
+};
+
+}  // namespace
+
+ShaderSource FindShaderSource(std::string_view shaderName) {
+  for (const Entry& e : kShaders)
+    if (shaderName == e.name) return ShaderSource{kVertex, e.fragment};
+  return ShaderSource{nullptr, nullptr};
+}
+
+}  // namespace Engine::Gl

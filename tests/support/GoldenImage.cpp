@@ -1,0 +1,98 @@
+#include "support/GoldenImage.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/render/ScreenCapture.h"
+
+namespace Testing {
+
+namespace {
+
+bool UpdateRequested() {
+  const char* v = std::getenv("VESKO_UPDATE_GOLDEN");
+  return v != nullptr && std::strcmp(v, "1") == 0;
+}
+
+}  // namespace
+
+std::string GoldenPath(const char* sourceFile, const std::string& name) {
+  return (std::filesystem::path(sourceFile).parent_path() / "golden" / name).string();
+}
+
+GoldenResult CompareImages(const Engine::Texture2D& actual, const Engine::Texture2D& expected,
+                           const GoldenTolerance& tolerance) {
+  GoldenResult r;
+  if (actual.width() != expected.width() || actual.height() != expected.height()) {
+    r.message = "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height()) + " differs from " +
+                std::to_string(expected.width()) + "x" + std::to_string(expected.height());
+    return r;
+  }
+  const auto& a = actual.rawPixels();
+  const auto& e = expected.rawPixels();
+  for (std::size_t i = 0; i < a.size() && i < e.size(); ++i) {
+    const int d = std::max({std::abs(a[i].r - e[i].r), std::abs(a[i].g - e[i].g), std::abs(a[i].b - e[i].b),
+                            std::abs(a[i].a - e[i].a)});
+    r.maxDelta = std::max(r.maxDelta, d);
+    if (d > tolerance.maxChannelDelta) ++r.differingPixels;
+  }
+  const double share = a.empty() ? 0.0 : static_cast<double>(r.differingPixels) / static_cast<double>(a.size());
+  r.ok = share <= tolerance.maxDifferingShare;
+  r.message = std::to_string(r.differingPixels) + " of " + std::to_string(a.size()) + " pixels differ by more than " +
+              std::to_string(tolerance.maxChannelDelta) + " (largest difference " + std::to_string(r.maxDelta) + ")";
+  return r;
+}
+
+GoldenResult CompareWithGolden(const Engine::Texture2D& image, const std::string& goldenPath,
+                               const GoldenTolerance& tolerance) {
+  if (UpdateRequested()) {
+    GoldenResult r;
+    r.ok = Engine::ScreenCapture::WritePng(image, goldenPath);
+    r.updated = r.ok;
+    r.message = r.ok ? "golden rewritten: " + goldenPath : "could not write " + goldenPath;
+    return r;
+  }
+  std::ifstream in(goldenPath, std::ios::binary);
+  if (!in) {
+    GoldenResult r;
+    r.message = "no golden image at " + goldenPath + " (run with VESKO_UPDATE_GOLDEN=1 to make it)";
+    return r;
+  }
+  Engine::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Engine::Texture2D expected(1, 1);
+  if (!expected.LoadImage(Engine::ByteView(bytes))) {
+    GoldenResult r;
+    r.message = "golden image " + goldenPath + " could not be decoded";
+    return r;
+  }
+  GoldenResult r = CompareImages(image, expected, tolerance);
+  if (!r.ok) {
+    const std::string stem = std::filesystem::path(goldenPath).stem().string();
+    const std::string dir = TempDir() + "/golden-failures";
+    Engine::ScreenCapture::WritePng(image, dir + "/" + stem + ".actual.png");
+    if (image.width() == expected.width() && image.height() == expected.height()) {
+      Engine::Texture2D diff(image.width(), image.height());
+      std::vector<Engine::Color32> px(image.rawPixels().size());
+      for (std::size_t i = 0; i < px.size(); ++i) {
+        const auto& a = image.rawPixels()[i];
+        const auto& e = expected.rawPixels()[i];
+        const int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b), std::abs(a.a - e.a)});
+        const auto v = static_cast<std::uint8_t>(std::min(255, d * 4));
+        px[i] = d > tolerance.maxChannelDelta ? Engine::Color32(255, 0, 0, 255) : Engine::Color32(v, v, v, 255);
+      }
+      diff.SetPixels32(px);
+      Engine::ScreenCapture::WritePng(diff, dir + "/" + stem + ".diff.png");
+    }
+    r.message += "; image and difference written to " + dir;
+  }
+  return r;
+}
+
+}  // namespace Testing
