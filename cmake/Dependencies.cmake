@@ -13,6 +13,8 @@ find_package(LibArchive REQUIRED)                # libarchive-dev (packed bundle
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)  # libstb-dev: link it, define no *_IMPLEMENTATION
 find_package(SDL2 REQUIRED CONFIG)               # libsdl2-dev: window, input, audio
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)  # libepoxy-dev: OpenGL loading
+find_package(Freetype REQUIRED)                  # libfreetype-dev: glyph rasterising
+find_package(harfbuzz REQUIRED CONFIG)           # libharfbuzz-dev: shaping (26.6 fixed-point positions)
 find_package(TinyGLTF REQUIRED CONFIG)           # libtinygltf-dev: link it, never define TINYGLTF_IMPLEMENTATION
 
 if(VESKO_BUILD_TESTS)
