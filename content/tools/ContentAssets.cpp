@@ -356,7 +356,8 @@ void ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out, Di
   out.Add("menus", "UI/Logo/Logo.png", Scene(512, 256, title, menu, false));
   out.Add("menus", "UI/Title/Title.png", Scene(768, 256, title, menu, false));
   out.Add("menus", "UI/Logo/RTA/RTALogo" + title + ".png", Icon(256, title, menu));
-  for (const char* platform : {"Android", "IPhonePlayer", "WindowsPlayer", "LinuxPlayer", "PS4", "Switch"})
+  // Cross-play icons are named "Icon_" + the platform's display name.
+  for (const char* platform : {"Steam", "Orbix", "PS4", "Switch", "Xbox"})
     out.Add("ui_platforms", std::string("UI/CrossPlay/Icon_") + platform + ".png", Icon(64, platform, HashColour(platform)));
   out.Add("ui_platforms", "UI/CrossPlay/Icon_CrossPlay.png", Icon(64, "CrossPlay", menu));
   for (const char* platform : {"Steam", "Orbix", "PS4", "Switch", "Xbox"})

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/logging/M.h"
+#include "core/storage/PersistentStorage.h"
+#include "game/content/VeskoDataStore.h"
 #include "game/content/VanityItem.h"
 
 namespace Vesko {
@@ -48,6 +50,50 @@ bool VanityController::CanBeEquipped(const Data::VanityItem& vanityItem) const {
 
 bool VanityController::IsLockedByCaseFile(const Data::VanityItem& item) const {
   return item.IsRewardForCompletingCaseFilePage() && !CanBeEquipped(item);
+}
+
+std::string VanityController::GetDefaultItemIdOfType(DataStore::EVanityItemType type) const {
+  if (!m_DataStore) return {};
+  switch (type) {
+    case DataStore::EVanityItemType::Avatar: return m_DataStore->DefaultAvatarVanityItemId();
+    case DataStore::EVanityItemType::CardBack: return m_DataStore->DefaultCardBackVanityItemId();
+    case DataStore::EVanityItemType::ViriSheetStyle: return m_DataStore->DefaultViriSheetStyleVanityItemId();
+    case DataStore::EVanityItemType::Dice: return m_DataStore->DefaultDiceVanityItemId();
+  }
+  return {};
+}
+
+std::shared_ptr<Data::VanityItem> VanityController::GetEquippedItemOfType(DataStore::EVanityItemType type) const {
+  if (!m_DataStore) {
+    QztLogger::M::LogError(kChannel, "GetEquippedItemOfType: no content database");
+    return nullptr;
+  }
+  const std::string key = GetStorageKeyForType(type);
+  if (Qzt::Storage::PersistentStorage::Handler()) {
+    const std::string stored = Qzt::Storage::PersistentStorage::GetString(key, "");
+    if (!stored.empty()) {
+      auto item = m_DataStore->GetVanityItem(stored);
+      // A stale or edited key must not equip an item of another kind or a locked one.
+      if (item && item->Type == type && CanBeEquipped(*item)) return item;
+      QztLogger::M::LogWarningF(kChannel, "Equipped item '{0}' under '{1}' is not usable; using the default", stored,
+                                key);
+    }
+  }
+  return m_DataStore->GetVanityItem(GetDefaultItemIdOfType(type));
+}
+
+bool VanityController::EquipItem(const Data::VanityItem& item) {
+  if (!CanBeEquipped(item)) {
+    QztLogger::M::LogWarningF(kChannel, "VanityItem {0} cannot be equipped yet", item.UniqueId);
+    return false;
+  }
+  if (!Qzt::Storage::PersistentStorage::Handler()) {
+    QztLogger::M::LogError(kChannel, "EquipItem: no persistent storage");
+    return false;
+  }
+  Qzt::Storage::PersistentStorage::SetString(GetStorageKeyForType(item.Type), item.UniqueId);
+  Qzt::Storage::PersistentStorage::Save();
+  return true;
 }
 
 bool VanityController::_IsCaseFilePageComplete(const std::string&, const std::string&) const { return false; }

@@ -151,7 +151,9 @@ void VeskoDataStore::_BuildBoards() {
       M::LogError(kLogChannel, "Duplicate board id '" + boardId + "'; the first board is kept");
       continue;
     }
-    m_GameBoards.TryAdd(boardId, std::make_shared<GameBoard>(boardId, board));
+    auto gameBoard = std::make_shared<GameBoard>(boardId);
+    gameBoard->Init(*this);
+    m_GameBoards.TryAdd(boardId, std::move(gameBoard));
   }
 }
 

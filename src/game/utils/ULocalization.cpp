@@ -4,12 +4,15 @@
 
 #include "core/logging/M.h"
 #include "engine/localization/Localizer.h"
+#include "engine/localization/TextParameters.h"
 
 namespace Vesko::U {
 
 namespace {
 
 constexpr std::string_view kChannel = "Utils";
+
+using Engine::Localization::Localizer;
 
 enum class Outcome { Empty, Missing, Untranslated, Found };
 
@@ -19,13 +22,19 @@ Outcome Lookup(std::string_view term, std::string& result, bool fixForRTL, int m
                std::string_view overrideLanguage) {
   result = std::string(term);
   if (term.empty()) return Outcome::Empty;
-  std::optional<std::string> translation = Engine::Localization::Localizer::GetTranslation(
-      term, fixForRTL, maxLineLengthForRTL, ignoreRTLnumbers, applyParameters, localParametersRoot, overrideLanguage,
-      true);
+  std::optional<std::string> translation =
+      Localizer::GetTranslation(term, fixForRTL, maxLineLengthForRTL, ignoreRTLnumbers, applyParameters,
+                                localParametersRoot, overrideLanguage, true);
   if (!translation) return Outcome::Missing;
   if (translation->empty()) return Outcome::Untranslated;
   result = std::move(*translation);
   return Outcome::Found;
+}
+
+void LogEmptyTerm(const std::string& term) { QztLogger::M::LogError(kChannel, "Term " + term + " was empty or null"); }
+
+void LogUntranslated(const std::string& term) {
+  QztLogger::M::LogError(kChannel, term + " is not localized for language: " + Localizer::CurrentLanguageCode());
 }
 
 }  // namespace
@@ -35,16 +44,14 @@ std::string GetLocalization(std::string_view term, bool fixForRTL, int maxLineLe
                             const Engine::Localization::LocalParameterSource* localParametersRoot,
                             std::string_view overrideLanguage) {
   std::string result;
-  const std::string code = Engine::Localization::Localizer::CurrentLanguageCode();
   switch (Lookup(term, result, fixForRTL, maxLineLengthForRTL, ignoreRTLnumbers, applyParameters,
                  localParametersRoot, overrideLanguage)) {
-    case Outcome::Empty: QztLogger::M::LogError(kChannel, "Term " + result + " was empty or null"); break;
+    case Outcome::Empty: LogEmptyTerm(result); break;
     case Outcome::Missing:
-      QztLogger::M::LogError(kChannel, result + " does not exist in loc data for language: " + code);
+      QztLogger::M::LogError(kChannel, result + " does not exist in loc data for language: " +
+                                           Localizer::CurrentLanguageCode());
       break;
-    case Outcome::Untranslated:
-      QztLogger::M::LogError(kChannel, result + " is not localized for language: " + code);
-      break;
+    case Outcome::Untranslated: LogUntranslated(result); break;
     case Outcome::Found: break;
   }
   return result;
@@ -54,19 +61,25 @@ bool TryGetLocalization(std::string_view term, std::string& result, bool fixForR
                         bool ignoreRTLnumbers, bool applyParameters,
                         const Engine::Localization::LocalParameterSource* localParametersRoot,
                         std::string_view overrideLanguage) {
-  const std::string code = Engine::Localization::Localizer::CurrentLanguageCode();
   switch (Lookup(term, result, fixForRTL, maxLineLengthForRTL, ignoreRTLnumbers, applyParameters,
                  localParametersRoot, overrideLanguage)) {
-    case Outcome::Empty:
-      QztLogger::M::LogError(kChannel, "Term " + result + " was empty or null");
-      return false;
+    case Outcome::Empty: LogEmptyTerm(result); return false;
     case Outcome::Missing: return false;
-    case Outcome::Untranslated:
-      QztLogger::M::LogError(kChannel, result + " is not localized for language: " + code);
-      return true;
+    case Outcome::Untranslated: LogUntranslated(result); return true;
     case Outcome::Found: return true;
   }
   return true;
+}
+
+std::string GetLocalizationWithParams(std::string_view term, const std::vector<std::string>& args) {
+  const std::string format = GetLocalization(term);
+  bool wellFormed = true;
+  std::string text = Engine::Localization::FormatPositional(format, args, &wellFormed);
+  if (!wellFormed) {
+    QztLogger::M::LogErrorF(kChannel, "{0} is not a valid format for {1} argument(s): \"{2}\"", term, args.size(),
+                            format);
+  }
+  return text;
 }
 
 }  // namespace Vesko::U

@@ -1,10 +1,12 @@
 #pragma once
 // Localised texts of the game's static helper U. A lookup never fails: an
 // empty, unknown or untranslated term logs an error on the channel "Utils"
-// and the term itself is shown.
+// and the term itself is shown, so a missing text is visible on screen and
+// in the log rather than a blank.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Localization {
 class LocalParameterSource;
@@ -24,5 +26,10 @@ bool TryGetLocalization(std::string_view term, std::string& result, bool fixForR
                         int maxLineLengthForRTL = 0, bool ignoreRTLnumbers = true, bool applyParameters = false,
                         const Engine::Localization::LocalParameterSource* localParametersRoot = nullptr,
                         std::string_view overrideLanguage = "");
+
+// The translation used as a composite format ("{0}", "{1}", ...). A
+// translation that is not a valid format is logged and shown with what it
+// has: placeholders without an argument stay as written.
+std::string GetLocalizationWithParams(std::string_view term, const std::vector<std::string>& args);
 
 }  // namespace Vesko::U

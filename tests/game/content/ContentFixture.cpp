@@ -62,19 +62,28 @@ std::map<std::string, std::string> Build() {
     }
     return spaces;
   };
-  const std::string board = R"(,"Areas":[
+  // A corridor and one room of seven squares (one of them the door end), so
+  // the board model finds six token spots.
+  const auto board = [](const std::string& room, const std::string& links) {
+    std::string roomSpaces;
+    for (int x = 0; x <= 6; ++x) {
+      if (x) roomSpaces += ",";
+      roomSpaces += R"({"x":)" + std::to_string(x) + R"(,"y":1})";
+    }
+    return R"(,"Areas":[
       {"AreaName":"Corridor","Spaces":[{"x":0,"y":0},{"x":1,"y":0}],
        "Doors":[{"PointA":{"x":1,"y":0},"PointB":{"x":1,"y":1}}],"LabelLocation":{"x":0,"y":0}},
-      {"AreaName":"Hall","AreaColour":"#336699","Spaces":[{"x":0,"y":1},{"x":1,"y":1}],
+      {"AreaName":")" + room + R"(","AreaColour":"#336699","Spaces":[)" + roomSpaces + R"(],
        "Doors":[{"PointA":{"x":1,"y":1},"PointB":{"x":1,"y":0}}],"AdjacentAreas":["Corridor"],
-       "LabelLocation":{"x":0,"y":1},"NeighbouringRooms":["Cellar_Deep","","",""],
-       "ComputedPaths":[{"Destination":"Cellar_Deep","Path":[{"x":1,"y":1},{"x":1,"y":0}]}]}],
-     "BoundsLower":{"x":0,"y":0},"BoundsUpper":{"x":1,"y":1}})";
+       "LabelLocation":{"x":0,"y":1},)" + links + R"(}],
+     "BoundsLower":{"x":0,"y":0},"BoundsUpper":{"x":6,"y":1}})";
+  };
   f["DataStore/Boards.json"] = Collection(
       "Board", R"({"$type":"Vesko.DataStore.Board, Vesko","UniqueId":"Board_Harrowmere","Spaces":[)" +
-                   line(0, 0, 0, 17) + "," + line(0, 1, 1, 5) + "," + line(1, 0, 1, 2) + "]" + board + "," +
+                   line(0, 0, 0, 17) + "," + line(0, 1, 1, 5) + "," + line(1, 0, 6, 2) + "]" + board("Hall", R"("NeighbouringRooms":["Cellar_Deep","","",""],
+       "ComputedPaths":[{"Destination":"Cellar_Deep","Path":[{"x":1,"y":1},{"x":1,"y":0}]}])") + "," +
                    R"({"$type":"Vesko.DataStore.Board, Vesko","UniqueId":"Board_Brackwater_Night","Spaces":[)" +
-                   line(0, 0, 1, 1) + "]" + board);
+                   line(0, 0, 0, 17) + "," + line(0, 1, 1, 5) + "," + line(1, 0, 6, 2) + "]" + board("Dock", R"("NeighbouringRooms":["","","",""],"ComputedPaths":[])"));
 
   f["DataStore/ViriSheetNotes.json"] = Collection("ViriSheetNote", R"(
     {"$type":"Vesko.DataStore.ViriSheetNote, Vesko","UniqueId":"Tick","Note":1,"Excludes":[2,7]},

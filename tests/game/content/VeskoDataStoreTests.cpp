@@ -124,7 +124,7 @@ TEST_F(ContentTest, ThemeAndBoardLookups) {
   EXPECT_TRUE(board->Spaces.at(0).HasType(EBoardSpaceType::PLAYER_START));
   EXPECT_TRUE(board->Spaces.at(1).HasType(EBoardSpaceType::DOOR | EBoardSpaceType::ROOM));
   EXPECT_FALSE(board->Spaces.at(1).HasType(EBoardSpaceType::ROOM));
-  EXPECT_EQ(board->BoundsUpper, Vesko::Utils::Coord(1, 1));
+  EXPECT_EQ(board->BoundsUpper, Vesko::Utils::Coord(6, 1));
 }
 
 TEST_F(ContentTest, ThemeWithoutBoardIdMatchesEveryBoard) {

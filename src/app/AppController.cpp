@@ -1,0 +1,34 @@
+#include "app/AppController.h"
+
+#include "core/logging/M.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/state/GameData.h"
+#include "game/state/LoadGameOptions.h"
+#include "game/state/LocalGameData.h"
+#include "net/VeskoMultiplayer.h"
+#include "progression/CaseFiles.h"
+#include "progression/VanityController.h"
+
+namespace Vesko {
+
+namespace {
+AppController* s_Instance = nullptr;
+}
+
+AppController::AppController() = default;
+
+AppController::~AppController() {
+  if (s_Instance == this) s_Instance = nullptr;
+}
+
+AppController* AppController::Instance() { return s_Instance; }
+
+void AppController::SetInstance(AppController* controller) { s_Instance = controller; }
+
+void AppController::LoadGame(std::shared_ptr<Data::GameData> /*gameData*/,
+                             std::shared_ptr<LocalGameData> /*localGameData*/,
+                             std::shared_ptr<Data::LoadGameOptions> /*options*/) {
+  QztLogger::M::LogError("AppController", "LoadGame: this build has no game controller to load a match into");
+}
+
+}  // namespace Vesko

@@ -1,0 +1,58 @@
+#pragma once
+// The root of the application: it builds the long-lived services at
+// start-up and serves as their locator. This is the seam the application
+// shell fills (start-up order, ticking, boot); here it holds the services
+// the match code reads. Headless tools and tests run without one, so
+// Instance() is null unless a controller has been installed.
+
+#include <memory>
+
+#include "game/content/EPlatformType.h"
+
+namespace Vesko::DataStore {
+class VeskoDataStore;
+}
+namespace Vesko::Data {
+class GameData;
+class LoadGameOptions;
+}  // namespace Vesko::Data
+
+namespace Vesko {
+
+class CaseFiles;
+class LocalGameData;
+class VanityController;
+class VeskoMultiplayer;
+
+class AppController {
+public:
+  enum class EAppType { MainBinary = 0, CompanionApp = 1 };
+
+  AppController();
+  virtual ~AppController();
+  AppController(const AppController&) = delete;
+  AppController& operator=(const AppController&) = delete;
+
+  // Null when no controller exists (headless tools, most tests).
+  static AppController* Instance();
+  // The controller sets itself when it is created and clears itself when it
+  // goes; the instance is not owned.
+  static void SetInstance(AppController* controller);
+
+  std::shared_ptr<DataStore::VeskoDataStore> m_DataStore;
+  std::shared_ptr<VeskoMultiplayer> m_Multiplayer;
+  std::shared_ptr<VanityController> m_VanityController;
+  std::shared_ptr<CaseFiles> m_CaseFiles;
+  EAppType m_AppType = EAppType::MainBinary;
+  // Whether the cross-play configuration allows cross-play; true when it
+  // could not be fetched.
+  bool m_IsCrossPlayAllowed = true;
+  // Linux builds take the mobile edition's behaviour.
+  DataStore::EPlatformType PlatformType = DataStore::EPlatformType::Mobile;
+
+  // Starts the loader on a saved match; the shell's game controller does the work.
+  virtual void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
+                        std::shared_ptr<Data::LoadGameOptions> options);
+};
+
+}  // namespace Vesko

@@ -1,0 +1,21 @@
+#pragma once
+// The desktop Linux binding: no platform account, so no user id, name or
+// pictures, and no native friend lobbies. Everything answers at once with
+// the neutral defaults; nothing is fetched.
+
+#include "app/Platform.h"
+
+namespace Vesko::Platforms {
+
+class LinuxPlatform : public Qzt::Platforms::Platform {
+public:
+  LinuxPlatform() = default;
+
+  void _Init() override {}
+  void _InitializeSystems(Engine::SceneObject* /*parent*/) override {}
+  std::string GetUserId() override { return {}; }
+  std::string GetDisplayName() override { return {}; }
+  std::shared_ptr<Engine::Sprite> GetAvatar(const std::string& /*userId*/) override { return nullptr; }
+};
+
+}  // namespace Vesko::Platforms

@@ -1,0 +1,56 @@
+#pragma once
+// Local-play helpers of the game's static helper U: whether this device is
+// the shared screen (the spectator) or a companion phone, who the other
+// devices of the room are, and which seat sets the match up. Every network
+// player of a local-play room publishes its role (EPlayerNetworkType.h).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Qzt::Network {
+class IMultiplayerController;
+class NetworkPlayer;
+}  // namespace Qzt::Network
+namespace Vesko::Data {
+class PlayerData;
+}
+namespace Vesko::Logic {
+class GameContext;
+}
+
+namespace Vesko::U {
+
+// The role a network player publishes; nothing when it publishes none.
+std::optional<std::string> GetNetworkRole(const Qzt::Network::NetworkPlayer& player);
+
+bool IsCompanionApp(const Logic::GameContext& context);
+// False outside local play; logged on "Utils".
+bool IsLocalPlaySpectator(const Logic::GameContext& context);
+// Null when not in a room or when no room player is the spectator.
+std::shared_ptr<Qzt::Network::NetworkPlayer> GetLocalPlaySpectatorNetworkPlayer(
+    const Qzt::Network::IMultiplayerController& multiplayerController);
+// Empty (logged) when there is no spectator.
+std::string GetLocalPlaySpectatorName(const Logic::GameContext& context);
+// The companion phones in room order; empty when not in a room.
+std::vector<std::shared_ptr<Qzt::Network::NetworkPlayer>> GetLocalPlayCompanionAppNetworkPlayers(
+    const Logic::GameContext& context);
+// Empty (logged) when there are none.
+std::vector<int> GetLocalPlayCompanionAppActorNumbers(const Logic::GameContext& context);
+// The seat that sets the local-play match up, or null.
+std::shared_ptr<Data::PlayerData> GetLocalPlayPrimaryPlayer(const Logic::GameContext& context);
+bool IsLocalPlayerPrimaryPlayer(const Logic::GameContext& context);
+bool HasLocalPlayerSelectedUsername(const Logic::GameContext& context);
+
+// The names of the front end's first menus in the menu registry.
+inline constexpr const char* kCompanionAppFirstMenu = "CompanionAppJoinGameMenu";
+inline constexpr const char* kMainAppFirstMenu = "MainMenu";
+// The first menu of the front end for this application (the companion
+// app's join menu, else the main menu), by its registry name.
+std::string GetFirstMenuNameForApplication();
+// That menu, made by the menu factory under the context "frontend"; null
+// without a factory or when the registry lacks it.
+std::shared_ptr<void> GetFirstMenuForApplication();
+
+}  // namespace Vesko::U

@@ -1,0 +1,22 @@
+#include "progression/CaseFiles.h"
+
+#include "core/storage/PersistentStorage.h"
+#include "game/content/ExtraCaseFile.h"
+
+namespace Vesko {
+
+void CaseFiles::ResolveTasks(const Data::GameData& /*gameData*/, const LocalGameData* /*localGameData*/,
+                             bool /*uploadCloudSave*/) {}
+
+float CaseFiles::GetGameProgressionEstimate(Qzt::Storage::PersistentStorage& /*storageHandler*/) const { return 0.0f; }
+
+std::shared_ptr<DataStore::ExtraCaseFile> CaseFiles::GetExtraCaseFile(const std::string& /*id*/) const {
+  return nullptr;
+}
+
+std::shared_ptr<DataStore::ExtraCaseFile> CaseFiles::GetActiveTimeLimitedExtraCaseFileForTheme(
+    const std::string& /*themeId*/) const {
+  return nullptr;
+}
+
+}  // namespace Vesko

@@ -1,0 +1,37 @@
+#pragma once
+// The case files as the match code sees them. This is the seam the
+// progression subsystem fills with tasks, progress and rewards; until then
+// there are no case files and a finished match advances nothing.
+
+#include <memory>
+#include <string>
+
+namespace Qzt::Storage {
+class PersistentStorage;
+}
+namespace Vesko::Data {
+class GameData;
+}
+namespace Vesko::DataStore {
+class ExtraCaseFile;
+}
+
+namespace Vesko {
+
+class LocalGameData;
+
+class CaseFiles {
+public:
+  virtual ~CaseFiles() = default;
+
+  // Updates task progress after a match.
+  virtual void ResolveTasks(const Data::GameData& gameData, const LocalGameData* localGameData, bool uploadCloudSave);
+  // The summed progress estimate of every open case file.
+  virtual float GetGameProgressionEstimate(Qzt::Storage::PersistentStorage& storageHandler) const;
+  // Null when none.
+  virtual std::shared_ptr<DataStore::ExtraCaseFile> GetExtraCaseFile(const std::string& id) const;
+  virtual std::shared_ptr<DataStore::ExtraCaseFile> GetActiveTimeLimitedExtraCaseFileForTheme(
+      const std::string& themeId) const;
+};
+
+}  // namespace Vesko

@@ -1,0 +1,39 @@
+#pragma once
+// The local player's identity on this device: the display name and the
+// equipped avatar. The profile screens of the progression subsystem build on
+// this; the stored keys are "vz2_custom_username", "vz2_generated_username"
+// and "vz2_equipped_avatar_provider".
+
+#include <memory>
+#include <string>
+
+namespace Qzt::Avatar {
+class AvatarProvider;
+}
+namespace Vesko::DataStore {
+class VeskoDataStore;
+}
+
+namespace Vesko {
+
+class User {
+public:
+  static constexpr const char* kLogChannel = "User";
+  static constexpr const char* kCustomUserNameKey = "vz2_custom_username";
+  static constexpr const char* kGeneratedUserNameKey = "vz2_generated_username";
+  static constexpr const char* kEquippedAvatarProviderKey = "vz2_equipped_avatar_provider";
+  static constexpr int kMaxNameGenerationAttempts = 100;
+
+  // The chosen name, else the platform's, else the stored generated one,
+  // else a new generated one (regenerated while the platform's profanity
+  // filter changes it), which is then stored.
+  static std::string GetDisplayName(const DataStore::VeskoDataStore& dataStore);
+  static void SetCustomDisplayName(const std::string& name);
+
+  // The stored provider, or the vanity-item provider of "BaseAvatar".
+  static std::shared_ptr<Qzt::Avatar::AvatarProvider> GetEquippedAvatarProvider();
+  // Fills the provider's extra data, then stores it (and saves).
+  static void SetEquippedAvatarProvider(Qzt::Avatar::AvatarProvider& provider);
+};
+
+}  // namespace Vesko

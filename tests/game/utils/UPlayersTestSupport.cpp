@@ -1,0 +1,74 @@
+#include "UPlayersTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/logging/M.h"
+#include "engine/core/Application.h"
+#include "game/content/FolderContentSource.h"
+
+namespace UPlayersTesting {
+
+using namespace Vesko;
+
+std::shared_ptr<const DataStore::VeskoDataStore> BuiltContent() {
+  static std::shared_ptr<DataStore::VeskoDataStore> store;
+  if (!store) {
+    QztLogger::M::Init();
+    const std::string folder = Engine::Application::StreamingAssetsPath() + "/pc/datastore";
+    if (!std::filesystem::is_directory(folder)) ADD_FAILURE() << "the built content is missing: " << folder;
+    store = std::make_shared<DataStore::VeskoDataStore>(std::make_shared<DataStore::FolderContentSource>(folder));
+    if (!store->TryLoad()) ADD_FAILURE() << "the built content does not load from " << folder;
+  }
+  return store;
+}
+
+std::shared_ptr<Qzt::Network::NetworkPlayer> FakeMultiplayerController::GetPlayer(const std::string& playerId) const {
+  for (const auto& player : players)
+    if (player->UserId == playerId) return player;
+  return nullptr;
+}
+
+void FakeMultiplayerController::SetLocalPlayerProperty(const std::string& key,
+                                                       const Qzt::Network::PropertyValue& value) {
+  if (localPlayer) localPlayer->CustomProperties[key] = value;
+}
+
+std::shared_ptr<Qzt::Network::NetworkPlayer> FakeMultiplayerController::Add(const std::string& userId, int actorNumber,
+                                                                            const std::string& role) {
+  auto player = std::make_shared<Qzt::Network::NetworkPlayer>();
+  player->UserId = userId;
+  player->ActorNumber = actorNumber;
+  if (!role.empty()) player->CustomProperties["Vesko.Data.EPlayerNetworkType"] = role;
+  players.push_back(player);
+  return player;
+}
+
+Match::Match(const std::vector<Seat>& seats, const std::string& localPlayerId)
+    : gameData(std::make_shared<Data::GameData>()),
+      localGameData(std::make_shared<LocalGameData>()),
+      context(gameData, BuiltContent(), localGameData) {
+  std::vector<Data::GameData::PlayerPtr> players;
+  for (const Seat& seat : seats) {
+    auto player = std::make_shared<Data::PlayerData>(seat.id, seat.type, seat.name.empty() ? seat.id : seat.name,
+                                                     seat.id, std::string("LinuxPlayer"), std::string());
+    if (!seat.suspectId.empty()) player->ACTION_SetSuspectId(seat.suspectId, std::nullopt);
+    players.push_back(std::move(player));
+  }
+  EXPECT_TRUE(gameData->ACTION_SetPlayers(players));
+  gameData->ACTION_SetThemeId(std::string("Harrowmere"));
+  gameData->ACTION_SetBoardId(std::string("Harrowmere"));
+  if (!localPlayerId.empty()) localGameData->SetLocalPlayerId(localPlayerId);
+  context.SetGameLogic(&gameLogic);
+  multiplayer.SetController(room);
+  context.SetMultiplayer(&multiplayer);
+}
+
+Data::PlayerData& Match::Player(const std::string& id) const {
+  auto player = gameData->GetPlayerById(id);
+  EXPECT_TRUE(player) << id;
+  return *player;
+}
+
+}  // namespace UPlayersTesting

@@ -1,0 +1,66 @@
+#pragma once
+// Shared set-up of the seat and board helper tests: the built content
+// (loaded once per process) and small matches over its Harrowmere cards.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/content/VeskoDataStore.h"
+#include "game/logic/GameContext.h"
+#include "game/logic/GameLogic.h"
+#include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
+#include "game/state/PlayerData.h"
+#include "net/IMultiplayerController.h"
+#include "net/VeskoMultiplayer.h"
+
+namespace UPlayersTesting {
+
+// The built content of this build; the test fails when it does not load.
+std::shared_ptr<const Vesko::DataStore::VeskoDataStore> BuiltContent();
+
+// A room as the tests set it up.
+class FakeMultiplayerController : public Qzt::Network::IMultiplayerController {
+public:
+  bool IsInRoom() const override { return inRoom; }
+  std::vector<std::shared_ptr<Qzt::Network::NetworkPlayer>> GetRoomPlayers() const override { return players; }
+  std::shared_ptr<Qzt::Network::NetworkPlayer> GetLocalPlayer() const override { return localPlayer; }
+  std::shared_ptr<Qzt::Network::NetworkPlayer> GetPlayer(const std::string& playerId) const override;
+  std::shared_ptr<Qzt::Network::NetworkRoomOptions> GetRoomOptions() const override { return options; }
+  void SetLocalPlayerProperty(const std::string& key, const Qzt::Network::PropertyValue& value) override;
+
+  // A room player with that user id, actor number and role ("" for none).
+  std::shared_ptr<Qzt::Network::NetworkPlayer> Add(const std::string& userId, int actorNumber,
+                                                   const std::string& role = "");
+
+  bool inRoom = true;
+  std::vector<std::shared_ptr<Qzt::Network::NetworkPlayer>> players;
+  std::shared_ptr<Qzt::Network::NetworkPlayer> localPlayer;
+  std::shared_ptr<Qzt::Network::NetworkRoomOptions> options;
+};
+
+struct Seat {
+  std::string id;
+  Vesko::Data::EPlayerType type = Vesko::Data::EPlayerType::Human;
+  std::string suspectId;  // empty: none
+  std::string name;
+};
+
+// A match over the built content with the given seats, its context, this
+// device's data (as seat localPlayerId) and a game logic that presents
+// every seat as the test says.
+struct Match {
+  explicit Match(const std::vector<Seat>& seats, const std::string& localPlayerId = "");
+
+  std::shared_ptr<Vesko::Data::GameData> gameData;
+  std::shared_ptr<Vesko::LocalGameData> localGameData;
+  Vesko::Logic::GameLogic gameLogic;
+  Vesko::Logic::GameContext context;
+  std::shared_ptr<FakeMultiplayerController> room = std::make_shared<FakeMultiplayerController>();
+  Vesko::VeskoMultiplayer multiplayer;
+
+  Vesko::Data::PlayerData& Player(const std::string& id) const;
+};
+
+}  // namespace UPlayersTesting

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "UPlayersTestSupport.h"
+#include "app/platforms/RichPresence.h"
+#include "core/logging/M.h"
+#include "engine/localization/Localizer.h"
+#include "game/content/Status.h"
+#include "game/utils/UTexts.h"
+#include "support/TestSupport.h"
+
+namespace Vesko {
+namespace {
+
+using DataStore::EStatus;
+using DataStore::Status;
+using Engine::LogLevel;
+using Engine::Localization::Localizer;
+using Qzt::Presence::RichPresence;
+
+std::shared_ptr<Status> MakeStatus(const std::string& key, const std::string& term, const std::string& simple = "") {
+  auto status = std::make_shared<Status>();
+  status->UniqueId = key;
+  status->SteamKey = key;
+  status->SteamContentLocKey = term;
+  status->SimpleStatus = simple;
+  return status;
+}
+
+class RecordingPresence : public RichPresence::IRichPresenceHandler {
+public:
+  void SetStatus(const RichPresence::RichPresenceStatus& status) override { statuses.push_back(status); }
+  std::vector<RichPresence::RichPresenceStatus> statuses;
+};
+
+class UTextsRichPresenceTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    QztLogger::M::Init();
+    RichPresence::Reset();
+    Localizer::Reset();
+    Localizer::SetSystemLanguageCode(std::string("en-GB"));
+  }
+  void TearDown() override {
+    RichPresence::Reset();
+    Localizer::Reset();
+  }
+  void UseTwoLanguages() {
+    ASSERT_TRUE(Localizer::AddLanguagesText(
+        R"j([{"name": "English (UK)", "code": "en-GB"}, {"name": "French", "code": "fr"}])j"));
+    ASSERT_TRUE(Localizer::AddTermsText("en-GB", R"j({"S/Game": "Playing %MODE%", "S/Dice": "{#Game}: rolling",
+                                                      "S/Self": "again {#Self}", "S/A": "a {#B}", "S/B": "b {#A}"})j"));
+    ASSERT_TRUE(Localizer::AddTermsText("fr", R"j({"S/Game": "Partie %MODE%", "S/Dice": "{#Game} : lancer"})j"));
+    Localizer::Initialize();
+  }
+};
+
+TEST_F(UTextsRichPresenceTest, StatusKeysResolveWithPresenceDataAndNestedStatuses) {
+  UseTwoLanguages();
+  const std::vector<std::shared_ptr<Status>> statuses = {MakeStatus("#Game", "S/Game"), MakeStatus("#Dice", "S/Dice"),
+                                                         MakeStatus("#Self", "S/Self"), MakeStatus("#A", "S/A"),
+                                                         MakeStatus("#B", "S/B")};
+  EXPECT_EQ(U::ResolveSteamKey("#Dice", statuses, "English (UK)"), "Playing <unknown>: rolling");
+  RichPresence::SetData("MODE", "Classic");
+  EXPECT_EQ(U::ResolveSteamKey("#Dice", statuses, "English (UK)"), "Playing Classic: rolling");
+  // The nested status in the asked language too.
+  EXPECT_EQ(U::ResolveSteamKey("#Dice", statuses, "French"), "Partie Classic : lancer");
+  EXPECT_EQ(U::ResolveSteamKey("#Dice", statuses, "fr"), "Partie Classic : lancer");
+  // No status with that key (keys compare exactly).
+  EXPECT_EQ(U::ResolveSteamKey("#dice", statuses, "English (UK)"), "");
+  // A status that holds itself, directly or through another.
+  EXPECT_EQ(U::ResolveSteamKey("#Self", statuses, "English (UK)"), "<ERROR>");
+  EXPECT_EQ(U::ResolveSteamKey("#A", statuses, "English (UK)"), "<ERROR>");
+}
+
+TEST_F(UTextsRichPresenceTest, TheStatusOfAKindGoesToThePlatformsPresence) {
+  Localizer::Initialize();  // the built texts
+  auto handler = std::make_shared<RecordingPresence>();
+  RichPresence::AddHandler(handler);
+  RichPresence::SetData("ROOM_CODE", "4821");
+  RichPresence::SetData("GAME_MODE", "Classic");
+  RichPresence::SetData("CRIME_SCENE", "Harrowmere");
+  const auto content = UPlayersTesting::BuiltContent();
+
+  Testing::LogCapture log;
+  U::SetRichPresenceStatus(*content, EStatus::InFriendLobby);
+  U::SetRichPresenceStatus(*content, EStatus::RollingDice);
+  ASSERT_EQ(handler->statuses.size(), 2u);
+  EXPECT_EQ(handler->statuses[0].Simple, "Waiting for friends in room 4821");
+  EXPECT_EQ(handler->statuses[0].Full, "Waiting for friends in room 4821");
+  EXPECT_EQ(handler->statuses[1].Simple, "Playing Classic at Harrowmere: rolling the dice");
+  EXPECT_EQ(handler->statuses[1].Full, "Playing Classic at Harrowmere: rolling the dice");
+  const auto& all = handler->statuses[1].FullResolvedAllLanguages;
+  ASSERT_EQ(all.size(), Localizer::GetLanguages().size());
+  for (const auto& language : Localizer::GetLanguages()) {
+    ASSERT_EQ(all.count(language.code), 1u) << language.code;
+    EXPECT_FALSE(all.at(language.code).empty()) << language.code;
+  }
+  EXPECT_EQ(RichPresence::GetCurrentStatus().Simple, "Playing Classic at Harrowmere: rolling the dice");
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "[FeedbackRichPresence] Setting rich presence to Waiting for friends in "
+                                           "room 4821 - Waiting for friends in room 4821"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(UTextsRichPresenceTest, AKindWithoutARecordLeavesThePresenceAlone) {
+  Localizer::Initialize();
+  auto handler = std::make_shared<RecordingPresence>();
+  RichPresence::AddHandler(handler);
+  Testing::LogCapture log;
+  U::SetRichPresenceStatus(*UPlayersTesting::BuiltContent(), EStatus::Count);
+  EXPECT_TRUE(handler->statuses.empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[FeedbackRichPresence] No rich presence status of the kind"));
+}
+
+}  // namespace
+}  // namespace Vesko

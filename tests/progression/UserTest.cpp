@@ -1,0 +1,178 @@
+// The local player's identity and equipped cosmetics on this device.
+
+#include <gtest/gtest.h>
+
+#include "../app/AppTestSupport.h"
+#include "app/AppController.h"
+#include "app/services/AvatarTypes.h"
+#include "app/services/PlatformAvatarProvider.h"
+#include "app/services/VanityItemAvatarProvider.h"
+#include "core/logging/M.h"
+#include "core/storage/PersistentStorage.h"
+#include "core/storage/PlayerPrefsPersistentStorage.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "game/ai/AIStrategyManager.h"
+#include "game/content/FolderContentSource.h"
+#include "game/content/VanityItem.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/state/PlayerCustomisationData.h"
+#include "progression/User.h"
+#include "progression/VanityController.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Qzt::Platforms::Platform;
+using Qzt::Storage::PersistentStorage;
+using Vesko::User;
+using Vesko::DataStore::EVanityItemType;
+using Vesko::DataStore::VeskoDataStore;
+
+class UserTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    QztLogger::M::Init();
+    Vesko::AI::AIStrategyManager::ResetForTests();
+    s_Store = std::make_shared<VeskoDataStore>(std::make_shared<Vesko::DataStore::FolderContentSource>(
+        Engine::Application::StreamingAssetsPath() + "/pc/datastore"));
+    s_Loaded = s_Store->TryLoad();
+    Vesko::AI::AIStrategyManager::ResetForTests();
+  }
+  static void TearDownTestSuite() { s_Store.reset(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(s_Loaded);
+    Vesko::RegisterAvatarTypes();
+    Engine::Prefs::DeleteAll();
+    PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
+    auto scripted = std::make_unique<AppTesting::ScriptedPlatform>();
+    platform = scripted.get();
+    Platform::ResetForTests(std::move(scripted));
+  }
+  void TearDown() override {
+    Platform::ResetForTests();
+    PersistentStorage::Init(nullptr);
+    Vesko::AppController::SetInstance(nullptr);
+  }
+
+  std::shared_ptr<Vesko::Data::VanityItem> ItemOfType(EVanityItemType type, bool defaultItem) const {
+    Vesko::VanityController controller(s_Store);
+    const std::string defaultId = controller.GetDefaultItemIdOfType(type);
+    for (const auto& item : s_Store->GetVanityItemsByType(type)) {
+      if ((item->UniqueId == defaultId) == defaultItem && controller.CanBeEquipped(*item)) return item;
+    }
+    return nullptr;
+  }
+
+  static std::shared_ptr<VeskoDataStore> s_Store;
+  static bool s_Loaded;
+  AppTesting::ScriptedPlatform* platform = nullptr;
+};
+std::shared_ptr<VeskoDataStore> UserTest::s_Store;
+bool UserTest::s_Loaded = false;
+
+TEST_F(UserTest, DisplayNameOrder) {
+  platform->displayName = "PlatformName";
+  EXPECT_EQ(User::GetDisplayName(*s_Store), "PlatformName");
+  User::SetCustomDisplayName("Chosen");
+  EXPECT_EQ(User::GetDisplayName(*s_Store), "Chosen");
+
+  PersistentStorage::DeleteKey(User::kCustomUserNameKey);
+  platform->displayName.clear();
+  PersistentStorage::SetString(User::kGeneratedUserNameKey, "Stored Generated");
+  EXPECT_EQ(User::GetDisplayName(*s_Store), "Stored Generated");
+}
+
+TEST_F(UserTest, AGeneratedNameIsRegeneratedWhileTheFilterChangesItAndThenStored) {
+  platform->changedNames = 3;
+  const std::string name = User::GetDisplayName(*s_Store);
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(platform->profanityCalls, 4);
+  EXPECT_EQ(PersistentStorage::GetString(User::kGeneratedUserNameKey), name);
+  EXPECT_EQ(User::GetDisplayName(*s_Store), name) << "the stored name is used from then on";
+  EXPECT_EQ(platform->profanityCalls, 4);
+
+  PersistentStorage::DeleteKey(User::kGeneratedUserNameKey);
+  platform->profanityCalls = 0;
+  platform->changedNames = 1000;
+  EXPECT_FALSE(User::GetDisplayName(*s_Store).empty());
+  EXPECT_EQ(platform->profanityCalls, User::kMaxNameGenerationAttempts - 1) << "bounded";
+}
+
+TEST_F(UserTest, EquippedAvatarProviderIsStoredWithItsKindAndFallsBackToTheBaseAvatar) {
+  auto fallback = User::GetEquippedAvatarProvider();
+  ASSERT_NE(fallback, nullptr);
+  EXPECT_TRUE(*fallback == Vesko::VanityItemAvatarProvider("BaseAvatar"));
+
+  platform->avatarUrls["me"] = "https://avatars.example/me.png";
+  Vesko::PlatformAvatarProvider mine("me");
+  User::SetEquippedAvatarProvider(mine);
+  auto stored = User::GetEquippedAvatarProvider();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_TRUE(*stored == mine);
+  EXPECT_EQ(stored->ExtraData(), "https://avatars.example/me.png") << "extra data filled before storing";
+
+  Testing::LogCapture log;
+  PersistentStorage::SetString(User::kEquippedAvatarProviderKey, "{broken");
+  EXPECT_TRUE(*User::GetEquippedAvatarProvider() == Vesko::VanityItemAvatarProvider("BaseAvatar"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not an avatar provider"));
+}
+
+TEST_F(UserTest, EquippedItemsFallBackToTheKindsDefault) {
+  Vesko::VanityController controller(s_Store);
+  for (EVanityItemType type : {EVanityItemType::Avatar, EVanityItemType::CardBack, EVanityItemType::ViriSheetStyle,
+                               EVanityItemType::Dice}) {
+    auto equipped = controller.GetEquippedItemOfType(type);
+    ASSERT_NE(equipped, nullptr);
+    EXPECT_EQ(equipped->UniqueId, controller.GetDefaultItemIdOfType(type));
+  }
+  auto other = ItemOfType(EVanityItemType::CardBack, false);
+  if (other) {
+    ASSERT_TRUE(controller.EquipItem(*other));
+    EXPECT_EQ(PersistentStorage::GetString("equipped_vanity_card_back"), other->UniqueId);
+    EXPECT_EQ(controller.GetEquippedItemOfType(EVanityItemType::CardBack)->UniqueId, other->UniqueId);
+  }
+  // A key that names an item of another kind, or nothing, gives the default.
+  auto dice = controller.GetEquippedItemOfType(EVanityItemType::Dice);
+  PersistentStorage::SetString("equipped_vanity_card_back", dice->UniqueId);
+  EXPECT_EQ(controller.GetEquippedItemOfType(EVanityItemType::CardBack)->UniqueId,
+            controller.GetDefaultItemIdOfType(EVanityItemType::CardBack));
+  PersistentStorage::SetString("equipped_vanity_card_back", "NoSuchItem");
+  EXPECT_EQ(controller.GetEquippedItemOfType(EVanityItemType::CardBack)->UniqueId,
+            controller.GetDefaultItemIdOfType(EVanityItemType::CardBack));
+}
+
+TEST_F(UserTest, LocalCustomisationUsesTheEquippedItemsOnlyWithAnApplication) {
+  auto other = ItemOfType(EVanityItemType::Dice, false);
+  Vesko::VanityController controller(s_Store);
+  if (other) controller.EquipItem(*other);
+
+  auto headless = Vesko::Data::PlayerCustomisationData::GetLocalCustomisationData();
+  EXPECT_EQ(headless->DiceId(), "BaseDice");
+  EXPECT_EQ(headless->ViriSheetId(), "BaseViriSheet");
+  ASSERT_NE(headless->AvatarProvider(), nullptr);
+  EXPECT_EQ(headless->AvatarProvider()->AvatarId(), "BaseAvatar");
+
+  Vesko::AppController app;
+  app.m_DataStore = s_Store;
+  app.m_VanityController = std::make_shared<Vesko::VanityController>(s_Store);
+  Vesko::AppController::SetInstance(&app);
+  ASSERT_EQ(Vesko::AppController::Instance(), &app);
+  auto local = Vesko::Data::PlayerCustomisationData::GetLocalCustomisationData();
+  EXPECT_EQ(local->DiceId(), other ? other->UniqueId : controller.GetDefaultItemIdOfType(EVanityItemType::Dice));
+  EXPECT_EQ(local->CardBackId(), controller.GetDefaultItemIdOfType(EVanityItemType::CardBack));
+}
+
+TEST(AppControllerSeam, AbsentUnlessInstalled) {
+  EXPECT_EQ(Vesko::AppController::Instance(), nullptr);
+  {
+    Vesko::AppController app;
+    Vesko::AppController::SetInstance(&app);
+    EXPECT_EQ(app.m_AppType, Vesko::AppController::EAppType::MainBinary);
+    EXPECT_TRUE(app.m_IsCrossPlayAllowed);
+  }
+  EXPECT_EQ(Vesko::AppController::Instance(), nullptr) << "a controller that goes clears itself";
+}
+
+}  // namespace
