@@ -92,8 +92,8 @@ std::shared_ptr<Board> MakeBoard(const std::string& id) {
     area.AreaName = room == 0 ? "Corridor" : "Room" + std::to_string(room);
     for (int i = 0; i < 40; ++i) area.Spaces.push_back(Coord((room * 7 + i) % kSize, (room * 3 + i / 5) % kSize));
     for (int d = 0; d < 3; ++d) area.Doors.push_back({Coord(room, d), Coord(room, d + 1)});
-    for (int other = 1; other < 10; ++other) {
-      if (other == room) continue;
+    // One precomputed path per pair of rooms, as the content build writes them.
+    for (int other = room + 1; room > 0 && other < 10; ++other) {
       std::vector<Coord> path;
       for (int step = 0; step < 15; ++step) path.emplace_back(step, other);
       area.ComputedPaths.emplace_back("Room" + std::to_string(other), std::move(path));
@@ -135,7 +135,11 @@ const std::string& SyntheticDatastore() {
         }
       }
       for (int i = 0; i < 6; ++i) weapons.push_back(Record<Weapon>(theme + "_Weapon" + std::to_string(i)));
-      for (int i = 1; i <= 9; ++i) rooms.push_back(Record<Room>(theme + "_Room" + std::to_string(i)));
+      for (int i = 1; i <= 9; ++i) {
+        auto room = Record<Room>(theme + "_Room" + std::to_string(i));
+        room->Name = "Room" + std::to_string(i);  // the board model names its rooms after their cards
+        rooms.push_back(room);
+      }
     }
     WriteCollection(dir, "Theme", themeRecords);
     WriteCollection(dir, "Suspect", suspects);
@@ -229,7 +233,7 @@ void Quiet() {
   static const bool once = [] {
     Engine::Prefs::SetFilePath(BenchDir() + "/prefs.json");
     QztLogger::M::Init();
-    Engine::Log::SetConsoleOutput(false);
+    Engine::Log::SetConsoleOutput(getenv("BENCH_LOG") != nullptr);
     return true;
   }();
   (void)once;
