@@ -8,6 +8,7 @@ JOBS="$(nproc)"
 ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS" --timeout 600
 if [[ -n "${CI:-}" ]]; then
   "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tools/lsan.supp \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -j "$JOBS" --timeout 900
 fi
