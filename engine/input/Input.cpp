@@ -1,10 +1,14 @@
 #include "engine/input/Input.h"
 
 #include <bitset>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputActionMap.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 
 namespace Engine {
 
@@ -15,10 +19,12 @@ struct Buttons {
   std::bitset<N> live, pendingDown, pendingUp;  // as injected
   std::bitset<N> held, down, up;                // as published for this frame
 
-  void Inject(std::size_t i, bool isDown) {
-    if (isDown == live[i]) return;
+  // True for a new press.
+  bool Inject(std::size_t i, bool isDown) {
+    if (isDown == live[i]) return false;
     live[i] = isDown;
     (isDown ? pendingDown : pendingUp)[i] = true;
+    return isDown;
   }
   void Publish() {
     held = live;
@@ -48,6 +54,11 @@ InputState& State() {
 bool ValidKey(KeyCode key) {
   auto i = static_cast<std::size_t>(key);
   return i > 0 && i < kKeyCodeCount;
+}
+
+void MouseActuated() {
+  if (InputSystem::injectionIsSilent()) return;
+  if (Mouse* mouse = Mouse::current()) InputSystem::NotifyActuated(*mouse);
 }
 
 bool ValidButton(int button) { return button >= 0 && static_cast<std::size_t>(button) < kMouseButtonCount; }
@@ -83,6 +94,7 @@ void Input::BeginFrame() {
   s.pendingScroll = {0, 0};
   s.text.swap(s.pendingText);
   s.pendingText.clear();
+  InputSystem::Update();
   InputActionMap::UpdateEnabledMaps();
 }
 
@@ -91,7 +103,9 @@ void Input::InjectKey(KeyCode key, bool down) {
     Log::Error("Input::InjectKey: not a key code: " + std::to_string(static_cast<int>(key)));
     return;
   }
-  State().keys.Inject(static_cast<std::size_t>(key), down);
+  if (State().keys.Inject(static_cast<std::size_t>(key), down) && !InputSystem::injectionIsSilent()) {
+    if (Keyboard* keyboard = Keyboard::current()) InputSystem::NotifyActuated(*keyboard);
+  }
 }
 
 void Input::InjectMouseButton(MouseButton button, bool down) {
@@ -99,12 +113,21 @@ void Input::InjectMouseButton(MouseButton button, bool down) {
     Log::Error("Input::InjectMouseButton: not a mouse button: " + std::to_string(static_cast<int>(button)));
     return;
   }
-  State().mouse.Inject(static_cast<std::size_t>(button), down);
+  if (State().mouse.Inject(static_cast<std::size_t>(button), down)) MouseActuated();
 }
 
-void Input::InjectMousePosition(glm::vec2 position) { State().livePosition = position; }
+void Input::InjectMousePosition(glm::vec2 position) {
+  if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
+  if (position == State().livePosition) return;
+  State().livePosition = position;
+  MouseActuated();
+}
 
-void Input::InjectMouseScroll(glm::vec2 delta) { State().pendingScroll += delta; }
+void Input::InjectMouseScroll(glm::vec2 delta) {
+  if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return;
+  State().pendingScroll += delta;
+  if (delta.x != 0 || delta.y != 0) MouseActuated();
+}
 
 void Input::InjectText(std::string_view utf8) { State().pendingText.append(utf8); }
 

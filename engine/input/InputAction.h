@@ -5,6 +5,10 @@
 // Value: started when it leaves zero, performed on every change while
 //   actuated, canceled when it returns to zero.
 // PassThrough: performed on every change, zero included.
+//
+// Bindings outside the map's binding mask (a control scheme's group) and
+// controls of devices outside the map's device filter are not read. Every
+// callback is also announced through InputSystem::onActionChange.
 
 #include <string>
 #include <string_view>
@@ -34,9 +38,21 @@ public:
   bool enabled() const;
   InputActionPhase phase() const { return enabled() ? m_Phase : InputActionPhase::Disabled; }
 
-  InputAction& AddBinding(std::string path);
-  InputAction& AddCompositeBinding2D(std::string up, std::string down, std::string left, std::string right);
+  InputAction& AddBinding(std::string path, std::string groups = {});
+  InputAction& AddCompositeBinding2D(std::string up, std::string down, std::string left, std::string right,
+                                     std::string groups = {});
+  InputAction& AddBinding(InputBinding binding);
   const std::vector<InputBinding>& bindings() const { return m_Bindings; }
+
+  // The controls its bindings read under the map's mask and device filter,
+  // in binding order (composite parts up, down, left, right).
+  std::vector<InputControl*> controls() const;
+  // The control that drives it now; null while not actuated.
+  InputControl* activeControl() const { return m_ActiveControl; }
+  // The display names of the controls of its first binding in that group
+  // (any group when empty), short forms where the controls have them,
+  // joined with "/"; empty when nothing resolves.
+  std::string GetBindingDisplayString(std::string_view group = {}) const;
 
   bool IsPressed() const { return m_Pressed; }
   bool WasPressedThisFrame() const { return m_PressedThisFrame; }
@@ -73,6 +89,7 @@ public:
 private:
   void Fire(const InputActionEvent& event, InputActionPhase phase);
   void ClearFrameFlags();
+  bool BindingActive(const InputBinding& binding) const;
 
   std::string m_Name;
   InputActionType m_Type;
@@ -88,6 +105,8 @@ private:
   glm::vec2 m_Vector{0, 0};
   bool m_TriggerPending = false;
   glm::vec2 m_TriggerValue{0, 0};
+  InputControl* m_ActiveControl = nullptr;
+  InputControl* m_FrameControl = nullptr;  // the strongest control read this frame
 };
 
 template <class T>

@@ -11,13 +11,21 @@
 namespace Engine {
 
 class InputAction;
+class InputControl;
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
 
 struct InputActionContext {
   InputAction& action;
   InputActionPhase phase;
+  // The control that drove the action; null for a Trigger or a cancel.
+  InputControl* control = nullptr;
+  // Unscaled time of the frame.
+  double time = 0;
   template <class T>
   T ReadValue() const;  // defined in InputAction.h
+  bool started() const { return phase == InputActionPhase::Started; }
+  bool performed() const { return phase == InputActionPhase::Performed; }
+  bool canceled() const { return phase == InputActionPhase::Canceled; }
 };
 
 class InputActionEvent {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/CaseInsensitive.h"
+#include "engine/input/InputSystem.h"
 
 namespace Engine {
 
@@ -78,6 +79,19 @@ bool InputActionMap::Trigger(std::string_view action) {
     return false;
   }
   return a->Trigger();
+}
+
+void InputActionMap::SetBindingMask(std::optional<std::string> group) {
+  if (group && group->empty()) group.reset();
+  if (group == m_BindingMask) return;
+  m_BindingMask = std::move(group);
+  InputSystem::BumpBindingGeneration();
+}
+
+void InputActionMap::SetDevices(std::optional<std::vector<InputDevice*>> devices) {
+  if (devices == m_Devices) return;
+  m_Devices = std::move(devices);
+  InputSystem::BumpBindingGeneration();
 }
 
 void InputActionMap::Update() {

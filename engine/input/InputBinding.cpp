@@ -1,29 +1,79 @@
 #include "engine/input/InputBinding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/CaseInsensitive.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/InputDevices.h"
+#include "engine/input/InputSystem.h"
 
 namespace Engine {
 
-InputBinding::InputBinding(std::string path) : m_Path(std::move(path)) { Validate(); }
+namespace {
 
-InputBinding InputBinding::Composite2D(std::string up, std::string down, std::string left, std::string right) {
+// The strongest of a path's controls; edges from any of them.
+InputControlValue Strongest(const std::vector<InputControl*>& controls, InputControl** active) {
+  InputControlValue best;
+  bool pressed = false, released = false;
+  InputControl* source = nullptr;
+  for (InputControl* c : controls) {
+    const InputControlValue v = c->ReadValue();
+    if (v.value > best.value || (!source && v.pressedThisFrame)) {
+      best = v;
+      source = c;
+    }
+    pressed |= v.pressedThisFrame;
+    released |= v.releasedThisFrame;
+  }
+  best.pressedThisFrame = pressed;
+  best.releasedThisFrame = released;
+  if (active) *active = source;
+  return best;
+}
+
+}  // namespace
+
+InputBinding::InputBinding(std::string path, std::string groups) : m_Path(std::move(path)), m_Groups(std::move(groups)) {
+  Validate();
+}
+
+InputBinding InputBinding::Composite2D(std::string up, std::string down, std::string left, std::string right,
+                                       std::string groups) {
   InputBinding b;
   b.m_Path = "2DVector";
+  b.m_Groups = std::move(groups);
   b.m_Parts = {std::move(up), std::move(down), std::move(left), std::move(right)};
   b.Validate();
   return b;
 }
 
+bool InputBinding::InGroup(std::string_view group) const {
+  std::string_view rest = m_Groups;
+  bool any = false;
+  while (!rest.empty()) {
+    const std::size_t semi = rest.find(';');
+    std::string_view g = rest.substr(0, semi);
+    while (!g.empty() && g.front() == ' ') g.remove_prefix(1);
+    while (!g.empty() && g.back() == ' ') g.remove_suffix(1);
+    if (!g.empty()) {
+      any = true;
+      if (Detail::EqualsIgnoringCase(g, group)) return true;
+    }
+    if (semi == std::string_view::npos) break;
+    rest.remove_prefix(semi + 1);
+  }
+  return !any;
+}
+
 void InputBinding::Validate() const {
-  // A device that is not there yet is fine (it may register later); a path
-  // that can never work is reported once, here.
+  // A device that is not there yet is fine (it may come later); a path that
+  // can never work is reported once, here.
   const std::vector<std::string> single{m_Path};
   for (const std::string& p : isComposite() ? m_Parts : single) {
-    InputControlReader reader;
-    switch (InputDevices::Resolve(p, reader)) {
+    std::vector<InputControl*> controls;
+    switch (InputDevices::ResolveControls(p, controls)) {
       case InputDevices::Resolution::Malformed:
         Log::Error("Malformed input binding path \"" + p + "\"");
         break;
@@ -36,33 +86,47 @@ void InputBinding::Validate() const {
   }
 }
 
-void InputBinding::Refresh() const {
-  const std::uint64_t generation = InputDevices::Generation();
-  if (generation == m_Generation) return;
+void InputBinding::Refresh(const std::vector<InputDevice*>* devices) const {
+  const std::uint64_t generation = InputSystem::bindingGeneration();
+  if (generation == m_Generation && devices == m_Filter && !m_Controls.empty()) return;
   m_Generation = generation;
+  m_Filter = devices;
   const std::vector<std::string> single{m_Path};
   const std::vector<std::string>& paths = isComposite() ? m_Parts : single;
-  m_Readers.assign(paths.size(), {});
+  m_Controls.assign(paths.size(), {});
+  m_Keep.clear();
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    InputControlReader reader;
-    if (InputDevices::Resolve(paths[i], reader) == InputDevices::Resolution::Resolved)
-      m_Readers[i] = std::move(reader);
+    InputDevices::ResolveControls(paths[i], m_Controls[i], devices);
+    for (InputControl* c : m_Controls[i]) {
+      std::shared_ptr<InputDevice> owner = c->device().shared_from_this();
+      if (std::find(m_Keep.begin(), m_Keep.end(), owner) == m_Keep.end()) m_Keep.push_back(std::move(owner));
+    }
   }
 }
 
 bool InputBinding::IsResolved() const {
-  Refresh();
-  for (const auto& r : m_Readers)
-    if (!r) return false;
-  return !m_Readers.empty();
+  Refresh(nullptr);
+  for (const auto& list : m_Controls)
+    if (list.empty()) return false;
+  return !m_Controls.empty();
 }
 
-InputControlValue InputBinding::Read() const {
-  Refresh();
-  if (!isComposite()) return m_Readers[0] ? m_Readers[0]() : InputControlValue{};
+InputControlValue InputBinding::Read() const { return Read(nullptr, nullptr); }
+
+std::vector<InputControl*> InputBinding::Controls(const std::vector<InputDevice*>* devices) const {
+  Refresh(devices);
+  std::vector<InputControl*> all;
+  for (const auto& list : m_Controls) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
+InputControlValue InputBinding::Read(const std::vector<InputDevice*>* devices, InputControl** active) const {
+  Refresh(devices);
+  if (active) *active = nullptr;
+  if (!isComposite()) return Strongest(m_Controls[0], active);
   InputControlValue part[4];
-  for (int i = 0; i < 4; ++i)
-    if (m_Readers[i]) part[i] = m_Readers[i]();
+  InputControl* partSource[4] = {};
+  for (int i = 0; i < 4; ++i) part[i] = Strongest(m_Controls[i], &partSource[i]);
   InputControlValue v;
   v.vector = {part[3].value - part[2].value, part[0].value - part[1].value};
   float length = std::sqrt(v.vector.x * v.vector.x + v.vector.y * v.vector.y);
@@ -71,9 +135,14 @@ InputControlValue InputBinding::Read() const {
     length = 1.0f;
   }
   v.value = length;
-  for (const auto& p : part) {
-    v.pressedThisFrame |= p.pressedThisFrame;
-    v.releasedThisFrame |= p.releasedThisFrame;
+  float strongest = 0;
+  for (int i = 0; i < 4; ++i) {
+    v.pressedThisFrame |= part[i].pressedThisFrame;
+    v.releasedThisFrame |= part[i].releasedThisFrame;
+    if (active && partSource[i] && (part[i].value > strongest || !*active)) {
+      if (part[i].value > strongest) strongest = part[i].value;
+      *active = partSource[i];
+    }
   }
   return v;
 }

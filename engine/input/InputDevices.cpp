@@ -1,126 +1,128 @@
 #include "engine/input/InputDevices.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
+#include <map>
+#include <memory>
 
 #include "engine/input/CaseInsensitive.h"
-#include "engine/input/Input.h"
-#include "engine/input/KeyCode.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
 
 namespace Engine {
 
 namespace {
 
-InputControlValue ButtonValue(bool held, bool down, bool up) {
-  InputControlValue v;
-  v.value = held ? 1.0f : 0.0f;
-  v.vector = {v.value, 0};
-  v.pressedThisFrame = down;
-  v.releasedThisFrame = up;
-  return v;
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = Detail::AsciiLower(c);
+  return out;
 }
 
-InputControlValue VectorValue(glm::vec2 vector) {
-  InputControlValue v;
-  v.vector = vector;
-  v.value = std::sqrt(vector.x * vector.x + vector.y * vector.y);
-  return v;
-}
+// A device whose controls a resolver makes up on demand.
+class ScriptedDevice final : public InputDevice {
+public:
+  ScriptedDevice(std::string name, InputDevices::Resolver resolver)
+      : InputDevice({std::move(name)}, "Scripted"), m_Resolver(std::move(resolver)) {}
 
-std::optional<InputControlReader> ResolveKeyboard(std::string_view control) {
-  if (Detail::EqualsIgnoringCase(control, "anyKey"))
-    return [] {
-      bool held = false, down = false, up = false;
-      for (std::size_t i = 1; i < kKeyCodeCount; ++i) {
-        auto k = static_cast<KeyCode>(i);
-        held |= Input::GetKey(k);
-        down |= Input::GetKeyDown(k);
-        up |= Input::GetKeyUp(k);
-      }
-      return ButtonValue(held, down, up);
-    };
-  std::optional<KeyCode> key = KeyFromControlName(control);
-  if (!key) return std::nullopt;
-  KeyCode k = *key;
-  return [k] { return ButtonValue(Input::GetKey(k), Input::GetKeyDown(k), Input::GetKeyUp(k)); };
-}
-
-std::optional<InputControlReader> ResolveMouse(std::string_view control) {
-  if (std::optional<MouseButton> button = MouseButtonFromControlName(control)) {
-    MouseButton b = *button;
-    return [b] {
-      return ButtonValue(Input::GetMouseButton(b), Input::GetMouseButtonDown(b), Input::GetMouseButtonUp(b));
-    };
+protected:
+  InputControl* CreateControlOnDemand(std::string_view path) const override {
+    const std::string key = Lower(path);
+    if (auto it = m_OnDemand.find(key); it != m_OnDemand.end()) return it->second.get();
+    if (!m_Resolver) return nullptr;
+    std::optional<InputControlReader> reader = m_Resolver(path);
+    if (!reader || !*reader) return nullptr;
+    auto control = std::make_unique<InputControl>(const_cast<ScriptedDevice&>(*this), nullptr, std::string(path),
+                                                  InputControlType::Button, std::move(*reader));
+    InputControl* raw = control.get();
+    m_OnDemand.emplace(key, std::move(control));
+    return raw;
   }
-  if (Detail::EqualsIgnoringCase(control, "position")) return [] { return VectorValue(Input::mousePosition()); };
-  if (Detail::EqualsIgnoringCase(control, "delta")) return [] { return VectorValue(Input::mousePositionDelta()); };
-  if (Detail::EqualsIgnoringCase(control, "scroll")) return [] { return VectorValue(Input::mouseScrollDelta()); };
-  return std::nullopt;
-}
 
-struct Device {
-  std::string name;
-  InputDevices::Resolver resolver;
+private:
+  InputDevices::Resolver m_Resolver;
+  mutable std::map<std::string, std::unique_ptr<InputControl>> m_OnDemand;
 };
 
-struct Registry {
-  std::vector<Device> devices{{"Keyboard", ResolveKeyboard}, {"Mouse", ResolveMouse}};
-  std::uint64_t generation = 1;
-
-  std::vector<Device>::iterator Find(std::string_view name) {
-    return std::find_if(devices.begin(), devices.end(),
-                        [name](const Device& d) { return Detail::EqualsIgnoringCase(d.name, name); });
+ScriptedDevice* FindScripted(std::string_view name) {
+  for (InputDevice* d : InputSystem::devices()) {
+    auto* s = dynamic_cast<ScriptedDevice*>(d);
+    if (s && Detail::EqualsIgnoringCase(s->layout(), name)) return s;
   }
-};
-
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
+  return nullptr;
 }
 
 }  // namespace
 
 void InputDevices::Register(std::string device, Resolver resolver) {
-  Registry& r = TheRegistry();
-  auto it = r.Find(device);
-  if (it != r.devices.end())
-    it->resolver = std::move(resolver);
-  else
-    r.devices.push_back({std::move(device), std::move(resolver)});
-  ++r.generation;
+  if (ScriptedDevice* existing = FindScripted(device)) InputSystem::RemoveDevice(existing);
+  InputSystem::AddDevice(std::make_shared<ScriptedDevice>(std::move(device), std::move(resolver)));
 }
 
 void InputDevices::Unregister(std::string_view device) {
-  Registry& r = TheRegistry();
-  auto it = r.Find(device);
-  if (it == r.devices.end()) return;
-  r.devices.erase(it);
-  ++r.generation;
+  if (ScriptedDevice* existing = FindScripted(device)) {
+    InputSystem::RemoveDevice(existing);
+    return;
+  }
+  for (InputDevice* d : InputSystem::devices()) {
+    if (Detail::EqualsIgnoringCase(d->name(), device)) {
+      InputSystem::RemoveDevice(d);
+      return;
+    }
+  }
 }
 
 bool InputDevices::IsRegistered(std::string_view device) {
-  Registry& r = TheRegistry();
-  return r.Find(device) != r.devices.end();
+  for (InputDevice* d : InputSystem::devices())
+    if (d->IsOfLayout(device)) return true;
+  return false;
 }
 
-std::uint64_t InputDevices::Generation() { return TheRegistry().generation; }
+std::uint64_t InputDevices::Generation() { return InputSystem::deviceGeneration(); }
+
+bool InputDevices::ParsePath(std::string_view path, std::string_view& device, std::string_view& control) {
+  if (path.size() < 4 || path.front() != '<') return false;
+  const std::size_t close = path.find('>');
+  if (close == std::string_view::npos || close == 1 || close + 1 >= path.size() || path[close + 1] != '/')
+    return false;
+  device = path.substr(1, close - 1);
+  control = path.substr(close + 2);
+  return !control.empty() && control.back() != '/';
+}
+
+InputDevices::Resolution InputDevices::ResolveControls(std::string_view path, std::vector<InputControl*>& controls,
+                                                       const std::vector<InputDevice*>* among) {
+  controls.clear();
+  std::string_view device, control;
+  if (!ParsePath(path, device, control)) return Resolution::Malformed;
+  bool anyDevice = false;
+  for (InputDevice* d : among ? *among : InputSystem::devices()) {
+    if (d == nullptr || !d->added() || !d->IsOfLayout(device)) continue;
+    anyDevice = true;
+    if (InputControl* c = d->TryGetChildControl(control)) controls.push_back(c);
+  }
+  if (!controls.empty()) return Resolution::Resolved;
+  return anyDevice ? Resolution::UnknownControl : Resolution::UnknownDevice;
+}
 
 InputDevices::Resolution InputDevices::Resolve(std::string_view path, InputControlReader& reader) {
-  // "<Device>/control"
-  if (path.size() < 4 || path.front() != '<') return Resolution::Malformed;
-  std::size_t close = path.find('>');
-  if (close == std::string_view::npos || close == 1 || close + 1 >= path.size() || path[close + 1] != '/')
-    return Resolution::Malformed;
-  std::string_view device = path.substr(1, close - 1);
-  std::string_view control = path.substr(close + 2);
-  if (control.empty()) return Resolution::Malformed;
-  Registry& r = TheRegistry();
-  auto it = r.Find(device);
-  if (it == r.devices.end() || !it->resolver) return Resolution::UnknownDevice;
-  std::optional<InputControlReader> found = it->resolver(control);
-  if (!found || !*found) return Resolution::UnknownControl;
-  reader = std::move(*found);
+  std::vector<InputControl*> controls;
+  const Resolution result = ResolveControls(path, controls);
+  if (result != Resolution::Resolved) return result;
+  std::vector<std::shared_ptr<InputDevice>> keep;
+  for (InputControl* c : controls) keep.push_back(c->device().shared_from_this());
+  reader = [controls, keep] {
+    InputControlValue best;
+    bool pressed = false, released = false;
+    for (InputControl* c : controls) {
+      const InputControlValue v = c->ReadValue();
+      if (v.value > best.value) best = v;
+      pressed |= v.pressedThisFrame;
+      released |= v.releasedThisFrame;
+    }
+    best.pressedThisFrame = pressed;
+    best.releasedThisFrame = released;
+    return best;
+  };
   return Resolution::Resolved;
 }
 

@@ -16,6 +16,10 @@ enum class KeyCode : std::uint16_t {
   Escape, Return, Space, Tab, Backspace, Delete, Insert, Home, End, PageUp, PageDown,
   UpArrow, DownArrow, LeftArrow, RightArrow,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  BackQuote, Minus, Equals, LeftBracket, RightBracket, Backslash, Semicolon, Quote, Comma, Period, Slash,
+  CapsLock, PrintScreen, ScrollLock, Pause, Menu, LeftMeta, RightMeta,
+  Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+  KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter, KeypadPeriod,
   Count
 };
 
@@ -29,6 +33,9 @@ inline constexpr std::size_t kMouseButtonCount = 3;
 // (or "return").
 std::string_view KeyControlName(KeyCode key);
 std::optional<KeyCode> KeyFromControlName(std::string_view name);
+
+// What a player reads on the key ("Escape", "Left Shift", "A").
+std::string_view KeyDisplayName(KeyCode key);
 
 // "leftButton", "rightButton", "middleButton".
 std::optional<MouseButton> MouseButtonFromControlName(std::string_view name);

@@ -1,7 +1,6 @@
 #pragma once
 // The screen as the layout code measures it against the 3840 x 2160
-// reference screen. This is the seam the screen and layout utilities fill
-// (scaling, presets, adaptive resolution).
+// reference screen.
 
 #include <utility>
 
@@ -17,6 +16,13 @@ public:
   static std::pair<int, int> GetCurrentGameWindowSize();
   // The same rounding for any size (tests, previews).
   static float AspectRatioOf(int width, int height);
+
+  // A length given for the reference screen, for the current screen: a
+  // screen larger on some axis scales by the axis that exceeds more, a
+  // smaller one by the axis that falls short more; the reference itself
+  // keeps the length.
+  static float ScaleFloat(float f);
+  static float ScaleFloatForScreen(float f, int width, int height);
 };
 
 }  // namespace Vesko::Utils

@@ -8,13 +8,13 @@
 #   where no GL exists and the null renderer must carry them.
 
 set(VESKO_RENDER_TEST_SUITES
-    "GoldenSceneTest.*:CameraTest.*:GraphicsTest.*:RenderTextureTest.*:SpriteAndTextureTest.*:RendererMaterialTest.*:ScreenTest.*:PlatformEventsTest.*")
+    "GoldenSceneTest.*:CameraTest.*:GraphicsTest.*:RenderTextureTest.*:SpriteAndTextureTest.*:RendererMaterialTest.*:ScreenTest.*:PlatformEventsTest.*:UIGoldenSceneTest.*")
 
 find_program(VESKO_XVFB_RUN xvfb-run)
 if(VESKO_XVFB_RUN)
   add_test(NAME engine_render_xvfb
            COMMAND ${VESKO_XVFB_RUN} -a -s "-screen 0 1024x768x24"
-                   $<TARGET_FILE:engine_tests> --gtest_filter=GoldenSceneTest.*)
+                   $<TARGET_FILE:engine_tests> --gtest_filter=GoldenSceneTest.*:UIGoldenSceneTest.*)
   set_tests_properties(engine_render_xvfb PROPERTIES
                        ENVIRONMENT "VESKO_TEST_REAL_WINDOW=1;SDL_AUDIODRIVER=dummy"
                        TIMEOUT 120)
