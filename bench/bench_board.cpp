@@ -8,10 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/logging/M.h"
-#include "engine/core/Application.h"
+#include "BenchContent.h"
 #include "game/board/GameBoard.h"
-#include "game/content/FolderContentSource.h"
 #include "game/content/VeskoDataStore.h"
 
 namespace {
@@ -19,24 +17,8 @@ namespace {
 using Vesko::GameBoard;
 using Vesko::Utils::Coord;
 
-const Vesko::DataStore::VeskoDataStore* Content() {
-  static std::unique_ptr<Vesko::DataStore::VeskoDataStore> store;
-  if (!store) {
-    QztLogger::M::Init();
-    store = std::make_unique<Vesko::DataStore::VeskoDataStore>(
-        std::make_shared<Vesko::DataStore::FolderContentSource>(Engine::Application::StreamingAssetsPath() +
-                                                                "/pc/datastore"));
-    if (!store->TryLoad()) store.reset();
-  }
-  return store.get();
-}
-
-std::shared_ptr<GameBoard> Harrowmere(benchmark::State& state) {
-  const auto* content = Content();
-  auto board = content ? content->GetGameBoardById("Harrowmere") : nullptr;
-  if (!board) state.SkipWithError("the built content is missing (build the content target)");
-  return board;
-}
+using BenchContent::Content;
+using BenchContent::Harrowmere;
 
 void Reach(benchmark::State& state, Coord from, const GameBoard::CoordSet& occupied) {
   const auto board = Harrowmere(state);

@@ -16,6 +16,12 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)  # libepoxy-dev: OpenGL 
 find_package(Freetype REQUIRED)                  # libfreetype-dev: glyph rasterising
 find_package(harfbuzz REQUIRED CONFIG)           # libharfbuzz-dev: shaping (26.6 fixed-point positions)
 find_package(TinyGLTF REQUIRED CONFIG)           # libtinygltf-dev: link it, never define TINYGLTF_IMPLEMENTATION
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)  # librecast-dev (no pkg-config, no config)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(Recast::Detour INTERFACE IMPORTED)
+target_include_directories(Recast::Detour INTERFACE "${RECAST_INCLUDE_DIR}")
+target_link_libraries(Recast::Detour INTERFACE "${RECAST_LIBRARY}" "${DETOUR_LIBRARY}")
 
 if(VESKO_BUILD_TESTS)
   # libcpp-httplib-dev is a compiled library whose defines change class

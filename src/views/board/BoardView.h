@@ -1,0 +1,48 @@
+#pragma once
+// The board scene's view of the loaded board, as far as the token path
+// search needs it: one view per board square, built when the board is
+// loaded, and the navigation mesh over the board's floor.
+
+#include <memory>
+#include <unordered_map>
+
+#include "game/utils/Coord.h"
+#include "views/board/BoardSpaceView.h"
+
+namespace Engine {
+class NavMesh;
+}
+
+namespace Vesko {
+class BoardNavigation;
+class GameBoard;
+}  // namespace Vesko
+
+namespace Vesko::View {
+
+class BoardView {
+public:
+  BoardView() = default;
+  virtual ~BoardView() = default;
+  BoardView(const BoardView&) = delete;
+  BoardView& operator=(const BoardView&) = delete;
+
+  // Replaces the square views with one per square of the board, placed by
+  // the navigation, whose mesh the path search snaps to. The board and the
+  // navigation must outlive the views.
+  void LoadBoard(const GameBoard& board, std::shared_ptr<const BoardNavigation> navigation);
+
+  // The view of a square; throws std::out_of_range when the square has none.
+  const BoardSpaceView& GetBoardSpaceView(Utils::Coord coord) const;
+  // The view of a square, or null when it has none.
+  virtual const BoardSpaceView* FindBoardSpaceView(Utils::Coord coord) const;
+  // Null before a board is loaded.
+  virtual const Engine::NavMesh* GetNavMesh() const;
+  int SpaceViewCount() const { return static_cast<int>(m_SpaceViews.size()); }
+
+private:
+  std::unordered_map<Utils::Coord, BoardSpaceView> m_SpaceViews;
+  std::shared_ptr<const BoardNavigation> m_Navigation;
+};
+
+}  // namespace Vesko::View
