@@ -2,9 +2,12 @@
 
 #include "core/datastore/OrderedMap.h"
 #include "core/logging/M.h"
+#include "game/ai/AIStrategy.h"
 #include "game/content/AIConfig.h"
 #include "game/content/AIThinkingTimes.h"
 #include "game/content/BotsConfig.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
 
 namespace Vesko::AI {
 
@@ -14,6 +17,7 @@ constexpr std::string_view kChannel = "AIStrategyManager";
 
 struct Tables {
   Qzt::DataStore::OrderedMap<DataStore::EAIStrategy, std::shared_ptr<const DataStore::AIConfig>> strategies;
+  Qzt::DataStore::OrderedMap<DataStore::EAIStrategy, std::shared_ptr<const AIStrategy>> built;
   Qzt::DataStore::OrderedMap<std::string, AIStrategyManager::ThinkingTime> thinkingTimes;
   Qzt::DataStore::OrderedMap<std::string, std::shared_ptr<const DataStore::BotsConfig>> bots;
 };
@@ -38,7 +42,10 @@ void AIStrategyManager::LoadStrategies(const std::vector<std::shared_ptr<DataSto
                                            "' is not an AI strategy; it is left out");
       continue;
     }
-    tables.strategies.TryAdd(static_cast<DataStore::EAIStrategy>(*value), config);
+    const auto strategy = static_cast<DataStore::EAIStrategy>(*value);
+    if (tables.strategies.TryAdd(strategy, config)) {
+      tables.built.TryAdd(strategy, AIStrategy::CreateDeductionOnly(config->Name, config->DeductionStrategies));
+    }
   }
   if (tables.thinkingTimes.empty()) {
     for (const auto& times : aiThinkingTimes) {
@@ -61,6 +68,21 @@ std::shared_ptr<const DataStore::AIConfig> AIStrategyManager::GetStrategyConfig(
   return config ? *config : nullptr;
 }
 
+std::shared_ptr<const AIStrategy> AIStrategyManager::GetAIStrategy(DataStore::EAIStrategy strategy) {
+  const auto* built = GetTables().built.Find(strategy);
+  return built ? *built : nullptr;
+}
+
+std::shared_ptr<const AIStrategy> AIStrategyManager::GetAIStrategyOfPlayer(const Data::PlayerData& player) {
+  return GetAIStrategy(player.AIStrat());
+}
+
+std::shared_ptr<const AIStrategy> AIStrategyManager::GetAIStrategyOfPlayer(const Data::GameData& gameData,
+                                                                           const std::string& playerId) {
+  const auto player = gameData.GetPlayerById(playerId);
+  return player ? GetAIStrategyOfPlayer(*player) : nullptr;
+}
+
 const AIStrategyManager::ThinkingTime* AIStrategyManager::GetThinkingTime(const std::string& name) {
   return GetTables().thinkingTimes.Find(name);
 }
@@ -75,6 +97,7 @@ std::vector<std::string> AIStrategyManager::GetBotNames() { return GetTables().b
 void AIStrategyManager::ResetForTests() {
   Tables& tables = GetTables();
   tables.strategies.clear();
+  tables.built.clear();
   tables.thinkingTimes.clear();
   tables.bots.clear();
 }

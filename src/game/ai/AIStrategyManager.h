@@ -3,10 +3,10 @@
 // times and online personas, filled from the content's AI configuration
 // records when a content database loads.
 //
-// This is the seam to the AI subsystem: it keeps, per strategy, the
-// configuration record its components are built from (the first record of a
-// name wins); assembling the component objects belongs to the AI
-// subsystem, which builds on these records.
+// Per strategy it keeps the configuration record (the first record of a
+// name wins) and the strategy built from it. So far a built strategy holds
+// the record's deduction rules only (the deduction-only strategy); the
+// computer players' analysis and pickers are added to it where they are built.
 
 #include <memory>
 #include <string>
@@ -14,6 +14,10 @@
 
 #include "game/content/AIEnums.h"
 
+namespace Vesko::Data {
+class GameData;
+class PlayerData;
+}  // namespace Vesko::Data
 namespace Vesko::DataStore {
 class AIConfig;
 class AIThinkingTimes;
@@ -21,6 +25,8 @@ class BotsConfig;
 }  // namespace Vesko::DataStore
 
 namespace Vesko::AI {
+
+class AIStrategy;
 
 class AIStrategyManager {
 public:
@@ -41,6 +47,12 @@ public:
   static bool HasStrategy(DataStore::EAIStrategy strategy);
   // The configuration the strategy is built from; null when none.
   static std::shared_ptr<const DataStore::AIConfig> GetStrategyConfig(DataStore::EAIStrategy strategy);
+  // The built strategy; null when no record defined it.
+  static std::shared_ptr<const AIStrategy> GetAIStrategy(DataStore::EAIStrategy strategy);
+  static std::shared_ptr<const AIStrategy> GetAIStrategyOfPlayer(const Data::PlayerData& player);
+  // Null also for an id no seat has.
+  static std::shared_ptr<const AIStrategy> GetAIStrategyOfPlayer(const Data::GameData& gameData,
+                                                                 const std::string& playerId);
   // Null for a decision key without times.
   static const ThinkingTime* GetThinkingTime(const std::string& name);
   static std::shared_ptr<const DataStore::BotsConfig> GetBotsConfig(const std::string& name);

@@ -2,38 +2,372 @@
 
 #include <algorithm>
 
+#include "core/logging/M.h"
+#include "game/ai/AIStrategy.h"
+#include "game/ai/AIStrategyManager.h"
+#include "game/ai/ViriSheetChange.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
 namespace Vesko::AI {
 
-void AIViriSheet::HandInfo::AddResponse(Data::GameCardSet suggestion) {
+using Data::GameCardId;
+using Data::GameCardSet;
+using M = QztLogger::M;
+
+namespace {
+
+// A card id travels as its 64-bit value.
+void ReflectCardId(Engine::Json::Archive& a, std::string_view name, GameCardId& id) {
+  std::int64_t value = id.Value();
+  a(name, value);
+  if (a.IsReading()) id = GameCardId(value);
+}
+
+std::size_t OutcomeSlot(AIViriSheet::HandInfo::EOutcome outcome) {
+  return outcome == AIViriSheet::HandInfo::EOutcome::HandHasCard ? 1 : 0;
+}
+
+bool IsOutcome(AIViriSheet::HandInfo::EOutcome outcome) {
+  return outcome == AIViriSheet::HandInfo::EOutcome::HandLacksCard ||
+         outcome == AIViriSheet::HandInfo::EOutcome::HandHasCard;
+}
+
+int DeckSize(const Data::GameData& game) { return game.CardDeck() ? game.CardDeck()->NumCards() : 0; }
+
+}  // namespace
+
+// [SECTION] HandInfo
+
+void AIViriSheet::HandInfo::OutcomeData::Reflect(Engine::Json::Archive& a) {
+  a("Probability", Probability);
+  a("Utility", Utility);
+}
+
+void AIViriSheet::HandInfo::HandCardInfo::Clear() {
+  for (OutcomeData& outcome : Outcomes) {
+    outcome.Probability = 1.0f;
+    outcome.Utility = 1.0f;
+    outcome.ProbabilityBreakdown.clear();
+    outcome.UtilityBreakdown.clear();
+  }
+  Reachability = 1.0f;
+  ReachabilityBreakdown.clear();
+}
+
+void AIViriSheet::HandInfo::HandCardInfo::Reflect(Engine::Json::Archive& a) {
+  a("HandLacksCard", Outcomes[0]);
+  a("HandHasCard", Outcomes[1]);
+  a("Reachability", Reachability);
+}
+
+AIViriSheet::HandInfo AIViriSheet::HandInfo::Create(const Data::GameData& game, int playerIndex,
+                                                    const std::vector<int>& numCardsPerPlayer) {
+  HandInfo hand = Create(game);
+  if (auto player = game.GetPlayerByIndex(playerIndex)) hand.PlayerId = player->PlayerId();
+  if (playerIndex >= 0 && playerIndex < static_cast<int>(numCardsPerPlayer.size())) {
+    hand.NumCards = numCardsPerPlayer[static_cast<std::size_t>(playerIndex)];
+  }
+  return hand;
+}
+
+AIViriSheet::HandInfo AIViriSheet::HandInfo::Create(const Data::GameData& game) {
+  HandInfo hand;
+  hand.m_Analysis.resize(static_cast<std::size_t>(DeckSize(game)));
+  return hand;
+}
+
+void AIViriSheet::HandInfo::AddResponse(GameCardSet suggestion) {
   Responses.erase(std::remove(Responses.begin(), Responses.end(), suggestion), Responses.end());
   Responses.push_back(suggestion);
 }
 
-std::shared_ptr<AIViriSheet> AIViriSheet::Create(const Data::GameData& gameData, const std::string& ownerPlayerId,
-                                                 Data::GameCardSet playerCardHand,
+const AIViriSheet::HandInfo::HandCardInfo& AIViriSheet::HandInfo::GetCardInfo(int cardIndex) const {
+  static const HandCardInfo cleared;
+  if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Analysis.size())) return cleared;
+  return m_Analysis[static_cast<std::size_t>(cardIndex)];
+}
+
+float AIViriSheet::HandInfo::GetOutcomeProbability(int cardIndex, EOutcome outcome) const {
+  return IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[OutcomeSlot(outcome)].Probability : 0.0f;
+}
+
+float AIViriSheet::HandInfo::GetOutcomeUtility(int cardIndex, EOutcome outcome) const {
+  return IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[OutcomeSlot(outcome)].Utility : 0.0f;
+}
+
+float AIViriSheet::HandInfo::GetOutcomeExpectedUtility(int cardIndex, EOutcome outcome) const {
+  return GetOutcomeUtility(cardIndex, outcome) * GetOutcomeProbability(cardIndex, outcome);
+}
+
+float AIViriSheet::HandInfo::GetExpectedUtility(int cardIndex) const {
+  return GetOutcomeExpectedUtility(cardIndex, EOutcome::HandLacksCard) +
+         GetOutcomeExpectedUtility(cardIndex, EOutcome::HandHasCard);
+}
+
+float AIViriSheet::HandInfo::GetExpectedUtilityWithReachability(int cardIndex) const {
+  return GetExpectedUtility(cardIndex) * GetReachability(cardIndex);
+}
+
+AIViriSheet::HandInfo::HandCardInfo* AIViriSheet::HandInfo::_Entry(int cardIndex) {
+  if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Analysis.size())) return nullptr;
+  return &m_Analysis[static_cast<std::size_t>(cardIndex)];
+}
+
+AIViriSheet::HandInfo::OutcomeData* AIViriSheet::HandInfo::_Outcome(HandCardInfo* entry, EOutcome outcome) {
+  if (!entry || !IsOutcome(outcome)) return nullptr;
+  return &entry->Outcomes[OutcomeSlot(outcome)];
+}
+
+void AIViriSheet::HandInfo::AddReachability(int cardIndex, const IReachabilityEstimator* estimator, float r) {
+  HandCardInfo* entry = _Entry(cardIndex);
+  if (!entry) return;
+  entry->Reachability *= r;
+  entry->ReachabilityBreakdown.push_back({estimator, r});
+}
+
+void AIViriSheet::HandInfo::AddOutcomeProbability(int cardIndex, EOutcome outcome, const IOutcomeEstimator* estimator,
+                                                  float p, bool addInverseOutcome) {
+  HandCardInfo* entry = _Entry(cardIndex);
+  OutcomeData* data = _Outcome(entry, outcome);
+  if (!data) return;
+  data->Probability *= p;
+  data->ProbabilityBreakdown.push_back({estimator, p});
+  if (!addInverseOutcome) return;
+  OutcomeData* other = _Outcome(
+      entry, outcome == EOutcome::HandHasCard ? EOutcome::HandLacksCard : EOutcome::HandHasCard);
+  other->Probability *= 1.0f - p;
+  other->ProbabilityBreakdown.push_back({estimator, 1.0f - p});
+}
+
+void AIViriSheet::HandInfo::AddOutcomeUtility(int cardIndex, EOutcome outcome, const IUtilityEvaluator* evaluator,
+                                              float u) {
+  OutcomeData* data = _Outcome(_Entry(cardIndex), outcome);
+  if (!data) return;
+  data->Utility *= u;
+  data->UtilityBreakdown.push_back({evaluator, u});
+}
+
+void AIViriSheet::HandInfo::_ClearAnalysis() {
+  for (HandCardInfo& entry : m_Analysis) entry.Clear();
+}
+
+void AIViriSheet::HandInfo::Reflect(Engine::Json::Archive& a) {
+  a("PlayerId", PlayerId);
+  a("m_Lacks", m_Lacks);
+  a("m_Has", m_Has);
+  a("Responses", Responses);
+  a("NumCards", NumCards);
+  a("m_Analysis", m_Analysis);
+}
+
+// [SECTION] CardInfo, SuggestionInfo, ResponseInfo
+
+Utils::BitSet32 AIViriSheet::CardInfo::GetUnknownHands(const AIViriSheet& viriSheet) const {
+  return Utils::BitSet32::CreateFullSet(viriSheet.HandCount()).Subtract(GetKnownHands());
+}
+
+void AIViriSheet::CardInfo::Reflect(Engine::Json::Archive& a) {
+  ReflectCardId(a, "CardId", CardId);
+  a("ContainingHands", ContainingHands);
+  a("LackingHands", LackingHands);
+}
+
+int AIViriSheet::SuggestionInfo::Compare(const SuggestionInfo& a, const SuggestionInfo& b) {
+  if (a.Score < b.Score) return 1;
+  if (a.Score > b.Score) return -1;
+  return 0;
+}
+
+void AIViriSheet::SuggestionInfo::Reflect(Engine::Json::Archive& a) {
+  a("Suggestion", Suggestion);
+  a("Score", Score);
+}
+
+void AIViriSheet::ResponseInfo::AddResponse(const std::string& playerId, GameCardId cardId) {
+  GameCardSet& given = m_GivenResponses[playerId];
+  given = given.Add(cardId);
+}
+
+bool AIViriSheet::ResponseInfo::HasPreviouslyRespondedWithCard(const std::string& playerId, GameCardId cardId) const {
+  auto it = m_GivenResponses.find(playerId);
+  return it != m_GivenResponses.end() && it->second.Contains(cardId);
+}
+
+GameCardSet AIViriSheet::ResponseInfo::GetGivenResponses(const std::string& playerId) const {
+  auto it = m_GivenResponses.find(playerId);
+  return it == m_GivenResponses.end() ? GameCardSet() : it->second;
+}
+
+GameCardId AIViriSheet::ResponseInfo::GetPonderedRandomCardToReveal(Utils::SeededRandom& rng,
+                                                                    const AIViriSheet& viriSheet) const {
+  GameCardSet candidates;
+  for (const auto& [player, cards] : m_GivenResponses) candidates = candidates.Union(cards);
+  if (candidates.Empty() && viriSheet.m_PlayerIndex >= 0) candidates = viriSheet.GetHand(viriSheet.m_PlayerIndex).m_Has;
+  return GameCardId(candidates.PickRandom(rng).Value());
+}
+
+void AIViriSheet::ResponseInfo::Reflect(Engine::Json::Archive& a) { a("m_GivenResponses", m_GivenResponses); }
+
+// [SECTION] Creation
+
+std::shared_ptr<AIViriSheet> AIViriSheet::Create(const Data::GameData& game, const std::string& ownerPlayerId,
+                                                 GameCardSet playerCardHand,
                                                  const std::vector<int>& numCardsPerPlayer) {
   auto sheet = std::make_shared<AIViriSheet>();
   sheet->m_PlayerId = ownerPlayerId;
-  sheet->m_NumCardsPerPlayer = numCardsPerPlayer;
-  const Data::GameCardSet all = gameData.CardDeck() ? gameData.CardDeck()->CardSet() : playerCardHand;
-  for (const auto& player : gameData.Players()) {
-    HandInfo hand;
-    if (player) hand.PlayerId = player->PlayerId();
-    if (player && player->PlayerId() == ownerPlayerId) {
-      hand.AddHas(playerCardHand);
-      hand.AddLack(all.Subtract(playerCardHand));
-    } else {
-      hand.AddLack(playerCardHand);
-    }
+  sheet->m_PlayerIndex = game.GetPlayerIndexForId(ownerPlayerId);
+  sheet->m_PlayerOrderIndex = game.GetPlayerOrderIndex(ownerPlayerId);
+  sheet->m_CardDeck = game.CardDeck();
+  sheet->m_NonDistributedCards = game.NonDistributedCards();
+  if (!sheet->m_CardDeck) {
+    M::LogError(kLogChannel, "The sheet of " + ownerPlayerId + " is made without a card deck: it knows no cards");
+  }
+
+  const int seats = static_cast<int>(game.Players().size());
+  for (int seat = 0; seat < seats; ++seat) {
+    HandInfo hand = HandInfo::Create(game, seat, numCardsPerPlayer);
+    if (seat == sheet->m_PlayerIndex) hand.AddHas(playerCardHand);
     sheet->m_Players.push_back(std::move(hand));
   }
+  const int numCards = sheet->NumCards();
+  sheet->m_Cards.resize(static_cast<std::size_t>(numCards));
+  for (int i = 0; i < numCards; ++i) sheet->m_Cards[static_cast<std::size_t>(i)].CardId = GameCardId(std::int64_t{1} << i);
+  sheet->m_Envelope = HandInfo::Create(game);
   sheet->m_Envelope.PlayerId = kEnvelopeId;
-  sheet->m_Envelope.AddLack(playerCardHand);
+  for (int hand = 0; hand < sheet->HandCount(); ++hand) sheet->GetHand(hand).AddLack(sheet->m_NonDistributedCards);
+  RebuildSuggestionsList(*sheet);
   return sheet;
+}
+
+void AIViriSheet::RebuildSuggestionsList(AIViriSheet& viriSheet) {
+  viriSheet.m_SuggestionInfo.clear();
+  if (!viriSheet.m_CardDeck) return;
+  const auto& categories = viriSheet.m_CardDeck->Categories();
+  if (categories.size() != 3) return;
+  const auto& suspects = categories[0];
+  const auto& weapons = categories[1];
+  const auto& rooms = categories[2];
+  viriSheet.m_SuggestionInfo.reserve(static_cast<std::size_t>(suspects.Count * weapons.Count * rooms.Count));
+  auto card = [](const Data::GameCardDeck::Category& category, int k) {
+    return GameCardId(std::int64_t{1} << (category.Offset + k));
+  };
+  for (int k3 = 0; k3 < rooms.Count; ++k3) {
+    for (int k2 = 0; k2 < weapons.Count; ++k2) {
+      for (int k1 = 0; k1 < suspects.Count; ++k1) {
+        SuggestionInfo info;
+        info.Suggestion = GameCardSet().Add(card(suspects, k1)).Add(card(weapons, k2)).Add(card(rooms, k3));
+        viriSheet.m_SuggestionInfo.push_back(info);
+      }
+    }
+  }
+}
+
+const std::vector<DataStore::EAIDeductionStrategy>& AIViriSheet::ReferenceDeductionStrategies() {
+  using R = DataStore::EAIDeductionStrategy;
+  static const std::vector<R> rules = {R::CardInOneHandIsNotInAnotherHand,
+                                       R::CardInLastPossibleHand,
+                                       R::PlayerHasCardsHeDoesNotLack,
+                                       R::PlayerLacksCardsNotInKnownHand,
+                                       R::CardInEnvelopeMustBeOnlyOneInCategory,
+                                       R::EnvelopeMustHaveOneCardInCategory,
+                                       R::PlayerHasOnlyCardNotLackingFromResponse,
+                                       R::PlayerLacksNotRespondedToCards,
+                                       R::PlayerOverlappingResponsesWithOtherPlayers};
+  return rules;
+}
+
+int AIViriSheet::NumCards() const { return m_CardDeck ? m_CardDeck->NumCards() : 0; }
+
+GameCardSet AIViriSheet::AllCards() const { return m_CardDeck ? m_CardDeck->CardSet() : GameCardSet(); }
+
+// [SECTION] Updates
+
+void AIViriSheet::GiveResponse(const std::string& playerId, GameCardSet showingCard) {
+  if (showingCard.Empty()) return;
+  m_ResponseInfo.AddResponse(playerId, GameCardId(showingCard.Value() & -showingCard.Value()));
+}
+
+// [SECTION] Evaluation
+
+void AIViriSheet::Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, DataStore::EAIStrategy aiStrategy) {
+  std::shared_ptr<const AIStrategy> strategy = AIStrategyManager::GetAIStrategy(aiStrategy);
+  if (!strategy) {
+    M::LogError(kLogChannel, "No strategy " + Engine::Json::EnumToString(aiStrategy) + " is loaded: the sheet of " +
+                                 viriSheet.m_PlayerId + " is not evaluated");
+    return;
+  }
+  _Evaluate(gameData, viriSheet, *strategy);
+}
+
+void AIViriSheet::_Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy) {
+  ViriSheetChangeList changes;
+  for (int pass = 1;; ++pass) {
+    bool changed = false;
+    for (const auto& rule : aiStrategy.DeductionStrategies) {
+      if (rule && rule->Run(viriSheet, &changes)) {
+        changed = true;
+        break;
+      }
+    }
+    if (pass == kMaxEvaluatePasses) {
+      M::LogError(kLogChannel, "Evaluate max updates reached");
+      break;
+    }
+    if (!changed) break;
+  }
+  _Analyse(gameData, viriSheet, aiStrategy);
+}
+
+void AIViriSheet::_Analyse(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy) {
+  UpdateCardInfo(viriSheet);
+  viriSheet._ClearAnalysis();
+  for (const auto& estimator : aiStrategy.ReachabilityEstimators) estimator->Estimate(viriSheet);
+  for (const auto& estimator : aiStrategy.OutcomeEstimators) estimator->Estimate(viriSheet);
+  for (const auto& evaluator : aiStrategy.UtilityEvaluators) evaluator->Evaluate(viriSheet);
+  for (const auto& evaluator : aiStrategy.SuggestionEvaluators) evaluator->Evaluate(gameData, viriSheet);
+}
+
+void AIViriSheet::_ClearAnalysis() {
+  for (HandInfo& hand : m_Players) hand._ClearAnalysis();
+  m_Envelope._ClearAnalysis();
+}
+
+void AIViriSheet::UpdateCardInfo(AIViriSheet& viriSheet) {
+  const int hands = viriSheet.HandCount();
+  for (CardInfo& card : viriSheet.m_Cards) {
+    std::uint32_t containing = 0;
+    std::uint32_t lacking = 0;
+    for (int hand = 0; hand < hands; ++hand) {
+      const HandInfo& info = viriSheet.GetHand(hand);
+      if (info.Has(card.CardId)) containing |= 1u << hand;
+      if (info.Lacks(card.CardId)) lacking |= 1u << hand;
+    }
+    card.ContainingHands = containing;
+    card.LackingHands = lacking;
+  }
+}
+
+// [SECTION] Queries
+
+AIViriSheet::HandInfo& AIViriSheet::GetHand(int handIndex) {
+  return const_cast<HandInfo&>(static_cast<const AIViriSheet*>(this)->GetHand(handIndex));
+}
+
+const AIViriSheet::HandInfo& AIViriSheet::GetHand(int handIndex) const {
+  if (handIndex >= 0 && handIndex < static_cast<int>(m_Players.size())) {
+    return m_Players[static_cast<std::size_t>(handIndex)];
+  }
+  if (handIndex >= 0) return m_Envelope;
+  M::LogError(kLogChannel, "Hand index " + std::to_string(handIndex) + " names no hand of the sheet of " + m_PlayerId);
+  m_OutOfRange = HandInfo();
+  return m_OutOfRange;
+}
+
+const AIViriSheet::CardInfo* AIViriSheet::GetCard(int cardIndex) const {
+  if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Cards.size())) return nullptr;
+  return &m_Cards[static_cast<std::size_t>(cardIndex)];
 }
 
 AIViriSheet::HandInfo* AIViriSheet::GetHandInfo(const std::string& playerId) {
@@ -46,6 +380,108 @@ const AIViriSheet::HandInfo* AIViriSheet::GetHandInfo(const std::string& playerI
     if (hand.PlayerId == playerId) return &hand;
   }
   return nullptr;
+}
+
+GameCardSet AIViriSheet::GetKnownCards(bool includeSelf) const {
+  GameCardSet known = m_Envelope.m_Has;
+  for (const HandInfo& hand : m_Players) {
+    if (!includeSelf && hand.PlayerId == m_PlayerId) continue;
+    known = known.Union(hand.m_Has);
+  }
+  return known;
+}
+
+GameCardSet AIViriSheet::GetUnknownCards() const { return AllCards().Subtract(GetKnownCards(true)); }
+
+std::string AIViriSheet::GetPlayerWithMostUnknowns() const {
+  const HandInfo* fewest = nullptr;
+  for (const HandInfo& hand : m_Players) {
+    if (!fewest || hand.GetNumCardsHas() < fewest->GetNumCardsHas()) fewest = &hand;
+  }
+  return fewest ? fewest->PlayerId : std::string();
+}
+
+std::vector<std::pair<GameCardId, float>> AIViriSheet::GetCategorySortedBySuggestionDesire(int categoryIndex) const {
+  std::vector<std::pair<GameCardId, float>> desires;
+  if (!m_CardDeck || categoryIndex < 0 || categoryIndex >= static_cast<int>(m_CardDeck->Categories().size())) {
+    return desires;
+  }
+  const GameCardSet category = m_CardDeck->Categories()[static_cast<std::size_t>(categoryIndex)].CardSet;
+  for (const SuggestionInfo& suggestion : m_SuggestionInfo) {
+    const GameCardSet cards = suggestion.Suggestion.Intersection(category);
+    if (cards.Empty()) continue;
+    const GameCardId card(cards.Value() & -cards.Value());
+    const bool settled = m_Envelope.Has(card) || m_Envelope.Lacks(card);
+    const float desire = settled ? 0.0f : suggestion.Score;
+    auto it = std::find_if(desires.begin(), desires.end(), [&](const auto& entry) { return entry.first == card; });
+    if (it == desires.end()) {
+      desires.emplace_back(card, desire);
+    } else {
+      it->second = std::max(it->second, desire);
+    }
+  }
+  std::stable_sort(desires.begin(), desires.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  return desires;
+}
+
+GameCardId AIViriSheet::_RiskDeductionCard(int categoryIndex) const {
+  const auto desires = GetCategorySortedBySuggestionDesire(categoryIndex);
+  return desires.empty() ? GameCardId(GameCardId::NONE) : desires.front().first;
+}
+
+GameCardSet AIViriSheet::SuggestMissingAccusationCards(GameCardSet deducedSolutionCards) const {
+  GameCardSet completed = deducedSolutionCards;
+  if (!m_CardDeck) return completed;
+  for (const auto& category : m_CardDeck->Categories()) {
+    if (!deducedSolutionCards.Intersection(category.CardSet).Empty()) continue;
+    completed = completed.Add(_RiskDeductionCard(category.Index));
+  }
+  return completed;
+}
+
+Qzt::DataStore::OrderedMap<std::string, std::vector<AIViriSheet::CardInfo>> AIViriSheet::GetValidInterrogationTargets(
+    const Data::GameData& gameData, int maxNumberUnknown) const {
+  Qzt::DataStore::OrderedMap<std::string, std::vector<CardInfo>> targets;
+  Utils::BitSet32 excluded = 1u << EnvelopeHandIndex();
+  if (m_PlayerIndex >= 0) excluded = excluded.Add(1u << m_PlayerIndex);
+  for (const CardInfo& card : m_Cards) {
+    const Utils::BitSet32 open = card.GetUnknownHands(*this).Subtract(excluded);
+    if (open.Empty() || open.GetCount() > maxNumberUnknown) continue;
+    std::vector<std::int32_t> seats;
+    open.UnpackIndicesInto(seats);
+    for (std::int32_t seat : seats) {
+      auto player = gameData.GetPlayerByIndex(seat);
+      if (!player) continue;
+      targets[player->PlayerId()].push_back(card);
+    }
+  }
+  return targets;
+}
+
+std::string AIViriSheet::FormatHandBitSet(Utils::BitSet32 hands) const {
+  if (hands.Empty()) return "empty";
+  std::vector<std::int32_t> indices;
+  hands.UnpackIndicesInto(indices);
+  std::string text;
+  for (std::int32_t index : indices) {
+    if (!text.empty()) text += ", ";
+    text += index == EnvelopeHandIndex() ? std::string("envelope") : "p[" + std::to_string(index) + "]";
+  }
+  return text;
+}
+
+void AIViriSheet::Reflect(Engine::Json::Archive& a) {
+  a("m_PlayerId", m_PlayerId);
+  a("m_PlayerIndex", m_PlayerIndex);
+  a("m_PlayerOrderIndex", m_PlayerOrderIndex);
+  a("m_Players", m_Players);
+  a("m_Envelope", m_Envelope);
+  a("m_ResponseInfo", m_ResponseInfo);
+  a("m_NonDistributedCards", m_NonDistributedCards);
+  a("m_SuggestionInfo", m_SuggestionInfo);
+  a("m_Cards", m_Cards);
+  a("m_AccusationHypothesis", m_AccusationHypothesis);
+  a("m_ViriCardsRevealsSet", m_ViriCardsRevealsSet);
 }
 
 }  // namespace Vesko::AI

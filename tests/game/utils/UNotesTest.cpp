@@ -125,6 +125,8 @@ TEST_F(UNotesTest, MergeWithoutLocalNotesIsTheAutomaticSheet) {
 
 TEST_F(UNotesTest, KnowledgeBecomesTicksCrossesAndNumbers) {
   auto sheet = Vesko::AI::AIViriSheet::Create(*gameData, "p0", Hands()[0], CardCounts(*gameData));
+  // What the sheet's first evaluation deduces about its own hand.
+  sheet->GetHandInfo("p0")->AddLack(gameData->CardDeck()->CardSet().Subtract(Hands()[0]));
   sheet->m_Envelope.PlayerId = "whatever the model called it";
   auto* p2 = sheet->GetHandInfo("p2");
   p2->AddHas(Cards({Suspect(3)}));

@@ -1,0 +1,153 @@
+// One full Evaluate of a seat's knowledge sheet late in a six-seat match:
+// every rule to the fixed point, then the analysis stages (deduction only so
+// far). The match is 30 suggestions deep: many answers are still open, so
+// the two enumerating rules have real work.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../tests/game/ai/AISheetTestSupport.h"
+#include "game/utils/SeededRandom.h"
+
+namespace {
+
+using namespace AISheetTesting;
+
+constexpr int kSeats = 6;
+constexpr int kObserver = 0;
+
+struct LateMatch {
+  std::shared_ptr<GameData> game;
+  std::shared_ptr<AIViriSheet> sheet;
+  // The fact the timed Evaluate digests: a seat answering a suggestion unseen.
+  int answerer = 0;
+  GameCardSet answered;
+};
+
+// Envelope S0, W0, R0; the other 18 cards of the 21 dealt round robin.
+std::vector<GameCardSet> RoundRobin(int seats) {
+  std::vector<GameCardSet> hands(static_cast<std::size_t>(seats));
+  int next = 0;
+  for (int i = 0; i < 21; ++i) {
+    if (i == 0 || i == 6 || i == 12) continue;
+    auto& hand = hands[static_cast<std::size_t>(next++ % seats)];
+    hand = hand.Add(Card(i));
+  }
+  return hands;
+}
+
+LateMatch Build() {
+  LoadReferenceStrategy();
+  const std::vector<GameCardSet> hands = RoundRobin(kSeats);
+  LateMatch match;
+  match.game = Match(hands);
+  match.sheet = SheetOf(*match.game, kObserver);
+  AIViriSheet::Evaluate(*match.game, *match.sheet, EAIStrategy::Default);
+
+  // Suggestions asked around; the observer sees the card only when it asked.
+  Vesko::Utils::SeededRandom rng(20261226);
+  for (int turn = 0; turn < 31; ++turn) {
+    const int suggester = turn % kSeats;
+    const GameCardSet suggestion =
+        GameCardSet().Add(Card(rng.Next(6))).Add(Card(6 + rng.Next(6))).Add(Card(12 + rng.Next(9)));
+    for (int step = 1; step < kSeats; ++step) {
+      const int asked = (suggester + step) % kSeats;
+      const GameCardSet held = suggestion.Intersection(hands[static_cast<std::size_t>(asked)]);
+      if (held.Empty()) {
+        match.sheet->GetHand(asked).AddLack(suggestion);
+        AIViriSheet::Evaluate(*match.game, *match.sheet, EAIStrategy::Default);
+        continue;
+      }
+      if (turn == 30) {
+        // Held back for the timed run.
+        match.answerer = asked;
+        match.answered = suggestion;
+        return match;
+      }
+      match.sheet->GetHand(asked).AddResponse(suggestion);
+      if (suggester == kObserver) match.sheet->GetHand(asked).AddHas(GameCardId(held.Value() & -held.Value()));
+      AIViriSheet::Evaluate(*match.game, *match.sheet, EAIStrategy::Default);
+      break;
+    }
+  }
+  return match;
+}
+
+// The fact arrives and the sheet is evaluated; each iteration starts from a
+// copy of the same sheet (the copy is timed too: see BM_CopySixSeatSheet).
+void BM_EvaluateSixSeatSheetLate(benchmark::State& state) {
+  const LateMatch match = Build();
+  int responses = 0;
+  for (const auto& hand : match.sheet->Players()) responses += static_cast<int>(hand.Responses.size());
+  for (auto _ : state) {
+    AIViriSheet sheet = *match.sheet;
+    sheet.GetHand(match.answerer).AddResponse(match.answered);
+    AIViriSheet::Evaluate(*match.game, sheet, EAIStrategy::Default);
+    benchmark::DoNotOptimize(sheet.m_Envelope.m_Lacks);
+  }
+  state.counters["responses"] = responses;
+  state.counters["unknown"] = match.sheet->GetNumUnknownCards();
+}
+BENCHMARK(BM_EvaluateSixSeatSheetLate);
+
+void BM_CopySixSeatSheet(benchmark::State& state) {
+  const LateMatch match = Build();
+  for (auto _ : state) {
+    AIViriSheet sheet = *match.sheet;
+    benchmark::DoNotOptimize(sheet.m_Envelope.m_Lacks);
+  }
+}
+BENCHMARK(BM_CopySixSeatSheet);
+
+// Nothing new: one pass of every rule that finds nothing, then the analysis.
+void BM_EvaluateSixSeatSheetLate_Settled(benchmark::State& state) {
+  const LateMatch match = Build();
+  AIViriSheet sheet = *match.sheet;
+  for (auto _ : state) {
+    AIViriSheet::Evaluate(*match.game, sheet, EAIStrategy::Default);
+    benchmark::DoNotOptimize(sheet.m_Envelope.m_Lacks);
+  }
+}
+BENCHMARK(BM_EvaluateSixSeatSheetLate_Settled);
+
+// Three seats of six cards (the most unidentified cards per seat, so the
+// widest choices for the disjoint-answers rule) and an observer that never
+// sees a card, 40 turns in.
+void BM_EvaluateThreeSeatsObserverSeesNothing(benchmark::State& state) {
+  LoadReferenceStrategy();
+  const std::vector<GameCardSet> hands = RoundRobin(3);
+  const auto game = Match(hands);
+  auto sheet = BlankSheet(*game);
+  Vesko::Utils::SeededRandom rng(7);
+  for (int turn = 0; turn < 40; ++turn) {
+    const GameCardSet suggestion =
+        GameCardSet().Add(Card(rng.Next(6))).Add(Card(6 + rng.Next(6))).Add(Card(12 + rng.Next(9)));
+    for (int step = 1; step < 3; ++step) {
+      const int asked = (turn + step) % 3;
+      if (suggestion.Intersection(hands[static_cast<std::size_t>(asked)]).Empty()) {
+        sheet->GetHand(asked).AddLack(suggestion);
+      } else {
+        sheet->GetHand(asked).AddResponse(suggestion);
+        break;
+      }
+    }
+    AIViriSheet::Evaluate(*game, *sheet, EAIStrategy::Default);
+  }
+  int open = 0;
+  for (const auto& hand : sheet->Players()) {
+    for (const GameCardSet response : hand.Responses) open += response.Intersection(hand.m_Has).Empty();
+  }
+  for (auto _ : state) {
+    AIViriSheet copy = *sheet;
+    AIViriSheet::Evaluate(*game, copy, EAIStrategy::Default);
+    benchmark::DoNotOptimize(copy.m_Envelope.m_Lacks);
+  }
+  state.counters["open"] = open;
+}
+BENCHMARK(BM_EvaluateThreeSeatsObserverSeesNothing);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,20 @@
+#include "game/ai/DeductionStrategies/PlayerLacksCardsNotInKnownHand.h"
+
+#include "game/ai/AIViriSheet.h"
+#include "game/ai/ViriSheetChange.h"
+#include "game/ai/DeductionStrategies/DeductionSteps.h"
+
+namespace Vesko::AI::DeductionStrategies {
+
+bool PlayerLacksCardsNotInKnownHand::Run(AIViriSheet& viriSheet, ViriSheetChangeList* changes) const {
+  const Data::GameCardSet all = viriSheet.AllCards();
+  bool added = false;
+  for (int seat = 0; seat < static_cast<int>(viriSheet.m_Players.size()); ++seat) {
+    AIViriSheet::HandInfo& hand = viriSheet.m_Players[static_cast<std::size_t>(seat)];
+    if (hand.GetNumCardsHas() != hand.NumCards) continue;
+    added |= AddPlayerLacks(hand, seat, all.Subtract(hand.m_Has).Subtract(hand.m_Lacks), kStrategyId, changes);
+  }
+  return added;
+}
+
+}  // namespace Vesko::AI::DeductionStrategies

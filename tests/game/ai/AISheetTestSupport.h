@@ -1,0 +1,107 @@
+#pragma once
+// Small content-free matches for the knowledge-sheet tests: seats p0.. over
+// a deck of named ids (6 suspects, 6 weapons, 9 rooms unless told), sheets
+// made as the game start makes them, and strategies registered through the
+// manager the way content registers them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ai/AIStrategy.h"
+#include "game/ai/AIStrategyManager.h"
+#include "game/ai/AIViriSheet.h"
+#include "game/content/AIConfig.h"
+#include "game/state/GameCardDeck.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+
+namespace AISheetTesting {
+
+using Vesko::AI::AIStrategy;
+using Vesko::AI::AIStrategyManager;
+using Vesko::AI::AIViriSheet;
+using Vesko::Data::GameCardDeck;
+using Vesko::Data::GameCardId;
+using Vesko::Data::GameCardSet;
+using Vesko::Data::GameData;
+using Vesko::Data::PlayerData;
+using Vesko::DataStore::EAIDeductionStrategy;
+using Vesko::DataStore::EAIStrategy;
+
+inline std::shared_ptr<const GameCardDeck> Deck(int suspects = 6, int weapons = 6, int rooms = 9) {
+  std::vector<std::string> s, w, r;
+  for (int i = 0; i < suspects; ++i) s.push_back("S" + std::to_string(i));
+  for (int i = 0; i < weapons; ++i) w.push_back("W" + std::to_string(i));
+  for (int i = 0; i < rooms; ++i) r.push_back("R" + std::to_string(i));
+  return GameCardDeck::CreateFromIds(s, w, r);
+}
+
+inline GameCardId Card(int index) { return GameCardId(std::int64_t{1} << index); }
+
+inline GameCardSet Cards(std::initializer_list<int> indices) {
+  GameCardSet set;
+  for (int index : indices) set = set.Add(Card(index));
+  return set;
+}
+
+// Bits first..last (inclusive).
+inline GameCardSet Range(int first, int last) {
+  GameCardSet set;
+  for (int i = first; i <= last; ++i) set = set.Add(Card(i));
+  return set;
+}
+
+inline std::shared_ptr<GameData> Match(const std::vector<GameCardSet>& hands,
+                                       std::shared_ptr<const GameCardDeck> deck = Deck(),
+                                       GameCardSet nonDistributed = GameCardSet()) {
+  auto game = std::make_shared<GameData>();
+  std::vector<GameData::PlayerPtr> seats;
+  std::vector<std::int32_t> order;
+  for (std::size_t i = 0; i < hands.size(); ++i) {
+    const std::string id = "p" + std::to_string(i);
+    auto seat = std::make_shared<PlayerData>(id, Vesko::Data::EPlayerType::AI, id, id, std::nullopt, std::nullopt);
+    seat->ACTION_SetCardHand(hands[i]);
+    seats.push_back(seat);
+    order.push_back(static_cast<std::int32_t>(i));
+  }
+  game->ACTION_SetPlayers(seats);
+  game->ACTION_SetPlayOrder(order);
+  game->ACTION_SetCardDeck(std::move(deck));
+  game->ACTION_SetNonDistributedCards(nonDistributed);
+  return game;
+}
+
+inline std::vector<int> Counts(const GameData& game) {
+  std::vector<int> counts;
+  for (const auto& seat : game.Players()) counts.push_back(seat->CardHand().GetNumCards());
+  return counts;
+}
+
+inline std::shared_ptr<AIViriSheet> SheetOf(const GameData& game, int seat) {
+  const auto& player = game.Players()[static_cast<std::size_t>(seat)];
+  return AIViriSheet::Create(game, player->PlayerId(), player->CardHand(), Counts(game));
+}
+
+// A sheet that knows only the deck and the seat counts (the owner's own
+// hand stays unknown), for rule tables that set their knowledge by hand.
+inline std::shared_ptr<AIViriSheet> BlankSheet(const GameData& game) {
+  return AIViriSheet::Create(game, "observer", GameCardSet(), Counts(game));
+}
+
+inline std::shared_ptr<Vesko::DataStore::AIConfig> Config(const std::string& name,
+                                                          std::vector<EAIDeductionStrategy> rules) {
+  auto config = std::make_shared<Vesko::DataStore::AIConfig>();
+  config->UniqueId = name;
+  config->Name = name;
+  config->DeductionStrategies = std::move(rules);
+  return config;
+}
+
+// Default with every rule in enum order, as the reference set has them.
+inline void LoadReferenceStrategy() {
+  AIStrategyManager::ResetForTests();
+  AIStrategyManager::LoadStrategies({Config("Default", AIViriSheet::ReferenceDeductionStrategies())}, {}, {});
+}
+
+}  // namespace AISheetTesting
