@@ -1,0 +1,23 @@
+#include "orbix/HubManager.h"
+
+#include <utility>
+
+#include "orbix/IOrbixCloudSaveProvider.h"
+#include "orbix/IOrbixCloudSaveStore.h"
+
+namespace Qzt::Hub {
+
+HubManager::HubManager() = default;
+HubManager::~HubManager() = default;
+
+bool HubManager::IsHubLoggedIn() const { return false; }
+
+void HubManager::SetOrbixCloudSaveProvider(std::shared_ptr<IOrbixCloudSaveProvider> provider) {
+  m_OrbixCloudSaveProvider = std::move(provider);
+}
+
+void HubManager::SetOrbixCloudSaveStore(std::shared_ptr<IOrbixCloudSaveStore> store) {
+  m_OrbixCloudSaveStore = std::move(store);
+}
+
+}  // namespace Qzt::Hub

@@ -1,0 +1,42 @@
+#pragma once
+// Writing the running game's cloud save (the platform client's cloud-save
+// store).
+
+#include <memory>
+
+#include "engine/async/Task.h"
+#include "engine/json/Archive.h"
+#include "orbix/CloudSave.h"
+
+namespace Orbix::Cloud::Shared::Application::UseCases::PlayerSavesCloudSaveUseCase {
+
+class PlayerSavesCloudSaveResult {
+public:
+  PlayerSavesCloudSaveResult() = default;
+  explicit PlayerSavesCloudSaveResult(std::shared_ptr<const Domain::Values::CloudSave> cloudSave)
+      : CloudSave(std::move(cloudSave)) {}
+
+  // The copy the server stored; null when the call failed.
+  std::shared_ptr<const Domain::Values::CloudSave> CloudSave;
+  bool SaveSuccessful() const { return CloudSave != nullptr; }
+};
+
+}  // namespace Orbix::Cloud::Shared::Application::UseCases::PlayerSavesCloudSaveUseCase
+
+namespace Qzt::Hub {
+
+class IOrbixCloudSaveStore {
+public:
+  using PlayerSavesCloudSaveResult =
+      Orbix::Cloud::Shared::Application::UseCases::PlayerSavesCloudSaveUseCase::PlayerSavesCloudSaveResult;
+
+  virtual ~IOrbixCloudSaveStore() = default;
+
+  // Stores data (a JSON object: the game's record) as the running game's
+  // cloud save. Completes on the main thread with the server's copy, or
+  // without one when the call failed; fails with HubErrorException
+  // (NotLoggedIntoOrbix) when nobody is signed in.
+  virtual Engine::Task<PlayerSavesCloudSaveResult> SetCloudSaveAsync(const Engine::Json::Value& data) = 0;
+};
+
+}  // namespace Qzt::Hub
