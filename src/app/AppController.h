@@ -19,6 +19,7 @@ class LoadGameOptions;
 
 namespace Vesko {
 
+class AppTaskController;
 class CaseFiles;
 class LocalGameData;
 class VanityController;
@@ -43,6 +44,8 @@ public:
   std::shared_ptr<VeskoMultiplayer> m_Multiplayer;
   std::shared_ptr<VanityController> m_VanityController;
   std::shared_ptr<CaseFiles> m_CaseFiles;
+  // The application's task runner; null until the shell builds it.
+  std::shared_ptr<AppTaskController> m_AppTaskController;
   EAppType m_AppType = EAppType::MainBinary;
   // Whether the cross-play configuration allows cross-play; true when it
   // could not be fetched.

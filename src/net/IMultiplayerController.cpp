@@ -2,14 +2,18 @@
 
 namespace Qzt::Network {
 
-MockMultiplayerController::MockMultiplayerController() : m_LocalPlayer(std::make_shared<NetworkPlayer>()) {}
-
-std::shared_ptr<NetworkPlayer> MockMultiplayerController::GetPlayer(const std::string& playerId) const {
-  return m_LocalPlayer && m_LocalPlayer->UserId == playerId ? m_LocalPlayer : nullptr;
+void MockMultiplayerController::SetLocalPlayerProperty(const std::string& key, const PropertyValue& value) {
+  m_LocalPlayerProperties[key] = value;
 }
 
-void MockMultiplayerController::SetLocalPlayerProperty(const std::string& key, const PropertyValue& value) {
-  m_LocalPlayer->CustomProperties[key] = value;
+bool MockMultiplayerController::SendMessage(const NetworkMessage& message) {
+  m_SentMessages.push_back(message);
+  return false;
+}
+
+bool MockMultiplayerController::SendMessage(const NetworkMessage& message, const std::vector<int>& /*receivers*/) {
+  m_SentMessages.push_back(message);
+  return false;
 }
 
 }  // namespace Qzt::Network

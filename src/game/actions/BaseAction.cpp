@@ -1,6 +1,48 @@
 #include "game/actions/BaseAction.h"
 
+#include <string_view>
+
+#include "game/actions/ActionInvariantError.h"
+#include "presentation/ParallelFeedback.h"
+
 namespace Vesko::Action {
+
+std::string BaseAction::ToString() const {
+  // The type name without the module: "Vesko.Action.ActionMove".
+  const std::string_view name = JsonTypeName();
+  return std::string(name.substr(0, name.find(',')));
+}
+
+void BaseAction::RegisterAnalyticsEvent(Logic::GameContext& /*gameContext*/) {}
+
+std::shared_ptr<Feedback::IFeedback> BaseAction::CreateFeedback(Logic::GameContext& /*gameContext*/) {
+  return std::make_shared<Feedback::ParallelFeedback>();
+}
+
+void BaseAction::SetActionId(int id) {
+  if (m_ActionId != DEFAULT_ACTION_ID)
+    throw ActionInvariantError("Attempting to set action id a second time - this is not allowed!");
+  m_ActionId = id;
+}
+
+void BaseAction::SetExecuted(bool executed) {
+  if (m_Executed) throw ActionInvariantError("Attempting to set executed flag a second time - this is not allowed!");
+  m_Executed = executed;
+}
+
+void BaseAction::SetTimestamp(double timestamp) {
+  m_Timestamp = timestamp;
+  for (const Ptr& consequence : m_Consequences) {
+    if (consequence) consequence->SetTimestamp(timestamp);
+  }
+}
+
+void BaseAction::_AddConsequence(Ptr consequence) {
+  if (m_Executed)
+    throw ActionInvariantError("Attempting to add consequence to an already executed action: " +
+                               std::to_string(m_ActionId));
+  m_Consequences.push_back(std::move(consequence));
+}
 
 void BaseAction::Reflect(Engine::Json::Archive& a) {
   a("m_ActionId", m_ActionId);

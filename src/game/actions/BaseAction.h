@@ -1,14 +1,32 @@
 #pragma once
-// The root of every action: the one way match state changes, and what the
-// action histories, saves and room messages carry. This is the seam the
-// action framework fills (running, consequences, presentation); here it
-// holds what the histories need to round-trip: the id, the time stamp and
-// the consequences, each written with its own "$type".
+// The root of every action: a small command that carries its parameters and
+// is the one way match state changes. The device where an action originates
+// runs it with consequences on: it makes and records every random or derived
+// decision in its serialised fields and appends its follow-up actions. Every
+// other device, and every load of a save, runs the same action from its JSON
+// with consequences off, making no decisions of its own.
+//
+// The match logic owns the pipeline around Do (ids, time stamps, the
+// executed flag, history, presentation, saving, sending).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/json/Archive.h"
+
+namespace Vesko::Data {
+class GameData;
+}
+namespace Vesko::DataStore {
+class VeskoDataStore;
+}
+namespace Vesko::Feedback {
+class IFeedback;
+}
+namespace Vesko::Logic {
+class GameContext;
+}
 
 namespace Vesko::Action {
 
@@ -18,22 +36,49 @@ public:
 
   using Ptr = std::shared_ptr<BaseAction>;
 
+  // The id of an action that has not been given one.
+  static constexpr int DEFAULT_ACTION_ID = 0;
+
   BaseAction() = default;
   ~BaseAction() override = default;
 
-  int ActionId() const { return m_ActionId; }
-  double Timestamp() const { return m_Timestamp; }
-  const std::vector<Ptr>& Consequences() const { return m_Consequences; }
+  // The action's log text; the base gives the class name.
+  virtual std::string ToString() const;
+  // Applies the action. With triggerConsequences the action may draw random
+  // numbers, read device-local data and add consequences, storing every
+  // result another device needs in a serialised field; without it the state
+  // change is reproduced from the serialised fields alone.
+  virtual void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) = 0;
+  // Runs on every device that runs the action (simulations excepted): an
+  // override decides by the device's local player whether to log anything.
+  virtual void RegisterAnalyticsEvent(Logic::GameContext& gameContext);
+  // Built when the action's presentation step starts, so it sees the state
+  // after the whole action tree ran. The base step finishes at once.
+  virtual std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext);
 
-  void SetActionId(int id) { m_ActionId = id; }
-  void SetTimestamp(double timestamp) { m_Timestamp = timestamp; }
-  void AddConsequence(Ptr consequence) { m_Consequences.push_back(std::move(consequence)); }
+  const std::vector<Ptr>& Consequences() const { return m_Consequences; }
+  double Timestamp() const { return m_Timestamp; }
+  int ActionId() const { return m_ActionId; }
+  bool Executed() const { return m_Executed; }
+
+  // Once only: a second id for the same action is refused with an
+  // ActionInvariantError.
+  void SetActionId(int id);
+  // Once only, likewise.
+  void SetExecuted(bool executed);
+  // This action and every action of its consequence tree.
+  void SetTimestamp(double timestamp);
 
   // Derived actions call this first, then list their own marked fields.
   void Reflect(Engine::Json::Archive& a) override;
 
 protected:
-  int m_ActionId = 0;
+  // Only from Do; refused once the action has been executed.
+  void _AddConsequence(Ptr consequence);
+
+private:
+  int m_ActionId = DEFAULT_ACTION_ID;
+  bool m_Executed = false;
   double m_Timestamp = 0.0;
   std::vector<Ptr> m_Consequences;
 };

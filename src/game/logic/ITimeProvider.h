@@ -1,14 +1,16 @@
 #pragma once
-// The match clock. This is the seam the match logic fills with its time providers.
+// The match clock. Its time stamps actions when they originate (so every
+// device of a room should share one time line) and its frame length drives
+// the per-frame timers of seat states.
 
 namespace Vesko::Logic {
 
 class ITimeProvider {
 public:
   virtual ~ITimeProvider() = default;
-  // Seconds; stamps actions.
+  // Seconds.
   virtual double GetTime() const = 0;
-  // Seconds since the last frame; drives per-frame timers.
+  // Seconds since the previous frame.
   virtual float GetDeltaTime() const = 0;
 };
 

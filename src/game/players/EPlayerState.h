@@ -1,7 +1,7 @@
 #pragma once
-// The seat-state values replicated in PlayerData::m_LogicStateIndex; written
-// in JSON as numbers. This is the seam the seat controllers fill with the
-// states themselves.
+// The seat-state values replicated in PlayerData::m_LogicStateIndex, and the
+// slot of each state object in a seat controller; written in JSON as
+// numbers. 9 and 14 name no state; NumStates is the number of slots.
 
 #include "engine/json/EnumInfo.h"
 
@@ -40,5 +40,11 @@ ENGINE_ENUM(EPlayerState, ByNumber, "Vesko.Players.EPlayerState, Vesko", Idle, L
             WaitForAllPlayersToPickLocationOrCardForViriCard, WaitForAllPlayersToViewViriCardsConsequences,
             ViriCardPickLocation, ViewViriCardsConsequences, ViriCardRespond, EnterPostGameAnalysis,
             SendViriSheetNotes, CompareViriSheetNotes, DecideOnPostWrongAccusationFlow, NumStates)
+
+// Whether a replicated index may hold the value: a named state below NumStates.
+inline bool IsSeatState(EPlayerState state) {
+  return static_cast<int>(state) >= 0 && state < EPlayerState::NumStates && Engine::Json::EnumName(state).has_value();
+}
+inline bool IsSeatStateIndex(int index) { return IsSeatState(static_cast<EPlayerState>(index)); }
 
 }  // namespace Vesko::Players

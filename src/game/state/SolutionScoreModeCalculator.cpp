@@ -34,7 +34,7 @@ std::optional<Accusation> FindLatestAccusation(const GameData& gameData) {
   const Logic::ActionTypeFilter filter(kAccuseTypeName);
   const ActionHistory::FilterList noHalt;
   Action::BaseAction::Ptr action =
-      gameData.GameHistory().FindAction(filter, ActionHistory::ESearchDirection::Backward, noHalt);
+      gameData.GameHistory().FindAction(filter, ActionHistory::ESearchDirection::Backwards, noHalt);
   if (!action) return std::nullopt;
   try {
     const Engine::Json::Value value =

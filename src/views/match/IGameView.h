@@ -19,6 +19,8 @@ class IGameView {
 public:
   virtual ~IGameView() = default;
 
+  // Called once by the match context's constructor with the new context.
+  virtual void SetContext(Logic::GameContext& /*gameContext*/) {}
   // The application the presenter runs in.
   virtual AppController::EAppType GetAppType() const = 0;
   // The step that presents the closing of the lobby on this device.

@@ -27,6 +27,7 @@ public:
   RecordedAccusation() = default;
   RecordedAccusation(std::string playerId, GameCardSet accusation)
       : m_PlayerId(std::move(playerId)), m_Accusation(accusation) {}
+  void Do(Vesko::Data::GameData&, const Vesko::DataStore::VeskoDataStore&, bool) override {}
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
     a("m_PlayerId", m_PlayerId);
@@ -40,6 +41,7 @@ public:
 class OtherAction : public Vesko::Action::BaseAction {
 public:
   ENGINE_JSON_TYPE("Vesko.Action.ActionEndTurn, Vesko")
+  void Do(Vesko::Data::GameData&, const Vesko::DataStore::VeskoDataStore&, bool) override {}
 };
 
 const GameCardSet kSolution = Cards({Suspect(0), Weapon(0), Room(0)});

@@ -21,6 +21,9 @@ class RecordedAction : public Vesko::Action::BaseAction {
 public:
   ENGINE_JSON_TYPE("Vesko.Tests.RecordedAction, VeskoTests")
   int m_Value = 0;
+  void Do(Vesko::Data::GameData&, const Vesko::DataStore::VeskoDataStore&, bool) override {}
+  // Builds trees outside a run, as a received action's JSON would.
+  void AddConsequence(Ptr consequence) { _AddConsequence(std::move(consequence)); }
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
     a("m_Value", m_Value);

@@ -1,0 +1,15 @@
+#pragma once
+// The game controller's state that the match code reads; the application
+// shell's work adds creating, loading and ending matches.
+
+namespace Vesko {
+
+class GameController {
+public:
+  // Set by the lobby-close presentation on the main application while the
+  // board scene loads; the shell clears it when the scene is up.
+  static bool IsSceneLoading();
+  static void SetSceneLoading(bool loading);
+};
+
+}  // namespace Vesko

@@ -1,0 +1,20 @@
+#pragma once
+// The player's settings over persistent storage, under keys beginning
+// "settings_". This is the seam the application shell fills (first-run
+// defaults, typed setters, the audio feeds); the reads here are the ones
+// the match code needs.
+
+#include <string>
+
+namespace Vesko {
+
+class SettingsController {
+public:
+  // Id of the viri-sheet assistant mode the local player uses.
+  static constexpr const char* KEY_ASSIST_MODE = "settings_assist_mode";
+
+  static std::string GetString(const std::string& key, const std::string& defaultValue);
+  static int GetInt(const std::string& key, int defaultValue);
+};
+
+}  // namespace Vesko

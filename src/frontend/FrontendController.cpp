@@ -1,0 +1,10 @@
+#include "frontend/FrontendController.h"
+
+namespace Vesko {
+
+FrontendController::Settings& FrontendController::GameSettings() {
+  static Settings settings;
+  return settings;
+}
+
+}  // namespace Vesko

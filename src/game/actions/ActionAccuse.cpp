@@ -1,0 +1,66 @@
+#include "game/actions/ActionAccuse.h"
+
+#include "core/logging/M.h"
+#include "frontend/RTA.h"
+#include "game/actions/ActionEndGame.h"
+#include "game/actions/ActionFeedbackSteps.h"
+#include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/DeductionActionSupport.h"
+#include "game/state/GameCardDeck.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+#include "game/state/ScoreController.h"
+
+namespace Vesko::Action {
+
+using Players::EPlayerState;
+using QztLogger::M;
+
+std::string ActionAccuse::ToString() const {
+  return "player '" + m_PlayerId + "' made a final accusation: " + m_Accusation.ToString();
+}
+
+void ActionAccuse::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,
+                      bool triggerConsequences) {
+  if (const auto& deck = gameData.CardDeck()) deck->IsValidSuggestionSet(m_Accusation);
+  gameData.SetLatestWrongAccuser(std::nullopt);
+  const auto accuser = gameData.GetPlayerById(m_PlayerId);
+  if (!accuser) {
+    M::LogError(kLogChannel, "No seat with id " + m_PlayerId + " for: " + ToString());
+    return;
+  }
+  if (m_Accusation == gameData.Solution()) {
+    gameData.ACTION_SetWinnerPlayerId(m_PlayerId);
+    Data::ScoreController::CalculateScoreOnAccusation(gameData, dataStore, m_PlayerId, m_Accusation, true);
+    if (!triggerConsequences) return;
+    RTA::CheckNextRTATrigger(false);
+    m_GameEnded = true;
+    _AddConsequence(std::make_shared<ActionEndGame>());
+    return;
+  }
+  accuser->ACTION_SetOut();
+  accuser->ACTION_SetNextState(EPlayerState::Ready);
+  Data::ScoreController::CalculateScoreOnAccusation(gameData, dataStore, m_PlayerId, m_Accusation, false);
+  if (!triggerConsequences) return;
+  const auto seats = DeductionSupport::SeatsInSeatOrder(gameData);
+  const bool everyoneOut = std::all_of(seats.begin(), seats.end(), [](const auto& seat) { return seat->Out(); });
+  if (everyoneOut) {
+    m_GameEnded = true;
+    _AddConsequence(std::make_shared<ActionEndGame>());
+    return;
+  }
+  // Only this device learns who went out last: it alone runs what follows.
+  gameData.SetLatestWrongAccuser(m_PlayerId);
+  _AddConsequence(std::make_shared<ActionSetPlayerState_DecideOnPostWrongAccusationFlow>(m_PlayerId));
+  if (gameData.GameType() == Data::EGameType::LocalPlay) {
+    for (const auto& seat : seats)
+      if (seat != accuser) _AddConsequence(std::make_shared<ActionSetPlayerState_ConfirmReady>(seat->PlayerId()));
+  }
+}
+
+std::shared_ptr<Feedback::IFeedback> ActionAccuse::CreateFeedback(Logic::GameContext& gameContext) {
+  auto steps = DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionAccuseDispatcher, m_PlayerId);
+  return steps;
+}
+
+}  // namespace Vesko::Action

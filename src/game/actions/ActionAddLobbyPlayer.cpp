@@ -1,0 +1,96 @@
+#include "game/actions/ActionAddLobbyPlayer.h"
+
+#include "app/Platform.h"
+#include "core/logging/M.h"
+#include "engine/core/Random.h"
+#include "game/actions/ActionFeedbackSteps.h"
+#include "game/actions/ActionInvariantError.h"
+#include "game/actions/ActionSetLobbyPlayerState.h"
+#include "game/content/Suspect.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+
+namespace Vesko::Action {
+
+using QztLogger::M;
+
+ActionAddLobbyPlayer::ActionAddLobbyPlayer() = default;
+ActionAddLobbyPlayer::ActionAddLobbyPlayer(std::string playerId, std::shared_ptr<Data::PlayerData> lobbyPlayer)
+    : PlayerAction(std::move(playerId)), m_LobbyPlayer(std::move(lobbyPlayer)) {}
+ActionAddLobbyPlayer::~ActionAddLobbyPlayer() = default;
+
+std::shared_ptr<ActionAddLobbyPlayer> ActionAddLobbyPlayer::CreateForReservedSeat(
+    const Data::GameData& gameData, std::shared_ptr<Data::PlayerData> lobbyPlayer) {
+  if (!lobbyPlayer) return nullptr;
+  if (gameData.GetReservedSlotIndex(lobbyPlayer->PlayerId()) == -1) {
+    M::LogWarning(kLogChannel, lobbyPlayer->PlayerId() + " holds no reserved seat: the lobby is full");
+    return nullptr;
+  }
+  return std::make_shared<ActionAddLobbyPlayer>(lobbyPlayer->PlayerId(), std::move(lobbyPlayer));
+}
+
+std::string ActionAddLobbyPlayer::ToString() const {
+  return "Player " + m_PlayerId + " added to lobby at index " + std::to_string(m_LobbyIndex);
+}
+
+void ActionAddLobbyPlayer::_VerifySuspect(const Data::GameData& gameData,
+                                          const DataStore::VeskoDataStore& dataStore) const {
+  std::vector<std::string> taken;
+  for (int i = 0; i < gameData.GetNumPlayers(true); ++i) {
+    const auto seat = gameData.GetPlayerByIndex(i);
+    if (seat && i != m_LobbyIndex && seat->SuspectId()) taken.push_back(*seat->SuspectId());
+  }
+  const auto& suspect = m_LobbyPlayer->SuspectId();
+  const bool clash = suspect && std::find(taken.begin(), taken.end(), *suspect) != taken.end();
+  if (suspect && !clash) return;
+  const auto available = dataStore.GetSuspectsAvailableForPlayer();
+  auto byColour = dataStore.RandomiseAndFilterSuspects(available, taken, gameData.ThemeId());
+  if (byColour.empty()) byColour = dataStore.RandomiseAndFilterSuspects(available, {}, gameData.ThemeId());
+  if (byColour.empty()) {
+    M::LogError(kLogChannel, "No suspect to give " + m_PlayerId);
+    return;
+  }
+  const std::int32_t c = Engine::Random::Range(0, static_cast<std::int32_t>(byColour.size()));
+  const auto& suspects = (byColour.begin() + c)->second;
+  if (!suspects.empty() && suspects.front()) m_LobbyPlayer->ACTION_SetSuspectId(suspects.front()->UniqueId, std::nullopt);
+}
+
+void ActionAddLobbyPlayer::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,
+                              bool triggerConsequences) {
+  if (!m_LobbyPlayer) {
+    M::LogError(kLogChannel, "Add-player action for " + m_PlayerId + " carries no seat");
+    return;
+  }
+  if (triggerConsequences) {
+    m_LobbyIndex = gameData.GetReservedSlotIndex(m_PlayerId);
+    if (m_LobbyIndex == -1) throw ActionInvariantError(m_PlayerId + " did not have a slot reserved");
+    _VerifySuspect(gameData, dataStore);
+    if (!(gameData.GameType() == Data::EGameType::SinglePlayer &&
+          m_LobbyPlayer->PlayerType() == Data::EPlayerType::AI))
+      _AddConsequence(std::make_shared<ActionSetLobbyPlayerState>(m_LobbyPlayer->PlayerId(), Players::EPlayerState::Lobby));
+  }
+  // The stored seat stays this action's own: later lobby edits change the
+  // match's copy, never the history's.
+  if (!gameData.ACTION_SetPlayerData(std::make_shared<Data::PlayerData>(*m_LobbyPlayer), m_LobbyIndex)) {
+    M::LogError(kLogChannel, "Seat " + std::to_string(m_LobbyIndex) + " of " + m_PlayerId + " is not in the lobby");
+    return;
+  }
+  if (Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get()) {
+    platform->MetPlayer(m_LobbyPlayer->PlayerDevicePlatform().value_or(std::string()),
+                        m_LobbyPlayer->PlayerPlatformAccountId().value_or(std::string()));
+  }
+}
+
+std::shared_ptr<Feedback::IFeedback> ActionAddLobbyPlayer::CreateFeedback(Logic::GameContext& gameContext) {
+  return DispatchIn<Feedback::SequentialFeedback>(
+      this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionAddLobbyPlayerDispatcher);
+}
+
+void ActionAddLobbyPlayer::Reflect(Engine::Json::Archive& a) {
+  PlayerAction::Reflect(a);
+  a("m_LobbyIndex", m_LobbyIndex);
+  a("m_LobbyPlayer", m_LobbyPlayer);
+}
+
+}  // namespace Vesko::Action

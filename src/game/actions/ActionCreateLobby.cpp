@@ -1,0 +1,200 @@
+#include "game/actions/ActionCreateLobby.h"
+
+#include <algorithm>
+
+#include "app/AppController.h"
+#include "app/Platform.h"
+#include "core/logging/M.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "game/actions/ActionAddLobbyPlayer.h"
+#include "game/actions/ActionReserveLobbySlot.h"
+#include "game/actions/LobbySettingActions.h"
+#include "game/content/Suspect.h"
+#include "game/content/Token.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerCustomisationData.h"
+#include "game/state/PlayerData.h"
+#include "game/utils/EPlayerNetworkType.h"
+#include "game/utils/SeededRandom.h"
+#include "net/VeskoMultiplayer.h"
+#include "net/lobby/SavedThemeLobbyAIData.h"
+#include "presentation/SequentialFeedback.h"
+#include "presentation/steps/common/ServiceSteps.h"
+#include "progression/User.h"
+
+namespace Vesko::Action {
+
+using QztLogger::M;
+
+ActionCreateLobby::ActionCreateLobby() = default;
+ActionCreateLobby::ActionCreateLobby(std::string playerId, Data::EGameType gameType, Data::EGameMode gameMode,
+                                     std::string themeId, int maxPlayers, std::string gameDifficulty,
+                                     std::string assistMode, AdditionalLobbyPreferences additionalPreferences)
+    : PlayerAction(std::move(playerId)),
+      m_GameType(gameType),
+      m_MaxPlayers(maxPlayers),
+      m_ThemeId(std::move(themeId)),
+      m_GameMode(gameMode),
+      m_GameDifficulty(std::move(gameDifficulty)),
+      m_HostAssistMode(std::move(assistMode)),
+      m_AdditionalLobbyAdditionalPreferences(std::move(additionalPreferences)) {}
+ActionCreateLobby::~ActionCreateLobby() = default;
+
+namespace {
+
+void SetLocalNetworkProperty(const std::string& key, const std::string& value) {
+  AppController* app = AppController::Instance();
+  if (app && app->m_Multiplayer) app->m_Multiplayer->Controller().SetLocalPlayerProperty(key, value);
+}
+
+std::string ColourOf(const DataStore::VeskoDataStore& dataStore, const std::optional<std::string>& suspectId) {
+  const auto suspect = suspectId ? dataStore.GetSuspectById(*suspectId) : nullptr;
+  return suspect ? suspect->ColourId : std::string();
+}
+
+}  // namespace
+
+std::shared_ptr<Data::PlayerData> ActionCreateLobby::_CreateHost(const Data::GameData& gameData,
+                                                                 const DataStore::VeskoDataStore& dataStore) const {
+  Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
+  auto host = std::make_shared<Data::PlayerData>(
+      m_PlayerId, gameData.IsSimulation() ? Data::EPlayerType::AI : Data::EPlayerType::Human,
+      User::GetDisplayName(dataStore), m_PlayerId, Engine::Application::PlatformName(Engine::Application::Platform()),
+      platform ? std::optional<std::string>(platform->GetUserId()) : std::nullopt);
+  host->ACTION_SetViriSheetAssistantMode(m_HostAssistMode);
+  host->ACTION_SetAIStrategy(DataStore::EAIStrategy::Default);
+
+  const auto available = dataStore.GetSuspectsAvailableForPlayer();
+  const auto& prefs = m_AdditionalLobbyAdditionalPreferences;
+  std::shared_ptr<DataStore::Suspect> suspect;
+  if (prefs.PreferredSuspect) {
+    const auto it = std::find_if(available.begin(), available.end(),
+                                 [&](const auto& s) { return s && s->UniqueId == *prefs.PreferredSuspect; });
+    if (it != available.end()) suspect = *it;
+  }
+  std::optional<std::string> token;
+  if (suspect) {
+    if (prefs.PreferredToken) {
+      for (const auto& t : dataStore.GetTokensForSuspectId(suspect->UniqueId))
+        if (t && t->UniqueId == *prefs.PreferredToken) token = t->UniqueId;
+    }
+  } else if (!available.empty()) {
+    // Seeded from the shared generator, so a seeded match draws the same host.
+    Utils::SeededRandom rng(Engine::Random::NextSeed());
+    suspect = available[static_cast<std::size_t>(rng.Next(static_cast<std::int32_t>(available.size())))];
+  }
+  if (suspect) host->ACTION_SetSuspectId(suspect->UniqueId, token);
+  else M::LogError(kLogChannel, "No suspect is available for the host");
+  host->ACTION_SetCustomisationData(Data::PlayerCustomisationData::GetLocalCustomisationData());
+  return host;
+}
+
+void ActionCreateLobby::_CreateComputerSeats(const Data::GameData& gameData,
+                                             const DataStore::VeskoDataStore& dataStore) {
+  const auto& prefs = m_AdditionalLobbyAdditionalPreferences;
+  // More seats than the lobby has would leave a seating without a reservation.
+  const int n = std::min(prefs.FillPlayerSlots >= 1 ? prefs.FillPlayerSlots : m_MaxPlayers, m_MaxPlayers);
+  const std::optional<std::string> hostSuspect = m_LobbyPlayers.empty() ? std::nullopt : m_LobbyPlayers[0]->SuspectId();
+  const std::string hostColour = ColourOf(dataStore, hostSuspect);
+  const auto byColour = dataStore.GetSuspectsAvailableForAIPlayer(
+      {hostSuspect.value_or(std::string())}, m_ThemeId, std::max(n - 1, 0));
+  std::vector<std::string> colours;
+  for (const auto& [colour, suspects] : byColour) colours.push_back(colour);
+
+  VanityController* vanity = AppController::Instance() ? AppController::Instance()->m_VanityController.get() : nullptr;
+  for (int k = 0; k < n - 1; ++k) {
+    if (k >= static_cast<int>(colours.size())) {
+      M::LogError(kLogChannel, "Not enough suspect colours for computer seat " + std::to_string(k + 1));
+      break;
+    }
+    std::optional<std::string> suspectId, tokenId;
+    // A saved line-up seat is kept when its colour is still free. Its colour
+    // then leaves the draw, so no later computer seat can take it again.
+    const auto saved = prefs.SavedThemeLobbyData && k < static_cast<int>(prefs.SavedThemeLobbyData->SuspectData.size())
+                           ? prefs.SavedThemeLobbyData->SuspectData[static_cast<std::size_t>(k)]
+                           : nullptr;
+    if (saved && dataStore.GetSuspectById(saved->SuspectId)) {
+      const std::string colour = ColourOf(dataStore, saved->SuspectId);
+      const auto free = std::find(colours.begin() + k, colours.end(), colour);
+      const auto* suspects = byColour.Find(colour);
+      const bool available = suspects && std::any_of(suspects->begin(), suspects->end(), [&](const auto& s) {
+                               return s && s->UniqueId == saved->SuspectId;
+                             });
+      if (colour != hostColour && free != colours.end() && available) {
+        std::iter_swap(colours.begin() + k, free);
+        suspectId = saved->SuspectId;
+        if (!saved->TokenId.empty()) tokenId = saved->TokenId;
+      }
+    }
+    if (!suspectId) {
+      const std::int32_t i = Engine::Random::Range(k, static_cast<std::int32_t>(colours.size()));
+      std::swap(colours[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(i)]);
+      const auto* suspects = byColour.Find(colours[static_cast<std::size_t>(k)]);
+      if (suspects && !suspects->empty() && suspects->front()) suspectId = suspects->front()->UniqueId;
+    }
+    const auto suspect = suspectId ? dataStore.GetSuspectById(*suspectId) : nullptr;
+    auto seat = std::make_shared<Data::PlayerData>(Data::PlayerData::kAIPlayerIdPrefix + std::to_string(k + 1),
+                                                   Data::EPlayerType::AI, suspect ? suspect->Name : std::string(),
+                                                   std::string(), std::nullopt, std::nullopt);
+    seat->ACTION_SetSuspectId(suspectId, tokenId);
+    seat->ACTION_SetAIStrategy(DataStore::EAIStrategy::Default);
+    seat->ACTION_SetCustomisationData(
+        Data::PlayerCustomisationData::GetRandomCustomisationDataForBot(gameData, dataStore, vanity, false));
+    m_LobbyPlayers.push_back(std::move(seat));
+  }
+}
+
+void ActionCreateLobby::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,
+                           bool triggerConsequences) {
+  M::Log(kLogChannel, "create lobby");
+  gameData.ACTION_SetGameType(m_GameType);
+  gameData.ACTION_SetGameMode(m_GameMode);
+  gameData.ACTION_SetThemeId(m_ThemeId);
+  if (!gameData.ACTION_SetNumPlayers(m_MaxPlayers))
+    M::LogError(kLogChannel, "A lobby of " + std::to_string(m_MaxPlayers) + " seats cannot be made");
+  gameData.ACTION_SetGameDifficulty(m_GameDifficulty);
+
+  if (triggerConsequences) {
+    m_LobbyPlayers.clear();
+    AppController* app = AppController::Instance();
+    const bool sharedScreen = m_GameType == Data::EGameType::LocalPlay &&
+                              (!app || app->m_AppType == AppController::EAppType::MainBinary);
+    if (sharedScreen) {
+      SetLocalNetworkProperty(Data::kPlayerNetworkTypeProperty, "Spectator");
+      SetLocalNetworkProperty(Data::kSpectatorNameProperty, User::GetDisplayName(dataStore));
+    } else {
+      if (m_GameType != Data::EGameType::Simulation) SetLocalNetworkProperty(Data::kPlayerNetworkTypeProperty, "Player");
+      m_LobbyPlayers.push_back(_CreateHost(gameData, dataStore));
+      if (m_GameType == Data::EGameType::SinglePlayer || m_GameType == Data::EGameType::Simulation)
+        _CreateComputerSeats(gameData, dataStore);
+      for (const auto& seat : m_LobbyPlayers) {
+        _AddConsequence(std::make_shared<ActionReserveLobbySlot>(seat->PlayerId()));
+        _AddConsequence(std::make_shared<ActionAddLobbyPlayer>(seat->PlayerId(), seat));
+      }
+    }
+    _AddConsequence(std::make_shared<ActionSetLobbyStep>(
+        m_GameType == Data::EGameType::LocalPlay ? Data::EGameSetupStep::GatherPlayers : Data::EGameSetupStep::Lobby));
+  }
+  gameData.ACTION_SetCurrentPhase(Data::EPhase::Lobby);
+}
+
+std::shared_ptr<Feedback::IFeedback> ActionCreateLobby::CreateFeedback(Logic::GameContext& gameContext) {
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  steps->Add(std::make_shared<Feedback::FeedbackCreateLobby>(gameContext));
+  return steps;
+}
+
+void ActionCreateLobby::Reflect(Engine::Json::Archive& a) {
+  PlayerAction::Reflect(a);
+  a("m_GameType", m_GameType);
+  a("m_LobbyPlayers", m_LobbyPlayers);
+  a("m_MaxPlayers", m_MaxPlayers);
+  a("m_ThemeId", m_ThemeId);
+  a("m_GameMode", m_GameMode);
+  a("m_GameDifficulty", m_GameDifficulty);
+  a("m_HostAssistMode", m_HostAssistMode);
+}
+
+}  // namespace Vesko::Action

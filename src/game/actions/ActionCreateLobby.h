@@ -1,0 +1,71 @@
+#pragma once
+// The first action of every match: sets the match up, seats the host and,
+// in single-player and simulated matches, the computer seats, each as a
+// reservation followed by a seating, then the setup step.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/actions/PlayerAction.h"
+#include "game/state/EGameMode.h"
+#include "game/state/EGameType.h"
+
+namespace Vesko::Data {
+class PlayerData;
+}
+namespace Vesko::Network {
+class SavedThemeLobbyAIData;
+}
+
+namespace Vesko::Action {
+
+// Known only to the creating device; never sent.
+struct CreateLobbyPreferences {
+  // Seats to fill in a single-player lobby, when 1 or more.
+  int FillPlayerSlots = 0;
+  std::optional<std::string> PreferredSuspect;
+  std::optional<std::string> PreferredToken;
+  std::shared_ptr<Network::SavedThemeLobbyAIData> SavedThemeLobbyData;
+};
+
+class ActionCreateLobby : public PlayerAction {
+public:
+  ENGINE_JSON_TYPE("Vesko.Action.ActionCreateLobby, Vesko")
+
+  static constexpr const char* kLogChannel = "ActionCreateLobby";
+
+  using AdditionalLobbyPreferences = CreateLobbyPreferences;
+
+  ActionCreateLobby();
+  ActionCreateLobby(std::string playerId, Data::EGameType gameType, Data::EGameMode gameMode, std::string themeId,
+                    int maxPlayers, std::string gameDifficulty, std::string assistMode,
+                    AdditionalLobbyPreferences additionalPreferences = {});
+  ~ActionCreateLobby() override;
+
+  const std::vector<std::shared_ptr<Data::PlayerData>>& LobbyPlayers() const { return m_LobbyPlayers; }
+
+  std::string ToString() const override { return "Lobby created"; }
+  void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Opens the lobby menu.
+  std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
+
+  void Reflect(Engine::Json::Archive& a) override;
+
+private:
+  std::shared_ptr<Data::PlayerData> _CreateHost(const Data::GameData& gameData,
+                                                const DataStore::VeskoDataStore& dataStore) const;
+  void _CreateComputerSeats(const Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore);
+
+  Data::EGameType m_GameType = Data::EGameType::SinglePlayer;
+  std::vector<std::shared_ptr<Data::PlayerData>> m_LobbyPlayers;
+  int m_MaxPlayers = 0;
+  std::string m_ThemeId;
+  Data::EGameMode m_GameMode = Data::EGameMode::Classic;
+  std::string m_GameDifficulty;
+  std::string m_HostAssistMode;
+  AdditionalLobbyPreferences m_AdditionalLobbyAdditionalPreferences;
+};
+
+}  // namespace Vesko::Action

@@ -1,0 +1,80 @@
+#include "game/actions/ActionEndGame.h"
+
+#include <cmath>
+
+#include "app/VeskoAnalytics.h"
+#include "frontend/FrontendController.h"
+#include "game/actions/ActionFeedbackSteps.h"
+#include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/DeductionActionSupport.h"
+#include "game/logic/GameContext.h"
+#include "game/logic/ITimeProvider.h"
+#include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
+#include "game/state/PlayerData.h"
+#include "presentation/FeedbackDebug.h"
+#include "presentation/SequentialFeedback.h"
+#include "presentation/steps/common/ServiceSteps.h"
+
+namespace Vesko::Action {
+
+std::string ActionEndGame::ToString() const { return "The game has ended"; }
+
+void ActionEndGame::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& /*dataStore*/,
+                       bool triggerConsequences) {
+  gameData.ACTION_SetGameEnded();
+  gameData.ACTION_SetCurrentPhase(Data::EPhase::PostGameAnalysis);
+  if (!triggerConsequences) return;
+  for (const auto& seat : DeductionSupport::SeatsInSeatOrder(gameData))
+    _AddConsequence(std::make_shared<PostGameAnalysis::ActionSetPlayerState_EnterPostGameAnalysisPhase>(seat->PlayerId()));
+}
+
+void ActionEndGame::RegisterAnalyticsEvent(Logic::GameContext& gameContext) {
+  Data::GameData* gameData = gameContext.GetGameData();
+  const LocalGameData* local = gameContext.GetLocalGameData();
+  if (!gameData || !local || !local->LocalPlayerId()) return;
+  const auto seat = gameData->GetPlayerById(*local->LocalPlayerId());
+  if (!seat) return;
+  if (gameData->GameMode() == Data::EGameMode::Variant) {
+    Analytics::AnalyticsEvent event("TurnsWithNoKeyQuestion");
+    event.AddParameter("Value", static_cast<std::int64_t>(seat->TurnsNoKeyQuestion()));
+    VeskoAnalytics::LogGameEvent(std::move(event), *gameData);
+  }
+  const Data::EGameType type = gameData->GameType();
+  if (type != Data::EGameType::PlayWithFriends && type != Data::EGameType::Online &&
+      type != Data::EGameType::LocalPlay)
+    return;
+  const Logic::ITimeProvider* clock = gameContext.GetTimeProvider();
+  gameData->SetEndTime(clock ? clock->GetTime() : 0.0);
+  // Halves to even, as the default rounding mode does.
+  const double minutes = std::nearbyint((gameData->EndGameTime() - gameData->StartGameTime()) / 60.0);
+  Analytics::AnalyticsEvent event("GameEnded");
+  event.AddParameter("NumAIPlayers", static_cast<std::int64_t>(gameData->GetNumAIPlayers()));
+  event.AddParameter("GameLength", minutes);
+  event.AddParameter("MultiplayerGameType",
+                     static_cast<std::int64_t>(FrontendController::GameSettings().MultiplayerGameType));
+  event.AddParameter("IsWinner", gameData->WinnerPlayerId() == seat->PlayerId());
+  VeskoAnalytics::LogGameEvent(std::move(event), *gameData);
+}
+
+std::shared_ptr<Feedback::IFeedback> ActionEndGame::CreateFeedback(Logic::GameContext& gameContext) {
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  steps->Add(std::make_shared<Feedback::FeedbackDebug>(ToString()));
+  steps->Add(std::make_shared<Feedback::FeedbackDebug>("[VQA: GAME FINISHED]"));
+  if (auto dispatch = DispatchStep(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionEndGameDispatcher))
+    steps->Add(std::move(dispatch));
+  steps->Add(std::make_shared<Feedback::FeedbackGainAchievement>("ACH_GAME_PLAYED"));
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (!gameData) return steps;
+  if (gameData->GameMode() == Data::EGameMode::ViriCards)
+    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>("STAT_GAMES_PLAYED_VIRICARDS", 1));
+  if (gameData->GameMode() == Data::EGameMode::Variant)
+    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>("STAT_GAMES_PLAYED_QUILLON", 1));
+  if (gameData->GameType() == Data::EGameType::PlayWithFriends)
+    steps->Add(std::make_shared<Feedback::FeedbackGainAchievement>("ACH_OWF_GAMES_PLAYED"));
+  if (gameData->GameType() == Data::EGameType::Online)
+    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>("STAT_OMP_GAMES_PLAYED", 1));
+  return steps;
+}
+
+}  // namespace Vesko::Action

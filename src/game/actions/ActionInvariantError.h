@@ -1,0 +1,16 @@
+#pragma once
+// A broken invariant of the action pipeline (an action run twice, an id or
+// the executed flag set twice, a consequence added after the run). Thrown
+// with fixed texts and never caught inside the match: such a match cannot
+// be trusted to stay in step with the other devices.
+
+#include <stdexcept>
+
+namespace Vesko::Action {
+
+class ActionInvariantError : public std::logic_error {
+public:
+  using std::logic_error::logic_error;
+};
+
+}  // namespace Vesko::Action

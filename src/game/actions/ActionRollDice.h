@@ -1,0 +1,44 @@
+#pragma once
+// A seat's roll: the values of the faces that came up and, in room games,
+// the recorded throw the other devices replay. The move allowance and the
+// reachable squares follow from the values on every device.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/actions/PlayerAction.h"
+
+namespace Vesko::View {
+class DiceRollReplayData;
+}
+
+namespace Vesko::Action {
+
+class ActionRollDice : public PlayerAction {
+public:
+  ENGINE_JSON_TYPE("Vesko.Action.ActionRollDice, Vesko")
+
+  ActionRollDice();
+  ActionRollDice(std::string playerId, std::vector<std::int32_t> numbersRolled,
+                 std::shared_ptr<View::DiceRollReplayData> rollReplayData);
+  ~ActionRollDice() override;
+
+  const std::vector<std::int32_t>& NumbersRolled() const { return m_NumbersRolled; }
+  const std::shared_ptr<View::DiceRollReplayData>& DiceRollReplayData() const { return m_DiceRollReplayData; }
+  int Total() const;
+
+  // "player '" + id + ": rolled dice (" + values joined by "," + ")"
+  std::string ToString() const override;
+  void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
+
+  void Reflect(Engine::Json::Archive& a) override;
+
+private:
+  std::vector<std::int32_t> m_NumbersRolled;
+  std::shared_ptr<View::DiceRollReplayData> m_DiceRollReplayData;
+};
+
+}  // namespace Vesko::Action

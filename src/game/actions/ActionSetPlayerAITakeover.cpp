@@ -1,0 +1,33 @@
+#include "game/actions/ActionSetPlayerAITakeover.h"
+
+#include "core/logging/M.h"
+#include "frontend/tutorials/FTUEController.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+#include "presentation/ParallelFeedback.h"
+#include "presentation/SequentialFeedback.h"
+
+namespace Vesko {
+
+std::string ActionSetPlayerAITakeover::ToString() const {
+  return "Set " + m_PlayerId + " AITakeover to '" + (m_AITakeover ? "True" : "False") + "'";
+}
+
+void ActionSetPlayerAITakeover::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& /*dataStore*/,
+                                   bool /*triggerConsequences*/) {
+  const auto seat = gameData.GetPlayerById(m_PlayerId);
+  if (!seat) {
+    QztLogger::M::LogError("ActionSetPlayerAITakeover", "No seat with id " + m_PlayerId + " for: " + ToString());
+    return;
+  }
+  seat->ACTION_SetAITakeOver(m_AITakeover);
+}
+
+std::shared_ptr<Feedback::IFeedback> ActionSetPlayerAITakeover::CreateFeedback(Logic::GameContext& /*gameContext*/) {
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (m_AITakeover) steps->Add(FTUEController::HideAllFTUE());
+  steps->Add(std::make_shared<Feedback::ParallelFeedback>());
+  return steps;
+}
+
+}  // namespace Vesko

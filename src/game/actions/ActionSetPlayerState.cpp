@@ -1,0 +1,34 @@
+#include "game/actions/ActionSetPlayerState.h"
+
+#include "core/logging/M.h"
+#include "engine/json/EnumInfo.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+#include "presentation/FeedbackDebug.h"
+
+namespace Vesko::Action {
+
+std::string ActionSetPlayerState::ToString() const {
+  return "Set " + m_PlayerId + "'s state to " + Engine::Json::EnumToString(m_PlayerState);
+}
+
+void ActionSetPlayerState::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& /*dataStore*/,
+                              bool /*triggerConsequences*/) {
+  const auto player = gameData.GetPlayerById(m_PlayerId);
+  if (!player) {
+    // Received actions come from peers; a seat that is not there changes nothing.
+    QztLogger::M::LogError(kLogChannel, "No seat with id " + m_PlayerId + " for: " + ToString());
+    return;
+  }
+  if (!Players::IsSeatState(m_PlayerState)) {
+    QztLogger::M::LogError(kLogChannel, "No such seat state in: " + ToString());
+    return;
+  }
+  player->ACTION_SetLogicState(static_cast<int>(m_PlayerState));
+}
+
+std::shared_ptr<Feedback::IFeedback> ActionSetPlayerState::CreateFeedback(Logic::GameContext& /*gameContext*/) {
+  return std::make_shared<Feedback::FeedbackDebug>(m_PlayerId, ToString());
+}
+
+}  // namespace Vesko::Action

@@ -1,0 +1,431 @@
+#include "game/logic/GamePhaseLogic.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "app/AppController.h"
+#include "app/tasks/AppTaskController.h"
+#include "app/tasks/CleanCurrentGameTask.h"
+#include "app/tasks/LoadGameTask.h"
+#include "core/logging/M.h"
+#include "core/storage/savegame/SaveGameSystem.h"
+#include "engine/codec/Bytes.h"
+#include "engine/json/EnumInfo.h"
+#include "game/actions/ActionInvariantError.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/logic/ActionHistory.h"
+#include "game/logic/GameContext.h"
+#include "game/logic/GameLogic.h"
+#include "game/logic/ITimeProvider.h"
+#include "game/logic/InactivityLogic.h"
+#include "game/logic/LoadGameLogic.h"
+#include "game/logic/MasterClientPhaseLogic.h"
+#include "game/state/GameData.h"
+#include "game/state/LoadGameData.h"
+#include "game/state/LoadGameOptions.h"
+#include "game/state/LocalGameData.h"
+#include "game/state/PlayerData.h"
+#include "game/state/StateJson.h"
+#include "game/utils/ActionHistoryUtils.h"
+#include "net/VeskoMultiplayer.h"
+#include "presentation/FeedbackAction.h"
+#include "presentation/FeedbackController.h"
+
+namespace Vesko::Logic {
+
+using Action::BaseAction;
+using Qzt::Network::IMultiplayerController;
+using Qzt::Network::NetworkMessage;
+using QztLogger::M;
+
+namespace {
+
+constexpr const char* kRoomChannel = "GameLogic";
+
+using LoadGameSaves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Data::LoadGameData>;
+
+}  // namespace
+
+GamePhaseLogic::GamePhaseLogic() = default;
+GamePhaseLogic::~GamePhaseLogic() { _UnsubscribeRoomEvents(); }
+
+// [SECTION] Enter and exit
+
+void GamePhaseLogic::Enter(GameContext& context) {
+  m_GameContext = &context;
+  _HandlePhaseEnterInputStateChange(context);
+  _SubscribeRoomEvents(context);
+  _CreateMasterClientLogicIfNeeded(context);
+  const Data::GameData* gameData = context.GetGameData();
+  if (gameData && gameData->GameType() == Data::EGameType::Online && !m_InactivityLogic)
+    m_InactivityLogic = _CreateInactivityLogic();
+}
+
+void GamePhaseLogic::Exit(GameContext& context) {
+  _HandlePhaseExitInputStateChange(context);
+  _UnsubscribeRoomEvents();
+  if (auto master = std::move(m_MasterClientPhaseLogic)) master->Exit(context);
+  if (auto inactivity = std::move(m_InactivityLogic)) inactivity->Exit(context);
+}
+
+void GamePhaseLogic::_CreateMasterClientLogicIfNeeded(GameContext& context) {
+  if (auto old = std::move(m_MasterClientPhaseLogic)) old->Exit(context);
+  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  if (!multiplayer || !multiplayer->IsMaster()) return;
+  m_MasterClientPhaseLogic = _CreateMasterClientLogic();
+  if (m_MasterClientPhaseLogic) m_MasterClientPhaseLogic->Enter(context);
+}
+
+void GamePhaseLogic::_SubscribeRoomEvents(GameContext& context) {
+  _UnsubscribeRoomEvents();
+  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  if (!multiplayer) return;
+  m_SubscribedController = multiplayer->ControllerPtr();
+  IMultiplayerController& c = *m_SubscribedController;
+  c.OnJoinedRoomEvent.Add(this, &GamePhaseLogic::_OnMultiplayerJoinedRoomEvent);
+  c.OnMasterClientSwitchedEvent.Add(this, &GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent);
+  c.OnDisconnectedEvent.Add(this, &GamePhaseLogic::_OnMultiplayerDisconnectedEvent);
+  c.OnLeftRoomEvent.Add(this, &GamePhaseLogic::_OnMultiplayerLeftRoomEvent);
+  c.OnConnectedToMasterEvent.Add(this, &GamePhaseLogic::_OnMultiplayerConnectedToMasterEvent);
+  c.OnJoinRoomFailedEvent.Add(this, &GamePhaseLogic::_OnMultiplayerJoinRoomFailedEvent);
+  c.OnPlayerEnteredRoomEvent.Add(this, &GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent);
+  c.OnPlayerLeftRoomEvent.Add(this, &GamePhaseLogic::_OnMultiplayerPlayerLeftRoomEvent);
+}
+
+void GamePhaseLogic::_UnsubscribeRoomEvents() {
+  if (!m_SubscribedController) return;
+  IMultiplayerController& c = *m_SubscribedController;
+  c.OnJoinedRoomEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerJoinedRoomEvent);
+  c.OnMasterClientSwitchedEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent);
+  c.OnDisconnectedEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerDisconnectedEvent);
+  c.OnLeftRoomEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerLeftRoomEvent);
+  c.OnConnectedToMasterEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerConnectedToMasterEvent);
+  c.OnJoinRoomFailedEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerJoinRoomFailedEvent);
+  c.OnPlayerEnteredRoomEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent);
+  c.OnPlayerLeftRoomEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerPlayerLeftRoomEvent);
+  m_SubscribedController.reset();
+}
+
+// [SECTION] Queries
+
+int GamePhaseLogic::GetClientNumber() const {
+  const VeskoMultiplayer* multiplayer = m_GameContext ? m_GameContext->GetMultiplayer() : nullptr;
+  if (!multiplayer) return -1;
+  const auto local = multiplayer->Controller().GetLocalPlayer();
+  return local ? local->ActorNumber : -1;
+}
+
+std::vector<std::optional<std::string>> GamePhaseLogic::GetPlayerIds(const GameContext& context) const {
+  std::vector<std::optional<std::string>> ids;
+  const Data::GameData* gameData = context.GetGameData();
+  if (!gameData) return ids;
+  for (const auto& player : gameData->Players()) {
+    if (player) {
+      ids.emplace_back(player->PlayerId());
+    } else {
+      ids.emplace_back(std::nullopt);
+    }
+  }
+  return ids;
+}
+
+bool GamePhaseLogic::ShouldSave(const Data::GameData& data, const LocalGameData* /*localGameData*/) {
+  return !data.Ended() && !data.IsOnlineGame();
+}
+
+std::string GamePhaseLogic::AutoSaveName(Data::EGameType gameType) {
+  return std::string(Data::LoadGameData::kAutoSavePrefix) + Engine::Json::EnumToString(gameType);
+}
+
+// [SECTION] The action pipeline
+
+void GamePhaseLogic::RegisterAction(GameContext& context, BaseAction::Ptr action, bool replicate) {
+  Data::GameData* gameData = context.GetGameData();
+  if (!action || !gameData) {
+    M::LogError(kLogChannel, action ? "No game data to register an action with" : "Refused to register a null action");
+    return;
+  }
+  if (replicate) {
+    const ITimeProvider* clock = context.GetTimeProvider();
+    action->SetTimestamp(clock ? clock->GetTime() : 0.0);
+  }
+  _History(*gameData).RegisterAction(action);
+  _DoAction(context, action, replicate);
+  if (GameLogic* gameLogic = context.GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(context);
+  if (context.GetFeedbackController()) _CreateFeedback(context, action);
+  if (_AutosavesActions()) {
+    // The action may have replaced the game data; save what is current.
+    const auto& current = context.GetGameDataPtr();
+    if (current) _SaveGame(current, context.GetLocalGameDataPtr(), AutoSaveName(current->GameType()));
+  }
+  _ReplicateAction(context, action, replicate);
+  if (_RaisesActionExecuted()) {
+    if (Events::EventDispatcherRegistry* registry = context.GetEventDispatcher())
+      registry->GameFlowEventDispatchers.OnActionExecuted.Dispatch(&context, action.get(), replicate);
+  }
+}
+
+void GamePhaseLogic::_DoAction(GameContext& context, const BaseAction::Ptr& action, bool replicate) {
+  if (action->Executed())
+    throw Action::ActionInvariantError("Action #" + std::to_string(action->ActionId()) +
+                                       ": action was already executed. Executing an action multiple times can lead "
+                                       "to serious consequences, you shouldn't be doing that.");
+  Data::GameData& gameData = *context.GetGameData();
+  if (replicate) {
+    action->SetActionId(gameData.GameHistory().GenerateUniqueId(GetClientNumber()));
+    const ITimeProvider* clock = context.GetTimeProvider();
+    action->SetTimestamp(clock ? clock->GetTime() : 0.0);
+  }
+  const DataStore::VeskoDataStore* dataStore = context.GetDataStore();
+  if (!dataStore) {
+    // Without content no action can run; a partial context is a set-up fault.
+    throw std::logic_error("GamePhaseLogic: the match context has no content database");
+  }
+  action->Do(gameData, *dataStore, replicate);
+  action->SetExecuted(true);
+  if (!gameData.IsSimulation()) action->RegisterAnalyticsEvent(context);
+  // Read afresh at each index: consequences added while running run too.
+  for (std::size_t i = 0; i < action->Consequences().size(); ++i) {
+    const BaseAction::Ptr consequence = action->Consequences()[i];
+    if (!consequence) {
+      M::LogError(kLogChannel, "Action #" + std::to_string(action->ActionId()) + " holds an empty consequence");
+      continue;
+    }
+    _DoAction(context, consequence, replicate);
+  }
+}
+
+void GamePhaseLogic::_CreateFeedback(GameContext& context, const BaseAction::Ptr& action) {
+  Feedback::FeedbackController* controller = context.GetFeedbackController();
+  if (!controller || !action) return;
+  // The queue may outlive this phase logic (a phase switch leaves the
+  // steps of its last actions queued): the hooks hold it weakly.
+  std::weak_ptr<GamePhaseLogic> self = weak_from_this();
+  auto started = [self](const BaseAction::Ptr& a) {
+    if (auto phase = self.lock()) phase->_OnFeedbackForActionStarted(a);
+  };
+  auto ended = [self](const BaseAction::Ptr& a) {
+    if (auto phase = self.lock()) phase->_OnFeedbackForActionEnded(a);
+  };
+  controller->Add(std::make_shared<Feedback::FeedbackAction>(context, action, false, started, ended));
+  for (std::size_t i = 0; i < action->Consequences().size(); ++i) {
+    const BaseAction::Ptr consequence = action->Consequences()[i];
+    if (consequence) _CreateFeedback(context, consequence);
+  }
+}
+
+void GamePhaseLogic::SaveGame(const std::shared_ptr<Data::GameData>& gameData,
+                              const std::shared_ptr<LocalGameData>& localGameData, Data::EGameType gameType) {
+  _SaveGame(gameData, localGameData, AutoSaveName(gameType));
+}
+
+void GamePhaseLogic::_SaveGame(const std::shared_ptr<Data::GameData>& gameData,
+                               const std::shared_ptr<LocalGameData>& localGameData, const std::string& name) {
+  if (!gameData || gameData->IsSimulation()) return;
+  // A save that cannot be written is reported; the match goes on.
+  try {
+    if (!ShouldSave(*gameData, localGameData.get())) {
+      LoadGameSaves::DeleteGame(name);
+    } else {
+      LoadGameSaves::SaveGame(Data::LoadGameData(gameData, localGameData), name);
+    }
+  } catch (const std::exception& e) {
+    M::LogError(kLogChannel, "Could not update the autosave " + name + ": " + e.what());
+  }
+}
+
+void GamePhaseLogic::_ReplicateAction(GameContext& context, const BaseAction::Ptr& action, bool replicate) {
+  const Data::GameData* gameData = context.GetGameData();
+  if (!replicate || !gameData || gameData->IsSimulation()) return;
+  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  if (!multiplayer) {
+    M::LogError(kLogChannel, "No multiplayer facade to send action #" + std::to_string(action->ActionId()));
+    return;
+  }
+  multiplayer->SendNetworkMessage(VeskoMultiplayer::ENetworkMessageType::Action, Data::WriteState(action));
+}
+
+bool GamePhaseLogic::_UpdateFeedback(GameContext& context) {
+  Feedback::FeedbackController* controller = context.GetFeedbackController();
+  if (!controller) return false;
+  controller->OnUpdate();
+  return !controller->IsFinished();
+}
+
+// [SECTION] Incoming messages
+
+BaseAction::Ptr GamePhaseLogic::_DecodeAction(GameContext& context, const NetworkMessage& message) const {
+  const std::string text = Engine::ToString(message.Message);
+  BaseAction::Ptr action;
+  std::string error;
+  if (!Data::TryReadState(text, action, &error, kLogChannel) || !action) {
+    M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + text);
+    return nullptr;
+  }
+  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  if (multiplayer && !multiplayer->MessageValidator().AcceptAction(context, message, *action)) {
+    M::LogWarning(kLogChannel, "Refused incoming action: " + text);
+    return nullptr;
+  }
+  return action;
+}
+
+std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& context,
+                                                                const NetworkMessage& message) const {
+  const std::string text = Engine::ToString(message.Message);
+  auto gameData = std::make_shared<Data::GameData>();
+  std::string error;
+  if (!Data::TryReadState(text, *gameData, &error, kLogChannel)) {
+    M::LogError(kLogChannel, "Got exception while deserializing game history: " + text);
+    return nullptr;
+  }
+  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  if (multiplayer && !multiplayer->MessageValidator().AcceptGameData(context, message, *gameData)) {
+    M::LogWarning(kLogChannel, "Refused incoming game history");
+    return nullptr;
+  }
+  return gameData;
+}
+
+void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAction::Ptr& action) {
+  try {
+    RegisterAction(context, action, false);
+  } catch (const Action::ActionInvariantError&) {
+    throw;
+  } catch (const std::exception& e) {
+    // A peer's action that its rules cannot run on this state; the frame goes on.
+    M::LogError(kLogChannel, "Could not run incoming action " + action->ToString() + ": " + e.what());
+  }
+}
+
+void GamePhaseLogic::_RegisterReceivedGameData(GameContext& context, std::shared_ptr<Data::GameData> received) {
+  const std::shared_ptr<Data::GameData> current = context.GetGameDataPtr();
+  if (!current || LoadGameLogic::LoadingRequired(*current, *received)) {
+    context.SetGameData(received);
+    if (GameLogic* gameLogic = context.GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(context);
+    AppController* app = AppController::Instance();
+    if (app && app->m_AppTaskController) {
+      app->m_AppTaskController->Append(std::make_shared<CleanCurrentGameTask>(context, true));
+      app->m_AppTaskController->Append(std::make_shared<LoadGameTask>(received, context.GetLocalGameDataPtr(),
+                                                                      std::make_shared<Data::LoadGameOptions>()));
+    } else {
+      M::LogError(kLogChannel, "No application task runner to reload the received game");
+    }
+  } else {
+    M::Log(kLogChannel, "ActionHistory received, but loading was not required, game was up to date");
+  }
+  if (received->GameType() == Data::EGameType::LocalPlay) {
+    if (VeskoMultiplayer* multiplayer = context.GetMultiplayer())
+      multiplayer->Controller().SetLocalPlayerProperty(VeskoMultiplayer::PlayerProperties::KEY_FEEDBACK_ACTION_ID,
+                                                       static_cast<std::int32_t>(Utils::ActionHistoryUtils::GetLastActionId(received->GameHistory())));
+  }
+}
+
+bool GamePhaseLogic::_ReceiveIncomingActions(GameContext& context) {
+  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  if (!multiplayer) return false;
+  // Each message is consumed before it is handled, so one that cannot be
+  // read is dropped and the rest of the frame (and queue) goes on. The
+  // phase is checked before each message as well as after it: a message
+  // belongs to the phase logic of the phase it arrives in.
+  for (;;) {
+    GameLogic* gameLogic = context.GetGameLogic();
+    if (gameLogic && gameLogic->CheckPhaseLogicState(context)) return true;
+    auto message = multiplayer->DequeueNetworkMessage();
+    if (!message) return false;
+    _HandleIncomingMessage(context, *message);
+  }
+}
+
+void GamePhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkMessage& message) {
+  switch (static_cast<VeskoMultiplayer::ENetworkMessageType>(message.Code)) {
+    case VeskoMultiplayer::ENetworkMessageType::Action: {
+      if (auto action = _DecodeAction(context, message)) _RegisterReceivedAction(context, action);
+      break;
+    }
+    case VeskoMultiplayer::ENetworkMessageType::ActionHistory: {
+      M::Log(kLogChannel, "Received full game history - loading!");
+      if (auto received = _DecodeGameData(context, message)) _RegisterReceivedGameData(context, received);
+      break;
+    }
+    case VeskoMultiplayer::ENetworkMessageType::DiceRemoteEvent: {
+      const AppController* app = AppController::Instance();
+      if (!app || app->m_AppType != AppController::EAppType::CompanionApp) _HandleDiceRemoteEvent(context, message);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void GamePhaseLogic::_UpdateSeatsAndMessages(GameContext& context) {
+  GameLogic* gameLogic = context.GetGameLogic();
+  if (!gameLogic) return;
+  gameLogic->UpdatePlayerStates(context);
+  if (_ReceiveIncomingActions(context)) return;
+  // The receiving may have replaced the game logic (a replay takes over).
+  if (GameLogic* current = context.GetGameLogic()) current->CheckPhaseLogicState(context);
+}
+
+void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& /*context*/, const NetworkMessage& /*message*/) {
+  // The board scene's dice take the mirrored drag on the main screen; until
+  // the board scene exists the message is consumed without effect.
+}
+
+// [SECTION] Room events
+
+void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
+  if (!m_GameContext) return;
+  const VeskoMultiplayer* multiplayer = m_GameContext->GetMultiplayer();
+  const auto roomName = multiplayer ? multiplayer->Controller().GetRoomName() : std::nullopt;
+  M::Log(kRoomChannel, " _OnMultiplayerJoinedRoomEvent: RoomName=" + roomName.value_or(""));
+  _CreateMasterClientLogicIfNeeded(*m_GameContext);
+  if (multiplayer && multiplayer->IsMaster()) {
+    if (GameLogic* gameLogic = m_GameContext->GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(*m_GameContext);
+  }
+}
+
+void GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent(IMultiplayerController::PlayerPtr newMaster) {
+  if (!m_GameContext) return;
+  M::Log(kRoomChannel, " _OnMultiplayerMasterClientSwitchedEvent: NewMaster=" + (newMaster ? newMaster->UserId : ""));
+  _CreateMasterClientLogicIfNeeded(*m_GameContext);
+  if (GameLogic* gameLogic = m_GameContext->GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(*m_GameContext);
+  const VeskoMultiplayer* multiplayer = m_GameContext->GetMultiplayer();
+  if (!multiplayer || !multiplayer->IsMaster()) {
+    if (auto master = std::move(m_MasterClientPhaseLogic)) master->Exit(*m_GameContext);
+  }
+}
+
+void GamePhaseLogic::_OnMultiplayerDisconnectedEvent(Qzt::Network::EDisconnectCause /*cause*/,
+                                                     std::string /*message*/) {
+  M::Log(kRoomChannel, "_OnMultiplayerDisconnectedEvent");
+  if (auto master = std::move(m_MasterClientPhaseLogic)) {
+    if (m_GameContext) master->Exit(*m_GameContext);
+  }
+}
+
+void GamePhaseLogic::_OnMultiplayerLeftRoomEvent() { M::Log(kRoomChannel, "_OnMultiplayerLeftRoomEvent"); }
+
+void GamePhaseLogic::_OnMultiplayerConnectedToMasterEvent() {
+  M::Log(kRoomChannel, "_OnMultiplayerConnectedToMasterEvent");
+}
+
+void GamePhaseLogic::_OnMultiplayerJoinRoomFailedEvent(Qzt::Network::EErrorCode code, std::string message) {
+  M::LogWarning(kRoomChannel, " _OnJoinRoomFailedEvent: " + std::to_string(static_cast<int>(code)) + " - " + message);
+  m_Rejoining = false;
+}
+
+void GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent(IMultiplayerController::PlayerPtr player) {
+  M::Log(kRoomChannel, "_OnMultiplayerPlayerEnteredRoomEvent: " + (player ? player->UserId : ""));
+  if (m_GameContext && m_GameContext->GetGameLogic())
+    m_GameContext->GetGameLogic()->ReaffirmAllPlayerLogicTypes(*m_GameContext);
+}
+
+void GamePhaseLogic::_OnMultiplayerPlayerLeftRoomEvent(IMultiplayerController::PlayerPtr player) {
+  M::Log(kRoomChannel, "_OnMultiplayerPlayerLeftRoomEvent: " + (player ? player->UserId : ""));
+  if (m_GameContext && m_GameContext->GetGameLogic())
+    m_GameContext->GetGameLogic()->ReaffirmAllPlayerLogicTypes(*m_GameContext);
+}
+
+}  // namespace Vesko::Logic

@@ -1,0 +1,139 @@
+#pragma once
+// The logic of one match phase and the one pipeline every action of the
+// match goes through outside a replay. It also orders the frame (master
+// client duties, inactivity, presentation, seat states, network input,
+// phase switch), follows the room's events, writes the autosave and sends
+// this device's actions to the room.
+//
+// Pipeline of RegisterAction: stamp (originated only), append to the
+// phase's history, run the tree depth first, re-derive the seat
+// controllers, queue one presentation step per action, autosave, send,
+// raise the executed event. The phases differ in the history, the autosave
+// (board and post-game), the executed event (board) and the frame order.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/actions/BaseAction.h"
+#include "game/logic/InactivityLogic.h"
+#include "game/logic/MasterClientPhaseLogic.h"
+#include "game/state/EGameType.h"
+#include "game/state/EPhase.h"
+#include "net/IMultiplayerController.h"
+
+namespace Vesko {
+class ActionHistory;
+class LocalGameData;
+}  // namespace Vesko
+namespace Vesko::Data {
+class GameData;
+}
+
+namespace Vesko::Logic {
+
+class GameContext;
+
+class GamePhaseLogic : public std::enable_shared_from_this<GamePhaseLogic> {
+public:
+  static constexpr const char* kLogChannel = "GamePhaseLogic";
+
+  GamePhaseLogic();
+  virtual ~GamePhaseLogic();
+  GamePhaseLogic(const GamePhaseLogic&) = delete;
+  GamePhaseLogic& operator=(const GamePhaseLogic&) = delete;
+
+  virtual Data::EPhase GetPhaseType() const = 0;
+
+  void Enter(GameContext& context);
+  void Exit(GameContext& context);
+  virtual void Update(GameContext& context) = 0;
+  virtual void RegisterAction(GameContext& context, Action::BaseAction::Ptr action, bool replicate);
+  // Writes (or, when ShouldSave is false, deletes) "auto_" + the game
+  // type's name; also called by the save task and when the application quits.
+  virtual void SaveGame(const std::shared_ptr<Data::GameData>& gameData,
+                        const std::shared_ptr<LocalGameData>& localGameData, Data::EGameType gameType);
+  // A game that has not ended and is not played through the room service.
+  static bool ShouldSave(const Data::GameData& data, const LocalGameData* localGameData);
+  // The autosave name of a game type.
+  static std::string AutoSaveName(Data::EGameType gameType);
+
+  // The local network player's actor number; -1 without one (offline).
+  int GetClientNumber() const;
+  MasterClientPhaseLogic* GetMasterClientPhaseLogic() const { return m_MasterClientPhaseLogic.get(); }
+  InactivityLogic* GetInactivityLogic() const { return m_InactivityLogic.get(); }
+  GameContext* GetGameContext() const { return m_GameContext; }
+
+  // Every seat's player id in seat order, an empty seat as none.
+  std::vector<std::optional<std::string>> GetPlayerIds(const GameContext& context) const;
+
+protected:
+  // The history this phase appends its root actions to.
+  virtual ActionHistory& _History(Data::GameData& gameData) const = 0;
+  virtual bool _AutosavesActions() const { return true; }
+  virtual bool _RaisesActionExecuted() const { return false; }
+
+  virtual void _HandlePhaseEnterInputStateChange(GameContext& /*context*/) {}
+  virtual void _HandlePhaseExitInputStateChange(GameContext& /*context*/) {}
+  // The phase's master-client logic; the match flow fills these in.
+  virtual std::unique_ptr<MasterClientPhaseLogic> _CreateMasterClientLogic() { return nullptr; }
+  // Online games' inactivity handling; the match flow fills this in.
+  virtual std::unique_ptr<InactivityLogic> _CreateInactivityLogic() { return nullptr; }
+  void _CreateMasterClientLogicIfNeeded(GameContext& context);
+
+  // Room events (logged on "GameLogic"). The reconnection handling (its
+  // popups, the rejoin, re-creating a vanished room) hooks in here.
+  virtual void _OnMultiplayerJoinedRoomEvent();
+  void _OnMultiplayerMasterClientSwitchedEvent(Qzt::Network::IMultiplayerController::PlayerPtr newMaster);
+  void _OnMultiplayerDisconnectedEvent(Qzt::Network::EDisconnectCause cause, std::string message);
+  void _OnMultiplayerLeftRoomEvent();
+  void _OnMultiplayerConnectedToMasterEvent();
+  void _OnMultiplayerJoinRoomFailedEvent(Qzt::Network::EErrorCode code, std::string message);
+  void _OnMultiplayerPlayerEnteredRoomEvent(Qzt::Network::IMultiplayerController::PlayerPtr player);
+  void _OnMultiplayerPlayerLeftRoomEvent(Qzt::Network::IMultiplayerController::PlayerPtr player);
+
+  // Runs an action and then its consequences, depth first.
+  void _DoAction(GameContext& context, const Action::BaseAction::Ptr& action, bool replicate);
+  void _SaveGame(const std::shared_ptr<Data::GameData>& gameData, const std::shared_ptr<LocalGameData>& localGameData,
+                 const std::string& name);
+  virtual void _ReplicateAction(GameContext& context, const Action::BaseAction::Ptr& action, bool replicate);
+  // Empties the game-message queue; true when it stopped because the phase
+  // changed (the rest is left to the new phase logic).
+  bool _ReceiveIncomingActions(GameContext& context);
+  // One received game message (codes 0 to 3) of this phase.
+  virtual void _HandleIncomingMessage(GameContext& context, const Qzt::Network::NetworkMessage& message);
+  // The frame after presentation: seat states, network input, phase switch.
+  void _UpdateSeatsAndMessages(GameContext& context);
+  // Hands one code-2 message to the board scene's dice (main screen only).
+  virtual void _HandleDiceRemoteEvent(GameContext& context, const Qzt::Network::NetworkMessage& message);
+  // One step per action of the tree, depth first.
+  virtual void _CreateFeedback(GameContext& context, const Action::BaseAction::Ptr& action);
+  virtual void _OnFeedbackForActionStarted(const Action::BaseAction::Ptr& /*action*/) {}
+  virtual void _OnFeedbackForActionEnded(const Action::BaseAction::Ptr& /*action*/) {}
+  // Ticks the presentation queue; true while it still has steps to play.
+  bool _UpdateFeedback(GameContext& context);
+
+  // Decoding and checking of received payloads; null (logged) when the
+  // text is no action or game data, or the validator refuses it.
+  Action::BaseAction::Ptr _DecodeAction(GameContext& context, const Qzt::Network::NetworkMessage& message) const;
+  std::shared_ptr<Data::GameData> _DecodeGameData(GameContext& context,
+                                                  const Qzt::Network::NetworkMessage& message) const;
+  // Registers a decoded peer action (replicate false); an error its rules
+  // raise on this state is logged, broken pipeline invariants go on.
+  void _RegisterReceivedAction(GameContext& context, const Action::BaseAction::Ptr& action);
+  void _RegisterReceivedGameData(GameContext& context, std::shared_ptr<Data::GameData> received);
+
+  GameContext* m_GameContext = nullptr;
+  std::unique_ptr<MasterClientPhaseLogic> m_MasterClientPhaseLogic;
+  std::unique_ptr<InactivityLogic> m_InactivityLogic;
+  bool m_Rejoining = false;
+
+private:
+  void _SubscribeRoomEvents(GameContext& context);
+  void _UnsubscribeRoomEvents();
+
+  std::shared_ptr<Qzt::Network::IMultiplayerController> m_SubscribedController;
+};
+
+}  // namespace Vesko::Logic

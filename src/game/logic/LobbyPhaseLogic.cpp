@@ -1,0 +1,170 @@
+#include "game/logic/LobbyPhaseLogic.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/Platform.h"
+#include "app/settings/SettingsController.h"
+#include "core/logging/M.h"
+#include "engine/core/Application.h"
+#include "engine/json/Archive.h"
+#include "frontend/ThemeSelectionView.h"
+#include "game/actions/ActionAddLobbyPlayer.h"
+#include "game/actions/PlayerAction.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/logic/ActionHistory.h"
+#include "game/logic/GameContext.h"
+#include "game/logic/GameLogic.h"
+#include "game/logic/MasterClientPhaseLogic.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerCustomisationData.h"
+#include "game/state/PlayerData.h"
+#include "game/utils/UPlayersLocalPlay.h"
+#include "net/VeskoMultiplayer.h"
+#include "presentation/FeedbackController.h"
+#include "presentation/FeedbackDispatchEvent.h"
+#include "progression/User.h"
+
+namespace Vesko::Logic {
+
+using Qzt::Network::NetworkMessage;
+using QztLogger::M;
+
+ActionHistory& LobbyPhaseLogic::_History(Data::GameData& gameData) const { return gameData.LobbyHistory(); }
+
+void LobbyPhaseLogic::Update(GameContext& context) {
+  if (m_MasterClientPhaseLogic) m_MasterClientPhaseLogic->Update(context);
+  const Data::GameData* gameData = context.GetGameData();
+  if (gameData && !gameData->IsSimulation() && _UpdateFeedback(context)) return;
+  _UpdateSeatsAndMessages(context);
+}
+
+void LobbyPhaseLogic::_OnMultiplayerJoinedRoomEvent() {
+  GamePhaseLogic::_OnMultiplayerJoinedRoomEvent();
+  m_QueuedPlayerActions.clear();
+  m_HistoryReceived = false;
+}
+
+void LobbyPhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkMessage& message) {
+  switch (static_cast<VeskoMultiplayer::ENetworkMessageType>(message.Code)) {
+    case VeskoMultiplayer::ENetworkMessageType::ThemeSelectionRemoveEvent:
+      _ReceiveThemeScroll(context, message);
+      break;
+    case VeskoMultiplayer::ENetworkMessageType::ActionHistory:
+      _ReceiveGameState(context, message);
+      break;
+    case VeskoMultiplayer::ENetworkMessageType::Action:
+      _ReceiveAction(context, message);
+      break;
+    default:
+      break;
+  }
+}
+
+void LobbyPhaseLogic::_ReceiveThemeScroll(GameContext& context, const NetworkMessage& message) {
+  const std::string text = Engine::ToString(message.Message);
+  ThemeSelectionView::RemoteEvent remoteEvent;
+  try {
+    const Engine::Json::Value json = Engine::Json::Parse(text);
+    const auto it = json.find("NormalizedHorizontal");
+    if (!json.is_object() || it == json.end() || !it->is_number()) throw std::invalid_argument("no scroll position");
+    remoteEvent.NormalizedHorizontal = it->get<float>();
+  } catch (const std::exception& e) {
+    M::LogError(kLobbyChannel, std::string("Got exception while deserializing theme scroll: ") + e.what() + " " + text);
+    return;
+  }
+  if (Events::EventDispatcherRegistry* registry = context.GetEventDispatcher())
+    registry->InputDispachers.CompanionAppScrolledThemeSelectionScrollView.Dispatch(remoteEvent);
+}
+
+void LobbyPhaseLogic::_ReceiveGameState(GameContext& context, const NetworkMessage& message) {
+  M::Log(kLobbyChannel, "received history");
+  std::shared_ptr<Data::GameData> received = _DecodeGameData(context, message);
+  if (!received) return;
+  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const auto localNetworkPlayer = multiplayer ? multiplayer->Controller().GetLocalPlayer() : nullptr;
+  if (received->GameType() == Data::EGameType::PlayWithFriends && received->RoomName() && multiplayer) {
+    if (Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get()) {
+      const Data::GameData* current = context.GetGameData();
+      platform->JoinNativeFriendLobby(*received->RoomName(),
+                                      static_cast<int>(multiplayer->Controller().GetRoomPlayers().size()),
+                                      current ? current->GetNumPlayers(true) : 0, nullptr, nullptr);
+    }
+  }
+  if (received->CurrentPhase() != Data::EPhase::Lobby) {
+    M::LogWarning(kLobbyChannel, "Received history from master, already past Lobby phase");
+    return;
+  }
+  const std::string localUserId = localNetworkPlayer ? localNetworkPlayer->UserId : std::string();
+  std::optional<std::string> oldSuspectId;
+  if (const Data::GameData* current = context.GetGameData()) {
+    if (auto seat = current->GetPlayerById(localUserId)) oldSuspectId = seat->SuspectId();
+  }
+  context.SetGameData(received);
+  m_HistoryReceived = true;
+  if (GameLogic* gameLogic = context.GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(context);
+  Feedback::FeedbackController* feedback = context.GetFeedbackController();
+  Events::EventDispatcherRegistry* registry = context.GetEventDispatcher();
+  if (feedback && registry)
+    feedback->Add(Feedback::MakeFeedbackDispatchEvent(registry->ViewFeedbackDispatchers.QuickLoadLobbyDispatcher,
+                                                      &context));
+  if (!received->GetPlayerById(localUserId)) _SendLocalPlayerData(context, oldSuspectId);
+  _CheckQueuedPlayerActions(context);
+  M::Log("VQA", "[VQA: JOINED LOBBY]");
+}
+
+void LobbyPhaseLogic::_ReceiveAction(GameContext& context, const NetworkMessage& message) {
+  Action::BaseAction::Ptr action = _DecodeAction(context, message);
+  if (!action) return;
+  M::Log(kLobbyChannel, " received action: " + action->ToString());
+  const auto* playerAction = dynamic_cast<const Action::PlayerAction*>(action.get());
+  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Data::GameData* gameData = context.GetGameData();
+  const bool master = multiplayer && multiplayer->IsMaster();
+  if (playerAction && !master &&
+      !(m_HistoryReceived && gameData && gameData->GetReservedSlotIndex(playerAction->PlayerId()) != -1)) {
+    m_QueuedPlayerActions.push_back(std::move(action));
+    return;
+  }
+  _RegisterReceivedAction(context, action);
+  _CheckQueuedPlayerActions(context);
+}
+
+void LobbyPhaseLogic::_CheckQueuedPlayerActions(GameContext& context) {
+  while (!m_QueuedPlayerActions.empty() && m_HistoryReceived) {
+    const Data::GameData* gameData = context.GetGameData();
+    const auto* playerAction = dynamic_cast<const Action::PlayerAction*>(m_QueuedPlayerActions.front().get());
+    if (!gameData || !playerAction || gameData->GetReservedSlotIndex(playerAction->PlayerId()) == -1) return;
+    Action::BaseAction::Ptr action = std::move(m_QueuedPlayerActions.front());
+    m_QueuedPlayerActions.pop_front();
+    _RegisterReceivedAction(context, action);
+  }
+}
+
+void LobbyPhaseLogic::_SendLocalPlayerData(GameContext& context, const std::optional<std::string>& oldSuspectId) {
+  if (U::IsLocalPlaySpectator(context)) return;
+  if (!m_LocalLobbyPlayerDataToSend) {
+    const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+    const auto local = multiplayer ? multiplayer->Controller().GetLocalPlayer() : nullptr;
+    const std::string userId = local ? local->UserId : std::string();
+    Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
+    const DataStore::VeskoDataStore* dataStore = context.GetDataStore();
+    m_LocalLobbyPlayerDataToSend = std::make_shared<Data::PlayerData>(
+        userId, Data::EPlayerType::Human, dataStore ? User::GetDisplayName(*dataStore) : std::string(), userId,
+        Engine::Application::PlatformName(Engine::Application::Platform()),
+        platform ? std::optional<std::string>(platform->GetUserId()) : std::nullopt);
+    m_LocalLobbyPlayerDataToSend->ACTION_SetSuspectId(oldSuspectId, std::nullopt);
+  }
+  m_LocalLobbyPlayerDataToSend->ACTION_SetViriSheetAssistantMode(
+      SettingsController::GetString(SettingsController::KEY_ASSIST_MODE, Data::PlayerData::kDefaultAssistantModeId));
+  m_LocalLobbyPlayerDataToSend->ACTION_SetCustomisationData(Data::PlayerCustomisationData::GetLocalCustomisationData());
+  auto data = std::move(m_LocalLobbyPlayerDataToSend);
+  // Without a seat the master reserved for this player there is nowhere to sit (logged).
+  const Data::GameData* gameData = context.GetGameData();
+  auto add = gameData ? Action::ActionAddLobbyPlayer::CreateForReservedSeat(*gameData, data) : nullptr;
+  if (add) RegisterAction(context, add, true);
+}
+
+}  // namespace Vesko::Logic

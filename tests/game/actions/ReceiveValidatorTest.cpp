@@ -1,0 +1,306 @@
+// The receive validator: the table of allowed senders, the structural
+// checks of the payloads, and its place in the receive path.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "DeductionTableSupport.h"
+#include "MatchDriver.h"
+#include "ReplayHarness.h"
+#include "engine/codec/Bytes.h"
+#include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionAddLobbyPlayer.h"
+#include "game/actions/ActionEndTurn.h"
+#include "game/actions/ActionFollowUpQuestion.h"
+#include "game/actions/ActionMove.h"
+#include "game/actions/ActionPickFollowUpQuestionPlayer.h"
+#include "game/actions/ActionReserveLobbySlot.h"
+#include "game/actions/ActionRollDice.h"
+#include "game/actions/ActionSenderRules.h"
+#include "game/actions/ActionSetLobbyPlayerSuspect.h"
+#include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionStartGame.h"
+#include "game/actions/ActionStartTurn.h"
+#include "game/actions/ActionSuggest.h"
+#include "game/actions/ActionSuggestionReply.h"
+#include "game/actions/ReceiveValidator.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+#include "game/state/StateJson.h"
+#include "net/IMultiplayerController.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace ReplayTesting;
+using namespace Vesko::Action;
+using Vesko::Data::EGameMode;
+using Vesko::Data::GameCardSet;
+using Vesko::Players::EPlayerState;
+using Qzt::Network::NetworkPlayer;
+
+constexpr int kHost = 1;
+constexpr int kGuest = 2;
+constexpr int kWatcher = 3;
+constexpr int kJoiner = 4;
+
+// Seat 0 the host's (actor 1, the master), seat 1 the guest's (actor 2,
+// user "player_1"), seats 2 and 3 computer seats; actor 3 watches, actor 4
+// is joining. Seat 2
+// holds the first suspect and weapon, seat 3 the first room.
+struct RoomFixture {
+  RoomFixture()
+      : table(4, EGameMode::Classic,
+              {{Vesko::DataStore::ECardCategory::Suspect, 0, 2}, {Vesko::DataStore::ECardCategory::Weapon, 0, 2},
+               {Vesko::DataStore::ECardCategory::Room, 0, 3}}) {
+    table.Seat(1).SetPlayerType(Vesko::Data::EPlayerType::Human);
+    room.push_back(Member(kHostId, kHost, true));
+    room.push_back(Member("player_1", kGuest, false));
+    room.push_back(Member("watcher", kWatcher, false));
+    room.push_back(Member("joiner", kJoiner, false));
+  }
+  static std::shared_ptr<NetworkPlayer> Member(const std::string& user, int actor, bool master) {
+    auto member = std::make_shared<NetworkPlayer>();
+    member->UserId = user;
+    member->ActorNumber = actor;
+    member->IsMasterClient = master;
+    return member;
+  }
+  bool Sends(int actor, const BaseAction& action) {
+    return validator.CheckSender(table.Data(), room, actor, action).empty();
+  }
+  std::string Structure(const BaseAction& action) const {
+    return ReceiveValidator::CheckStructure(table.Data(), *table.store, action);
+  }
+
+  DealtTable table;
+  ReceiveValidator::RoomPlayers room;
+  ReceiveValidator validator;
+};
+
+// An action read from its JSON after an edit, as a peer could send it.
+template <class T>
+BaseAction::Ptr Edited(const T& action, const std::function<void(nlohmann::json&)>& edit) {
+  BaseAction::Ptr original = std::make_shared<T>(action);
+  auto json = nlohmann::json::parse(Vesko::Data::WriteState(original));
+  edit(json);
+  BaseAction::Ptr read;
+  std::string error;
+  if (!Vesko::Data::TryReadState(json.dump(), read, &error)) ADD_FAILURE() << error << " in " << json.dump();
+  return read ? read : original;
+}
+
+std::shared_ptr<ActionRollDice> Roll(const std::string& id, std::vector<std::int32_t> dice = {3, 4}) {
+  return std::make_shared<ActionRollDice>(id, std::move(dice), nullptr);
+}
+
+// [SECTION] Senders
+
+TEST(ReceiveValidatorSenders, FollowTheTableOfAllowedSenders) {
+  RoomFixture f;
+  const auto& id = [&](int seat) { return f.table.Id(seat); };
+  struct Case {
+    const char* what;
+    BaseAction::Ptr action;
+    int actor;
+    bool allowed;
+  };
+  const std::vector<Case> cases{
+      {"own seat", Roll(id(0)), kHost, true},
+      {"another human's seat", Roll(id(0)), kGuest, false},
+      {"a member without a seat", Roll(id(0)), kWatcher, false},
+      {"the guest's own seat", Roll(id(1)), kGuest, true},
+      {"the master for a present human", Roll(id(1)), kHost, false},
+      {"the master for a computer seat", Roll(id(2)), kHost, true},
+      {"a human for a computer seat", Roll(id(2)), kGuest, false},
+      {"start from the master", std::make_shared<ActionStartGame>(), kHost, true},
+      {"start from a guest", std::make_shared<ActionStartGame>(), kGuest, false},
+      {"turn end from a guest", std::make_shared<ActionEndTurn>(id(1)), kGuest, false},
+      {"key-question state from the master", std::make_shared<ActionSetPlayerState_PickFollowUpQuestion>(id(1)), kHost,
+       true},
+      {"a consequence-only class as a root", std::make_shared<ActionStartTurn>(id(0)), kHost, false},
+      {"a computer seat's lobby edit from a seated human", std::make_shared<ActionSetLobbyPlayerSuspect>(id(2), "s", std::nullopt), kGuest, true},
+      {"a computer seat's lobby edit from a watcher", std::make_shared<ActionSetLobbyPlayerSuspect>(id(2), "s", std::nullopt), kWatcher, false},
+      {"a human seat's lobby edit from another human", std::make_shared<ActionSetLobbyPlayerSuspect>(id(0), "s", std::nullopt), kGuest, false},
+      {"the turn seat asks another seat to confirm", std::make_shared<ActionSetPlayerState_ConfirmReady>(id(2)), kHost,
+       true},
+      {"someone else asks a seat to confirm", std::make_shared<ActionSetPlayerState_ConfirmReady>(id(2)), kGuest,
+       false},
+      {"an actor outside the room", Roll(id(0)), 9, false},
+      {"a joiner seating itself", std::make_shared<ActionAddLobbyPlayer>("joiner", nullptr), kJoiner, true},
+      {"a member seating someone else", std::make_shared<ActionAddLobbyPlayer>("joiner", nullptr), kWatcher, false},
+      {"the master seating a player", std::make_shared<ActionAddLobbyPlayer>("joiner", nullptr), kHost, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(f.Sends(c.actor, *c.action), c.allowed) << c.what;
+}
+
+TEST(ReceiveValidatorSenders, TheMasterDrivesAHumanSeatItTookOverOrWhosePlayerLeft) {
+  RoomFixture f;
+  const auto roll = Roll(f.table.Id(1));
+  f.table.Seat(1).ACTION_SetAITakeOver(true);
+  EXPECT_TRUE(f.Sends(kHost, *roll));
+  EXPECT_TRUE(f.Sends(kGuest, *roll)) << "the owner may still take its seat back";
+  f.table.Seat(1).ACTION_SetAITakeOver(false);
+  EXPECT_FALSE(f.Sends(kHost, *roll));
+  f.room[1]->IsInactive = true;
+  EXPECT_TRUE(f.Sends(kHost, *roll)) << "the guest has left";
+}
+
+TEST(ReceiveValidatorSenders, AcceptTheFormerMastersFlowActionsUntilTheNewMasterSendsItsFirst) {
+  RoomFixture f;
+  const ActionEndTurn endTurn(f.table.Id(0));
+  EXPECT_TRUE(f.Sends(kHost, endTurn));
+  f.room[0]->IsMasterClient = false;
+  f.room[1]->IsMasterClient = true;
+  EXPECT_TRUE(f.Sends(kHost, endTurn)) << "sent before the host learnt of the switch";
+  EXPECT_TRUE(f.Sends(kGuest, endTurn));
+  EXPECT_FALSE(f.Sends(kHost, endTurn)) << "the switch is complete";
+  EXPECT_FALSE(f.Sends(kWatcher, endTurn));
+}
+
+TEST(ReceiveValidatorSenders, TheTableNamesEveryClassOnce) {
+  std::set<std::string_view> names;
+  for (const SenderRule& rule : AllowedSenders()) EXPECT_TRUE(names.insert(rule.ActionType).second) << rule.ActionType;
+  for (const char* type : {ActionSuggest::kJsonTypeName, ActionSuggestionReply::kJsonTypeName,
+                           ActionFollowUpQuestion::kJsonTypeName, ActionAccuse::kJsonTypeName,
+                           ActionRollDice::kJsonTypeName, ActionMove::kJsonTypeName, ActionStartGame::kJsonTypeName,
+                           ActionEndTurn::kJsonTypeName, ActionSetPlayerState_Ready::kJsonTypeName})
+    EXPECT_TRUE(FindSenderRule(type).has_value()) << type;
+  EXPECT_FALSE(FindSenderRule(ActionStartTurn::kJsonTypeName).has_value()) << "only ever a consequence";
+}
+
+// [SECTION] Structure
+
+TEST(ReceiveValidatorStructure, RefusesUnknownSeatsBadCardsAndBadKeyQuestions) {
+  RoomFixture f;
+  DealtTable& t = f.table;
+  const GameCardSet suggestion = t.Suspect(0).Add(t.Weapon(0)).Add(t.Room(0));
+  const int refuter = 2;
+  const GameCardSet outside(std::int64_t(1) << 40);
+  struct Case {
+    const char* what;
+    BaseAction::Ptr action;
+    bool sound;
+  };
+  const auto reply = [&](GameCardSet shown, std::string suggester = kHostId, GameCardSet asked = GameCardSet()) {
+    return std::make_shared<ActionSuggestionReply>(t.Id(refuter), asked.Empty() ? suggestion : asked, shown,
+                                                   std::move(suggester));
+  };
+  t.Seat(3).ACTION_TakeCoin();
+  const std::vector<Case> cases{
+      {"a suggestion", std::make_shared<ActionSuggest>(t.Id(0), suggestion), true},
+      {"a suggestion by nobody", std::make_shared<ActionSuggest>("nobody", suggestion), false},
+      {"a suggestion beyond the deck", std::make_shared<ActionSuggest>(t.Id(0), suggestion.Add(outside)), false},
+      {"an empty suggestion", std::make_shared<ActionSuggest>(t.Id(0), GameCardSet()), false},
+      {"an accusation beyond the deck", std::make_shared<ActionAccuse>(t.Id(0), outside), false},
+      {"an accusation", std::make_shared<ActionAccuse>(t.Id(0), t.Data().Solution()), true},
+      {"a reply", reply(t.Weapon(0)), true},
+      {"a reply of two cards", reply(t.Weapon(0).Add(t.Suspect(0))), false},
+      {"a reply beyond the deck", reply(outside), false},
+      {"a reply the refuter does not hold", reply(t.Room(0)), false},
+      {"a reply outside the suggestion", reply(t.Weapon(0), kHostId, t.Suspect(0).Add(t.Room(0))), false},
+      {"a reply to nobody", reply(t.Weapon(0), "nobody"), false},
+      {"a reply to one's own suggestion", reply(t.Weapon(0), t.Id(2)), false},
+      {"a key question", std::make_shared<ActionFollowUpQuestion>(t.Id(0), t.Id(1), t.Weapon(0)), true},
+      {"a key question to nobody", std::make_shared<ActionFollowUpQuestion>(t.Id(0), "nobody", t.Weapon(0)), false},
+      {"a key question to oneself", std::make_shared<ActionFollowUpQuestion>(t.Id(0), t.Id(0), t.Weapon(0)), false},
+      {"a key question of two cards",
+       std::make_shared<ActionFollowUpQuestion>(t.Id(0), t.Id(1), t.Weapon(0).Add(t.Weapon(1))), false},
+      {"a key question without a coin", std::make_shared<ActionFollowUpQuestion>(t.Id(3), t.Id(1), t.Weapon(0)),
+       false},
+      {"a paid pick without a coin", std::make_shared<ActionPickFollowUpQuestionPlayer>(t.Id(3), t.Id(1)), false},
+      {"a paid pick", std::make_shared<ActionPickFollowUpQuestionPlayer>(t.Id(0), t.Id(1)), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(f.Structure(*c.action).empty(), c.sound) << c.what << ": " << f.Structure(*c.action);
+}
+
+TEST(ReceiveValidatorStructure, DiceMustFitTheModeAndMovesMustBeLegal) {
+  RoomFixture f;
+  DealtTable& t = f.table;
+  struct Case {
+    EGameMode mode;
+    std::vector<std::int32_t> dice;
+    bool sound;
+  };
+  for (const Case& c : std::vector<Case>{{EGameMode::Classic, {3, 4}, true},
+                                         {EGameMode::Classic, {6, 6}, true},
+                                         {EGameMode::Classic, {3}, false},
+                                         {EGameMode::Classic, {3, 4, 5}, false},
+                                         {EGameMode::Classic, {0, 7}, false},
+                                         {EGameMode::ViriCards, {1, 6}, true},
+                                         {EGameMode::Variant, {3}, true},
+                                         {EGameMode::Variant, {4}, false},
+                                         {EGameMode::Variant, {1, 1}, false}}) {
+    t.Data().ACTION_SetGameMode(c.mode);
+    EXPECT_EQ(f.Structure(*Roll(t.Id(0), c.dice)).empty(), c.sound) << ::testing::PrintToString(c.dice);
+  }
+  t.Data().ACTION_SetGameMode(EGameMode::Classic);
+
+  ActionRollDice roll(t.Id(0), {1, 1}, nullptr);
+  roll.Do(t.Data(), *t.store, false);
+  const auto& reachable = t.Seat(0).GetReachableSpaces().Keys();
+  ASSERT_FALSE(reachable.empty());
+  EXPECT_TRUE(f.Structure(ActionMove(t.Id(0), reachable.front())).empty());
+  EXPECT_FALSE(f.Structure(ActionMove(t.Id(0), Vesko::Utils::Coord(-1, -1))).empty());
+  EXPECT_FALSE(f.Structure(ActionMove(t.Id(0), Vesko::Utils::Coord(400, 400))).empty());
+}
+
+TEST(ReceiveValidatorStructure, StartSquaresAndLobbyIndicesAreChecked) {
+  auto match = NewMatch(3, EGameMode::Classic);
+  const auto store = Content();
+  auto fresh = std::make_shared<Vesko::Data::GameData>(*match);
+  ActionStartGame decided;
+  decided.Do(*fresh, *store, true);
+  EXPECT_TRUE(ReceiveValidator::CheckStructure(*match, *store, decided).empty());
+  const auto offBoard = Edited(decided, [](nlohmann::json& j) { j["m_PlayerStartPositions"][0]["x"] = 999; });
+  EXPECT_FALSE(ReceiveValidator::CheckStructure(*match, *store, *offBoard).empty());
+  const auto twice = Edited(decided, [](nlohmann::json& j) { j["m_PlayOrder"] = {0, 0, 1}; });
+  EXPECT_FALSE(ReceiveValidator::CheckStructure(*match, *store, *twice).empty());
+  const auto shortOrder = Edited(decided, [](nlohmann::json& j) { j["m_PlayOrder"] = {0, 1}; });
+  EXPECT_FALSE(ReceiveValidator::CheckStructure(*match, *store, *shortOrder).empty());
+
+  const auto seat = std::make_shared<Vesko::Data::PlayerData>("joiner", Vesko::Data::EPlayerType::Human, "joiner",
+                                                               "joiner", std::string("LinuxPlayer"), std::nullopt);
+  const auto add = Edited(ActionAddLobbyPlayer("joiner", seat), [](nlohmann::json& j) { j["m_LobbyIndex"] = 7; });
+  EXPECT_NE(ReceiveValidator::CheckStructure(*match, *store, *add).find("lobby index 7"), std::string::npos);
+  // A reservation that failed on a full lobby carries -1.
+  for (const auto& [index, sound] : std::vector<std::pair<int, bool>>{{-1, true}, {2, true}, {3, false}, {-2, false}}) {
+    const auto reserve = Edited(ActionReserveLobbySlot("joiner"), [&](nlohmann::json& j) { j["m_LobbyIndex"] = index; });
+    EXPECT_EQ(ReceiveValidator::CheckStructure(*match, *store, *reserve).empty(), sound) << index;
+  }
+}
+
+TEST(ReceiveValidatorStructure, ASavedActionIsCheckedForStructureOnlyAndARefusalIsLogged) {
+  RoomFixture f;
+  // A computer seat's roll, as a save holds it: no sender is asked.
+  EXPECT_TRUE(ReceiveValidator::AcceptLoaded(f.table.Data(), *f.table.store, *Roll(f.table.Id(2))));
+  Testing::LogCapture log;
+  EXPECT_FALSE(ReceiveValidator::AcceptLoaded(f.table.Data(), *f.table.store, *Roll(f.table.Id(2), {9, 9})));
+  EXPECT_TRUE(log.Contains("Refused saved"));
+  EXPECT_FALSE(f.validator.Accept(f.table.Data(), *f.table.store, f.room, kGuest, *Roll(f.table.Id(0))));
+  EXPECT_TRUE(log.Contains("Refused player 'host: rolled dice (3,4) from actor 2"));
+}
+
+// [SECTION] In the receive path
+
+TEST(ReceiveValidatorPath, AForgedActionIsDroppedAndTheMatchGoesOn) {
+  ReplayHarness harness(NewMatch(3, EGameMode::Classic));
+  MatchDriver driver(harness, 5);
+  ASSERT_TRUE(harness.Run(driver.Next()));  // the start
+  harness.MirrorRoom().Add("intruder", 7);
+  const int before = harness.Mirror().GameHistory().Count();
+  BaseAction::Ptr forged = Roll(harness.Origin().GetPlayerByIndex(1)->PlayerId(), {6, 6});
+  Qzt::Network::NetworkMessage message(0, Engine::ToBytes(Vesko::Data::WriteState(forged)));
+  message.SenderActorNumber = 7;
+  Testing::LogCapture log;
+  harness.MirrorDevice().multiplayer.OnMessageReceived(message);
+  harness.MirrorDevice().phase->_ReceiveIncomingActions(harness.MirrorDevice().context);
+  EXPECT_EQ(harness.Mirror().GameHistory().Count(), before);
+  EXPECT_TRUE(log.Contains("Refused incoming action"));
+  EXPECT_EQ(harness.Compare(), "");
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(harness.Run(driver.Next()));
+}
+
+}  // namespace
