@@ -1,0 +1,7 @@
+#include "game/players/StateSets.h"
+
+namespace Vesko::Logic {
+
+void AddComputerViriCardStates(StateList& /*states*/, const std::string& /*playerId*/) {}
+
+}  // namespace Vesko::Logic
