@@ -1,5 +1,7 @@
 #include "engine/ui/core/Graphic.h"
 
+#include <unordered_set>
+
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
@@ -15,7 +17,21 @@
 
 namespace Engine::UI {
 
-Graphic::Graphic() { m_ColorTweenRunner.Init(this); }
+namespace {
+// Every graphic alive now. Lists kept between frames (a canvas's last draw
+// list) may still name a graphic destroyed since; readers check here first.
+std::unordered_set<const Graphic*>& LiveGraphics() {
+  static std::unordered_set<const Graphic*> live;
+  return live;
+}
+}  // namespace
+
+bool Graphic::IsAlive(const Graphic* graphic) { return graphic != nullptr && LiveGraphics().count(graphic) != 0; }
+
+Graphic::Graphic() {
+  LiveGraphics().insert(this);
+  m_ColorTweenRunner.Init(this);
+}
 
 Graphic::Graphic(const Graphic& other)
     : UIBehaviour(other),
@@ -25,11 +41,15 @@ Graphic::Graphic(const Graphic& other)
       m_RaycastTarget(other.m_RaycastTarget),
       m_RaycastPadding(other.m_RaycastPadding),
       m_CanvasRenderer(other.m_CanvasRenderer) {
+  LiveGraphics().insert(this);
   m_CanvasRenderer.SetAbsoluteDepth(-1);
   m_ColorTweenRunner.Init(this);
 }
 
-Graphic::~Graphic() { CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this); }
+Graphic::~Graphic() {
+  LiveGraphics().erase(this);
+  CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
+}
 
 // ---------------------------------------------------------------------------
 // [SECTION] Appearance

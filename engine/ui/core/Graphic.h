@@ -49,6 +49,8 @@ public:
   Graphic();
   Graphic(const Graphic& other);
   ~Graphic() override;
+  // Whether the pointer names a graphic that has not been destroyed.
+  static bool IsAlive(const Graphic* graphic);
 
   // --- appearance ---
   const Color& color() const { return m_Color; }

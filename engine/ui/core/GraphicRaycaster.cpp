@@ -60,7 +60,7 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<GraphicRa
   // The graphics of this canvas (nested canvases answer for their own), as
   // the last frame drew them.
   for (Graphic* g : own->rootCanvas()->drawList().graphics) {
-    if (g == nullptr || g->IsDestroyed() || g->depth() < 0 || !g->raycastTarget()) continue;
+    if (!Graphic::IsAlive(g) || g->IsDestroyed() || g->depth() < 0 || !g->raycastTarget()) continue;
     if (g->canvasRenderer()->cull() || g->canvas() != own) continue;
     const RectTransform* rt = g->rectTransform();
     if (rt == nullptr) continue;
