@@ -1,5 +1,6 @@
 #include "game/players/SeatControllers.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include "game/players/EPlayerState.h"
@@ -11,6 +12,17 @@ namespace Vesko::Logic {
 namespace {
 
 constexpr int kNumStates = static_cast<int>(Players::EPlayerState::NumStates);
+
+using StateGroup = void (*)(StateList&, const std::string&);
+
+// The phase transitions every column has, then the column's own groups.
+StateList GatherStates(const std::string& playerId, std::initializer_list<StateGroup> groups) {
+  StateList states;
+  states.push_back(std::make_unique<EnterBoardFromLobbyState>(playerId));
+  states.push_back(std::make_unique<EnterPostGameAnalysisFromBoardState>(playerId));
+  for (StateGroup group : groups) group(states, playerId);
+  return states;
+}
 
 }  // namespace
 
@@ -24,26 +36,18 @@ int LoadPlayerLogic::GetNumStates() const { return kNumStates; }
 // empty runs nothing there.
 void HumanPlayerLogic::Init(Data::GameData* game, const std::string& playerId) {
   PlayerLogic::Init(game, playerId);
-  StateList states;
-  states.push_back(std::make_unique<EnterBoardFromLobbyState>(playerId));
-  states.push_back(std::make_unique<EnterPostGameAnalysisFromBoardState>(playerId));
-  AddHumanLobbyStates(states, playerId);
-  AddHumanTurnStates(states, playerId);
-  AddHumanViriCardStates(states, playerId);
-  AddHumanWaitingStates(states, playerId);
-  for (auto& state : states) _AddState(std::move(state));
+  for (auto& state : GatherStates(playerId, {AddHumanLobbyStates, AddHumanTurnStates, AddHumanViriCardStates,
+                                              AddHumanWaitingStates})) {
+    _AddState(std::move(state));
+  }
 }
 
 void AIPlayerLogic::Init(Data::GameData* game, const std::string& playerId) {
   PlayerLogic::Init(game, playerId);
-  StateList states;
-  states.push_back(std::make_unique<EnterBoardFromLobbyState>(playerId));
-  states.push_back(std::make_unique<EnterPostGameAnalysisFromBoardState>(playerId));
-  AddComputerLobbyStates(states, playerId);
-  AddComputerTurnStates(states, playerId);
-  AddComputerViriCardStates(states, playerId);
-  AddComputerWaitingStates(states, playerId);
-  for (auto& state : states) _AddState(std::move(state));
+  for (auto& state : GatherStates(playerId, {AddComputerLobbyStates, AddComputerTurnStates,
+                                              AddComputerViriCardStates, AddComputerWaitingStates})) {
+    _AddState(std::move(state));
+  }
 }
 
 }  // namespace Vesko::Logic
