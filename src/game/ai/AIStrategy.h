@@ -2,9 +2,8 @@
 // One computer difficulty as the components its content record names. Shared
 // by every seat that uses it, in every match of the process.
 //
-// Built from content so far: the deduction rules. The analysis arrays stay
-// empty until the computer players' components exist, which gives every seat
-// the deduction-only strategy: sound knowledge, no preferences.
+// AIComponentFactory builds it from the record; a record that lists no
+// analysis gives the deduction-only strategy: sound knowledge, no preferences.
 
 #include <memory>
 #include <string>
@@ -12,7 +11,7 @@
 
 #include "game/ai/AIAnalysisComponents.h"
 #include "game/ai/IDeductionStrategy.h"
-#include "game/content/AIEnums.h"
+#include "game/ai/components/AIDecisionComponents.h"
 
 namespace Vesko::AI {
 
@@ -25,13 +24,15 @@ public:
   std::vector<std::shared_ptr<const IOutcomeEstimator>> OutcomeEstimators;
   std::vector<std::shared_ptr<const IReachabilityEstimator>> ReachabilityEstimators;
   std::vector<std::shared_ptr<const ISuggestionEvaluator>> SuggestionEvaluators;
-
-  // The rule of each member, in the given order; duplicates make separate
-  // instances. A value outside the enumeration is logged and left out.
-  static std::shared_ptr<AIStrategy> CreateDeductionOnly(const std::string& name,
-                                                         const std::vector<DataStore::EAIDeductionStrategy>& rules);
-  // Null (logged) for a value outside the enumeration.
-  static std::shared_ptr<const IDeductionStrategy> CreateDeductionStrategy(DataStore::EAIDeductionStrategy rule);
+  // The first entry of each content list; null when the record lists none.
+  // The suggestion picker remembers its last key-question choice, so it is
+  // the one component a seat's decision changes.
+  std::shared_ptr<ISuggestionPicker> SuggestionPicker;
+  std::shared_ptr<const IResponsePicker> ResponsePicker;
+  std::shared_ptr<const ILocationPicker> LocationPicker;
+  std::shared_ptr<const IAccusationAnalysis> AccusationAnalysis;
+  // Always a ViriCardPicker: content cannot choose it.
+  std::shared_ptr<const IViriCardPicker> ViriCardPicker;
 };
 
 }  // namespace Vesko::AI

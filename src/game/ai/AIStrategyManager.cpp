@@ -3,11 +3,16 @@
 #include "core/datastore/OrderedMap.h"
 #include "core/logging/M.h"
 #include "game/ai/AIStrategy.h"
+#include "game/ai/components/AIComponentFactory.h"
 #include "game/content/AIConfig.h"
 #include "game/content/AIThinkingTimes.h"
 #include "game/content/BotsConfig.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
+#include "engine/core/Random.h"
+#include "game/logic/GameContext.h"
+
+#include <algorithm>
 
 namespace Vesko::AI {
 
@@ -29,23 +34,30 @@ Tables& GetTables() {
 
 }  // namespace
 
-void AIStrategyManager::LoadStrategies(const std::vector<std::shared_ptr<DataStore::AIConfig>>& configs,
+bool AIStrategyManager::LoadStrategies(const std::vector<std::shared_ptr<DataStore::AIConfig>>& configs,
                                        const std::vector<std::shared_ptr<DataStore::AIThinkingTimes>>& aiThinkingTimes,
                                        const std::vector<std::shared_ptr<DataStore::BotsConfig>>& botsConfigs) {
   Tables& tables = GetTables();
-  const Engine::Json::EnumTable* strategyNames = Engine::Json::EnumTableOf<DataStore::EAIStrategy>();
+  // Every enum member must name a component class before any strategy exists.
+  const std::string missing = AIComponentFactory::CheckRegistries();
+  if (!missing.empty()) {
+    QztLogger::M::LogError(kChannel, missing);
+    return false;
+  }
+  bool loaded = true;
   for (const auto& config : configs) {
     if (!config) continue;
-    auto value = strategyNames->ValueOf(config->Name);
-    if (!value) {
-      QztLogger::M::LogError(kChannel, "AIConfig " + config->UniqueId + ": '" + config->Name +
-                                           "' is not an AI strategy; it is left out");
+    const DataStore::EAIStrategy strategy = ParseStrategyName(config->Name);
+    if (!tables.strategies.TryAdd(strategy, config)) continue;
+    std::string error;
+    auto built = AIComponentFactory::Build(*config, error);
+    if (!built) {
+      QztLogger::M::LogError(kChannel, "AIConfig " + config->UniqueId + ": " + error + "; strategy " + config->Name +
+                                           " is not built");
+      loaded = false;
       continue;
     }
-    const auto strategy = static_cast<DataStore::EAIStrategy>(*value);
-    if (tables.strategies.TryAdd(strategy, config)) {
-      tables.built.TryAdd(strategy, AIStrategy::CreateDeductionOnly(config->Name, config->DeductionStrategies));
-    }
+    tables.built.TryAdd(strategy, std::move(built));
   }
   if (tables.thinkingTimes.empty()) {
     for (const auto& times : aiThinkingTimes) {
@@ -57,6 +69,13 @@ void AIStrategyManager::LoadStrategies(const std::vector<std::shared_ptr<DataSto
       if (bot) tables.bots.TryAdd(bot->Name, bot);
     }
   }
+  return loaded;
+}
+
+DataStore::EAIStrategy AIStrategyManager::ParseStrategyName(const std::string& name) {
+  if (const auto value = Engine::Json::EnumParse<DataStore::EAIStrategy>(name)) return *value;
+  QztLogger::M::LogWarning(kChannel, "AIConfig name '" + name + "' is no AI strategy; it counts as Default");
+  return DataStore::EAIStrategy::Default;
 }
 
 bool AIStrategyManager::HasStrategy(DataStore::EAIStrategy strategy) {
@@ -93,6 +112,38 @@ std::shared_ptr<const DataStore::BotsConfig> AIStrategyManager::GetBotsConfig(co
 }
 
 std::vector<std::string> AIStrategyManager::GetBotNames() { return GetTables().bots.Keys(); }
+
+float AIStrategyManager::GetRandomThinkingTime(const std::string& id, const Logic::GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  return gameData ? GetRandomThinkingTime(id, *gameData) : 0.0f;
+}
+
+float AIStrategyManager::GetRandomThinkingTime(const std::string& id, const Data::GameData& gameData) {
+  if (gameData.IsSimulation()) return 0.0f;
+  const ThinkingTime* times = GetThinkingTime(id);
+  if (!times) {
+    QztLogger::M::LogWarning(kChannel, "No thinking time for " + id);
+    return 0.0f;
+  }
+  const std::vector<float>& values = gameData.HasOnlineBots() ? times->TimeOnline : times->Time;
+  if (values.empty()) return 0.0f;
+  if (values.size() == 1) return values[0];
+  return Engine::Random::Range(values[0], values[1]);
+}
+
+std::string AIStrategyManager::GetUnusedRandomBotName(const std::vector<std::string>& usedNames) {
+  const std::vector<std::string> names = GetBotNames();
+  std::vector<std::string> unused;
+  for (const auto& name : names)
+    if (std::find(usedNames.begin(), usedNames.end(), name) == usedNames.end()) unused.push_back(name);
+  if (unused.empty()) return {};
+  // Redraw by position among all names until a free one comes up; the check
+  // above makes sure one exists, so the loop cannot run forever.
+  for (;;) {
+    const std::string& name = names[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<std::int32_t>(names.size())))];
+    if (std::find(unused.begin(), unused.end(), name) != unused.end()) return name;
+  }
+}
 
 void AIStrategyManager::ResetForTests() {
   Tables& tables = GetTables();

@@ -4,9 +4,8 @@
 // records when a content database loads.
 //
 // Per strategy it keeps the configuration record (the first record of a
-// name wins) and the strategy built from it. So far a built strategy holds
-// the record's deduction rules only (the deduction-only strategy); the
-// computer players' analysis and pickers are added to it where they are built.
+// name wins) and the strategy built from it: the record's deduction rules,
+// analysis components and pickers (AIComponentFactory).
 
 #include <memory>
 #include <string>
@@ -18,6 +17,9 @@ namespace Vesko::Data {
 class GameData;
 class PlayerData;
 }  // namespace Vesko::Data
+namespace Vesko::Logic {
+class GameContext;
+}
 namespace Vesko::DataStore {
 class AIConfig;
 class AIThinkingTimes;
@@ -36,14 +38,21 @@ public:
     std::vector<float> TimeOnline;
   };
 
-  // Registers one strategy per configuration whose Name is an EAIStrategy
-  // member and not yet registered (others are logged and skipped); then,
-  // only while their tables are empty, the thinking times and personas by
-  // Name. A second content database in the process adds nothing present.
-  static void LoadStrategies(const std::vector<std::shared_ptr<DataStore::AIConfig>>& configs,
+  // Registers one strategy per configuration under its parsed Name (see
+  // ParseStrategyName) unless that strategy is registered already: the first
+  // record of a strategy wins, also across calls. Then, only while their
+  // tables are empty, the thinking times and personas by Name. False (logged)
+  // when loading failed: a component kind whose enum names a missing class
+  // builds no strategy at all; a record whose components do not build (a
+  // value naming no class, a parameter that does not convert, a wrong
+  // parameter count) keeps its place but gets no strategy.
+  static bool LoadStrategies(const std::vector<std::shared_ptr<DataStore::AIConfig>>& configs,
                              const std::vector<std::shared_ptr<DataStore::AIThinkingTimes>>& aiThinkingTimes,
                              const std::vector<std::shared_ptr<DataStore::BotsConfig>>& botsConfigs);
 
+  // A member name (exact case) or a decimal value; any other text counts as
+  // Default (logged), so "default" builds Default while no Default exists.
+  static DataStore::EAIStrategy ParseStrategyName(const std::string& name);
   static bool HasStrategy(DataStore::EAIStrategy strategy);
   // The configuration the strategy is built from; null when none.
   static std::shared_ptr<const DataStore::AIConfig> GetStrategyConfig(DataStore::EAIStrategy strategy);
@@ -58,6 +67,15 @@ public:
   static std::shared_ptr<const DataStore::BotsConfig> GetBotsConfig(const std::string& name);
   // The personas' names in content order.
   static std::vector<std::string> GetBotNames();
+  // Seconds a computer seat thinks before the decision of that key: 0 in a
+  // simulation; else from the online table with online bots, the offline one
+  // otherwise, drawn from the engine's shared generator between the first
+  // two values (both included). 0 for a key without times.
+  static float GetRandomThinkingTime(const std::string& id, const Logic::GameContext& gameContext);
+  static float GetRandomThinkingTime(const std::string& id, const Data::GameData& gameData);
+  // A persona's name not among usedNames, drawn uniformly by load order;
+  // empty when every name is used (callers never ask for more).
+  static std::string GetUnusedRandomBotName(const std::vector<std::string>& usedNames);
 
   // Back to the state at process start (tests).
   static void ResetForTests();

@@ -6,6 +6,8 @@
 #include "game/ai/AIStrategy.h"
 #include "game/ai/AIStrategyManager.h"
 #include "game/ai/ViriSheetChange.h"
+#include "game/ai/components/AIDecisionComponents.h"
+#include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -56,9 +58,27 @@ void AIViriSheet::HandInfo::HandCardInfo::Clear() {
   ReachabilityBreakdown.clear();
 }
 
+namespace {
+
+// The outcomes as the map they stand for: one member per outcome name.
+struct OutcomesJson {
+  ENGINE_JSON_VALUE_TYPE(
+      "System.Collections.Generic.Dictionary`2[[Vesko.AI.AIViriSheet+HandInfo+EOutcome, Vesko],"
+      "[Vesko.AI.AIViriSheet+HandInfo+OutcomeData, Vesko]], mscorlib")
+  std::array<AIViriSheet::HandInfo::OutcomeData, 2>* outcomes = nullptr;
+  void Reflect(Engine::Json::Archive& a) {
+    a("HandLacksCard", (*outcomes)[0]);
+    a("HandHasCard", (*outcomes)[1]);
+  }
+};
+
+}  // namespace
+
+// The breakdowns are left out: they point at the strategy's shared
+// components, which belong to no sheet.
 void AIViriSheet::HandInfo::HandCardInfo::Reflect(Engine::Json::Archive& a) {
-  a("HandLacksCard", Outcomes[0]);
-  a("HandHasCard", Outcomes[1]);
+  OutcomesJson outcomes{&Outcomes};
+  a("Outcomes", outcomes);
   a("Reachability", Reachability);
 }
 
@@ -456,6 +476,18 @@ Qzt::DataStore::OrderedMap<std::string, std::vector<AIViriSheet::CardInfo>> AIVi
     }
   }
   return targets;
+}
+
+GameCardId AIViriSheet::GetInterrogateCardFromPlayer(Utils::SeededRandom& /*rng*/,
+                                                     const Logic::GameContext& gameContext,
+                                                     const std::string& /*playerId*/) const {
+  const Data::GameData* game = gameContext.GetGameData();
+  const auto strategy = game ? AIStrategyManager::GetAIStrategyOfPlayer(*game, m_PlayerId) : nullptr;
+  if (!strategy || !strategy->SuggestionPicker) {
+    M::LogError(kLogChannel, m_PlayerId + " has no strategy with a suggestion picker: no key-question card");
+    return GameCardId(GameCardId::NONE);
+  }
+  return strategy->SuggestionPicker->GetInterrogationPlayerCard();
 }
 
 std::string AIViriSheet::FormatHandBitSet(Utils::BitSet32 hands) const {

@@ -30,6 +30,9 @@ namespace Vesko::Data {
 class GameData;
 class GameCardDeck;
 }  // namespace Vesko::Data
+namespace Vesko::Logic {
+class GameContext;
+}
 namespace Vesko::Utils {
 class SeededRandom;
 }
@@ -274,6 +277,13 @@ public:
   // open among at most maxNumberUnknown other seats, as of the last analysis.
   Qzt::DataStore::OrderedMap<std::string, std::vector<CardInfo>> GetValidInterrogationTargets(
       const Data::GameData& gameData, int maxNumberUnknown) const;
+
+  // The card of the key question the owner's strategy decided on: its
+  // suggestion picker remembers it from the ShouldDoFollowUpQuestion that
+  // said yes. rng and playerId are not used. NONE (logged) when the owner or
+  // its strategy's picker is unknown.
+  Data::GameCardId GetInterrogateCardFromPlayer(Utils::SeededRandom& rng, const Logic::GameContext& gameContext,
+                                                const std::string& playerId) const;
 
   // "empty", or "p[<i>]" per seat and "envelope", lowest first, joined by ", ".
   std::string FormatHandBitSet(Utils::BitSet32 hands) const;

@@ -14,14 +14,10 @@ float PowF(float base, float exponent) { return ::powf(base, exponent); }
 float UtilityCurve::Inverse(float t) { return 1.0f - t; }
 
 float UtilityCurve::Constant(float t) {
-  const float whole = std::trunc(t);
-  const float fraction = t - whole;
-  if (t >= 0.0f) {
-    if (fraction != 0.5f) return std::floor(t + 0.5f);
-    return std::fmod(whole, 2.0f) == 0.0f ? whole : whole + 1.0f;
-  }
-  if (fraction != -0.5f) return std::ceil(t - 0.5f);
-  return std::fmod(whole, 2.0f) == 0.0f ? whole : whole - 1.0f;
+  // Halves to the even integer. nearbyint rounds exactly under the default
+  // rounding mode; floor(t + 0.5f) would not: the sum itself rounds, so just
+  // below one half it gives 1.
+  return std::nearbyint(t);
 }
 
 float UtilityCurve::Linear(float t) { return t; }

@@ -4,6 +4,7 @@
 // made as the game start makes them, and strategies registered through the
 // manager the way content registers them.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,24 @@ inline std::shared_ptr<Vesko::DataStore::AIConfig> Config(const std::string& nam
 inline void LoadReferenceStrategy() {
   AIStrategyManager::ResetForTests();
   AIStrategyManager::LoadStrategies({Config("Default", AIViriSheet::ReferenceDeductionStrategies())}, {}, {});
+}
+
+// Every rule, in several orders and subsets under the four strategies, so
+// that no rule's soundness leans on another having run first.
+inline void LoadRuleVariantStrategies() {
+  using R = EAIDeductionStrategy;
+  AIStrategyManager::ResetForTests();
+  std::vector<R> reversed = AIViriSheet::ReferenceDeductionStrategies();
+  std::reverse(reversed.begin(), reversed.end());
+  AIStrategyManager::LoadStrategies(
+      {Config("Default", AIViriSheet::ReferenceDeductionStrategies()),
+       Config("Example_Easy", {R::CardInOneHandIsNotInAnotherHand, R::CardInLastPossibleHand,
+                               R::PlayerLacksNotRespondedToCards}),
+       Config("Example_Medium", {R::PlayerOverlappingResponsesWithOtherPlayers,
+                                 R::PlayerHasOnlyCardNotLackingFromResponse, R::EnvelopeMustHaveOneCardInCategory,
+                                 R::CardInOneHandIsNotInAnotherHand}),
+       Config("Example_Hard", reversed)},
+      {}, {});
 }
 
 }  // namespace AISheetTesting

@@ -7,6 +7,7 @@
 #include "core/logging/M.h"
 #include "engine/json/Archive.h"
 #include "game/ai/ViriSheetChange.h"
+#include "game/logic/GameContext.h"
 #include "game/utils/SeededRandom.h"
 #include "support/TestSupport.h"
 
@@ -273,6 +274,38 @@ TEST_F(AIViriSheetTest, InterrogationTargetsAreCardsNarrowedToFewOtherSeats) {
   EXPECT_EQ(two.Find("p2")->size(), 2u);
 }
 
+TEST_F(AIViriSheetTest, TheKeyQuestionCardIsTheOneTheOwnersPickerChose) {
+  auto config = Config("Default", AIViriSheet::ReferenceDeductionStrategies());
+  config->SuggestionPicker = {Vesko::DataStore::EAISuggestionPicker::ScorePositionBasedSuggestionPicker};
+  config->SuggestionPickerParameters = {{"0.2", "0.6", "0.5"}};
+  AIStrategyManager::ResetForTests();
+  ASSERT_TRUE(AIStrategyManager::LoadStrategies({config}, {}, {}));
+  auto& owner = *game->Players()[0];
+  auto sheet = SheetOf(*game, 0);
+  owner.ACTION_SetViriSheet(sheet);
+  AIViriSheet::Evaluate(*game, *sheet, EAIStrategy::Default);
+  Vesko::Logic::GameContext context(game, nullptr);
+  const auto picker = AIStrategyManager::GetAIStrategy(EAIStrategy::Default)->SuggestionPicker;
+  int seed = 1;
+  for (;; ++seed) {
+    ASSERT_LT(seed, 100) << "the picker never asks";
+    Vesko::Utils::SeededRandom rng(seed);
+    if (picker->ShouldDoFollowUpQuestion(rng, context, owner)) break;
+  }
+  Vesko::Utils::SeededRandom rng(seed);
+  const GameCardId card = sheet->GetInterrogateCardFromPlayer(rng, context, "anyone");
+  EXPECT_EQ(card, picker->GetInterrogationPlayerCard());
+  EXPECT_NE(card, GameCardId(GameCardId::NONE));
+  // The seat answered about is one that may hold the card.
+  EXPECT_FALSE(sheet->GetHandInfo(picker->GetInterrogationPlayerId())->Lacks(card));
+
+  // An owner whose strategy is not loaded has no card to ask about.
+  owner.ACTION_SetAIStrategy(EAIStrategy::Example_Hard);
+  Testing::LogCapture log;
+  EXPECT_EQ(sheet->GetInterrogateCardFromPlayer(rng, context, "anyone"), GameCardId(GameCardId::NONE));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "p0 has no strategy with a suggestion picker"));
+}
+
 TEST_F(AIViriSheetTest, RevealsPreferACardAlreadyShownElseTheOwnHand) {
   auto sheet = SheetOf(*game, 0);
   Vesko::Utils::SeededRandom rng(7);
@@ -302,6 +335,12 @@ TEST_F(AIViriSheetTest, JsonWrittenReadAndWrittenAgainIsTheSame) {
   EXPECT_EQ(back.GetHand(1).Responses.size(), 1u);
   EXPECT_EQ(back.ResponsesInfo().GetGivenResponses("p1"), Cards({9}));
   EXPECT_NE(text.find("\"m_AccusationHypothesis\""), std::string::npos);
+  EXPECT_NE(text.find("\"Outcomes\":{\"HandLacksCard\":{\"Probability\""), std::string::npos);
+  // A damaged dump is a clear error, not a half-read sheet.
+  for (const char* bad : {"{\"m_Players\":7}", "{\"m_PlayerIndex\":\"two\"}", "{\"m_Cards\":[", "[]"}) {
+    AIViriSheet damaged;
+    EXPECT_THROW(Engine::Json::Read(bad, damaged), Engine::Json::Error) << bad;
+  }
   // With type names, as the failure dump writes it.
   Engine::Json::Options typed;
   typed.typeNames = true;

@@ -9,12 +9,14 @@
 #include "AISheetTestSupport.h"
 #include "engine/json/Archive.h"
 #include "game/ai/ViriSheetChange.h"
+#include "game/ai/components/AIComponentFactory.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using namespace AISheetTesting;
 using R = EAIDeductionStrategy;
+using Vesko::AI::AIComponentFactory;
 using Hand = AIViriSheet::HandInfo;
 
 // Card indices of the 6 + 6 + 9 deck; record texts name card i as i + 1.
@@ -221,7 +223,7 @@ TEST(DeductionRules, EachSituationOfTheTable) {
     auto sheet = BlankSheet(*game);
     c.setup(*sheet);
     AIViriSheet silent = *sheet;
-    const auto rule = AIStrategy::CreateDeductionStrategy(c.rule);
+    const auto rule = AIComponentFactory::CreateDeductionStrategy(c.rule);
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->StrategyId(), Engine::Json::EnumToString(c.rule));
 
@@ -247,14 +249,14 @@ TEST(DeductionRules, EachSituationOfTheTable) {
 
 TEST(DeductionRules, EveryMemberBuildsTheRuleOfItsName) {
   for (R rule : AIViriSheet::ReferenceDeductionStrategies()) {
-    const auto made = AIStrategy::CreateDeductionStrategy(rule);
+    const auto made = AIComponentFactory::CreateDeductionStrategy(rule);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->StrategyId(), Engine::Json::EnumToString(rule));
   }
   EXPECT_EQ(AIViriSheet::ReferenceDeductionStrategies().size(), 9u);
   Testing::LogCapture log;
-  EXPECT_EQ(AIStrategy::CreateDeductionStrategy(static_cast<R>(9)), nullptr);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "names no rule"));
+  EXPECT_EQ(AIComponentFactory::CreateDeductionStrategy(static_cast<R>(9)), nullptr);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "names no class"));
 }
 
 }  // namespace

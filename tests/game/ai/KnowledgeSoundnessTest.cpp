@@ -17,24 +17,7 @@
 namespace {
 
 using namespace AISheetTesting;
-using R = EAIDeductionStrategy;
 using Vesko::Utils::SeededRandom;
-
-// Every rule, in several orders and subsets, so that no rule's soundness
-// leans on another having run first.
-void LoadStrategies() {
-  AIStrategyManager::ResetForTests();
-  std::vector<R> reversed = AIViriSheet::ReferenceDeductionStrategies();
-  std::reverse(reversed.begin(), reversed.end());
-  AIStrategyManager::LoadStrategies(
-      {Config("Default", AIViriSheet::ReferenceDeductionStrategies()),
-       Config("Example_Easy", {R::CardInOneHandIsNotInAnotherHand, R::CardInLastPossibleHand,
-                               R::PlayerLacksNotRespondedToCards}),
-       Config("Example_Medium", {R::PlayerOverlappingResponsesWithOtherPlayers, R::PlayerHasOnlyCardNotLackingFromResponse,
-                                 R::EnvelopeMustHaveOneCardInCategory, R::CardInOneHandIsNotInAnotherHand}),
-       Config("Example_Hard", reversed)},
-      {}, {});
-}
 
 class Simulation {
 public:
@@ -237,7 +220,7 @@ private:
 
 TEST(KnowledgeSoundness, NoDeductionContradictsTheDealOverThousandsOfSeededMatches) {
   QztLogger::M::Init();
-  LoadStrategies();
+  LoadRuleVariantStrategies();
   constexpr int kDeals = 2000;
   int solvedDeals = 0;
   int failures = 0;

@@ -29,6 +29,11 @@ TEST(UtilityCurveTest, ValuesAtChosenPoints) {
       {"Constant", UtilityCurve::Constant, -1.5f, -2.0f},
       {"Constant", UtilityCurve::Constant, -2.5f, -2.0f},
       {"Constant", UtilityCurve::Constant, -0.7f, -1.0f},
+      // Where t + 0.5 itself rounds in single precision: just below one half,
+      // and an odd integer beyond 2^23.
+      {"Constant", UtilityCurve::Constant, 0.49999997f, 0.0f},
+      {"Constant", UtilityCurve::Constant, -0.49999997f, 0.0f},
+      {"Constant", UtilityCurve::Constant, 8388609.0f, 8388609.0f},
       {"Inverse", UtilityCurve::Inverse, 0.25f, 0.75f},
       {"Linear", UtilityCurve::Linear, 0.3f, 0.3f},
       {"QuadraticIn", UtilityCurve::QuadraticIn, 0.5f, 0.25f},

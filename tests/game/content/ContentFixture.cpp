@@ -113,10 +113,13 @@ std::map<std::string, std::string> Build() {
      "ReleaseVersion":3,"IncludeInAOCBuild":true})");
   f["DataStore/AIConfigs.json"] = Collection("AIConfig", R"J(
     {"$type":"Vesko.DataStore.AIConfig, Vesko","UniqueId":"Default","Name":"Default",
-     "DeductionStrategies":[0,"CardInLastPossibleHand"],"DeductionStrategiesStrings":["CardInOneHandIsNotInAnotherHand()","CardInLastPossibleHand(2)"],
+     "DeductionStrategies":[0,"CardInLastPossibleHand"],"DeductionStrategiesStrings":["CardInOneHandIsNotInAnotherHand()","CardInLastPossibleHand()"],
+     "UtilityEvaluators":[0,"PrioritiseEnvelope"],
      "ResponsePicker":[0],"SuggestionPicker":[0],"LocationPicker":[0],"AccusationAnalysis":[0],
-     "m_ArrayFieldNames":["DeductionStrategiesParameters","ResponsePickerParameters"],
-     "m_ArrayData":["[[],[\"2\"]]","[[\"0.5\",\"true\"]]"]})J");
+     "m_ArrayFieldNames":["DeductionStrategiesParameters","UtilityEvaluatorsParameters","ResponsePickerParameters",
+                          "SuggestionPickerParameters","LocationPickerParameters","AccusationAnalysisParameters"],
+     "m_ArrayData":["[[],[]]","[[],[\"2\",\"1.5\"]]","[[\"0.5\"]]","[[\"0.2\",\"0.6\",\"0.5\"]]","[[\"0.1\",\"0.8\",\"1\"]]",
+                    "[[\"1\",\"2\",\"1\",\"2\",\"3\",\"0.5\",\"0.1\",\"0.4\",\"0.15\",\"0.05\",\"0\"]]"]})J");
   f["DataStore/AIThinkingTimes.json"] = Collection("AIThinkingTimes", R"(
     {"$type":"Vesko.DataStore.AIThinkingTimes, Vesko","UniqueId":"roll_dice","Name":"roll_dice","Time":[0.5],"TimeOnline":[1.0,2.0]},
     {"$type":"Vesko.DataStore.AIThinkingTimes, Vesko","UniqueId":"move","Name":"move","Time":[0.2,0.8],"TimeOnline":[0.4]})");

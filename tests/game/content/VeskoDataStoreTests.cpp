@@ -57,8 +57,9 @@ TEST_F(ContentTest, FixtureLoadsThroughTheResourceSystemUnderGlobalWithoutCompla
   // The jagged parameter tables came back from their preserved form.
   auto config = Vesko::AI::AIStrategyManager::GetStrategyConfig(EAIStrategy::Default);
   ASSERT_NE(config, nullptr);
-  EXPECT_EQ(config->DeductionStrategiesParameters, (std::vector<Strings>{{}, {"2"}}));
-  EXPECT_EQ(config->ResponsePickerParameters, (std::vector<Strings>{{"0.5", "true"}}));
+  EXPECT_EQ(config->DeductionStrategiesParameters, (std::vector<Strings>{{}, {}}));
+  EXPECT_EQ(config->UtilityEvaluatorsParameters, (std::vector<Strings>{{}, {"2", "1.5"}}));
+  EXPECT_EQ(config->ResponsePickerParameters, (std::vector<Strings>{{"0.5"}}));
   EXPECT_EQ(config->DeductionStrategies.at(1), EAIDeductionStrategy::CardInLastPossibleHand);
 }
 
