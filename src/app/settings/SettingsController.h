@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/runtime/Event.h"
+
 namespace Vesko {
 
 class SettingsController {
@@ -15,6 +17,12 @@ public:
 
   static std::string GetString(const std::string& key, const std::string& defaultValue);
   static int GetInt(const std::string& key, int defaultValue);
+
+  // Raised by the settings screen after it wrote the player's changes.
+  static Engine::Event<>& SettingsSavedEvent() {
+    static Engine::Event<> s_Event;
+    return s_Event;
+  }
 };
 
 }  // namespace Vesko

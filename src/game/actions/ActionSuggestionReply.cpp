@@ -31,6 +31,10 @@ void ActionSuggestionReply::Do(Data::GameData& gameData, const DataStore::VeskoD
     return;
   }
   refuter->ACTION_SetIdle();
+  // The refuter remembers what it showed to whom (its response picker reads
+  // it next time). Recorded here, not by the choosing state, so that every
+  // device and every reload of the match rebuilds the same sheet.
+  if (const auto& own = refuter->AIViriSheet()) own->GiveResponse(m_SuggestingPlayer, m_Response);
   if (const auto& sheet = suggester->AIViriSheet()) {
     sheet->GetHand(gameData.GetPlayerIndexForId(m_PlayerId)).AddHas(m_Response);
     DeductionSupport::EvaluateKnowledge(gameData, *suggester);

@@ -3,7 +3,9 @@
 // search needs it: one view per board square, built when the board is
 // loaded, and the navigation mesh over the board's floor.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "game/utils/Coord.h"
@@ -39,6 +41,12 @@ public:
   // Null before a board is loaded.
   virtual const Engine::NavMesh* GetNavMesh() const;
   int SpaceViewCount() const { return static_cast<int>(m_SpaceViews.size()); }
+
+  // Set by the seat state that waits for a board pick; the board presenter
+  // calls them when the player touches a square or a room. Empty: nobody
+  // is told.
+  std::function<void(Utils::Coord)> OnTileSelected;
+  std::function<void(const std::string&)> OnRoomSelected;
 
 private:
   std::unordered_map<Utils::Coord, BoardSpaceView> m_SpaceViews;

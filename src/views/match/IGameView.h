@@ -3,17 +3,22 @@
 // sees it. This is the seam the match presenter fills.
 
 #include <memory>
+#include <string>
 
 #include "app/AppController.h"
 
 namespace Vesko::Feedback {
+class FeedbackController;
 class IFeedback;
-}
+}  // namespace Vesko::Feedback
 namespace Vesko::Logic {
 class GameContext;
 }
 
 namespace Vesko::View {
+
+class BoardView;
+class DiceController;
 
 class IGameView {
 public:
@@ -25,6 +30,15 @@ public:
   virtual AppController::EAppType GetAppType() const = 0;
   // The step that presents the closing of the lobby on this device.
   virtual std::shared_ptr<Feedback::IFeedback> OnLobbyCloseFeedback(Logic::GameContext& gameContext) = 0;
+  // Appends the steps that show the restored board at once (a quick load).
+  virtual void AddBoardPhaseQuickLoadFeedback(Logic::GameContext& /*gameContext*/,
+                                              Feedback::FeedbackController& /*queue*/) {}
+  // Null while no board scene is loaded.
+  virtual BoardView* GetBoardView() { return nullptr; }
+  // Null while no dice are loaded.
+  virtual DiceController* GetDiceController() { return nullptr; }
+  // Shows the roll-dice view's invalid-roll message to that player.
+  virtual void ShowInvalidDiceRoll(const std::string& /*playerId*/) {}
 };
 
 }  // namespace Vesko::View

@@ -91,17 +91,20 @@ protected:
 TEST(PostGameRule, SheetsAreComparedExceptAfterASinglePlayerMatchWithoutAWinner) {
   struct Case {
     EGameType type;
-    bool winner;
+    std::optional<std::string> winner;
     bool compared;
   };
-  for (const Case& c : {Case{EGameType::SinglePlayer, true, true}, Case{EGameType::SinglePlayer, false, false},
-                        Case{EGameType::PlayWithFriends, false, true}, Case{EGameType::Online, false, true},
-                        Case{EGameType::LocalPlay, false, true}, Case{EGameType::LocalPlay, true, true}}) {
+  const std::string host = "host";
+  for (const Case& c : {Case{EGameType::SinglePlayer, host, true}, Case{EGameType::SinglePlayer, std::nullopt, false},
+                        Case{EGameType::SinglePlayer, std::string(), false},
+                        Case{EGameType::SinglePlayer, std::string("  "), false},
+                        Case{EGameType::PlayWithFriends, std::nullopt, true}, Case{EGameType::Online, std::nullopt, true},
+                        Case{EGameType::LocalPlay, std::nullopt, true}, Case{EGameType::LocalPlay, host, true}}) {
     GameData game;
     game.ACTION_SetGameType(c.type);
-    if (c.winner) game.ACTION_SetWinnerPlayerId(std::string("host"));
+    if (c.winner) game.ACTION_SetWinnerPlayerId(*c.winner);
     EXPECT_EQ(ActionEnterPostGameAnalysisPhase::ShouldCompareSheets(game), c.compared)
-        << static_cast<int>(c.type) << " winner " << c.winner;
+        << static_cast<int>(c.type) << " winner '" << c.winner.value_or("(none)") << "'";
   }
 }
 

@@ -97,11 +97,22 @@ bool ReplayHarness::Run(Action::BaseAction::Ptr root) {
   const int before = m_Mirror->Data().GameHistory().Count();
   m_Origin->phase->RegisterAction(m_Origin->context, root, true);
   m_Origin->clock.Update();
-  if (sink.SentMessages().size() != 1) {
+  Qzt::Network::NetworkMessage message;
+  if (Origin().IsSimulation()) {
+    // A simulation sends nothing (it is replayed from its saved history);
+    // the mirror gets the root as a sending device would have written it.
+    if (!sink.SentMessages().empty()) {
+      ADD_FAILURE() << "a simulation sent " << sink.SentMessages().size() << " messages for " << root->ToString();
+      return false;
+    }
+    message = Qzt::Network::NetworkMessage(static_cast<std::uint8_t>(VeskoMultiplayer::ENetworkMessageType::Action),
+                                           Engine::ToBytes(Data::WriteState(root)));
+  } else if (sink.SentMessages().size() != 1) {
     ADD_FAILURE() << "the origin sent " << sink.SentMessages().size() << " messages for " << root->ToString();
     return false;
+  } else {
+    message = sink.SentMessages().front();
   }
-  Qzt::Network::NetworkMessage message = sink.SentMessages().front();
   message.SenderActorNumber = kOriginActor;
   m_SentRoots.push_back(Engine::ToString(message.Message));
   m_Mirror->multiplayer.OnMessageReceived(message);
@@ -155,6 +166,31 @@ std::string ComparableJson(const GameData& gameData) {
   return Data::WriteState(gameData);
 }
 
+namespace {
+
+// The JSON text without the member of that name (an object value).
+std::string WithoutObjectMember(std::string json, const std::string& name) {
+  const std::string key = ",\"" + name + "\":{";
+  const std::size_t start = json.find(key);
+  if (start == std::string::npos) return json;
+  std::size_t end = start + key.size();
+  for (int depth = 1; end < json.size() && depth > 0; ++end) {
+    if (json[end] == '{') ++depth;
+    if (json[end] == '}') --depth;
+  }
+  return json.erase(start, end - start);
+}
+
+// A sheet's knowledge without the decision memory of the device that drives
+// the seat: the hypothesis of its last turn-end choice and the cards it chose
+// to reveal for viri cards are written by its pickers, not by actions.
+std::string SharedKnowledge(const AI::AIViriSheet& sheet) {
+  return WithoutObjectMember(WithoutObjectMember(Data::WriteState(sheet), "m_AccusationHypothesis"),
+                             "m_ViriCardsRevealsSet");
+}
+
+}  // namespace
+
 std::string DerivedState(const GameData& g) {
   std::ostringstream out;
   out << "phase " << static_cast<int>(g.CurrentPhase()) << " ended " << g.Ended() << " winner "
@@ -170,7 +206,7 @@ std::string DerivedState(const GameData& g) {
     out << p.PlayerId() << " at " << p.BoardPosition().ToString() << " from " << p.PreviousBoardPosition().ToString()
         << " locator " << p.RoomLocator().ToString() << " moves " << p.AllowedSpacesToMove() << '\n';
     out << p.PlayerId() << " hand " << p.CardHand().Value() << " coins " << p.NumCoins() << " out " << p.Out()
-        << " state " << p.LogicStateIndex() << " changed " << p.LogicStateChanged() << " next "
+        << " state " << p.LogicStateIndex() << " next "
         << static_cast<int>(p.NextState()) << " turns " << p.Turn() << '/' << p.KeyQuestionTurn() << '/'
         << p.TurnsNoKeyQuestion() << " strategy " << static_cast<int>(p.AIStrat()) << '\n';
     out << p.PlayerId() << " reachable";
@@ -178,7 +214,7 @@ std::string DerivedState(const GameData& g) {
     out << '\n';
     out << p.PlayerId() << " notes " << (p.AssistedViriSheetNotes() ? Data::WriteState(*p.AssistedViriSheetNotes()) : "-")
         << '\n';
-    out << p.PlayerId() << " knowledge " << (p.AIViriSheet() ? Data::WriteState(*p.AIViriSheet()) : "-") << '\n';
+    out << p.PlayerId() << " knowledge " << (p.AIViriSheet() ? SharedKnowledge(*p.AIViriSheet()) : "-") << '\n';
   }
   return out.str();
 }

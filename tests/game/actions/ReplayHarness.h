@@ -2,11 +2,14 @@
 // Two devices of one room playing the same match: the origin (actor 1, the
 // master client) runs every root action with consequences on and sends it;
 // the mirror (actor 2) gets only each root's JSON through its receive path
-// (with the receive validator installed) and runs it as received. After
-// every action the harness checks that both hold the same match, in JSON
-// and in every derived field, except what is kept per device (the latest
-// wrong accuser, the presentation times), and that the origin's state
-// written, read back and written again is the same text.
+// (with the receive validator installed) and runs it as received; a
+// simulation sends nothing, so its roots are written for the mirror as a
+// sender would write them. After every action the harness checks that both
+// hold the same match, in JSON and in every derived field, except what is
+// kept per device (the latest wrong accuser, the presentation times, the
+// seats' changed flags that each device's own logic pass clears, the
+// decision memory a computer seat's pickers keep in its sheet), and that
+// the origin's state written, read back and written again is the same text.
 
 #include <memory>
 #include <optional>

@@ -1,0 +1,17 @@
+#include "game/players/ai/AConfirmReadyState.h"
+
+#include <memory>
+
+#include "game/actions/ActionSetPlayerStates.h"
+#include "game/players/ai/AIStateSupport.h"
+
+namespace Vesko::Logic {
+
+bool AConfirmReadyState::Update(GameContext& gameContext) {
+  AIStates::Register(gameContext,
+                     std::make_shared<Action::ActionSetPlayerState_Ready>(m_PlayerId, Players::EPlayerState::Idle),
+                     kLogChannel);
+  return true;
+}
+
+}  // namespace Vesko::Logic

@@ -1,0 +1,16 @@
+#include "game/players/ai/AViewViriCardsConsequencesState.h"
+
+#include <memory>
+
+#include "game/actions/ActionSetPlayerStates.h"
+#include "game/players/ai/AIStateSupport.h"
+
+namespace Vesko::Logic {
+
+void AViewViriCardsConsequencesState::_Act(GameContext& gameContext) {
+  AIStates::Register(gameContext,
+                     std::make_shared<Action::ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences>(m_PlayerId),
+                     kLogChannel);
+}
+
+}  // namespace Vesko::Logic

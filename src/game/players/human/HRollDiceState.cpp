@@ -1,0 +1,83 @@
+#include "game/players/human/HRollDiceState.h"
+
+#include "core/logging/M.h"
+#include "game/actions/ActionRollDice.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
+#include "game/state/GameData.h"
+#include "presentation/FeedbackController.h"
+#include "views/board/DiceRollReplayData.h"
+#include "views/match/DiceController.h"
+#include "views/match/FeedbackRollDiceViewInvalidRoll.h"
+#include "views/match/IGameView.h"
+
+namespace Vesko::Logic {
+
+namespace {
+constexpr const char* kChannel = "HRollDiceState";
+}  // namespace
+
+void HRollDiceState::Enter(GameContext& gameContext) {
+  m_GameContext = &gameContext;
+  // The dice view must be up before the dice can report a throw.
+  _RaiseState(gameContext, &Events::State::StateEventDispatchers::RollDiceStateDispatcher, true);
+  _Subscribe(gameContext, true);
+}
+
+void HRollDiceState::Exit(GameContext& gameContext) {
+  _RaiseState(gameContext, &Events::State::StateEventDispatchers::RollDiceStateDispatcher, false);
+  _Subscribe(gameContext, false);
+  m_Intent = nullptr;
+  m_GameContext = nullptr;
+}
+
+void HRollDiceState::_Subscribe(GameContext& gameContext, bool subscribe) {
+  Events::EventDispatcherRegistry* registry = _Registry(gameContext);
+  if (!registry) return;
+  auto& input = registry->InputDispachers;
+  if (subscribe) {
+    input.ValidDiceRollDispatcher.Subscribe<&HRollDiceState::_OnDiceRollResult>(this);
+    input.InvalidDiceRollDispatcher.Subscribe<&HRollDiceState::_OnInvalidDiceRoll>(this);
+  } else {
+    input.ValidDiceRollDispatcher.Unsubscribe<&HRollDiceState::_OnDiceRollResult>(this);
+    input.InvalidDiceRollDispatcher.Unsubscribe<&HRollDiceState::_OnInvalidDiceRoll>(this);
+  }
+}
+
+void HRollDiceState::_OnDiceRollResult(const std::vector<int>& rolledFaceIndexes) {
+  if (m_Intent || !m_GameContext || !m_GameContext->GetGameData()) return;
+  View::IGameView* view = m_GameContext->GetGameView();
+  View::DiceController* dice = view ? view->GetDiceController() : nullptr;
+  if (!dice) {
+    QztLogger::M::LogError(kChannel, "A dice result arrived but the match has no dice to read it from");
+    return;
+  }
+  if (rolledFaceIndexes.empty() || static_cast<int>(rolledFaceIndexes.size()) != dice->DieCount()) {
+    QztLogger::M::LogError(kChannel, "A dice result names " + std::to_string(rolledFaceIndexes.size()) +
+                                         " faces for " + std::to_string(dice->DieCount()) + " dice; ignored");
+    return;
+  }
+  std::vector<std::int32_t> numbers;
+  for (std::size_t i = 0; i < rolledFaceIndexes.size(); ++i) {
+    const int value = dice->GetValueForFaceIndex(static_cast<int>(i), rolledFaceIndexes[i]);
+    if (value <= 0) {
+      QztLogger::M::LogError(kChannel, "Die " + std::to_string(i) + " has no face " +
+                                           std::to_string(rolledFaceIndexes[i]) + "; the result is ignored");
+      return;
+    }
+    numbers.push_back(value);
+  }
+  std::shared_ptr<View::DiceRollReplayData> replay;
+  if (SharesDiceThrows(m_GameContext->GetGameData()->GameType())) replay = dice->FetchSimulationRollReplayData();
+  m_Intent = std::make_shared<Action::ActionRollDice>(m_PlayerId, std::move(numbers), std::move(replay));
+}
+
+void HRollDiceState::_OnInvalidDiceRoll() {
+  if (!m_GameContext) return;
+  Feedback::FeedbackController* queue = m_GameContext->GetFeedbackController();
+  if (!queue) return;
+  queue->Add(std::make_shared<Feedback::FeedbackRollDiceViewInvalidRoll>(*m_GameContext, m_PlayerId));
+}
+
+}  // namespace Vesko::Logic

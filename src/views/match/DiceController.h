@@ -1,0 +1,33 @@
+#pragma once
+// The dice of the match as the roll-dice state sees them: the pip value of
+// each rolled face and the recorded throw that the other devices replay.
+// The board scene fills it.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Vesko::View {
+
+class DiceRollReplayData;
+
+class DiceController {
+public:
+  virtual ~DiceController() = default;
+
+  virtual int DieCount() const = 0;
+  // The pip value of that face of that die; 0 when either is out of range.
+  virtual int GetValueForFaceIndex(int dieIndex, int faceIndex) const = 0;
+  // The last simulated throw; null when none was simulated.
+  virtual std::shared_ptr<DiceRollReplayData> FetchSimulationRollReplayData() = 0;
+  // Whether this device's player may drag and throw the dice (a computer
+  // seat's roll turns it off).
+  virtual void SetInputEnabled(bool /*enabled*/) {}
+  // Throws the dice without a drag; wantedFaces (a face index per die) makes
+  // them land on those faces. The controller ignores it while a throw is
+  // simulated or replayed; the result comes through the valid and invalid
+  // roll input dispatchers.
+  virtual void Roll(const std::optional<std::vector<int>>& /*wantedFaces*/ = std::nullopt) {}
+};
+
+}  // namespace Vesko::View
