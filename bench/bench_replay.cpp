@@ -1,7 +1,8 @@
 // A recorded match replayed on a second device: the origin plays a
 // Classic match of four seats through actions (about 300 roots, every one
 // sent as JSON); the mirror reads each root from its queue, checks it with
-// the receive validator and runs it as received. Also the write and read of
+// the receive validator and runs it as received. Also the match restored
+// from its saved state by the load game logic, and the write and read of
 // the match's whole state, as a save or a joiner's message holds it.
 
 #include <benchmark/benchmark.h>
@@ -40,13 +41,16 @@
 #include "game/logic/ActionHistory.h"
 #include "game/logic/BoardPhaseLogic.h"
 #include "game/logic/GameContext.h"
+#include "game/logic/LoadGameLogic.h"
 #include "game/logic/SimulationTimeProvider.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
+#include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "net/VeskoMultiplayer.h"
+#include "presentation/FeedbackController.h"
 
 namespace {
 
@@ -247,6 +251,51 @@ void BM_MirrorReplaysRecordedMatch(benchmark::State& state) {
   state.counters["actions"] = static_cast<double>(recording->roots.size());
 }
 BENCHMARK(BM_MirrorReplaysRecordedMatch)->Unit(benchmark::kMillisecond);
+
+// The saved match restored as a loading device does it: a fresh context
+// around the saved state, updated frame by frame (quick load, presentation
+// in skip mode) until the replay hands over to a plain game logic.
+void BM_LoadGameLogicReplaysSavedMatch(benchmark::State& state) {
+  const Recording* recording = Record();
+  if (!recording) {
+    state.SkipWithError("the built content is missing (build the content target)");
+    return;
+  }
+  auto saved = std::make_shared<Data::GameData>();
+  Data::TryReadState(recording->finalState, *saved);
+  const int seats = static_cast<int>(saved->Players().size());
+  struct Loading {
+    explicit Loading(int seats) : loader(seats) {}
+    Logic::LoadGameLogic loader;
+    Feedback::FeedbackController feedback;
+    Logic::SimulationTimeProvider clock;
+    VeskoMultiplayer multiplayer;
+    Events::EventDispatcherRegistry registry;
+    std::unique_ptr<Logic::GameContext> context;
+  };
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loading = std::make_unique<Loading>(seats);
+    loading->context = std::make_unique<Logic::GameContext>(saved, std::make_shared<LocalGameData>(), &loading->loader,
+                                                            &loading->feedback, nullptr, &loading->clock,
+                                                            &loading->multiplayer, Store(), &loading->registry,
+                                                            nullptr, nullptr);
+    Logic::LoadGameLogic& loader = loading->loader;
+    Logic::GameContext& context = *loading->context;
+    state.ResumeTiming();
+    loader.StartLoadGame(context, Data::LoadGameOptions());
+    for (frames = 0; frames < 100000 && !loader.NextGameLogic(); ++frames) loader.Update(context);
+    state.PauseTiming();
+    if (!loader.NextGameLogic() || context.GetGameData()->GameHistory().Count() != saved->GameHistory().Count())
+      state.SkipWithError("the replay did not restore the saved match");
+    loading.reset();
+    state.ResumeTiming();
+  }
+  state.counters["actions"] = static_cast<double>(saved->GameHistory().Count());
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_LoadGameLogicReplaysSavedMatch)->Unit(benchmark::kMillisecond);
 
 void BM_WriteGameDataOfRecordedMatch(benchmark::State& state) {
   const Recording* recording = Record();

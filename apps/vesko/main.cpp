@@ -1,6 +1,8 @@
 // The game executable. It grows with the application shell: today it brings
-// up the core services the way the desktop build does, runs the frame loop
-// headless for a few frames, logs what it did and quits in order.
+// up the core services the way the desktop build does and, with no display,
+// plays one seeded match between four computer seats through the real match
+// logic with a line for every action, then runs the frame loop for a few
+// frames and quits in order.
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
+#include "game/simulation/Simulation.h"
 #include "game/utils/SeededRandom.h"
 
 namespace {
@@ -42,12 +45,6 @@ int main(int argc, char** argv) {
   const std::string dataPath = Qzt::FileSystem::Application::persistentDataPath();
   M::Log("Vesko", "persistent data at " + dataPath);
 
-  using Qzt::Storage::SaveData;
-  auto storage = std::make_shared<Qzt::Storage::FilePersistentStorage<SaveData>>(
-      dataPath + "/SaveData.vz2", std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>());
-  Qzt::Storage::PersistentStorage::Init(storage);
-  if (Engine::Application::HasFlag("-resetPlayerPrefs")) Qzt::Storage::PersistentStorage::DeleteAll();
-
   const bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
   M::Log("Vesko", headless ? "no display: headless run" : "display found; the window arrives with the renderer");
 
@@ -55,6 +52,47 @@ int main(int argc, char** argv) {
   std::string draws;
   for (int i = 0; i < 8; ++i) draws += (i ? " " : "") + std::to_string(rng.Next(100));
   M::Log("Vesko", "seeded generator, seed 0: " + draws);
+
+  if (headless) {
+    // "-seed N" replays a match seen before; the default is the same match
+    // every run. The match runs before the player's stored preferences are
+    // open, so that a stored name cannot change what a seed plays.
+    std::string seedText = "1";
+    Engine::Application::TryGetArgument("-seed", seedText);
+    int seed = 1;
+    try {
+      seed = std::stoi(seedText);
+    } catch (const std::exception&) {
+      M::LogError("Vesko", "-seed takes a whole number, not '" + seedText + "'; playing seed 1");
+    }
+    Vesko::Simulation::Simulation::SimulationSettings settings;
+    settings.NumPlayers = 4;
+    Vesko::Simulation::Simulation::RunOptions run;
+    run.Seed = seed;
+    run.WriteSoftlocksToDisk = true;
+    run.OutputFolder = dataPath;
+    run.TurnLog = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    std::printf("a headless match between %d computer seats, seed %d\n", settings.NumPlayers, seed);
+    std::fflush(stdout);
+    // The seats' own log lines would bury the account of the match.
+    M::SetLogsEnabled(false);
+    try {
+      const auto result = Vesko::Simulation::Simulation::Play(settings, nullptr, run);
+      M::SetLogsEnabled(true);
+      std::printf("%d turns, %d accusations, %d updates\n", result.Turns, result.Accusations, result.Updates);
+    } catch (const std::exception& e) {
+      M::SetLogsEnabled(true);
+      M::LogError("Vesko", std::string("the headless match failed: ") + e.what());
+      return 1;
+    }
+    std::fflush(stdout);
+  }
+
+  using Qzt::Storage::SaveData;
+  auto storage = std::make_shared<Qzt::Storage::FilePersistentStorage<SaveData>>(
+      dataPath + "/SaveData.vz2", std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>());
+  Qzt::Storage::PersistentStorage::Init(storage);
+  if (Engine::Application::HasFlag("-resetPlayerPrefs")) Qzt::Storage::PersistentStorage::DeleteAll();
 
   int frames = 0;
   Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&frames] {

@@ -136,6 +136,11 @@ public:
   virtual bool SendMessage(const NetworkMessage& /*message*/, const std::vector<int>& /*receivers*/) { return false; }
   // The room service's clock in seconds, shared by every device of a room; 0 without one.
   virtual double GetSyncedTime() const { return 0.0; }
+  // Room settings the master client changes (privacy, member limit, the
+  // room's own parameters); without a room nothing happens.
+  virtual void SetRoomOpen(bool /*open*/, bool /*visible*/, int /*maxPlayers*/) {}
+  virtual void SetRoomOptions(std::shared_ptr<NetworkRoomOptions> /*options*/) {}
+  virtual void SetRoomProperty(const std::string& /*key*/, const PropertyValue& /*value*/) {}
 };
 
 // No room: the facade's stand-in while the game runs offline. It never

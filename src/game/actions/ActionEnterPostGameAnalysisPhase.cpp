@@ -8,7 +8,10 @@
 namespace Vesko::Action::PostGameAnalysis {
 
 bool ActionEnterPostGameAnalysisPhase::ShouldCompareSheets(const Data::GameData& gameData) {
-  return gameData.GameType() != Data::EGameType::SinglePlayer || gameData.WinnerPlayerId().has_value();
+  // An empty or blank winner id means nobody won.
+  const auto& winner = gameData.WinnerPlayerId();
+  const bool noWinner = !winner || winner->find_first_not_of(" \t\r\n") == std::string::npos;
+  return gameData.GameType() != Data::EGameType::SinglePlayer || !noWinner;
 }
 
 void ActionEnterPostGameAnalysisPhase::Do(Data::GameData& gameData, const DataStore::VeskoDataStore&,

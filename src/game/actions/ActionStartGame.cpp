@@ -125,7 +125,15 @@ void ActionStartGame::_Decide(const Data::GameData& gameData, const DataStore::V
   }
 
   m_CardDealerSeed = Engine::Random::Range(INT32_MIN, INT32_MAX);
-  m_GameId = Engine::Guid::NewGuid().ToString("N").substr(0, 16);
+  if (gameData.IsSimulation()) {
+    // A headless match is a function of its seed, id included, so that two
+    // runs of one seed (and the recorded corpus) compare byte for byte.
+    static constexpr char kHex[] = "0123456789abcdef";
+    m_GameId.clear();
+    for (int i = 0; i < 16; ++i) m_GameId.push_back(kHex[Engine::Random::Range(0, 16)]);
+  } else {
+    m_GameId = Engine::Guid::NewGuid().ToString("N").substr(0, 16);
+  }
 }
 
 void ActionStartGame::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,

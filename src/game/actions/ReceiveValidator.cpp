@@ -187,8 +187,15 @@ bool ReceiveValidator::AcceptAction(const Logic::GameContext& context, const Qzt
   return Accept(*gameData, *dataStore, room, message.SenderActorNumber, action);
 }
 
-bool ReceiveValidator::AcceptGameData(const Logic::GameContext& /*context*/,
-                                      const Qzt::Network::NetworkMessage& /*message*/, const GameData& gameData) {
+bool ReceiveValidator::AcceptGameData(const Logic::GameContext& context, const Qzt::Network::NetworkMessage& message,
+                                      const GameData& gameData) {
+  RoomPlayers room;
+  if (const VeskoMultiplayer* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
+  if (const std::string sender = CheckGameDataSender(room, message.SenderActorNumber); !sender.empty()) {
+    M::LogError(kLogChannel, "Refused a received game state from actor " + std::to_string(message.SenderActorNumber) +
+                                 ": " + sender);
+    return false;
+  }
   const std::string problem = gameData.Validate();
   if (problem.empty()) return true;
   M::LogError(kLogChannel, "Refused a received game state: " + problem);
@@ -282,6 +289,15 @@ std::string ReceiveValidator::CheckSender(const GameData& gameData, const RoomPl
   // The new master has taken over the flow: the switch is complete.
   if (fromMaster && *rule == ESenderRule::Master) m_FormerMasterActor = -1;
   return {};
+}
+
+std::string ReceiveValidator::CheckGameDataSender(const RoomPlayers& room, int senderActorNumber) {
+  _TrackMaster(room);
+  if (!FindMember(room, senderActorNumber)) return "the sender is no member of the room";
+  // The state may have left the former master just before the switch.
+  if (senderActorNumber == m_MasterActor || (m_FormerMasterActor != -1 && senderActorNumber == m_FormerMasterActor))
+    return {};
+  return "only the master client sends the whole game state";
 }
 
 // [SECTION] Structure

@@ -37,7 +37,9 @@ public:
   // The sender is the message's SenderActorNumber among the room's members.
   bool AcceptAction(const Logic::GameContext& context, const Qzt::Network::NetworkMessage& message,
                     const Action::BaseAction& action) override;
-  // A whole game state from the master: its own consistency checks.
+  // A whole game state: only from the master client (or the one it took
+  // over from, for a state sent just before the switch), then its own
+  // consistency checks.
   bool AcceptGameData(const Logic::GameContext& context, const Qzt::Network::NetworkMessage& message,
                       const Data::GameData& gameData) override;
 
@@ -51,6 +53,8 @@ public:
   // new master sends its first.
   std::string CheckSender(const Data::GameData& gameData, const RoomPlayers& room, int senderActorNumber,
                           const BaseAction& action);
+  // Empty when that room member may send a whole game state, else why not.
+  std::string CheckGameDataSender(const RoomPlayers& room, int senderActorNumber);
   // Empty when the root action can run on this state, else why not. No
   // sender is involved: loads use this.
   static std::string CheckStructure(const Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,

@@ -6,6 +6,7 @@
 #include "core/logging/M.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/InactivityLogic.h"
+#include "game/logic/MasterClientBoardPhaseLogic.h"
 #include "game/logic/MasterClientPhaseLogic.h"
 #include "game/state/GameData.h"
 #include "net/VeskoMultiplayer.h"
@@ -26,6 +27,10 @@ std::string ClassName(const Action::BaseAction& action) {
 }  // namespace
 
 ActionHistory& BoardPhaseLogic::_History(Data::GameData& gameData) const { return gameData.GameHistory(); }
+
+std::unique_ptr<MasterClientPhaseLogic> BoardPhaseLogic::_CreateMasterClientLogic() {
+  return std::make_unique<MasterClientBoardPhaseLogic>();
+}
 
 void BoardPhaseLogic::Update(GameContext& context) {
   if (m_MasterClientPhaseLogic) m_MasterClientPhaseLogic->Update(context);

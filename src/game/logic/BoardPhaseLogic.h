@@ -23,6 +23,7 @@ public:
 
 protected:
   ActionHistory& _History(Data::GameData& gameData) const override;
+  std::unique_ptr<MasterClientPhaseLogic> _CreateMasterClientLogic() override;
   bool _RaisesActionExecuted() const override { return true; }
   void _HandlePhaseEnterInputStateChange(GameContext& context) override;
   void _HandlePhaseExitInputStateChange(GameContext& context) override;

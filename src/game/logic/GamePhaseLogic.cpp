@@ -381,6 +381,7 @@ void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
   const auto roomName = multiplayer ? multiplayer->Controller().GetRoomName() : std::nullopt;
   M::Log(kRoomChannel, " _OnMultiplayerJoinedRoomEvent: RoomName=" + roomName.value_or(""));
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
+  if (m_MasterClientPhaseLogic) m_MasterClientPhaseLogic->CheckIfValidRoom(*m_GameContext);
   if (multiplayer && multiplayer->IsMaster()) {
     if (GameLogic* gameLogic = m_GameContext->GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(*m_GameContext);
   }

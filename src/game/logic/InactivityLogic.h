@@ -1,8 +1,26 @@
 #pragma once
 // Online games only: warns this device's idle player and hands the seat to
 // a computer controller while the player stays away. The board phase
-// updates it each frame and every phase exits it when left; the behaviour
-// arrives with the match flow.
+// updates it each frame and every phase exits it when left, so leaving the
+// board always gives a taken-over seat back.
+//
+// The count runs only while nothing is being presented, the local seat
+// waits for input and a human controls it; a takeover gives the seat a
+// computer controller, so the count then stands still until input.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/players/EPlayerState.h"
+
+namespace Vesko::Data {
+class PlayerData;
+}
+namespace Vesko::UI::MenuSystem {
+class InactivityReplacedOverlay;
+class InactivityWarningOverlay;
+}  // namespace Vesko::UI::MenuSystem
 
 namespace Vesko::Logic {
 
@@ -10,9 +28,32 @@ class GameContext;
 
 class InactivityLogic {
 public:
-  virtual ~InactivityLogic() = default;
-  virtual void Update(GameContext& gameContext) = 0;
-  virtual void Exit(GameContext& gameContext) = 0;
+  static constexpr const char* kLogChannel = "InactivityLogic";
+  static constexpr float INACTIVITY_WARNING_TIME = 10.0f;
+  static constexpr float INACTIVITY_KICK_TIME = 20.0f;
+  // The resource context the overlays are created in.
+  static constexpr const char* kOverlayContext = "ingame";
+
+  InactivityLogic();
+  virtual ~InactivityLogic();
+
+  virtual void Update(GameContext& gameContext);
+  virtual void Exit(GameContext& gameContext);
+
+  float InactivityTime() const { return m_InactivityTime; }
+  // States in which the player is not expected to act.
+  bool IsNonInputState(int stateIndex) const;
+
+private:
+  void _HandleInactivity(GameContext& context, const Data::PlayerData& playerData);
+  void _ResetInactivityTime(GameContext& context, const Data::PlayerData& playerData);
+  void _DismissInactivityPopups();
+  void _RegisterTakeover(GameContext& context, const std::string& playerId, bool aiTakeover);
+
+  float m_InactivityTime = 0.0f;
+  std::shared_ptr<UI::MenuSystem::InactivityReplacedOverlay> m_InactivityOverlay;
+  std::shared_ptr<UI::MenuSystem::InactivityWarningOverlay> m_InactivityWarningOverlay;
+  std::array<Players::EPlayerState, 9> NON_INPUT_STATES;
 };
 
 }  // namespace Vesko::Logic

@@ -1,12 +1,34 @@
 #include "game/logic/LoadGameLogic.h"
 
+#include <algorithm>
+#include <exception>
 #include <unordered_set>
 
+#include "core/logging/M.h"
+#include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionStartTurn.h"
+#include "game/actions/ReceiveValidator.h"
+#include "game/logic/ActionHistory.h"
+#include "game/logic/GameContext.h"
+#include "game/logic/LoadGameResumeSteps.h"
 #include "game/state/GameData.h"
+#include "game/state/LoadGameOptions.h"
+#include "game/state/PlayerData.h"
+#include "game/state/StateJson.h"
+#include "presentation/Feedback.h"
+#include "presentation/FeedbackAction.h"
+#include "presentation/FeedbackController.h"
+#include "views/match/IGameView.h"
 
 namespace Vesko::Logic {
 
+using Action::BaseAction;
+using Data::EPhase;
+using QztLogger::M;
+
 namespace {
+
+// [SECTION] helpers
 
 bool RootIdsMissing(const ActionHistory& mine, const ActionHistory& theirs) {
   std::unordered_set<int> ids;
@@ -17,10 +39,392 @@ bool RootIdsMissing(const ActionHistory& mine, const ActionHistory& theirs) {
   return false;
 }
 
+template <class T>
+bool IsExactly(const BaseAction& action) {
+  return typeid(action) == typeid(T);
+}
+
+// Sets skip mode on the replay's queues when it starts, so that the steps
+// queued after it play normally.
+class SkipModeFeedback : public Feedback::Feedback {
+public:
+  SkipModeFeedback(std::array<Vesko::Feedback::FeedbackController*, 3> queues, bool skipMode)
+      : m_Queues(queues), m_SkipMode(skipMode) {}
+  void OnStart() override {
+    for (auto* queue : m_Queues)
+      if (queue) queue->SetSkipMode(m_SkipMode);
+  }
+  std::string ToString() const override { return "_SkipModeFeedback"; }
+
+private:
+  std::array<Vesko::Feedback::FeedbackController*, 3> m_Queues;
+  bool m_SkipMode;
+};
+
+int PhaseSlot(EPhase phase) {
+  switch (phase) {
+    case EPhase::Lobby: return 0;
+    case EPhase::PostGameAnalysis: return 2;
+    default: return 1;
+  }
+}
+
 }  // namespace
 
+// [SECTION] set-up
+
+LoadGameLogic::LoadGameLogic(int seatCount) : GameLogic(seatCount) {}
+
+LoadGameLogic::~LoadGameLogic() = default;
+
+Feedback::FeedbackController* LoadGameLogic::ReplayQueue(EPhase phase) const {
+  return m_FeedbackControllers[PhaseSlot(phase)].get();
+}
+
+Feedback::FeedbackController& LoadGameLogic::_Queue(EPhase phase) const { return *m_FeedbackControllers[PhaseSlot(phase)]; }
+
+void LoadGameLogic::StartLoadGame(GameContext& context, const Data::LoadGameOptions& loadGameOptions) {
+  const Data::GameData* given = context.GetGameData();
+  if (!given) {
+    M::LogError(kLogChannel, "StartLoadGame: the context holds no game data to replay");
+    return;
+  }
+  // Replaying runs the saved actions again; a copy keeps the caller's game
+  // data and its action objects as they are.
+  auto original = std::make_shared<Data::GameData>();
+  if (!Data::TryReadState(Data::WriteState(*given), *original, nullptr, kLogChannel)) {
+    M::LogError(kLogChannel, "StartLoadGame: the game data could not be copied; nothing is replayed");
+    return;
+  }
+  m_OriginalGameData = original;
+
+  for (auto& queue : m_FeedbackControllers) {
+    queue = std::make_unique<Feedback::FeedbackController>();
+    queue->SetSkipMode(true);
+  }
+  m_BoardActionHistory = original->GameHistory().Actions();
+  m_PostGameActionHistory = original->PostGameHistory().Actions();
+  _ApplySimulateIncomingActions(loadGameOptions.SimulateIncomingActionsCount);
+
+  auto fresh = std::make_shared<Data::GameData>();
+  fresh->ACTION_SetCurrentPhase(EPhase::Board);
+  for (const auto& player : original->Players())
+    if (player) player->ACTION_SetIdle();
+  fresh->ACTION_SetPlayers(original->Players());
+  fresh->ACTION_SetGameType(original->GameType());
+  fresh->ACTION_SetGameMode(original->GameMode());
+  fresh->ACTION_SetRoomName(original->RoomName());
+  if (original->PlayOrder()) fresh->ACTION_SetPlayOrder(*original->PlayOrder());
+  fresh->ACTION_SetThemeId(original->ThemeId());
+  fresh->ACTION_SetBoardId(original->BoardId());
+  fresh->ACTION_SetGameDifficulty(original->GameDifficulty());
+  // The lobby is not replayed; its record, its outcome and the match id
+  // stay as saved.
+  fresh->ACTION_SetGameId(original->GameId());
+  fresh->LobbyHistory() = original->LobbyHistory();
+  fresh->ACTION_SetLobbySetupPhase(original->GameSetupStep());
+  for (const auto& [playerId, slot] : original->ReservedSlots()) fresh->ACTION_ReserveSlot(playerId, slot);
+  context.SetGameData(fresh);
+  m_ActiveFeedbackPhase = EPhase::Board;
+
+  m_State = EState::LoadBoardPhase;
+  m_CurrentBoardAction = {EPhase::Board, 0, 0};
+  m_ResumeFeedback = false;
+  if (auto* feedback = context.GetFeedbackController()) feedback->SetSkipMode(true);
+
+  for (int i = 0; i < static_cast<int>(fresh->Players().size()); ++i) {
+    const auto& player = fresh->Players()[i];
+    if (!player) continue;
+    EPlayerLogicType logicType = EPlayerLogicType::None;
+    EPlayerLogicType feedbackType = EPlayerLogicType::None;
+    DeducePlayerLogicTypeForPlayer(context, *player, logicType, feedbackType);
+    SetPlayerLogic(context, i, player->PlayerId(), EPlayerLogicType::Load, feedbackType);
+  }
+
+  m_QuickLoading = loadGameOptions.QuickLoad;
+  if (m_QuickLoading) {
+    m_CreateFeedbackAsOfAction = FindStartTurnAction(m_BoardActionHistory, m_ResumeFeedbackAsOfAction);
+    m_CreateFeedback = m_CreateFeedbackAsOfAction.IsUninitialised();
+  } else {
+    m_CreateFeedback = true;
+  }
+  m_Started = true;
+}
+
+void LoadGameLogic::_ApplySimulateIncomingActions(int count) {
+  m_AdditionalActions.clear();
+  if (m_OriginalGameData->CurrentPhase() == EPhase::Board) {
+    for (int i = 0; i < count && m_BoardActionHistory.size() >= 2; ++i) {
+      m_AdditionalActions.push_back(m_BoardActionHistory.back());
+      m_BoardActionHistory.pop_back();
+    }
+  }
+  std::reverse(m_AdditionalActions.begin(), m_AdditionalActions.end());
+}
+
+void LoadGameLogic::RegisterAction(GameContext& /*context*/, BaseAction::Ptr action, bool /*replicate*/) {
+  M::LogF(kLogChannel, "RegisterAction: {0}", action ? action->ToString() : std::string("null"));
+}
+
+// [SECTION] positions
+
+void LoadGameLogic::FlattenAction(const BaseAction::Ptr& action, std::vector<BaseAction::Ptr>& list) {
+  if (!action) return;
+  list.push_back(action);
+  for (const auto& consequence : action->Consequences()) FlattenAction(consequence, list);
+}
+
+ActionSpecifier LoadGameLogic::FindStartTurnAction(const std::vector<BaseAction::Ptr>& roots,
+                                                   const ActionSpecifier& resumeGiven) {
+  const ActionSpecifier resume = resumeGiven.Phase == EPhase::Board ? resumeGiven : ActionSpecifier::Uninitialised();
+  int root = static_cast<int>(roots.size()) - 1;
+  if (!resume.IsUninitialised() && resume.Action >= 0 && resume.Action < root) root = resume.Action;
+  std::vector<BaseAction::Ptr> flattened;
+  for (; root >= 0; --root) {
+    flattened.clear();
+    FlattenAction(roots[root], flattened);
+    int entry = static_cast<int>(flattened.size()) - 1;
+    if (root == resume.Action && resume.Consequence >= 0 && resume.Consequence < entry) entry = resume.Consequence;
+    for (; entry >= 0; --entry)
+      if (flattened[entry] && IsExactly<Action::ActionStartTurn>(*flattened[entry])) return {EPhase::Board, root, entry};
+  }
+  return ActionSpecifier::Uninitialised();
+}
+
+void LoadGameLogic::_IncrementSpecifier(const std::vector<BaseAction::Ptr>& flattened,
+                                        ActionSpecifier& specifier) const {
+  ++specifier.Consequence;
+  if (specifier.Consequence >= static_cast<int>(flattened.size())) {
+    ++specifier.Action;
+    specifier.Consequence = 0;
+  }
+}
+
+// [SECTION] replay
+
+bool LoadGameLogic::_RootAccepted(GameContext& context, const BaseAction::Ptr& root) {
+  const Data::GameData* gameData = context.GetGameData();
+  const DataStore::VeskoDataStore* dataStore = context.GetDataStore();
+  if (!root || !gameData || !dataStore) {
+    M::LogError(kLogChannel, "Replay: an empty root action or a context without content is left out");
+    return false;
+  }
+  if (Action::ReceiveValidator::AcceptLoaded(*gameData, *dataStore, *root)) return true;
+  M::LogErrorF(kLogChannel, "Replay: refused root action #{0} ({1}) is left out", root->ActionId(), root->ToString());
+  return false;
+}
+
+bool LoadGameLogic::_ReplayAction(GameContext& context, const BaseAction::Ptr& action) {
+  Data::GameData& gameData = *context.GetGameData();
+  try {
+    action->Do(gameData, *context.GetDataStore(), false);
+    if (!action->Executed()) action->SetExecuted(true);
+  } catch (const std::exception& e) {
+    // A save whose rules no longer hold on this state: the rest still loads.
+    M::LogErrorF(kLogChannel, "Replay: action #{0} ({1}) failed: {2}", action->ActionId(), action->ToString(),
+                 e.what());
+    return false;
+  }
+  if (m_CreateFeedback) {
+    _Queue(gameData.CurrentPhase())
+        .Add(std::make_shared<Feedback::FeedbackAction>(context, action, !m_ResumeFeedback));
+  }
+  return true;
+}
+
+ActionSpecifier LoadGameLogic::_RegisterAction(GameContext& context, const BaseAction::Ptr& action,
+                                               const ActionSpecifier& specifier, ActionHistory& history) {
+  if (specifier.Consequence == 0) history.GetActions().push_back(action);
+  return {context.GetGameData()->CurrentPhase(), history.Count() - 1, specifier.Consequence};
+}
+
+bool LoadGameLogic::_LoadBoardPhaseUpdate(GameContext& context) {
+  if (m_CurrentBoardAction.Action >= static_cast<int>(m_BoardActionHistory.size())) {
+    m_State = EState::LoadAdditionalActions;
+    m_CreateFeedback = true;
+    m_CurrentAdditionalAction = {m_LoadingGamePhase, 0, 0};
+    m_CreateFeedbackAsOfAction = m_ResumeFeedbackAsOfAction;
+    return true;
+  }
+  m_LoadingGamePhase = EPhase::Board;
+  const BaseAction::Ptr& root = m_BoardActionHistory[m_CurrentBoardAction.Action];
+  if (m_CurrentBoardAction.Consequence == 0 && !_RootAccepted(context, root)) {
+    m_CurrentBoardAction = {EPhase::Board, m_CurrentBoardAction.Action + 1, 0};
+    return false;
+  }
+  m_FlattenedCache.clear();
+  FlattenAction(root, m_FlattenedCache);
+  const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentBoardAction.Consequence];
+
+  if (m_CurrentBoardAction == m_CreateFeedbackAsOfAction && !m_CreateFeedback) {
+    m_CreateFeedback = true;
+    _DoBoardPhaseQuickLoadFeedback(context, _Queue(EPhase::Board));
+    return true;
+  }
+  if (IsExactly<Action::ActionAccuse>(*entry) && static_cast<const Action::ActionAccuse&>(*entry).GameEnded())
+    m_ResumeFeedbackAsOfAction = m_CurrentBoardAction;
+
+  if (m_ResumeFeedback || !(m_CurrentBoardAction == m_ResumeFeedbackAsOfAction)) {
+    _RegisterAction(context, root, m_CurrentBoardAction, context.GetGameData()->GameHistory());
+    _ReplayAction(context, entry);
+    _IncrementSpecifier(m_FlattenedCache, m_CurrentBoardAction);
+    return m_CreateFeedback;
+  }
+  if (!m_CreateFeedback) {
+    m_CreateFeedback = true;
+    _DoBoardPhaseQuickLoadFeedback(context, _Queue(EPhase::Board));
+  }
+  _DoResumeFeedback(context, _Queue(EPhase::Board));
+  m_ResumeFeedback = true;
+  return true;
+}
+
+bool LoadGameLogic::_LoadAdditionalActions(GameContext& context) {
+  if (m_CurrentAdditionalAction.Action < static_cast<int>(m_AdditionalActions.size())) {
+    const BaseAction::Ptr& root = m_AdditionalActions[m_CurrentAdditionalAction.Action];
+    if (m_CurrentAdditionalAction.Consequence == 0 && !_RootAccepted(context, root)) {
+      m_CurrentAdditionalAction = {m_CurrentAdditionalAction.Phase, m_CurrentAdditionalAction.Action + 1, 0};
+      return false;
+    }
+    m_FlattenedCache.clear();
+    FlattenAction(root, m_FlattenedCache);
+    const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentAdditionalAction.Consequence];
+    ActionSpecifier noted =
+        _RegisterAction(context, root, m_CurrentAdditionalAction, context.GetGameData()->GameHistory());
+    _ReplayAction(context, entry);
+    _IncrementSpecifier(m_FlattenedCache, m_CurrentAdditionalAction);
+    _IncrementSpecifier(m_FlattenedCache, noted);
+    if (m_ResumeFeedback || !(noted == m_ResumeFeedbackAsOfAction)) return false;
+    if (!m_CreateFeedback)
+      M::LogError(kLogChannel, "Reached additional action without creating feedback, that is an issue");
+    _DoResumeFeedback(context, _Queue(m_ActiveFeedbackPhase));
+    m_CreateFeedback = true;
+    m_ResumeFeedback = true;
+    return true;
+  }
+  if (!m_ResumeFeedback) _DoResumeFeedback(context, _Queue(m_ActiveFeedbackPhase));
+  m_CreateFeedback = true;
+  m_ResumeFeedback = true;
+  m_State = EState::LoadPostGamePhase;
+  m_CurrentPostGameAction = {EPhase::PostGameAnalysis, 0, 0};
+  return true;
+}
+
+bool LoadGameLogic::_LoadPostGamePhaseUpdate(GameContext& context) {
+  if (m_CurrentPostGameAction.Action >= static_cast<int>(m_PostGameActionHistory.size())) {
+    m_State = EState::Finished;
+    if (!m_ResumeFeedback) {
+      m_ResumeFeedback = true;
+      _DoResumeFeedback(context, _Queue(m_ActiveFeedbackPhase));
+    }
+    return true;
+  }
+  m_LoadingGamePhase = EPhase::PostGameAnalysis;
+  if (m_CurrentPostGameAction == m_CreateFeedbackAsOfAction && !m_CreateFeedback) {
+    m_CreateFeedback = true;
+    _DoBoardPhaseQuickLoadFeedback(context, _Queue(EPhase::Board));
+    return true;
+  }
+  const BaseAction::Ptr& root = m_PostGameActionHistory[m_CurrentPostGameAction.Action];
+  if (m_CurrentPostGameAction.Consequence == 0 && !_RootAccepted(context, root)) {
+    m_CurrentPostGameAction = {EPhase::PostGameAnalysis, m_CurrentPostGameAction.Action + 1, 0};
+    return false;
+  }
+  m_FlattenedCache.clear();
+  FlattenAction(root, m_FlattenedCache);
+  const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentPostGameAction.Consequence];
+  _RegisterAction(context, root, m_CurrentPostGameAction, context.GetGameData()->PostGameHistory());
+  _ReplayAction(context, entry);
+  _IncrementSpecifier(m_FlattenedCache, m_CurrentPostGameAction);
+  return m_CreateFeedback;
+}
+
+// [SECTION] frame
+
+bool LoadGameLogic::_UpdateFeedback(GameContext& context) {
+  if (!context.GetFeedbackController()) return false;
+  Feedback::FeedbackController* active = &_Queue(m_ActiveFeedbackPhase);
+  const EPhase current = context.GetGameData()->CurrentPhase();
+  if (active->IsFinished() && current != m_ActiveFeedbackPhase) {
+    m_ActiveFeedbackPhase = current;
+    return !_Queue(current).IsFinished();
+  }
+  active->OnUpdate();
+  return !active->IsFinished();
+}
+
+void LoadGameLogic::Update(GameContext& context) {
+  if (!m_Started || m_Done) return;
+  if (_UpdateFeedback(context)) return;
+  bool yield = false;
+  while (!yield && m_State != EState::Finished) {
+    switch (m_State) {
+      case EState::LoadBoardPhase: yield = _LoadBoardPhaseUpdate(context); break;
+      case EState::LoadAdditionalActions: yield = _LoadAdditionalActions(context); break;
+      case EState::LoadPostGamePhase: yield = _LoadPostGamePhaseUpdate(context); break;
+      case EState::Finished: break;
+    }
+  }
+  if (m_State != EState::Finished) return;
+  if (auto* feedback = context.GetFeedbackController()) feedback->SetSkipMode(!m_ResumeFeedback);
+  if (yield) return;
+  _Finish(context);
+}
+
+void LoadGameLogic::_Finish(GameContext& context) {
+  M::Log(kLogChannel, "Loading Done");
+  Data::GameData& gameData = *context.GetGameData();
+  const int seats = static_cast<int>(gameData.Players().size());
+  m_NextGameLogic = m_GameLogicFactory ? m_GameLogicFactory(seats) : std::make_unique<GameLogic>(seats);
+  GameLogic* next = m_NextGameLogic.get();
+  context.SetGameLogic(next);
+  gameData.CheckAndClearPhaseChanged();
+  next->Enter(context);
+  next->ReaffirmAllPlayerLogicTypes(context);
+  m_Done = true;
+}
+
+// [SECTION] presentation
+
+void LoadGameLogic::_DoBoardPhaseQuickLoadFeedback(GameContext& context, Feedback::FeedbackController& queue) {
+  if (m_BoardPhaseQuickLoadGuard) {
+    M::LogError(kLogChannel, "BoardPhase QuickLoad was already done");
+    return;
+  }
+  m_BoardPhaseQuickLoadGuard = true;
+  if (View::IGameView* view = context.GetGameView()) view->AddBoardPhaseQuickLoadFeedback(context, queue);
+}
+
+void LoadGameLogic::_DoResumeFeedback(GameContext& context, Feedback::FeedbackController& queue) {
+  queue.Add(std::make_shared<SkipModeFeedback>(
+      std::array<Feedback::FeedbackController*, 3>{ReplayQueue(EPhase::Lobby), ReplayQueue(EPhase::Board),
+                                                   ReplayQueue(EPhase::PostGameAnalysis)},
+      false));
+  LoadGameResumeSteps* steps = LoadGameResumeSteps::Instance();
+  if (!steps) return;
+  auto add = [&queue](LoadGameResumeSteps::FeedbackPtr step) {
+    if (step) queue.Add(std::move(step));
+  };
+  add(steps->ToggleLoadingScreenFeedback(context, false));
+  if (steps->IsMainScreen()) {
+    const Data::GameData* gameData = context.GetGameData();
+    const std::string intro = "Music_" + gameData->ThemeId().value_or(std::string()) + "_Intro";
+    if (!steps->HasAudio(intro)) {
+      M::LogWarning(kLogChannel, intro + " not found");
+      return;
+    }
+    const std::optional<std::string> followUp = steps->FollowUpAudio(intro);
+    if (!steps->IsAudioPlaying(intro) && (!followUp || !steps->IsAudioPlaying(*followUp)))
+      add(steps->AudioWithFollowUpFeedback(intro));
+  }
+  add(steps->SetAmbientLevelFeedback(1.0f));
+  add(steps->FadeInSfxFeedback(1.0f, steps->SfxSetting()));
+}
+
+// [SECTION] reload test
+
 bool LoadGameLogic::LoadingRequired(const Data::GameData& a, const Data::GameData& b) {
-  if (a.CurrentPhase() == Data::EPhase::Lobby) return true;
+  if (a.CurrentPhase() == EPhase::Lobby) return true;
   if (a.CurrentPhase() != b.CurrentPhase()) return true;
   if (a.GameHistory().Count() != b.GameHistory().Count()) return true;
   if (a.PostGameHistory().Count() != b.PostGameHistory().Count()) return true;

@@ -1,30 +1,131 @@
 #pragma once
-// The game logic of a saved-game replay. The replay itself (history by
-// history with presentation in skip mode, then handing over to a fresh game
-// logic) arrives with the saved-game work; what the running match already
-// needs is the reload test for a game state received from the master.
+// The game logic of a saved-game replay: restores a match by re-running its
+// histories on a fresh game data with the same seats, never by loading the
+// state directly. Entries before the quick-load point are fast-forwarded
+// without presentation; from there presentation steps are built in skip
+// mode, and normal presentation resumes at the resume point (the end, or a
+// game-ending accusation). When done it installs a plain GameLogic.
+//
+// The replay reads a JSON copy of the game data it is given, so the live
+// object (and its action objects) is never touched; the new game data takes
+// the copy's seat records. Every replayed root first passes the structural
+// checks of the receive validator; a refused or failing root is logged and
+// left out.
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "game/actions/BaseAction.h"
+#include "game/logic/ActionSpecifier.h"
 #include "game/logic/GameLogic.h"
+#include "game/state/EPhase.h"
 
 namespace Vesko::Data {
 class GameData;
+class LoadGameOptions;
+}  // namespace Vesko::Data
+namespace Vesko::Feedback {
+class FeedbackController;
+}
+
+namespace Vesko {
+class ActionHistory;
 }
 
 namespace Vesko::Logic {
 
 class LoadGameLogic : public GameLogic {
 public:
-  using GameLogic::GameLogic;
+  static constexpr const char* kLogChannel = "LoadGameLogic";
+
+  enum class EState { LoadBoardPhase = 0, LoadAdditionalActions = 1, LoadPostGamePhase = 2, Finished = 3 };
+
+  // Makes the game logic that takes over when the replay is done.
+  using GameLogicFactory = std::function<std::unique_ptr<GameLogic>(int seatCount)>;
+
+  explicit LoadGameLogic(int seatCount = kDefaultSeatCount);
+  ~LoadGameLogic() override;
 
   std::string GetTypeName() const override { return "Vesko.LoadGameLogic"; }
+
+  // Reads only the options' QuickLoad and SimulateIncomingActionsCount.
+  void StartLoadGame(GameContext& context, const Data::LoadGameOptions& loadGameOptions);
+  void Update(GameContext& context) override;
+  // Nothing registers actions during a replay: logged and ignored.
+  void RegisterAction(GameContext& context, Action::BaseAction::Ptr action, bool replicate) override;
+
+  // Null: a plain GameLogic.
+  void SetGameLogicFactory(GameLogicFactory factory) { m_GameLogicFactory = std::move(factory); }
+  // The game logic installed in the context once the replay is done (null
+  // before); this object owns it until the match's creator takes it.
+  GameLogic* NextGameLogic() const { return m_NextGameLogic.get(); }
+  std::unique_ptr<GameLogic> TakeNextGameLogic() { return std::move(m_NextGameLogic); }
+
+  bool ResumeFeedback() const { return m_ResumeFeedback; }
+  EState State() const { return m_State; }
+  const ActionSpecifier& CreateFeedbackAsOfAction() const { return m_CreateFeedbackAsOfAction; }
+  const ActionSpecifier& ResumeFeedbackAsOfAction() const { return m_ResumeFeedbackAsOfAction; }
+  // The replay's own queue of a phase (lobby, board, post-game); null before the start.
+  Feedback::FeedbackController* ReplayQueue(Data::EPhase phase) const;
 
   // Whether b, received from the master, differs from the current a enough
   // to reload: a still in the lobby, other phases, other numbers of board
   // or post-game roots, or a root id of a's board or post-game history
   // missing from b's.
   static bool LoadingRequired(const Data::GameData& a, const Data::GameData& b);
+  // Appends the action, then each consequence's own flattened list (pre-order).
+  static void FlattenAction(const Action::BaseAction::Ptr& action, std::vector<Action::BaseAction::Ptr>& list);
+  // The last ActionStartTurn at or before the resume position (a board
+  // position, else the end); uninitialised when there is none.
+  static ActionSpecifier FindStartTurnAction(const std::vector<Action::BaseAction::Ptr>& roots,
+                                             const ActionSpecifier& resume);
+
+private:
+  // One step of the current state; true when the frame should end.
+  bool _LoadBoardPhaseUpdate(GameContext& context);
+  bool _LoadAdditionalActions(GameContext& context);
+  bool _LoadPostGamePhaseUpdate(GameContext& context);
+  void _Finish(GameContext& context);
+  bool _UpdateFeedback(GameContext& context);
+  // False (logged) when the root is refused or its rules fail on this state.
+  bool _ReplayAction(GameContext& context, const Action::BaseAction::Ptr& action);
+  ActionSpecifier _RegisterAction(GameContext& context, const Action::BaseAction::Ptr& action,
+                                  const ActionSpecifier& specifier, ActionHistory& history);
+  void _IncrementSpecifier(const std::vector<Action::BaseAction::Ptr>& flattened, ActionSpecifier& specifier) const;
+  void _ApplySimulateIncomingActions(int count);
+  void _DoBoardPhaseQuickLoadFeedback(GameContext& context, Feedback::FeedbackController& queue);
+  void _DoResumeFeedback(GameContext& context, Feedback::FeedbackController& queue);
+  Feedback::FeedbackController& _Queue(Data::EPhase phase) const;
+  // The current root of a list when it passes the load checks; the whole
+  // root (with its consequences) is skipped otherwise.
+  bool _RootAccepted(GameContext& context, const Action::BaseAction::Ptr& root);
+
+  std::shared_ptr<Data::GameData> m_OriginalGameData;
+  ActionSpecifier m_CurrentBoardAction;
+  ActionSpecifier m_CurrentAdditionalAction;
+  ActionSpecifier m_CurrentPostGameAction;
+  ActionSpecifier m_CreateFeedbackAsOfAction;
+  ActionSpecifier m_ResumeFeedbackAsOfAction;
+  bool m_QuickLoading = false;
+  bool m_CreateFeedback = true;
+  bool m_ResumeFeedback = true;
+  EState m_State = EState::Finished;
+  std::array<std::unique_ptr<Feedback::FeedbackController>, 3> m_FeedbackControllers;
+  Data::EPhase m_ActiveFeedbackPhase = Data::EPhase::Board;
+  std::vector<Action::BaseAction::Ptr> m_BoardActionHistory;
+  std::vector<Action::BaseAction::Ptr> m_PostGameActionHistory;
+  std::vector<Action::BaseAction::Ptr> m_AdditionalActions;
+  Data::EPhase m_LoadingGamePhase = Data::EPhase::None;
+  bool m_BoardPhaseQuickLoadGuard = false;
+  std::vector<Action::BaseAction::Ptr> m_FlattenedCache;
+  bool m_Started = false;
+  bool m_Done = false;
+  GameLogicFactory m_GameLogicFactory;
+  // The game logic that replaced this one; the context only points at it.
+  std::unique_ptr<GameLogic> m_NextGameLogic;
 };
 
 }  // namespace Vesko::Logic

@@ -17,6 +17,7 @@
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
+#include "game/logic/MasterClientLobbyLogic.h"
 #include "game/logic/MasterClientPhaseLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
@@ -33,6 +34,10 @@ using Qzt::Network::NetworkMessage;
 using QztLogger::M;
 
 ActionHistory& LobbyPhaseLogic::_History(Data::GameData& gameData) const { return gameData.LobbyHistory(); }
+
+std::unique_ptr<MasterClientPhaseLogic> LobbyPhaseLogic::_CreateMasterClientLogic() {
+  return std::make_unique<MasterClientLobbyLogic>();
+}
 
 void LobbyPhaseLogic::Update(GameContext& context) {
   if (m_MasterClientPhaseLogic) m_MasterClientPhaseLogic->Update(context);
@@ -61,6 +66,13 @@ void LobbyPhaseLogic::_HandleIncomingMessage(GameContext& context, const Network
     default:
       break;
   }
+  // A state or action from the room that leaves the match in the lobby (a
+  // state sent with its phase flag still raised, a lobby update) changes no
+  // phase here. Making this logic anew would forget that the master's state
+  // has arrived and hold every later player action back for good. The phase
+  // is checked before each message, so any raised flag is this message's.
+  Data::GameData* gameData = context.GetGameData();
+  if (gameData && gameData->CurrentPhase() == Data::EPhase::Lobby) gameData->CheckAndClearPhaseChanged();
 }
 
 void LobbyPhaseLogic::_ReceiveThemeScroll(GameContext& context, const NetworkMessage& message) {

@@ -20,7 +20,8 @@ namespace Vesko::Logic {
 class LobbyPhaseLogic : public GamePhaseLogic {
 public:
   static constexpr const char* kLobbyChannel = "LobbyPhaseLogic";
-  // Seconds of the lobby countdown the master client runs.
+  // Seconds from the countdown's time stamp to the close that the master
+  // client waits in online games (offline the close follows at once).
   static constexpr double COUNTDOWN_DURATION = 3.0;
 
   Data::EPhase GetPhaseType() const override { return Data::EPhase::Lobby; }
@@ -34,6 +35,7 @@ public:
 
 protected:
   ActionHistory& _History(Data::GameData& gameData) const override;
+  std::unique_ptr<MasterClientPhaseLogic> _CreateMasterClientLogic() override;
   bool _AutosavesActions() const override { return false; }
   void _OnMultiplayerJoinedRoomEvent() override;
   void _HandleIncomingMessage(GameContext& context, const Qzt::Network::NetworkMessage& message) override;

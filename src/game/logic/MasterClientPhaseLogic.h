@@ -3,13 +3,17 @@
 // computer seats, game start, turn ends, post-game, the whole game data for
 // a player who enters). A phase logic owns one only while this device is
 // master and updates it first in every frame. It acts only by registering
-// actions, so a new master carries on where the old one stopped. The
-// concrete logics of the three phases arrive with the match flow.
+// actions, so a new master carries on where the old one stopped.
 
 #include <memory>
 
 namespace Qzt::Network {
+class IMultiplayerController;
 class NetworkPlayer;
+}
+
+namespace Vesko::Action {
+class BaseAction;
 }
 
 namespace Vesko::Logic {
@@ -20,16 +24,34 @@ class MasterClientPhaseLogic {
 public:
   using PlayerPtr = std::shared_ptr<Qzt::Network::NetworkPlayer>;
 
-  virtual ~MasterClientPhaseLogic() = default;
+  MasterClientPhaseLogic() = default;
+  virtual ~MasterClientPhaseLogic();
+  MasterClientPhaseLogic(const MasterClientPhaseLogic&) = delete;
+  MasterClientPhaseLogic& operator=(const MasterClientPhaseLogic&) = delete;
 
-  virtual void Enter(GameContext& gameContext) { m_GameContext = &gameContext; }
-  virtual void Exit(GameContext& /*gameContext*/) {}
-  virtual void _OnPlayerEnteredRoomEvent(PlayerPtr /*player*/) {}
+  // Stores the context and follows the room's player-entered and player-left events.
+  virtual void Enter(GameContext& gameContext);
+  virtual void Exit(GameContext& gameContext);
+  // Sends the whole game data (code 1) to that player only, then the
+  // local-play primary-player rule.
+  virtual void _OnPlayerEnteredRoomEvent(PlayerPtr player);
   virtual void _OnPlayerLeftRoomEvent(PlayerPtr player) = 0;
   virtual void Update(GameContext& gameContext) = 0;
+  // Called when this device, as master, has joined a room.
+  virtual void CheckIfValidRoom(GameContext& /*gameContext*/) {}
+
+  // Local play: makes sure an active room member with a confirmed name is primary.
+  static void _UpdatePrimaryPlayerIfNeeded(GameContext& gameContext);
 
 protected:
+  static void _Register(GameContext& gameContext, std::shared_ptr<Action::BaseAction> action);
+
   GameContext* m_GameContext = nullptr;
+
+private:
+  void _Unsubscribe();
+
+  std::shared_ptr<Qzt::Network::IMultiplayerController> m_SubscribedController;
 };
 
 }  // namespace Vesko::Logic

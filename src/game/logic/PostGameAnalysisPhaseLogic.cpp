@@ -1,6 +1,7 @@
 #include "game/logic/PostGameAnalysisPhaseLogic.h"
 
 #include "game/logic/GameContext.h"
+#include "game/logic/MasterClientPostGameAnalysis.h"
 #include "game/logic/MasterClientPhaseLogic.h"
 #include "game/state/GameData.h"
 
@@ -8,6 +9,10 @@ namespace Vesko::Logic {
 
 ActionHistory& PostGameAnalysisPhaseLogic::_History(Data::GameData& gameData) const {
   return gameData.PostGameHistory();
+}
+
+std::unique_ptr<MasterClientPhaseLogic> PostGameAnalysisPhaseLogic::_CreateMasterClientLogic() {
+  return std::make_unique<MasterClientPostGameAnalysis>();
 }
 
 void PostGameAnalysisPhaseLogic::Update(GameContext& context) {

@@ -14,6 +14,7 @@ public:
 
 protected:
   ActionHistory& _History(Data::GameData& gameData) const override;
+  std::unique_ptr<MasterClientPhaseLogic> _CreateMasterClientLogic() override;
 };
 
 }  // namespace Vesko::Logic

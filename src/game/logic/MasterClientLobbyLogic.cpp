@@ -1,0 +1,352 @@
+#include "game/logic/MasterClientLobbyLogic.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Platform.h"
+#include "core/logging/M.h"
+#include "engine/core/Random.h"
+#include "engine/json/EnumInfo.h"
+#include "game/actions/ActionAddLobbyPlayer.h"
+#include "game/actions/ActionCloseLobby.h"
+#include "game/actions/ActionRemoveLobbyPlayer.h"
+#include "game/actions/ActionReserveLobbySlot.h"
+#include "game/actions/ActionSetLobbyPlayerState.h"
+#include "game/actions/LobbySettingActions.h"
+#include "game/ai/AIStrategyManager.h"
+#include "game/content/Suspect.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/logic/GameContext.h"
+#include "game/logic/GameLogic.h"
+#include "game/logic/ITimeProvider.h"
+#include "game/logic/LobbyPhaseLogic.h"
+#include "game/players/EPlayerState.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerCustomisationData.h"
+#include "game/state/PlayerData.h"
+#include "game/utils/UPlayersLocalPlay.h"
+#include "net/IMultiplayerController.h"
+#include "net/VeskoMultiplayer.h"
+
+namespace Vesko::Logic {
+
+using Data::EGameType;
+using Players::EPlayerState;
+using QztLogger::M;
+
+namespace {
+
+constexpr const char* kRoomBoard = "Board";
+constexpr const char* kRoomGameMode = "GameMode";
+constexpr const char* kRoomNumPlayers = "NumPlayers";
+constexpr const char* kRoomGameType = "GameType";
+constexpr const char* kRoomVersion = "VeskoMultiplayerVersion";
+constexpr const char* kMultiplayerVersion = "6";
+constexpr int kRoomTtlMs = 5000;
+constexpr int kLocalPlayMaxMembers = 7;
+
+bool IsReady(const Data::PlayerData& seat) { return seat.LogicStateIndex() == static_cast<int>(EPlayerState::LobbyReady); }
+
+// Computer seats added by a host or the master have no device of their own.
+bool HasNoOwner(const Data::PlayerData& seat) { return seat.OwnerId().empty() || seat.OwnerId() == seat.PlayerId(); }
+
+std::optional<std::string> RoomText(const Qzt::Network::PropertyMap& properties, const char* key) {
+  const auto it = properties.find(key);
+  if (it == properties.end()) return std::nullopt;
+  if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+  if (const auto* number = std::get_if<std::int32_t>(&it->second)) return std::to_string(*number);
+  return std::nullopt;
+}
+
+std::optional<int> ParseInt(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  const auto value = Engine::Json::ParseDecimal(*text);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+Qzt::Network::IMultiplayerController* Controller(const GameContext& gameContext) {
+  VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+  return multiplayer ? &multiplayer->Controller() : nullptr;
+}
+
+bool IsRoomOpen(const GameContext& gameContext) {
+  const auto* controller = Controller(gameContext);
+  if (!controller || !controller->IsInRoom()) return false;
+  const auto options = controller->GetRoomOptions();
+  return options && options->IsOpen;
+}
+
+}  // namespace
+
+// [SECTION] Enter and exit
+
+void MasterClientLobbyLogic::Enter(GameContext& gameContext) {
+  MasterClientPhaseLogic::Enter(gameContext);
+  _CheckAndAdjustGameSetupParametersIfNeeded(gameContext);
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (!gameData) return;
+  if (gameData->HasOnlineBots()) m_BotTimer = AI::AIStrategyManager::GetRandomThinkingTime(kBotTimerKey, gameContext);
+  if (gameData->GameType() == EGameType::PlayWithFriends) {
+    Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
+    const auto* controller = Controller(gameContext);
+    const auto roomName = controller ? controller->GetRoomName() : std::nullopt;
+    if (platform && roomName)
+      platform->CreateNativeFriendLobby(*roomName, gameData->GetNumPlayers(true), nullptr, nullptr);
+  }
+}
+
+void MasterClientLobbyLogic::Exit(GameContext& gameContext) { MasterClientPhaseLogic::Exit(gameContext); }
+
+// [SECTION] Room parameters
+
+void MasterClientLobbyLogic::_CheckAndAdjustGameSetupParametersIfNeeded(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  const auto* controller = Controller(gameContext);
+  if (!gameData || !controller || !controller->IsInRoom()) return;
+  const auto options = controller->GetRoomOptions();
+  if (!options || options->CustomProperties.empty()) return;
+  const auto& properties = options->CustomProperties;
+  const int seats = ParseInt(RoomText(properties, kRoomNumPlayers)).value_or(gameData->GetNumPlayers(true));
+  const std::string themeId = RoomText(properties, kRoomBoard).value_or(gameData->ThemeId().value_or(""));
+  const auto modeText = RoomText(properties, kRoomGameMode);
+  const auto typeText = RoomText(properties, kRoomGameType);
+  const Data::EGameMode mode =
+      (modeText ? Engine::Json::EnumParse<Data::EGameMode>(*modeText) : std::nullopt).value_or(gameData->GameMode());
+  const EGameType type =
+      (typeText ? Engine::Json::EnumParse<EGameType>(*typeText) : std::nullopt).value_or(gameData->GameType());
+  if (seats == gameData->GetNumPlayers(true) && themeId == gameData->ThemeId().value_or("") &&
+      mode == gameData->GameMode() && type == gameData->GameType())
+    return;
+  const GameLogic* gameLogic = gameContext.GetGameLogic();
+  const std::string playerId = gameLogic ? gameLogic->GetFirstHumanFeedbackPlayerId(gameContext).value_or("") : "";
+  _Register(gameContext, std::make_shared<Action::ActionUpdateLobby>(playerId, type, mode, themeId, seats));
+}
+
+void MasterClientLobbyLogic::CheckIfValidRoom(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  auto* controller = Controller(gameContext);
+  if (!gameData || !controller || !controller->IsInRoom()) return;
+  const auto current = controller->GetRoomOptions();
+  if (current && !current->CustomProperties.empty()) return;
+  const int seats = gameData->GetNumPlayers(true);
+  auto options = std::make_shared<Qzt::Network::NetworkRoomOptions>();
+  options->IsOpen = true;
+  options->IsVisible = true;
+  options->PublishUserId = true;
+  options->MaxPlayers = static_cast<std::uint8_t>(seats);
+  options->PlayerTtl = kRoomTtlMs;
+  options->EmptyRoomTtl = kRoomTtlMs;
+  options->CustomProperties[kRoomBoard] = gameData->ThemeId().value_or("");
+  options->CustomProperties[kRoomGameMode] = Engine::Json::EnumToString(gameData->GameMode());
+  options->CustomProperties[kRoomNumPlayers] = std::to_string(seats);
+  options->CustomProperties[kRoomVersion] = std::string(kMultiplayerVersion);
+  options->CustomProperties[kRoomGameType] = Engine::Json::EnumToString(gameData->GameType());
+  for (const auto& [key, value] : options->CustomProperties) options->CustomRoomPropertiesForLobby.push_back(key);
+  controller->SetRoomOptions(options);
+  for (const auto& [key, value] : options->CustomProperties) controller->SetRoomProperty(key, value);
+}
+
+// [SECTION] Room members
+
+void MasterClientLobbyLogic::_OnPlayerEnteredRoomEvent(PlayerPtr player) {
+  if (!m_GameContext || !player) return;
+  M::Log(kLogChannel, "_OnPlayerEnteredRoomEvent: " + player->UserId);
+  // A member without a published role is an ordinary player.
+  if (U::GetNetworkRole(*player).value_or("Player") != "Spectator")
+    _Register(*m_GameContext, std::make_shared<Action::ActionReserveLobbySlot>(player->UserId));
+  _UpdateSessionLockState(*m_GameContext);
+  MasterClientPhaseLogic::_OnPlayerEnteredRoomEvent(player);
+}
+
+void MasterClientLobbyLogic::_OnPlayerLeftRoomEvent(PlayerPtr player) {
+  if (!m_GameContext || !player) return;
+  GameContext& gameContext = *m_GameContext;
+  M::Log(kLogChannel, "_OnPlayerLeftRoomEvent: " + player->UserId);
+  _UpdateSessionLockState(gameContext);
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (!gameData) return;
+  std::vector<std::string> owned;
+  for (const auto& seat : gameData->Players())
+    if (seat && seat->OwnerId() == player->UserId) owned.push_back(seat->PlayerId());
+  if (player->IsInactive) {
+    for (const auto& id : owned) {
+      const auto seat = gameContext.GetGameData()->GetPlayerById(id);
+      if (seat && IsReady(*seat)) _Register(gameContext, std::make_shared<Action::ActionToggleLobbyReady>(id, false));
+    }
+  } else {
+    if (owned.empty() && gameData->GetReservedSlotIndex(player->UserId) != -1)
+      _Register(gameContext, std::make_shared<Action::ActionUnreserveLobbySlot>(player->UserId));
+    for (const auto& id : owned) {
+      _Register(gameContext, std::make_shared<Action::ActionRemoveLobbyPlayer>(id));
+      _Register(gameContext, std::make_shared<Action::ActionUnreserveLobbySlot>(id));
+    }
+  }
+  _UpdatePrimaryPlayerIfNeeded(gameContext);
+  _UpdateBotReadyStateIfNeeded(gameContext);
+}
+
+void MasterClientLobbyLogic::_UpdateSessionLockState(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  const auto* controller = Controller(gameContext);
+  Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
+  if (!gameData || !controller || !platform) return;
+  const int members = static_cast<int>(controller->GetRoomPlayers().size());
+  const int seats = gameData->GetNumPlayers(true);
+  if (members == seats) {
+    platform->LockNativeFriendLobby(members, seats);
+  } else {
+    platform->UnlockNativeFriendLobby(members, seats);
+  }
+}
+
+// [SECTION] Readiness
+
+std::uint32_t MasterClientLobbyLogic::LobbyPlayerRequirements(const GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (!gameData) return static_cast<std::uint32_t>(ELobbyPlayerIssues::NotEnoughPlayers);
+  std::uint32_t issues = 0;
+  if (gameData->GetNumPlayers(false) < Data::GameData::NUM_MIN_PLAYERS)
+    issues |= static_cast<std::uint32_t>(ELobbyPlayerIssues::NotEnoughPlayers);
+  if (gameData->GameType() == EGameType::PlayWithFriends) {
+    const auto humans = std::count_if(gameData->Players().begin(), gameData->Players().end(), [](const auto& seat) {
+      return seat && seat->PlayerType() == Data::EPlayerType::Human;
+    });
+    if (humans < Data::GameData::MIN_HUMAN_PLAYERS_ONLINE)
+      issues |= static_cast<std::uint32_t>(ELobbyPlayerIssues::NotEnoughHumanPlayers);
+  }
+  return issues;
+}
+
+bool MasterClientLobbyLogic::_AreAllPlayersReady(const GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (!gameData || LobbyPlayerRequirements(gameContext) != 0) return false;
+  return std::all_of(gameData->Players().begin(), gameData->Players().end(),
+                     [](const auto& seat) { return !seat || IsReady(*seat); });
+}
+
+void MasterClientLobbyLogic::_UpdatePlayerReadyStateIfNeeded(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (!gameData || gameData->GameType() != EGameType::PlayWithFriends || LobbyPlayerRequirements(gameContext) == 0)
+    return;
+  std::vector<std::string> ready;
+  for (const auto& seat : gameData->Players())
+    if (seat && IsReady(*seat)) ready.push_back(seat->PlayerId());
+  for (const auto& id : ready) _Register(gameContext, std::make_shared<Action::ActionToggleLobbyReady>(id, false));
+}
+
+void MasterClientLobbyLogic::_UpdateBotReadyStateIfNeeded(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (!gameData || gameData->GameType() == EGameType::Online) return;
+  std::shared_ptr<Data::PlayerData> reference;
+  if (gameData->GameType() == EGameType::LocalPlay) {
+    const VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+    if (!multiplayer || !U::GetLocalPlaySpectatorNetworkPlayer(multiplayer->Controller())) return;
+    reference = U::GetLocalPlayPrimaryPlayer(gameContext);
+  } else if (const GameLogic* gameLogic = gameContext.GetGameLogic()) {
+    const auto id = gameLogic->GetFirstHumanFeedbackPlayerId(gameContext);
+    reference = id ? gameData->GetPlayerById(*id) : nullptr;
+  }
+  if (!reference) return;
+  const bool ready = IsReady(*reference);
+  std::vector<std::string> toggle;
+  for (const auto& seat : gameData->Players())
+    if (seat && seat->PlayerType() == Data::EPlayerType::AI && HasNoOwner(*seat) && IsReady(*seat) != ready)
+      toggle.push_back(seat->PlayerId());
+  for (const auto& id : toggle) _Register(gameContext, std::make_shared<Action::ActionToggleLobbyReady>(id, ready));
+}
+
+// [SECTION] Update
+
+void MasterClientLobbyLogic::Update(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (!gameData) return;
+  const auto& history = gameData->LobbyHistory().Actions();
+  const Action::BaseAction::Ptr last = history.empty() ? nullptr : history.back();
+
+  _UpdatePlayerReadyStateIfNeeded(gameContext);
+  _UpdateBotReadyStateIfNeeded(gameContext);
+  _UpdatePrimaryPlayerIfNeeded(gameContext);
+
+  gameData = gameContext.GetGameData();
+  const bool online = gameData->IsOnlineGame();
+  if (dynamic_cast<const Action::ActionStartLobbyCountdown*>(last.get())) {
+    const ITimeProvider* clock = gameContext.GetTimeProvider();
+    const double now = clock ? clock->GetTime() : 0.0;
+    if (!online || now >= last->Timestamp() + LobbyPhaseLogic::COUNTDOWN_DURATION)
+      _Register(gameContext, std::make_shared<Action::ActionCloseLobby>());
+    return;
+  }
+  const bool closed = dynamic_cast<const Action::ActionCloseLobby*>(last.get()) != nullptr;
+  if (closed) return;
+  auto* controller = Controller(gameContext);
+  const bool localPlay = gameData->GameType() == EGameType::LocalPlay;
+  if (_AreAllPlayersReady(gameContext)) {
+    if (online && controller) controller->SetRoomOpen(false, false, gameData->GetNumPlayers(true) + (localPlay ? 1 : 0));
+    _Register(gameContext, std::make_shared<Action::ActionStartLobbyCountdown>());
+    return;
+  }
+  if (online && controller && controller->IsInRoom() && !IsRoomOpen(gameContext)) {
+    // An interrupted countdown left the room private.
+    _CheckAndAdjustGameSetupParametersIfNeeded(gameContext);
+    const Data::GameData* current = gameContext.GetGameData();
+    controller->SetRoomOpen(true, current->GameType() == EGameType::Online,
+                            localPlay ? kLocalPlayMaxMembers : current->GetNumPlayers(true));
+  }
+  _UpdateBotEntry(gameContext);
+}
+
+// [SECTION] Online bots
+
+void MasterClientLobbyLogic::_UpdateBotEntry(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (!gameData || !gameData->HasOnlineBots() || gameData->GetNumUnreservedSlots() <= 0 || !IsRoomOpen(gameContext))
+    return;
+  const ITimeProvider* clock = gameContext.GetTimeProvider();
+  m_BotTimer -= clock ? clock->GetDeltaTime() : 0.0f;
+  if (m_BotTimer > 0.0f) return;
+  const int freeSlots = gameData->GetNumUnreservedSlots();
+  _AddMultiplayerBot(gameContext);
+  m_BotTimer = AI::AIStrategyManager::GetRandomThinkingTime(kBotTimerKey, gameContext);
+  M::LogF(kLogChannel, "next bot timer: {0} numFreeSlots: {1}", m_BotTimer, freeSlots - 1);
+}
+
+void MasterClientLobbyLogic::_AddMultiplayerBot(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  const DataStore::VeskoDataStore* dataStore = gameContext.GetDataStore();
+  if (!gameData || !dataStore) return;
+  std::vector<std::string> taken;
+  std::vector<std::string> names;
+  int firstEmpty = -1;
+  for (int i = 0; i < static_cast<int>(gameData->Players().size()); ++i) {
+    const auto& seat = gameData->Players()[static_cast<std::size_t>(i)];
+    if (!seat) {
+      if (firstEmpty == -1) firstEmpty = i;
+      continue;
+    }
+    if (seat->SuspectId()) taken.push_back(*seat->SuspectId());
+    names.push_back(seat->PlayerName());
+  }
+  if (firstEmpty == -1) return;
+  auto bot = Data::PlayerData::GenerateAIPlayer(*gameData, *dataStore, firstEmpty);
+  const std::string name = Engine::Random::Value() < 0.5f ? dataStore->GenerateUserName()
+                                                          : AI::AIStrategyManager::GetUnusedRandomBotName(names);
+  if (!name.empty()) bot->ACTION_SetPlayerName(name);
+  const auto groups = dataStore->GetSuspectsAvailableForAIPlayer(taken, std::nullopt, 6);
+  if (groups.empty()) {
+    M::LogError(kLogChannel, "No suspect left for a bot");
+    return;
+  }
+  const auto& group = (groups.begin() + Engine::Random::Range(0, static_cast<std::int32_t>(groups.size())))->second;
+  if (group.empty()) return;
+  const auto& suspect = group[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<std::int32_t>(group.size())))];
+  bot->ACTION_SetSuspectId(suspect->UniqueId, std::nullopt);
+  bot->ACTION_SetCustomisationData(
+      Data::PlayerCustomisationData::GetRandomCustomisationDataForBot(*gameData, *dataStore, nullptr, false));
+  const std::string id = bot->PlayerId();
+  _Register(gameContext, std::make_shared<Action::ActionReserveLobbySlot>(id));
+  _Register(gameContext, std::make_shared<Action::ActionAddLobbyPlayer>(id, bot));
+}
+
+}  // namespace Vesko::Logic

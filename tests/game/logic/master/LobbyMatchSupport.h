@@ -1,0 +1,210 @@
+#pragma once
+// A lobby on the built content driven frame by frame through the real game
+// logic, seat controllers and master client: a clock the test moves, an
+// optional room (a fake multiplayer controller that remembers what the
+// master did to it, with a server clock of its own that the match then
+// follows, as room matches do) and a platform that records the friend-lobby
+// calls.
+
+#include "app/platforms/LinuxPlatform.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Platform.h"
+#include "core/logging/M.h"
+#include "core/storage/PersistentStorage.h"
+#include "core/storage/PlayerPrefsPersistentStorage.h"
+#include "engine/core/Prefs.h"
+#include "engine/runtime/Time.h"
+#include "game/ai/AIStrategyManager.h"
+#include "game/content/AIConfig.h"
+#include "game/content/AIThinkingTimes.h"
+#include "game/content/BotsConfig.h"
+#include "game/content/EVeskoDataType.h"
+#include "game/content/VeskoDataStore.h"
+#include "engine/core/Random.h"
+#include "game/actions/ActionCreateLobby.h"
+#include "game/actions/ActionTypes.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/logic/GameContext.h"
+#include "game/logic/GameLogic.h"
+#include "game/logic/ITimeProvider.h"
+#include "game/logic/MultiplayerTimeProvider.h"
+#include "game/players/EPlayerState.h"
+#include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
+#include "game/state/PlayerData.h"
+#include "game/state/StateTestSupport.h"
+#include "game/utils/UPlayersTestSupport.h"
+#include "net/VeskoMultiplayer.h"
+
+namespace LobbyTesting {
+
+class TestClock : public Vesko::Logic::ITimeProvider {
+public:
+  double GetTime() const override { return now; }
+  float GetDeltaTime() const override { return delta; }
+  double now = 100.0;
+  float delta = 0.1f;
+};
+
+// Remembers room privacy changes as the service would apply them.
+class RoomController : public UPlayersTesting::FakeMultiplayerController {
+public:
+  RoomController() { options = std::make_shared<Qzt::Network::NetworkRoomOptions>(); }
+  void SetRoomOpen(bool open, bool visible, int maxPlayers) override {
+    options->IsOpen = open;
+    options->IsVisible = visible;
+    options->MaxPlayers = static_cast<std::uint8_t>(maxPlayers);
+    privacyChanges.push_back(open);
+  }
+  void SetRoomOptions(std::shared_ptr<Qzt::Network::NetworkRoomOptions> newOptions) override { options = newOptions; }
+  void SetRoomProperty(const std::string& key, const Qzt::Network::PropertyValue&) override {
+    roomProperties.push_back(key);
+  }
+  bool SendMessage(const Qzt::Network::NetworkMessage& message) override {
+    sent.push_back({message, {}});
+    return true;
+  }
+  bool SendMessage(const Qzt::Network::NetworkMessage& message, const std::vector<int>& receivers) override {
+    sent.push_back({message, receivers});
+    return true;
+  }
+  std::optional<std::string> GetRoomName() const override { return std::string("ROOM42"); }
+  double GetSyncedTime() const override { return syncedTime; }
+
+  struct Sent {
+    Qzt::Network::NetworkMessage message;
+    std::vector<int> receivers;
+  };
+  std::vector<bool> privacyChanges;
+  std::vector<std::string> roomProperties;
+  std::vector<Sent> sent;
+  // Far from the test clock, so that a stamp shows which clock it came from.
+  double syncedTime = 5000.0;
+};
+
+class RecordingPlatform : public Vesko::Platforms::LinuxPlatform {
+public:
+  void LockNativeFriendLobby(int playerCount, int maxPlayers) override {
+    calls.push_back("lock " + std::to_string(playerCount) + "/" + std::to_string(maxPlayers));
+  }
+  void UnlockNativeFriendLobby(int playerCount, int maxPlayers) override {
+    calls.push_back("unlock " + std::to_string(playerCount) + "/" + std::to_string(maxPlayers));
+  }
+  void CreateNativeFriendLobby(const std::string& roomCode, int maxPlayers, Qzt::Platforms::Platform::ObjectCallback, Qzt::Platforms::Platform::ErrorCallback) override {
+    calls.push_back("create " + roomCode + " " + std::to_string(maxPlayers));
+  }
+  std::vector<std::string> calls;
+};
+
+// Keeps what is registered instead of running it.
+struct RecordingLogic : Vesko::Logic::GameLogic {
+  std::vector<std::string> registered;
+  std::vector<Vesko::Action::BaseAction::Ptr> actions;
+  void RegisterAction(Vesko::Logic::GameContext&, Vesko::Action::BaseAction::Ptr action, bool replicate) override {
+    registered.push_back(std::string(action->JsonTypeName()) + (replicate ? "" : " (not sent)"));
+    actions.push_back(action);
+  }
+};
+
+struct LobbyMatch {
+  LobbyMatch()
+      : gameData(std::make_shared<Vesko::Data::GameData>()),
+        localGameData(std::make_shared<Vesko::LocalGameData>()),
+        context(gameData, localGameData, &logic, nullptr, nullptr, &clock, &multiplayer,
+                UPlayersTesting::BuiltContent(), &registry, nullptr, nullptr) {
+    QztLogger::M::Init();
+    StateTesting::RegisterTypes();
+    Vesko::Action::RegisterActionTypes();
+    localGameData->SetLocalPlayerId(std::string("me"));
+    Engine::Prefs::DeleteAll();
+    Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
+    // Other suites empty the process-wide strategy tables; the lobby needs
+    // the built content's thinking times and personas.
+    using Vesko::AI::AIStrategyManager;
+    using namespace Vesko::DataStore;
+    const auto store = UPlayersTesting::BuiltContent();
+    if (!AIStrategyManager::GetThinkingTime("lobby_bottimer") || AIStrategyManager::GetBotNames().empty())
+      AIStrategyManager::LoadStrategies(store->GetMetadataCollectionArray<AIConfig>(EVeskoDataType::AIConfig),
+                                        store->GetMetadataCollectionArray<AIThinkingTimes>(EVeskoDataType::AIThinkingTimes),
+                                        store->GetMetadataCollectionArray<BotsConfig>(EVeskoDataType::BotsConfig));
+    auto owned = std::make_unique<RecordingPlatform>();
+    platform = owned.get();
+    Qzt::Platforms::Platform::ResetForTests(std::move(owned));
+    Engine::Time::ResetForTests();
+  }
+  ~LobbyMatch() {
+    Engine::Time::ResetForTests();
+    Qzt::Platforms::Platform::ResetForTests();
+    Qzt::Storage::PersistentStorage::Init(nullptr);
+  }
+
+  // This device joins a room as actor 1 (master unless told) before the
+  // lobby starts; from then on the match reads the room's server clock.
+  void JoinRoom(bool master = true) {
+    room->localPlayer = room->Add("me", 1);
+    room->localPlayer->IsLocal = true;
+    room->localPlayer->IsMasterClient = master;
+    multiplayer.SetController(room);
+    multiplayer.SetLocal(false);
+    serverClock = std::make_unique<Vesko::Logic::MultiplayerTimeProvider>(room);
+    context.SetTimeProvider(serverClock.get());
+  }
+
+  // Creates the lobby for this device's player "me".
+  void Create(Vesko::Data::EGameType type, int seats, bool onlineBots = false, int seed = 7) {
+    Engine::Random::InitState(seed);
+    gameData->SetHasOnlineBots(onlineBots);
+    Vesko::Action::CreateLobbyPreferences prefs;
+    prefs.FillPlayerSlots = seats;
+    const auto store = UPlayersTesting::BuiltContent();
+    logic.StartGame(context, std::make_shared<Vesko::Action::ActionCreateLobby>(
+                                 "me", type, Vesko::Data::EGameMode::Classic, store->DefaultThemeId(), seats, "Easy",
+                                 "Assisted", prefs));
+  }
+
+  // Each frame moves the test clock, the server clock and the engine's frame time by clock.delta.
+  void Frame(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      clock.now += clock.delta;
+      room->syncedTime += clock.delta;
+      Engine::Time::BeginFrame(clock.delta);
+      logic.Update(context);
+    }
+  }
+  // The match time, as the actions are stamped with it.
+  double Now() const { return context.GetTimeProvider()->GetTime(); }
+
+  Vesko::Data::GameData& Data() const { return *context.GetGameData(); }
+  int State(const std::string& id) const {
+    const auto seat = Data().GetPlayerById(id);
+    return seat ? seat->LogicStateIndex() : -1;
+  }
+  static int Index(Vesko::Players::EPlayerState state) { return static_cast<int>(state); }
+  // Root actions and their consequences.
+  int CountInLobbyHistory(const std::string& typeName) const {
+    int n = 0;
+    auto count = [&](const auto& self, const Vesko::Action::BaseAction::Ptr& action) -> void {
+      if (!action) return;
+      if (action->JsonTypeName() == typeName) ++n;
+      for (const auto& consequence : action->Consequences()) self(self, consequence);
+    };
+    for (const auto& action : Data().LobbyHistory().Actions()) count(count, action);
+    return n;
+  }
+
+  std::shared_ptr<Vesko::Data::GameData> gameData;
+  std::shared_ptr<Vesko::LocalGameData> localGameData;
+  Vesko::Logic::GameLogic logic;
+  TestClock clock;
+  Vesko::VeskoMultiplayer multiplayer;
+  Vesko::Events::EventDispatcherRegistry registry;
+  Vesko::Logic::GameContext context;
+  std::shared_ptr<RoomController> room = std::make_shared<RoomController>();
+  std::unique_ptr<Vesko::Logic::MultiplayerTimeProvider> serverClock;
+  RecordingPlatform* platform = nullptr;
+};
+
+}  // namespace LobbyTesting

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/codec/Bytes.h"
+#include "game/state/StateJson.h"
+
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/logic/LobbyPhaseLogic.h"
+#include "game/logic/MasterClientLobbyLogic.h"
+#include "game/content/Suspect.h"
+#include "game/logic/master/LobbyMatchSupport.h"
+
+namespace {
+
+using LobbyTesting::LobbyMatch;
+using Vesko::Data::EGameType;
+using Vesko::Data::EPhase;
+using Vesko::Logic::ELobbyPlayerIssues;
+using Vesko::Logic::MasterClientLobbyLogic;
+using Vesko::Players::EPlayerState;
+
+constexpr const char* kCountdown = "Vesko.Action.ActionStartLobbyCountdown, Vesko";
+constexpr const char* kClose = "Vesko.Action.ActionCloseLobby, Vesko";
+constexpr const char* kStart = "Vesko.Action.ActionStartGame, Vesko";
+constexpr const char* kAdd = "Vesko.Action.ActionAddLobbyPlayer, Vesko";
+
+void PressReady(LobbyMatch& match) { match.registry.InputDispachers.LobbyLocalPlayerReadyChanged.Dispatch(true); }
+
+// A single-player lobby: the human readies, the computer seats follow, the
+// countdown and the close come in consecutive frames without the 3 s wait,
+// and the master starts the board exactly once.
+TEST(MasterClientLobby, SinglePlayerLobbyReadiesClosesAndStartsTheBoardOnce) {
+  LobbyMatch match;
+  match.Create(EGameType::SinglePlayer, 4);
+  ASSERT_EQ(match.Data().GetNumPlayers(false), 4);
+  match.Frame(2);
+  EXPECT_EQ(match.State("me"), LobbyMatch::Index(EPlayerState::Lobby));
+  EXPECT_EQ(match.CountInLobbyHistory(kCountdown), 0);
+
+  PressReady(match);
+  match.Frame();  // the human's ready is registered
+  ASSERT_EQ(match.State("me"), LobbyMatch::Index(EPlayerState::LobbyReady));
+  match.clock.delta = 0.0f;  // no time passes: offline needs none
+  match.Frame();  // the master mirrors it onto the computer seats, then counts down
+  for (const auto& seat : match.Data().Players())
+    EXPECT_EQ(seat->LogicStateIndex(), LobbyMatch::Index(EPlayerState::LobbyReady)) << seat->PlayerId();
+  EXPECT_EQ(match.CountInLobbyHistory(kCountdown), 1);
+  EXPECT_EQ(match.CountInLobbyHistory(kClose), 0);
+  match.Frame();
+  EXPECT_EQ(match.CountInLobbyHistory(kClose), 1);
+  match.clock.delta = 0.1f;
+  match.Frame(5);
+  EXPECT_EQ(match.Data().CurrentPhase(), EPhase::Board);
+  int starts = 0;
+  for (const auto& action : match.Data().GameHistory().Actions())
+    if (std::string(action->JsonTypeName()) == kStart) ++starts;
+  EXPECT_EQ(starts, 1);
+}
+
+// The issue flags, as a table of seat sets.
+TEST(MasterClientLobby, IssueFlagsCountSeatsAndHumans) {
+  struct Case {
+    EGameType type;
+    std::vector<bool> humans;  // one per occupied seat
+    std::uint32_t issues;
+  };
+  const auto notEnough = static_cast<std::uint32_t>(ELobbyPlayerIssues::NotEnoughPlayers);
+  const auto notHumans = static_cast<std::uint32_t>(ELobbyPlayerIssues::NotEnoughHumanPlayers);
+  const std::vector<Case> cases = {
+      {EGameType::SinglePlayer, {true, false}, notEnough},
+      {EGameType::SinglePlayer, {true, false, false}, 0},
+      {EGameType::PlayWithFriends, {true, false, false}, notHumans},
+      {EGameType::PlayWithFriends, {true, false}, notEnough | notHumans},
+      {EGameType::PlayWithFriends, {true, true, false}, 0},
+      {EGameType::Online, {true, false}, notEnough},
+  };
+  for (const Case& c : cases) {
+    LobbyMatch match;
+    std::vector<std::shared_ptr<Vesko::Data::PlayerData>> seats;
+    for (std::size_t i = 0; i < c.humans.size(); ++i)
+      seats.push_back(c.humans[i] ? StateTesting::Human("h" + std::to_string(i))
+                                  : StateTesting::Computer(static_cast<int>(i)));
+    seats.push_back(nullptr);
+    match.Data().ACTION_SetPlayers(seats);
+    match.Data().ACTION_SetGameType(c.type);
+    EXPECT_EQ(MasterClientLobbyLogic::LobbyPlayerRequirements(match.context), c.issues)
+        << static_cast<int>(c.type) << " seats " << c.humans.size();
+  }
+}
+
+// An online room whose computer seats stand in for people.
+struct OnlineLobby : ::testing::Test {
+  void SetUp() override {
+    match.JoinRoom();
+    match.Create(EGameType::Online, 4, true);
+    // The creating action sets the phase, so the lobby's phase logic (and
+    // with it the master's bot timer) is made anew in the first frame.
+    match.Frame();
+    master = match.logic.GetCurrentPhaseLogic()->GetMasterClientPhaseLogic();
+    ASSERT_NE(master, nullptr);
+  }
+  // Runs frames until the bots have taken every free seat or the budget is spent.
+  bool RunUntilFull(int frames) {
+    for (int i = 0; i < frames && match.Data().GetNumPlayers(false) < 4; ++i) match.Frame();
+    return match.Data().GetNumPlayers(false) == 4;
+  }
+  // Runs frames until every seat is ready or the budget is spent.
+  bool RunUntilAllReady(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      match.Frame();
+      bool all = match.Data().GetNumPlayers(false) == 4;
+      for (const auto& seat : match.Data().Players())
+        all = all && seat && seat->LogicStateIndex() == LobbyMatch::Index(EPlayerState::LobbyReady);
+      if (all) return true;
+    }
+    return false;
+  }
+  LobbyMatch match;
+  Vesko::Logic::MasterClientPhaseLogic* master = nullptr;
+};
+
+TEST_F(OnlineLobby, BotsArriveOnTheBotTimerWithDistinctColours) {
+  const float timer = static_cast<MasterClientLobbyLogic*>(master)->BotTimer();
+  EXPECT_GE(timer, 4.0f);  // the online table's range for the bot timer
+  EXPECT_LE(timer, 9.0f);
+  ASSERT_EQ(match.Data().GetNumPlayers(false), 1);
+  // Just short of the timer: nobody yet.
+  match.Frame(static_cast<int>(timer / match.clock.delta) - 2);
+  EXPECT_EQ(match.Data().GetNumPlayers(false), 1);
+  match.Frame(4);
+  EXPECT_EQ(match.Data().GetNumPlayers(false), 2);
+  EXPECT_EQ(match.CountInLobbyHistory(kAdd), 2);  // the host's seat, then the bot's
+  match.Frame(400);
+  ASSERT_EQ(match.Data().GetNumPlayers(false), 4);
+  std::set<std::string> colours;
+  const auto store = UPlayersTesting::BuiltContent();
+  for (const auto& seat : match.Data().Players())
+    colours.insert(store->GetSuspectById(*seat->SuspectId())->ColourId);
+  EXPECT_EQ(colours.size(), 4u);
+}
+
+TEST_F(OnlineLobby, CountdownWaitsThreeSecondsOfMatchTimeAndUnreadyReopensTheRoom) {
+  // Three ready seats would already count down; the host waits for a full room.
+  ASSERT_TRUE(RunUntilFull(2000));
+  PressReady(match);
+  ASSERT_TRUE(RunUntilAllReady(2000));
+  match.Frame();
+  ASSERT_EQ(match.CountInLobbyHistory(kCountdown), 1);
+  EXPECT_FALSE(match.room->options->IsOpen);
+  const double stamp = match.Data().LobbyHistory().Actions().back()->Timestamp();
+  EXPECT_DOUBLE_EQ(stamp, match.room->syncedTime) << "stamped with the room's server time";
+  // The human withdraws before the 3 s are up: no close, the room reopens.
+  match.clock.delta = 0.5f;
+  match.Frame(2);
+  EXPECT_EQ(match.CountInLobbyHistory(kClose), 0);
+  PressReady(match);
+  match.Frame();
+  EXPECT_EQ(match.State("me"), LobbyMatch::Index(EPlayerState::Lobby));
+  match.Frame();
+  EXPECT_TRUE(match.room->options->IsOpen);
+  EXPECT_TRUE(match.room->options->IsVisible);
+
+  // Ready again: a new countdown, closed only once the clock is 3.0 s past it.
+  PressReady(match);
+  match.clock.delta = 0.25f;
+  ASSERT_TRUE(RunUntilAllReady(200));
+  match.Frame();
+  ASSERT_EQ(match.CountInLobbyHistory(kCountdown), 2);
+  const double second = match.Data().LobbyHistory().Actions().back()->Timestamp();
+  EXPECT_GT(second, stamp);
+  while (match.Now() + match.clock.delta < second + Vesko::Logic::LobbyPhaseLogic::COUNTDOWN_DURATION) {
+    match.Frame();
+    ASSERT_EQ(match.CountInLobbyHistory(kClose), 0) << "closed at " << match.Now() - second;
+  }
+  match.Frame(2);
+  EXPECT_EQ(match.CountInLobbyHistory(kClose), 1);
+}
+
+TEST_F(OnlineLobby, EnteringPlayerGetsAStateWithItsSlotReserved) {
+  auto guest = match.room->Add("guest", 2);
+  match.room->OnPlayerEnteredRoomEvent.Invoke(guest);
+  EXPECT_NE(match.Data().GetReservedSlotIndex("guest"), -1);
+  ASSERT_FALSE(match.room->sent.empty());
+  const auto& last = match.room->sent.back();
+  EXPECT_EQ(last.message.Code, 1);
+  EXPECT_EQ(last.receivers, std::vector<int>{2});
+  Vesko::Data::GameData received;
+  ASSERT_TRUE(Vesko::Data::TryReadState(Engine::ToString(last.message.Message), received));
+  EXPECT_NE(received.GetReservedSlotIndex("guest"), -1);
+
+  // Gone for good: the reservation goes too.
+  match.room->players.pop_back();
+  match.room->OnPlayerLeftRoomEvent.Invoke(guest);
+  EXPECT_EQ(match.Data().GetReservedSlotIndex("guest"), -1);
+}
+
+}  // namespace

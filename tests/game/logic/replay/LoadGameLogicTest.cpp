@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "../../actions/MatchDriver.h"
+#include "../MatchTestSupport.h"
+#include "ReplaySupport.h"
+#include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionSetPlayerAITakeover.h"
+#include "game/actions/ActionStartTurn.h"
+#include "game/state/StateJson.h"
+#include "views/match/IGameView.h"
+
+namespace {
+
+using namespace ReplayTesting;
+using Vesko::Action::BaseAction;
+using Vesko::Data::EPhase;
+using Vesko::Data::GameData;
+using Vesko::Data::LoadGameOptions;
+using Vesko::Logic::ActionSpecifier;
+using Vesko::Logic::LoadGameLogic;
+
+// Notes how far the replay had got when the quick-load steps were asked for.
+struct FakeGameView : Vesko::View::IGameView {
+  Vesko::AppController::EAppType GetAppType() const override { return Vesko::AppController::EAppType::MainBinary; }
+  std::shared_ptr<Vesko::Feedback::IFeedback> OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override {
+    return nullptr;
+  }
+  void AddBoardPhaseQuickLoadFeedback(Vesko::Logic::GameContext& context, Vesko::Feedback::FeedbackController&) override {
+    rootsAtQuickLoad.push_back(context.GetGameData()->GameHistory().Count());
+  }
+  std::vector<int> rootsAtQuickLoad;
+};
+
+std::shared_ptr<GameData> Copy(const GameData& data) {
+  auto copy = std::make_shared<GameData>();
+  EXPECT_TRUE(Vesko::Data::TryReadState(Vesko::Data::WriteState(data), *copy));
+  return copy;
+}
+
+// A single-player match after the given number of roots (or played to its
+// end with -1), as its autosave holds it.
+std::shared_ptr<GameData> SavedMatch(int roots, unsigned seed = 7) {
+  ReplayHarness harness(NewMatch(4, Vesko::Data::EGameMode::Classic, Vesko::Data::EGameType::SinglePlayer));
+  MatchDriver driver(harness, seed);
+  if (roots < 0) {
+    EXPECT_TRUE(driver.PlayToEnd(2000));
+  } else {
+    for (int i = 0; i < roots; ++i) EXPECT_TRUE(harness.Run(driver.Next()));
+  }
+  return Copy(harness.Origin());
+}
+
+int EntryCount(const std::vector<BaseAction::Ptr>& roots, std::size_t from = 0) {
+  int count = 0;
+  for (std::size_t i = from; i < roots.size(); ++i) {
+    std::vector<BaseAction::Ptr> flat;
+    LoadGameLogic::FlattenAction(roots[i], flat);
+    count += static_cast<int>(flat.size());
+  }
+  return count;
+}
+
+LoadGameOptions Options(bool quickLoad, int heldBack = 0) {
+  LoadGameOptions options;
+  options.QuickLoad = quickLoad;
+  options.SimulateIncomingActionsCount = heldBack;
+  return options;
+}
+
+TEST(LoadGameLogic, QuickLoadBuildsPresentationFromTheLastTurnStart) {
+  const auto save = SavedMatch(40);
+  const std::string saved = Vesko::Data::WriteState(*save);
+  const auto& roots = save->GameHistory().Actions();
+  FakeGameView view;
+  LoadingDevice device(save, nullptr, &view);
+  ASSERT_TRUE(device.Load(Options(true)));
+
+  const ActionSpecifier start = device.logic.CreateFeedbackAsOfAction();
+  // Once the board is done the position moves on to the resume point.
+  const ActionSpecifier expected = LoadGameLogic::FindStartTurnAction(roots, ActionSpecifier::Uninitialised());
+  ASSERT_FALSE(expected.IsUninitialised());
+  std::vector<BaseAction::Ptr> flat;
+  LoadGameLogic::FlattenAction(roots[expected.Action], flat);
+  EXPECT_EQ(typeid(*flat[expected.Consequence]), typeid(Vesko::Action::ActionStartTurn));
+  for (std::size_t i = expected.Action + 1; i < roots.size(); ++i) {
+    std::vector<BaseAction::Ptr> later;
+    LoadGameLogic::FlattenAction(roots[i], later);
+    for (const auto& entry : later) EXPECT_NE(typeid(*entry), typeid(Vesko::Action::ActionStartTurn));
+  }
+  EXPECT_TRUE(start.IsUninitialised());
+  // The board was shown at once just before the turn start itself ran: its
+  // root (and the entries before it in that root) already replayed.
+  EXPECT_EQ(view.rootsAtQuickLoad, (std::vector<int>{expected.Action + 1}));
+  // One frame per presented entry, everything before in a single frame.
+  const int presented = EntryCount(roots, expected.Action + 1) + static_cast<int>(flat.size()) - expected.Consequence;
+  EXPECT_GE(device.frames, presented);
+  EXPECT_LE(device.frames, presented + 6);
+
+  EXPECT_EQ(Vesko::Data::WriteState(device.Data()), saved);
+  EXPECT_TRUE(device.logic.ResumeFeedback());
+  EXPECT_FALSE(device.feedback.SkipMode());
+  EXPECT_EQ(device.context.GetGameLogic()->GetCurrentPhaseType(), EPhase::Board);
+  EXPECT_TRUE(device.context.GetGameLogic()->IsHuman(kHostId));
+}
+
+TEST(LoadGameLogic, WithoutQuickLoadEveryEntryIsPresented) {
+  const auto save = SavedMatch(20);
+  LoadingDevice device(save, nullptr);
+  ASSERT_TRUE(device.Load(Options(false)));
+  EXPECT_GE(device.frames, EntryCount(save->GameHistory().Actions()));
+  EXPECT_EQ(Vesko::Data::WriteState(device.Data()), Vesko::Data::WriteState(*save));
+}
+
+TEST(LoadGameLogic, FindStartTurnActionWalksBackFromTheResumePoint) {
+  using MatchTesting::StepAction;
+  MatchTesting::RegisterTypes();
+  auto turnIn = [](int value) {
+    auto root = std::make_shared<StepAction>("me", value);
+    root->AddConsequence(std::make_shared<StepAction>("me", value * 10));
+    root->AddConsequence(std::make_shared<Vesko::Action::ActionStartTurn>());
+    return root;
+  };
+  const std::vector<BaseAction::Ptr> roots{std::make_shared<StepAction>("me", 1), turnIn(2),
+                                           std::make_shared<StepAction>("me", 3), turnIn(4)};
+  struct Case {
+    ActionSpecifier resume;
+    ActionSpecifier found;
+  };
+  const Case cases[] = {
+      {ActionSpecifier::Uninitialised(), {EPhase::Board, 3, 2}},
+      {{EPhase::Board, 2, 0}, {EPhase::Board, 1, 2}},
+      {{EPhase::Board, 3, 1}, {EPhase::Board, 1, 2}},
+      {{EPhase::Board, 1, 1}, ActionSpecifier::Uninitialised()},
+      // Not a board position: from the end.
+      {{EPhase::PostGameAnalysis, 0, 0}, {EPhase::Board, 3, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.resume.Action) + "/" + std::to_string(c.resume.Consequence));
+    EXPECT_EQ(LoadGameLogic::FindStartTurnAction(roots, c.resume), c.found);
+  }
+  EXPECT_TRUE(LoadGameLogic::FindStartTurnAction({roots[0], roots[2]}, ActionSpecifier::Uninitialised())
+                  .IsUninitialised());
+}
+
+TEST(LoadGameLogic, HeldBackActionsReplayLast) {
+  const auto save = SavedMatch(25);
+  const auto& roots = save->GameHistory().Actions();
+  LoadingDevice device(save, nullptr);
+  ASSERT_TRUE(device.Load(Options(true, 2)));
+  const auto& replayed = device.Data().GameHistory().Actions();
+  ASSERT_EQ(replayed.size(), roots.size());
+  EXPECT_EQ(replayed[roots.size() - 2]->ActionId(), roots[roots.size() - 2]->ActionId());
+  EXPECT_EQ(replayed.back()->ActionId(), roots.back()->ActionId());
+  EXPECT_EQ(Vesko::Data::WriteState(device.Data()), Vesko::Data::WriteState(*save));
+  EXPECT_TRUE(device.logic.ResumeFeedback());
+}
+
+TEST(LoadGameLogic, GameEndingAccusationIsWhereNormalPresentationResumes) {
+  const auto save = SavedMatch(-1, 11);
+  ASSERT_TRUE(save->Ended());
+  // The saving device switches its phase logic on the end's phase change
+  // within the frame, as the replay does when it hands over.
+  save->CheckAndClearPhaseChanged();
+  const std::string saved = Vesko::Data::WriteState(*save);
+  LoadingDevice device(save, nullptr);
+  ASSERT_TRUE(device.Load(Options(true)));
+  EXPECT_EQ(Vesko::Data::WriteState(device.Data()), saved);
+  const ActionSpecifier resume = device.logic.ResumeFeedbackAsOfAction();
+  ASSERT_EQ(resume.Phase, EPhase::Board);
+  std::vector<BaseAction::Ptr> flat;
+  LoadGameLogic::FlattenAction(save->GameHistory().Actions()[resume.Action], flat);
+  const auto* accuse = dynamic_cast<const Vesko::Action::ActionAccuse*>(flat[resume.Consequence].get());
+  ASSERT_NE(accuse, nullptr);
+  EXPECT_TRUE(accuse->GameEnded());
+  EXPECT_EQ(device.context.GetGameLogic()->GetCurrentPhaseType(), device.Data().CurrentPhase());
+}
+
+TEST(LoadGameLogic, ReplaysACopyAndLeavesTheGivenGameDataAlone) {
+  const auto save = SavedMatch(12);
+  const std::string saved = Vesko::Data::WriteState(*save);
+  LoadingDevice device(save, nullptr);
+  ASSERT_TRUE(device.Load(Options(true)));
+  EXPECT_EQ(Vesko::Data::WriteState(*save), saved);
+  for (const auto& root : save->GameHistory().Actions()) EXPECT_FALSE(root->Executed());
+  EXPECT_NE(device.Data().Players()[0], save->Players()[0]);
+  EXPECT_NE(device.Data().GameHistory().Actions()[0], save->GameHistory().Actions()[0]);
+}
+
+TEST(LoadGameLogic, RefusedRootsAndRegistrationsDuringTheReplayAreLeftOut) {
+  const auto save = SavedMatch(10);
+  const std::string before = Vesko::Data::WriteState(*save);
+  // A save edited by hand: a takeover of a seat that does not exist.
+  auto bogus = std::make_shared<Vesko::ActionSetPlayerAITakeover>("nobody", true);
+  bogus->SetActionId(12345);
+  save->GameHistory().GetActions().push_back(bogus);
+  LoadingDevice device(save, nullptr);
+  device.logic.StartLoadGame(device.context, Options(false));
+  device.logic.Update(device.context);
+  const int roots = device.Data().GameHistory().Count();
+  device.logic.RegisterAction(device.context, std::make_shared<Vesko::ActionSetPlayerAITakeover>(kHostId, true), true);
+  EXPECT_EQ(device.Data().GameHistory().Count(), roots);
+  for (int i = 0; i < 100000 && !device.logic.NextGameLogic(); ++i) device.logic.Update(device.context);
+  ASSERT_NE(device.logic.NextGameLogic(), nullptr);
+  EXPECT_EQ(Vesko::Data::WriteState(device.Data()), before);
+}
+
+TEST(LoadGameLogic, LoadingRequiredCases) {
+  const auto base = SavedMatch(8);
+  auto same = Copy(*base);
+  EXPECT_FALSE(LoadGameLogic::LoadingRequired(*base, *same));
+
+  auto longer = Copy(*base);
+  auto extra = std::make_shared<Vesko::ActionSetPlayerAITakeover>(kHostId, true);
+  extra->SetActionId(777);
+  longer->GameHistory().GetActions().push_back(extra);
+  EXPECT_TRUE(LoadGameLogic::LoadingRequired(*base, *longer));
+
+  auto otherIds = Copy(*base);
+  auto replaced = std::make_shared<Vesko::ActionSetPlayerAITakeover>(kHostId, true);
+  replaced->SetActionId(778);
+  otherIds->GameHistory().GetActions().back() = replaced;
+  EXPECT_TRUE(LoadGameLogic::LoadingRequired(*base, *otherIds));
+
+  auto otherPhase = Copy(*base);
+  otherPhase->ACTION_SetCurrentPhase(EPhase::PostGameAnalysis);
+  EXPECT_TRUE(LoadGameLogic::LoadingRequired(*base, *otherPhase));
+
+  auto lobby = Copy(*base);
+  lobby->ACTION_SetCurrentPhase(EPhase::Lobby);
+  EXPECT_TRUE(LoadGameLogic::LoadingRequired(*lobby, *Copy(*lobby)));
+}
+
+}  // namespace
