@@ -101,6 +101,9 @@ void Platform::JoinNativeFriendLobby(const std::string& /*platformSessionId*/, i
 void Platform::CreateNativeFriendLobby(const std::string& /*roomCode*/, int /*maxPlayers*/,
                                        ObjectCallback /*onSuccess*/, ErrorCallback /*onError*/) {}
 void Platform::Tick(float /*deltaTime*/) {}
+void Platform::ShowShareSheet(const std::string& text) {
+  QztLogger::M::LogF(kLogChannel, "No share sheet on this platform; the text was: {0}", text);
+}
 
 void Platform::_InvokeOnDisplayNameUpdated(const std::string& newName) { OnDisplayNameUpdated.Invoke(newName); }
 void Platform::_InvokeOnNewAvatarAvailable(const std::string& newAvatarName) {

@@ -104,6 +104,9 @@ public:
   virtual void CreateNativeFriendLobby(const std::string& roomCode, int maxPlayers, ObjectCallback onSuccess,
                                        ErrorCallback onError);
   virtual void Tick(float deltaTime);
+  // The device's native share sheet offering one text (a room invitation).
+  // Without one the text is only logged.
+  virtual void ShowShareSheet(const std::string& text);
 
   // Where platform avatar pictures may come from.
   const AvatarCatalogue& GetAvatarCatalogue() const { return m_AvatarCatalogue; }

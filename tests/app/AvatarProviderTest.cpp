@@ -13,6 +13,7 @@
 #include "core/logging/M.h"
 #include "engine/codec/Base64.h"
 #include "engine/net/Http.h"
+#include "engine/ui/events/SdlTextInput.h"
 #include "game/state/StateTypes.h"
 #include "support/PumpUntil.h"
 #include "support/StubServer.h"
@@ -278,6 +279,19 @@ TEST_F(AvatarProviderTest, LinuxPlatformIsInert) {
   AvatarProvider::Deserialize(
       R"({"$type":"Vesko.PlatformAvatarProvider, Vesko","m_AvatarId":"p","m_ExtraData":"https://a.example/p.png"})");
   EXPECT_EQ(Engine::Net::Http::SentCount(), sent);
+}
+
+// The desktop has no share sheet: a shared text lands on the clipboard
+// (the process's own one in a headless run) and in the log.
+TEST_F(AvatarProviderTest, LinuxPlatformSharesTextToTheClipboard) {
+  Platform::ResetForTests();
+  Platform* binding = Platform::Init<Vesko::Platforms::LinuxPlatform>();
+  Engine::UI::SdlTextInput::ResetForTests();
+  Testing::LogCapture log;
+  binding->ShowShareSheet("Join room QX7K");
+  EXPECT_EQ(Engine::UI::SdlTextInput::clipboard(), "Join room QX7K");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Join room QX7K"));
+  Engine::UI::SdlTextInput::ResetForTests();
 }
 
 TEST(AvatarCatalogue, WhichUrlsBelongToIt) {

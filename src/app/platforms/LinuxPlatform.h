@@ -1,7 +1,8 @@
 #pragma once
 // The desktop Linux binding: no platform account, so no user id, name or
 // pictures, and no native friend lobbies. Everything answers at once with
-// the neutral defaults; nothing is fetched.
+// the neutral defaults; nothing is fetched. The desktop has no share sheet:
+// a shared text goes to the clipboard, ready to paste.
 
 #include "app/Platform.h"
 
@@ -16,6 +17,7 @@ public:
   std::string GetUserId() override { return {}; }
   std::string GetDisplayName() override { return {}; }
   std::shared_ptr<Engine::Sprite> GetAvatar(const std::string& /*userId*/) override { return nullptr; }
+  void ShowShareSheet(const std::string& text) override;
 };
 
 }  // namespace Vesko::Platforms

@@ -21,6 +21,15 @@ public:
   static std::shared_ptr<Feedback::ParallelFeedback> HideAllFTUE();
   // Null clears.
   static void SetHideStepFactory(HideStepFactory factory);
+
+  // The master switch of the first-time-user hints, on until someone turns
+  // it off: a saved-game replay does for its length, so that replayed moves
+  // raise no hints.
+  static bool FTUEEnabled() { return m_FTUEEnabled; }
+  static void SetFTUEEnabled(bool enabled) { m_FTUEEnabled = enabled; }
+
+private:
+  static inline bool m_FTUEEnabled = true;
 };
 
 }  // namespace Vesko

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/logging/M.h"
+#include "frontend/tutorials/FTUEController.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ReceiveValidator.h"
@@ -75,7 +76,14 @@ int PhaseSlot(EPhase phase) {
 
 LoadGameLogic::LoadGameLogic(int seatCount) : GameLogic(seatCount) {}
 
-LoadGameLogic::~LoadGameLogic() = default;
+// A replay dropped half-way must not leave the hints off for good.
+LoadGameLogic::~LoadGameLogic() { _SwitchHintsBackOn(); }
+
+void LoadGameLogic::_SwitchHintsBackOn() {
+  if (!m_HintsSwitchedOff) return;
+  FTUEController::SetFTUEEnabled(true);
+  m_HintsSwitchedOff = false;
+}
 
 Feedback::FeedbackController* LoadGameLogic::ReplayQueue(EPhase phase) const {
   return m_FeedbackControllers[PhaseSlot(phase)].get();
@@ -97,6 +105,8 @@ void LoadGameLogic::StartLoadGame(GameContext& context, const Data::LoadGameOpti
     return;
   }
   m_OriginalGameData = original;
+  FTUEController::SetFTUEEnabled(false);
+  m_HintsSwitchedOff = true;
 
   for (auto& queue : m_FeedbackControllers) {
     queue = std::make_unique<Feedback::FeedbackController>();
@@ -382,6 +392,7 @@ void LoadGameLogic::_Finish(GameContext& context) {
   next->Enter(context);
   next->ReaffirmAllPlayerLogicTypes(context);
   m_Done = true;
+  _SwitchHintsBackOn();
 }
 
 // [SECTION] presentation

@@ -4,7 +4,9 @@
 // state directly. Entries before the quick-load point are fast-forwarded
 // without presentation; from there presentation steps are built in skip
 // mode, and normal presentation resumes at the resume point (the end, or a
-// game-ending accusation). When done it installs a plain GameLogic.
+// game-ending accusation). When done it installs a plain GameLogic. The
+// first-time-user hints are off from the start of the replay until it hands
+// over or is dropped.
 //
 // The replay reads a JSON copy of the game data it is given, so the live
 // object (and its action objects) is never touched; the new game data takes
@@ -89,6 +91,8 @@ private:
   bool _LoadAdditionalActions(GameContext& context);
   bool _LoadPostGamePhaseUpdate(GameContext& context);
   void _Finish(GameContext& context);
+  // Only undoes what this replay switched off.
+  void _SwitchHintsBackOn();
   bool _UpdateFeedback(GameContext& context);
   // False (logged) when the root is refused or its rules fail on this state.
   bool _ReplayAction(GameContext& context, const Action::BaseAction::Ptr& action);
@@ -123,6 +127,7 @@ private:
   std::vector<Action::BaseAction::Ptr> m_FlattenedCache;
   bool m_Started = false;
   bool m_Done = false;
+  bool m_HintsSwitchedOff = false;
   GameLogicFactory m_GameLogicFactory;
   // The game logic that replaced this one; the context only points at it.
   std::unique_ptr<GameLogic> m_NextGameLogic;

@@ -38,6 +38,7 @@
 #include "game/state/StateJson.h"
 #include "game/state/StateTypes.h"
 #include "net/VeskoMultiplayer.h"
+#include "views/virisheet/local/LocalActionInitializeLocalSystem.h"
 #include "views/virisheet/local/LocalDataSystemLogic.h"
 
 namespace Vesko::Simulation {
@@ -193,7 +194,9 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
                                                            gameSettings.GameDifficulty, "Assisted");
   match.Logic().StartGame(match.context, lobby);
   // The seat presented as this device's player keeps the device's notes.
-  match.local->SetLocalPlayerId(match.Logic().GetFirstHumanFeedbackPlayerId(match.context));
+  if (const auto localPlayerId = match.Logic().GetFirstHumanFeedbackPlayerId(match.context))
+    match.notes.RegisterLocalAction(*match.local, std::make_shared<LocalActionInitializeLocalSystem>(*localPlayerId),
+                                    match.Data());
 
   std::optional<SimulationTurnLog> log;
   if (options.TurnLog) log.emplace(*dataStore, options.TurnLog);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/Platform.h"
 #include "app/settings/SettingsController.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
@@ -25,6 +26,7 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
+#include "game/utils/ULocalization.h"
 #include "game/utils/UPlayersLocalPlay.h"
 #include "ui/menus/LobbyMenus.h"
 #include "ui/menus/MenuFactory.h"
@@ -39,6 +41,7 @@ namespace {
 
 constexpr const char* kLogChannel = "HLobbyState";
 constexpr const char* kMenuContext = "frontend";
+constexpr const char* kInviteTerm = "GeneralFrontend/Text/InviteDescription";
 
 template <auto Method, class Dispatcher, class Receiver>
 void Follow(Dispatcher& dispatcher, Receiver* receiver, bool subscribe) {
@@ -89,6 +92,7 @@ void HLobbyState::_SubscribeEvents(GameContext& gameContext, bool on) {
   Follow<&HLobbyState::_OnAddCPU>(input.LobbySlotAddCPUDispatcher, this, on);
   Follow<&HLobbyState::_OnRemovePlayer>(input.LobbySlotRemovePlayerDispatcher, this, on);
   Follow<&HLobbyState::_OnEditProfile>(input.LobbyEditProfilePressed, this, on);
+  Follow<&HLobbyState::_OnShareCodeButton>(input.LobbyShareCodeButtonPressed, this, on);
   Follow<&HLobbyState::_OnPlayerPickedName>(input.LocalPlayUsernamePicked, this, on);
   Follow<&HLobbyState::_OnPlayerUnpickedName>(input.LocalPlayUsernameUnpicked, this, on);
   Follow<&HLobbyState::_OnHostPlayerSetReady>(input.LocalPlayHostReadyPicked, this, on);
@@ -186,6 +190,21 @@ void HLobbyState::_OnEditProfile() {
   }
   menu->SetGameContext(m_GameContext);
   ShowMenu(menu);
+}
+
+void HLobbyState::_OnShareCodeButton() {
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  // A match without a room has no code to invite anyone with.
+  if (!gameData || !gameData->RoomName() || gameData->RoomName()->empty()) {
+    M::LogWarning(kLogChannel, "No room code to share");
+    return;
+  }
+  Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
+  if (!platform) {
+    M::LogWarning(kLogChannel, "No platform to share the room code with");
+    return;
+  }
+  platform->ShowShareSheet(U::GetLocalizationWithParams(kInviteTerm, {*gameData->RoomName()}));
 }
 
 void HLobbyState::_OnAddCPU(int /*slotId*/, std::string /*playerId*/) {

@@ -46,6 +46,7 @@ public:
   void _OnRemovePlayer(int slotId, std::string playerId);
   void _OnEditPlayer(int slotId, std::string playerId);
   void _OnEditProfile();
+  void _OnShareCodeButton();
   void _OnPlayerPickedName(std::string namePicked, bool platformUsername);
   void _OnPlayerUnpickedName();
   void _OnHostPlayerSetReady();

@@ -4,7 +4,7 @@
 // optional room (a fake multiplayer controller that remembers what the
 // master did to it, with a server clock of its own that the match then
 // follows, as room matches do) and a platform that records the friend-lobby
-// calls.
+// calls and what it was asked to share.
 
 #include "app/platforms/LinuxPlatform.h"
 #include <memory>
@@ -96,6 +96,7 @@ public:
   void CreateNativeFriendLobby(const std::string& roomCode, int maxPlayers, Qzt::Platforms::Platform::ObjectCallback, Qzt::Platforms::Platform::ErrorCallback) override {
     calls.push_back("create " + roomCode + " " + std::to_string(maxPlayers));
   }
+  void ShowShareSheet(const std::string& text) override { calls.push_back("share " + text); }
   std::vector<std::string> calls;
 };
 

@@ -6,6 +6,7 @@
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionSetPlayerAITakeover.h"
 #include "game/actions/ActionStartTurn.h"
+#include "frontend/tutorials/FTUEController.h"
 #include "game/state/StateJson.h"
 #include "views/match/IGameView.h"
 
@@ -202,6 +203,44 @@ TEST(LoadGameLogic, RefusedRootsAndRegistrationsDuringTheReplayAreLeftOut) {
   for (int i = 0; i < 100000 && !device.logic.NextGameLogic(); ++i) device.logic.Update(device.context);
   ASSERT_NE(device.logic.NextGameLogic(), nullptr);
   EXPECT_EQ(Vesko::Data::WriteState(device.Data()), before);
+}
+
+// The first-time hints stay off for exactly the replay: back on when it
+// hands over, and when it is dropped half-way.
+TEST(LoadGameLogic, FirstTimeHintsAreOffOnlyWhileReplaying) {
+  using Vesko::FTUEController;
+  const auto save = SavedMatch(12);
+  ASSERT_TRUE(FTUEController::FTUEEnabled());
+  {
+    LoadingDevice device(save, nullptr);
+    device.logic.StartLoadGame(device.context, Options(false));
+    EXPECT_FALSE(FTUEController::FTUEEnabled());
+    for (int i = 0; i < 100000 && !device.logic.NextGameLogic(); ++i) {
+      device.logic.Update(device.context);
+      if (!device.logic.NextGameLogic()) {
+        ASSERT_FALSE(FTUEController::FTUEEnabled()) << "frame " << i;
+      }
+    }
+    ASSERT_NE(device.logic.NextGameLogic(), nullptr);
+    EXPECT_TRUE(FTUEController::FTUEEnabled());
+  }
+  {
+    LoadingDevice device(save, nullptr);
+    device.logic.StartLoadGame(device.context, Options(false));
+    device.logic.Update(device.context);
+    ASSERT_FALSE(FTUEController::FTUEEnabled());
+  }
+  EXPECT_TRUE(FTUEController::FTUEEnabled()) << "a dropped replay switches them back on";
+
+  // A replay that never started leaves the switch to whoever set it.
+  FTUEController::SetFTUEEnabled(false);
+  {
+    LoadingDevice device(save, nullptr);
+    device.context.SetGameData(nullptr);
+    device.logic.StartLoadGame(device.context, Options(false));
+  }
+  EXPECT_FALSE(FTUEController::FTUEEnabled());
+  FTUEController::SetFTUEEnabled(true);
 }
 
 TEST(LoadGameLogic, LoadingRequiredCases) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/settings/SettingsController.h"
+#include "engine/localization/Localizer.h"
 #include "game/actions/ActionRemoveLobbyPlayer.h"
 #include "game/actions/ActionSetLobbyPlayerState.h"
 #include "game/actions/ActionSetLobbyPlayerSuspect.h"
@@ -137,6 +138,35 @@ TEST_F(SeatOnlyLobby, ThemeChoiceAdvancesTheSetupStepOrClearsTheEditFlag) {
   Input().EditThemeFromLobby.Dispatch();
   match.Frame();
   EXPECT_FALSE(match.Data().LocalPlayChangingTheme());
+}
+
+// The share button offers the room's invitation text through the platform;
+// without a room code or a platform nothing is offered and nothing breaks.
+TEST_F(SeatOnlyLobby, ShareButtonOffersTheInvitationWithTheRoomCode) {
+  using Engine::Localization::Localizer;
+  Localizer::Reset();
+  Localizer::AddLanguagesText(R"J([{"name":"English (UK)","code":"en-GB"}])J");
+  Localizer::AddTermsText("en-GB", R"({"GeneralFrontend/Text/InviteDescription": "Code {0}, come!"})");
+  Localizer::Initialize();
+  auto& calls = match.platform->calls;
+  calls.clear();
+
+  match.Data().ACTION_SetRoomName(std::nullopt);
+  Input().LobbyShareCodeButtonPressed.Dispatch();
+  match.Data().ACTION_SetRoomName(std::string());
+  Input().LobbyShareCodeButtonPressed.Dispatch();
+  EXPECT_TRUE(calls.empty());
+
+  match.Data().ACTION_SetRoomName(std::string("QX7K"));
+  const int before = match.Data().LobbyHistory().Count();
+  Input().LobbyShareCodeButtonPressed.Dispatch();
+  match.Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"share Code QX7K, come!"}));
+  EXPECT_EQ(match.Data().LobbyHistory().Count(), before) << "sharing changes nothing in the match";
+
+  Qzt::Platforms::Platform::ResetForTests();
+  Input().LobbyShareCodeButtonPressed.Dispatch();
+  Localizer::Reset();
 }
 
 // The settings event belongs to the process; the lobby seat of a match that
