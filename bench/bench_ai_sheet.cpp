@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../tests/game/ai/AISheetTestSupport.h"
-#include "game/utils/SeededRandom.h"
+#include "BenchLateSheet.h"
 
 namespace {
 
-using namespace AISheetTesting;
+using namespace BenchLateSheet;
 
 constexpr int kSeats = 6;
 constexpr int kObserver = 0;
@@ -23,56 +22,20 @@ struct LateMatch {
   std::shared_ptr<GameData> game;
   std::shared_ptr<AIViriSheet> sheet;
   // The fact the timed Evaluate digests: a seat answering a suggestion unseen.
-  int answerer = 0;
-  GameCardSet answered;
+  HeldBack answer;
 };
 
-// Envelope S0, W0, R0; the other 18 cards of the 21 dealt round robin.
-std::vector<GameCardSet> RoundRobin(int seats) {
-  std::vector<GameCardSet> hands(static_cast<std::size_t>(seats));
-  int next = 0;
-  for (int i = 0; i < 21; ++i) {
-    if (i == 0 || i == 6 || i == 12) continue;
-    auto& hand = hands[static_cast<std::size_t>(next++ % seats)];
-    hand = hand.Add(Card(i));
-  }
-  return hands;
-}
-
+// Envelope S0, W0, R0; 30 suggestions asked around, the 31st held back.
 LateMatch Build() {
   LoadReferenceStrategy();
-  const std::vector<GameCardSet> hands = RoundRobin(kSeats);
+  const auto deck = Deck();
+  const std::vector<GameCardSet> hands = RoundRobin(*deck, kSeats);
   LateMatch match;
-  match.game = Match(hands);
+  match.game = Match(hands, deck);
   match.sheet = SheetOf(*match.game, kObserver);
-  AIViriSheet::Evaluate(*match.game, *match.sheet, EAIStrategy::Default);
-
-  // Suggestions asked around; the observer sees the card only when it asked.
-  Vesko::Utils::SeededRandom rng(20261226);
-  for (int turn = 0; turn < 31; ++turn) {
-    const int suggester = turn % kSeats;
-    const GameCardSet suggestion =
-        GameCardSet().Add(Card(rng.Next(6))).Add(Card(6 + rng.Next(6))).Add(Card(12 + rng.Next(9)));
-    for (int step = 1; step < kSeats; ++step) {
-      const int asked = (suggester + step) % kSeats;
-      const GameCardSet held = suggestion.Intersection(hands[static_cast<std::size_t>(asked)]);
-      if (held.Empty()) {
-        match.sheet->GetHand(asked).AddLack(suggestion);
-        AIViriSheet::Evaluate(*match.game, *match.sheet, EAIStrategy::Default);
-        continue;
-      }
-      if (turn == 30) {
-        // Held back for the timed run.
-        match.answerer = asked;
-        match.answered = suggestion;
-        return match;
-      }
-      match.sheet->GetHand(asked).AddResponse(suggestion);
-      if (suggester == kObserver) match.sheet->GetHand(asked).AddHas(GameCardId(held.Value() & -held.Value()));
-      AIViriSheet::Evaluate(*match.game, *match.sheet, EAIStrategy::Default);
-      break;
-    }
-  }
+  match.answer = AskAround(*match.sheet, *deck, hands, kObserver, 31, [&] {
+    AIViriSheet::Evaluate(*match.game, *match.sheet, EAIStrategy::Default);
+  });
   return match;
 }
 
@@ -84,7 +47,7 @@ void BM_EvaluateSixSeatSheetLate(benchmark::State& state) {
   for (const auto& hand : match.sheet->Players()) responses += static_cast<int>(hand.Responses.size());
   for (auto _ : state) {
     AIViriSheet sheet = *match.sheet;
-    sheet.GetHand(match.answerer).AddResponse(match.answered);
+    sheet.GetHand(match.answer.answerer).AddResponse(match.answer.suggestion);
     AIViriSheet::Evaluate(*match.game, sheet, EAIStrategy::Default);
     benchmark::DoNotOptimize(sheet.m_Envelope.m_Lacks);
   }
@@ -118,7 +81,7 @@ BENCHMARK(BM_EvaluateSixSeatSheetLate_Settled);
 // sees a card, 40 turns in.
 void BM_EvaluateThreeSeatsObserverSeesNothing(benchmark::State& state) {
   LoadReferenceStrategy();
-  const std::vector<GameCardSet> hands = RoundRobin(3);
+  const std::vector<GameCardSet> hands = RoundRobin(*Deck(), 3);
   const auto game = Match(hands);
   auto sheet = BlankSheet(*game);
   Vesko::Utils::SeededRandom rng(7);

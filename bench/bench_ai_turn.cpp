@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/game/ai/AISheetTestSupport.h"
 #include "BenchContent.h"
+#include "BenchLateSheet.h"
 #include "game/ai/AIStrategy.h"
 #include "game/ai/components/AIComponentFactory.h"
 #include "game/content/AIConfig.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace AISheetTesting;
+using namespace BenchLateSheet;
 
 constexpr int kSeats = 6;
 constexpr int kObserver = 0;
@@ -70,14 +70,7 @@ std::unique_ptr<LateTurn> Build(benchmark::State& state) {
     return nullptr;
   }
   // One card per category in the envelope, the rest dealt round robin.
-  std::vector<GameCardSet> hands(kSeats);
-  int next = 0;
-  for (const auto& category : deck->Categories()) {
-    for (int i = 1; i < category.Count; ++i) {
-      auto& hand = hands[static_cast<std::size_t>(next++ % kSeats)];
-      hand = hand.Add(Card(category.Offset + i));
-    }
-  }
+  const std::vector<GameCardSet> hands = RoundRobin(*deck, kSeats);
   turn->game = Match(hands, deck);
   turn->room = Card(deck->Categories()[2].Offset + 1);
   turn->game->ACTION_SetBoardId(std::string("Harrowmere"));
@@ -94,37 +87,13 @@ std::unique_ptr<LateTurn> Build(benchmark::State& state) {
   seat.SetReachableSpaces(
       board->GetReachableSpaces(Vesko::Data::EGameMode::Classic, {}, starts.front(), 8, {}, false));
 
-  AIViriSheet::_Evaluate(*turn->game, *turn->sheet, *turn->strategy);
-  Vesko::Utils::SeededRandom rng(20261226);
-  const int suspectsCount = deck->Categories()[0].Count, weaponsCount = deck->Categories()[1].Count,
-            roomsCount = deck->Categories()[2].Count;
-  for (int t = 0; t < 31; ++t) {
-    const int suggester = t % kSeats;
-    const GameCardSet suggestion = GameCardSet()
-                                       .Add(Card(rng.Next(suspectsCount)))
-                                       .Add(Card(suspectsCount + rng.Next(weaponsCount)))
-                                       .Add(Card(suspectsCount + weaponsCount + rng.Next(roomsCount)));
-    for (int step = 1; step < kSeats; ++step) {
-      const int asked = (suggester + step) % kSeats;
-      const GameCardSet held = suggestion.Intersection(hands[static_cast<std::size_t>(asked)]);
-      if (held.Empty()) {
-        turn->sheet->GetHand(asked).AddLack(suggestion);
-        AIViriSheet::_Evaluate(*turn->game, *turn->sheet, *turn->strategy);
-        continue;
-      }
-      if (t == 30) {
-        turn->answerer = asked;
-        turn->answered = suggestion;
-        turn->crosscheck = suggestion.Intersection(hands[kObserver]);
-        if (turn->crosscheck.Empty()) turn->crosscheck = hands[kObserver].Intersection(GameCardSet(0x7));
-        return turn;
-      }
-      turn->sheet->GetHand(asked).AddResponse(suggestion);
-      if (suggester == kObserver) turn->sheet->GetHand(asked).AddHas(GameCardId(held.Value() & -held.Value()));
-      AIViriSheet::_Evaluate(*turn->game, *turn->sheet, *turn->strategy);
-      break;
-    }
-  }
+  const HeldBack answer = AskAround(*turn->sheet, *deck, hands, kObserver, 31, [&] {
+    AIViriSheet::_Evaluate(*turn->game, *turn->sheet, *turn->strategy);
+  });
+  turn->answerer = answer.answerer;
+  turn->answered = answer.suggestion;
+  turn->crosscheck = answer.suggestion.Intersection(hands[kObserver]);
+  if (turn->crosscheck.Empty()) turn->crosscheck = hands[kObserver].Intersection(GameCardSet(0x7));
   return turn;
 }
 

@@ -16,6 +16,7 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
+#include "game/utils/SeededRandom.h"
 
 namespace AISheetTesting {
 
@@ -72,6 +73,39 @@ inline std::shared_ptr<GameData> Match(const std::vector<GameCardSet>& hands,
   game->ACTION_SetNonDistributedCards(nonDistributed);
   return game;
 }
+
+// A seeded deal for 3 to 6 seats over 6 suspects, 6 weapons and 6 to 9
+// rooms: one envelope card per category, the rest shuffled and dealt round
+// robin. The cards left over after equal hands lie face up, unless
+// mayDealEveryCard and a draw deal them too.
+struct RandomDeal {
+  std::shared_ptr<const GameCardDeck> deck;
+  int seats = 0;
+  GameCardSet envelope, faceUp;
+  std::vector<GameCardSet> hands;
+
+  RandomDeal(Vesko::Utils::SeededRandom& rng, bool mayDealEveryCard) {
+    deck = Deck(6, 6, 6 + rng.Next(4));
+    seats = 3 + rng.Next(4);
+    for (const auto& category : deck->Categories()) envelope = envelope.Add(Card(category.Offset + rng.Next(category.Count)));
+    std::vector<int> rest;
+    for (int i = 0; i < deck->NumCards(); ++i) {
+      if (!envelope.Contains(Card(i))) rest.push_back(i);
+    }
+    for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[i], rest[rng.Next(i + 1)]);
+    const bool evenHands = !mayDealEveryCard || rng.Next(2) == 0;
+    const int dealt = evenHands ? static_cast<int>(rest.size()) / seats * seats : static_cast<int>(rest.size());
+    hands.assign(static_cast<std::size_t>(seats), GameCardSet());
+    for (int i = 0; i < static_cast<int>(rest.size()); ++i) {
+      auto& hand = hands[static_cast<std::size_t>(i % seats)];
+      if (i < dealt) {
+        hand = hand.Add(Card(rest[i]));
+      } else {
+        faceUp = faceUp.Add(Card(rest[i]));
+      }
+    }
+  }
+};
 
 inline std::vector<int> Counts(const GameData& game) {
   std::vector<int> counts;

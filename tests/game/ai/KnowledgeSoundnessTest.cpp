@@ -54,29 +54,13 @@ public:
 
 private:
   void Deal() {
-    const int roomCount = 6 + m_Rng.Next(4);
-    m_Deck = AISheetTesting::Deck(6, 6, roomCount);
-    m_Seats = 3 + m_Rng.Next(4);
-    const auto& categories = m_Deck->Categories();
-    for (const auto& category : categories) {
-      m_Envelope = m_Envelope.Add(Card(category.Offset + m_Rng.Next(category.Count)));
-    }
-    std::vector<int> rest;
-    for (int i = 0; i < m_Deck->NumCards(); ++i) {
-      if (!m_Envelope.Contains(Card(i))) rest.push_back(i);
-    }
-    for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[i], rest[m_Rng.Next(i + 1)]);
     // Either every card dealt round robin, or even hands and the rest face up.
-    const bool evenHands = m_Rng.Next(2) == 0;
-    const int dealt = evenHands ? static_cast<int>(rest.size()) / m_Seats * m_Seats : static_cast<int>(rest.size());
-    m_Hands.assign(static_cast<std::size_t>(m_Seats), GameCardSet());
-    for (int i = 0; i < static_cast<int>(rest.size()); ++i) {
-      if (i < dealt) {
-        m_Hands[static_cast<std::size_t>(i % m_Seats)] = m_Hands[static_cast<std::size_t>(i % m_Seats)].Add(Card(rest[i]));
-      } else {
-        m_FaceUp = m_FaceUp.Add(Card(rest[i]));
-      }
-    }
+    RandomDeal deal(m_Rng, true);
+    m_Deck = deal.deck;
+    m_Seats = deal.seats;
+    m_Envelope = deal.envelope;
+    m_FaceUp = deal.faceUp;
+    m_Hands = deal.hands;
     m_Game = Match(m_Hands, m_Deck, m_FaceUp);
     for (int seat = 0; seat < m_Seats; ++seat) {
       m_Game->Players()[static_cast<std::size_t>(seat)]->ACTION_SetAIStrategy(static_cast<EAIStrategy>(m_Rng.Next(4)));

@@ -239,9 +239,25 @@ std::optional<std::vector<std::shared_ptr<T>>> CreateClassInstances(const Factor
   return instances;
 }
 
-template <class T>
-void AppendAll(std::vector<std::shared_ptr<const T>>& into, std::vector<std::shared_ptr<T>>& from) {
-  into.insert(into.end(), from.begin(), from.end());
+// Every instance of the list appended to into; false (error set) when one does not build.
+template <class E, class T, std::size_t N>
+bool AddInstances(std::vector<std::shared_ptr<const T>>& into, const Factory<T> (&table)[N],
+                  const std::vector<E>& classTypes, const std::vector<Parameters>& parameters, std::string& error) {
+  const auto made = CreateClassInstances(table, classTypes, parameters, error);
+  if (!made) return false;
+  into.insert(into.end(), made->begin(), made->end());
+  return true;
+}
+
+// The first instance of the list into into (left null for an empty list),
+// though every entry must build.
+template <class E, class T, class Into, std::size_t N>
+bool SetFirstInstance(std::shared_ptr<Into>& into, const Factory<T> (&table)[N], const std::vector<E>& classTypes,
+                      const std::vector<Parameters>& parameters, std::string& error) {
+  const auto made = CreateClassInstances(table, classTypes, parameters, error);
+  if (!made) return false;
+  if (!made->empty()) into = made->front();
+  return true;
 }
 
 }  // namespace
@@ -304,45 +320,28 @@ std::shared_ptr<const IDeductionStrategy> AIComponentFactory::CreateDeductionStr
 }
 
 std::shared_ptr<AIStrategy> AIComponentFactory::Build(const DataStore::AIConfig& config, std::string& error) {
-  auto deduction = CreateClassInstances(kDeductionStrategies, config.DeductionStrategies,
-                                        config.DeductionStrategiesParameters, error);
-  if (!deduction) return nullptr;
-  auto utility = CreateClassInstances(kUtilityEvaluators, config.UtilityEvaluators, config.UtilityEvaluatorsParameters,
-                                      error);
-  if (!utility) return nullptr;
-  auto outcome = CreateClassInstances(kOutcomeEstimators, config.OutcomeEstimators, config.OutcomeEstimatorsParameters,
-                                      error);
-  if (!outcome) return nullptr;
-  auto reachability = CreateClassInstances(kReachabilityEstimators, config.ReachabilityEstimators,
-                                           config.ReachabilityEstimatorsParameters, error);
-  if (!reachability) return nullptr;
-  auto suggestion = CreateClassInstances(kSuggestionEvaluators, config.SuggestionEvaluators,
-                                         config.SuggestionEvaluatorsParameters, error);
-  if (!suggestion) return nullptr;
-  auto suggestionPickers =
-      CreateClassInstances(kSuggestionPickers, config.SuggestionPicker, config.SuggestionPickerParameters, error);
-  if (!suggestionPickers) return nullptr;
-  auto responsePickers =
-      CreateClassInstances(kResponsePickers, config.ResponsePicker, config.ResponsePickerParameters, error);
-  if (!responsePickers) return nullptr;
-  auto locationPickers =
-      CreateClassInstances(kLocationPickers, config.LocationPicker, config.LocationPickerParameters, error);
-  if (!locationPickers) return nullptr;
-  auto accusation =
-      CreateClassInstances(kAccusationAnalyses, config.AccusationAnalysis, config.AccusationAnalysisParameters, error);
-  if (!accusation) return nullptr;
-
   auto strategy = std::make_shared<AIStrategy>();
   strategy->Name = config.Name;
-  AppendAll(strategy->DeductionStrategies, *deduction);
-  AppendAll(strategy->UtilityEvaluators, *utility);
-  AppendAll(strategy->OutcomeEstimators, *outcome);
-  AppendAll(strategy->ReachabilityEstimators, *reachability);
-  AppendAll(strategy->SuggestionEvaluators, *suggestion);
-  if (!suggestionPickers->empty()) strategy->SuggestionPicker = suggestionPickers->front();
-  if (!responsePickers->empty()) strategy->ResponsePicker = responsePickers->front();
-  if (!locationPickers->empty()) strategy->LocationPicker = locationPickers->front();
-  if (!accusation->empty()) strategy->AccusationAnalysis = accusation->front();
+  const bool built =
+      AddInstances(strategy->DeductionStrategies, kDeductionStrategies, config.DeductionStrategies,
+                   config.DeductionStrategiesParameters, error) &&
+      AddInstances(strategy->UtilityEvaluators, kUtilityEvaluators, config.UtilityEvaluators,
+                   config.UtilityEvaluatorsParameters, error) &&
+      AddInstances(strategy->OutcomeEstimators, kOutcomeEstimators, config.OutcomeEstimators,
+                   config.OutcomeEstimatorsParameters, error) &&
+      AddInstances(strategy->ReachabilityEstimators, kReachabilityEstimators, config.ReachabilityEstimators,
+                   config.ReachabilityEstimatorsParameters, error) &&
+      AddInstances(strategy->SuggestionEvaluators, kSuggestionEvaluators, config.SuggestionEvaluators,
+                   config.SuggestionEvaluatorsParameters, error) &&
+      SetFirstInstance(strategy->SuggestionPicker, kSuggestionPickers, config.SuggestionPicker,
+                       config.SuggestionPickerParameters, error) &&
+      SetFirstInstance(strategy->ResponsePicker, kResponsePickers, config.ResponsePicker,
+                       config.ResponsePickerParameters, error) &&
+      SetFirstInstance(strategy->LocationPicker, kLocationPickers, config.LocationPicker,
+                       config.LocationPickerParameters, error) &&
+      SetFirstInstance(strategy->AccusationAnalysis, kAccusationAnalyses, config.AccusationAnalysis,
+                       config.AccusationAnalysisParameters, error);
+  if (!built) return nullptr;
   strategy->ViriCardPicker = std::make_shared<ViriCardPicker>();
   return strategy;
 }

@@ -29,6 +29,21 @@ bool Contains(const std::vector<int>& values, int value) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
 
+// The sheet's unknown cards in the categories its known envelope cards leave
+// open: per category in the order of its first such card, each in card order.
+AccusationAnalysis::Candidates OpenCandidates(const AIViriSheet& sheet, const Data::GameCardDeck& deck) {
+  const std::vector<int> knownCategories = CategoriesOf(deck, sheet.Envelope().GetHas());
+  AccusationAnalysis::Candidates groups;
+  for (std::int64_t card : sheet.GetUnknownCards().Unpack()) {
+    const auto* category = deck.GetCategoryForCardId(card);
+    if (!category || Contains(knownCategories, category->Index)) continue;
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == category->Index; });
+    if (it == groups.end()) it = groups.insert(groups.end(), {category->Index, {}});
+    it->second.push_back(card);
+  }
+  return groups;
+}
+
 // The easier strategies take a turn longer before they may accuse.
 bool PastInitialTurns(const Data::PlayerData& player, const Data::GameData& game) {
   if (game.HasOnlineBots()) return true;
@@ -65,15 +80,12 @@ bool AccusationAnalysis::ShouldDoAccusation(Utils::SeededRandom& rng, const Data
     M::LogF(kLogChannel, "known envelope cards: {0}", k);
     return true;
   }
-  const std::vector<int> knownCategories = CategoriesOf(deck, known);
+  const auto candidates = OpenCandidates(*sheet, deck);
   int u = 0;
-  for (std::int64_t card : sheet->GetUnknownCards().Unpack()) {
-    const auto* category = deck.GetCategoryForCardId(card);
-    if (category && !Contains(knownCategories, category->Index)) ++u;
-  }
+  for (const auto& [category, cards] : candidates) u += static_cast<int>(cards.size());
   M::LogF(kLogChannel, "known envelope cards: {0} unknown cards: {1}", k, u);
   if (player.Turn() > kGuessAfterTurns) {
-    deducedSolution = _GenerateHypotheticalSolution(rng, player, gameContext);
+    deducedSolution = _GenerateHypotheticalSolution(rng, *sheet, player, gameContext, candidates);
     return true;
   }
   const double r = rng.NextDouble();
@@ -82,30 +94,18 @@ bool AccusationAnalysis::ShouldDoAccusation(Utils::SeededRandom& rng, const Data
   for (const auto& [threshold, probability] : entry->second) {
     if (threshold < u) continue;
     if (!(r < probability)) return false;
-    deducedSolution = _GenerateHypotheticalSolution(rng, player, gameContext);
+    deducedSolution = _GenerateHypotheticalSolution(rng, *sheet, player, gameContext, candidates);
     return true;
   }
   return false;
 }
 
-Data::GameCardSet AccusationAnalysis::_GenerateHypotheticalSolution(Utils::SeededRandom& rng,
-                                                                    const Data::PlayerData& player,
-                                                                    const Logic::GameContext& gameContext) const {
-  const AIViriSheet& sheet = *player.AIViriSheet();
+Data::GameCardSet AccusationAnalysis::_GenerateHypotheticalSolution(
+    Utils::SeededRandom& rng, const AIViriSheet& sheet, const Data::PlayerData& player,
+    const Logic::GameContext& gameContext, const Candidates& candidates) const {
   const Data::GameCardDeck& deck = *sheet.CardDeck();
   Data::GameCardSet solution = sheet.Envelope().GetHas();
-  const std::vector<int> knownCategories = CategoriesOf(deck, solution);
-  // Groups in the order of their first card, each in card order.
-  std::vector<std::pair<int, std::vector<std::int64_t>>> groups;
-  for (std::int64_t card : sheet.GetUnknownCards().Unpack()) {
-    const auto* category = deck.GetCategoryForCardId(card);
-    if (!category) continue;
-    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == category->Index; });
-    if (it == groups.end()) it = groups.insert(groups.end(), {category->Index, {}});
-    it->second.push_back(card);
-  }
-  for (const auto& [category, cards] : groups) {
-    if (Contains(knownCategories, category)) continue;
+  for (const auto& [category, cards] : candidates) {
     solution = solution.Add(Data::GameCardId(cards[static_cast<std::size_t>(
         rng.Next(0, static_cast<std::int32_t>(cards.size())))]));
   }

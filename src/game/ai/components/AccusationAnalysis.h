@@ -3,6 +3,7 @@
 // once it knows part of it, with a risk that grows as the candidates for the
 // missing categories shrink. Easy and Medium seats wait for their third turn.
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ public:
   static constexpr int kGuessAfterTurns = 40;
   // (candidates left for the missing categories at most, chance to risk it)
   using RiskTable = std::vector<std::pair<int, float>>;
+  // Per deck category not known in the envelope, its cards still unknown.
+  using Candidates = std::vector<std::pair<int, std::vector<std::int64_t>>>;
 
   AccusationAnalysis(int A1, int B1, int A2, int B2, int C2, float riskKnows1MissesA, float riskKnows1MissesB,
                      float riskKnows2MissesA, float riskKnows2MissesB, float riskKnows2MissesC,
@@ -35,8 +38,11 @@ public:
   std::map<int, RiskTable> m_RiskProbabilities;
 
 private:
-  Data::GameCardSet _GenerateHypotheticalSolution(Utils::SeededRandom& rng, const Data::PlayerData& player,
-                                                  const Logic::GameContext& gameContext) const;
+  // The known envelope cards plus one drawn candidate per open category.
+  Data::GameCardSet _GenerateHypotheticalSolution(Utils::SeededRandom& rng, const AIViriSheet& sheet,
+                                                  const Data::PlayerData& player,
+                                                  const Logic::GameContext& gameContext,
+                                                  const Candidates& candidates) const;
 };
 
 }  // namespace Vesko::AI::AccusationAnalysis

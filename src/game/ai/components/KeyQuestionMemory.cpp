@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/M.h"
+#include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
 namespace Vesko::AI::SuggestionPicker {
@@ -21,6 +22,12 @@ std::vector<Data::GameCardSet>& AskedCards(Data::PlayerData& player, const std::
 
 bool WasAsked(const std::vector<Data::GameCardSet>& asked, Data::GameCardId card) {
   return std::find(asked.begin(), asked.end(), Data::GameCardSet(card)) != asked.end();
+}
+
+float AskThreshold(const Data::GameData& game, const std::string& targetId, float reduceProbIfTargetHasCoins) {
+  const auto target = game.GetPlayerById(targetId);
+  const bool targetHasCoins = target && target->NumCoins() >= 1;
+  return targetHasCoins ? 1.0f - reduceProbIfTargetHasCoins : 1.0f;
 }
 
 std::vector<AIViriSheet::CardInfo> UnaskedCards(const std::vector<AIViriSheet::CardInfo>& cards,

@@ -10,8 +10,9 @@
 #include "game/ai/AIViriSheet.h"
 
 namespace Vesko::Data {
+class GameData;
 class PlayerData;
-}
+}  // namespace Vesko::Data
 
 namespace Vesko::AI::SuggestionPicker {
 
@@ -19,6 +20,10 @@ namespace Vesko::AI::SuggestionPicker {
 std::vector<Data::GameCardSet>& AskedCards(Data::PlayerData& player, const std::string& targetId, bool logCreation);
 
 bool WasAsked(const std::vector<Data::GameCardSet>& asked, Data::GameCardId card);
+
+// The draw below which the seat asks the target: lowered by
+// reduceProbIfTargetHasCoins while the target has a coin to answer with.
+float AskThreshold(const Data::GameData& game, const std::string& targetId, float reduceProbIfTargetHasCoins);
 
 // The target's cards not asked yet, in order.
 std::vector<AIViriSheet::CardInfo> UnaskedCards(const std::vector<AIViriSheet::CardInfo>& cards,

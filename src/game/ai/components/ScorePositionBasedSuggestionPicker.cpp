@@ -98,9 +98,7 @@ bool ScorePositionBasedSuggestionPicker::ShouldDoFollowUpQuestion(Utils::SeededR
   const Targets preferred = sheet->GetValidInterrogationTargets(*game, limit);
   std::vector<std::string> kept;
   for (const auto& [id, cards] : preferred) {
-    const auto target = game->GetPlayerById(id);
-    const bool targetHasCoins = target && target->NumCoins() >= 1;
-    const float threshold = targetHasCoins ? 1.0f - m_ReduceProbIfTargetHasCoins : 1.0f;
+    const float threshold = AskThreshold(*game, id, m_ReduceProbIfTargetHasCoins);
     const double draw = rng.NextDouble();
     if (draw < threshold) kept.push_back(id);
   }

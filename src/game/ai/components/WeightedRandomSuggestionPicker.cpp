@@ -54,9 +54,7 @@ bool WeightedRandomSuggestionPicker::ShouldDoFollowUpQuestion(Utils::SeededRando
   if (!targets.empty()) {
     for (const auto& [id, cards] : targets) {
       m_InterrogatePlayerId = id;
-      const auto target = game->GetPlayerById(id);
-      const bool targetHasCoins = target && target->NumCoins() >= 1;
-      const float threshold = targetHasCoins ? 1.0f - m_ReduceProbIfTargetHasCoins : 1.0f;
+      const float threshold = AskThreshold(*game, id, m_ReduceProbIfTargetHasCoins);
       const double draw = rng.NextDouble();
       if (draw < threshold) {
         _PickCardToInterrogate(rng, player, cards);
@@ -65,14 +63,10 @@ bool WeightedRandomSuggestionPicker::ShouldDoFollowUpQuestion(Utils::SeededRando
     }
     return false;
   }
-  const double draw = rng.NextDouble();
-  if (!(draw < 1.0f - m_ReduceProbIfRandom)) return false;
-  const Targets again = sheet->GetValidInterrogationTargets(*game, players - 1);
-  if (again.empty()) return false;
-  const auto& [id, cards] = again.At(static_cast<std::size_t>(rng.Next(0, static_cast<std::int32_t>(again.size()))));
-  m_InterrogatePlayerId = id;
-  _PickCardToInterrogate(rng, player, cards);
-  return true;
+  // The chance of asking anyway is still drawn, but nobody is left to ask:
+  // the targets for the same limit are the empty ones just computed.
+  rng.NextDouble();
+  return false;
 }
 
 void WeightedRandomSuggestionPicker::_PickCardToInterrogate(Utils::SeededRandom& rng, Data::PlayerData& player,

@@ -12,26 +12,14 @@ Cards Raw(GameCardSet set) { return static_cast<Cards>(set.Value()); }
 }  // namespace
 
 ObservedMatch::ObservedMatch(int seed, EAIStrategy strategy) : m_Rng(seed), m_Strategy(strategy) {
-  m_Deck = AISheetTesting::Deck(6, 6, 6 + _Random(4));
-  m_Seats = 3 + _Random(4);
+  const RandomDeal deal(m_Rng, false);
+  m_Deck = deal.deck;
+  m_Seats = deal.seats;
+  m_Envelope = deal.envelope;
+  m_FaceUp = deal.faceUp;
+  m_Hands = deal.hands;
   std::vector<std::pair<int, int>> ranges;
-  for (const auto& category : m_Deck->Categories()) {
-    ranges.emplace_back(category.Offset, category.Count);
-    m_Envelope = m_Envelope.Add(Card(category.Offset + _Random(category.Count)));
-  }
-  std::vector<int> rest;
-  for (int i = 0; i < m_Deck->NumCards(); ++i)
-    if (!m_Envelope.Contains(Card(i))) rest.push_back(i);
-  for (int i = static_cast<int>(rest.size()) - 1; i > 0; --i) std::swap(rest[i], rest[_Random(i + 1)]);
-  const int dealt = static_cast<int>(rest.size()) / m_Seats * m_Seats;
-  m_Hands.assign(static_cast<std::size_t>(m_Seats), GameCardSet());
-  for (int i = 0; i < static_cast<int>(rest.size()); ++i) {
-    auto& hand = m_Hands[static_cast<std::size_t>(i % m_Seats)];
-    if (i < dealt)
-      hand = hand.Add(Card(rest[i]));
-    else
-      m_FaceUp = m_FaceUp.Add(Card(rest[i]));
-  }
+  for (const auto& category : m_Deck->Categories()) ranges.emplace_back(category.Offset, category.Count);
   m_Game = Match(m_Hands, m_Deck, m_FaceUp);
   m_Game->Players()[0]->ACTION_SetAIStrategy(strategy);
   m_Sheet = SheetOf(*m_Game, 0);
