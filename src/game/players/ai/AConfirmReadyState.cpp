@@ -4,11 +4,12 @@
 
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
 bool AConfirmReadyState::Update(GameContext& gameContext) {
-  AIStates::Register(gameContext,
+  RegisterSeatAction(gameContext,
                      std::make_shared<Action::ActionSetPlayerState_Ready>(m_PlayerId, Players::EPlayerState::Idle),
                      kLogChannel);
   return true;

@@ -12,7 +12,6 @@
 #include "game/ai/components/ViriCardPicker.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/ITimeProvider.h"
-#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
@@ -81,10 +80,6 @@ SeatComponents GetSeatComponents(const GameContext& gameContext, const std::stri
 void EvaluateSheet(const GameContext& gameContext, const Data::PlayerData& seat) {
   const Data::GameData* game = gameContext.GetGameData();
   if (game && seat.AIViriSheet()) AI::AIViriSheet::Evaluate(*game, *seat.AIViriSheet(), seat.AIStrat());
-}
-
-void Register(GameContext& gameContext, Action::BaseAction::Ptr action, const char* channel) {
-  RegisterSeatAction(gameContext, std::move(action), channel);
 }
 
 }  // namespace Vesko::Logic::AIStates

@@ -1,8 +1,8 @@
 #pragma once
 // What every computer seat state does the same way: draw a thinking time,
 // count it down with the match clock, make a decision generator, find the
-// seat and the components of its strategy, and register its action as
-// originated here.
+// seat and the components of its strategy. (Registering the decision is
+// RegisterSeatAction, shared with the human seats.)
 //
 // Two sources of randomness stay apart: thinking times and other draws that
 // only this device makes come from the engine's shared generator; every
@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "game/actions/BaseAction.h"
 #include "game/utils/SeededRandom.h"
 
 namespace Vesko::Data {
@@ -61,9 +60,6 @@ AI::AIViriSheet* GetViriSheet(const Data::PlayerData& seat, const char* channel)
 SeatComponents GetSeatComponents(const GameContext& gameContext, const std::string& playerId);
 // Brings the seat's sheet up to date with its own strategy.
 void EvaluateSheet(const GameContext& gameContext, const Data::PlayerData& seat);
-
-// RegisterSeatAction under the state's log channel.
-void Register(GameContext& gameContext, Action::BaseAction::Ptr action, const char* channel);
 
 }  // namespace AIStates
 }  // namespace Vesko::Logic

@@ -5,8 +5,8 @@
 #include "game/ai/AIStrategyManager.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
-#include "game/logic/ITimeProvider.h"
 #include "game/players/EPlayerState.h"
+#include "game/players/ai/AIStateSupport.h"
 #include "game/players/ai/ALobbyState.h"
 #include "game/state/GameData.h"
 
@@ -30,9 +30,7 @@ bool ALobbyReadyState::_ResolveConflicts(GameContext& gameContext) {
   if (!gameData || !gameData->HasOnlineBots()) return false;
   if (ALobbyState::HasColourConflict(gameContext, m_PlayerId)) {
     if (m_ResolvingConflict) {
-      const ITimeProvider* clock = gameContext.GetTimeProvider();
-      m_ThinkTime -= clock ? clock->GetDeltaTime() : 0.0f;
-      if (m_ThinkTime <= 0.0f) {
+      if (AIStates::CountDown(m_ThinkTime, gameContext)) {
         M::Log(kLogChannel, "resolving conflict");
         return true;
       }

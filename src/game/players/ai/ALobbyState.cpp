@@ -13,8 +13,8 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
-#include "game/logic/ITimeProvider.h"
 #include "game/players/EPlayerState.h"
+#include "game/players/ai/AIStateSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
@@ -36,11 +36,6 @@ DataStore::VeskoDataStore::SuspectsByColour FreeColours(const GameContext& gameC
   for (const auto& seat : gameData->Players())
     if (seat && seat->PlayerId() != playerId && seat->SuspectId()) others.push_back(*seat->SuspectId());
   return dataStore->GetSuspectsAvailableForAIPlayer(others, std::nullopt, 6);
-}
-
-float Delta(const GameContext& gameContext) {
-  const ITimeProvider* clock = gameContext.GetTimeProvider();
-  return clock ? clock->GetDeltaTime() : 0.0f;
 }
 
 }  // namespace
@@ -81,7 +76,7 @@ bool ALobbyState::Update(GameContext& gameContext) {
   if (!gameData) return false;
   const Data::EGameType type = gameData->GameType();
   if (type != Data::EGameType::Online && type != Data::EGameType::Simulation) return false;
-  m_ThinkTime -= Delta(gameContext);
+  AIStates::CountDown(m_ThinkTime, gameContext);
   _RandomiseFlow(gameContext);
   if (_ResolveConflicts(gameContext)) {
     m_ShouldChange = true;

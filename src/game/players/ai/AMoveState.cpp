@@ -11,6 +11,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
@@ -19,7 +20,7 @@ using QztLogger::M;
 namespace Vesko::Logic {
 
 void AMoveState::_Act(GameContext& gameContext) {
-  AIStates::Register(gameContext, std::make_shared<Action::ActionMove>(m_PlayerId, _GetTargetPosition(gameContext)),
+  RegisterSeatAction(gameContext, std::make_shared<Action::ActionMove>(m_PlayerId, _GetTargetPosition(gameContext)),
                      kLogChannel);
 }
 

@@ -7,6 +7,7 @@
 #include "game/ai/AIViriSheet.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -23,7 +24,7 @@ void APickAccusationState::_Act(GameContext& gameContext) {
     action = std::make_shared<Action::ActionAccuse>(m_PlayerId, hypothesis);
   else
     action = std::make_shared<Action::ActionSetPlayerState_PickTurnEndOption>(m_PlayerId);
-  AIStates::Register(gameContext, std::move(action), kLogChannel);
+  RegisterSeatAction(gameContext, std::move(action), kLogChannel);
 }
 
 }  // namespace Vesko::Logic

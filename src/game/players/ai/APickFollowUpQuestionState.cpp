@@ -10,6 +10,7 @@
 #include "game/ai/components/AIDecisionComponents.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
@@ -51,7 +52,7 @@ std::string APickFollowUpQuestionState::_RandomOtherSeat(const GameContext& game
 
 void APickFollowUpQuestionState::_Act(GameContext& gameContext) {
   if (!m_Intent) return;
-  AIStates::Register(gameContext, std::move(m_Intent), kLogChannel);
+  RegisterSeatAction(gameContext, std::move(m_Intent), kLogChannel);
   m_Intent.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "game/logic/ActionFilter.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
@@ -42,7 +43,7 @@ void APickSuggestionReplyState::_Act(GameContext& gameContext) {
     M::LogWarning(kLogChannel, "player " + m_PlayerId + ": no response picker or sheet, showing the first card");
     shown = Data::GameCardSet(crosscheck.Value() & -crosscheck.Value());
   }
-  AIStates::Register(gameContext,
+  RegisterSeatAction(gameContext,
                      std::make_shared<Action::ActionSuggestionReply>(m_PlayerId, suggestion, shown, suggester),
                      kLogChannel);
 }

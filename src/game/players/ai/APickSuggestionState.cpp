@@ -10,6 +10,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -37,7 +38,7 @@ Data::GameCardSet SimplestSuggestion(const Data::GameCardDeck& deck, Data::GameC
 }  // namespace
 
 void APickSuggestionState::_Act(GameContext& gameContext) {
-  AIStates::Register(gameContext,
+  RegisterSeatAction(gameContext,
                      std::make_shared<Action::ActionSuggest>(m_PlayerId, _DetermineSuggestion(gameContext)),
                      kLogChannel);
 }

@@ -8,6 +8,7 @@
 #include "game/ai/components/AIDecisionComponents.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -59,7 +60,7 @@ void APickTurnEndOptionState::_Act(GameContext& gameContext) {
     action = std::make_shared<Action::ActionSetPlayerState_PickAccusation>(m_PlayerId);
   else
     action = std::make_shared<Action::ActionSetPlayerState_Ready>(m_PlayerId, Players::EPlayerState::Ready);
-  AIStates::Register(gameContext, std::move(action), kLogChannel);
+  RegisterSeatAction(gameContext, std::move(action), kLogChannel);
 }
 
 }  // namespace Vesko::Logic

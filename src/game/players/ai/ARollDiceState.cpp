@@ -122,7 +122,7 @@ bool ARollDiceState::Update(GameContext& gameContext) {
   const Data::GameData* game = gameContext.GetGameData();
   const Data::EGameType type = game ? game->GameType() : Data::EGameType::SinglePlayer;
   if (dice && SharesDiceThrows(type)) replay = dice->FetchSimulationRollReplayData();
-  AIStates::Register(gameContext, std::make_shared<Action::ActionRollDice>(m_PlayerId, *m_CurrentRoll, replay),
+  RegisterSeatAction(gameContext, std::make_shared<Action::ActionRollDice>(m_PlayerId, *m_CurrentRoll, replay),
                      kLogChannel);
   return true;
 }

@@ -4,11 +4,12 @@
 
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
 void AViewViriCardsConsequencesState::_Act(GameContext& gameContext) {
-  AIStates::Register(gameContext,
+  RegisterSeatAction(gameContext,
                      std::make_shared<Action::ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences>(m_PlayerId),
                      kLogChannel);
 }

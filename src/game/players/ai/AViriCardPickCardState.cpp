@@ -10,6 +10,7 @@
 #include "game/content/ViriCard.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -50,7 +51,7 @@ void AViriCardPickCardState::_Act(GameContext& gameContext) {
     const Data::GameCardId card = picker.PickHandCard(rng, *sheet, viriCard);
     action = std::make_shared<Action::ActionShowCardForViriCard>(m_PlayerId, card.Value(), m_PlayerId, std::string());
   }
-  AIStates::Register(gameContext, std::move(action), kLogChannel);
+  RegisterSeatAction(gameContext, std::move(action), kLogChannel);
 }
 
 }  // namespace Vesko::Logic

@@ -9,6 +9,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
@@ -38,7 +39,7 @@ void AViriCardPickLocationState::_Act(GameContext& gameContext) {
     M::LogError(kLogChannel, "player " + m_PlayerId + ": the picked square " + square.ToString() + " is in no room");
     return;
   }
-  AIStates::Register(gameContext, std::make_shared<Action::ActionPickLocationToMoveForViriCard>(m_PlayerId, room->Name),
+  RegisterSeatAction(gameContext, std::make_shared<Action::ActionPickLocationToMoveForViriCard>(m_PlayerId, room->Name),
                      kLogChannel);
 }
 

@@ -6,6 +6,7 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/ai/components/AIDecisionComponents.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/PlayerData.h"
 
 using QztLogger::M;
@@ -22,7 +23,7 @@ void AViriCardPickPlayerState::_Act(GameContext& gameContext) {
     M::LogError(kLogChannel, "player " + m_PlayerId + ": the picker chose no player");
     return;
   }
-  AIStates::Register(gameContext,
+  RegisterSeatAction(gameContext,
                      std::make_shared<Action::ActionSetPlayerState_ViriCardRespond>(
                          chosen, Action::ActionSetPlayerState_ViriCardRespond::kAnyCard),
                      kLogChannel);

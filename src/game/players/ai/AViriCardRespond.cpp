@@ -11,6 +11,7 @@
 #include "game/logic/GameContext.h"
 #include "game/logic/ITimeProvider.h"
 #include "game/players/ai/AIStateSupport.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
@@ -34,7 +35,7 @@ bool AViriCardRespond::Update(GameContext& gameContext) {
     M::LogError(kLogChannel, "player " + m_PlayerId + ": no card to show");
     return true;
   }
-  AIStates::Register(gameContext,
+  RegisterSeatAction(gameContext,
                      std::make_shared<Action::ActionShowCardForViriCard>(m_PlayerId, card, m_PlayerId, std::string()),
                      kLogChannel);
   return true;

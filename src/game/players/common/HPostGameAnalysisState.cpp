@@ -8,38 +8,36 @@
 #include "core/logging/M.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
 namespace {
 
 constexpr const char* kChannel = "HPostGameAnalysisState";
-using Handler = Events::Input::InputEventDispatcher<>::Handler;
 
 }  // namespace
 
 void HPostGameAnalysisState::Enter(GameContext& gameContext) {
   m_GameContext = &gameContext;
   m_ExitGame = false;
-  if (auto* registry = gameContext.GetEventDispatcher()) {
-    auto& input = registry->InputDispachers;
-    input.GoToScoreScreenPicked.Subscribe(Handler::Bind<&HPostGameAnalysisState::OnBackButtonPressed>(this));
-    input.GoToMainMenuPicked.Subscribe(Handler::Bind<&HPostGameAnalysisState::_GoToMainMenu>(this));
-    input.GoToViriSheetComparison.Subscribe(Handler::Bind<&HPostGameAnalysisState::_GoToViriSheetComparison>(this));
-  }
+  _Subscribe(gameContext, true);
 }
 
 bool HPostGameAnalysisState::Update(GameContext& /*gameContext*/) { return m_ExitGame; }
 
 void HPostGameAnalysisState::Exit(GameContext& gameContext) {
-  if (auto* registry = gameContext.GetEventDispatcher()) {
-    auto& input = registry->InputDispachers;
-    input.GoToScoreScreenPicked.Unsubscribe(Handler::Bind<&HPostGameAnalysisState::OnBackButtonPressed>(this));
-    input.GoToMainMenuPicked.Unsubscribe(Handler::Bind<&HPostGameAnalysisState::_GoToMainMenu>(this));
-    input.GoToViriSheetComparison.Unsubscribe(
-        Handler::Bind<&HPostGameAnalysisState::_GoToViriSheetComparison>(this));
-  }
+  _Subscribe(gameContext, false);
   m_GameContext = nullptr;
+}
+
+void HPostGameAnalysisState::_Subscribe(GameContext& gameContext, bool subscribe) {
+  auto* registry = gameContext.GetEventDispatcher();
+  if (!registry) return;
+  auto& input = registry->InputDispachers;
+  Follow<&HPostGameAnalysisState::OnBackButtonPressed>(input.GoToScoreScreenPicked, this, subscribe);
+  Follow<&HPostGameAnalysisState::_GoToMainMenu>(input.GoToMainMenuPicked, this, subscribe);
+  Follow<&HPostGameAnalysisState::_GoToViriSheetComparison>(input.GoToViriSheetComparison, this, subscribe);
 }
 
 void HPostGameAnalysisState::OnBackButtonPressed() {

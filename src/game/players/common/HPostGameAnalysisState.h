@@ -21,6 +21,8 @@ public:
   bool ExitGame() const { return m_ExitGame; }
 
 protected:
+  void _Subscribe(GameContext& gameContext, bool subscribe);
+
   bool m_ExitGame = false;
   GameContext* m_GameContext = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -23,11 +24,7 @@ void HConfirmReadyState::_Subscribe(GameContext& gameContext, bool subscribe) {
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.ConfirmReadySelectedDispatcher.Subscribe<&HConfirmReadyState::_OnConfirmReady>(this);
-  } else {
-    input.ConfirmReadySelectedDispatcher.Unsubscribe<&HConfirmReadyState::_OnConfirmReady>(this);
-  }
+  Follow<&HConfirmReadyState::_OnConfirmReady>(input.ConfirmReadySelectedDispatcher, this, subscribe);
 }
 
 void HConfirmReadyState::_OnConfirmReady() {

@@ -23,6 +23,7 @@
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/EPlayerState.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
@@ -42,15 +43,6 @@ namespace {
 constexpr const char* kLogChannel = "HLobbyState";
 constexpr const char* kMenuContext = "frontend";
 constexpr const char* kInviteTerm = "GeneralFrontend/Text/InviteDescription";
-
-template <auto Method, class Dispatcher, class Receiver>
-void Follow(Dispatcher& dispatcher, Receiver* receiver, bool subscribe) {
-  if (subscribe) {
-    dispatcher.template Subscribe<Method>(receiver);
-  } else {
-    dispatcher.template Unsubscribe<Method>(receiver);
-  }
-}
 
 void ShowMenu(const std::shared_ptr<UI::MenuSystem::Menu>& menu) {
   if (UI::MenuSystem::MenuManager* manager = UI::MenuSystem::MenuManager::Instance()) manager->Show(menu);

@@ -4,6 +4,7 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -23,13 +24,8 @@ void HPickAccusationState::_Subscribe(GameContext& gameContext, bool subscribe) 
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.AccusationCanceledDispatcher.Subscribe<&HPickAccusationState::_OnAccusationCanceled>(this);
-    input.AccusationPickedDispatcher.Subscribe<&HPickAccusationState::_OnAccusationChosen>(this);
-  } else {
-    input.AccusationCanceledDispatcher.Unsubscribe<&HPickAccusationState::_OnAccusationCanceled>(this);
-    input.AccusationPickedDispatcher.Unsubscribe<&HPickAccusationState::_OnAccusationChosen>(this);
-  }
+  Follow<&HPickAccusationState::_OnAccusationCanceled>(input.AccusationCanceledDispatcher, this, subscribe);
+  Follow<&HPickAccusationState::_OnAccusationChosen>(input.AccusationPickedDispatcher, this, subscribe);
 }
 
 void HPickAccusationState::_OnAccusationCanceled() {

@@ -4,6 +4,7 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -24,13 +25,8 @@ void HPickFollowUpQuestionState::_Subscribe(GameContext& gameContext, bool subsc
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.FollowUpQuestionConfirmedDispatcher.Subscribe<&HPickFollowUpQuestionState::_OnFollowUpButtonConfirmButtonClicked>(this);
-    input.ConfirmReadySelectedDispatcher.Subscribe<&HPickFollowUpQuestionState::_OnReadyToEndTurnOption>(this);
-  } else {
-    input.FollowUpQuestionConfirmedDispatcher.Unsubscribe<&HPickFollowUpQuestionState::_OnFollowUpButtonConfirmButtonClicked>(this);
-    input.ConfirmReadySelectedDispatcher.Unsubscribe<&HPickFollowUpQuestionState::_OnReadyToEndTurnOption>(this);
-  }
+  Follow<&HPickFollowUpQuestionState::_OnFollowUpButtonConfirmButtonClicked>(input.FollowUpQuestionConfirmedDispatcher, this, subscribe);
+  Follow<&HPickFollowUpQuestionState::_OnReadyToEndTurnOption>(input.ConfirmReadySelectedDispatcher, this, subscribe);
 }
 
 void HPickFollowUpQuestionState::_OnFollowUpButtonConfirmButtonClicked(const std::string& pickedPlayer,

@@ -9,6 +9,7 @@
 #include "game/state/PlayerData.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -42,11 +43,7 @@ void HPickSuggestionReplyState::_Subscribe(GameContext& gameContext, bool subscr
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.SuggestionCardToRevealPickedDispatcher.Subscribe<&HPickSuggestionReplyState::_OnSuggestionReplyPicked>(this);
-  } else {
-    input.SuggestionCardToRevealPickedDispatcher.Unsubscribe<&HPickSuggestionReplyState::_OnSuggestionReplyPicked>(this);
-  }
+  Follow<&HPickSuggestionReplyState::_OnSuggestionReplyPicked>(input.SuggestionCardToRevealPickedDispatcher, this, subscribe);
 }
 
 void HPickSuggestionReplyState::_OnSuggestionReplyPicked(const Data::GameCardId& reply) {

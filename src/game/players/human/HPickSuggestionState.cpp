@@ -3,6 +3,7 @@
 #include "game/actions/ActionSuggest.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -23,11 +24,7 @@ void HPickSuggestionState::_Subscribe(GameContext& gameContext, bool subscribe) 
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.SuggestionPickedDispatcher.Subscribe<&HPickSuggestionState::_OnSuggestionChosen>(this);
-  } else {
-    input.SuggestionPickedDispatcher.Unsubscribe<&HPickSuggestionState::_OnSuggestionChosen>(this);
-  }
+  Follow<&HPickSuggestionState::_OnSuggestionChosen>(input.SuggestionPickedDispatcher, this, subscribe);
 }
 
 void HPickSuggestionState::_OnSuggestionChosen(const Data::GameCardSet& suggestion) {

@@ -3,6 +3,7 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -23,13 +24,8 @@ void HPickTurnEndOptionState::_Subscribe(GameContext& gameContext, bool subscrib
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.EndTurnOptionSelectedDispatcher.Subscribe<&HPickTurnEndOptionState::_OnReadyToEndTurnOption>(this);
-    input.AccusationOptionSelectedDispatcher.Subscribe<&HPickTurnEndOptionState::_OnAccusationOption>(this);
-  } else {
-    input.EndTurnOptionSelectedDispatcher.Unsubscribe<&HPickTurnEndOptionState::_OnReadyToEndTurnOption>(this);
-    input.AccusationOptionSelectedDispatcher.Unsubscribe<&HPickTurnEndOptionState::_OnAccusationOption>(this);
-  }
+  Follow<&HPickTurnEndOptionState::_OnReadyToEndTurnOption>(input.EndTurnOptionSelectedDispatcher, this, subscribe);
+  Follow<&HPickTurnEndOptionState::_OnAccusationOption>(input.AccusationOptionSelectedDispatcher, this, subscribe);
 }
 
 void HPickTurnEndOptionState::_OnReadyToEndTurnOption() {

@@ -36,13 +36,8 @@ void HRollDiceState::_Subscribe(GameContext& gameContext, bool subscribe) {
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.ValidDiceRollDispatcher.Subscribe<&HRollDiceState::_OnDiceRollResult>(this);
-    input.InvalidDiceRollDispatcher.Subscribe<&HRollDiceState::_OnInvalidDiceRoll>(this);
-  } else {
-    input.ValidDiceRollDispatcher.Unsubscribe<&HRollDiceState::_OnDiceRollResult>(this);
-    input.InvalidDiceRollDispatcher.Unsubscribe<&HRollDiceState::_OnInvalidDiceRoll>(this);
-  }
+  Follow<&HRollDiceState::_OnDiceRollResult>(input.ValidDiceRollDispatcher, this, subscribe);
+  Follow<&HRollDiceState::_OnInvalidDiceRoll>(input.InvalidDiceRollDispatcher, this, subscribe);
 }
 
 void HRollDiceState::_OnDiceRollResult(const std::vector<int>& rolledFaceIndexes) {

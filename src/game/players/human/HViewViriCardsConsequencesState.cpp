@@ -3,6 +3,7 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -23,11 +24,7 @@ void HViewViriCardsConsequencesState::_Subscribe(GameContext& gameContext, bool 
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.ViriCardReadyToContinueSelectedDispatcher.Subscribe<&HViewViriCardsConsequencesState::_ReadyToContinue>(this);
-  } else {
-    input.ViriCardReadyToContinueSelectedDispatcher.Unsubscribe<&HViewViriCardsConsequencesState::_ReadyToContinue>(this);
-  }
+  Follow<&HViewViriCardsConsequencesState::_ReadyToContinue>(input.ViriCardReadyToContinueSelectedDispatcher, this, subscribe);
 }
 
 void HViewViriCardsConsequencesState::_ReadyToContinue() {

@@ -9,6 +9,7 @@
 #include "game/state/GameData.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -32,11 +33,7 @@ void HViriCardPickCardState::_Subscribe(GameContext& gameContext, bool subscribe
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.ViriCardChosenDispatcher.Subscribe<&HViriCardPickCardState::_CardChosen>(this);
-  } else {
-    input.ViriCardChosenDispatcher.Unsubscribe<&HViriCardPickCardState::_CardChosen>(this);
-  }
+  Follow<&HViriCardPickCardState::_CardChosen>(input.ViriCardChosenDispatcher, this, subscribe);
 }
 
 void HViriCardPickCardState::_CardChosen(const Data::GameCardId& cardId) {

@@ -5,6 +5,7 @@
 #include "game/state/GameData.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -25,11 +26,7 @@ void HViriCardPickPlayerState::_Subscribe(GameContext& gameContext, bool subscri
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.ViriCardPlayerChosenDispatcher.Subscribe<&HViriCardPickPlayerState::_PlayerChoosen>(this);
-  } else {
-    input.ViriCardPlayerChosenDispatcher.Unsubscribe<&HViriCardPickPlayerState::_PlayerChoosen>(this);
-  }
+  Follow<&HViriCardPickPlayerState::_PlayerChoosen>(input.ViriCardPlayerChosenDispatcher, this, subscribe);
 }
 
 void HViriCardPickPlayerState::_PlayerChoosen(const std::string& chosenPlayer) {

@@ -7,6 +7,7 @@
 #include "game/state/PlayerData.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 
@@ -31,11 +32,7 @@ void HViriCardRespondState::_Subscribe(GameContext& gameContext, bool subscribe)
   Events::EventDispatcherRegistry* registry = _Registry(gameContext);
   if (!registry) return;
   auto& input = registry->InputDispachers;
-  if (subscribe) {
-    input.ViriCardChosenDispatcher.Subscribe<&HViriCardRespondState::_CardPicked>(this);
-  } else {
-    input.ViriCardChosenDispatcher.Unsubscribe<&HViriCardRespondState::_CardPicked>(this);
-  }
+  Follow<&HViriCardRespondState::_CardPicked>(input.ViriCardChosenDispatcher, this, subscribe);
 }
 
 void HViriCardRespondState::_CardPicked(const Data::GameCardId& cardId) {
