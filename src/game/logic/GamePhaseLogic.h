@@ -78,7 +78,7 @@ protected:
   virtual void _HandlePhaseExitInputStateChange(GameContext& /*context*/) {}
   // The phase's master-client logic; the match flow fills these in.
   virtual std::unique_ptr<MasterClientPhaseLogic> _CreateMasterClientLogic() { return nullptr; }
-  // Online games. inactivity handling.
+  // Online games' inactivity handling.
   virtual std::unique_ptr<InactivityLogic> _CreateInactivityLogic() { return std::make_unique<InactivityLogic>(); }
   void _CreateMasterClientLogicIfNeeded(GameContext& context);
 

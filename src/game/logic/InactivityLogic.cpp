@@ -43,17 +43,6 @@ void ShowMenu(const std::shared_ptr<UI::MenuSystem::Menu>& menu) {
 
 }  // namespace
 
-InactivityLogic::InactivityLogic()
-    : NON_INPUT_STATES{EPlayerState::Idle,
-                       EPlayerState::Ready,
-                       EPlayerState::WaitForAllPlayersToPickLocationOrCardForViriCard,
-                       EPlayerState::WaitForAllPlayersToViewViriCardsConsequences,
-                       EPlayerState::EnterBoardFromLobby,
-                       EPlayerState::SendViriSheetNotes,
-                       EPlayerState::EnterPostGameAnalysis,
-                       EPlayerState::WaitForAllPlayersToViewViriCardsConsequences,
-                       EPlayerState::WaitForAllPlayersToPickLocationOrCardForViriCard} {}
-
 InactivityLogic::~InactivityLogic() = default;
 
 bool InactivityLogic::IsNonInputState(int stateIndex) const {
@@ -92,10 +81,9 @@ void InactivityLogic::_HandleInactivity(GameContext& context, const Data::Player
     const std::string localId = local && local->LocalPlayerId() ? *local->LocalPlayerId() : std::string("null");
     M::LogWarningF(kLogChannel, "Showing inactivity warning for player {0}. State idx: {1}. LGD playerId: {2}",
                    playerData.PlayerId(), playerData.LogicStateIndex(), localId);
-    if (!IsNonInputState(playerData.LogicStateIndex())) {
-      m_InactivityWarningOverlay = MenuFactory::CreateInstance<InactivityWarningOverlay>(kOverlayContext);
-      ShowMenu(m_InactivityWarningOverlay);
-    }
+    // The caller counts only in input states, so the warning always shows.
+    m_InactivityWarningOverlay = MenuFactory::CreateInstance<InactivityWarningOverlay>(kOverlayContext);
+    ShowMenu(m_InactivityWarningOverlay);
   }
   // 11 at exactly the warning time, down to 1 just before the takeover.
   if (m_InactivityWarningOverlay)

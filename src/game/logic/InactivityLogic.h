@@ -34,7 +34,7 @@ public:
   // The resource context the overlays are created in.
   static constexpr const char* kOverlayContext = "ingame";
 
-  InactivityLogic();
+  InactivityLogic() = default;
   virtual ~InactivityLogic();
 
   virtual void Update(GameContext& gameContext);
@@ -53,7 +53,13 @@ private:
   float m_InactivityTime = 0.0f;
   std::shared_ptr<UI::MenuSystem::InactivityReplacedOverlay> m_InactivityOverlay;
   std::shared_ptr<UI::MenuSystem::InactivityWarningOverlay> m_InactivityWarningOverlay;
-  std::array<Players::EPlayerState, 9> NON_INPUT_STATES;
+  static constexpr std::array NON_INPUT_STATES{Players::EPlayerState::Idle,
+                                               Players::EPlayerState::Ready,
+                                               Players::EPlayerState::WaitForAllPlayersToPickLocationOrCardForViriCard,
+                                               Players::EPlayerState::WaitForAllPlayersToViewViriCardsConsequences,
+                                               Players::EPlayerState::EnterBoardFromLobby,
+                                               Players::EPlayerState::SendViriSheetNotes,
+                                               Players::EPlayerState::EnterPostGameAnalysis};
 };
 
 }  // namespace Vesko::Logic

@@ -97,10 +97,15 @@ void LoadGameLogic::StartLoadGame(GameContext& context, const Data::LoadGameOpti
     M::LogError(kLogChannel, "StartLoadGame: the context holds no game data to replay");
     return;
   }
+  StartLoadGame(context, *given, loadGameOptions);
+}
+
+void LoadGameLogic::StartLoadGame(GameContext& context, const Data::GameData& saved,
+                                  const Data::LoadGameOptions& loadGameOptions) {
   // Replaying runs the saved actions again; a copy keeps the caller's game
   // data and its action objects as they are.
   auto original = std::make_shared<Data::GameData>();
-  if (!Data::TryReadState(Data::WriteState(*given), *original, nullptr, kLogChannel)) {
+  if (!Data::TryReadState(Data::WriteState(saved), *original, nullptr, kLogChannel)) {
     M::LogError(kLogChannel, "StartLoadGame: the game data could not be copied; nothing is replayed");
     return;
   }

@@ -55,6 +55,9 @@ public:
 
   // Reads only the options' QuickLoad and SimulateIncomingActionsCount.
   void StartLoadGame(GameContext& context, const Data::LoadGameOptions& loadGameOptions);
+  // The same for a match held elsewhere than in the context; the context's
+  // game data is replaced by the restored one.
+  void StartLoadGame(GameContext& context, const Data::GameData& saved, const Data::LoadGameOptions& loadGameOptions);
   void Update(GameContext& context) override;
   // Nothing registers actions during a replay: logged and ignored.
   void RegisterAction(GameContext& context, Action::BaseAction::Ptr action, bool replicate) override;

@@ -1,7 +1,5 @@
 #include "game/logic/MasterClientBoardPhaseLogic.h"
 
-#include <algorithm>
-
 #include "game/actions/ActionEndTurn.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionStartGame.h"
@@ -16,16 +14,6 @@ namespace Vesko::Logic {
 
 using Players::EPlayerState;
 
-namespace {
-
-bool AllSeatsIn(const Data::GameData& gameData, EPlayerState state) {
-  return std::all_of(gameData.Players().begin(), gameData.Players().end(), [state](const auto& seat) {
-    return !seat || seat->LogicStateIndex() == static_cast<int>(state);
-  });
-}
-
-}  // namespace
-
 void MasterClientBoardPhaseLogic::_OnPlayerLeftRoomEvent(PlayerPtr /*player*/) {
   if (m_GameContext) _UpdatePrimaryPlayerIfNeeded(*m_GameContext);
 }
@@ -35,11 +23,11 @@ void MasterClientBoardPhaseLogic::Update(GameContext& gameContext) {
   const GameLogic* gameLogic = gameContext.GetGameLogic();
   if (!gameData || !gameLogic) return;
   if (!gameLogic->GetCurrentPhase<LobbyPhaseLogic>() && gameData->GameHistory().Empty() &&
-      AllSeatsIn(*gameData, EPlayerState::EnterBoardFromLobby)) {
+      _AllSeatsIn(*gameData, EPlayerState::EnterBoardFromLobby)) {
     _Register(gameContext, std::make_shared<Action::ActionStartGame>());
     gameData = gameContext.GetGameData();
   }
-  if (!gameData || !AllSeatsIn(*gameData, EPlayerState::Ready)) return;
+  if (!gameData || !_AllSeatsIn(*gameData, EPlayerState::Ready)) return;
   // Each step reads the turn seat afresh: the previous one may have moved it on.
   auto current = gameData->GetCurrentPlayer();
   if (current && current->NextState() == EPlayerState::Ready)

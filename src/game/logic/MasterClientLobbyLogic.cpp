@@ -97,8 +97,6 @@ void MasterClientLobbyLogic::Enter(GameContext& gameContext) {
   }
 }
 
-void MasterClientLobbyLogic::Exit(GameContext& gameContext) { MasterClientPhaseLogic::Exit(gameContext); }
-
 // [SECTION] Room parameters
 
 void MasterClientLobbyLogic::_CheckAndAdjustGameSetupParametersIfNeeded(GameContext& gameContext) {
@@ -222,8 +220,7 @@ std::uint32_t MasterClientLobbyLogic::LobbyPlayerRequirements(const GameContext&
 bool MasterClientLobbyLogic::_AreAllPlayersReady(const GameContext& gameContext) {
   const Data::GameData* gameData = gameContext.GetGameData();
   if (!gameData || LobbyPlayerRequirements(gameContext) != 0) return false;
-  return std::all_of(gameData->Players().begin(), gameData->Players().end(),
-                     [](const auto& seat) { return !seat || IsReady(*seat); });
+  return _AllSeatsIn(*gameData, EPlayerState::LobbyReady);
 }
 
 void MasterClientLobbyLogic::_UpdatePlayerReadyStateIfNeeded(GameContext& gameContext) {

@@ -19,7 +19,6 @@ public:
   static constexpr const char* kBotTimerKey = "lobby_bottimer";
 
   void Enter(GameContext& gameContext) override;
-  void Exit(GameContext& gameContext) override;
   void _OnPlayerEnteredRoomEvent(PlayerPtr player) override;
   void _OnPlayerLeftRoomEvent(PlayerPtr player) override;
   void Update(GameContext& gameContext) override;

@@ -1,5 +1,7 @@
 #include "game/logic/MasterClientPhaseLogic.h"
 
+#include <algorithm>
+
 #include "core/logging/M.h"
 #include "engine/codec/Bytes.h"
 #include "game/actions/LocalPlaySetupActions.h"
@@ -52,6 +54,12 @@ void MasterClientPhaseLogic::_OnPlayerEnteredRoomEvent(PlayerPtr player) {
 
 void MasterClientPhaseLogic::_Register(GameContext& gameContext, std::shared_ptr<Action::BaseAction> action) {
   if (GameLogic* gameLogic = gameContext.GetGameLogic()) gameLogic->RegisterAction(gameContext, std::move(action), true);
+}
+
+bool MasterClientPhaseLogic::_AllSeatsIn(const Data::GameData& gameData, Players::EPlayerState state) {
+  return std::all_of(gameData.Players().begin(), gameData.Players().end(), [state](const auto& seat) {
+    return !seat || seat->LogicStateIndex() == static_cast<int>(state);
+  });
 }
 
 void MasterClientPhaseLogic::_UpdatePrimaryPlayerIfNeeded(GameContext& gameContext) {

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "game/players/EPlayerState.h"
+
 namespace Qzt::Network {
 class IMultiplayerController;
 class NetworkPlayer;
@@ -14,6 +16,9 @@ class NetworkPlayer;
 
 namespace Vesko::Action {
 class BaseAction;
+}
+namespace Vesko::Data {
+class GameData;
 }
 
 namespace Vesko::Logic {
@@ -45,6 +50,8 @@ public:
 
 protected:
   static void _Register(GameContext& gameContext, std::shared_ptr<Action::BaseAction> action);
+  // Every seat of the match (empty ones aside) is in that state.
+  static bool _AllSeatsIn(const Data::GameData& gameData, Players::EPlayerState state);
 
   GameContext* m_GameContext = nullptr;
 

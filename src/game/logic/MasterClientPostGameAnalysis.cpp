@@ -1,7 +1,5 @@
 #include "game/logic/MasterClientPostGameAnalysis.h"
 
-#include <algorithm>
-
 #include "game/actions/ActionEnterPostGameAnalysisPhase.h"
 #include "game/logic/BoardPhaseLogic.h"
 #include "game/logic/GameContext.h"
@@ -17,10 +15,7 @@ void MasterClientPostGameAnalysis::Update(GameContext& gameContext) {
   const GameLogic* gameLogic = gameContext.GetGameLogic();
   if (!gameData || !gameLogic || gameLogic->GetCurrentPhase<BoardPhaseLogic>() || !gameData->PostGameHistory().Empty())
     return;
-  const bool allArrived = std::all_of(gameData->Players().begin(), gameData->Players().end(), [](const auto& seat) {
-    return !seat || seat->LogicStateIndex() == static_cast<int>(Players::EPlayerState::EnterPostGameAnalysis);
-  });
-  if (!allArrived) return;
+  if (!_AllSeatsIn(*gameData, Players::EPlayerState::EnterPostGameAnalysis)) return;
   const bool sendNotes = Action::PostGameAnalysis::ActionEnterPostGameAnalysisPhase::ShouldCompareSheets(*gameData);
   const std::string firstSeat = gameLogic->GetFirstHumanOrAIPlayerId(gameContext).value_or("");
   _Register(gameContext, std::make_shared<Action::PostGameAnalysis::ActionEnterPostGameAnalysisPhase>(firstSeat, sendNotes));

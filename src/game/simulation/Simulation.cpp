@@ -259,14 +259,16 @@ std::shared_ptr<GameData> Simulation::Replay(const GameData& finished,
     if (error) *error = "the match has no seats or no board actions to replay";
     return nullptr;
   }
-  // The replay starts from a JSON copy of what it is given: the finished
-  // match and its action objects stay as they are.
-  auto saved = std::make_shared<GameData>();
-  if (!Data::TryReadState(Data::WriteState(finished), *saved, error, kChannel)) return nullptr;
+  // The load game logic replays a JSON copy of what it is given: the
+  // finished match and its action objects stay as they are.
   auto loader = std::make_unique<Logic::LoadGameLogic>(seats);
   Logic::LoadGameLogic& load = *loader;
-  Match match(dataStore, std::move(loader), saved);
-  load.StartLoadGame(match.context, Data::LoadGameOptions());
+  Match match(dataStore, std::move(loader), std::make_shared<GameData>());
+  load.StartLoadGame(match.context, finished, Data::LoadGameOptions());
+  if (load.State() == Logic::LoadGameLogic::EState::Finished) {
+    if (error) *error = "the match could not be copied for its replay";
+    return nullptr;
+  }
   for (int i = 0; i < kMaxReplayUpdates && !load.NextGameLogic(); ++i) {
     load.Update(match.context);
     match.clock.Update();
@@ -278,13 +280,16 @@ std::shared_ptr<GameData> Simulation::Replay(const GameData& finished,
   return match.context.GetGameDataPtr();
 }
 
-std::string Simulation::CompareReplay(const GameData& finished, const GameData* replayed) {
+std::string Simulation::CompareReplay(const GameData& finished, const GameData* replayed,
+                                      const std::string* finishedJson) {
   if (!replayed) return "nothing was replayed";
   if (replayed->Solution() != finished.Solution()) return "the solution differs";
   if (replayed->WinnerPlayerId() != finished.WinnerPlayerId())
     return "the winner differs: " + replayed->WinnerPlayerId().value_or("nobody") + " instead of " +
            finished.WinnerPlayerId().value_or("nobody");
-  if (Data::WriteState(*replayed) != Data::WriteState(finished)) return "the GameData JSON differs";
+  const std::string replayedJson = Data::WriteState(*replayed);
+  if (finishedJson ? replayedJson != *finishedJson : replayedJson != Data::WriteState(finished))
+    return "the GameData JSON differs";
   return {};
 }
 

@@ -114,8 +114,10 @@ public:
                                                 std::shared_ptr<const DataStore::VeskoDataStore> dataStore,
                                                 std::string* error = nullptr);
   // Empty when the replay gives the same solution, winner and GameData
-  // JSON as the finished match; else what differs.
-  static std::string CompareReplay(const Data::GameData& finished, const Data::GameData* replayed);
+  // JSON as the finished match; else what differs. finishedJson, when
+  // given, is the finished match's JSON already written (its FinalJson).
+  static std::string CompareReplay(const Data::GameData& finished, const Data::GameData* replayed,
+                                   const std::string* finishedJson = nullptr);
 
   // The built content, with the computer strategies registered and the
   // tools' own difficulty added.

@@ -187,7 +187,8 @@ int RunSimulations(const RunnerOptions& options, std::ostream& out, RunnerTotals
       if (options.VerifyReplay) {
         std::string error;
         const auto replayed = Simulation::Replay(*result.GameData, store, &error);
-        const std::string differs = replayed ? Simulation::CompareReplay(*result.GameData, replayed.get()) : error;
+        const std::string differs =
+            replayed ? Simulation::CompareReplay(*result.GameData, replayed.get(), &result.FinalJson) : error;
         if (!differs.empty()) {
           ++totals.Mismatched;
           out << "; REPLAY MISMATCH: " << differs;
