@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/ReadOnlyPersistentStorage.h"
 #include "core/storage/SaveData.h"
@@ -14,10 +16,7 @@
 #include "engine/codec/Bytes.h"
 #include "game/actions/ActionTypes.h"
 #include "game/actions/ReceiveValidator.h"
-#include "game/ai/AIStrategyManager.h"
 #include "game/ai/AIViriSheet.h"
-#include "game/content/AIConfig.h"
-#include "game/content/EVeskoDataType.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
@@ -34,10 +33,7 @@ using Data::GameData;
 std::shared_ptr<const DataStore::VeskoDataStore> Content() {
   auto store = UPlayersTesting::BuiltContent();
   Action::RegisterActionTypes();
-  // Another suite may have reset the process-wide strategies.
-  if (!AI::AIStrategyManager::HasStrategy(DataStore::EAIStrategy::Example_Easy))
-    AI::AIStrategyManager::LoadStrategies(
-        store->GetMetadataCollectionArray<DataStore::AIConfig>(DataStore::EVeskoDataType::AIConfig), {}, {});
+  UPlayersTesting::UseBuiltContentStrategies(false);
   return store;
 }
 
@@ -168,25 +164,14 @@ std::string ComparableJson(const GameData& gameData) {
 
 namespace {
 
-// The JSON text without the member of that name (an object value).
-std::string WithoutObjectMember(std::string json, const std::string& name) {
-  const std::string key = ",\"" + name + "\":{";
-  const std::size_t start = json.find(key);
-  if (start == std::string::npos) return json;
-  std::size_t end = start + key.size();
-  for (int depth = 1; end < json.size() && depth > 0; ++end) {
-    if (json[end] == '{') ++depth;
-    if (json[end] == '}') --depth;
-  }
-  return json.erase(start, end - start);
-}
-
 // A sheet's knowledge without the decision memory of the device that drives
 // the seat: the hypothesis of its last turn-end choice and the cards it chose
 // to reveal for viri cards are written by its pickers, not by actions.
 std::string SharedKnowledge(const AI::AIViriSheet& sheet) {
-  return WithoutObjectMember(WithoutObjectMember(Data::WriteState(sheet), "m_AccusationHypothesis"),
-                             "m_ViriCardsRevealsSet");
+  auto json = nlohmann::ordered_json::parse(Data::WriteState(sheet));
+  json.erase("m_AccusationHypothesis");
+  json.erase("m_ViriCardsRevealsSet");
+  return json.dump();
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
+#include "game/ai/AIStrategyManager.h"
+#include "game/content/AIConfig.h"
+#include "game/content/AIThinkingTimes.h"
+#include "game/content/BotsConfig.h"
+#include "game/content/EVeskoDataType.h"
 #include "game/content/FolderContentSource.h"
 
 namespace UPlayersTesting {
@@ -22,6 +28,29 @@ std::shared_ptr<const DataStore::VeskoDataStore> BuiltContent() {
     if (!store->TryLoad()) ADD_FAILURE() << "the built content does not load from " << folder;
   }
   return store;
+}
+
+void UseBuiltContentStrategies(bool withPersonas) {
+  using AI::AIStrategyManager;
+  using DataStore::EVeskoDataType;
+  const auto store = BuiltContent();
+  const auto configs = store->GetMetadataCollectionArray<DataStore::AIConfig>(EVeskoDataType::AIConfig);
+  const bool strategiesHeld = std::all_of(configs.begin(), configs.end(), [&](const auto& config) {
+    if (!config) return true;
+    const auto held = AIStrategyManager::GetStrategyConfig(AIStrategyManager::ParseStrategyName(config->Name));
+    return std::any_of(configs.begin(), configs.end(), [&](const auto& c) { return c.get() == held.get(); });
+  });
+  const bool personasHeld = !withPersonas || (AIStrategyManager::GetThinkingTime("lobby_bottimer") &&
+                                              !AIStrategyManager::GetBotNames().empty());
+  if (strategiesHeld && personasHeld) return;
+  AIStrategyManager::ResetForTests();
+  if (!withPersonas) {
+    AIStrategyManager::LoadStrategies(configs, {}, {});
+    return;
+  }
+  AIStrategyManager::LoadStrategies(
+      configs, store->GetMetadataCollectionArray<DataStore::AIThinkingTimes>(EVeskoDataType::AIThinkingTimes),
+      store->GetMetadataCollectionArray<DataStore::BotsConfig>(EVeskoDataType::BotsConfig));
 }
 
 std::shared_ptr<Qzt::Network::NetworkPlayer> FakeMultiplayerController::GetPlayer(const std::string& playerId) const {

@@ -20,6 +20,12 @@ namespace UPlayersTesting {
 // The built content of this build; the test fails when it does not load.
 std::shared_ptr<const Vesko::DataStore::VeskoDataStore> BuiltContent();
 
+// The strategy tables are process-wide and other suites load records of
+// their own (or empty them). Makes the built content's strategy records the
+// loaded ones, reloading from scratch when they are not; with personas, its
+// thinking times and bot names as well.
+void UseBuiltContentStrategies(bool withPersonas);
+
 // A room as the tests set it up.
 class FakeMultiplayerController : public Qzt::Network::IMultiplayerController {
 public:

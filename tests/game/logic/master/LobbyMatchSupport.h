@@ -6,22 +6,17 @@
 // follows, as room matches do) and a platform that records the friend-lobby
 // calls and what it was asked to share.
 
-#include "app/platforms/LinuxPlatform.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Platform.h"
+#include "app/platforms/LinuxPlatform.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
 #include "engine/core/Prefs.h"
 #include "engine/runtime/Time.h"
-#include "game/ai/AIStrategyManager.h"
-#include "game/content/AIConfig.h"
-#include "game/content/AIThinkingTimes.h"
-#include "game/content/BotsConfig.h"
-#include "game/content/EVeskoDataType.h"
 #include "game/content/VeskoDataStore.h"
 #include "engine/core/Random.h"
 #include "game/actions/ActionCreateLobby.h"
@@ -122,15 +117,9 @@ struct LobbyMatch {
     localGameData->SetLocalPlayerId(std::string("me"));
     Engine::Prefs::DeleteAll();
     Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
-    // Other suites empty the process-wide strategy tables; the lobby needs
-    // the built content's thinking times and personas.
-    using Vesko::AI::AIStrategyManager;
-    using namespace Vesko::DataStore;
-    const auto store = UPlayersTesting::BuiltContent();
-    if (!AIStrategyManager::GetThinkingTime("lobby_bottimer") || AIStrategyManager::GetBotNames().empty())
-      AIStrategyManager::LoadStrategies(store->GetMetadataCollectionArray<AIConfig>(EVeskoDataType::AIConfig),
-                                        store->GetMetadataCollectionArray<AIThinkingTimes>(EVeskoDataType::AIThinkingTimes),
-                                        store->GetMetadataCollectionArray<BotsConfig>(EVeskoDataType::BotsConfig));
+    // Other suites load strategy tables of their own; the lobby needs the
+    // built content's thinking times and personas.
+    UPlayersTesting::UseBuiltContentStrategies(true);
     auto owned = std::make_unique<RecordingPlatform>();
     platform = owned.get();
     Qzt::Platforms::Platform::ResetForTests(std::move(owned));
