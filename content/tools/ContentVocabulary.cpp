@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -135,24 +134,9 @@ std::string Wrapped(const std::vector<std::string>& items, std::size_t firstColu
   return out;
 }
 
-// A C++ string literal of the text.
-std::string Literal(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20 || u == 0x7f) {
-      char octal[8];
-      std::snprintf(octal, sizeof octal, "\\%03o", u);
-      out += octal;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+// A C++ string literal of an entry. Entries that reach a header name C++
+// names, so they hold letters, digits, underscores and "/": nothing to escape.
+std::string Literal(const std::string& text) { return "\"" + text + "\""; }
 
 std::string EnumHeader(const std::string& name, const std::string& what, const std::vector<VocabularyEntry>& members) {
   std::ostringstream h;
