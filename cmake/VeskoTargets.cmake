@@ -1,10 +1,14 @@
-# vesko_library(<name> <folder> [DEPS ...]): a static library of every source
-# below <folder>. Headers are included relative to the repository root for
-# engine code and relative to src/ for game code.
+# vesko_library(<name> <folder> [DEPS ...] [EXCLUDE <file>...]): a static
+# library of every source below <folder> but the excluded ones (paths relative
+# to the current source folder). Headers are included relative to the
+# repository root for engine code and relative to src/ for game code.
 function(vesko_library name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

@@ -167,6 +167,8 @@ TEST(ContentTool, RecordFaultsNameTheirFileAndLine) {
        "Method = EnterAllRooms(3)", "EnterAllRooms", "'EnterAllRooms' is no case-file rule"},
       {"text key without a text", "Harrowmere/Weapon.rec", "LocKey = Harrowmere/Cards/Oar\n",
        "LocKey = Harrowmere/Cards/Paddle\n", "Harrowmere/Cards/Paddle", "has no English (UK) text"},
+      {"achievement id that makes no name for the code", "Common/Achievement.rec", "[ACH_GAMES_WON]",
+       "[ACH_GAMES-WON]", "[ACH_GAMES-WON]", "'ACH_GAMES-WON' makes no C++ name for EAchievement"},
       {"inventoried sound dropped", "Common/Audio.rec", "[SFX_Countdown]\nName = SFX_Countdown",
        "[SFX_Countdwn]\nName = SFX_Countdwn", nullptr, "the code needs the sound 'SFX_Countdown'"},
   };

@@ -10,6 +10,7 @@
 #include "presentation/FeedbackDispatchEvent.h"
 #include "presentation/SequentialFeedback.h"
 #include "presentation/steps/common/ServiceSteps.h"
+#include "vocabulary/AudioFiles.h"
 
 namespace Vesko::Action {
 
@@ -30,8 +31,9 @@ using D = Events::Feedback::ActionFeedbackEventDispatchers;
 }  // namespace
 
 std::shared_ptr<Feedback::IFeedback> ActionSetPlayerState_EnterBoardFromLobby::CreateFeedback(Logic::GameContext&) {
+  using Audio::AudioFiles;
   return std::make_shared<Feedback::FeedbackStopAudio>(
-      std::vector<std::string>{"Music_FrontEnd_Loop", "Music_FrontEnd_Intro"});
+      std::vector<std::string>{AudioFiles::MUSIC_FRONT_END_LOOP, AudioFiles::MUSIC_FRONT_END_INTRO});
 }
 
 void ActionSetPlayerState_RollDice::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,

@@ -32,6 +32,7 @@
 #include "ui/menus/LobbyMenus.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
+#include "vocabulary/LocKeys.h"
 
 namespace Vesko::Logic {
 
@@ -42,7 +43,7 @@ namespace {
 
 constexpr const char* kLogChannel = "HLobbyState";
 constexpr const char* kMenuContext = "frontend";
-constexpr const char* kInviteTerm = "GeneralFrontend/Text/InviteDescription";
+constexpr const char* kInviteTerm = LocKeys::GeneralFrontend::TEXT_INVITE_DESCRIPTION;
 
 void ShowMenu(const std::shared_ptr<UI::MenuSystem::Menu>& menu) {
   if (UI::MenuSystem::MenuManager* manager = UI::MenuSystem::MenuManager::Instance()) manager->Show(menu);

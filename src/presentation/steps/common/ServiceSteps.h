@@ -8,6 +8,8 @@
 
 #include "presentation/Feedback.h"
 #include "presentation/steps/common/PresentationServices.h"
+#include "vocabulary/EAchievement.h"
+#include "vocabulary/EAchievementStat.h"
 
 namespace Vesko::Feedback {
 
@@ -21,9 +23,11 @@ private:
   std::vector<std::string> m_SoundIds;
 };
 
+// The platform identifier handed on is the member's name.
 class FeedbackGainAchievement : public Feedback {
 public:
-  explicit FeedbackGainAchievement(std::string achievementId) : m_AchievementId(std::move(achievementId)) {}
+  explicit FeedbackGainAchievement(DataStore::EAchievement achievement)
+      : m_AchievementId(Engine::Json::EnumToString(achievement)) {}
   void OnStart() override;
   const std::string& AchievementId() const { return m_AchievementId; }
 
@@ -35,6 +39,8 @@ class FeedbackIncrementAchievementStatProgress : public Feedback {
 public:
   FeedbackIncrementAchievementStatProgress(std::string statId, int increment)
       : m_StatId(std::move(statId)), m_Increment(increment) {}
+  FeedbackIncrementAchievementStatProgress(DataStore::EAchievementStat stat, int increment)
+      : FeedbackIncrementAchievementStatProgress(Engine::Json::EnumToString(stat), increment) {}
   void OnStart() override;
   const std::string& StatId() const { return m_StatId; }
   int Increment() const { return m_Increment; }
