@@ -163,6 +163,13 @@ TEST(ContentTool, RecordFaultsNameTheirFileAndLine) {
        "@collection Robots", "'Robots' is no record kind"},
       {"strategy a difficulty names that does not exist", "Common/AIConfig.rec", "[Example_Hard]", "[Example_Harder]",
        "[Example_Harder]", "is no computer strategy name"},
+      {"strategy parameter of the wrong type", "Common/AIConfig.rec", "DefaultResponseSuggestionPicker(1)",
+       "DefaultResponseSuggestionPicker(often)", "DefaultResponseSuggestionPicker(often)",
+       "strategy Example_Hard does not build: ResponsePicker: DefaultResponseSuggestionPicker: parameter 1 'often' "
+       "is not a float"},
+      {"strategy component given too few parameters", "Common/AIConfig.rec", "DefaultLocationPicker(0.1, 0.8, 0)",
+       "DefaultLocationPicker(0.1, 0.8)", "DefaultLocationPicker(0.1, 0.8)\n",
+       "strategy Example_Easy does not build: LocationPicker: DefaultLocationPicker takes 3 parameters, 2 given"},
       {"case-file rule that does not exist", "Common/CaseFileTask.rec", "Method = EnterRooms(3)",
        "Method = EnterAllRooms(3)", "EnterAllRooms", "'EnterAllRooms' is no case-file rule"},
       {"text key without a text", "Harrowmere/Weapon.rec", "LocKey = Harrowmere/Cards/Oar\n",

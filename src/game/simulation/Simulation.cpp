@@ -159,11 +159,14 @@ std::shared_ptr<const DataStore::VeskoDataStore> Simulation::LoadContent() {
   // since the content was loaded.
   using DataStore::EVeskoDataType;
   if (!AI::AIStrategyManager::HasStrategy(DataStore::EAIStrategy::Example_Medium) ||
-      AI::AIStrategyManager::GetBotNames().empty())
-    AI::AIStrategyManager::LoadStrategies(
-        store->GetMetadataCollectionArray<DataStore::AIConfig>(EVeskoDataType::AIConfig),
-        store->GetMetadataCollectionArray<DataStore::AIThinkingTimes>(EVeskoDataType::AIThinkingTimes),
-        store->GetMetadataCollectionArray<DataStore::BotsConfig>(EVeskoDataType::BotsConfig));
+      AI::AIStrategyManager::GetBotNames().empty()) {
+    std::string failures;
+    if (!AI::AIStrategyManager::LoadStrategies(
+            store->GetMetadataCollectionArray<DataStore::AIConfig>(EVeskoDataType::AIConfig),
+            store->GetMetadataCollectionArray<DataStore::AIThinkingTimes>(EVeskoDataType::AIThinkingTimes),
+            store->GetMetadataCollectionArray<DataStore::BotsConfig>(EVeskoDataType::BotsConfig), &failures))
+      throw SimulationError("the computer strategies do not load: " + failures);
+  }
   return store;
 }
 

@@ -18,6 +18,8 @@
 #include "game/actions/ActionSuggest.h"
 #include "game/actions/ActionSuggestionReply.h"
 #include "game/ai/AIViriSheet.h"
+#include "game/board/GameBoard.h"
+#include "game/content/VeskoDataStore.h"
 #include "game/players/StateSets.h"
 #include "game/players/ai/AConfirmReadyState.h"
 #include "game/players/ai/AMoveState.h"
@@ -303,6 +305,55 @@ TEST(ComputerMove, NearestValidSquareKeepsAValidTargetAndReplacesAnInvalidOne) {
       EXPECT_NE(fallback, Vesko::Utils::Coord::UNINITIALISED);
       EXPECT_TRUE(rig.Game().IsValidPosition(fallback, id, rig.context)) << fallback.ToString();
     }
+  }
+}
+
+TEST(ComputerMove, TheFallbackIsTheNearestValidSquareByTheBoardsDistanceTiesInCoordinateOrder) {
+  using Vesko::Utils::Coord;
+  // The seat may reach only the listed corridor squares (so no room and not
+  // its own square is valid). The board's distance is 1.5 x the Manhattan
+  // distance, rounded half to even, plus 3; coordinate order is row, then
+  // column. Each answer is worked by hand and differs from what a straight-
+  // line distance, a distance from the seat, the first square listed or a
+  // column-first tie would give.
+  struct Case {
+    const char* what;
+    Coord target;
+    std::vector<Coord> reachable;  // in the order the seat's search found them
+    Coord expected;
+  };
+  const Case cases[] = {
+      // (12,15) is 4 steps away (distance 9) though closer in a straight line
+      // (2.8) and to the seat at (7,0); (13,17) is 3 steps (distance 7).
+      {"by steps, not by straight line", Coord(10, 17), {Coord(12, 15), Coord(13, 17)}, Coord(13, 17)},
+      // Both 2 steps (distance 6): row 16 comes before row 17, though the
+      // other has the lower column and is listed first.
+      {"a tie goes to the lower row", Coord(10, 17), {Coord(8, 17), Coord(11, 16), Coord(20, 17)}, Coord(11, 16)},
+      // Both 2 steps in the same row: the lower column.
+      {"a tie in one row goes to the lower column", Coord(10, 17), {Coord(12, 17), Coord(8, 17)}, Coord(8, 17)},
+      // Off the board: measured from the seat's square (7,0); (7,3) is 3 steps,
+      // (3,8) 12.
+      {"a target off the board is measured from the seat", Coord(-50, -50), {Coord(3, 8), Coord(7, 3)}, Coord(7, 3)},
+  };
+  Rig rig(4, EGameMode::Classic);
+  const std::string id = rig.PlayUntil(EPlayerState::Move);
+  ASSERT_FALSE(id.empty());
+  const auto seat = rig.Game().GetPlayerById(id);
+  const auto board = rig.context.GetDataStore()->GetGameBoardById(*rig.Game().BoardId());
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(seat->BoardPosition(), Coord(7, 0)) << "the cases assume the seat's start square";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Vesko::Data::PlayerData::ReachableSpaces reachable;
+    for (const Coord& square : c.reachable) {
+      ASSERT_TRUE(board->GetBoardSpace(square) && !board->GetBoardLocation(square))
+          << square.ToString() << " is no corridor square of the board";
+      reachable.TryAdd(square, 1);
+    }
+    seat->SetReachableSpaces(reachable);
+    ASSERT_FALSE(rig.Game().IsValidPosition(c.target, id, rig.context));
+    EXPECT_EQ(Vesko::Logic::AMoveState::FindNearestValidPosition(rig.Game(), rig.context, id, c.target), c.expected)
+        << "got " << Vesko::Logic::AMoveState::FindNearestValidPosition(rig.Game(), rig.context, id, c.target).ToString();
   }
 }
 
