@@ -285,7 +285,7 @@ void BM_LoadGameLogicReplaysSavedMatch(benchmark::State& state) {
     Logic::GameContext& context = *loading->context;
     state.ResumeTiming();
     loader.StartLoadGame(context, Data::LoadGameOptions());
-    for (frames = 0; frames < 100000 && !loader.NextGameLogic(); ++frames) loader.Update(context);
+    for (frames = 0; frames < 100000 && !loader.IsOver(); ++frames) loader.Update(context);
     state.PauseTiming();
     if (!loader.NextGameLogic() || context.GetGameData()->GameHistory().Count() != saved->GameHistory().Count())
       state.SkipWithError("the replay did not restore the saved match");

@@ -268,13 +268,14 @@ std::shared_ptr<GameData> Simulation::Replay(const GameData& finished,
   Logic::LoadGameLogic& load = *loader;
   Match match(dataStore, std::move(loader), std::make_shared<GameData>());
   load.StartLoadGame(match.context, finished, Data::LoadGameOptions());
-  if (load.State() == Logic::LoadGameLogic::EState::Finished) {
-    if (error) *error = "the match could not be copied for its replay";
-    return nullptr;
-  }
-  for (int i = 0; i < kMaxReplayUpdates && !load.NextGameLogic(); ++i) {
+  for (int i = 0; i < kMaxReplayUpdates && !load.IsOver(); ++i) {
     load.Update(match.context);
     match.clock.Update();
+  }
+  // A failed load leaves a match that cannot go on: it is dropped here.
+  if (load.Result() == Logic::LoadGameLogic::EResult::Failed) {
+    if (error) *error = "the replay failed: " + load.FailureReason();
+    return nullptr;
   }
   if (!load.NextGameLogic()) {
     if (error) *error = "the replay did not finish";

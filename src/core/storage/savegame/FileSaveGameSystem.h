@@ -60,6 +60,14 @@ protected:
     return names;
   }
 
+  std::string _KeepCopy(const std::string& name) override {
+    const std::string path = SavePath(name);
+    if (!FileSystem::File::Exists(path)) return {};
+    const std::string kept = path + "backup";
+    FileSystem::File::WriteAllBytesAtomic(kept, FileSystem::File::ReadAllBytes(path));
+    return kept;
+  }
+
 private:
   std::string m_SaveGamesDirectory;
   std::string m_SaveFileExtension;

@@ -35,11 +35,11 @@ struct LoadingDevice {
         context(saved, local ? local : std::make_shared<Vesko::LocalGameData>(std::string(kHostId), nullptr), &logic,
                 &feedback, view, &clock, &multiplayer, Content(), &registry, nullptr, nullptr) {}
 
-  // Frames until the replay has installed its successor; false when it
-  // did not within the budget.
+  // Frames until the replay has installed its successor or failed; false
+  // when it failed or did not end within the budget.
   bool Load(const Vesko::Data::LoadGameOptions& options, int maxFrames = 100000) {
     logic.StartLoadGame(context, options);
-    for (frames = 0; frames < maxFrames && !logic.NextGameLogic(); ++frames) logic.Update(context);
+    for (frames = 0; frames < maxFrames && !logic.IsOver(); ++frames) logic.Update(context);
     return logic.NextGameLogic() != nullptr;
   }
 
