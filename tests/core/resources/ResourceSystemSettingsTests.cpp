@@ -18,10 +18,8 @@ using namespace Qzt::ResourceSystem;
 using Engine::LogLevel;
 using Engine::RuntimePlatform;
 
-// The content folder of this checkout, found from this file's own path.
-std::string ShippedResources() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../../content/Resources").lexically_normal().string();
-}
+// The content folder of this checkout.
+std::string ShippedResources() { return (std::filesystem::path(VESKO_SOURCE_DIR) / "content/Resources").string(); }
 
 class ResourceSystemSettingsTest : public ResourceTesting::ResourceTest {
 protected:
