@@ -123,14 +123,21 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CustomStorageProcessTest, ::testing::Values("fil
 TEST(FilePersistentStorageTest, DamagedFileIsMovedToTheBackupAndANewProcessStartsEmpty) {
   QztLogger::M::ResetForTests();
   QztLogger::M::Init();
-  const std::string damaged[] = {
-      R"({"Ints":{"count":4)",          // truncated
-      R"({"Ints":{"count":"four"}})",   // wrong kind
-      R"({"Ints":{"count":99999999999}})",  // out of range
-      "[1,2]",
-      std::string("\x00\x01\xFF\xFE", 4),
+  const struct {
+    std::string contents;
+    const char* reason;
+  } damaged[] = {
+      {R"({"Ints":{"count":4)", "malformed JSON"},
+      {R"({"Ints":{"count":"four"}})", "JSON error at $.Ints.count: expected an integer"},
+      {R"({"Ints":{"count":99999999999}})", "JSON error at $.Ints.count: integer out of range"},
+      {"[1,2]", "JSON error at $: expected an object, found an array"},
+      {std::string("\x00\x01\xFF\xFE", 4), "malformed JSON"},
+      // A key twice used to let the last one win: a second "Ints" emptied every integer.
+      {R"({"Ints":{"count":4},"Strings":{"name":"vesko"},"Ints":{}})",
+       R"(JSON error at $.Ints: duplicate key "Ints" (line 1, column 53))"},
+      {R"({"Ints":{"count":4,"count":0}})", R"(JSON error at $.Ints.count: duplicate key "count")"},
   };
-  for (const std::string& contents : damaged) {
+  for (const auto& [contents, reason] : damaged) {
     std::string dir = Testing::NewTempSubdir("damaged");
     std::string path = dir + "/SaveData.vz2";
     File::WriteAllText(path, contents);
@@ -143,6 +150,7 @@ TEST(FilePersistentStorageTest, DamagedFileIsMovedToTheBackupAndANewProcessStart
                             ". Backing up corrupt file to " + path + "backup. Exception was "),
               std::string::npos)
         << r.output;
+    EXPECT_NE(r.output.find(std::string("Exception was ") + reason), std::string::npos) << r.output;
     EXPECT_FALSE(File::Exists(path));
     EXPECT_EQ(File::ReadAllText(path + "backup"), contents);
 
@@ -200,6 +208,7 @@ TEST(PlayerPrefsCustomPersistentStorageTest, DamagedValueIsCopiedToTheBackupKeyA
       "!!not base64!!",
       Engine::Base64::EncodeText(R"({"Ints":)"),
       Engine::Base64::EncodeText(R"({"Strings":{"a":1}})"),
+      Engine::Base64::EncodeText(R"({"Ints":{"count":4},"Ints":{}})"),
   };
   for (const std::string& value : damaged) {
     Engine::Prefs::DeleteAll();

@@ -328,6 +328,14 @@ TEST_F(ActionPipelineTest, AnUnreadableOrRefusedMessageIsLoggedAndDroppedAndTheF
   failing->SetActionId(15);
   match.Receive(0, Data::WriteState(BaseAction::Ptr(failing)));
   match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(14, 14))));
+  // A member twice: the last one would otherwise win without a word.
+  std::string repeated = Data::WriteState(BaseAction::Ptr(Received(16, 16)));
+  repeated.insert(repeated.size() - 1, R"(,"m_ActionId":17)");
+  match.Receive(0, repeated);
+  const EPhase phase = match.Data().CurrentPhase();
+  std::string history = Data::WriteState(match.Data());
+  history.insert(history.size() - 1, R"(,"m_CurrentPhase":"Lobby")");
+  match.Receive(1, history);
 
   match.logic.Update(match.context);
 
@@ -337,6 +345,11 @@ TEST_F(ActionPipelineTest, AnUnreadableOrRefusedMessageIsLoggedAndDroppedAndTheF
   EXPECT_TRUE(log.Contains("Got exception while deserializing incoming action: not json"));
   EXPECT_TRUE(log.Contains("Got exception while deserializing incoming action: {\"$type\":\"Vesko.Tests.NoSuchAction"));
   EXPECT_TRUE(log.Contains("Got exception while deserializing game history: {"));
+  EXPECT_EQ(match.Data().GameHistory().FindAction(16), nullptr);
+  EXPECT_EQ(match.Data().GameHistory().FindAction(17), nullptr);
+  EXPECT_TRUE(log.Contains(R"(JSON error at $.m_ActionId: duplicate key "m_ActionId")"));
+  EXPECT_TRUE(log.Contains(R"(JSON error at $.m_CurrentPhase: duplicate key "m_CurrentPhase")"));
+  EXPECT_EQ(match.Data().CurrentPhase(), phase);
   EXPECT_TRUE(log.Contains("Refused incoming action"));
   EXPECT_FALSE(match.multiplayer.DequeueNetworkMessage());
   match.multiplayer.SetMessageValidator(nullptr);

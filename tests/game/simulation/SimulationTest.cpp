@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/filesystem/Application.h"
+#include "core/filesystem/File.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSuggest.h"
@@ -246,6 +247,31 @@ TEST(SimulationRunner, ABatchReportsEachMatchAndSavesItByItsSeed) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(options.SaveDir) / (std::to_string(seed) + ".vz2")));
   EXPECT_NE(out.str().find("seed 21 Classic 6 seats: "), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("matches per second"), std::string::npos);
+}
+
+// The replay check loads each recorded save as a player's save is loaded.
+TEST(SimulationRunner, TheGoldenCheckReplaysItsRecordsAndRefusesASaveWithAMemberTwice) {
+  using Qzt::FileSystem::File;
+  const std::string folder = Testing::NewTempSubdir("golden");
+  std::ostringstream recorded;
+  ASSERT_EQ(Vesko::Simulation::RecordGolden(folder, 5, recorded), 0) << recorded.str();
+  std::ostringstream checked;
+  EXPECT_EQ(Vesko::Simulation::CheckGolden(folder, checked), 0) << checked.str();
+
+  // A trailing "GameData":null once read as a save without its match.
+  const std::string save = folder + "/Classic_3_5.vz2";
+  std::string text = File::ReadAllText(save);
+  ASSERT_EQ(text.back(), '}');
+  text.insert(text.size() - 1, R"(,"GameData":null)");
+  File::WriteAllText(save, text);
+  std::ostringstream refused;
+  EXPECT_EQ(Vesko::Simulation::CheckGolden(folder, refused), 1);
+  EXPECT_NE(refused.str().find(
+                R"(Classic_3_5.vz2: cannot be read: JSON error at $.GameData: duplicate key "GameData" (line 1, column )"),
+            std::string::npos)
+      << refused.str();
+  EXPECT_NE(refused.str().find("Classic_6_5.vz2: ok"), std::string::npos) << refused.str();
+  EXPECT_EQ(File::ReadAllText(save), text) << "the refused save is left as it was";
 }
 
 }  // namespace
