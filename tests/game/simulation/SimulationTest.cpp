@@ -20,6 +20,8 @@
 #include "game/state/GameData.h"
 #include "game/state/LoadGameData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/PlayerScoreEntry.h"
+#include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "support/TestSupport.h"
 
@@ -89,6 +91,45 @@ TEST(Simulation, ASeedPlaysTheSameMatchByteForByte) {
     EXPECT_EQ(first.FinalJson, again.FinalJson);
     EXPECT_NE(first.FinalJson, PlaySeed(5, mode, 43).FinalJson);
   }
+}
+
+// "<seat>: <entry>" for each entry of the register, in scoring order.
+std::vector<std::string> ScoreLines(const Simulation::MatchResult& result) {
+  std::vector<std::string> lines;
+  for (const auto& entry : result.ScoreEntries) lines.push_back(entry->PlayerId + ": " + entry->ToString());
+  return lines;
+}
+
+// Two matches in one process, as vesko-sim and the headless game play them:
+// the second is scored on its own, even when something left an entry for
+// one of its seat ids in the register, and the register is empty after each.
+TEST(Simulation, EachMatchIsScoredOnAnEmptyRegister) {
+  using Vesko::Data::ScoreController;
+  const auto alone = PlaySeed(4, EGameMode::Classic, 2);
+  ASSERT_TRUE(alone.WinnerPlayerId);
+  ASSERT_FALSE(alone.ScoreEntries.empty());
+  EXPECT_EQ(alone.ScoredWinnerId, alone.WinnerPlayerId);
+  for (const auto& entry : alone.ScoreEntries) {
+    EXPECT_TRUE(entry->MadeAccusation) << "only accusers are scored before the post-game";
+    EXPECT_EQ(entry->Won, entry->PlayerId == *alone.WinnerPlayerId);
+  }
+  EXPECT_TRUE(ScoreController::ScoreEntries().empty());
+  EXPECT_FALSE(ScoreController::WinnerId());
+
+  const auto first = PlaySeed(4, EGameMode::Classic, 1);
+  ASSERT_FALSE(first.ScoreEntries.empty());
+  // A stale winner under one of the next match's seat ids.
+  ScoreController::CalculateIndividualScore(*first.GameData, *Simulation::LoadContent(), "player_1", true, {});
+  const auto second = PlaySeed(4, EGameMode::Classic, 2);
+  EXPECT_EQ(ScoreLines(second), ScoreLines(alone));
+  EXPECT_EQ(second.ScoredWinnerId, alone.WinnerPlayerId);
+  EXPECT_TRUE(ScoreController::ScoreEntries().empty());
+
+  // A replay scores its accusations again, on a register of its own.
+  ScoreController::CalculateIndividualScore(*first.GameData, *Simulation::LoadContent(), "player_1", true, {});
+  ASSERT_TRUE(Simulation::Replay(*alone.GameData, Simulation::LoadContent()));
+  EXPECT_TRUE(ScoreController::ScoreEntries().empty());
+  EXPECT_FALSE(ScoreController::WinnerId());
 }
 
 TEST(Simulation, ReplayShowsAStateThatIsNotWhatItsActionsGive) {
