@@ -11,6 +11,9 @@
 #include <set>
 
 #include "core/filesystem/Application.h"
+#include "engine/json/EnumInfo.h"
+#include "core/storage/savegame/FileSaveGameSystem.h"
+#include "core/storage/serializers/JsonSerializer.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSuggest.h"
@@ -130,6 +133,61 @@ TEST(Simulation, EachMatchIsScoredOnAnEmptyRegister) {
   ASSERT_TRUE(Simulation::Replay(*alone.GameData, Simulation::LoadContent()));
   EXPECT_TRUE(ScoreController::ScoreEntries().empty());
   EXPECT_FALSE(ScoreController::WinnerId());
+}
+
+// Counts what the match asks of the save system.
+class CountingSaves : public Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Vesko::Data::LoadGameData> {
+public:
+  explicit CountingSaves(const std::string& folder)
+      : FileSaveGameSystem(std::make_shared<Qzt::Storage::Serializers::JsonSerializer<Vesko::Data::LoadGameData>>(
+                               Vesko::Data::StateJsonOptions()),
+                           folder, ".vz2") {}
+  int saves = 0;
+  int deletes = 0;
+
+protected:
+  void _SaveGame(const Vesko::Data::LoadGameData& data, const std::string& name) override {
+    ++saves;
+    FileSaveGameSystem::_SaveGame(data, name);
+  }
+  void _DeleteGame(const std::string& name) override {
+    ++deletes;
+    FileSaveGameSystem::_DeleteGame(name);
+  }
+};
+
+// A simulated match is never saved. Without a save system (as vesko-sim
+// runs) a match of every mode logs no error; with one, and the data folder,
+// pointing at an empty folder, the match never touches a save and the
+// folder stays empty.
+TEST(Simulation, AMatchWritesNoSaveAndLogsNoError) {
+  using Saves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Vesko::Data::LoadGameData>;
+  const auto content = Simulation::LoadContent();
+  const std::vector<EGameMode> modes{EGameMode::Classic, EGameMode::Variant, EGameMode::ViriCards};
+  Saves::Init(nullptr);
+  for (const auto mode : modes) {
+    Testing::LogCapture log;
+    const auto result = PlaySeed(4, mode, 11);
+    EXPECT_TRUE(result.GameData->Ended());
+    std::string first;
+    for (const auto& line : log.Lines())
+      if (line.level == Engine::LogLevel::Error && first.empty()) first = line.text;
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Engine::Json::EnumToString(mode) << ", the first: " << first;
+  }
+
+  const std::string folder = Testing::NewTempSubdir("simulation-saves");
+  Qzt::FileSystem::Application::SetPersistentDataPath(folder);
+  auto saves = std::make_shared<CountingSaves>(folder + "/saves");
+  Saves::Init(saves);
+  for (const auto mode : modes) PlaySeed(4, mode, 11);
+  EXPECT_EQ(saves->saves, 0);
+  EXPECT_EQ(saves->deletes, 0);
+  std::string written;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (!entry.is_directory()) written += " " + entry.path().string();
+  EXPECT_EQ(written, "");
+  Saves::Init(nullptr);
+  Qzt::FileSystem::Application::ResetPersistentDataPath();
 }
 
 TEST(Simulation, ReplayShowsAStateThatIsNotWhatItsActionsGive) {
