@@ -26,6 +26,7 @@
 #include "game/state/PlayerScoreEntry.h"
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
+#include "game/state/CoinLedgerSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -41,9 +42,14 @@ Simulation::SimulationSettings Settings(int seats, EGameMode mode) {
   return settings;
 }
 
+// The longest of these matches takes about 320 updates; a rule that keeps a
+// match from ending fails at twice that, well before the tool's own limit.
+constexpr int kTestUpdateCap = 650;
+
 Simulation::MatchResult PlaySeed(int seats, EGameMode mode, int seed) {
   Simulation::RunOptions run;
   run.Seed = seed;
+  run.MaxUpdates = kTestUpdateCap;
   return Simulation::Play(Settings(seats, mode), Simulation::LoadContent(), run);
 }
 
@@ -55,14 +61,16 @@ struct ModeCase {
 class SimulationModes : public ::testing::TestWithParam<ModeCase> {};
 
 // Every mode at the smallest and largest table: the match ends within the
-// limits, replays from its actions to the same state, and every accusation
-// names one card of each category.
+// limits, its coins add up, it replays from its actions to the same state,
+// and every accusation names one card of each category.
 TEST_P(SimulationModes, SeededMatchesEndAndReplayToTheSameState) {
   const auto [mode, seats] = GetParam();
+  int paidQuestions = 0;
   for (int seed = 1; seed <= 12; ++seed) {
     const auto result = PlaySeed(seats, mode, seed);
     ASSERT_TRUE(result.GameData->Ended()) << "seed " << seed;
-    EXPECT_LE(result.Updates, Simulation::kMaxUpdates);
+    EXPECT_EQ(CoinTesting::CoinsUnbalanced(*result.GameData), "") << "seed " << seed;
+    if (mode == EGameMode::Variant) paidQuestions += CoinTesting::KeyQuestionsPaid(*result.GameData);
     ASSERT_TRUE(result.WinnerPlayerId.has_value()) << "seed " << seed;
     EXPECT_GE(result.Accusations, 1);
     EXPECT_EQ(result.MalformedAccusations, 0);
@@ -80,6 +88,7 @@ TEST_P(SimulationModes, SeededMatchesEndAndReplayToTheSameState) {
         EXPECT_EQ(accuse->Accusation().Intersection(category.CardSet).GetNumCards(), 1) << "seed " << seed;
     }
   }
+  if (mode == EGameMode::Variant) EXPECT_GT(paidQuestions, 0) << "the coins were never tried";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SimulationModes,
