@@ -22,10 +22,12 @@
 #include "game/logic/LoadGameLogic.h"
 #include "game/logic/MasterClientPhaseLogic.h"
 #include "game/state/GameData.h"
+#include "game/state/GameDataCheckpoint.h"
 #include "game/state/LoadGameData.h"
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/utils/ActionHistoryUtils.h"
 #include "net/VeskoMultiplayer.h"
@@ -289,13 +291,35 @@ std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& con
 }
 
 void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAction::Ptr& action) {
+  const std::shared_ptr<Data::GameData> gameData = context.GetGameDataPtr();
+  if (!gameData) {
+    RegisterAction(context, action, false);  // refused and logged there
+    return;
+  }
+  // A peer's action that its rules cannot run on this state must leave no
+  // trace: kept in the history it would be autosaved and replayed on load,
+  // and the part of its tree that ran would stay in the state, while the
+  // sender's device never saw it fail.
+  const Data::GameDataCheckpoint before(*gameData);
+  const Data::ScoreControllerInstance scoresBefore = Data::ScoreController::Current();
+  auto undo = [&] {
+    before.Restore(*gameData);
+    Data::ScoreController::Current() = scoresBefore;
+    if (context.GetGameDataPtr() != gameData) context.SetGameData(gameData);
+    if (GameLogic* gameLogic = context.GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(context);
+    // The autosave may already hold it when a step after the rules failed.
+    if (_AutosavesActions()) _SaveGame(gameData, context.GetLocalGameDataPtr(), AutoSaveName(gameData->GameType()));
+  };
   try {
     RegisterAction(context, action, false);
   } catch (const Action::ActionInvariantError&) {
+    undo();
     throw;
   } catch (const std::exception& e) {
-    // A peer's action that its rules cannot run on this state; the frame goes on.
-    M::LogError(kLogChannel, "Could not run incoming action " + action->ToString() + ": " + e.what());
+    undo();
+    // The frame goes on.
+    M::LogError(kLogChannel, "Could not run incoming action " + action->ToString() + ": " + e.what() +
+                                 "; the match is as it was before it");
   }
 }
 

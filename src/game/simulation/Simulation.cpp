@@ -35,6 +35,7 @@
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/state/StateTypes.h"
 #include "net/VeskoMultiplayer.h"
@@ -52,6 +53,16 @@ constexpr const char* kChannel = "Simulation";
 // A replay runs one saved entry per update at most; a finished match has
 // far fewer entries than this.
 constexpr int kMaxReplayUpdates = 200000;
+
+// The score register belongs to one match: cleared when the match is made,
+// as the game controller does, and again when it is over, however it ends.
+class ScoreRegisterOfMatch {
+public:
+  ScoreRegisterOfMatch() { Data::ScoreController::Init(); }
+  ~ScoreRegisterOfMatch() { Data::ScoreController::Cleanup(); }
+  ScoreRegisterOfMatch(const ScoreRegisterOfMatch&) = delete;
+  ScoreRegisterOfMatch& operator=(const ScoreRegisterOfMatch&) = delete;
+};
 
 // One device's match objects, wired as the game controller wires them,
 // with no view, presentation queue or room.
@@ -191,6 +202,7 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
     throw SimulationError("no difficulty " + gameSettings.GameDifficulty);
   if (options.Seed) Engine::Random::InitState(*options.Seed);
 
+  const ScoreRegisterOfMatch scores;
   Match match(dataStore, std::make_unique<Logic::GameLogic>(seats), std::make_shared<GameData>());
   auto lobby = std::make_shared<Action::ActionCreateLobby>(kHostPlayerId, Data::EGameType::Simulation,
                                                            gameSettings.GameMode, themeId, seats,
@@ -249,6 +261,8 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
     if (const auto winner = result.GameData->GetPlayerById(*result.WinnerPlayerId))
       result.WinnerStrategy = winner->AIStrat();
   result.FinalJson = Data::WriteState(*result.GameData);
+  result.ScoreEntries = Data::ScoreController::ScoreEntries();
+  result.ScoredWinnerId = Data::ScoreController::WinnerId();
   if (log) log->Summary(*result.GameData);
   return result;
 }
@@ -264,6 +278,8 @@ std::shared_ptr<GameData> Simulation::Replay(const GameData& finished,
   }
   // The load game logic replays a JSON copy of what it is given: the
   // finished match and its action objects stay as they are.
+  // The replayed accusations score their seats again.
+  const ScoreRegisterOfMatch scores;
   auto loader = std::make_unique<Logic::LoadGameLogic>(seats);
   Logic::LoadGameLogic& load = *loader;
   Match match(dataStore, std::move(loader), std::make_shared<GameData>());

@@ -31,6 +31,7 @@
 #include "game/players/ai/ARollDiceState.h"
 #include "game/state/GameCardDeck.h"
 #include "presentation/FeedbackController.h"
+#include "game/state/CoinLedgerSupport.h"
 #include "views/board/DiceRollReplayData.h"
 #include "views/match/DiceController.h"
 #include "views/match/IGameView.h"
@@ -391,8 +392,11 @@ TEST_P(ComputerSeatsPlay, AMatchToItsEndWithEveryActionAcceptedByTheMirror) {
   Rig rig(4, GetParam(), Vesko::Data::EGameType::Simulation, 21);
   std::map<std::string, Vesko::Logic::StateList> seats;
   std::map<int, int> used;
+  // The Classic match takes about 330 actions and the Variant one about
+  // 410: a rule that keeps the match going fails within seconds.
+  const int maxActions = GetParam() == EGameMode::Variant ? 620 : 500;
   int actions = 0;
-  for (; actions < 4000 && !rig.Game().Ended(); ++actions) {
+  for (; actions < maxActions && !rig.Game().Ended(); ++actions) {
     bool ran = false;
     for (const auto& seat : rig.Game().Players()) {
       if (!seat || seat->PlayerId() == ReplayTesting::kHostId) continue;
@@ -419,6 +423,8 @@ TEST_P(ComputerSeatsPlay, AMatchToItsEndWithEveryActionAcceptedByTheMirror) {
     ASSERT_TRUE(rig.harness.Run(next));
   }
   EXPECT_TRUE(rig.Game().Ended()) << "after " << actions << " actions";
+  EXPECT_EQ(CoinTesting::CoinsUnbalanced(rig.Game()), "");
+  if (GetParam() == EGameMode::Variant) EXPECT_GT(CoinTesting::KeyQuestionsPaid(rig.Game()), 0);
   for (EPlayerState s : {EPlayerState::RollDice, EPlayerState::Move, EPlayerState::PickTurnEndOption,
                          EPlayerState::ConfirmReady})
     EXPECT_GT(used[static_cast<int>(s)], 0) << static_cast<int>(s);
