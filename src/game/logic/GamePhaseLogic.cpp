@@ -257,17 +257,23 @@ bool GamePhaseLogic::_UpdateFeedback(GameContext& context) {
 
 // [SECTION] Incoming messages
 
+std::string GamePhaseLogic::_LogExcerpt(const std::string& text) {
+  constexpr std::size_t kMaxLogged = 512;
+  if (text.size() <= kMaxLogged) return text;
+  return text.substr(0, kMaxLogged) + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
 BaseAction::Ptr GamePhaseLogic::_DecodeAction(GameContext& context, const NetworkMessage& message) const {
   const std::string text = Engine::ToString(message.Message);
   BaseAction::Ptr action;
   std::string error;
   if (!Data::TryReadState(text, action, &error, kLogChannel) || !action) {
-    M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + text);
+    M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + _LogExcerpt(text) + " (" + error + ")");
     return nullptr;
   }
   const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
   if (multiplayer && !multiplayer->MessageValidator().AcceptAction(context, message, *action)) {
-    M::LogWarning(kLogChannel, "Refused incoming action: " + text);
+    M::LogWarning(kLogChannel, "Refused incoming action: " + _LogExcerpt(text));
     return nullptr;
   }
   return action;
@@ -279,7 +285,7 @@ std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& con
   auto gameData = std::make_shared<Data::GameData>();
   std::string error;
   if (!Data::TryReadState(text, *gameData, &error, kLogChannel)) {
-    M::LogError(kLogChannel, "Got exception while deserializing game history: " + text);
+    M::LogError(kLogChannel, "Got exception while deserializing game history: " + _LogExcerpt(text) + " (" + error + ")");
     return nullptr;
   }
   const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
@@ -312,9 +318,12 @@ void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAct
   };
   try {
     RegisterAction(context, action, false);
-  } catch (const Action::ActionInvariantError&) {
+  } catch (const Action::ActionInvariantError& e) {
+    // Broken by what a peer sent, not by this device's own code: the tree is
+    // undone like any other that fails, so a message cannot end the program.
     undo();
-    throw;
+    M::LogError(kLogChannel, "Refused incoming action " + action->ToString() + ", which breaks an invariant: " +
+                                 e.what() + "; the match is as it was before it");
   } catch (const std::exception& e) {
     undo();
     // The frame goes on.

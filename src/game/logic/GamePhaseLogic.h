@@ -116,6 +116,9 @@ protected:
 
   // Decoding and checking of received payloads; null (logged) when the
   // text is no action or game data, or the validator refuses it.
+  // A received text as it goes on the log: its beginning only, since a
+  // hostile peer may send megabytes.
+  static std::string _LogExcerpt(const std::string& text);
   Action::BaseAction::Ptr _DecodeAction(GameContext& context, const Qzt::Network::NetworkMessage& message) const;
   std::shared_ptr<Data::GameData> _DecodeGameData(GameContext& context,
                                                   const Qzt::Network::NetworkMessage& message) const;

@@ -84,7 +84,7 @@ void LobbyPhaseLogic::_ReceiveThemeScroll(GameContext& context, const NetworkMes
     if (!json.is_object() || it == json.end() || !it->is_number()) throw std::invalid_argument("no scroll position");
     remoteEvent.NormalizedHorizontal = it->get<float>();
   } catch (const std::exception& e) {
-    M::LogError(kLobbyChannel, std::string("Got exception while deserializing theme scroll: ") + e.what() + " " + text);
+    M::LogError(kLobbyChannel, std::string("Got exception while deserializing theme scroll: ") + e.what() + " " + _LogExcerpt(text));
     return;
   }
   if (Events::EventDispatcherRegistry* registry = context.GetEventDispatcher())

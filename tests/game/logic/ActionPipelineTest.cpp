@@ -353,6 +353,9 @@ TEST_F(ActionPipelineTest, AnUnreadableOrRefusedMessageIsLoggedAndDroppedAndTheF
   std::string repeated = Data::WriteState(BaseAction::Ptr(Received(16, 16)));
   repeated.insert(repeated.size() - 1, R"(,"m_ActionId":17)");
   match.Receive(0, repeated);
+  // A huge unreadable message goes on the log as its beginning only.
+  const std::string flood = "[" + std::string(1 << 20, '{');
+  match.Receive(0, flood);
   const EPhase phase = match.Data().CurrentPhase();
   std::string history = Data::WriteState(match.Data());
   history.insert(history.size() - 1, R"(,"m_CurrentPhase":"Lobby")");
@@ -372,6 +375,8 @@ TEST_F(ActionPipelineTest, AnUnreadableOrRefusedMessageIsLoggedAndDroppedAndTheF
   EXPECT_TRUE(log.Contains(R"(JSON error at $.m_CurrentPhase: duplicate key "m_CurrentPhase")"));
   EXPECT_EQ(match.Data().CurrentPhase(), phase);
   EXPECT_TRUE(log.Contains("Refused incoming action"));
+  EXPECT_TRUE(log.Contains("... (1048577 bytes in all) ("));
+  for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 2048u) << line.text.substr(0, 80);
   EXPECT_FALSE(match.multiplayer.DequeueNetworkMessage());
   match.multiplayer.SetMessageValidator(nullptr);
 }
@@ -435,6 +440,43 @@ TEST_F(ActionPipelineTest, AReceivedActionThatFailsHalfWayLeavesNoTrace) {
   EXPECT_NE(saved.find(R"("m_ActionId":14)"), std::string::npos);
   for (const char* id : {R"("m_ActionId":30)", R"("m_ActionId":31)", R"("m_ActionId":32)"})
     EXPECT_EQ(saved.find(id), std::string::npos) << id;
+}
+
+// A peer can send a tree that trips one of the pipeline's invariants on this
+// device; it is undone and dropped like any failing tree, never thrown out of
+// the frame.
+class InvariantBreakingAction : public BaseAction {
+public:
+  ENGINE_JSON_TYPE("Vesko.Tests.InvariantBreakingAction, VeskoTests")
+  void Do(Data::GameData&, const DataStore::VeskoDataStore&, bool) override {
+    throw Action::ActionInvariantError("a consequence added after the run");
+  }
+};
+
+TEST_F(ActionPipelineTest, AReceivedActionThatBreaksAnInvariantIsUndoneAndTheFrameGoesOn) {
+  Engine::Json::TypeRegistry::Instance().Register<InvariantBreakingAction>();
+  RoomMatch match;
+  match.Start();
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(13, 13))));
+  for (int i = 0; i < 3; ++i) match.logic.Update(match.context);
+  const std::string stateBefore = Data::WriteState(match.Data());
+
+  auto root = std::make_shared<StepAction>("player_1", 30, kMove);
+  root->SetActionId(30);
+  root->SetTimestamp(5.0);
+  auto breaking = std::make_shared<InvariantBreakingAction>();
+  breaking->SetActionId(31);
+  root->AddConsequence(breaking);
+  Testing::LogCapture log;
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(root)));
+  EXPECT_NO_THROW(match.logic.Update(match.context));
+
+  EXPECT_TRUE(log.Contains("which breaks an invariant: a consequence added after the run"));
+  EXPECT_EQ(RootIds(match.Data().GameHistory()), (std::vector<int>{13}));
+  EXPECT_EQ(Data::WriteState(match.Data()), stateBefore);
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(14, 14))));
+  match.logic.Update(match.context);
+  EXPECT_EQ(RootIds(match.Data().GameHistory()), (std::vector<int>{13, 14})) << "the match goes on";
 }
 
 TEST_F(ActionPipelineTest, ReceivedIdsCarryTheActorNumberOfTheOrigin) {
