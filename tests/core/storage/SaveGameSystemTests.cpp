@@ -317,6 +317,16 @@ TEST_F(FileSaveGameSystemTest, ASaveSurvivesAKillAndInterruptedWritesAreNotListe
   EXPECT_EQ(Directory::GetFiles(dir), std::vector<std::string>{dir + "/auto_SinglePlayer.vz2"});
 }
 
+// Start-up clears only what our own interrupted writes of saves leave; files
+// of other programs that look like temporaries stay.
+TEST_F(FileSaveGameSystemTest, StartUpRemovesOnlyUnfinishedSaves) {
+  File::WriteAllText(dir + "/auto_SinglePlayer.vz2.tmp-a1B2c3", "{");
+  File::WriteAllText(dir + "/notes.txt.tmp-a1B2c3", "someone else's");
+  Saves::Init(std::make_shared<SG::FileSaveGameSystem<Drawing>>(TypedJson(), dir, ".vz2"));
+  EXPECT_FALSE(File::Exists(dir + "/auto_SinglePlayer.vz2.tmp-a1B2c3"));
+  EXPECT_TRUE(File::Exists(dir + "/notes.txt.tmp-a1B2c3"));
+}
+
 // --- keyed handlers ---------------------------------------------------------
 
 class KeyedSaveGameSystemTest : public ::testing::TestWithParam<std::string> {
