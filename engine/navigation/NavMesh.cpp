@@ -17,7 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshBuilder.h"
-#include "engine/render/geometry/WalkableGeometry.h"
+#include "engine/geometry/WalkableGeometry.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 
 #include "core/logging/M.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/render/geometry/WalkableGeometry.h"
+#include "engine/geometry/WalkableGeometry.h"
 #include "game/board/GameBoard.h"
 
 namespace Vesko {

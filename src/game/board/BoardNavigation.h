@@ -11,7 +11,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
-#include "engine/render/geometry/BoardGrid.h"
+#include "engine/geometry/BoardGrid.h"
 #include "game/utils/Coord.h"
 
 namespace Engine {

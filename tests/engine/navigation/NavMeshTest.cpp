@@ -11,8 +11,8 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
-#include "engine/render/geometry/BoardTestGrid.h"
-#include "engine/render/geometry/WalkableGeometry.h"
+#include "engine/geometry/BoardTestGrid.h"
+#include "engine/geometry/WalkableGeometry.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "BoardTestGrid.h"
+#include "engine/geometry/BoardTestGrid.h"
 #include "MeshChecks.h"
 #include "support/TestSupport.h"
 #include "engine/render/Mesh.h"

@@ -6,7 +6,7 @@
 #include "BoardTestGrid.h"
 #include "support/TestSupport.h"
 #include "engine/math/MathTypes.h"
-#include "engine/render/geometry/WalkableGeometry.h"
+#include "engine/geometry/WalkableGeometry.h"
 
 #include <glm/geometric.hpp>
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/geometry/BoardGrid.h"
+#include "engine/geometry/BoardGrid.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/geometry/BoardGrid.h"
+#include "engine/geometry/BoardGrid.h"
 
 namespace BoardTestGrid {
 

@@ -1,4 +1,4 @@
-#include "engine/render/geometry/BoardGrid.h"
+#include "engine/geometry/BoardGrid.h"
 
 #include <cmath>
 #include <string>

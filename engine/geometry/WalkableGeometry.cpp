@@ -1,4 +1,4 @@
-#include "engine/render/geometry/WalkableGeometry.h"
+#include "engine/geometry/WalkableGeometry.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/render/geometry/BoardMesh.h"
+#include "engine/geometry/BoardWalls.h"
 
 namespace Engine {
 
@@ -100,7 +100,7 @@ WalkableGeometry WalkableGeometry::Build(const BoardGrid& grid, const WalkableGe
   if (options.includeWalls && options.wallHeight > 0.0f && options.wallThickness > 0.0f) {
     const float t = options.wallThickness * s * 0.5f;
     const float h = options.wallHeight * s;
-    for (const BoardWallSegment& w : BoardMesh::WallSegments(grid)) {
+    for (const BoardWallSegment& w : BoardWallSegments(grid)) {
       const float ax = static_cast<float>(w.from.x) * s, az = -static_cast<float>(w.from.y) * s;
       const float bx = static_cast<float>(w.to.x) * s, bz = -static_cast<float>(w.to.y) * s;
       c.Box({std::min(ax, bx) - t, 0.0f, std::min(az, bz) - t}, {std::max(ax, bx) + t, h, std::max(az, bz) + t});
