@@ -1,4 +1,4 @@
-#include "core/resources/Extensions.h"
+#include "core/web/Extensions.h"
 
 #include <stdexcept>
 

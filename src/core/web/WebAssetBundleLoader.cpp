@@ -1,4 +1,4 @@
-#include "core/resources/WebAssetBundleLoader.h"
+#include "core/web/WebAssetBundleLoader.h"
 
 #include <optional>
 #include <stdexcept>
