@@ -50,7 +50,7 @@
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
+#include "game/feedback/FeedbackController.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "net/IGameMessageValidator.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/IGameMessageValidator.h"
+#include "game/host/room/IMultiplayerController.h"
 
 namespace Vesko {
 

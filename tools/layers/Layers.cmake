@@ -4,8 +4,8 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so
                 OUTPUT_VARIABLE vesko_layers_stdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(vesko_layers_inputs "source ${PROJECT_SOURCE_DIR}\nstdcxx ${vesko_layers_stdcxx}\n")
 # The rules, what they may use, and everything above them.
-foreach(library vesko_game vesko_core vesko_import_names vesko_presentation vesko_net vesko_diagnostics vesko_app
-        vesko_views vesko_frontend vesko_progression vesko_orbix vesko_core_web
+foreach(library vesko_game vesko_core vesko_import_names vesko_net vesko_app vesko_ui vesko_views vesko_frontend
+        vesko_progression vesko_orbix vesko_core_web
         engine_core engine_media engine_navigation engine_web)
   get_target_property(folder ${library} SOURCE_DIR)
   file(RELATIVE_PATH prefix ${PROJECT_SOURCE_DIR} ${folder})

@@ -9,9 +9,9 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/SequentialFeedback.h"
-#include "views/match/IGameView.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/host/IGameView.h"
 
 namespace Vesko::Action {
 

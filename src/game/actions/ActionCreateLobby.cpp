@@ -19,9 +19,9 @@
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/SeededRandom.h"
 #include "net/VeskoMultiplayer.h"
-#include "net/lobby/SavedThemeLobbyAIData.h"
-#include "presentation/SequentialFeedback.h"
-#include "presentation/steps/common/ServiceSteps.h"
+#include "game/state/SavedThemeLobbyAIData.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
 #include "progression/User.h"
 
 namespace Vesko::Action {

@@ -12,9 +12,9 @@
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/SequentialFeedback.h"
-#include "presentation/steps/common/ServiceSteps.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
 
 namespace Vesko::Action {
 

@@ -8,10 +8,10 @@
 
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/FeedbackDispatchEvent.h"
-#include "presentation/ParallelFeedback.h"
-#include "presentation/SequentialFeedback.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
 
 namespace Vesko::Action {
 

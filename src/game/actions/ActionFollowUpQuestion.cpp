@@ -8,7 +8,7 @@
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetAssistant.h"
 #include "game/utils/UPlayers.h"
-#include "presentation/steps/common/ServiceSteps.h"
+#include "game/feedback/ServiceSteps.h"
 
 namespace Vesko::Action {
 

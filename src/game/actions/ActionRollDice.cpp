@@ -10,7 +10,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "views/board/DiceRollReplayData.h"
+#include "game/actions/DiceRollReplayData.h"
 
 namespace Vesko::Action {
 

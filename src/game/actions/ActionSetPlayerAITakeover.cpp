@@ -4,8 +4,8 @@
 #include "frontend/tutorials/FTUEController.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/ParallelFeedback.h"
-#include "presentation/SequentialFeedback.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
 
 namespace Vesko {
 

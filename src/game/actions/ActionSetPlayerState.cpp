@@ -4,7 +4,7 @@
 #include "engine/json/EnumInfo.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackDebug.h"
+#include "game/feedback/FeedbackDebug.h"
 
 namespace Vesko::Action {
 

@@ -6,10 +6,10 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/FeedbackDispatchEvent.h"
-#include "presentation/SequentialFeedback.h"
-#include "presentation/steps/common/ServiceSteps.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
 #include "vocabulary/AudioFiles.h"
 
 namespace Vesko::Action {

@@ -28,7 +28,7 @@
 #include "game/utils/Deck.h"
 #include "game/utils/SeededRandom.h"
 #include "progression/User.h"
-#include "views/virisheet/ViriSheetChanges.h"
+#include "game/state/ViriSheetChanges.h"
 
 namespace Vesko::Action {
 

@@ -9,7 +9,7 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetAssistant.h"
-#include "presentation/steps/common/ServiceSteps.h"
+#include "game/feedback/ServiceSteps.h"
 
 namespace Vesko::Action {
 

@@ -15,7 +15,7 @@
 #include "game/actions/LobbyActionTypes.h"
 #include "game/actions/LocalPlaySetupActions.h"
 #include "game/actions/ViriCardChoiceActions.h"
-#include "views/board/DiceRollReplayData.h"
+#include "game/actions/DiceRollReplayData.h"
 
 namespace Vesko::Action {
 

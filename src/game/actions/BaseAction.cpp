@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/actions/ActionInvariantError.h"
-#include "presentation/ParallelFeedback.h"
+#include "game/feedback/ParallelFeedback.h"
 
 namespace Vesko::Action {
 

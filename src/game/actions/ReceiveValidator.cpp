@@ -25,7 +25,7 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Action {

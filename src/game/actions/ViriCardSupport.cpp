@@ -8,7 +8,7 @@
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetAssistant.h"
 #include "game/state/ViriSheetNotes.h"
-#include "views/virisheet/ViriSheetChanges.h"
+#include "game/state/ViriSheetChanges.h"
 
 namespace Vesko::Action::ViriCardSupport {
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/utils/Coord.h"
-#include "views/board/OffMeshLinkMoveMethod.h"
+#include "game/board/OffMeshLinkMoveMethod.h"
 
 namespace Vesko {
 

@@ -15,7 +15,7 @@
 #include "game/state/GameCardId.h"
 #include "game/state/GameCardSet.h"
 #include "game/utils/Coord.h"
-#include "views/virisheet/EViriSheetMode.h"
+#include "game/events/payloads/EViriSheetMode.h"
 
 namespace Vesko::Data {
 class PlayerCustomisationData;

@@ -8,9 +8,9 @@
 #include "game/content/Card.h"
 #include "game/events/InputEventDispatcher.h"
 #include "game/state/GameCardId.h"
-#include "views/virisheet/EViriSheetMode.h"
-#include "views/virisheet/NewViriSheetNote.h"
-#include "views/virisheet/ViriSheetEraseManualNotes.h"
+#include "game/events/payloads/EViriSheetMode.h"
+#include "game/events/payloads/NewViriSheetNote.h"
+#include "game/events/payloads/ViriSheetEraseManualNotes.h"
 
 namespace Vesko::Events::Input {
 

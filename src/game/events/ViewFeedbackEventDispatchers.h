@@ -20,16 +20,16 @@
 #include "game/utils/Coord.h"
 #include "views/board/CutsceneView.h"
 #include "views/board/PlayerView.h"
-#include "views/match/EInteractionType.h"
+#include "game/events/payloads/EInteractionType.h"
 #include "views/match/RequestView.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/TurnStatusBannerView.h"
 #include "views/match/VignetteEffectView.h"
-#include "views/virisheet/EViriSheetMode.h"
-#include "views/virisheet/HighlightCellArgs.h"
-#include "views/virisheet/HighlightColumnsArgs.h"
-#include "views/virisheet/HighlightRowsArgs.h"
-#include "views/virisheet/NewViriSheetNote.h"
+#include "game/events/payloads/EViriSheetMode.h"
+#include "game/events/payloads/HighlightCellArgs.h"
+#include "game/events/payloads/HighlightColumnsArgs.h"
+#include "game/events/payloads/HighlightRowsArgs.h"
+#include "game/events/payloads/NewViriSheetNote.h"
 
 namespace Vesko::Data {
 class ViriSheetNotes;

@@ -8,9 +8,9 @@
 #include "game/logic/GamePhaseLogic.h"
 #include "game/players/EPlayerState.h"
 #include "game/state/GameData.h"
-#include "net/localplay/LocalPlayNetworkHandler.h"
-#include "presentation/FeedbackController.h"
-#include "views/match/IGameView.h"
+#include "game/host/LocalPlayNetworkHandler.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/host/IGameView.h"
 
 namespace Vesko::Logic {
 

@@ -31,8 +31,8 @@
 #include "game/state/StateJson.h"
 #include "game/utils/ActionHistoryUtils.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackAction.h"
-#include "presentation/FeedbackController.h"
+#include "game/feedback/FeedbackAction.h"
+#include "game/feedback/FeedbackController.h"
 
 namespace Vesko::Logic {
 

@@ -21,7 +21,7 @@
 #include "game/logic/MasterClientPhaseLogic.h"
 #include "game/state/EGameType.h"
 #include "game/state/EPhase.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/room/IMultiplayerController.h"
 
 namespace Vesko {
 class ActionHistory;

@@ -12,7 +12,7 @@
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackController.h"
+#include "game/feedback/FeedbackController.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/menus/InactivityOverlays.h"
 #include "ui/menus/MenuFactory.h"

@@ -22,10 +22,10 @@
 #include "game/state/LoadGameOptions.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
-#include "presentation/Feedback.h"
-#include "presentation/FeedbackAction.h"
-#include "presentation/FeedbackController.h"
-#include "views/match/IGameView.h"
+#include "game/feedback/Feedback.h"
+#include "game/feedback/FeedbackAction.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/host/IGameView.h"
 
 namespace Vesko::Logic {
 

@@ -24,8 +24,8 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayersLocalPlay.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
-#include "presentation/FeedbackDispatchEvent.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
 #include "progression/User.h"
 
 namespace Vesko::Logic {

@@ -28,7 +28,7 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {

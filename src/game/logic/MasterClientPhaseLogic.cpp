@@ -11,7 +11,7 @@
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {

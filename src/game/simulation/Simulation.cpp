@@ -39,8 +39,8 @@
 #include "game/state/StateJson.h"
 #include "game/state/StateTypes.h"
 #include "net/VeskoMultiplayer.h"
-#include "views/virisheet/local/LocalActionInitializeLocalSystem.h"
-#include "views/virisheet/local/LocalDataSystemLogic.h"
+#include "game/local/LocalActionInitializeLocalSystem.h"
+#include "game/local/LocalDataSystemLogic.h"
 
 namespace Vesko::Simulation {
 

@@ -17,7 +17,7 @@
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetNotes.h"
 #include "game/state/ViriSheetNotesManager.h"
-#include "game/utils/ScreenUtils.h"
+#include "ui/utils/ScreenUtils.h"
 
 namespace Vesko::U {
 

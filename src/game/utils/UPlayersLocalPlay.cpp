@@ -7,10 +7,10 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/EPlayerNetworkType.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 #include "ui/menus/MenuFactory.h"
-#include "views/match/IGameView.h"
+#include "game/host/IGameView.h"
 
 namespace Vesko::U {
 

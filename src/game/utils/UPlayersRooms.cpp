@@ -12,7 +12,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::U {

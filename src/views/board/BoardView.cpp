@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/navigation/NavMesh.h"
-#include "game/board/BoardNavigation.h"
+#include "views/board/BoardNavigation.h"
 #include "game/board/GameBoard.h"
 
 namespace Vesko::View {

@@ -8,7 +8,7 @@
 #include "game/actions/ActionSetPlayerState.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/logic/MatchTestSupport.h"
-#include "presentation/FeedbackDebug.h"
+#include "game/feedback/FeedbackDebug.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/content/Suspect.h"
 #include "game/content/Theme.h"
 #include "support/TestSupport.h"
-#include "views/virisheet/ViriSheetChanges.h"
+#include "game/state/ViriSheetChanges.h"
 
 namespace {
 

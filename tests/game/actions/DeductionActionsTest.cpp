@@ -22,8 +22,8 @@
 #include "game/state/LocalGameData.h"
 #include "game/logic/GameContext.h"
 #include "game/state/ViriSheetNotes.h"
-#include "presentation/IFeedback.h"
-#include "presentation/steps/common/PresentationServices.h"
+#include "game/feedback/IFeedback.h"
+#include "game/host/IPresentationServices.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/logic/MatchTestSupport.h"
 #include "game/players/SeatControllers.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/SequentialFeedback.h"
-#include "presentation/steps/common/ServiceSteps.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
 
 namespace {
 

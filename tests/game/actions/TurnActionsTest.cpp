@@ -20,13 +20,13 @@
 #include "game/logic/GameContext.h"
 #include "app/VeskoAnalytics.h"
 #include "frontend/tutorials/FTUEController.h"
-#include "presentation/ParallelFeedback.h"
+#include "game/feedback/ParallelFeedback.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/ReadOnlyPersistentStorage.h"
 #include "game/logic/SimulationTimeProvider.h"
 #include "game/state/LocalGameData.h"
-#include "presentation/SequentialFeedback.h"
-#include "views/board/DiceRollReplayData.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/actions/DiceRollReplayData.h"
 
 namespace {
 

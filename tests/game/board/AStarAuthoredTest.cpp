@@ -13,7 +13,7 @@
 #include "core/logging/M.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/board/AStar.h"
-#include "game/board/BoardNavigation.h"
+#include "views/board/BoardNavigation.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/SeededRandom.h"

@@ -11,7 +11,7 @@
 #include "BoardTestSupport.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/board/AStar.h"
-#include "game/board/BoardNavigation.h"
+#include "views/board/BoardNavigation.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/logic/MatchTestSupport.h"
-#include "net/localplay/LocalPlayNetworkHandler.h"
-#include "views/match/IGameView.h"
+#include "game/host/LocalPlayNetworkHandler.h"
+#include "game/host/IGameView.h"
 
 namespace {
 

@@ -36,9 +36,9 @@
 #include "game/state/StateJson.h"
 #include "net/VeskoMultiplayer.h"
 #include "views/board/BoardView.h"
-#include "views/board/DiceRollReplayData.h"
-#include "views/match/DiceController.h"
-#include "views/match/IGameView.h"
+#include "game/actions/DiceRollReplayData.h"
+#include "game/host/DiceController.h"
+#include "game/host/IGameView.h"
 
 namespace {
 

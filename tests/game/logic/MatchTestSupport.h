@@ -34,7 +34,7 @@
 #include "game/state/StateTestSupport.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
+#include "game/feedback/FeedbackController.h"
 #include "support/TestSupport.h"
 
 namespace MatchTesting {

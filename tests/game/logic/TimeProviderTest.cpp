@@ -9,7 +9,7 @@
 #include "game/logic/LocalTimeProvider.h"
 #include "game/logic/MultiplayerTimeProvider.h"
 #include "game/logic/SimulationTimeProvider.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/room/IMultiplayerController.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/utils/EPlayerNetworkType.h"
 #include "support/TestSupport.h"
 #include "ui/menus/MenuFactory.h"
-#include "views/match/IGameView.h"
+#include "game/host/IGameView.h"
 
 namespace Vesko {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "views/board/BoardView.h"
-#include "views/match/IGameView.h"
+#include "game/host/IGameView.h"
 
 namespace Vesko::Logic {
 

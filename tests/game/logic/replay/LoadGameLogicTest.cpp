@@ -13,7 +13,7 @@
 #include "core/filesystem/File.h"
 #include "game/simulation/Simulation.h"
 #include "game/state/StateJson.h"
-#include "views/match/IGameView.h"
+#include "game/host/IGameView.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/StateTypes.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
+#include "game/feedback/FeedbackController.h"
 
 namespace ReplayTesting {
 

@@ -30,11 +30,11 @@
 #include "game/players/ai/APickTurnEndOptionState.h"
 #include "game/players/ai/ARollDiceState.h"
 #include "game/state/GameCardDeck.h"
-#include "presentation/FeedbackController.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/state/CoinLedgerSupport.h"
-#include "views/board/DiceRollReplayData.h"
-#include "views/match/DiceController.h"
-#include "views/match/IGameView.h"
+#include "game/actions/DiceRollReplayData.h"
+#include "game/host/DiceController.h"
+#include "game/host/IGameView.h"
 
 namespace {
 

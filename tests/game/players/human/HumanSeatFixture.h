@@ -13,11 +13,11 @@
 #include "game/actions/MatchDriver.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/PlayerState.h"
-#include "presentation/FeedbackController.h"
+#include "game/feedback/FeedbackController.h"
 #include "views/board/BoardView.h"
-#include "views/board/DiceRollReplayData.h"
-#include "views/match/DiceController.h"
-#include "views/match/IGameView.h"
+#include "game/actions/DiceRollReplayData.h"
+#include "game/host/DiceController.h"
+#include "game/host/IGameView.h"
 
 namespace HumanSeatTesting {
 

@@ -22,7 +22,7 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "views/board/BoardView.h"
-#include "views/match/IGameView.h"
+#include "game/host/IGameView.h"
 
 namespace HumanSeatTesting {
 
