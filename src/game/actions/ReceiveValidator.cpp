@@ -183,14 +183,14 @@ bool ReceiveValidator::AcceptAction(const Logic::GameContext& context, const Qzt
     return false;
   }
   RoomPlayers room;
-  if (const VeskoMultiplayer* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
+  if (const Host::IMatchNetwork* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
   return Accept(*gameData, *dataStore, room, message.SenderActorNumber, action);
 }
 
 bool ReceiveValidator::AcceptGameData(const Logic::GameContext& context, const Qzt::Network::NetworkMessage& message,
                                       const GameData& gameData) {
   RoomPlayers room;
-  if (const VeskoMultiplayer* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
+  if (const Host::IMatchNetwork* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
   if (const std::string sender = CheckGameDataSender(room, message.SenderActorNumber); !sender.empty()) {
     M::LogError(kLogChannel, "Refused a received game state from actor " + std::to_string(message.SenderActorNumber) +
                                  ": " + sender);

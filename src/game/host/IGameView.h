@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppController.h"
+#include "game/host/EAppType.h"
 
 namespace Vesko::Feedback {
 class FeedbackController;
@@ -27,7 +27,7 @@ public:
   // Called once by the match context's constructor with the new context.
   virtual void SetContext(Logic::GameContext& /*gameContext*/) {}
   // The application the presenter runs in.
-  virtual AppController::EAppType GetAppType() const = 0;
+  virtual Host::EAppType GetAppType() const = 0;
   // The step that presents the closing of the lobby on this device.
   virtual std::shared_ptr<Feedback::IFeedback> OnLobbyCloseFeedback(Logic::GameContext& gameContext) = 0;
   // Appends the steps that show the restored board at once (a quick load).

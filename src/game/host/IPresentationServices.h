@@ -31,4 +31,7 @@ public:
   static void Install(std::shared_ptr<IPresentationServices> services);
 };
 
+// No presentation services: each request is only logged.
+IPresentationServices& HeadlessPresentationServices();
+
 }  // namespace Vesko::Feedback

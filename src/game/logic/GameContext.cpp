@@ -35,7 +35,7 @@ struct DebugDataJson {
 
 GameContext::GameContext(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                          GameLogic* gameLogic, Feedback::FeedbackController* feedbackController,
-                         View::IGameView* gameView, ITimeProvider* timeProvider, VeskoMultiplayer* multiplayer,
+                         View::IGameView* gameView, ITimeProvider* timeProvider, Host::IMatchNetwork* multiplayer,
                          std::shared_ptr<const DataStore::VeskoDataStore> dataStore,
                          Events::EventDispatcherRegistry* eventDispatcher, LocalDataSystemLogic* localDataSystemLogic,
                          Network::LocalPlayNetworkHandler* localPlayNetworkHandler)

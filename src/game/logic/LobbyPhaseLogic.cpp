@@ -95,7 +95,7 @@ void LobbyPhaseLogic::_ReceiveGameState(GameContext& context, const NetworkMessa
   M::Log(kLobbyChannel, "received history");
   std::shared_ptr<Data::GameData> received = _DecodeGameData(context, message);
   if (!received) return;
-  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   const auto localNetworkPlayer = multiplayer ? multiplayer->Controller().GetLocalPlayer() : nullptr;
   if (received->GameType() == Data::EGameType::PlayWithFriends && received->RoomName() && multiplayer) {
     if (Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get()) {
@@ -132,7 +132,7 @@ void LobbyPhaseLogic::_ReceiveAction(GameContext& context, const NetworkMessage&
   if (!action) return;
   M::Log(kLobbyChannel, " received action: " + action->ToString());
   const auto* playerAction = dynamic_cast<const Action::PlayerAction*>(action.get());
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   const Data::GameData* gameData = context.GetGameData();
   const bool master = multiplayer && multiplayer->IsMaster();
   if (playerAction && !master &&
@@ -158,7 +158,7 @@ void LobbyPhaseLogic::_CheckQueuedPlayerActions(GameContext& context) {
 void LobbyPhaseLogic::_SendLocalPlayerData(GameContext& context, const std::optional<std::string>& oldSuspectId) {
   if (U::IsLocalPlaySpectator(context)) return;
   if (!m_LocalLobbyPlayerDataToSend) {
-    const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+    const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
     const auto local = multiplayer ? multiplayer->Controller().GetLocalPlayer() : nullptr;
     const std::string userId = local ? local->UserId : std::string();
     Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();

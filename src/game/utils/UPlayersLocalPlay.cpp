@@ -36,7 +36,7 @@ void CheckLocalPlay(const Logic::GameContext& context, std::string_view channel)
 }
 
 const IMultiplayerController* ControllerOf(const Logic::GameContext& context) {
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   return multiplayer ? &multiplayer->Controller() : nullptr;
 }
 

@@ -110,7 +110,7 @@ std::string GetCrossPlayIndicatorIconName(const Logic::GameContext& context, con
   const bool localPlatform = (firstHuman && *firstHuman == playerData.PlayerId()) ||
                              playerData.PlayerDevicePlatform() == Engine::Application::PlatformName(running);
 
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   const std::shared_ptr<Qzt::Network::NetworkPlayer> networkPlayer =
       multiplayer ? multiplayer->Controller().GetPlayer(playerData.PlayerId()) : nullptr;
   const bool present = networkPlayer && !networkPlayer->IsInactive;

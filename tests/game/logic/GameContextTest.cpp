@@ -6,6 +6,7 @@
 
 #include "game/logic/MatchTestSupport.h"
 #include "game/host/LocalPlayNetworkHandler.h"
+#include "app/AppController.h"
 #include "game/host/IGameView.h"
 
 namespace {

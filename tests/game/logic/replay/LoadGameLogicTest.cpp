@@ -13,6 +13,7 @@
 #include "core/filesystem/File.h"
 #include "game/simulation/Simulation.h"
 #include "game/state/StateJson.h"
+#include "app/AppController.h"
 #include "game/host/IGameView.h"
 
 namespace {

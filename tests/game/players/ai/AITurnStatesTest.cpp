@@ -34,6 +34,7 @@
 #include "game/state/CoinLedgerSupport.h"
 #include "game/actions/DiceRollReplayData.h"
 #include "game/host/DiceController.h"
+#include "app/AppController.h"
 #include "game/host/IGameView.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "views/board/BoardView.h"
 #include "game/actions/DiceRollReplayData.h"
 #include "game/host/DiceController.h"
+#include "app/AppController.h"
 #include "game/host/IGameView.h"
 
 namespace HumanSeatTesting {
