@@ -115,6 +115,9 @@ export function useServer(options) {
     async stop() {
       await Promise.all(state.clients.map((c) => c.close().catch(() => {})));
       await state.server?.stop();
+      if (process.env.VESKO_TEST_SERVER_LOG) {
+        process.stderr.write(state.server?.log() ?? "");
+      }
     },
     get server() {
       return state.server;
