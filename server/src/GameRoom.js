@@ -88,6 +88,14 @@ export class GameRoom extends Room {
       this._listing.publicAddress = context.publicAddress;
     }
     this.metadata = this._listingMetadata();
+    // A room whose creator never got a seat (its session failed half-way)
+    // would otherwise wait for a member forever.
+    this.creationTimer = setTimeout(() => {
+      if (this.awaitingCreator && this._internalState === RoomInternalState.CREATED) {
+        log.warn(`room ${this.name}: its creator never came; closing it`);
+        this.disconnect().catch(() => {});
+      }
+    }, this.seatReservationTimeout * 1000);
     this.renewTimer = setInterval(() => {
       context.names.renew(this.nameKey, this.nameClaim).catch((e) => log.warn(`renewing ${this.name}: ${e.message}`));
     }, RENEW_MS);
@@ -107,6 +115,7 @@ export class GameRoom extends Room {
   onDispose() {
     clearInterval(this.renewTimer);
     clearTimeout(this.emptyTimer);
+    clearTimeout(this.creationTimer);
     for (const { timer } of this.pending.values()) {
       clearTimeout(timer);
     }

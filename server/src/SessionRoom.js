@@ -181,11 +181,17 @@ export class SessionRoom extends Room {
     };
   }
 
-  /** The rooms of this client's application id and game version. */
+  /**
+   * The rooms of this client's application id and game version, oldest
+   * first. A listing whose name no longer points at it belongs to a room of
+   * a process that died (its name lease ran out) and is left out.
+   */
   async _rooms() {
-    const listings = await matchMaker.query({ name: GAME_ROOM });
+    const listings = (await matchMaker.query({ name: GAME_ROOM }))
+      .filter((l) => l.metadata?.appId === this.scope.appId && l.metadata?.gameVersion === this.scope.gameVersion);
+    const claims = await context.names.lookupMany(listings.map((l) => scopedKey(this.scope, l.metadata.roomName)));
     return listings
-      .filter((l) => l.metadata?.appId === this.scope.appId && l.metadata?.gameVersion === this.scope.gameVersion)
+      .filter((l, i) => claims[i]?.split(":")[0] === l.roomId)
       .sort((a, b) => a.metadata.createdAt - b.metadata.createdAt || (a.roomId < b.roomId ? -1 : 1));
   }
 

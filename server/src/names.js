@@ -53,9 +53,14 @@ export class MemoryNames {
     }
   }
 
-  /** @returns {Promise<string|undefined>} the owning room id */
+  /** @returns {Promise<string|undefined>} the claim: the room id and the time it was made */
   async lookup(key) {
     return this._live(key)?.owner;
+  }
+
+  /** @returns {Promise<(string|undefined)[]>} */
+  async lookupMany(keys) {
+    return keys.map((key) => this._live(key)?.owner);
   }
 
   async shutdown() {}
@@ -86,6 +91,10 @@ export class RedisNames {
 
   async lookup(key) {
     return (await this.redis.get(key)) ?? undefined;
+  }
+
+  async lookupMany(keys) {
+    return keys.length === 0 ? [] : (await this.redis.mget(...keys)).map((claim) => claim ?? undefined);
   }
 
   async shutdown() {

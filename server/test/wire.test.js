@@ -166,6 +166,15 @@ describe("matchmaking routes", () => {
   });
 });
 
+describe("server information", () => {
+  it("answers GET /vesko/info with the protocol version and the limits", async () => {
+    const info = await (await fetch(`${fixture.server.http}/vesko/info`)).json();
+    assert.equal(info.protocol, 1);
+    assert.deepEqual(info.limits, { ...Limits });
+    assert.equal(typeof info.serverTime, "number");
+  });
+});
+
 describe("the framework's own client", () => {
   it("opens a session and gets the welcome and a server-time reply from our server", async () => {
     const sdk = new FrameworkClient(fixture.server.http);
