@@ -481,6 +481,10 @@ export class GameRoom extends Room {
   /** A request handler for active members; a RoomError becomes a refusal with its code. */
   _onRequest(type, handler) {
     this.onMessage(type, (client, message, ctx) => {
+      if (ctx?.id === undefined) {
+        this._refuse(client, type, "send this as a request");
+        return undefined;
+      }
       const actor = this.bySession.get(client.sessionId);
       try {
         if (!actor || actor.inactive) {

@@ -137,6 +137,11 @@ export class SessionRoom extends Room {
 
   _onRequest(type, handler) {
     this.onMessage(type, async (client, message, ctx) => {
+      // A request type sent as a plain message would run without an answer.
+      if (ctx?.id === undefined) {
+        client.send("error", { op: type, code: ErrorCode.InvalidOperation, message: "send this as a request" });
+        return undefined;
+      }
       try {
         return await handler(readObject(message, type));
       } catch (e) {
@@ -195,12 +200,17 @@ export class SessionRoom extends Room {
       .sort((a, b) => a.metadata.createdAt - b.metadata.createdAt || (a.roomId < b.roomId ? -1 : 1));
   }
 
+  /** The request's lobby; without one, the joined lobby, else the default one. */
+  _lobbyOf(message) {
+    return (message.lobby === undefined || message.lobby === null) && this.lobby ? this.lobby : readLobby(message.lobby);
+  }
+
   _inLobby(listing, lobby) {
     return listing.metadata.lobbyName === lobby.name && listing.metadata.lobbyType === lobby.type;
   }
 
   async _getRoomList(message) {
-    const lobby = message.lobby === undefined && this.lobby ? this.lobby : readLobby(message.lobby);
+    const lobby = this._lobbyOf(message);
     const filter = parseFilter(message.filter ?? "");
     const rooms = (await this._rooms())
       .filter((l) => this._inLobby(l, lobby) && l.metadata.isVisible && matchesFilter(filter, l.metadata.listed))
@@ -244,7 +254,7 @@ export class SessionRoom extends Room {
 
   async _createRoom(message) {
     const options = readRoomOptions(message.options);
-    const lobby = readLobby(message.lobby);
+    const lobby = this._lobbyOf(message);
     const joiner = this._joiner(message);
     const chosen = message.name === undefined || message.name === null || message.name === "";
     let name, key, claim;
@@ -304,7 +314,7 @@ export class SessionRoom extends Room {
   }
 
   async _joinRandomRoom(message) {
-    const lobby = message.lobby === undefined && this.lobby ? this.lobby : readLobby(message.lobby);
+    const lobby = this._lobbyOf(message);
     const filterText = message.filter ?? "";
     const filter = parseFilter(filterText);
     const expected = readProperties(message.expectedProperties, "expectedProperties");

@@ -28,10 +28,15 @@ async function roomOf(...userIds) {
   return clients;
 }
 
-/** Waits long enough for anything in flight to arrive, then lists what did. */
-async function settledEvents(client) {
-  await sleep(150);
-  return client.room.unread("event").map((e) => [e.code, e.senderActorNumber, Buffer.from(e.data).toString()]);
+/**
+ * Checks the events a member received as [code, sender, text]: waits for
+ * the expected number, then a moment more so that one too many would show.
+ */
+async function expectEvents(client, expected) {
+  const taken = await client.room.collect(["event"], expected.length);
+  await sleep(100);
+  const all = [...taken.map((m) => m.payload), ...client.room.unread("event")];
+  assert.deepEqual(all.map((e) => [e.code, e.senderActorNumber, Buffer.from(e.data).toString()]), expected);
 }
 
 describe("event relay", () => {
@@ -40,17 +45,17 @@ describe("event relay", () => {
     b.room.send("event", { code: 0, data: bytes("action") });
     b.room.send("event", { code: 3, data: bytes("scroll"), targets: [] });
     for (const client of [a, c]) {
-      assert.deepEqual(await settledEvents(client), [[0, 2, "action"], [3, 2, "scroll"]]);
+      await expectEvents(client, [[0, 2, "action"], [3, 2, "scroll"]]);
     }
-    assert.deepEqual(await settledEvents(b), []);
+    await expectEvents(b, []);
   });
 
   it("sends to the listed actors only, ignoring unknown ones and the sender itself", async () => {
     const [a, b, c] = await roomOf("to-a", "to-b", "to-c");
     a.room.send("event", { code: 1, data: bytes("whole state"), targets: [2, 1, 77] });
-    assert.deepEqual(await settledEvents(b), [[1, 1, "whole state"]]);
-    assert.deepEqual(await settledEvents(c), []);
-    assert.deepEqual(await settledEvents(a), []);
+    await expectEvents(b, [[1, 1, "whole state"]]);
+    await expectEvents(c, []);
+    await expectEvents(a, []);
   });
 
   it("stamps the sender's actor number whatever the message claims, and relays the bytes untouched", async () => {
@@ -78,7 +83,7 @@ describe("event relay", () => {
     await a.room.waitFor("playerLeft");
     a.room.send("event", { code: 0, data: bytes("while away"), targets: [3] });
     a.room.send("event", { code: 0, data: bytes("to all") });
-    assert.deepEqual(await settledEvents(b), [[0, 1, "to all"]]);
+    await expectEvents(b, [[0, 1, "to all"]]);
   });
 });
 
@@ -107,7 +112,7 @@ describe("event checks", () => {
       assert.deepEqual([error.payload.op, error.payload.code], ["event", ErrorCode.InvalidOperation]);
       assert.equal(typeof error.payload.message, "string");
     }
-    assert.deepEqual(await settledEvents(b), []);
+    await expectEvents(b, []);
     assert.equal(a.room.isOpen, true, "a refused event does not cost the connection");
   });
 
@@ -124,6 +129,12 @@ describe("event checks", () => {
     const [a] = await roomOf("unknown-a");
     a.room.send("noSuchThing", { x: 1 });
     assert.deepEqual(await a.room.waitFor("error"), { op: "noSuchThing", code: ErrorCode.InvalidOperation, message: "unknown message type" });
+    // A request type sent as a plain message does nothing but say so.
+    a.room.send("setRoomProperties", { properties: { C0: 1 } });
+    assert.deepEqual(await a.room.waitFor("error"), { op: "setRoomProperties", code: ErrorCode.InvalidOperation, message: "send this as a request" });
+    a.session.send("createRoom", { name: "as-a-message" });
+    assert.equal((await a.session.waitFor("error")).op, "createRoom");
+    assert.deepEqual(a.room.unread("roomUpdate"), []);
     assert.equal(typeof (await a.room.ok("time")).serverTime, "number");
   });
 

@@ -7,7 +7,7 @@ import { after, before, describe, it } from "node:test";
 
 import { CloseCode, ErrorCode } from "../src/codes.js";
 import { bytes } from "./support/client.js";
-import { sleep, useServer } from "./support/server.js";
+import { eventually, sleep, useServer } from "./support/server.js";
 
 const fixture = useServer();
 before(() => fixture.start());
@@ -142,25 +142,29 @@ describe("rejoining", () => {
     await a.room.waitFor("playerLeft", (m) => !m.isInactive);
     assert.equal((await b.rejoin(name)).error.code, ErrorCode.JoinFailedWithRejoinerNotFound);
     await a.leave();
-    await sleep(400);
-    assert.equal((await b.rejoin(name)).error.code, ErrorCode.GameDoesNotExist);
+    const gone = await eventually(() => b.rejoin(name), (r) => r.error?.code === ErrorCode.GameDoesNotExist);
+    assert.equal(gone.error.code, ErrorCode.GameDoesNotExist);
   });
 });
 
 describe("empty-room time-to-live", () => {
   it("closes a room with no active member when it runs out, inactive members with it", async () => {
-    const { name, clients: [a, b] } = await roomOf(["empty-a", "empty-b"], { playerTtl: -1, emptyRoomTtl: 250 });
+    const { name, clients: [a, b] } = await roomOf(["empty-a", "empty-b"], { playerTtl: -1, emptyRoomTtl: 1000 });
     await a.room.drop();
     await b.room.waitFor("playerLeft", (m) => m.isInactive);
-    await sleep(400);
+    await sleep(1300);
     assert.equal((await a.rejoin(name)).joined.actorNumber, 1, "an active member keeps the room");
     await a.room.drop();
     await b.room.drop();
-    await sleep(150);
+    await sleep(200);
     assert.equal((await b.rejoin(name)).joined.actorNumber, 2, "coming back within the time keeps it");
+    const emptied = Date.now();
     await b.room.drop();
-    await sleep(400);
-    assert.equal((await a.rejoin(name)).error.code, ErrorCode.GameDoesNotExist);
+    // Asking to join as an inactive member changes nothing, so it can be asked until the room is gone.
+    const gone = await eventually(() => b.join(name), (r) => r.error?.code === ErrorCode.GameDoesNotExist);
+    assert.equal(gone.error.code, ErrorCode.GameDoesNotExist);
+    assert.ok(Date.now() - emptied >= 950, "not before the empty-room time-to-live");
+    assert.equal((await a.rejoin(name)).error.code, ErrorCode.GameDoesNotExist, "the inactive members went with it");
   });
 
   it("closes an emptied room at once with 0 and never with -1", async () => {
@@ -168,7 +172,8 @@ describe("empty-room time-to-live", () => {
     const now = fresh();
     await a.create(now, { emptyRoomTtl: 0 });
     await a.leave();
-    await sleep(50);
+    const listed = async () => (await b.session.ok("getRoomList", {})).rooms.some((r) => r.name === now);
+    assert.equal(await eventually(listed, (found) => !found, 1000), false);
     assert.equal((await b.join(now)).error.code, ErrorCode.GameDoesNotExist);
 
     const never = fresh();

@@ -98,6 +98,18 @@ export async function startRedis() {
   return { url: `redis://127.0.0.1:${port}`, stop: stopper(child) };
 }
 
+/** Calls `probe` until `accept` takes its result, for up to `timeoutMs`; returns the last result. */
+export async function eventually(probe, accept, timeoutMs = 5000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const result = await probe();
+    if (accept(result) || Date.now() > deadline) {
+      return result;
+    }
+    await sleep(25);
+  }
+}
+
 export function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
