@@ -22,7 +22,6 @@ import {
   readNameList,
   readObject,
   readProperties,
-  readPropertyKey,
   readTargets,
   readTtl,
 } from "./validate.js";

@@ -17,8 +17,8 @@ import { logger } from "./log.js";
 import { scopedKey } from "./names.js";
 import { watchRate } from "./rate.js";
 import {
-  LobbyType,
   applyProperties,
+  propertiesSize,
   readLobby,
   readObject,
   readProperties,
@@ -212,10 +212,19 @@ export class SessionRoom extends Room {
   async _getRoomList(message) {
     const lobby = this._lobbyOf(message);
     const filter = parseFilter(message.filter ?? "");
-    const rooms = (await this._rooms())
-      .filter((l) => this._inLobby(l, lobby) && l.metadata.isVisible && matchesFilter(filter, l.metadata.listed))
-      .slice(0, Limits.maxListedRooms)
-      .map(roomInfo);
+    const rooms = [];
+    let bytes = 0;
+    for (const listing of await this._rooms()) {
+      if (!this._inLobby(listing, lobby) || !listing.metadata.isVisible || !matchesFilter(filter, listing.metadata.listed)) {
+        continue;
+      }
+      // Listed properties may be long texts: the answer stays within one frame.
+      bytes += 128 + Buffer.byteLength(listing.metadata.roomName) + propertiesSize(new Map(Object.entries(listing.metadata.listed)));
+      if (rooms.length >= Limits.maxListedRooms || bytes > Limits.maxListBytes) {
+        break;
+      }
+      rooms.push(roomInfo(listing));
+    }
     return { lobby, rooms };
   }
 
@@ -357,5 +366,3 @@ export class SessionRoom extends Room {
     return this._seat(listing, result.sessionId, token);
   }
 }
-
-export { LobbyType };

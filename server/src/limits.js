@@ -32,6 +32,7 @@ export const Limits = Object.freeze({
   maxFilterDepth: 16,
   maxPlayers: 255,
   maxListedRooms: 500,
+  maxListBytes: 3 * MiB,
   // Per connection: a burst of this many messages, refilled at the rate.
   messageBurst: 400,
   messagesPerSecond: 200,

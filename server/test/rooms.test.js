@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 
 import { ErrorCode } from "../src/codes.js";
+import { Limits } from "../src/limits.js";
 import { bytes } from "./support/client.js";
 import { sleep, useServer } from "./support/server.js";
 
@@ -243,6 +244,24 @@ describe("lobby listings and random joins", () => {
     assert.equal((await h.joinRandom({ lobby, expectedProperties: { C1: 2, C0: 0 } })).joined.room.name, younger);
     const [i] = await fixture.clients("rnd-i");
     assert.equal((await i.joinRandom({ lobby, expectedProperties: { secret: "s" } })).error.code, ErrorCode.NoRandomMatchFound);
+  });
+
+  it("cuts a room list that would not fit one frame", async () => {
+    const lobby = { name: fresh("big"), type: 2 };
+    const [a, b] = await fixture.clients("big-a", "big-b");
+    // Four listed texts of 15000 characters: close to the 64 KiB a room may hold.
+    const options = { properties: {}, lobbyProperties: [] };
+    for (let i = 0; i < 4; i++) {
+      options.properties[`big${i}`] = "y".repeat(15000);
+      options.lobbyProperties.push(`big${i}`);
+    }
+    const count = Math.ceil(Limits.maxListBytes / 60000) + 5;
+    for (let i = 0; i < count; i++) {
+      assert.ok((await a.create(fresh(), options, { lobby })).joined);
+    }
+    const reply = await b.session.ok("getRoomList", { lobby });
+    assert.ok(reply.rooms.length > 0 && reply.rooms.length < count, `${reply.rooms.length} of ${count} rooms`);
+    assert.ok(b.session.rawFrames.at(-1).length < Limits.maxServerFrame);
   });
 
   it("keeps an invisible room joinable by name", async () => {
