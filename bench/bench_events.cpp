@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/Feedback.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/ActionFeedbackEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/feedback/FeedbackDebug.h"
 #include "game/feedback/FeedbackDispatchEvent.h"

@@ -14,6 +14,7 @@
 #include "engine/json/EnumInfo.h"
 #include "game/actions/ActionInvariantError.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/GameFlowEventDispatchers.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"

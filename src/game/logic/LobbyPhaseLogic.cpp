@@ -14,6 +14,8 @@
 #include "game/actions/ActionAddLobbyPlayer.h"
 #include "game/actions/PlayerAction.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"

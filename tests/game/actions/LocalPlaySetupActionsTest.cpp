@@ -13,6 +13,7 @@
 #include "game/actions/ActionLocalPlaySetTheme.h"
 #include "game/actions/LocalPlaySetupActions.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/ActionFeedbackEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/state/StateJson.h"
 

@@ -22,6 +22,7 @@
 #include "game/actions/PlayerAction.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/MatchTestSupport.h"

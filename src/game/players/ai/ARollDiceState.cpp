@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
 #include "game/players/common/SeatStateSupport.h"

@@ -4,6 +4,7 @@
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "views/board/BoardView.h"

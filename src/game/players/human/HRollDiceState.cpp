@@ -3,6 +3,7 @@
 #include "core/logging/M.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"

@@ -8,6 +8,7 @@
 #include "game/state/GameCardSet.h"
 #include "game/state/GameData.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
 

@@ -6,6 +6,7 @@
 #include "game/state/StateJson.h"
 
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/LobbyPhaseLogic.h"
 #include "game/logic/MasterClientLobbyLogic.h"
 #include "game/content/Suspect.h"

@@ -20,6 +20,7 @@
 #include "game/ai/AIViriSheet.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/players/StateSets.h"
 #include "game/players/ai/AConfirmReadyState.h"
 #include "game/players/ai/AMoveState.h"

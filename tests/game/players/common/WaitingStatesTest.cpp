@@ -22,6 +22,8 @@
 #include "game/content/ViriCard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/StateEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/SeatControllers.h"

@@ -11,6 +11,8 @@
 
 #include "game/actions/ReplayHarness.h"
 #include "game/actions/MatchDriver.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/StateEventDispatchers.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/PlayerState.h"
 #include "game/feedback/FeedbackController.h"

@@ -14,6 +14,7 @@
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
