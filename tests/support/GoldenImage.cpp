@@ -65,9 +65,7 @@ bool GoldenComparisonRequired() { return EnvIsOne("VESKO_TEST_REQUIRE_GL"); }
 void CountGoldenNotCompared(const std::string& reason) { ++Counts().notCompared[reason]; }
 
 std::string GoldenPath(const char* sourceFile, const std::string& name) {
-  std::filesystem::path file(sourceFile);
-  if (file.is_relative()) file = std::filesystem::path(VESKO_TEST_COMPILE_DIR) / file;
-  return (file.lexically_normal().parent_path() / "golden" / name).string();
+  return (std::filesystem::path(SourcePath(sourceFile)).parent_path() / "golden" / name).string();
 }
 
 GoldenResult CompareImages(const Engine::Texture2D& actual, const Engine::Texture2D& expected,

@@ -42,8 +42,7 @@ struct GoldenResult {
   std::string message;
 };
 
-// "<folder of sourceFile>/golden/<name>"; pass __FILE__ (a relative one is
-// taken from the folder the compiler ran in).
+// "<folder of sourceFile>/golden/<name>"; pass __FILE__.
 std::string GoldenPath(const char* sourceFile, const std::string& name);
 
 GoldenResult CompareWithGolden(const Engine::Texture2D& image, const std::string& goldenPath,
