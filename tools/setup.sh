@@ -13,17 +13,17 @@ mkdir -p "$BUILD_DIR"
 LOG="$BUILD_DIR/setup.log"
 : > "$LOG"
 
-# Runs a step with its output in the log; on failure shows apt's error lines
-# and the end of the log, and stops.
+# Runs a step with its output in the log; on failure shows the step's error
+# lines (or, with none to be found, the end of its output), and stops.
 run_logged() {
-  local what="$1"
+  local what="$1" from
   shift
   echo "== $what: $*" >> "$LOG"
+  from=$(($(wc -l < "$LOG") + 1))
   if ! "$@" >> "$LOG" 2>&1; then
-    echo "setup: $what failed; its errors (the whole output is in $LOG):" >&2
-    grep -E '^(E|W|Err): |^Err:|^dpkg: |^Errors were encountered|^CMake Error|error:' "$LOG" | tail -n 20 >&2 || true
-    echo "-- the last lines of $LOG:" >&2
-    tail -n 15 "$LOG" >&2
+    echo "setup: $what failed (its whole output is in $LOG):" >&2
+    tail -n "+$from" "$LOG" | grep -E -A3 '^(E|W): |^Err:|^dpkg: |^Errors were encountered|^CMake Error|error:' |
+      tail -n 30 >&2 || tail -n "+$from" "$LOG" | tail -n 20 >&2
     exit 1
   fi
 }
@@ -66,12 +66,12 @@ if ((${#missing[@]})); then
   echo "setup: installed ${#missing[@]} listed packages and $((after - before - ${#missing[@]})) they depend on" \
        "(${size:-size unknown}) in $(elapsed "$start"); apt's output is in $LOG"
 else
-  echo "setup: the ${#listed[@]} listed Debian packages are installed"
+  echo "setup: all ${#listed[@]} listed Debian packages are installed"
 fi
 
 if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
   start=$SECONDS
-  echo "setup: configuring $BUILD_DIR (cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $*)"
+  echo "setup: configuring $BUILD_DIR (cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo${*:+ $*})"
   run_logged "cmake" cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   grep -A3 -E '^CMake (Warning|Deprecation Warning)' "$LOG" >&2 || true
   echo "setup: configured in $(elapsed "$start")"
