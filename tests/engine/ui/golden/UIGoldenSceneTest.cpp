@@ -81,7 +81,6 @@ protected:
     return rt;
   }
 
-
   static void ExpectGolden(const Texture2D& shot, const std::string& name) {
     const GoldenResult result = CompareWithGolden(shot, GoldenPath(__FILE__, name));
     EXPECT_TRUE(result.ok) << name << ": " << result.message;
