@@ -61,6 +61,14 @@ mount -t proc proc "$ROOT/proc" && mounted+=("$ROOT/proc")
 mount -t sysfs sysfs "$ROOT/sys" && mounted+=("$ROOT/sys")
 mount --rbind /dev "$ROOT/dev" && mount --make-rslave "$ROOT/dev" && mounted+=("$ROOT/dev")
 cp /etc/resolv.conf "$ROOT/etc/resolv.conf"
+# The network this machine sits on may reach HTTPS registries through a proxy
+# with its own certificate authority: the root trusts what the machine trusts
+# (its local authorities), as a newcomer's machine on that network would.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" > /dev/null; then
+  mkdir -p "$ROOT/usr/local/share/ca-certificates"
+  cp /usr/local/share/ca-certificates/*.crt "$ROOT/usr/local/share/ca-certificates/"
+  chroot "$ROOT" update-ca-certificates > /dev/null 2>&1 || true
+fi
 
 # A bundle carries the branch's history into the root, where git clones it
 # like any remote.
@@ -69,7 +77,8 @@ echo "fresh-root-check: cloning $BRANCH at $(git -C "$REPO" rev-parse --short "$
 
 inside() {
   taskset -c "$CPUS" chroot "$ROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI_VALUE:+CI=1} /bin/bash -c "$1"
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt \
+    ${CI_VALUE:+CI=1} /bin/bash -c "$1"
 }
 inside "rm -rf /root/vesko && git clone --quiet --branch '$BRANCH' /tmp/vesko.bundle /root/vesko"
 
