@@ -11,6 +11,7 @@
 #include "core/resources/UnderscoresSplitGroupingAssetPackGroupingStrategy.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/json/Archive.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -18,8 +19,12 @@ using namespace Qzt::ResourceSystem;
 using Engine::LogLevel;
 using Engine::RuntimePlatform;
 
-// The content folder of this checkout.
-std::string ShippedResources() { return (std::filesystem::path(VESKO_SOURCE_DIR) / "content/Resources").string(); }
+// The content folder of this checkout, found from this file's own path.
+std::string ShippedResources() {
+  return (std::filesystem::path(Testing::SourcePath(__FILE__)).parent_path() / "../../../content/Resources")
+      .lexically_normal()
+      .string();
+}
 
 class ResourceSystemSettingsTest : public ResourceTesting::ResourceTest {
 protected:

@@ -145,10 +145,7 @@ TEST_F(GoldenSceneTest, MatchesTheStoredPicture) {
   GoldenScene scene = BuildScene();
   Frame();
   CheckSceneState(scene);
-  if (!HasPixels()) {
-    std::printf("No OpenGL here (%s): pixels not compared\n", Graphics::deviceDescription().c_str());
-    return;
-  }
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
   auto shot = ScreenCapture::CaptureScreenshotAsTexture();
   ASSERT_TRUE(shot);
   // Pixels that must be right whatever the tolerance: the background, the
