@@ -5,8 +5,8 @@
 #include "app/services/VanityItemAvatarProvider.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
-#include "game/host/DisplayNameResolver.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/DisplayNameResolver.h"
 #include "game/state/PlayerCustomisationData.h"
 
 namespace Vesko {

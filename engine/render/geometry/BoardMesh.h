@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/MathTypes.h"
 #include "engine/geometry/BoardGrid.h"
 #include "engine/geometry/BoardWalls.h"
+#include "engine/math/MathTypes.h"
 
 namespace Engine {
 

@@ -6,12 +6,12 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
-#include "game/logic/GameContext.h"
-#include "game/state/GameData.h"
-#include "game/state/PlayerData.h"
 #include "game/feedback/FeedbackDebug.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/host/IGameView.h"
+#include "game/logic/GameContext.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
 
 namespace Vesko::Action {
 

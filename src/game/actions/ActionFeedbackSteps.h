@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "game/events/EventDispatcherRegistry.h"
 #include "game/events/ActionFeedbackEventDispatchers.h"
-#include "game/logic/GameContext.h"
+#include "game/events/EventDispatcherRegistry.h"
 #include "game/feedback/FeedbackDebug.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
+#include "game/logic/GameContext.h"
 
 namespace Vesko::Action {
 

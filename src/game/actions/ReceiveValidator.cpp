@@ -21,12 +21,12 @@
 #include "game/content/DieFace.h"
 #include "game/content/EVeskoDataType.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "game/host/room/IMultiplayerController.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Action {
 

@@ -9,12 +9,12 @@
 
 #include "game/content/ECardCategory.h"
 #include "game/events/InputEventDispatcher.h"
+#include "game/events/payloads/EViriSheetMode.h"
+#include "game/events/payloads/ThemeScrollEvent.h"
 #include "game/state/EGameMode.h"
 #include "game/state/EGameSetupStep.h"
 #include "game/state/GameCardId.h"
 #include "game/state/GameCardSet.h"
-#include "game/events/payloads/EViriSheetMode.h"
-#include "game/events/payloads/ThemeScrollEvent.h"
 #include "game/utils/Coord.h"
 
 namespace Vesko::Data {

@@ -1,7 +1,7 @@
 #include "game/feedback/FeedbackRollDiceViewInvalidRoll.h"
 
-#include "game/logic/GameContext.h"
 #include "game/host/IGameView.h"
+#include "game/logic/GameContext.h"
 
 namespace Vesko::Feedback {
 

@@ -4,13 +4,13 @@
 
 #include "engine/json/Archive.h"
 #include "engine/json/EnumInfo.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/host/IGameView.h"
+#include "game/host/LocalPlayNetworkHandler.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/GamePhaseLogic.h"
 #include "game/players/EPlayerState.h"
 #include "game/state/GameData.h"
-#include "game/host/LocalPlayNetworkHandler.h"
-#include "game/feedback/FeedbackController.h"
-#include "game/host/IGameView.h"
 
 namespace Vesko::Logic {
 

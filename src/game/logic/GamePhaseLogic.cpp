@@ -15,6 +15,8 @@
 #include "game/actions/ActionInvariantError.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/GameFlowEventDispatchers.h"
+#include "game/feedback/FeedbackAction.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -32,8 +34,6 @@
 #include "game/state/StateJson.h"
 #include "game/utils/ActionHistoryUtils.h"
 #include "net/VeskoMultiplayer.h"
-#include "game/feedback/FeedbackAction.h"
-#include "game/feedback/FeedbackController.h"
 
 namespace Vesko::Logic {
 

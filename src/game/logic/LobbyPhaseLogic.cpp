@@ -16,6 +16,8 @@
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -26,8 +28,6 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayersLocalPlay.h"
 #include "net/VeskoMultiplayer.h"
-#include "game/feedback/FeedbackController.h"
-#include "game/feedback/FeedbackDispatchEvent.h"
 #include "progression/User.h"
 
 namespace Vesko::Logic {

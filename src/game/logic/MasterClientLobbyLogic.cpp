@@ -18,6 +18,7 @@
 #include "game/ai/AIStrategyManager.h"
 #include "game/content/Suspect.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/ITimeProvider.h"
@@ -28,7 +29,6 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {

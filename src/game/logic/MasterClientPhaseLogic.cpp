@@ -5,13 +5,13 @@
 #include "core/logging/M.h"
 #include "engine/codec/Bytes.h"
 #include "game/actions/LocalPlaySetupActions.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {

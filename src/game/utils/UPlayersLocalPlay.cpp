@@ -2,15 +2,15 @@
 
 #include "app/AppController.h"
 #include "core/logging/M.h"
+#include "game/host/IGameView.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/EPlayerNetworkType.h"
-#include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 #include "ui/menus/MenuFactory.h"
-#include "game/host/IGameView.h"
 
 namespace Vesko::U {
 

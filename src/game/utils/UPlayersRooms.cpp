@@ -8,11 +8,11 @@
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Random.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::U {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/logging/M.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/geometry/WalkableGeometry.h"
+#include "engine/navigation/NavMesh.h"
 #include "game/board/GameBoard.h"
 
 namespace Vesko {

@@ -9,9 +9,9 @@
 
 #include <memory>
 
+#include "engine/geometry/BoardGrid.h"
 #include "engine/math/MathTypes.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
-#include "engine/geometry/BoardGrid.h"
 #include "game/utils/Coord.h"
 
 namespace Engine {

@@ -10,9 +10,9 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/net/Http.h"
+#include "engine/net/WebBundleCache.h"
 #include "support/StubServer.h"
 #include "support/TarWriter.h"
-#include "engine/net/WebBundleCache.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "BoardTestGrid.h"
-#include "support/TestSupport.h"
-#include "engine/math/MathTypes.h"
 #include "engine/geometry/WalkableGeometry.h"
+#include "engine/math/MathTypes.h"
+#include "support/TestSupport.h"
 
 #include <glm/geometric.hpp>
 

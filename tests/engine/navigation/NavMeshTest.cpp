@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshBuilder.h"
 #include "engine/geometry/BoardTestGrid.h"
 #include "engine/geometry/WalkableGeometry.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshBuilder.h"
 #include "support/TestSupport.h"
 
 namespace {

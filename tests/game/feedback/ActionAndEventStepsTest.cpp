@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "game/actions/BaseAction.h"
-#include "game/feedback/FeedbackDebug.h"
-#include "game/feedback/SequentialFeedback.h"
 #include "game/events/FeedbackEventDispatcher.h"
-#include "game/logic/GameContext.h"
 #include "game/feedback/FeedbackAction.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/feedback/FeedbackDebug.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/FeedbackProbe.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/logic/GameContext.h"
 
 using namespace Vesko::Feedback;
 using Testing::Probe;

@@ -9,10 +9,10 @@
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDebug.h"
 #include "game/feedback/FeedbackErrors.h"
+#include "game/feedback/FeedbackProbe.h"
 #include "game/feedback/FeedbackWrapper.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
-#include "game/feedback/FeedbackProbe.h"
 
 using namespace Vesko::Feedback;
 using Testing::Probe;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/local/LocalDataSystemLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
-#include "game/local/LocalDataSystemLogic.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/logic/MatchTestSupport.h"
-#include "game/host/LocalPlayNetworkHandler.h"
 #include "app/AppController.h"
 #include "game/host/IGameView.h"
+#include "game/host/LocalPlayNetworkHandler.h"
+#include "game/logic/MatchTestSupport.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../state/ViriSheetNotesTestSupport.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/assets/Texture2D.h"
@@ -10,7 +11,6 @@
 #include "game/state/LocalGameData.h"
 #include "game/utils/UNotes.h"
 #include "support/TestSupport.h"
-#include "../state/ViriSheetNotesTestSupport.h"
 
 namespace {
 

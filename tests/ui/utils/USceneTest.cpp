@@ -10,10 +10,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RawImage.h"
 #include "engine/ui/core/RectTransform.h"
-#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "support/TestSupport.h"
 

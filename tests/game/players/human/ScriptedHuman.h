@@ -15,6 +15,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
+#include "game/host/IGameView.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
@@ -23,7 +24,6 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "views/board/BoardView.h"
-#include "game/host/IGameView.h"
 
 namespace HumanSeatTesting {
 
