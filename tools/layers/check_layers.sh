@@ -15,11 +15,15 @@
 #     HarfBuzz, libcurl, libarchive, tinygltf, Recast or Detour;
 #   - and, with no exceptions at all, the includes of src/core, of the
 #     engine's lower library and of the content tool.
-# What the rules still do today is listed by file in tools/layers/allow/,
-# one list per group of upward calls (the group is the first column of what
-# --report prints); anything not listed fails the check. A listed file that
-# no longer needs its entry is reported as stale (a failure with --strict):
-# take it off the list.
+# Each upward use belongs to a group by what it reaches: shell
+# (app/AppController, GameController, tasks), platform (app/Platform),
+# app_services (the rest of app/, and diagnostics/), progression, net, ui,
+# frontend, views, presentation, orbix, and engine_media (the engine's
+# media, navigation and web parts, and src/core/web). What the rules still
+# do today is listed in tools/layers/allow/*.txt, a line "<group> <file>"
+# per file and group, and "needed <program> <library>" per dependency;
+# anything not listed fails the check. An entry no longer needed is reported
+# as stale (a failure with --strict): take it off its list.
 #
 # --report prints every upward use found, allowed or not, by group and file.
 set -euo pipefail
@@ -78,12 +82,23 @@ function group_of(p) {
 function tree_path(inc) { return (inc ~ /^engine\//) ? inc : "src/" inc }
 '
 
-# --- the allowlists: "<group> file <path>" and "<group> needed <binary> <lib>"
+# --- the allowlists, read as "<list> file <group> <path>" and "<list> needed <binary> <lib>"
+LAYER_GROUPS=" shell platform app_services progression net ui frontend views presentation orbix engine_media "
 : > "$WORK/allow"
 for list in "$ALLOW_DIR"/*.txt; do
   [[ -e "$list" ]] || continue
-  group="$(basename "$list" .txt)"
-  sed -e 's/#.*//' "$list" | awk -v g="$group" 'NF == 1 { print g, "file", $1 } NF == 3 && $1 == "needed" { print g, "needed", $2, $3 }' >> "$WORK/allow"
+  name="$(basename "$list" .txt)"
+  while read -r first second third extra; do
+    [[ -z "$first" ]] && continue
+    if [[ "$first" == needed && -n "$third" && -z "$extra" ]]; then
+      echo "$name needed $second $third" >> "$WORK/allow"
+    elif [[ "$LAYER_GROUPS" == *" $first "* && -n "$second" && -z "$third" ]]; then
+      echo "$name file $first $second" >> "$WORK/allow"
+    else
+      echo "check_layers: $list: not an entry: $first $second $third $extra" >&2
+      exit 2
+    fi
+  done < <(sed -e 's/#.*//' "$list")
 done
 
 # --- uses found: "<group> include <file> <what>", "<group> symbol <file> <symbol>",
@@ -166,7 +181,7 @@ touch "$WORK/needed"
 # --- verdicts
 awk '
   FILENAME == ARGV[1] {
-    if ($2 == "file") allowed[$1 SUBSEP $3] = 1; else allowedNeed[$3 SUBSEP $4] = $1
+    if ($2 == "file") allowed[$3 SUBSEP $4] = $1; else allowedNeed[$3 SUBSEP $4] = $1
     entry[NR] = $0; next }
   FILENAME == ARGV[2] {
     ok = ($1 != "none") && (($1 SUBSEP $3) in allowed)
@@ -176,12 +191,12 @@ awk '
   {
     ok = (($2 SUBSEP $3) in allowedNeed)
     usedNeed[$2 SUBSEP $3] = 1
-    printf "%s %s needed %s %s\n", ok ? "allowed" : "FAIL", ok ? allowedNeed[$2 SUBSEP $3] : "-", $2, $3
+    printf "%s needed needed %s %s\n", ok ? "allowed" : "FAIL", $2, $3
   }
   END {
     for (i in entry) {
       split(entry[i], f, " ")
-      if (f[2] == "file" && !((f[1] SUBSEP f[3]) in used)) printf "stale %s file %s\n", f[1], f[3]
+      if (f[2] == "file" && !((f[3] SUBSEP f[4]) in used)) printf "stale %s %s %s\n", f[1], f[3], f[4]
       if (f[2] == "needed" && !((f[3] SUBSEP f[4]) in usedNeed)) printf "stale %s needed %s %s\n", f[1], f[3], f[4]
     }
   }
@@ -196,20 +211,18 @@ fails="$(grep -c '^FAIL' "$WORK/verdicts" || true)"
 stale="$(grep -c '^stale' "$WORK/verdicts" || true)"
 allowed="$(grep -c '^allowed' "$WORK/verdicts" || true)"
 if ((fails)); then
-  echo "layering: $fails use(s) of a higher layer that no list allows:"
+  echo "layering: $fails use(s) of a higher layer that no list allows (reach it through game/host instead):"
   grep '^FAIL' "$WORK/verdicts" | while read -r _ group rest; do
-    if [[ "$group" == - ]]; then
-      echo "  [no list names it] $rest"
-    elif [[ "$group" != none && -e "$ALLOW_DIR/$group.txt" ]]; then
-      echo "  [tools/layers/allow/$group.txt] $rest"
-    else
+    if [[ "$group" == none ]]; then
       echo "  [never allowed] $rest"
+    else
+      echo "  [$group] $rest"
     fi
   done | demangle
 fi
 if ((stale)); then
   echo "layering: $stale allowlist entr(y/ies) no longer needed: take them off the list:"
-  grep '^stale' "$WORK/verdicts" | sed -E 's/^stale ([a-z_]+) (file|needed) /  tools\/layers\/allow\/\1.txt: /'
+  grep '^stale' "$WORK/verdicts" | sed -E 's/^stale ([a-z_]+) /  tools\/layers\/allow\/\1.txt: /'
 fi
 echo "layering: $allowed listed use(s) remain, $fails not listed, $stale stale entr(y/ies)"
 if ((fails)) || ((STRICT && stale)); then exit 1; fi
