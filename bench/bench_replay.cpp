@@ -19,7 +19,6 @@
 #include "core/storage/SaveData.h"
 #include "core/storage/savegame/FileSaveGameSystem.h"
 #include "core/storage/serializers/JsonSerializer.h"
-#include "game/state/LoadGameData.h"
 #include "engine/codec/Bytes.h"
 #include "engine/core/Random.h"
 #include "game/actions/ActionAccuse.h"
@@ -37,6 +36,7 @@
 #include "game/content/AIConfig.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/BoardPhaseLogic.h"
@@ -45,12 +45,12 @@
 #include "game/logic/SimulationTimeProvider.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
+#include "game/state/LoadGameData.h"
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "content/tools/ContentAssets.h"
+#include "core/resources/AssetBundleResourceLoadHandler.h"
+#include "core/resources/ResourceSystem.h"
+#include "core/resources/ResourceSystemSettings.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
-#include "core/resources/AssetBundleResourceLoadHandler.h"
-#include "core/resources/ResourceSystem.h"
-#include "core/resources/ResourceSystemSettings.h"
 #include "engine/core/Application.h"
 #include "engine/localization/TermStore.h"
 #include "engine/ui/text/Font.h"

@@ -10,9 +10,9 @@
 #include <map>
 #include <vector>
 
-#include "support/TestSupport.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/ScreenCapture.h"
+#include "support/TestSupport.h"
 
 namespace Testing {
 

@@ -4,11 +4,11 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
 #include "game/ai/AIViriSheet.h"
+#include "game/feedback/ServiceSteps.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetAssistant.h"
 #include "game/utils/UPlayers.h"
-#include "presentation/steps/common/ServiceSteps.h"
 
 namespace Vesko::Action {
 

@@ -3,13 +3,13 @@
 #include "engine/json/TypeRegistry.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/FeedbackDispatchEvent.h"
-#include "presentation/SequentialFeedback.h"
-#include "presentation/steps/common/ServiceSteps.h"
 #include "vocabulary/AudioFiles.h"
 
 namespace Vesko::Action {

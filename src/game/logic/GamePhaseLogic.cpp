@@ -14,6 +14,9 @@
 #include "engine/json/EnumInfo.h"
 #include "game/actions/ActionInvariantError.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/GameFlowEventDispatchers.h"
+#include "game/feedback/FeedbackAction.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -31,8 +34,6 @@
 #include "game/state/StateJson.h"
 #include "game/utils/ActionHistoryUtils.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackAction.h"
-#include "presentation/FeedbackController.h"
 
 namespace Vesko::Logic {
 
@@ -73,7 +74,7 @@ void GamePhaseLogic::Exit(GameContext& context) {
 
 void GamePhaseLogic::_CreateMasterClientLogicIfNeeded(GameContext& context) {
   if (auto old = std::move(m_MasterClientPhaseLogic)) old->Exit(context);
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (!multiplayer || !multiplayer->IsMaster()) return;
   m_MasterClientPhaseLogic = _CreateMasterClientLogic();
   if (m_MasterClientPhaseLogic) m_MasterClientPhaseLogic->Enter(context);
@@ -81,7 +82,7 @@ void GamePhaseLogic::_CreateMasterClientLogicIfNeeded(GameContext& context) {
 
 void GamePhaseLogic::_SubscribeRoomEvents(GameContext& context) {
   _UnsubscribeRoomEvents();
-  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (!multiplayer) return;
   m_SubscribedController = multiplayer->ControllerPtr();
   IMultiplayerController& c = *m_SubscribedController;
@@ -112,7 +113,7 @@ void GamePhaseLogic::_UnsubscribeRoomEvents() {
 // [SECTION] Queries
 
 int GamePhaseLogic::GetClientNumber() const {
-  const VeskoMultiplayer* multiplayer = m_GameContext ? m_GameContext->GetMultiplayer() : nullptr;
+  const Host::IMatchNetwork* multiplayer = m_GameContext ? m_GameContext->GetMultiplayer() : nullptr;
   if (!multiplayer) return -1;
   const auto local = multiplayer->Controller().GetLocalPlayer();
   return local ? local->ActorNumber : -1;
@@ -240,7 +241,7 @@ void GamePhaseLogic::_SaveGame(const std::shared_ptr<Data::GameData>& gameData,
 void GamePhaseLogic::_ReplicateAction(GameContext& context, const BaseAction::Ptr& action, bool replicate) {
   const Data::GameData* gameData = context.GetGameData();
   if (!replicate || !gameData || gameData->IsSimulation()) return;
-  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (!multiplayer) {
     M::LogError(kLogChannel, "No multiplayer facade to send action #" + std::to_string(action->ActionId()));
     return;
@@ -271,7 +272,7 @@ BaseAction::Ptr GamePhaseLogic::_DecodeAction(GameContext& context, const Networ
     M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + _LogExcerpt(text) + " (" + error + ")");
     return nullptr;
   }
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (multiplayer && !multiplayer->MessageValidator().AcceptAction(context, message, *action)) {
     M::LogWarning(kLogChannel, "Refused incoming action: " + _LogExcerpt(text));
     return nullptr;
@@ -288,7 +289,7 @@ std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& con
     M::LogError(kLogChannel, "Got exception while deserializing game history: " + _LogExcerpt(text) + " (" + error + ")");
     return nullptr;
   }
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (multiplayer && !multiplayer->MessageValidator().AcceptGameData(context, message, *gameData)) {
     M::LogWarning(kLogChannel, "Refused incoming game history");
     return nullptr;
@@ -349,14 +350,14 @@ void GamePhaseLogic::_RegisterReceivedGameData(GameContext& context, std::shared
     M::Log(kLogChannel, "ActionHistory received, but loading was not required, game was up to date");
   }
   if (received->GameType() == Data::EGameType::LocalPlay) {
-    if (VeskoMultiplayer* multiplayer = context.GetMultiplayer())
+    if (Host::IMatchNetwork* multiplayer = context.GetMultiplayer())
       multiplayer->Controller().SetLocalPlayerProperty(VeskoMultiplayer::PlayerProperties::KEY_FEEDBACK_ACTION_ID,
                                                        static_cast<std::int32_t>(Utils::ActionHistoryUtils::GetLastActionId(received->GameHistory())));
   }
 }
 
 bool GamePhaseLogic::_ReceiveIncomingActions(GameContext& context) {
-  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (!multiplayer) return false;
   // Each message is consumed before it is handled, so one that cannot be
   // read is dropped and the rest of the frame (and queue) goes on. The
@@ -410,7 +411,7 @@ void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& /*context*/, const Netw
 
 void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
   if (!m_GameContext) return;
-  const VeskoMultiplayer* multiplayer = m_GameContext->GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   const auto roomName = multiplayer ? multiplayer->Controller().GetRoomName() : std::nullopt;
   M::Log(kRoomChannel, " _OnMultiplayerJoinedRoomEvent: RoomName=" + roomName.value_or(""));
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
@@ -425,7 +426,7 @@ void GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent(IMultiplayerControl
   M::Log(kRoomChannel, " _OnMultiplayerMasterClientSwitchedEvent: NewMaster=" + (newMaster ? newMaster->UserId : ""));
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
   if (GameLogic* gameLogic = m_GameContext->GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(*m_GameContext);
-  const VeskoMultiplayer* multiplayer = m_GameContext->GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   if (!multiplayer || !multiplayer->IsMaster()) {
     if (auto master = std::move(m_MasterClientPhaseLogic)) master->Exit(*m_GameContext);
   }

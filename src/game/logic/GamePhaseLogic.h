@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "game/actions/BaseAction.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/InactivityLogic.h"
 #include "game/logic/MasterClientPhaseLogic.h"
 #include "game/state/EGameType.h"
 #include "game/state/EPhase.h"
-#include "net/IMultiplayerController.h"
 
 namespace Vesko {
 class ActionHistory;

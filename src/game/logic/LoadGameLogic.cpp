@@ -5,13 +5,17 @@
 #include <unordered_set>
 
 #include "core/logging/M.h"
-#include "frontend/tutorials/FTUEController.h"
 #include "core/storage/savegame/SaveGameSystem.h"
+#include "frontend/tutorials/FTUEController.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/feedback/Feedback.h"
+#include "game/feedback/FeedbackAction.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/host/IGameView.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GamePhaseLogic.h"
@@ -22,10 +26,6 @@
 #include "game/state/LoadGameOptions.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
-#include "presentation/Feedback.h"
-#include "presentation/FeedbackAction.h"
-#include "presentation/FeedbackController.h"
-#include "views/match/IGameView.h"
 
 namespace Vesko::Logic {
 

@@ -18,6 +18,7 @@
 #include "game/ai/AIStrategyManager.h"
 #include "game/content/Suspect.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/ITimeProvider.h"
@@ -28,7 +29,6 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "net/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {
@@ -69,7 +69,7 @@ std::optional<int> ParseInt(const std::optional<std::string>& text) {
 }
 
 Qzt::Network::IMultiplayerController* Controller(const GameContext& gameContext) {
-  VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = gameContext.GetMultiplayer();
   return multiplayer ? &multiplayer->Controller() : nullptr;
 }
 
@@ -240,7 +240,7 @@ void MasterClientLobbyLogic::_UpdateBotReadyStateIfNeeded(GameContext& gameConte
   if (!gameData || gameData->GameType() == EGameType::Online) return;
   std::shared_ptr<Data::PlayerData> reference;
   if (gameData->GameType() == EGameType::LocalPlay) {
-    const VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+    const Host::IMatchNetwork* multiplayer = gameContext.GetMultiplayer();
     if (!multiplayer || !U::GetLocalPlaySpectatorNetworkPlayer(multiplayer->Controller())) return;
     reference = U::GetLocalPlayPrimaryPlayer(gameContext);
   } else if (const GameLogic* gameLogic = gameContext.GetGameLogic()) {
@@ -258,7 +258,7 @@ void MasterClientLobbyLogic::_UpdateBotReadyStateIfNeeded(GameContext& gameConte
 
 void MasterClientLobbyLogic::_UpdatePlatformPlayerIfNeeded(GameContext& gameContext) {
   const Data::GameData* gameData = gameContext.GetGameData();
-  const VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = gameContext.GetMultiplayer();
   if (!gameData || !multiplayer || gameData->GameType() != EGameType::LocalPlay) return;
   // Checked before the name is read, which logs its absence: this runs
   // every frame, also while the main screen is still joining.

@@ -24,6 +24,8 @@
 #include "game/content/GameDifficulty.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/local/LocalActionInitializeLocalSystem.h"
+#include "game/local/LocalDataSystemLogic.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/LoadGameLogic.h"
@@ -39,8 +41,6 @@
 #include "game/state/StateJson.h"
 #include "game/state/StateTypes.h"
 #include "net/VeskoMultiplayer.h"
-#include "views/virisheet/local/LocalActionInitializeLocalSystem.h"
-#include "views/virisheet/local/LocalDataSystemLogic.h"
 
 namespace Vesko::Simulation {
 

@@ -7,7 +7,6 @@
 #include <regex>
 
 #include "TestRecords.h"
-#include "support/TestSupport.h"
 #include "core/filesystem/Application.h"
 #include "core/filesystem/Directory.h"
 #include "core/filesystem/File.h"
@@ -21,6 +20,7 @@
 #include "engine/codec/Base64.h"
 #include "engine/core/Prefs.h"
 #include "engine/time/DateTime.h"
+#include "support/TestSupport.h"
 
 using namespace Qzt::Storage;
 namespace SG = Qzt::Storage::SaveGameSystem;

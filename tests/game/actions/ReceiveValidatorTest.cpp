@@ -28,10 +28,10 @@
 #include "game/actions/LocalPlaySetupActions.h"
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
-#include "net/IMultiplayerController.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "MatchDriver.h"
 #include "ReplayHarness.h"
 #include "game/actions/ActionAccuse.h"
-#include "game/state/GameData.h"
 #include "game/ai/AIViriSheet.h"
-#include "game/state/PlayerData.h"
 #include "game/state/CoinLedgerSupport.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
 #include "game/state/ViriSheetNotes.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "app/tasks/CleanCurrentGameTask.h"
 #include "app/tasks/LoadGameTask.h"
 #include "game/actions/ActionInvariantError.h"
+#include "game/events/GameFlowEventDispatchers.h"
 #include "game/logic/BoardPhaseLogic.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/logic/MatchTestSupport.h"

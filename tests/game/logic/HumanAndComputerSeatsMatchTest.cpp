@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 
+#include "app/AppController.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
 #include "engine/core/Prefs.h"
@@ -19,9 +20,13 @@
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionSuggest.h"
+#include "game/actions/DiceRollReplayData.h"
 #include "game/actions/PlayerAction.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/host/DiceController.h"
+#include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/MatchTestSupport.h"
@@ -36,9 +41,6 @@
 #include "game/state/StateJson.h"
 #include "net/VeskoMultiplayer.h"
 #include "views/board/BoardView.h"
-#include "views/board/DiceRollReplayData.h"
-#include "views/match/DiceController.h"
-#include "views/match/IGameView.h"
 
 namespace {
 

@@ -12,14 +12,15 @@
 
 #include "core/filesystem/Application.h"
 #include "core/filesystem/File.h"
-#include "engine/json/EnumInfo.h"
 #include "core/storage/savegame/FileSaveGameSystem.h"
 #include "core/storage/serializers/JsonSerializer.h"
+#include "engine/json/EnumInfo.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/content/ContentTypes.h"
 #include "game/simulation/SimulationRunner.h"
+#include "game/state/CoinLedgerSupport.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/LoadGameData.h"
@@ -27,7 +28,6 @@
 #include "game/state/PlayerScoreEntry.h"
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
-#include "game/state/CoinLedgerSupport.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ViriSheetNotesTestSupport.h"
 #include "game/ai/AIViriSheet.h"
 #include "game/state/GameDataCheckpoint.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/StateJson.h"
 #include "game/utils/Deck.h"
-#include "ViriSheetNotesTestSupport.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <random>
 
+#include "ViriSheetNotesTestSupport.h"
 #include "game/actions/BaseAction.h"
 #include "game/content/Score.h"
 #include "game/state/ScoreController.h"
 #include "game/state/SolutionScoreModeCalculator.h"
 #include "support/TestSupport.h"
-#include "ViriSheetNotesTestSupport.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/content/ViriSheetAssistantMode.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/EPlayerState.h"

@@ -5,10 +5,11 @@
 #include "engine/codec/Bytes.h"
 #include "game/state/StateJson.h"
 
+#include "game/content/Suspect.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/LobbyPhaseLogic.h"
 #include "game/logic/MasterClientLobbyLogic.h"
-#include "game/content/Suspect.h"
 #include "game/logic/master/LobbyMatchSupport.h"
 #include "support/TestSupport.h"
 

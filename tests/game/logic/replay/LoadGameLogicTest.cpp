@@ -6,14 +6,15 @@
 #include "../../actions/MatchDriver.h"
 #include "../MatchTestSupport.h"
 #include "ReplaySupport.h"
+#include "app/AppController.h"
+#include "core/filesystem/File.h"
+#include "frontend/tutorials/FTUEController.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionSetPlayerAITakeover.h"
 #include "game/actions/ActionStartTurn.h"
-#include "frontend/tutorials/FTUEController.h"
-#include "core/filesystem/File.h"
+#include "game/host/IGameView.h"
 #include "game/simulation/Simulation.h"
 #include "game/state/StateJson.h"
-#include "views/match/IGameView.h"
 
 namespace {
 

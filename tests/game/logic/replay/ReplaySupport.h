@@ -9,6 +9,7 @@
 #include "app/services/AvatarTypes.h"
 #include "game/actions/ActionTypes.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/logic/SimulationTimeProvider.h"
@@ -17,7 +18,6 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/StateTypes.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
 
 namespace ReplayTesting {
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "AIStateTestSupport.h"
+#include "app/AppController.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/actions/ActionMove.h"
@@ -17,9 +18,14 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/actions/ActionSuggestionReply.h"
+#include "game/actions/DiceRollReplayData.h"
 #include "game/ai/AIViriSheet.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/host/DiceController.h"
+#include "game/host/IGameView.h"
 #include "game/players/StateSets.h"
 #include "game/players/ai/AConfirmReadyState.h"
 #include "game/players/ai/AMoveState.h"
@@ -29,12 +35,8 @@
 #include "game/players/ai/APickSuggestionState.h"
 #include "game/players/ai/APickTurnEndOptionState.h"
 #include "game/players/ai/ARollDiceState.h"
-#include "game/state/GameCardDeck.h"
-#include "presentation/FeedbackController.h"
 #include "game/state/CoinLedgerSupport.h"
-#include "views/board/DiceRollReplayData.h"
-#include "views/match/DiceController.h"
-#include "views/match/IGameView.h"
+#include "game/state/GameCardDeck.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/host/IGameView.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
@@ -22,7 +24,6 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "views/board/BoardView.h"
-#include "views/match/IGameView.h"
 
 namespace HumanSeatTesting {
 
