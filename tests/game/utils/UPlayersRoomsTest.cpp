@@ -11,6 +11,7 @@
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Random.h"
+#include "net/VeskoMultiplayer.h"
 #include "support/TestSupport.h"
 
 namespace Vesko {
@@ -234,7 +235,7 @@ TEST(UPlayersRoomDumpTest, TheDumpLogsTheCurrentRoomOrWhyNot) {
   }
   AppController app;
   AppController::SetInstance(&app);
-  app.m_Multiplayer = std::make_shared<VeskoMultiplayer>();
+  app.m_Multiplayer = std::make_shared<VeskoMultiplayer>(nullptr);  // receives nothing here
   auto room = std::make_shared<UPlayersTesting::FakeMultiplayerController>();
   app.m_Multiplayer->SetController(room);
   {

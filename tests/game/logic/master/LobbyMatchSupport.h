@@ -20,6 +20,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "engine/core/Random.h"
 #include "game/actions/ActionCreateLobby.h"
+#include "game/actions/ReceiveValidator.h"
 #include "game/actions/ActionTypes.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
@@ -189,7 +190,8 @@ struct LobbyMatch {
   std::shared_ptr<Vesko::LocalGameData> localGameData;
   Vesko::Logic::GameLogic logic;
   TestClock clock;
-  Vesko::VeskoMultiplayer multiplayer;
+  // Peers' messages pass the game's receive checks, as on a real device.
+  Vesko::VeskoMultiplayer multiplayer{std::make_shared<Vesko::Action::ReceiveValidator>()};
   Vesko::Events::EventDispatcherRegistry registry;
   Vesko::Logic::GameContext context;
   std::shared_ptr<RoomController> room = std::make_shared<RoomController>();
