@@ -1,8 +1,7 @@
-#include "game/utils/UPlayersRooms.h"
+#include "frontend/rooms/UPlayersRooms.h"
 
 #include <gtest/gtest.h>
 
-#include "UPlayersTestSupport.h"
 #include "app/AppController.h"
 #include "app/platforms/LinuxPlatform.h"
 #include "core/logging/M.h"
@@ -11,6 +10,7 @@
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Random.h"
+#include "game/utils/UPlayersTestSupport.h"
 #include "net/VeskoMultiplayer.h"
 #include "support/TestSupport.h"
 
