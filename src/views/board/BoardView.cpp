@@ -34,4 +34,18 @@ const Engine::NavMesh* BoardView::GetNavMesh() const {
   return m_Navigation && m_Navigation->Mesh() ? m_Navigation->Mesh().get() : nullptr;
 }
 
+std::optional<Engine::Vector3> BoardView::SquarePosition(Utils::Coord square) const {
+  const BoardSpaceView* view = FindBoardSpaceView(square);
+  if (!view) return std::nullopt;
+  return view->GetPosition();
+}
+
+std::optional<Engine::Vector3> BoardView::SnapToWalkable(const Engine::Vector3& point) const {
+  const Engine::NavMesh* mesh = GetNavMesh();
+  if (!mesh) return point;
+  const auto hit = mesh->FindNearestPoint(point, Engine::Vector3(kNavMeshSnapExtent), Engine::NavMesh::kAllAreas);
+  if (!hit) return std::nullopt;
+  return hit->position;
+}
+
 }  // namespace Vesko::View

@@ -1,13 +1,17 @@
 #pragma once
 // The board scene's view of the loaded board, as far as the token path
 // search needs it: one view per board square, built when the board is
-// loaded, and the navigation mesh over the board's floor.
+// loaded, and the navigation mesh over the board's floor. It is the path
+// search's board surface: a square's position is its view's, snapped to
+// the mesh.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "game/host/IBoardSurface.h"
 #include "game/utils/Coord.h"
 #include "views/board/BoardSpaceView.h"
 
@@ -22,8 +26,12 @@ class GameBoard;
 
 namespace Vesko::View {
 
-class BoardView {
+class BoardView : public Host::IBoardSurface {
 public:
+  // The box, in half sizes, within which a point is snapped to the
+  // navigation mesh.
+  static constexpr float kNavMeshSnapExtent = 1000.0f;
+
   BoardView() = default;
   virtual ~BoardView() = default;
   BoardView(const BoardView&) = delete;
@@ -41,6 +49,12 @@ public:
   // Null before a board is loaded.
   virtual const Engine::NavMesh* GetNavMesh() const;
   int SpaceViewCount() const { return static_cast<int>(m_SpaceViews.size()); }
+
+  // The square's view position; none for a square without a view.
+  std::optional<Engine::Vector3> SquarePosition(Utils::Coord square) const override;
+  // The nearest point of the mesh within kNavMeshSnapExtent; none when the
+  // mesh has nothing there. Without a mesh the point is its own snap.
+  std::optional<Engine::Vector3> SnapToWalkable(const Engine::Vector3& point) const override;
 
   // Set by the seat state that waits for a board pick; the board presenter
   // calls them when the player touches a square or a room. Empty: nobody
