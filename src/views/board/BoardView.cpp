@@ -4,6 +4,7 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "game/board/GameBoard.h"
+#include "game/events/InputEventDispatchers.h"
 #include "views/board/BoardNavigation.h"
 
 namespace Vesko::View {
@@ -46,6 +47,14 @@ std::optional<Engine::Vector3> BoardView::SnapToWalkable(const Engine::Vector3& 
   const auto hit = mesh->FindNearestPoint(point, Engine::Vector3(kNavMeshSnapExtent), Engine::NavMesh::kAllAreas);
   if (!hit) return std::nullopt;
   return hit->position;
+}
+
+void BoardView::OnTileSelected(Utils::Coord square) const {
+  if (m_Input) m_Input->BoardCoordPickedDispatcher.Dispatch(square);
+}
+
+void BoardView::OnRoomSelected(const std::string& roomName) const {
+  if (m_Input) m_Input->BoardRoomPickedDispatcher.Dispatch(roomName);
 }
 
 }  // namespace Vesko::View

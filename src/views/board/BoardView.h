@@ -1,11 +1,10 @@
 #pragma once
 // The board scene's view of the loaded board, as far as the token path
-// search needs it: one view per board square, built when the board is
-// loaded, and the navigation mesh over the board's floor. It is the path
-// search's board surface: a square's position is its view's, snapped to
-// the mesh.
+// search and the board picks need it: one view per board square, built when
+// the board is loaded, and the navigation mesh over the board's floor. It is
+// the path search's board surface: a square's position is its view's,
+// snapped to the mesh.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +22,9 @@ namespace Vesko {
 class BoardNavigation;
 class GameBoard;
 }  // namespace Vesko
+namespace Vesko::Events::Input {
+class InputEventDispatchers;
+}
 
 namespace Vesko::View {
 
@@ -56,15 +58,20 @@ public:
   // mesh has nothing there. Without a mesh the point is its own snap.
   std::optional<Engine::Vector3> SnapToWalkable(const Engine::Vector3& point) const override;
 
-  // Set by the seat state that waits for a board pick; the board presenter
-  // calls them when the player touches a square or a room. Empty: nobody
-  // is told.
-  std::function<void(Utils::Coord)> OnTileSelected;
-  std::function<void(const std::string&)> OnRoomSelected;
+  // The match's input, which the board's picks go to; null (the default):
+  // nobody is told. The dispatchers must outlive the view or be unset first.
+  void SetInput(Events::Input::InputEventDispatchers* input) { m_Input = input; }
+  // The board presenter calls these when the player touches a square or a
+  // room. A pick is one input event (BoardCoordPickedDispatcher,
+  // BoardRoomPickedDispatcher) for whichever seat state waits for it: the
+  // move and viri-card location states subscribe while they are entered.
+  void OnTileSelected(Utils::Coord square) const;
+  void OnRoomSelected(const std::string& roomName) const;
 
 private:
   std::unordered_map<Utils::Coord, BoardSpaceView> m_SpaceViews;
   std::shared_ptr<const BoardNavigation> m_Navigation;
+  Events::Input::InputEventDispatchers* m_Input = nullptr;
 };
 
 }  // namespace Vesko::View

@@ -1,17 +1,20 @@
-// The board view as the path search's board surface: square positions from
-// the square views, points snapped to the navigation mesh, and the search's
-// world positions on a real mesh.
+// The board view as the path search's board surface (square positions from
+// the square views, points snapped to the navigation mesh, the search's
+// world positions on a real mesh) and as the source of the board picks.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/navigation/NavMesh.h"
 #include "game/board/AStar.h"
 #include "game/board/AStarNode.h"
 #include "game/board/BoardTestSupport.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/state/GameData.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
@@ -84,6 +87,33 @@ TEST_F(BoardSurface, WorldPositionsAreTheSquaresSnappedToTheMesh) {
     EXPECT_NEAR(node->worldPos.y, 0.0f, 0.06f) << node->coord.ToString();
     EXPECT_EQ(node->moveType, Vesko::View::OffMeshLinkMoveMethod::Grid);
   }
+}
+
+// A touch is one input event for whichever seat state waits for a pick;
+// a board not connected to a match's input tells nobody.
+TEST(BoardPicks, TouchesBecomeTheMatchsBoardInputEvents) {
+  struct Listener {
+    void Square(Coord square) { squares.push_back(square); }
+    void Room(const std::string& room) { rooms.push_back(room); }
+    std::vector<Coord> squares;
+    std::vector<std::string> rooms;
+  } listener;
+  Vesko::Events::EventDispatcherRegistry registry;
+  auto& input = registry.InputDispachers;
+  input.BoardCoordPickedDispatcher.Subscribe<&Listener::Square>(&listener);
+  input.BoardRoomPickedDispatcher.Subscribe<&Listener::Room>(&listener);
+  BoardView view;
+  view.OnTileSelected(Coord(1, 2));
+  view.OnRoomSelected("Boathouse");
+  view.SetInput(&input);
+  view.OnTileSelected(Coord(3, 4));
+  view.OnRoomSelected("Chapel");
+  view.SetInput(nullptr);
+  view.OnTileSelected(Coord(5, 6));
+  EXPECT_EQ(listener.squares, std::vector<Coord>{Coord(3, 4)});
+  EXPECT_EQ(listener.rooms, std::vector<std::string>{"Chapel"});
+  input.BoardCoordPickedDispatcher.Unsubscribe<&Listener::Square>(&listener);
+  input.BoardRoomPickedDispatcher.Unsubscribe<&Listener::Room>(&listener);
 }
 
 }  // namespace
