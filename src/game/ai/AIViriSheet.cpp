@@ -1,6 +1,7 @@
 #include "game/ai/AIViriSheet.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/logging/M.h"
 #include "game/ai/AIStrategy.h"
@@ -99,8 +100,17 @@ AIViriSheet::HandInfo AIViriSheet::HandInfo::Create(const Data::GameData& game) 
 }
 
 void AIViriSheet::HandInfo::AddResponse(GameCardSet suggestion) {
+  if (!Responses.empty() && Responses.back() == suggestion) return;
   Responses.erase(std::remove(Responses.begin(), Responses.end(), suggestion), Responses.end());
   Responses.push_back(suggestion);
+  _Restamp();
+}
+
+void AIViriSheet::HandInfo::_Restamp() {
+  // Process-wide, so that a stamp never names two different sets of facts,
+  // whatever hands are copied where.
+  static std::atomic<std::uint64_t> s_LastStamp{0};
+  m_FactsStamp = s_LastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const AIViriSheet::HandInfo::HandCardInfo& AIViriSheet::HandInfo::GetCardInfo(int cardIndex) const {
@@ -180,6 +190,7 @@ void AIViriSheet::HandInfo::Reflect(Engine::Json::Archive& a) {
   a("Responses", Responses);
   a("NumCards", NumCards);
   a("m_Analysis", m_Analysis);
+  if (a.IsReading()) _Restamp();
 }
 
 // [SECTION] CardInfo, SuggestionInfo, ResponseInfo
@@ -311,6 +322,10 @@ void AIViriSheet::GiveResponse(const std::string& playerId, GameCardSet showingC
 
 // [SECTION] Evaluation
 
+namespace {
+std::atomic<std::uint64_t> s_LateAnalyses{0};
+}  // namespace
+
 void AIViriSheet::Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, DataStore::EAIStrategy aiStrategy) {
   std::shared_ptr<const AIStrategy> strategy = AIStrategyManager::GetAIStrategy(aiStrategy);
   if (!strategy) {
@@ -318,10 +333,20 @@ void AIViriSheet::Evaluate(const Data::GameData& gameData, AIViriSheet& viriShee
                                  viriSheet.m_PlayerId + " is not evaluated");
     return;
   }
-  _Evaluate(gameData, viriSheet, *strategy);
+  if (viriSheet.m_DeducedStrategy != strategy || viriSheet.m_DeducedFacts != viriSheet.FactsVersion()) {
+    const bool fixedPoint = _Deduce(viriSheet, *strategy);
+    viriSheet.m_DeducedStrategy = fixedPoint ? strategy : nullptr;
+    viriSheet.m_DeducedFacts = viriSheet.FactsVersion();
+  }
+  viriSheet.m_AnalysisAsked = {std::move(strategy), gameData.GameMode(), viriSheet.FactsVersion()};
 }
 
 void AIViriSheet::_Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy) {
+  _Deduce(viriSheet, aiStrategy);
+  _Analyse(gameData, viriSheet, aiStrategy);
+}
+
+bool AIViriSheet::_Deduce(AIViriSheet& viriSheet, const AIStrategy& aiStrategy) {
   ViriSheetChangeList changes;
   for (int pass = 1;; ++pass) {
     bool changed = false;
@@ -333,21 +358,71 @@ void AIViriSheet::_Evaluate(const Data::GameData& gameData, AIViriSheet& viriShe
     }
     if (pass == kMaxEvaluatePasses) {
       M::LogError(kLogChannel, "Evaluate max updates reached");
-      break;
+      return !changed;
     }
-    if (!changed) break;
+    if (!changed) return true;
   }
-  _Analyse(gameData, viriSheet, aiStrategy);
 }
 
 void AIViriSheet::_Analyse(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy) {
-  UpdateCardInfo(viriSheet);
-  viriSheet._ClearAnalysis();
-  for (const auto& estimator : aiStrategy.ReachabilityEstimators) estimator->Estimate(viriSheet);
-  for (const auto& estimator : aiStrategy.OutcomeEstimators) estimator->Estimate(viriSheet);
-  for (const auto& evaluator : aiStrategy.UtilityEvaluators) evaluator->Evaluate(viriSheet);
-  for (const auto& evaluator : aiStrategy.SuggestionEvaluators) evaluator->Evaluate(gameData, viriSheet);
+  viriSheet.m_AnalysisAsked = {};
+  viriSheet.m_AnalysisHeld = {};
+  viriSheet._RunAnalysis(gameData.GameMode(), aiStrategy);
 }
+
+void AIViriSheet::_RunAnalysis(Data::EGameMode mode, const AIStrategy& aiStrategy) {
+  UpdateCardInfo(*this);
+  _ClearAnalysis();
+  for (const auto& estimator : aiStrategy.ReachabilityEstimators) estimator->Estimate(*this);
+  for (const auto& estimator : aiStrategy.OutcomeEstimators) estimator->Estimate(*this);
+  for (const auto& evaluator : aiStrategy.UtilityEvaluators) evaluator->Evaluate(*this);
+  // Evaluators after the first multiply into the scores: each analysis starts them afresh.
+  for (SuggestionInfo& suggestion : m_SuggestionInfo) suggestion.Score = 0.0f;
+  for (const auto& evaluator : aiStrategy.SuggestionEvaluators) evaluator->Evaluate(mode, *this);
+}
+
+const AIViriSheet& AIViriSheet::Analysed() const {
+  // The analysis is a function of the facts, the strategy and the mode: a
+  // cache of them, so a const reader may fill it. Sheets are made by Create
+  // or copied into non-const objects.
+  if (m_AnalysisAsked.Strategy && !(m_AnalysisAsked == m_AnalysisHeld))
+    const_cast<AIViriSheet*>(this)->_RunDueAnalysis();
+  return *this;
+}
+
+void AIViriSheet::_RunDueAnalysis() {
+  const std::uint64_t facts = FactsVersion();
+  if (facts != m_AnalysisAsked.Facts) {
+    s_LateAnalyses.fetch_add(1, std::memory_order_relaxed);
+    M::LogError(kLogChannel, "The sheet of " + m_PlayerId +
+                                 " changed after its last evaluation and is read before the next one: analysed as it is");
+    m_AnalysisAsked.Facts = facts;
+  }
+  // Held first: the components read the sheet through the queries that ask for it.
+  m_AnalysisHeld = m_AnalysisAsked;
+  _RunAnalysis(m_AnalysisAsked.Mode, *m_AnalysisAsked.Strategy);
+}
+
+namespace {
+// The stamps are small neighbouring numbers: each is spread over all 64
+// bits before the next goes in, so that two lists of stamps give the same
+// version only by a 64-bit chance.
+std::uint64_t MixStamp(std::uint64_t version, std::uint64_t stamp) {
+  std::uint64_t x = version ^ stamp;
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+}  // namespace
+
+std::uint64_t AIViriSheet::FactsVersion() const {
+  std::uint64_t version = MixStamp(0, m_Envelope.FactsStamp());
+  for (const HandInfo& hand : m_Players) version = MixStamp(version, hand.FactsStamp());
+  return version;
+}
+
+std::uint64_t AIViriSheet::LateAnalyses() { return s_LateAnalyses.load(std::memory_order_relaxed); }
 
 void AIViriSheet::_ClearAnalysis() {
   for (HandInfo& hand : m_Players) hand._ClearAnalysis();
@@ -386,6 +461,7 @@ const AIViriSheet::HandInfo& AIViriSheet::GetHand(int handIndex) const {
 }
 
 const AIViriSheet::CardInfo* AIViriSheet::GetCard(int cardIndex) const {
+  Analysed();
   if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Cards.size())) return nullptr;
   return &m_Cards[static_cast<std::size_t>(cardIndex)];
 }
@@ -427,7 +503,7 @@ std::vector<std::pair<GameCardId, float>> AIViriSheet::GetCategorySortedBySugges
     return desires;
   }
   const GameCardSet category = m_CardDeck->Categories()[static_cast<std::size_t>(categoryIndex)].CardSet;
-  for (const SuggestionInfo& suggestion : m_SuggestionInfo) {
+  for (const SuggestionInfo& suggestion : Suggestions()) {
     const GameCardSet cards = suggestion.Suggestion.Intersection(category);
     if (cards.Empty()) continue;
     const GameCardId card(cards.Value() & -cards.Value());
@@ -464,7 +540,7 @@ Qzt::DataStore::OrderedMap<std::string, std::vector<AIViriSheet::CardInfo>> AIVi
   Qzt::DataStore::OrderedMap<std::string, std::vector<CardInfo>> targets;
   Utils::BitSet32 excluded = 1u << EnvelopeHandIndex();
   if (m_PlayerIndex >= 0) excluded = excluded.Add(1u << m_PlayerIndex);
-  for (const CardInfo& card : m_Cards) {
+  for (const CardInfo& card : Analysed().m_Cards) {
     const Utils::BitSet32 open = card.GetUnknownHands(*this).Subtract(excluded);
     if (open.Empty() || open.GetCount() > maxNumberUnknown) continue;
     std::vector<std::int32_t> seats;
@@ -503,6 +579,7 @@ std::string AIViriSheet::FormatHandBitSet(Utils::BitSet32 hands) const {
 }
 
 void AIViriSheet::Reflect(Engine::Json::Archive& a) {
+  if (!a.IsReading()) Analysed();
   a("m_PlayerId", m_PlayerId);
   a("m_PlayerIndex", m_PlayerIndex);
   a("m_PlayerOrderIndex", m_PlayerOrderIndex);
@@ -514,6 +591,12 @@ void AIViriSheet::Reflect(Engine::Json::Archive& a) {
   a("m_Cards", m_Cards);
   a("m_AccusationHypothesis", m_AccusationHypothesis);
   a("m_ViriCardsRevealsSet", m_ViriCardsRevealsSet);
+  if (a.IsReading()) {
+    // The analysis read is the one held; nothing is due until the next Evaluate.
+    m_AnalysisAsked = {};
+    m_AnalysisHeld = {};
+    m_DeducedStrategy = nullptr;
+  }
 }
 
 }  // namespace Vesko::AI

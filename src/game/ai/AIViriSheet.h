@@ -13,6 +13,7 @@
 // envelope. Card index i is deck card i (bit 1 << i).
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/json/Archive.h"
 #include "game/content/AIEnums.h"
 #include "game/state/GameCardId.h"
+#include "game/state/EGameMode.h"
 #include "game/state/GameCardSet.h"
 #include "game/utils/BitSet32.h"
 
@@ -107,14 +109,19 @@ public:
     int NumCards = 0;
     std::vector<HandCardInfo> m_Analysis;
 
-    void AddHas(Data::GameCardSet cards) { m_Has = m_Has.Union(cards); }
-    void AddHas(Data::GameCardId card) { m_Has = m_Has.Add(card); }
-    void AddLack(Data::GameCardSet cards) { m_Lacks = m_Lacks.Union(cards); }
-    void AddLack(Data::GameCardId card) { m_Lacks = m_Lacks.Add(card); }
+    // The facts change only through these (and reading JSON), so that the
+    // stamp names what the hand knows.
+    void AddHas(Data::GameCardSet cards) { _SetFacts(m_Has, m_Has.Union(cards)); }
+    void AddHas(Data::GameCardId card) { _SetFacts(m_Has, m_Has.Add(card)); }
+    void AddLack(Data::GameCardSet cards) { _SetFacts(m_Lacks, m_Lacks.Union(cards)); }
+    void AddLack(Data::GameCardId card) { _SetFacts(m_Lacks, m_Lacks.Add(card)); }
     // Nothing in a match calls these: knowledge only grows.
-    void RemoveHas(Data::GameCardSet cards) { m_Has = m_Has.Subtract(cards); }
-    void RemoveLack(Data::GameCardSet cards) { m_Lacks = m_Lacks.Subtract(cards); }
+    void RemoveHas(Data::GameCardSet cards) { _SetFacts(m_Has, m_Has.Subtract(cards)); }
+    void RemoveLack(Data::GameCardSet cards) { _SetFacts(m_Lacks, m_Lacks.Subtract(cards)); }
     void AddResponse(Data::GameCardSet suggestion);
+    // Unique in the process to what the hand knows: a new stamp on every
+    // change of the facts, the same stamp on a copy.
+    std::uint64_t FactsStamp() const { return m_FactsStamp; }
 
     bool Has(Data::GameCardId card) const { return m_Has.Contains(card); }
     bool Lacks(Data::GameCardId card) const { return m_Lacks.Contains(card); }
@@ -146,6 +153,14 @@ public:
   private:
     HandCardInfo* _Entry(int cardIndex);
     static OutcomeData* _Outcome(HandCardInfo* entry, EOutcome outcome);
+    void _SetFacts(Data::GameCardSet& field, Data::GameCardSet value) {
+      if (field == value) return;
+      field = value;
+      _Restamp();
+    }
+    void _Restamp();
+
+    std::uint64_t m_FactsStamp = 0;
   };
 
   struct CardInfo {
@@ -219,8 +234,12 @@ public:
   const std::vector<HandInfo>& Players() const { return m_Players; }
   const HandInfo& Envelope() const { return m_Envelope; }
   const std::shared_ptr<const Data::GameCardDeck>& CardDeck() const { return m_CardDeck; }
-  const std::vector<SuggestionInfo>& Suggestions() const { return m_SuggestionInfo; }
-  std::vector<SuggestionInfo>& Suggestions() { return m_SuggestionInfo; }
+  // The scores of the last Evaluate's analysis (run now if due).
+  const std::vector<SuggestionInfo>& Suggestions() const { return Analysed().m_SuggestionInfo; }
+  std::vector<SuggestionInfo>& Suggestions() {
+    Analysed();
+    return m_SuggestionInfo;
+  }
   const ResponseInfo& ResponsesInfo() const { return m_ResponseInfo; }
   Data::GameCardSet AccusationHypothesis() const { return m_AccusationHypothesis; }
   Data::GameCardSet ViriCardRevealsSet() const { return m_ViriCardsRevealsSet; }
@@ -238,14 +257,33 @@ public:
   void AddCardToReveals(Data::GameCardId card) { m_ViriCardsRevealsSet = m_ViriCardsRevealsSet.Add(card); }
 
   // [SECTION] Evaluation
-  // With the strategy the content gave aiStrategy. A strategy no content
-  // record defined is logged and the sheet is left as it is.
+  // With the strategy the content gave aiStrategy: deduction to a fixed
+  // point now (every device needs the facts at once), the analysis when
+  // something first reads it (see Analysed), once per change of the facts,
+  // the strategy or the game mode. A strategy no content record defined is
+  // logged and the sheet is left as it is.
   static void Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, DataStore::EAIStrategy aiStrategy);
-  // Deduction to a fixed point (at most kMaxEvaluatePasses passes), then the analysis.
+  // Deduction (at most kMaxEvaluatePasses passes) and the analysis, both now.
   static void _Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
+  // False when the pass limit stopped it short of a fixed point (logged).
+  static bool _Deduce(AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
+  // The analysis now; an analysis asked for by Evaluate is then no longer due.
   static void _Analyse(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
   void _ClearAnalysis();
   static void UpdateCardInfo(AIViriSheet& viriSheet);
+
+  // The sheet with the analysis of its last Evaluate: run now if it is due.
+  // The analysis members (the suggestion scores, m_Cards, each hand's
+  // analysis entries) are read through this, or through the queries below,
+  // which call it.
+  const AIViriSheet& Analysed() const;
+  // What every hand knows, as one number that changes with any fact.
+  std::uint64_t FactsVersion() const;
+  // Analyses that found the facts changed since the Evaluate that asked for
+  // them: the sheet was changed and read without an Evaluate between, so the
+  // analysis is not the one an eager Evaluate would have made. Logged; none
+  // happen in a match.
+  static std::uint64_t LateAnalyses();
 
   // [SECTION] Queries
   // Seats below the seat count; every index from the seat count up is the
@@ -253,7 +291,7 @@ public:
   // throwaway empty hand, so a bad id never writes into a real hand.
   HandInfo& GetHand(int handIndex);
   const HandInfo& GetHand(int handIndex) const;
-  // Null outside the deck.
+  // Null outside the deck. As of the last Evaluate's analysis.
   const CardInfo* GetCard(int cardIndex) const;
   // A seat's hand by player id, or the envelope by kEnvelopeId; null otherwise.
   HandInfo* GetHandInfo(const std::string& playerId);
@@ -291,7 +329,27 @@ public:
   void Reflect(Engine::Json::Archive& a);
 
 private:
+  // What an analysis is of: the strategy (null: none asked for), the mode
+  // and the facts.
+  struct AnalysisKey {
+    std::shared_ptr<const AIStrategy> Strategy;
+    Data::EGameMode Mode = Data::EGameMode::None;
+    std::uint64_t Facts = 0;
+    bool operator==(const AnalysisKey& other) const {
+      return Strategy == other.Strategy && Mode == other.Mode && Facts == other.Facts;
+    }
+  };
+  void _RunDueAnalysis();
+  void _RunAnalysis(Data::EGameMode mode, const AIStrategy& aiStrategy);
+
   mutable HandInfo m_OutOfRange;
+  // Asked for by the last Evaluate, and what the analysis members hold.
+  AnalysisKey m_AnalysisAsked;
+  AnalysisKey m_AnalysisHeld;
+  // The facts and strategy of the last deduction that reached a fixed point:
+  // deducing again from them finds nothing.
+  std::shared_ptr<const AIStrategy> m_DeducedStrategy;
+  std::uint64_t m_DeducedFacts = 0;
 };
 
 }  // namespace Vesko::AI

@@ -14,6 +14,7 @@
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSuggest.h"
+#include "game/ai/AIViriSheet.h"
 #include "game/content/ContentTypes.h"
 #include "game/simulation/SimulationRunner.h"
 #include "game/state/GameCardDeck.h"
@@ -54,6 +55,7 @@ class SimulationModes : public ::testing::TestWithParam<ModeCase> {};
 // names one card of each category.
 TEST_P(SimulationModes, SeededMatchesEndAndReplayToTheSameState) {
   const auto [mode, seats] = GetParam();
+  const std::uint64_t lateAnalyses = Vesko::AI::AIViriSheet::LateAnalyses();
   for (int seed = 1; seed <= 12; ++seed) {
     const auto result = PlaySeed(seats, mode, seed);
     ASSERT_TRUE(result.GameData->Ended()) << "seed " << seed;
@@ -75,6 +77,8 @@ TEST_P(SimulationModes, SeededMatchesEndAndReplayToTheSameState) {
         EXPECT_EQ(accuse->Accusation().Intersection(category.CardSet).GetNumCards(), 1) << "seed " << seed;
     }
   }
+  // Neither the match nor its replay read a sheet changed since its last Evaluate.
+  EXPECT_EQ(Vesko::AI::AIViriSheet::LateAnalyses(), lateAnalyses);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SimulationModes,
@@ -122,6 +126,26 @@ TEST(Simulation, EverySeatPlaysThroughItsOwnComputerStates) {
   }
   EXPECT_TRUE(result.GameData->Ended());
   EXPECT_EQ(result.GameData->GameType(), Vesko::Data::EGameType::Simulation);
+}
+
+// A sheet's analysis is made when a decision reads it: that gives the
+// decisions of an analysis made at every Evaluate only if no sheet learns
+// something and is read before its next Evaluate. Every strategy, mode and
+// table size.
+TEST(Simulation, NoDecisionReadsASheetChangedSinceItsLastEvaluate) {
+  const std::uint64_t lateAnalyses = Vesko::AI::AIViriSheet::LateAnalyses();
+  int seed = 300;
+  for (const char* difficulty : {"Easy", "Normal", "Hard", Simulation::kHardVsEasyDifficulty}) {
+    for (const auto mode : {EGameMode::Classic, EGameMode::Variant, EGameMode::ViriCards}) {
+      auto settings = Settings(3 + seed % 4, mode);
+      settings.GameDifficulty = difficulty;
+      Simulation::RunOptions run;
+      run.Seed = seed++;
+      const auto result = Simulation::Play(settings, Simulation::LoadContent(), run);
+      EXPECT_TRUE(result.GameData->Ended()) << difficulty << " seed " << *run.Seed;
+    }
+  }
+  EXPECT_EQ(Vesko::AI::AIViriSheet::LateAnalyses(), lateAnalyses);
 }
 
 TEST(Simulation, HardSeatsBeatEasySeatsInMixedMatches) {

@@ -6,7 +6,6 @@
 
 #include "game/ai/AIViriSheet.h"
 #include "core/logging/M.h"
-#include "game/state/GameData.h"
 
 namespace Vesko::AI::SuggestionEvaluation {
 
@@ -16,7 +15,7 @@ constexpr int kMaxHands = 8;
 constexpr int kMaxCards = 32;
 }  // namespace
 
-void DefaultSuggestionEvaluator::Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet) const {
+void DefaultSuggestionEvaluator::Evaluate(Data::EGameMode gameMode, AIViriSheet& viriSheet) const {
   const int seats = static_cast<int>(viriSheet.Players().size());
   const int owner = viriSheet.PlayerIndex();
   const int numCards = viriSheet.NumCards();
@@ -25,7 +24,7 @@ void DefaultSuggestionEvaluator::Evaluate(const Data::GameData& gameData, AIViri
     QztLogger::M::LogError("DefaultSuggestionEvaluator", "More seats or cards than a match has; nothing scored");
     return;
   }
-  const bool classic = gameData.GameMode() == Data::EGameMode::Classic;
+  const bool classic = gameMode == Data::EGameMode::Classic;
   // Per hand in asking order (the seats after the owner, then the envelope):
   // every card's expected utility and reachability, read once instead of per suggestion.
   std::array<std::array<float, kMaxCards>, kMaxHands> expected{}, reachability{};

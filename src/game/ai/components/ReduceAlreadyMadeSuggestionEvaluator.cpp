@@ -6,7 +6,7 @@
 
 namespace Vesko::AI::SuggestionEvaluation {
 
-void ReduceAlreadyMadeSuggestionEvaluator::Evaluate(const Data::GameData& /*gameData*/, AIViriSheet& viriSheet) const {
+void ReduceAlreadyMadeSuggestionEvaluator::Evaluate(Data::EGameMode /*gameMode*/, AIViriSheet& viriSheet) const {
   std::unordered_set<Data::GameCardSet> own;
   std::unordered_set<Data::GameCardSet> others;
   const int seats = static_cast<int>(viriSheet.Players().size());

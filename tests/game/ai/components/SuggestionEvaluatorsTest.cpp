@@ -50,12 +50,12 @@ TEST_F(SuggestionEvaluatorsTest, DefaultWeighsHandsByTheLowestReachabilitySoFarI
   // Every hand's expected utility per card is 2 (utility 1 x probability 1, both outcomes).
   SetReach(3, s, 0.0f);
   SetReach(4, s, 0.5f);
-  DefaultSuggestionEvaluator().Evaluate(*game, *sheet);
+  DefaultSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
   // Weights 1 (seat 1), 1 (seat 2), 0 (seat 3) and 0 for the envelope: only seats 1 and 2 count.
   EXPECT_FLOAT_EQ(Entry(2, 3, 4).Score, 2 * 3 * 2.0f);
 
   game->ACTION_SetGameMode(EGameMode::Variant);
-  DefaultSuggestionEvaluator().Evaluate(*game, *sheet);
+  DefaultSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
   // Every other seat and the envelope with weight 1.
   EXPECT_FLOAT_EQ(Entry(2, 3, 4).Score, 4 * 3 * 2.0f);
 }
@@ -64,7 +64,7 @@ TEST_F(SuggestionEvaluatorsTest, DefaultWeightOfTheNextSeatIsItsOwnLowestReachab
   sheet->GetHand(1).AddReachability(9, nullptr, 0.5f);
   sheet->GetHand(1).AddReachability(16, nullptr, 0.25f);
   sheet->GetHand(2).AddReachability(2, nullptr, 0.8f);  // above the running minimum: no effect
-  DefaultSuggestionEvaluator().Evaluate(*game, *sheet);
+  DefaultSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
   EXPECT_FLOAT_EQ(Entry(2, 3, 4).Score, 4 * 0.25f * 3 * 2.0f);
 }
 
@@ -77,7 +77,7 @@ TEST_F(SuggestionEvaluatorsTest, SimpleTakesEachCardsBestHandAndNeverBelowZero) 
     SetUtility(hand, 9, -1.0f);
     SetUtility(hand, 16, -1.0f);
   }
-  SimpleSuggestionEvaluator().Evaluate(*game, *sheet);
+  SimpleSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
   // Card 2's other hands give 2 at reachability 1: max(2, 3) = 3.
   EXPECT_FLOAT_EQ(Entry(2, 3, 4).Score, 3.0f);
 }
@@ -86,7 +86,7 @@ TEST_F(SuggestionEvaluatorsTest, ReduceHalvesAnsweredByOthersAndZeroesAnsweredBy
   for (auto& entry : sheet->Suggestions()) entry.Score = 4.0f;
   sheet->GetHand(2).AddResponse(Entry(1, 1, 1).Suggestion);
   sheet->GetHand(0).AddResponse(Entry(2, 2, 2).Suggestion);
-  ReduceAlreadyMadeSuggestionEvaluator().Evaluate(*game, *sheet);
+  ReduceAlreadyMadeSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
   EXPECT_FLOAT_EQ(Entry(1, 1, 1).Score, 2.0f);
   EXPECT_FLOAT_EQ(Entry(2, 2, 2).Score, 0.0f);
   EXPECT_FLOAT_EQ(Entry(3, 3, 3).Score, 4.0f);
