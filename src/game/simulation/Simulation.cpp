@@ -245,7 +245,7 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
   if (result.WinnerPlayerId)
     if (const auto winner = result.GameData->GetPlayerById(*result.WinnerPlayerId))
       result.WinnerStrategy = winner->AIStrat();
-  result.FinalJson = Data::WriteState(*result.GameData);
+  if (options.WriteFinalJson) result.FinalJson = Data::WriteState(*result.GameData);
   if (log) log->Summary(*result.GameData);
   return result;
 }

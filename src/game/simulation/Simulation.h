@@ -80,6 +80,10 @@ public:
     int MaxUpdates = kMaxUpdates;
     // Called with one readable line per action, when set.
     std::function<void(const std::string&)> TurnLog;
+    // The finished match's state as text in the result (FinalJson): what a
+    // replay check or a golden recording compares. Writing it costs about as
+    // much as a sixth of a match, so only those ask for it.
+    bool WriteFinalJson = false;
   };
 
   struct MatchResult {
@@ -92,7 +96,8 @@ public:
     int MalformedAccusations = 0;
     std::optional<std::string> WinnerPlayerId;
     DataStore::EAIStrategy WinnerStrategy = DataStore::EAIStrategy::Default;
-    // The final match state as written to saves.
+    // The final match state as written to saves; empty unless the run
+    // options asked for it.
     std::string FinalJson;
   };
 

@@ -37,9 +37,11 @@ Simulation::SimulationSettings Settings(int seats, EGameMode mode) {
   return settings;
 }
 
+// With the finished state's text, which these tests compare.
 Simulation::MatchResult PlaySeed(int seats, EGameMode mode, int seed) {
   Simulation::RunOptions run;
   run.Seed = seed;
+  run.WriteFinalJson = true;
   return Simulation::Play(Settings(seats, mode), Simulation::LoadContent(), run);
 }
 
@@ -143,6 +145,7 @@ TEST(Simulation, NoDecisionReadsASheetChangedSinceItsLastEvaluate) {
       run.Seed = seed++;
       const auto result = Simulation::Play(settings, Simulation::LoadContent(), run);
       EXPECT_TRUE(result.GameData->Ended()) << difficulty << " seed " << *run.Seed;
+      EXPECT_TRUE(result.FinalJson.empty()) << "written without being asked for";
     }
   }
   EXPECT_EQ(Vesko::AI::AIViriSheet::LateAnalyses(), lateAnalyses);
