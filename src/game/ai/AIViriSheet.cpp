@@ -154,7 +154,7 @@ void AIViriSheet::HandInfo::AddReachability(int cardIndex, const IReachabilityEs
   HandCardInfo* entry = _Entry(cardIndex);
   if (!entry) return;
   entry->Reachability *= r;
-  entry->ReachabilityBreakdown.push_back({estimator, r});
+  if (m_RecordBreakdowns) entry->ReachabilityBreakdown.push_back({estimator, r});
 }
 
 void AIViriSheet::HandInfo::AddOutcomeProbability(int cardIndex, EOutcome outcome, const IOutcomeEstimator* estimator,
@@ -163,12 +163,12 @@ void AIViriSheet::HandInfo::AddOutcomeProbability(int cardIndex, EOutcome outcom
   OutcomeData* data = _Outcome(entry, outcome);
   if (!data) return;
   data->Probability *= p;
-  data->ProbabilityBreakdown.push_back({estimator, p});
+  if (m_RecordBreakdowns) data->ProbabilityBreakdown.push_back({estimator, p});
   if (!addInverseOutcome) return;
   OutcomeData* other = _Outcome(
       entry, outcome == EOutcome::HandHasCard ? EOutcome::HandLacksCard : EOutcome::HandHasCard);
   other->Probability *= 1.0f - p;
-  other->ProbabilityBreakdown.push_back({estimator, 1.0f - p});
+  if (m_RecordBreakdowns) other->ProbabilityBreakdown.push_back({estimator, 1.0f - p});
 }
 
 void AIViriSheet::HandInfo::AddOutcomeUtility(int cardIndex, EOutcome outcome, const IUtilityEvaluator* evaluator,
@@ -176,7 +176,7 @@ void AIViriSheet::HandInfo::AddOutcomeUtility(int cardIndex, EOutcome outcome, c
   OutcomeData* data = _Outcome(_Entry(cardIndex), outcome);
   if (!data) return;
   data->Utility *= u;
-  data->UtilityBreakdown.push_back({evaluator, u});
+  if (m_RecordBreakdowns) data->UtilityBreakdown.push_back({evaluator, u});
 }
 
 void AIViriSheet::HandInfo::_ClearAnalysis() {
@@ -420,6 +420,12 @@ std::uint64_t AIViriSheet::FactsVersion() const {
   std::uint64_t version = MixStamp(0, m_Envelope.FactsStamp());
   for (const HandInfo& hand : m_Players) version = MixStamp(version, hand.FactsStamp());
   return version;
+}
+
+void AIViriSheet::SetBreakdownsRecorded(bool recorded) {
+  for (HandInfo& hand : m_Players) hand.m_RecordBreakdowns = recorded;
+  m_Envelope.m_RecordBreakdowns = recorded;
+  m_AnalysisHeld = {};
 }
 
 std::uint64_t AIViriSheet::LateAnalyses() { return s_LateAnalyses.load(std::memory_order_relaxed); }

@@ -56,7 +56,8 @@ public:
   // The only guard against rules that keep reporting changes.
   static constexpr int kMaxEvaluatePasses = 100;
 
-  // Which component contributed which factor: explains a number, feeds no decision.
+  // Which component contributed which factor: explains a number, feeds no
+  // decision. Recorded only on a sheet asked to (SetBreakdownsRecorded).
   struct OutcomeEstimationData {
     const IOutcomeEstimator* Estimator = nullptr;
     float Value = 1.0f;
@@ -141,6 +142,8 @@ public:
     float GetExpectedUtility(int cardIndex) const;
     float GetExpectedUtilityWithReachability(int cardIndex) const;
 
+    // Each factor is multiplied in, and listed in the entry's breakdown
+    // when the hand records breakdowns.
     void AddReachability(int cardIndex, const IReachabilityEstimator* estimator, float r);
     // With addInverseOutcome the other outcome receives 1 - p the same way.
     void AddOutcomeProbability(int cardIndex, EOutcome outcome, const IOutcomeEstimator* estimator, float p,
@@ -153,6 +156,7 @@ public:
   private:
     HandCardInfo* _Entry(int cardIndex);
     static OutcomeData* _Outcome(HandCardInfo* entry, EOutcome outcome);
+    friend class AIViriSheet;
     void _SetFacts(Data::GameCardSet& field, Data::GameCardSet value) {
       if (field == value) return;
       field = value;
@@ -161,6 +165,7 @@ public:
     void _Restamp();
 
     std::uint64_t m_FactsStamp = 0;
+    bool m_RecordBreakdowns = false;
   };
 
   struct CardInfo {
@@ -277,6 +282,10 @@ public:
   // analysis entries) are read through this, or through the queries below,
   // which call it.
   const AIViriSheet& Analysed() const;
+  // The analysis views list every factor of every entry; decisions need
+  // only the products. Changing it makes the next read analyse again.
+  void SetBreakdownsRecorded(bool recorded);
+  bool BreakdownsRecorded() const { return m_Envelope.m_RecordBreakdowns; }
   // What every hand knows, as one number that changes with any fact.
   std::uint64_t FactsVersion() const;
   // Analyses that found the facts changed since the Evaluate that asked for

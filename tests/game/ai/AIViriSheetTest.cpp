@@ -149,6 +149,12 @@ TEST_F(AIViriSheetTest, APassStopsAtTheFirstRuleThatChangedAndTheLoopStopsWhenAP
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
   EXPECT_FLOAT_EQ(sheet->GetHand(0).GetReachability(3), 0.5f);
 
+  // Factors are listed only on a sheet asked to list them.
+  EXPECT_TRUE(sheet->GetHand(0).GetCardInfo(3).ReachabilityBreakdown.empty());
+  sheet->SetBreakdownsRecorded(true);
+  AIViriSheet::_Evaluate(*game, *sheet, strategy);
+  EXPECT_EQ(sheet->GetHand(0).GetCardInfo(3).ReachabilityBreakdown.size(), 1u);
+
   // The next evaluation starts the analysis from 1 again.
   AIViriSheet::_Evaluate(*game, *sheet, strategy);
   EXPECT_FLOAT_EQ(sheet->GetHand(0).GetReachability(3), 0.5f);
