@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include "core/logging/M.h"
 #include "game/ai/AIStrategy.h"
@@ -26,15 +27,6 @@ void ReflectCardId(Engine::Json::Archive& a, std::string_view name, GameCardId& 
   std::int64_t value = id.Value();
   a(name, value);
   if (a.IsReading()) id = GameCardId(value);
-}
-
-std::size_t OutcomeSlot(AIViriSheet::HandInfo::EOutcome outcome) {
-  return outcome == AIViriSheet::HandInfo::EOutcome::HandHasCard ? 1 : 0;
-}
-
-bool IsOutcome(AIViriSheet::HandInfo::EOutcome outcome) {
-  return outcome == AIViriSheet::HandInfo::EOutcome::HandLacksCard ||
-         outcome == AIViriSheet::HandInfo::EOutcome::HandHasCard;
 }
 
 int DeckSize(const Data::GameData& game) { return game.CardDeck() ? game.CardDeck()->NumCards() : 0; }
@@ -113,70 +105,9 @@ void AIViriSheet::HandInfo::_Restamp() {
   m_FactsStamp = s_LastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-const AIViriSheet::HandInfo::HandCardInfo& AIViriSheet::HandInfo::GetCardInfo(int cardIndex) const {
+const AIViriSheet::HandInfo::HandCardInfo& AIViriSheet::HandInfo::_Cleared() {
   static const HandCardInfo cleared;
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Analysis.size())) return cleared;
-  return m_Analysis[static_cast<std::size_t>(cardIndex)];
-}
-
-float AIViriSheet::HandInfo::GetOutcomeProbability(int cardIndex, EOutcome outcome) const {
-  return IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[OutcomeSlot(outcome)].Probability : 0.0f;
-}
-
-float AIViriSheet::HandInfo::GetOutcomeUtility(int cardIndex, EOutcome outcome) const {
-  return IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[OutcomeSlot(outcome)].Utility : 0.0f;
-}
-
-float AIViriSheet::HandInfo::GetOutcomeExpectedUtility(int cardIndex, EOutcome outcome) const {
-  return GetOutcomeUtility(cardIndex, outcome) * GetOutcomeProbability(cardIndex, outcome);
-}
-
-float AIViriSheet::HandInfo::GetExpectedUtility(int cardIndex) const {
-  return GetOutcomeExpectedUtility(cardIndex, EOutcome::HandLacksCard) +
-         GetOutcomeExpectedUtility(cardIndex, EOutcome::HandHasCard);
-}
-
-float AIViriSheet::HandInfo::GetExpectedUtilityWithReachability(int cardIndex) const {
-  return GetExpectedUtility(cardIndex) * GetReachability(cardIndex);
-}
-
-AIViriSheet::HandInfo::HandCardInfo* AIViriSheet::HandInfo::_Entry(int cardIndex) {
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Analysis.size())) return nullptr;
-  return &m_Analysis[static_cast<std::size_t>(cardIndex)];
-}
-
-AIViriSheet::HandInfo::OutcomeData* AIViriSheet::HandInfo::_Outcome(HandCardInfo* entry, EOutcome outcome) {
-  if (!entry || !IsOutcome(outcome)) return nullptr;
-  return &entry->Outcomes[OutcomeSlot(outcome)];
-}
-
-void AIViriSheet::HandInfo::AddReachability(int cardIndex, const IReachabilityEstimator* estimator, float r) {
-  HandCardInfo* entry = _Entry(cardIndex);
-  if (!entry) return;
-  entry->Reachability *= r;
-  if (m_RecordBreakdowns) entry->ReachabilityBreakdown.push_back({estimator, r});
-}
-
-void AIViriSheet::HandInfo::AddOutcomeProbability(int cardIndex, EOutcome outcome, const IOutcomeEstimator* estimator,
-                                                  float p, bool addInverseOutcome) {
-  HandCardInfo* entry = _Entry(cardIndex);
-  OutcomeData* data = _Outcome(entry, outcome);
-  if (!data) return;
-  data->Probability *= p;
-  if (m_RecordBreakdowns) data->ProbabilityBreakdown.push_back({estimator, p});
-  if (!addInverseOutcome) return;
-  OutcomeData* other = _Outcome(
-      entry, outcome == EOutcome::HandHasCard ? EOutcome::HandLacksCard : EOutcome::HandHasCard);
-  other->Probability *= 1.0f - p;
-  if (m_RecordBreakdowns) other->ProbabilityBreakdown.push_back({estimator, 1.0f - p});
-}
-
-void AIViriSheet::HandInfo::AddOutcomeUtility(int cardIndex, EOutcome outcome, const IUtilityEvaluator* evaluator,
-                                              float u) {
-  OutcomeData* data = _Outcome(_Entry(cardIndex), outcome);
-  if (!data) return;
-  data->Utility *= u;
-  if (m_RecordBreakdowns) data->UtilityBreakdown.push_back({evaluator, u});
+  return cleared;
 }
 
 void AIViriSheet::HandInfo::_ClearAnalysis() {
@@ -347,11 +278,11 @@ void AIViriSheet::_Evaluate(const Data::GameData& gameData, AIViriSheet& viriShe
 }
 
 bool AIViriSheet::_Deduce(AIViriSheet& viriSheet, const AIStrategy& aiStrategy) {
-  ViriSheetChangeList changes;
+  // Nothing reads the rules' change records here: they are not made.
   for (int pass = 1;; ++pass) {
     bool changed = false;
     for (const auto& rule : aiStrategy.DeductionStrategies) {
-      if (rule && rule->Run(viriSheet, &changes)) {
+      if (rule && rule->Run(viriSheet, nullptr)) {
         changed = true;
         break;
       }
@@ -379,15 +310,6 @@ void AIViriSheet::_RunAnalysis(Data::EGameMode mode, const AIStrategy& aiStrateg
   // Evaluators after the first multiply into the scores: each analysis starts them afresh.
   for (SuggestionInfo& suggestion : m_SuggestionInfo) suggestion.Score = 0.0f;
   for (const auto& evaluator : aiStrategy.SuggestionEvaluators) evaluator->Evaluate(mode, *this);
-}
-
-const AIViriSheet& AIViriSheet::Analysed() const {
-  // The analysis is a function of the facts, the strategy and the mode: a
-  // cache of them, so a const reader may fill it. Sheets are made by Create
-  // or copied into non-const objects.
-  if (m_AnalysisAsked.Strategy && !(m_AnalysisAsked == m_AnalysisHeld))
-    const_cast<AIViriSheet*>(this)->_RunDueAnalysis();
-  return *this;
 }
 
 void AIViriSheet::_RunDueAnalysis() {
@@ -452,24 +374,10 @@ void AIViriSheet::UpdateCardInfo(AIViriSheet& viriSheet) {
 
 // [SECTION] Queries
 
-AIViriSheet::HandInfo& AIViriSheet::GetHand(int handIndex) {
-  return const_cast<HandInfo&>(static_cast<const AIViriSheet*>(this)->GetHand(handIndex));
-}
-
-const AIViriSheet::HandInfo& AIViriSheet::GetHand(int handIndex) const {
-  if (handIndex >= 0 && handIndex < static_cast<int>(m_Players.size())) {
-    return m_Players[static_cast<std::size_t>(handIndex)];
-  }
-  if (handIndex >= 0) return m_Envelope;
+const AIViriSheet::HandInfo& AIViriSheet::_OutOfRangeHand(int handIndex) const {
   M::LogError(kLogChannel, "Hand index " + std::to_string(handIndex) + " names no hand of the sheet of " + m_PlayerId);
   m_OutOfRange = HandInfo();
   return m_OutOfRange;
-}
-
-const AIViriSheet::CardInfo* AIViriSheet::GetCard(int cardIndex) const {
-  Analysed();
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Cards.size())) return nullptr;
-  return &m_Cards[static_cast<std::size_t>(cardIndex)];
 }
 
 AIViriSheet::HandInfo* AIViriSheet::GetHandInfo(const std::string& playerId) {
@@ -509,17 +417,23 @@ std::vector<std::pair<GameCardId, float>> AIViriSheet::GetCategorySortedBySugges
     return desires;
   }
   const GameCardSet category = m_CardDeck->Categories()[static_cast<std::size_t>(categoryIndex)].CardSet;
+  // Each card's place in desires (in order of its first suggestion), by card index.
+  std::array<std::int8_t, 64> place;
+  place.fill(-1);
   for (const SuggestionInfo& suggestion : Suggestions()) {
     const GameCardSet cards = suggestion.Suggestion.Intersection(category);
     if (cards.Empty()) continue;
-    const GameCardId card(cards.Value() & -cards.Value());
+    const auto lowest = static_cast<std::uint64_t>(cards.Value() & -cards.Value());
+    const GameCardId card(static_cast<std::int64_t>(lowest));
     const bool settled = m_Envelope.Has(card) || m_Envelope.Lacks(card);
     const float desire = settled ? 0.0f : suggestion.Score;
-    auto it = std::find_if(desires.begin(), desires.end(), [&](const auto& entry) { return entry.first == card; });
-    if (it == desires.end()) {
+    std::int8_t& at = place[static_cast<std::size_t>(std::countr_zero(lowest))];
+    if (at < 0) {
+      at = static_cast<std::int8_t>(desires.size());
       desires.emplace_back(card, desire);
     } else {
-      it->second = std::max(it->second, desire);
+      auto& best = desires[static_cast<std::size_t>(at)].second;
+      best = std::max(best, desire);
     }
   }
   std::stable_sort(desires.begin(), desires.end(), [](const auto& a, const auto& b) { return a.second > b.second; });

@@ -133,30 +133,77 @@ public:
 
     // Card indices outside the deck are a caller error; they read as a
     // cleared entry and writes to them are dropped.
-    const HandCardInfo& GetCardInfo(int cardIndex) const;
+    const HandCardInfo& GetCardInfo(int cardIndex) const {
+      return cardIndex >= 0 && cardIndex < static_cast<int>(m_Analysis.size())
+                 ? m_Analysis[static_cast<std::size_t>(cardIndex)]
+                 : _Cleared();
+    }
     float GetReachability(int cardIndex) const { return GetCardInfo(cardIndex).Reachability; }
-    float GetOutcomeProbability(int cardIndex, EOutcome outcome) const;
-    float GetOutcomeUtility(int cardIndex, EOutcome outcome) const;
-    float GetOutcomeExpectedUtility(int cardIndex, EOutcome outcome) const;
+    // 0 for a value outside the outcomes.
+    float GetOutcomeProbability(int cardIndex, EOutcome outcome) const {
+      return _IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[static_cast<std::size_t>(outcome)].Probability : 0.0f;
+    }
+    float GetOutcomeUtility(int cardIndex, EOutcome outcome) const {
+      return _IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[static_cast<std::size_t>(outcome)].Utility : 0.0f;
+    }
+    float GetOutcomeExpectedUtility(int cardIndex, EOutcome outcome) const {
+      return GetOutcomeUtility(cardIndex, outcome) * GetOutcomeProbability(cardIndex, outcome);
+    }
     // Lacks then has, each utility x probability.
-    float GetExpectedUtility(int cardIndex) const;
-    float GetExpectedUtilityWithReachability(int cardIndex) const;
+    float GetExpectedUtility(int cardIndex) const {
+      return GetOutcomeExpectedUtility(cardIndex, EOutcome::HandLacksCard) +
+             GetOutcomeExpectedUtility(cardIndex, EOutcome::HandHasCard);
+    }
+    float GetExpectedUtilityWithReachability(int cardIndex) const {
+      return GetExpectedUtility(cardIndex) * GetReachability(cardIndex);
+    }
 
     // Each factor is multiplied in, and listed in the entry's breakdown
     // when the hand records breakdowns.
-    void AddReachability(int cardIndex, const IReachabilityEstimator* estimator, float r);
+    void AddReachability(int cardIndex, const IReachabilityEstimator* estimator, float r) {
+      HandCardInfo* entry = _Entry(cardIndex);
+      if (!entry) return;
+      entry->Reachability *= r;
+      if (m_RecordBreakdowns) entry->ReachabilityBreakdown.push_back({estimator, r});
+    }
     // With addInverseOutcome the other outcome receives 1 - p the same way.
     void AddOutcomeProbability(int cardIndex, EOutcome outcome, const IOutcomeEstimator* estimator, float p,
-                               bool addInverseOutcome);
-    void AddOutcomeUtility(int cardIndex, EOutcome outcome, const IUtilityEvaluator* evaluator, float u);
+                               bool addInverseOutcome) {
+      HandCardInfo* entry = _Entry(cardIndex);
+      OutcomeData* data = _Outcome(entry, outcome);
+      if (!data) return;
+      data->Probability *= p;
+      if (m_RecordBreakdowns) data->ProbabilityBreakdown.push_back({estimator, p});
+      if (!addInverseOutcome) return;
+      OutcomeData* other =
+          _Outcome(entry, outcome == EOutcome::HandHasCard ? EOutcome::HandLacksCard : EOutcome::HandHasCard);
+      other->Probability *= 1.0f - p;
+      if (m_RecordBreakdowns) other->ProbabilityBreakdown.push_back({estimator, 1.0f - p});
+    }
+    void AddOutcomeUtility(int cardIndex, EOutcome outcome, const IUtilityEvaluator* evaluator, float u) {
+      OutcomeData* data = _Outcome(_Entry(cardIndex), outcome);
+      if (!data) return;
+      data->Utility *= u;
+      if (m_RecordBreakdowns) data->UtilityBreakdown.push_back({evaluator, u});
+    }
 
     void _ClearAnalysis();
     void Reflect(Engine::Json::Archive& a);
 
   private:
-    HandCardInfo* _Entry(int cardIndex);
-    static OutcomeData* _Outcome(HandCardInfo* entry, EOutcome outcome);
+    HandCardInfo* _Entry(int cardIndex) {
+      return cardIndex >= 0 && cardIndex < static_cast<int>(m_Analysis.size())
+                 ? &m_Analysis[static_cast<std::size_t>(cardIndex)]
+                 : nullptr;
+    }
+    static OutcomeData* _Outcome(HandCardInfo* entry, EOutcome outcome) {
+      return entry && _IsOutcome(outcome) ? &entry->Outcomes[static_cast<std::size_t>(outcome)] : nullptr;
+    }
     friend class AIViriSheet;
+    static constexpr bool _IsOutcome(EOutcome outcome) {
+      return outcome == EOutcome::HandLacksCard || outcome == EOutcome::HandHasCard;
+    }
+    static const HandCardInfo& _Cleared();
     void _SetFacts(Data::GameCardSet& field, Data::GameCardSet value) {
       if (field == value) return;
       field = value;
@@ -281,7 +328,14 @@ public:
   // The analysis members (the suggestion scores, m_Cards, each hand's
   // analysis entries) are read through this, or through the queries below,
   // which call it.
-  const AIViriSheet& Analysed() const;
+  const AIViriSheet& Analysed() const {
+    // The analysis is a function of the facts, the strategy and the mode: a
+    // cache of them, so a const reader may fill it. Sheets are made by
+    // Create or copied into non-const objects.
+    if (m_AnalysisAsked.Strategy && !(m_AnalysisAsked == m_AnalysisHeld))
+      const_cast<AIViriSheet*>(this)->_RunDueAnalysis();
+    return *this;
+  }
   // The analysis views list every factor of every entry; decisions need
   // only the products. Changing it makes the next read analyse again.
   void SetBreakdownsRecorded(bool recorded);
@@ -298,10 +352,19 @@ public:
   // Seats below the seat count; every index from the seat count up is the
   // envelope. A negative index (a caller error) is logged and gives a
   // throwaway empty hand, so a bad id never writes into a real hand.
-  HandInfo& GetHand(int handIndex);
-  const HandInfo& GetHand(int handIndex) const;
+  HandInfo& GetHand(int handIndex) { return const_cast<HandInfo&>(std::as_const(*this).GetHand(handIndex)); }
+  const HandInfo& GetHand(int handIndex) const {
+    if (handIndex >= 0 && handIndex < static_cast<int>(m_Players.size())) {
+      return m_Players[static_cast<std::size_t>(handIndex)];
+    }
+    return handIndex >= 0 ? m_Envelope : _OutOfRangeHand(handIndex);
+  }
   // Null outside the deck. As of the last Evaluate's analysis.
-  const CardInfo* GetCard(int cardIndex) const;
+  const CardInfo* GetCard(int cardIndex) const {
+    const auto& cards = Analysed().m_Cards;
+    return cardIndex >= 0 && cardIndex < static_cast<int>(cards.size()) ? &cards[static_cast<std::size_t>(cardIndex)]
+                                                                         : nullptr;
+  }
   // A seat's hand by player id, or the envelope by kEnvelopeId; null otherwise.
   HandInfo* GetHandInfo(const std::string& playerId);
   const HandInfo* GetHandInfo(const std::string& playerId) const;
@@ -349,6 +412,7 @@ private:
     }
   };
   void _RunDueAnalysis();
+  const HandInfo& _OutOfRangeHand(int handIndex) const;
   void _RunAnalysis(Data::EGameMode mode, const AIStrategy& aiStrategy);
 
   mutable HandInfo m_OutOfRange;
