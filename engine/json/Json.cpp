@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/Archive.h"
+#include "engine/json/DirectWriter.h"
 #include "engine/json/TypeRegistry.h"
 
 namespace Engine::Json {
@@ -386,6 +387,7 @@ Value ToValueWith(const Options& options, void (*visit)(Archive&, void*), void* 
 }
 
 std::string WriteWith(const Options& options, void (*visit)(Archive&, void*), void* object) {
+  if (auto text = WriteDirect(options, visit, object)) return std::move(*text);
   return Dump(ToValueWith(options, visit, object));
 }
 
