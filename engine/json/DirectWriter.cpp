@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace Engine::Json {
@@ -16,6 +18,26 @@ double ShortestDecimalOf(float f) {
   auto r = std::to_chars(buf, buf + sizeof buf, f);
   *r.ptr = '\0';
   return std::strtod(buf, nullptr);
+}
+
+// No byte that needs more than a copy: none below 0x20 or from 0x80, no
+// quote, no backslash. Eight bytes at a time.
+bool IsPlain(std::string_view s) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, s.data() + i, 8);
+    // Bytes below 0x20 borrow past their high bit; bytes from 0x80 have it set.
+    if (((v - kOnes * 0x20) | v | hasZero(v ^ (kOnes * '"')) | hasZero(v ^ (kOnes * '\\'))) & kHigh) return false;
+  }
+  for (; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') return false;
+  }
+  return true;
 }
 
 class DirectWriter final : public Archive {
@@ -194,6 +216,12 @@ private:
   // rest of ASCII; text with other bytes is left to the library, which
   // replaces invalid UTF-8 its own way.
   void AppendString(std::string_view s) {
+    if (IsPlain(s)) {
+      m_Out += '"';
+      m_Out += s;
+      m_Out += '"';
+      return;
+    }
     bool plain = true;
     bool ascii = true;
     for (char c : s) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/Archive.h"
+#include "engine/json/DirectReader.h"
 #include "engine/json/DirectWriter.h"
 #include "engine/json/TypeRegistry.h"
 
@@ -397,6 +398,7 @@ void FromValueWith(const Value& value, const Options& options, void (*visit)(Arc
 }
 
 void ReadWith(std::string_view text, const Options& options, void (*visit)(Archive&, void*), void* object) {
+  if (ReadDirect(text, options, visit, object)) return;
   Value root = Parse(text);
   FromValueWith(root, options, visit, object);
 }

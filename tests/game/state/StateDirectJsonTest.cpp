@@ -1,6 +1,7 @@
 // Whole states written straight from their member tables give the tree
-// writer's bytes: the checked-in corpus, finished matches of every mode and
-// the failure dump with every seat's knowledge sheet.
+// writer's bytes, and read straight into them give what the tree reader
+// gives: the checked-in corpus, finished matches of every mode and the
+// failure dump with every seat's knowledge sheet.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/json/DirectReader.h"
 #include "engine/json/DirectWriter.h"
 #include "game/simulation/Simulation.h"
 #include "game/state/GameData.h"
@@ -27,15 +29,25 @@ std::string ThroughTree(const T& value) {
                                                       const_cast<T*>(&value)));
 }
 
+// Written directly and through the tree: the same text; read back from it
+// directly and through the tree: records that write that text again.
 template <class T>
 void ExpectDirectEqualsTree(const T& value, const std::string& what) {
-  const auto direct =
-      Engine::Json::WriteDirect(Vesko::Data::StateJsonOptions(), &Engine::Json::VisitThunk<T>, const_cast<T*>(&value));
+  const auto options = Vesko::Data::StateJsonOptions();
+  const auto direct = Engine::Json::WriteDirect(options, &Engine::Json::VisitThunk<T>, const_cast<T*>(&value));
   ASSERT_TRUE(direct.has_value()) << what << ": the walk fell back to the tree writer";
   EXPECT_EQ(*direct, ThroughTree(value)) << what;
+
+  T readDirectly{};
+  ASSERT_TRUE(Engine::Json::ReadDirect(*direct, options, &Engine::Json::VisitThunk<T>, &readDirectly))
+      << what << ": left to the tree reader";
+  T readThroughTree{};
+  Engine::Json::FromValueWith(Engine::Json::Parse(*direct), options, &Engine::Json::VisitThunk<T>, &readThroughTree);
+  EXPECT_EQ(ThroughTree(readDirectly), *direct) << what << " read directly";
+  EXPECT_EQ(ThroughTree(readThroughTree), *direct) << what << " read through the tree";
 }
 
-TEST(StateDirectWrite, CorpusSavesAreWrittenBackByteForByte) {
+TEST(StateDirectJson, CorpusSavesAreWrittenBackByteForByte) {
   Simulation::LoadContent();
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(VESKO_GOLDEN_CORPUS_DIR)) {
@@ -52,7 +64,7 @@ TEST(StateDirectWrite, CorpusSavesAreWrittenBackByteForByte) {
   EXPECT_EQ(files, 6);
 }
 
-TEST(StateDirectWrite, FinishedMatchesAndTheirSheetsMatchTheTreeWriter) {
+TEST(StateDirectJson, FinishedMatchesAndTheirSheetsAreWrittenAndReadAsThroughTheTree) {
   const auto store = Simulation::LoadContent();
   std::mt19937 rng(77);
   for (const auto mode : {Vesko::Data::EGameMode::Classic, Vesko::Data::EGameMode::Variant,
