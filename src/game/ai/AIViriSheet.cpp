@@ -40,17 +40,6 @@ void AIViriSheet::HandInfo::OutcomeData::Reflect(Engine::Json::Archive& a) {
   a("Utility", Utility);
 }
 
-void AIViriSheet::HandInfo::HandCardInfo::Clear() {
-  for (OutcomeData& outcome : Outcomes) {
-    outcome.Probability = 1.0f;
-    outcome.Utility = 1.0f;
-    outcome.ProbabilityBreakdown.clear();
-    outcome.UtilityBreakdown.clear();
-  }
-  Reachability = 1.0f;
-  ReachabilityBreakdown.clear();
-}
-
 namespace {
 
 // The outcomes as the map they stand for: one member per outcome name.

@@ -91,7 +91,16 @@ public:
       std::array<OutcomeData, 2> Outcomes;
       float Reachability = 1.0f;
       std::vector<ReachabilityEstimationData> ReachabilityBreakdown;
-      void Clear();
+      void Clear() {
+        for (OutcomeData& outcome : Outcomes) {
+          outcome.Probability = 1.0f;
+          outcome.Utility = 1.0f;
+          outcome.ProbabilityBreakdown.clear();
+          outcome.UtilityBreakdown.clear();
+        }
+        Reachability = 1.0f;
+        ReachabilityBreakdown.clear();
+      }
       void Reflect(Engine::Json::Archive& a);
     };
 

@@ -1,5 +1,7 @@
 // Suggestion scores from hand-set reachability and expected utilities.
 
+#include <algorithm>
+
 #include "ComponentTestSupport.h"
 #include "game/ai/components/DefaultSuggestionEvaluator.h"
 #include "game/ai/components/ReduceAlreadyMadeSuggestionEvaluator.h"
@@ -82,14 +84,36 @@ TEST_F(SuggestionEvaluatorsTest, SimpleTakesEachCardsBestHandAndNeverBelowZero) 
   EXPECT_FLOAT_EQ(Entry(2, 3, 4).Score, 3.0f);
 }
 
+// The answered suggestions are looked up where the sheet's list keeps them,
+// and searched for in a list a picker has reordered: the same scores.
 TEST_F(SuggestionEvaluatorsTest, ReduceHalvesAnsweredByOthersAndZeroesAnsweredByTheOwner) {
-  for (auto& entry : sheet->Suggestions()) entry.Score = 4.0f;
-  sheet->GetHand(2).AddResponse(Entry(1, 1, 1).Suggestion);
-  sheet->GetHand(0).AddResponse(Entry(2, 2, 2).Suggestion);
-  ReduceAlreadyMadeSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
-  EXPECT_FLOAT_EQ(Entry(1, 1, 1).Score, 2.0f);
-  EXPECT_FLOAT_EQ(Entry(2, 2, 2).Score, 0.0f);
-  EXPECT_FLOAT_EQ(Entry(3, 3, 3).Score, 4.0f);
+  const GameCardSet byTwo = Entry(1, 1, 1).Suggestion, byThree = Entry(4, 0, 2).Suggestion;
+  const GameCardSet byOwner = Entry(2, 2, 2).Suggestion, open = Entry(3, 3, 3).Suggestion;
+  sheet->GetHand(2).AddResponse(byTwo);
+  sheet->GetHand(3).AddResponse(byTwo);
+  sheet->GetHand(3).AddResponse(byThree);
+  sheet->GetHand(0).AddResponse(byOwner);
+  sheet->GetHand(1).AddResponse(byOwner);
+  const auto scoreOf = [&](GameCardSet suggestion) {
+    for (const auto& entry : sheet->Suggestions())
+      if (entry.Suggestion == suggestion) return entry.Score;
+    return -1.0f;
+  };
+  const auto expectScores = [&](const char* list) {
+    SCOPED_TRACE(list);
+    for (auto& entry : sheet->Suggestions()) entry.Score = 4.0f;
+    ReduceAlreadyMadeSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
+    EXPECT_FLOAT_EQ(scoreOf(byTwo), 2.0f);
+    EXPECT_FLOAT_EQ(scoreOf(byThree), 2.0f);
+    EXPECT_FLOAT_EQ(scoreOf(byOwner), 0.0f);
+    EXPECT_FLOAT_EQ(scoreOf(open), 4.0f);
+    int reduced = 0;
+    for (const auto& entry : sheet->Suggestions()) reduced += entry.Score != 4.0f;
+    EXPECT_EQ(reduced, 3);
+  };
+  expectScores("as built");
+  std::reverse(sheet->Suggestions().begin(), sheet->Suggestions().end());
+  expectScores("reordered");
 }
 
 }  // namespace
