@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "game/events/EventDispatcherRegistry.h"
-#include "presentation/Feedback.h"
-#include "presentation/FeedbackController.h"
-#include "presentation/FeedbackDispatchEvent.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/Feedback.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
 
 // The replaced global operators below pair malloc with free themselves; the
 // compiler only sees a free after a new once they are inlined.

@@ -13,9 +13,9 @@
 #include "core/logging/M.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/board/AStar.h"
-#include "game/board/BoardNavigation.h"
 #include "game/board/GameBoard.h"
 #include "game/state/GameData.h"
+#include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
 
 namespace {

@@ -19,7 +19,6 @@
 #include "core/storage/SaveData.h"
 #include "core/storage/savegame/FileSaveGameSystem.h"
 #include "core/storage/serializers/JsonSerializer.h"
-#include "game/state/LoadGameData.h"
 #include "engine/codec/Bytes.h"
 #include "engine/core/Random.h"
 #include "game/actions/ActionAccuse.h"
@@ -37,6 +36,7 @@
 #include "game/content/AIConfig.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/BoardPhaseLogic.h"
@@ -45,12 +45,12 @@
 #include "game/logic/SimulationTimeProvider.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
+#include "game/state/LoadGameData.h"
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
 
 namespace {
 
@@ -285,7 +285,7 @@ void BM_LoadGameLogicReplaysSavedMatch(benchmark::State& state) {
     Logic::GameContext& context = *loading->context;
     state.ResumeTiming();
     loader.StartLoadGame(context, Data::LoadGameOptions());
-    for (frames = 0; frames < 100000 && !loader.NextGameLogic(); ++frames) loader.Update(context);
+    for (frames = 0; frames < 100000 && !loader.IsOver(); ++frames) loader.Update(context);
     state.PauseTiming();
     if (!loader.NextGameLogic() || context.GetGameData()->GameHistory().Count() != saved->GameHistory().Count())
       state.SkipWithError("the replay did not restore the saved match");

@@ -1,10 +1,23 @@
-# vesko_library(<name> <folder> [DEPS ...]): a static library of every source
-# below <folder>. Headers are included relative to the repository root for
-# engine code and relative to src/ for game code.
-function(vesko_library name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+# vesko_library(<name> <folder>... [DEPS ...] [PRIVATE_DEPS ...] [EXCLUDE <path>...]):
+# a static library of every source below the folders but the excluded ones
+# (paths relative to the current source folder; an excluded folder drops
+# everything below it). Headers are included relative to the repository root
+# for engine code and relative to src/ for game code.
+#
+# The libraries link downwards only (see the layout section of README.md);
+# tools/layers/check_layers.sh, run by ctest as "layering", checks it.
+function(vesko_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
+  set(patterns "")
+  foreach(folder ${ARG_UNPARSED_ARGUMENTS})
+    list(APPEND patterns "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  foreach(excluded ${ARG_EXCLUDE})
+    set(path "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+    list(REMOVE_ITEM sources "${path}")
+    list(FILTER sources EXCLUDE REGEX "^${path}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

@@ -1,29 +1,89 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in tools/packages.txt that are missing,
 # then configures the build folder given as $1 (default: build) with the
-# CMake arguments that follow.
+# CMake arguments that follow, and builds it.
+#
+# Each step prints one line; apt's and CMake's own output goes to
+# <build folder>/setup.log and is shown only when the step fails.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${1:-$ROOT/build}"
 shift || true
+mkdir -p "$BUILD_DIR"
+LOG="$BUILD_DIR/setup.log"
+: > "$LOG"
+
+# Runs a step with its output in the log; on failure shows the step's error
+# lines (or, with none to be found, the end of its output), and stops.
+run_logged() {
+  local what="$1" from
+  shift
+  echo "== $what: $*" >> "$LOG"
+  from=$(($(wc -l < "$LOG") + 1))
+  if ! "$@" >> "$LOG" 2>&1; then
+    echo "setup: $what failed (its whole output is in $LOG):" >&2
+    tail -n "+$from" "$LOG" | grep -E -A3 '^(E|W): |^Err:|^dpkg: |^Errors were encountered|^CMake Error|error:' |
+      tail -n 30 >&2 || tail -n "+$from" "$LOG" | tail -n 20 >&2
+    exit 1
+  fi
+}
+
+elapsed() { printf '%dm%02ds' $(((SECONDS - $1) / 60)) $(((SECONDS - $1) % 60)); }
+
+listed=()
+while read -r pkg _; do
+  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+  listed+=("$pkg")
+done < "$ROOT/tools/packages.txt"
 
 missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+# The room server's packages install with npm; a machine whose Node came from
+# elsewhere already has one, a fresh Debian gets its own.
+if ! command -v npm > /dev/null; then
+  missing+=(npm)
+fi
+for pkg in "${listed[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
-done < "$ROOT/tools/packages.txt"
+done
 
 if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
-  SUDO=""
-  if [[ "$(id -u)" != 0 ]]; then SUDO="sudo"; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  start=$SECONDS
+  AS_ROOT=()
+  if [[ "$(id -u)" != 0 ]]; then
+    if ! command -v sudo > /dev/null; then
+      echo "setup: ${#missing[@]} Debian packages are missing (${missing[*]}); run this as root or install sudo" >&2
+      exit 1
+    fi
+    AS_ROOT=(sudo)
+  fi
+  # sudo drops the environment: the variable goes through env.
+  APT=("${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120)
+  echo "setup: ${#missing[@]} of the ${#listed[@]} listed packages are missing: ${missing[*]}"
+  echo "setup: reading the package lists (apt-get update)"
+  run_logged "apt-get update" "${APT[@]}" update
+  before="$(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' | grep -c '^ii' || true)"
+  echo "setup: installing them and what they need (apt-get install)"
+  run_logged "apt-get install" "${APT[@]}" install -y --no-install-recommends "${missing[@]}"
+  after="$(dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' | grep -c '^ii' || true)"
+  size="$(grep -oE 'After this operation, [0-9.,]+ [kMG]B' "$LOG" | tail -n 1 | grep -oE '[0-9.,]+ [kMG]B' || true)"
+  echo "setup: installed ${#missing[@]} listed packages and $((after - before - ${#missing[@]})) they depend on" \
+       "(${size:-size unknown}) in $(elapsed "$start"); apt's output is in $LOG"
+else
+  echo "setup: all ${#listed[@]} listed Debian packages are installed"
 fi
 
+run_logged "the room server's packages" "$ROOT/server/setup.sh"
+
 if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  start=$SECONDS
+  echo "setup: configuring $BUILD_DIR (cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo${*:+ $*})"
+  run_logged "cmake" cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  grep -A3 -E '^CMake (Warning|Deprecation Warning)' "$LOG" >&2 || true
+  echo "setup: configured in $(elapsed "$start")"
 fi
+start=$SECONDS
+echo "setup: building in $BUILD_DIR ($(nproc) jobs)"
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+echo "setup: built in $(elapsed "$start")"

@@ -3,6 +3,10 @@
 // plays one seeded match between four computer seats through the real match
 // logic with a line for every action, then runs the frame loop for a few
 // frames and quits in order.
+//
+// Exit codes: 0 done; 1 the headless match failed; 3 the player's store could
+// not be written at the end (the file there is left as it was, and the log
+// says why).
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +27,8 @@
 #include "game/utils/SeededRandom.h"
 
 namespace {
+
+constexpr int kExitStoreNotWritten = 3;
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -89,8 +95,9 @@ int main(int argc, char** argv) {
   }
 
   using Qzt::Storage::SaveData;
+  const std::string storePath = dataPath + "/SaveData.vz2";
   auto storage = std::make_shared<Qzt::Storage::FilePersistentStorage<SaveData>>(
-      dataPath + "/SaveData.vz2", std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>());
+      storePath, std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>());
   Qzt::Storage::PersistentStorage::Init(storage);
   if (Engine::Application::HasFlag("-resetPlayerPrefs")) Qzt::Storage::PersistentStorage::DeleteAll();
 
@@ -100,6 +107,11 @@ int main(int argc, char** argv) {
   });
   const int code = Engine::FrameLoop::Run();
   M::Log("Vesko", "frame loop ran " + std::to_string(frames) + " frames; quit with code " + std::to_string(code));
-  Qzt::Storage::PersistentStorage::Save();
+  if (!Qzt::Storage::PersistentStorage::Save()) {
+    M::LogError("Vesko", "the player's data could not be saved to " + storePath +
+                             "; what was there is left as it was (the reason is above). Quitting with code " +
+                             std::to_string(kExitStoreNotWritten));
+    return kExitStoreNotWritten;
+  }
   return code;
 }

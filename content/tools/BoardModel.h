@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/tools/Diagnostics.h"
+#include "content/tools/RgbaColour.h"
 #include "game/utils/Coord.h"
 
 namespace Vesko::ContentBuild {
@@ -29,10 +30,6 @@ inline constexpr std::uint32_t PROTOTYPE_LOCATION_LABEL = 64;
 inline constexpr std::uint32_t FOYER = 128;
 inline constexpr std::uint32_t AREA_MASK = 3;
 }  // namespace SpaceType
-
-struct RgbaColour {
-  float r = 0, g = 0, b = 0, a = 1;
-};
 
 struct BoardSquare {
   Coord id;

@@ -11,7 +11,7 @@
 #include "content/tools/BoardModel.h"
 #include "content/tools/Diagnostics.h"
 #include "content/tools/RecordBuilder.h"
-#include "content/tools/TextTable.h"
+#include "content/tools/SourceTree.h"
 #include "engine/json/Archive.h"
 
 namespace Vesko::ContentBuild {
@@ -28,12 +28,6 @@ struct ContentObject {
   std::string path;  // "DataStore/UserNames"
   std::shared_ptr<Qzt::DataStore::ImportableDatalet> object;
   SourceLocation where;
-};
-
-struct ContentLanguage {
-  std::string name;  // "English (UK)"
-  std::string code;  // "en-GB"
-  TextTable texts;
 };
 
 class ContentSet {

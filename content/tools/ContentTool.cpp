@@ -18,9 +18,11 @@
 #include "content/tools/ContentAssets.h"
 #include "content/tools/ContentSet.h"
 #include "content/tools/ContentValidator.h"
+#include "content/tools/ContentVocabulary.h"
 #include "content/tools/Inventory.h"
 #include "content/tools/RecordBuilder.h"
 #include "content/tools/RecordSource.h"
+#include "content/tools/SourceTree.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/MetadataCollection.h"
 #include "core/datastore/MetadataCollectionFile.h"
@@ -43,15 +45,6 @@ namespace {
 constexpr const char* kDataStoreBundle = "datastore";
 constexpr const char* kDataStoreFolder = "DataStore";
 
-bool ReadFile(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
-
 std::string RecordClassFor(const std::string& kind) {
   // The game keeps most records in Vesko.DataStore and a few in Vesko.Data.
   for (const std::string& ns : {std::string("Vesko.DataStore."), std::string("Vesko.Data.")}) {
@@ -61,78 +54,9 @@ std::string RecordClassFor(const std::string& kind) {
   return RecordBuilder::DefaultRecordClass(kind);
 }
 
-// [SECTION] Reading the sources
+// [SECTION] Building the records
 
-struct Sources {
-  std::vector<RecordFile> records;
-  std::vector<std::pair<std::string, std::string>> boardTexts;      // file, text
-  std::vector<std::pair<std::string, std::string>> languageLines;   // file, text of languages.txt
-  std::map<std::string, std::vector<std::pair<std::string, std::string>>> texts;  // code -> files
-};
-
-void ReadSources(const fs::path& root, Sources& sources, Diagnostics& diag) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const fs::path& path : files) {
-    const std::string rel = fs::relative(path, root).generic_string();
-    const std::string shown = "content/src/" + rel;
-    std::string text;
-    if (!ReadFile(path, text)) {
-      diag.Error({shown, 0}, "cannot read the file");
-      continue;
-    }
-    const std::string ext = path.extension().string();
-    if (ext == ".rec") {
-      sources.records.push_back(RecordSource::Parse(text, shown, diag));
-    } else if (ext == ".map") {
-      sources.boardTexts.push_back({shown, text});
-    } else if (rel == "Text/languages.txt") {
-      sources.languageLines.push_back({shown, text});
-    } else if (StartsWith(rel, "Text/") && ext == ".txt" && std::count(rel.begin(), rel.end(), '/') >= 2) {
-      const std::string code = rel.substr(5, rel.find('/', 5) - 5);
-      sources.texts[code].push_back({shown, text});
-    } else if (ext == ".md") {
-      continue;  // notes for people
-    } else {
-      diag.Error({shown, 0}, "a source file of no known kind (.rec, .map, Text/<code>/*.txt)");
-    }
-  }
-}
-
-void ReadLanguages(const Sources& sources, ContentSet& content, Diagnostics& diag) {
-  for (const auto& [file, text] : sources.languageLines) {
-    std::istringstream in(text);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-      ++n;
-      const std::string t = Trim(line);
-      if (t.empty() || t[0] == '#') continue;
-      const auto eq = t.find('=');
-      if (eq == std::string::npos) {
-        diag.Error({file, n}, "expected '<code> = <language name>'");
-        continue;
-      }
-      ContentLanguage language;
-      language.code = Trim(t.substr(0, eq));
-      language.name = Trim(t.substr(eq + 1));
-      content.languages.push_back(std::move(language));
-    }
-  }
-  for (const auto& [code, files] : sources.texts) {
-    auto it = std::find_if(content.languages.begin(), content.languages.end(),
-                           [&](const ContentLanguage& l) { return l.code == code; });
-    if (it == content.languages.end()) {
-      diag.Error({files.front().first, 0}, "texts of the language '" + code + "', which Text/languages.txt does not list");
-      continue;
-    }
-    for (const auto& [file, text] : files) it->texts.Parse(text, file, diag);
-  }
-}
-
-void BuildContent(const Sources& sources, ContentSet& content, Diagnostics& diag) {
+void BuildContent(const SourceTree& sources, ContentSet& content, Diagnostics& diag) {
   for (const RecordFile& file : sources.records) {
     if (!file.objectPath.empty()) {
       if (auto object = RecordBuilder::BuildObject(file, diag))
@@ -237,7 +161,7 @@ void AddResources(const std::string& folder, BundleWriter& out, Diagnostics& dia
   for (const fs::path& path : files) {
     const std::string rel = fs::relative(path, folder).generic_string();
     std::string bytes;
-    if (!ReadFile(path, bytes)) {
+    if (!SourceTree::ReadFile(path.string(), bytes)) {
       diag.Error({"content/Resources/" + rel, 0}, "cannot read the file");
       continue;
     }
@@ -329,15 +253,15 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
     err << "content_tool: no source folder " << options.sourceFolder << "\n";
     return 2;
   }
-  Sources sources;
-  ReadSources(options.sourceFolder, sources, diag);
+  SourceTree sources = SourceTree::Read(options.sourceFolder, diag);
+  ContentVocabulary::Collect(sources, diag);
   ContentSet content;
-  ReadLanguages(sources, content, diag);
+  content.languages = std::move(sources.languages);
   BuildContent(sources, content, diag);
   ContentValidator::Validate(content, diag);
   if (!options.inventoryFile.empty()) {
     std::string text;
-    if (!ReadFile(options.inventoryFile, text)) {
+    if (!SourceTree::ReadFile(options.inventoryFile, text)) {
       diag.Error({options.inventoryFile, 0}, "cannot read the inventory");
     } else {
       const auto entries = Inventory::Parse(text, "content/INVENTORY.md", diag);

@@ -1,11 +1,9 @@
 #pragma once
-// The content build: reads the authored sources, checks them, and writes the
-// asset bundles the game loads. The source folder holds
-//   *.rec                  record files (RecordSource.h), any folder
-//   *.map                  board maps (BoardCompiler.h)
-//   Text/languages.txt     "<code> = <language name>", the first is the one every term needs
-//   Text/<code>/*.txt      that language's texts (TextTable.h)
-// A resources folder, when given, is copied as the engine's built-in
+// The content build: reads the authored sources (SourceTree.h describes the
+// source folder), checks them, and writes the asset bundles the game loads.
+// The names the code uses for content are checked too (ContentVocabulary.h);
+// the headers with those names are written by content_vocabulary, which the
+// game's libraries wait for. A resources folder, when given, is copied as the engine's built-in
 // resources (<out>/Resources/), its JSON files checked to parse.
 // Everything is checked before anything is written; the new content is then
 // loaded into the game's content database from the staged output, with any

@@ -9,6 +9,8 @@
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
 #include "engine/json/EnumInfo.h"
+#include "game/ai/components/AIComponentFactory.h"
+#include "game/content/AIConfig.h"
 #include "game/content/EVeskoDataType.h"
 
 namespace Vesko::ContentBuild {
@@ -321,9 +323,16 @@ private:
         Ref(*cfg, "DiceNames", die, faces.count(die) > 0, "the die");
     }
     const std::set<std::string> strategies = Values("AIConfig", "Name");
-    for (const BuiltRecord* a : c.RecordsOf("AIConfig"))
+    for (const BuiltRecord* a : c.RecordsOf("AIConfig")) {
       if (!In(kStrategies, c.Text(*a, "Name")))
         d.Error(a->where, "'" + c.Text(*a, "Name") + "' is no computer strategy name");
+      // The game builds the strategy the same way when it loads; a record it
+      // cannot build would leave its difficulty without a computer player.
+      const auto* config = dynamic_cast<const DataStore::AIConfig*>(a->record.get());
+      std::string error, family;
+      if (config && !AI::AIComponentFactory::Build(*config, error, &family))
+        d.Error(a->FieldLocation(family), "strategy " + a->record->UniqueId + " does not build: " + error);
+    }
     for (const BuiltRecord* g : c.RecordsOf("GameDifficulty")) {
       const Engine::Json::Value& json = c.JsonOf(*g);
       if (!json.contains("PlayerAIStrategies")) continue;

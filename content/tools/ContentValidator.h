@@ -5,8 +5,10 @@
 // (boards, themes, suspects, cards, sounds, strategies, statistics, packs,
 // case files, presence statuses); every text key has an English text; each
 // board's rooms are the room cards of its theme; no theme's BoardId is part
-// of another board's id (boards find their theme by a substring test); and
-// the case-file tasks name rules the game has, with fitting parameters.
+// of another board's id (boards find their theme by a substring test); every
+// computer strategy builds as the game builds it (components with fitting
+// parameters); and the case-file tasks name rules the game has, with fitting
+// parameters.
 
 #include "content/tools/ContentSet.h"
 #include "content/tools/Diagnostics.h"

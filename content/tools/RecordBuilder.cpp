@@ -176,12 +176,6 @@ std::optional<std::int64_t> FlagsValue(const std::string& text, Probe probe, Bac
   return combined;
 }
 
-std::string Substitute(const std::string& text, const SourceRecord& record, const std::vector<SourceField>& own) {
-  std::string out = ReplaceAll(text, "{id}", record.id);
-  for (const SourceField& f : own) out = ReplaceAll(out, "{" + f.name + "}", f.value);
-  return out;
-}
-
 struct Location {
   std::vector<SourceField> fields;
   SourceLocation header;
@@ -240,14 +234,7 @@ std::unique_ptr<Base> Build(const std::string& className, const std::string& kin
   auto hasField = [&](const std::string& name) { return defaults.contains(name) || jagged.count(name); };
 
   // The record's own fields first, then the file's defaults it left out.
-  std::vector<SourceField> own, fields;
-  for (const SourceField& f : record.fields)
-    if (f.where.line == 0 || f.where.file != fileName || f.where.line >= record.where.line) own.push_back(f);
-  for (const SourceField& f : record.fields) {
-    SourceField copy = f;
-    if (f.where.line < record.where.line) copy.value = Substitute(f.value, record, own);  // a default
-    fields.push_back(copy);
-  }
+  const std::vector<SourceField> fields = RecordSource::ResolveDefaults(record, fileName);
   Location location{fields, record.where};
 
   Json object = Json::object();

@@ -12,6 +12,24 @@ const SourceField* SourceRecord::Find(const std::string& name) const {
   return nullptr;
 }
 
+std::vector<SourceField> RecordSource::ResolveDefaults(const SourceRecord& record, const std::string& fileName) {
+  // A default stands above the first record of its file; everything else is the record's own.
+  auto isDefault = [&](const SourceField& f) {
+    return f.where.line != 0 && f.where.file == fileName && f.where.line < record.where.line;
+  };
+  std::vector<SourceField> fields;
+  for (const SourceField& f : record.fields) {
+    SourceField resolved = f;
+    if (isDefault(f)) {
+      resolved.value = ReplaceAll(f.value, "{id}", record.id);
+      for (const SourceField& own : record.fields)
+        if (!isDefault(own)) resolved.value = ReplaceAll(resolved.value, "{" + own.name + "}", own.value);
+    }
+    fields.push_back(std::move(resolved));
+  }
+  return fields;
+}
+
 RecordFile RecordSource::Parse(const std::string& text, const std::string& fileName, Diagnostics& diag) {
   RecordFile file;
   file.path = fileName;

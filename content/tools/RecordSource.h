@@ -59,6 +59,10 @@ class RecordSource {
 public:
   // Faults go to diag; what could be read is returned.
   static RecordFile Parse(const std::string& text, const std::string& fileName, Diagnostics& diag);
+  // The record's fields as they take effect: its own, then the file's
+  // defaults it left out with "{id}" and "{<Field>}" replaced by the record's
+  // id and its own fields' values.
+  static std::vector<SourceField> ResolveDefaults(const SourceRecord& record, const std::string& fileName);
 };
 
 }  // namespace Vesko::ContentBuild

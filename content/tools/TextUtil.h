@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/tools/BoardModel.h"
+#include "content/tools/RgbaColour.h"
 
 namespace Vesko::ContentBuild {
 

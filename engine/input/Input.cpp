@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
+#include "engine/runtime/FrameLoop.h"
 
 namespace Engine {
 
@@ -62,6 +63,11 @@ void MouseActuated() {
 }
 
 bool ValidButton(int button) { return button >= 0 && static_cast<std::size_t>(button) < kMouseButtonCount; }
+
+// The frame loop lives below the input module and cannot call it: every
+// program that links the input state (each input source does) has the loop
+// roll it over once a frame, after the back-ends' BeginFrame hooks.
+[[maybe_unused]] const bool s_RolloverInstalled = (FrameLoop::SetInputRollover(&Input::BeginFrame), true);
 
 }  // namespace
 

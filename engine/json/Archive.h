@@ -510,7 +510,12 @@ void Read(std::string_view text, T& object, const Options& options = {}) {
 // Whether the text is empty or the literal null (no record).
 bool IsNullDocument(std::string_view text);
 
-// Parses text into a JSON tree (throws Error) and writes one compactly.
+// Documents, and the readers walking them, nest at most this deep.
+inline constexpr int kMaxDepth = 512;
+
+// Parses text into a JSON tree and writes one compactly. Parse throws Error
+// for malformed text, nesting deeper than kMaxDepth, and a key repeated in
+// one object (which would otherwise silently replace the first).
 Json::Value Parse(std::string_view text);
 std::string Dump(const Json::Value& value);
 

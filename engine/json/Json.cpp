@@ -12,8 +12,6 @@ namespace Engine::Json {
 
 namespace {
 
-constexpr int kMaxDepth = 512;
-
 std::string DescribeKind(const Value& v) {
   switch (v.type()) {
     case Value::value_t::null: return "null";
@@ -346,23 +344,6 @@ void KeyFromText(Archive& a, const std::string& text, std::int64_t& k) {
   auto v = ParseDecimal(text);
   if (!v) a.Fail("'" + text + "' is not an integer key");
   k = *v;
-}
-
-Value Parse(std::string_view text) {
-  // Strip a UTF-8 byte-order mark; the writer never produces one.
-  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-      static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
-    text.remove_prefix(3);
-  }
-  Value::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t, Value&) {
-    if (depth > kMaxDepth) throw Error("JSON error: nesting deeper than " + std::to_string(kMaxDepth));
-    return true;
-  };
-  try {
-    return Value::parse(text.begin(), text.end(), limitDepth);
-  } catch (const nlohmann::json::exception& e) {
-    throw Error(std::string("malformed JSON: ") + e.what());
-  }
 }
 
 std::string Dump(const Value& value) {

@@ -16,8 +16,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/geometry/WalkableGeometry.h"
 #include "engine/navigation/NavMeshBuilder.h"
-#include "engine/render/geometry/WalkableGeometry.h"
 
 namespace Engine {
 

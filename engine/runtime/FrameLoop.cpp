@@ -1,7 +1,5 @@
 #include "engine/runtime/FrameLoop.h"
 
-#include "engine/input/Input.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -44,6 +42,10 @@ LoopState& L() {
   static LoopState state;
   return state;
 }
+
+// Constant-initialised, so that the input module may install its roll-over
+// from a static initialiser of its own, whatever the order of start-up.
+void (*s_InputRollover)() = nullptr;
 
 void RunHooks(FrameHook kind) {
   // Hooks may add or remove hooks; run a copy of the ids due now.
@@ -114,7 +116,7 @@ void FrameLoop::Step(float unscaledDelta) {
   // Device back-ends inject the frame's events in BeginFrame hooks; the
   // input state then rolls its "this frame" flags over what they injected.
   RunHooks(FrameHook::BeginFrame);
-  Input::BeginFrame();
+  if (s_InputRollover) s_InputRollover();
   MainThread::Pump();
   SceneManager::UpdateAsyncOperations();
   Lifecycle::RunPendingStarts();
@@ -165,6 +167,8 @@ void FrameLoop::SendApplicationPause(bool paused) { Lifecycle::BroadcastApplicat
 void FrameLoop::SendApplicationFocus(bool focused) { Lifecycle::BroadcastApplicationFocus(focused); }
 
 bool FrameLoop::IsInFrame() { return L().inFrame; }
+
+void FrameLoop::SetInputRollover(void (*rollover)()) { s_InputRollover = rollover; }
 
 void FrameLoop::ResetForTests() {
   RoutineScheduler::ResetForTests();

@@ -3,7 +3,7 @@
 //
 //   Time::BeginFrame
 //   BeginFrame hooks (device back-ends inject events)
-//   Input::BeginFrame (the input state rolls its "this frame" flags)
+//   the input roll-over (the input state rolls its "this frame" flags)
 //   MainThread::Pump
 //   scene async operations
 //   Start of new components
@@ -20,6 +20,10 @@
 //
 // Step(dt) runs exactly one frame (tests and headless tools); Run() runs
 // frames on the real clock until Application::IsQuitting().
+//
+// The loop is below the input module: the module installs its roll-over
+// (Input::BeginFrame) when it is linked into the program, and a program
+// without it runs frames without one.
 
 #include <functional>
 
@@ -57,6 +61,11 @@ public:
   static void SendApplicationFocus(bool focused);
 
   static bool IsInFrame();
+
+  // The step that runs after the BeginFrame hooks and before the main-thread
+  // queue is pumped; null for none. Installed by the input module; kept by
+  // ResetForTests, as it belongs to the program, not to a test.
+  static void SetInputRollover(void (*rollover)());
 
   // Destroys every scene, object and template; clears hooks, pending scene
   // operations, routines and the main-thread queue; resets Time (to the

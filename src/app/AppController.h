@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/content/EPlatformType.h"
+#include "game/host/EAppType.h"
 
 namespace Vesko::DataStore {
 class VeskoDataStore;
@@ -27,7 +28,7 @@ class VeskoMultiplayer;
 
 class AppController {
 public:
-  enum class EAppType { MainBinary = 0, CompanionApp = 1 };
+  using EAppType = Host::EAppType;
 
   AppController();
   virtual ~AppController();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "diagnostics/analytics/AnalyticsEvent.h"
+#include "core/analytics/AnalyticsEvent.h"
 
 namespace Vesko::Data {
 class GameData;

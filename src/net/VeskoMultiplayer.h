@@ -12,36 +12,29 @@
 #include <optional>
 #include <string>
 
-#include "net/IGameMessageValidator.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/IGameMessageValidator.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/room/IMultiplayerController.h"
 
 namespace Vesko {
 
-class VeskoMultiplayer {
+class VeskoMultiplayer : public Host::IMatchNetwork {
 public:
   // The message codes of a match.
-  enum class ENetworkMessageType : std::uint8_t {
-    Action = 0,
-    ActionHistory = 1,
-    DiceRemoteEvent = 2,
-    ThemeSelectionRemoveEvent = 3,
-    WaitingOnRemoteFeedback = 4,
-    LocalGameData = 5,
-    Any = 6,
-  };
+  using ENetworkMessageType = Host::EMatchMessage;
 
   struct PlayerProperties {
-    static constexpr const char* KEY_FEEDBACK_ACTION_ID = "FeedbackActionId";
+    static constexpr const char* KEY_FEEDBACK_ACTION_ID = Host::kFeedbackActionIdProperty;
   };
 
   VeskoMultiplayer();
-  virtual ~VeskoMultiplayer();
+  ~VeskoMultiplayer() override;
   VeskoMultiplayer(const VeskoMultiplayer&) = delete;
   VeskoMultiplayer& operator=(const VeskoMultiplayer&) = delete;
 
   // The real controller unless local or none is installed, else the mock. Never null.
-  Qzt::Network::IMultiplayerController& Controller() const { return *ControllerPtr(); }
-  std::shared_ptr<Qzt::Network::IMultiplayerController> ControllerPtr() const;
+  Qzt::Network::IMultiplayerController& Controller() const override { return *ControllerPtr(); }
+  std::shared_ptr<Qzt::Network::IMultiplayerController> ControllerPtr() const override;
   // Installs the real controller and answers through it (m_Local false), as
   // building the networking does; its received messages are queued from now
   // on. Null drops it and goes back to the mock.
@@ -51,11 +44,11 @@ public:
   bool IsLocal() const { return m_Local; }
   void SetLocal(bool local) { m_Local = local; }
   // Always while local; else whether this device is the room's master client.
-  bool IsMaster() const;
+  bool IsMaster() const override;
 
   // The oldest game message (every code but 4 and 5); none while local (the
   // queue keeps its messages) or when the queue is empty.
-  std::optional<Qzt::Network::NetworkMessage> DequeueNetworkMessage();
+  std::optional<Qzt::Network::NetworkMessage> DequeueNetworkMessage() override;
   // The oldest code-4 and code-5 messages; also while local.
   std::optional<Qzt::Network::NetworkMessage> DequeueRemoteFeedbackEvent();
   std::optional<Qzt::Network::NetworkMessage> DequeueRemoteLocalGameDataEvent();
@@ -66,12 +59,12 @@ public:
 
   // To the whole room through the current controller (offline: the mock,
   // which keeps it and sends nowhere); true when it was sent.
-  bool SendNetworkMessage(ENetworkMessageType type, const std::string& payload);
+  bool SendNetworkMessage(ENetworkMessageType type, const std::string& payload) override;
 
   // Asked about every decoded match message before the match runs it; never
   // null. Peers are not trusted: the default checks each action's sender
   // and payload (the game's receive validator).
-  IGameMessageValidator& MessageValidator() const { return *m_MessageValidator; }
+  IGameMessageValidator& MessageValidator() const override { return *m_MessageValidator; }
   // Null restores the default checks.
   void SetMessageValidator(std::shared_ptr<IGameMessageValidator> validator);
 

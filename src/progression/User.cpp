@@ -6,6 +6,7 @@
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/DisplayNameResolver.h"
 #include "game/state/PlayerCustomisationData.h"
 
 namespace Vesko {
@@ -14,33 +15,14 @@ using Qzt::Platforms::Platform;
 using Qzt::Storage::PersistentStorage;
 
 std::string User::GetDisplayName(const DataStore::VeskoDataStore& dataStore) {
-  const bool stored = PersistentStorage::Handler() != nullptr;
-  if (stored) {
-    std::string custom = PersistentStorage::GetString(kCustomUserNameKey, "");
-    if (!custom.empty()) return custom;
-  }
   Platform* platform = Platform::Get();
-  if (platform) {
-    std::string platformName = platform->GetDisplayName();
-    if (!platformName.empty()) return platformName;
-  }
-  if (stored) {
-    std::string generated = PersistentStorage::GetString(kGeneratedUserNameKey, "");
-    if (!generated.empty()) return generated;
-  }
-  std::string name = dataStore.GenerateUserName();
-  if (platform) {
-    const std::string userId = platform->GetUserId();
-    for (int attempt = 1; attempt < kMaxNameGenerationAttempts; ++attempt) {
-      if (platform->ProfanityFilter(name, Platform::EFilterTextContext::Name, userId) == name) break;
-      name = dataStore.GenerateUserName();
-    }
-  }
-  if (stored && !name.empty()) {
-    PersistentStorage::SetString(kGeneratedUserNameKey, name);
-    PersistentStorage::Save();
-  }
-  return name;
+  if (!platform) return Host::ResolveDisplayName(dataStore, nullptr);
+  const Host::PlatformNames names{
+      [platform] { return platform->GetDisplayName(); }, [platform] { return platform->GetUserId(); },
+      [platform](const std::string& name, const std::string& userId) {
+        return platform->ProfanityFilter(name, Platform::EFilterTextContext::Name, userId);
+      }};
+  return Host::ResolveDisplayName(dataStore, &names);
 }
 
 void User::SetCustomDisplayName(const std::string& name) {

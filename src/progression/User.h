@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "game/host/DisplayNameResolver.h"
+
 namespace Qzt::Avatar {
 class AvatarProvider;
 }
@@ -19,14 +21,12 @@ namespace Vesko {
 class User {
 public:
   static constexpr const char* kLogChannel = "User";
-  static constexpr const char* kCustomUserNameKey = "vz2_custom_username";
-  static constexpr const char* kGeneratedUserNameKey = "vz2_generated_username";
+  static constexpr const char* kCustomUserNameKey = Host::kCustomUserNameKey;
+  static constexpr const char* kGeneratedUserNameKey = Host::kGeneratedUserNameKey;
   static constexpr const char* kEquippedAvatarProviderKey = "vz2_equipped_avatar_provider";
-  static constexpr int kMaxNameGenerationAttempts = 100;
+  static constexpr int kMaxNameGenerationAttempts = Host::kMaxNameGenerationAttempts;
 
-  // The chosen name, else the platform's, else the stored generated one,
-  // else a new generated one (regenerated while the platform's profanity
-  // filter changes it), which is then stored.
+  // Host::ResolveDisplayName with this device's platform.
   static std::string GetDisplayName(const DataStore::VeskoDataStore& dataStore);
   static void SetCustomDisplayName(const std::string& name);
 

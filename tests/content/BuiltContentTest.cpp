@@ -5,17 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "content/tools/ContentAssets.h"
+#include "core/resources/AssetBundleResourceLoadHandler.h"
+#include "core/resources/ResourceSystem.h"
+#include "core/resources/ResourceSystemSettings.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
-#include "core/resources/AssetBundleResourceLoadHandler.h"
-#include "core/resources/ResourceSystem.h"
-#include "core/resources/ResourceSystemSettings.h"
 #include "engine/core/Application.h"
 #include "engine/localization/TermStore.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/FontRegistry.h"
 #include "game/content/AIConfig.h"
 #include "game/content/Audio.h"
 #include "game/content/ContentTypes.h"
@@ -147,7 +150,29 @@ TEST_F(BuiltContent, PicturesAndSoundsLieWhereTheAssetNamingLooksForThem) {
     EXPECT_GT(clip->length(), 0.0f) << name;
   }
   audio->Unload(true);
-  EXPECT_TRUE(fs::exists(kPlatform + "/fonts/Fonts/DejaVuSans.ttf"));
+}
+
+// The shipped faces pair with the regular one, so bold and italic text draws
+// with real faces, not emboldened or slanted copies.
+TEST_F(BuiltContent, TheFontsCarryTheirBoldAndItalicFaces) {
+  using Engine::UI::FontRegistry;
+  using Engine::UI::FontStyles;
+  const std::string streamingAssets = Engine::Application::StreamingAssetsPath();
+  Engine::Application::SetStreamingAssetsPath(kContent);
+  FontRegistry::Clear();
+  EXPECT_EQ(FontRegistry::LoadContentFonts(), 4);
+  const auto regular = FontRegistry::Get("DejaVuSans");
+  ASSERT_NE(regular, nullptr);
+  const std::pair<const char*, FontStyles> faces[] = {{"DejaVuSans-Bold", FontStyles::Bold},
+                                                      {"DejaVuSans-Oblique", FontStyles::Italic},
+                                                      {"DejaVuSans-BoldOblique", FontStyles::Bold | FontStyles::Italic}};
+  for (const auto& [name, style] : faces) {
+    const auto face = FontRegistry::Get(name);
+    EXPECT_NE(face, nullptr) << name;
+    EXPECT_EQ(regular->GetStyleVariant(style), face) << name;
+  }
+  FontRegistry::Clear();
+  Engine::Application::SetStreamingAssetsPath(streamingAssets);
 }
 
 TEST_F(BuiltContent, TheLocalisationPackageReadsTheEnglishTexts) {

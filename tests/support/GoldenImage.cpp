@@ -1,30 +1,71 @@
 #include "support/GoldenImage.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <vector>
 
-#include "support/TestSupport.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/ScreenCapture.h"
+#include "support/TestSupport.h"
 
 namespace Testing {
 
 namespace {
 
-bool UpdateRequested() {
-  const char* v = std::getenv("VESKO_UPDATE_GOLDEN");
+bool EnvIsOne(const char* name) {
+  const char* v = std::getenv(name);
   return v != nullptr && std::strcmp(v, "1") == 0;
 }
 
+bool UpdateRequested() { return EnvIsOne("VESKO_UPDATE_GOLDEN"); }
+
+struct GoldenCounts {
+  int compared = 0;
+  std::map<std::string, int> notCompared;  // reason -> images
+};
+
+GoldenCounts& Counts() {
+  static GoldenCounts counts;
+  return counts;
+}
+
+std::string Images(int n) { return std::to_string(n) + (n == 1 ? " image" : " images"); }
+
+// The program's last lines say what its golden tests compared, so a log
+// shows at a glance whether the pictures were really looked at (./test.sh
+// adds the lines of every test up).
+class GoldenSummary : public testing::EmptyTestEventListener {
+  void OnTestProgramEnd(const testing::UnitTest&) override {
+    const GoldenCounts& c = Counts();
+    if (c.compared > 0) {
+      std::printf("[ GOLDEN   ] %s compared with %s golden picture%s\n", Images(c.compared).c_str(),
+                  c.compared == 1 ? "its" : "their", c.compared == 1 ? "" : "s");
+    }
+    for (const auto& [reason, n] : c.notCompared) std::printf("[ GOLDEN   ] %s not compared: %s\n", Images(n).c_str(), reason.c_str());
+    std::fflush(stdout);
+  }
+};
+
+// Every test binary that compares pictures links this file.
+[[maybe_unused]] const bool s_SummaryInstalled = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new GoldenSummary);
+  return true;
+}();
+
 }  // namespace
 
+bool GoldenComparisonRequired() { return EnvIsOne("VESKO_TEST_REQUIRE_GL"); }
+
+void CountGoldenNotCompared(const std::string& reason) { ++Counts().notCompared[reason]; }
+
 std::string GoldenPath(const char* sourceFile, const std::string& name) {
-  return (std::filesystem::path(sourceFile).parent_path() / "golden" / name).string();
+  return (std::filesystem::path(SourcePath(sourceFile)).parent_path() / "golden" / name).string();
 }
 
 GoldenResult CompareImages(const Engine::Texture2D& actual, const Engine::Texture2D& expected,
@@ -72,6 +113,7 @@ GoldenResult CompareWithGolden(const Engine::Texture2D& image, const std::string
     r.message = "golden image " + goldenPath + " could not be decoded";
     return r;
   }
+  ++Counts().compared;
   GoldenResult r = CompareImages(image, expected, tolerance);
   if (!r.ok) {
     const std::string stem = std::filesystem::path(goldenPath).stem().string();

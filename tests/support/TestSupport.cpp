@@ -67,6 +67,12 @@ std::string NewTempSubdir(const std::string& name) {
   return p.string();
 }
 
+std::string SourcePath(const char* file) {
+  fs::path path(file);
+  if (path.is_relative()) path = fs::path(VESKO_TEST_COMPILE_DIR) / path;
+  return path.lexically_normal().string();
+}
+
 LogCapture::LogCapture() {
   m_Hook = Engine::Log::AddHook([this](Engine::LogLevel level, const std::string& text) {
     m_Lines.push_back({level, text});

@@ -16,6 +16,10 @@ namespace Testing {
 const std::string& TempDir();
 // A fresh, empty folder below TempDir().
 std::string NewTempSubdir(const std::string& name);
+// The absolute path of a source file of this checkout, given as __FILE__:
+// ccache's base_dir makes __FILE__ relative to the folder the compiler ran
+// in (the build folder, under Ninja).
+std::string SourcePath(const char* file);
 
 // Collects every engine log line written during its lifetime.
 class LogCapture {

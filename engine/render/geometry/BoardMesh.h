@@ -16,8 +16,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/geometry/BoardGrid.h"
+#include "engine/geometry/BoardWalls.h"
 #include "engine/math/MathTypes.h"
-#include "engine/render/geometry/BoardGrid.h"
 
 namespace Engine {
 
@@ -33,15 +34,6 @@ struct BoardMeshOptions {
   float markLift = 0.003f;     // marks float this far above the floor
   float baseThickness = 0.1f;  // the slab under the board; 0 for none
   float baseDrop = 0.01f;      // its top lies this far below the floors
-};
-
-// A stretch of wall along a grid line, in square units: from and to are grid
-// corners (x along the board, y away from the viewer), on one line.
-struct BoardWallSegment {
-  Vector2Int from;
-  Vector2Int to;
-  bool extendFrom = false;  // another wall meets this end: cover the corner
-  bool extendTo = false;
 };
 
 struct BoardMesh {
@@ -63,10 +55,8 @@ struct BoardMesh {
   // An empty mesh and no centres (with an error logged) for an invalid grid.
   static BoardMesh Build(const BoardGrid& grid, const BoardMeshOptions& options = {});
 
-  // The room walls: every edge between a room's square and a square outside
-  // that room, except where a door is passed along its axis, joined into
-  // straight runs. Shared with the walkable geometry and colliders.
-  static std::vector<BoardWallSegment> WallSegments(const BoardGrid& grid);
+  // The room walls the mesh raises (see BoardWallSegments).
+  static std::vector<BoardWallSegment> WallSegments(const BoardGrid& grid) { return BoardWallSegments(grid); }
 };
 
 }  // namespace Engine

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "engine/runtime/Event.h"
+#include "game/host/ILocalProfile.h"
 
 namespace Vesko {
 
 class SettingsController {
 public:
   // Id of the viri-sheet assistant mode the local player uses.
-  static constexpr const char* KEY_ASSIST_MODE = "settings_assist_mode";
+  static constexpr const char* KEY_ASSIST_MODE = Host::kAssistModeSettingKey;
 
   static std::string GetString(const std::string& key, const std::string& defaultValue);
   static int GetInt(const std::string& key, int defaultValue);

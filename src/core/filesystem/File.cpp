@@ -87,15 +87,21 @@ void File::WriteAllBytes(const std::string& path, const Engine::Bytes& bytes) {
   WriteWithFlags(path, bytes.data(), bytes.size(), O_TRUNC);
 }
 
-void File::WriteAllBytesAtomic(const std::string& path, const Engine::Bytes& bytes) {
+void File::WriteAllBytesAtomic(const std::string& given, const Engine::Bytes& bytes) {
+  // Renaming over a link would replace the link itself, and a store the
+  // player keeps elsewhere would silently stop being updated.
+  const std::string path = ResolveLinks(given);
   std::string folder = ParentOf(path);
   std::string tmpl = path + ".tmp-XXXXXX";
+  mode_t mode = 0644;
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) mode = existing.st_mode & 07777;
   Fd f;
   f.fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
   if (f.fd < 0) Fail("cannot create temporary file", tmpl);
   const std::string& tmp = tmpl;
   try {
-    if (::fchmod(f.fd, 0644) != 0) Fail("cannot set file mode", tmp);
+    if (::fchmod(f.fd, mode) != 0) Fail("cannot set file mode", tmp);
     WriteFully(f.fd, bytes.data(), bytes.size(), tmp);
     if (::fsync(f.fd) != 0) Fail("cannot flush file", tmp);
     int fd = f.fd;
@@ -111,6 +117,19 @@ void File::WriteAllBytesAtomic(const std::string& path, const Engine::Bytes& byt
   Fd dir;
   dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+std::string File::ResolveLinks(const std::string& given) {
+  constexpr int kMaxLinks = 40;  // the kernel's own limit
+  fs::path path(given);
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path.string();
+    fs::path target = fs::read_symlink(path, ec);
+    if (ec) Fail("cannot read symbolic link", path.string(), ec.value());
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  Fail("too many levels of symbolic links", given, ELOOP);
 }
 
 bool File::IsAtomicWriteTemporary(const std::string& path) {

@@ -18,8 +18,14 @@ public:
   static void WriteAllBytes(const std::string& path, const Engine::Bytes& bytes);
   // Creates or replaces the file through a temporary file in the same folder
   // that is flushed and renamed over it, so a crash or a kill at any moment
-  // leaves either the old or the new contents, never a torn file.
+  // leaves either the old or the new contents, never a torn file. A path that
+  // is a symbolic link is written through to the file it names (the
+  // temporary file beside that one), so the link stays; an existing file
+  // keeps its permission bits.
   static void WriteAllBytesAtomic(const std::string& path, const Engine::Bytes& bytes);
+  // The file a path names once symbolic links in its last component are
+  // followed (the path itself when it is no link); the file need not exist.
+  static std::string ResolveLinks(const std::string& path);
   // Whether the path is a temporary file of WriteAllBytesAtomic (left behind
   // only when the process died before the rename).
   static bool IsAtomicWriteTemporary(const std::string& path);

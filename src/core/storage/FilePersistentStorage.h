@@ -3,6 +3,7 @@
 // desktop cloud-save cache).
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -20,10 +21,15 @@ public:
       : CustomPersistentStorage<T>(std::move(serializer)), m_TargetLocation(std::move(targetLocation)) {}
 
   // A missing file is an empty record. A file that cannot be read is moved
-  // aside to the backup path and the record starts empty.
+  // aside to the backup path and the record starts empty; when it cannot be
+  // moved, it is kept and nothing is ever written over it.
   void Initialize() override {
     this->m_SaveData = std::make_shared<T>();
-    if (!FileSystem::File::Exists(m_TargetLocation)) return;
+    m_KeptDamagedFile = false;
+    if (!FileSystem::File::Exists(m_TargetLocation)) {
+      StorageRecovery::CheckNotAFile(m_TargetLocation);
+      return;
+    }
     try {
       Engine::Bytes bytes = FileSystem::File::ReadAllBytes(m_TargetLocation);
       std::shared_ptr<T> record = this->m_Serializer->Deserialize(bytes);
@@ -34,13 +40,17 @@ public:
       }
       this->m_SaveData = std::move(record);
     } catch (const std::exception& e) {
-      StorageRecovery::BackUpCorruptFile(m_TargetLocation, e.what());
+      m_KeptDamagedFile = !StorageRecovery::BackUpCorruptFile(m_TargetLocation, e.what());
     }
   }
 
   // Through a temporary file and a rename, so a kill mid-save leaves the
-  // previous contents rather than a torn file.
+  // previous contents rather than a torn file; a failure is thrown and
+  // leaves the file as it was.
   void WriteToStorage() override {
+    if (m_KeptDamagedFile)
+      throw std::runtime_error("the unreadable store at " + m_TargetLocation +
+                               " could not be set aside, so it is kept and not written over");
     Engine::Bytes bytes = this->m_Serializer->Serialize(*this->m_SaveData);
     std::string folder = ParentFolder();
     if (!folder.empty() && !FileSystem::Directory::Exists(folder)) FileSystem::Directory::CreateDirectory(folder);
@@ -56,6 +66,7 @@ private:
   }
 
   std::string m_TargetLocation;
+  bool m_KeptDamagedFile = false;
 };
 
 }  // namespace Qzt::Storage

@@ -87,7 +87,24 @@ void PersistentStorage::_WarnSkippedEnumElement(const std::string& key, const st
 
 bool PersistentStorage::HasKey(const std::string& key) { return _Required()._HasKey(key); }
 void PersistentStorage::DeleteKey(const std::string& key) { _Required()._DeleteKey(key); }
-void PersistentStorage::DeleteAll() { _Required()._DeleteAll(); }
-void PersistentStorage::Save() { _Required().WriteToStorage(); }
+template <class Write>
+bool PersistentStorage::_Written(const char* operation, Write&& write) {
+  PersistentStorage& handler = _Required();
+  try {
+    write(handler);
+    return true;
+  } catch (const std::exception& e) {
+    QztPlugin::LogError(kChannel, std::string(operation) + ": the store could not be written (" + e.what() +
+                                      "); what was stored before is left as it was");
+    return false;
+  }
+}
+
+bool PersistentStorage::DeleteAll() {
+  return _Written("DeleteAll", [](PersistentStorage& handler) { handler._DeleteAll(); });
+}
+bool PersistentStorage::Save() {
+  return _Written("Save", [](PersistentStorage& handler) { handler.WriteToStorage(); });
+}
 
 }  // namespace Qzt::Storage

@@ -46,8 +46,12 @@ public:
 
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
-  static void DeleteAll();
-  static void Save();
+  // Both write the store out; a write that fails is logged and reported as
+  // false, leaving what was stored before as it was (the values stay in
+  // memory, and the next Save tries again). Nothing a player changes is worth
+  // ending the program over, so no write failure is thrown on.
+  static bool DeleteAll();
+  static bool Save();
 
   // The '|' list form shared with the save-game key lists.
   static std::string JoinStringArray(const std::vector<std::string>& values);
@@ -64,11 +68,13 @@ public:
   virtual bool _HasKey(const std::string& key) = 0;
   virtual void _DeleteAll() = 0;
   virtual void _DeleteKey(const std::string& key) = 0;
-  // Makes the current contents durable.
+  // Makes the current contents durable; a failure is thrown.
   virtual void WriteToStorage() = 0;
 
 private:
   static PersistentStorage& _Required();
+  template <class Write>
+  static bool _Written(const char* operation, Write&& write);
   static void _WarnSkippedEnumElement(const std::string& key, const std::string& element, const std::string& enumName);
 };
 

@@ -43,7 +43,7 @@ public:
   void WriteToStorage() override {
     Engine::Bytes bytes = this->m_Serializer->Serialize(*this->m_SaveData);
     Engine::Prefs::SetString(m_PlayerPrefsKey, Engine::Base64::Encode(bytes));
-    Engine::Prefs::Save();
+    if (!Engine::Prefs::Save()) throw std::runtime_error("the preference store could not be written");
   }
 
   const std::string& PlayerPrefsKey() const { return m_PlayerPrefsKey; }

@@ -1,5 +1,7 @@
 #include "core/storage/PlayerPrefsPersistentStorage.h"
 
+#include <stdexcept>
+
 #include "engine/core/Prefs.h"
 
 namespace Qzt::Storage {
@@ -23,6 +25,8 @@ void PlayerPrefsPersistentStorage::WriteString(const std::string& key, const std
 bool PlayerPrefsPersistentStorage::_HasKey(const std::string& key) { return Engine::Prefs::HasKey(key); }
 void PlayerPrefsPersistentStorage::_DeleteAll() { Engine::Prefs::DeleteAll(); }
 void PlayerPrefsPersistentStorage::_DeleteKey(const std::string& key) { Engine::Prefs::DeleteKey(key); }
-void PlayerPrefsPersistentStorage::WriteToStorage() { Engine::Prefs::Save(); }
+void PlayerPrefsPersistentStorage::WriteToStorage() {
+  if (!Engine::Prefs::Save()) throw std::runtime_error("the preference store could not be written");
+}
 
 }  // namespace Qzt::Storage

@@ -1,5 +1,7 @@
 #include "core/storage/StorageRecovery.h"
 
+#include <sys/stat.h>
+
 #include <exception>
 
 #include "core/filesystem/File.h"
@@ -9,19 +11,36 @@
 
 namespace Qzt::Storage {
 
-void StorageRecovery::BackUpCorruptFile(const std::string& targetLocation, std::string_view errorMessage) {
-  const std::string backup = targetLocation + "backup";
+bool StorageRecovery::BackUpCorruptFile(const std::string& targetLocation, std::string_view errorMessage) {
+  std::string damaged = targetLocation;
+  try {
+    damaged = FileSystem::File::ResolveLinks(targetLocation);
+  } catch (const std::exception&) {
+    // Reading it worked through the link; the move below reports the fault.
+  }
+  const std::string backup = damaged + "backup";
   // Written to the engine log directly: the logger itself may be the one
   // whose start-up is being recovered.
   Engine::Log::Error("FilePersistentStorage: couldn't deserialize Save at " + targetLocation +
                      ". Backing up corrupt file to " + backup + ". Exception was " + std::string(errorMessage));
   try {
     FileSystem::File::Delete(backup);
-    FileSystem::File::Move(targetLocation, backup);
+    FileSystem::File::Move(damaged, backup);
+    return true;
   } catch (const std::exception& e) {
-    Engine::Log::Error("FilePersistentStorage: could not back up " + targetLocation + " to " + backup + ": " +
-                       e.what());
+    Engine::Log::Error("FilePersistentStorage: could not back up " + damaged + " to " + backup + " (" + e.what() +
+                       "); the damaged file is kept where it is and this store will not be written over it");
+    return false;
   }
+}
+
+bool StorageRecovery::CheckNotAFile(const std::string& targetLocation) {
+  struct stat st {};
+  if (::stat(targetLocation.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
+  Engine::Log::Error("FilePersistentStorage: " + targetLocation +
+                     " is not a file (a folder or a device?); the store starts empty and cannot be saved there "
+                     "until it is moved away");
+  return true;
 }
 
 void StorageRecovery::BackUpCorruptPrefsValue(const std::string& playerPrefsKey, const std::string& storedValue,

@@ -11,8 +11,13 @@ namespace Qzt::Storage {
 class StorageRecovery {
 public:
   // Logs on the engine log, replaces any older backup at target + "backup"
-  // and moves the damaged file there.
-  static void BackUpCorruptFile(const std::string& targetLocation, std::string_view errorMessage);
+  // and moves the damaged file there (a link's target beside itself, so the
+  // link keeps naming the store). False, logged, when it could not be moved:
+  // the damaged file then stays where it is and must not be written over.
+  static bool BackUpCorruptFile(const std::string& targetLocation, std::string_view errorMessage);
+  // Whether something other than a file (a folder, say) is where the store
+  // belongs; logged when so.
+  static bool CheckNotAFile(const std::string& targetLocation);
   // Logs through the logger, copies the value to "custom_prefs_storage_backup"
   // and removes the damaged key (the store is not flushed here).
   static void BackUpCorruptPrefsValue(const std::string& playerPrefsKey, const std::string& storedValue,

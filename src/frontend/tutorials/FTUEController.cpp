@@ -1,6 +1,6 @@
 #include "frontend/tutorials/FTUEController.h"
 
-#include "presentation/ParallelFeedback.h"
+#include "game/feedback/ParallelFeedback.h"
 
 namespace Vesko {
 

@@ -2,39 +2,13 @@
 // The tutorial steps; the tutorials' work fills in the step table and the
 // messages on screen.
 
+#include "game/events/payloads/EFTUEStep.h"
+
 namespace Vesko {
 
 class FTUESteps {
 public:
-  enum class EFTUESTEP {
-    WELCOME_TO_VESKO = 0,
-    ONLINE_PREVENTION = 1,
-    STORYLINE = 2,
-    ENVELOPE_CARDS = 3,
-    GAME_OBJECTIVE = 4,
-    PLAYER_CARDS = 5,
-    CLASSIC_MOVEMENT = 6,
-    SUGGESTION_START = 7,
-    SUGGESTION_CARDS = 8,
-    SUGGESTION_SUGGEST = 9,
-    VIRISHEET = 10,
-    ACCUSATION_START = 11,
-    SHOWING_CARD = 12,
-    FIRST_VIRI = 13,
-    CASE_FILES = 14,
-    VANITY_ITEMS = 15,
-    VIRI_CARDS_DECK = 16,
-    VIRI_CARDS_MOVEMENT = 17,
-    VARNELL_KEY_TOKEN = 18,
-    VARNELL_KEY_MOVEMENT = 19,
-    VARNELL_KEY_SUGGESTION = 20,
-    VARNELL_KEY_QUESTION = 21,
-    SUGGESTION_CARDS_COMPANION_APP = 22,
-    ACCUSATION_START_COMPANION_APP = 23,
-    VARNELL_KEY_SUGGESTION_COMPANION_APP = 24,
-    VARNELL_KEY_QUESTION_COMPANION_APP = 25,
-    SUGGESTION_SUGGEST_COMPANION_APP = 26,
-  };
+  using EFTUESTEP = EFTUEStep;
 };
 
 }  // namespace Vesko

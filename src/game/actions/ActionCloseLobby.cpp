@@ -6,12 +6,12 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/SequentialFeedback.h"
-#include "views/match/IGameView.h"
 
 namespace Vesko::Action {
 

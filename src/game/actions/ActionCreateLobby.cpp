@@ -13,15 +13,15 @@
 #include "game/content/Suspect.h"
 #include "game/content/Token.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/SavedThemeLobbyAIData.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/SeededRandom.h"
 #include "net/VeskoMultiplayer.h"
-#include "net/lobby/SavedThemeLobbyAIData.h"
-#include "presentation/SequentialFeedback.h"
-#include "presentation/steps/common/ServiceSteps.h"
 #include "progression/User.h"
 
 namespace Vesko::Action {

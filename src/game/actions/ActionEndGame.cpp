@@ -7,14 +7,14 @@
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/ITimeProvider.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/SequentialFeedback.h"
-#include "presentation/steps/common/ServiceSteps.h"
 
 namespace Vesko::Action {
 
@@ -63,17 +63,20 @@ std::shared_ptr<Feedback::IFeedback> ActionEndGame::CreateFeedback(Logic::GameCo
   steps->Add(std::make_shared<Feedback::FeedbackDebug>("[VQA: GAME FINISHED]"));
   if (auto dispatch = DispatchStep(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionEndGameDispatcher))
     steps->Add(std::move(dispatch));
-  steps->Add(std::make_shared<Feedback::FeedbackGainAchievement>("ACH_GAME_PLAYED"));
+  steps->Add(std::make_shared<Feedback::FeedbackGainAchievement>(DataStore::EAchievement::ACH_GAME_PLAYED));
   const Data::GameData* gameData = gameContext.GetGameData();
   if (!gameData) return steps;
   if (gameData->GameMode() == Data::EGameMode::ViriCards)
-    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>("STAT_GAMES_PLAYED_VIRICARDS", 1));
+    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>(
+        DataStore::EAchievementStat::STAT_GAMES_PLAYED_VIRICARDS, 1));
   if (gameData->GameMode() == Data::EGameMode::Variant)
-    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>("STAT_GAMES_PLAYED_QUILLON", 1));
+    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>(
+        DataStore::EAchievementStat::STAT_GAMES_PLAYED_QUILLON, 1));
   if (gameData->GameType() == Data::EGameType::PlayWithFriends)
-    steps->Add(std::make_shared<Feedback::FeedbackGainAchievement>("ACH_OWF_GAMES_PLAYED"));
+    steps->Add(std::make_shared<Feedback::FeedbackGainAchievement>(DataStore::EAchievement::ACH_OWF_GAMES_PLAYED));
   if (gameData->GameType() == Data::EGameType::Online)
-    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>("STAT_OMP_GAMES_PLAYED", 1));
+    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>(
+        DataStore::EAchievementStat::STAT_OMP_GAMES_PLAYED, 1));
   return steps;
 }
 

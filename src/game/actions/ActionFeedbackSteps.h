@@ -6,12 +6,13 @@
 
 #include <memory>
 
+#include "game/events/ActionFeedbackEventDispatchers.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
 #include "game/logic/GameContext.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/FeedbackDispatchEvent.h"
-#include "presentation/ParallelFeedback.h"
-#include "presentation/SequentialFeedback.h"
 
 namespace Vesko::Action {
 

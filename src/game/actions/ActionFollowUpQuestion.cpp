@@ -4,11 +4,11 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
 #include "game/ai/AIViriSheet.h"
+#include "game/feedback/ServiceSteps.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetAssistant.h"
 #include "game/utils/UPlayers.h"
-#include "presentation/steps/common/ServiceSteps.h"
 
 namespace Vesko::Action {
 
@@ -60,7 +60,8 @@ void ActionFollowUpQuestion::Do(Data::GameData& gameData, const DataStore::Vesko
 std::shared_ptr<Feedback::IFeedback> ActionFollowUpQuestion::CreateFeedback(Logic::GameContext& gameContext) {
   auto steps = DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionFollowUpQuestionDispatcher, m_PlayerId);
   if (U::IsHumanFeedbackType(gameContext, m_PlayerId))
-    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>("STAT_KEYQUESTIONS_ASKED", 1));
+    steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>(
+        DataStore::EAchievementStat::STAT_KEYQUESTIONS_ASKED, 1));
   return steps;
 }
 

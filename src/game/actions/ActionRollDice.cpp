@@ -6,11 +6,11 @@
 #include "game/actions/ActionDrawViriCard.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/DiceRollReplayData.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "views/board/DiceRollReplayData.h"
 
 namespace Vesko::Action {
 

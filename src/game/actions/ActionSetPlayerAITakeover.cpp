@@ -2,10 +2,10 @@
 
 #include "core/logging/M.h"
 #include "frontend/tutorials/FTUEController.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/ParallelFeedback.h"
-#include "presentation/SequentialFeedback.h"
 
 namespace Vesko {
 

@@ -2,9 +2,9 @@
 
 #include "core/logging/M.h"
 #include "engine/json/EnumInfo.h"
+#include "game/feedback/FeedbackDebug.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackDebug.h"
 
 namespace Vesko::Action {
 

@@ -3,13 +3,14 @@
 #include "engine/json/TypeRegistry.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/FeedbackDispatchEvent.h"
-#include "presentation/SequentialFeedback.h"
-#include "presentation/steps/common/ServiceSteps.h"
+#include "vocabulary/AudioFiles.h"
 
 namespace Vesko::Action {
 
@@ -30,8 +31,9 @@ using D = Events::Feedback::ActionFeedbackEventDispatchers;
 }  // namespace
 
 std::shared_ptr<Feedback::IFeedback> ActionSetPlayerState_EnterBoardFromLobby::CreateFeedback(Logic::GameContext&) {
+  using Audio::AudioFiles;
   return std::make_shared<Feedback::FeedbackStopAudio>(
-      std::vector<std::string>{"Music_FrontEnd_Loop", "Music_FrontEnd_Intro"});
+      std::vector<std::string>{AudioFiles::MUSIC_FRONT_END_LOOP, AudioFiles::MUSIC_FRONT_END_INTRO});
 }
 
 void ActionSetPlayerState_RollDice::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,

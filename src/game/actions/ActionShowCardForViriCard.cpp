@@ -7,7 +7,7 @@
 #include "game/actions/ViriCardSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "views/virisheet/ViriSheetChanges.h"
+#include "game/state/ViriSheetChanges.h"
 
 namespace Vesko::Action {
 

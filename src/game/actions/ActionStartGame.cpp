@@ -24,11 +24,11 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetAssistant.h"
+#include "game/state/ViriSheetChanges.h"
 #include "game/state/ViriSheetNotes.h"
 #include "game/utils/Deck.h"
 #include "game/utils/SeededRandom.h"
 #include "progression/User.h"
-#include "views/virisheet/ViriSheetChanges.h"
 
 namespace Vesko::Action {
 

@@ -11,7 +11,7 @@
 
 #include "game/actions/PlayerAction.h"
 #include "game/state/GameCardSet.h"
-#include "views/virisheet/ViriSheetChanges.h"
+#include "game/state/ViriSheetChanges.h"
 
 namespace Vesko::Action {
 

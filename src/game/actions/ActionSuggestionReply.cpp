@@ -5,11 +5,11 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
 #include "game/ai/AIViriSheet.h"
+#include "game/feedback/ServiceSteps.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetAssistant.h"
-#include "presentation/steps/common/ServiceSteps.h"
 
 namespace Vesko::Action {
 

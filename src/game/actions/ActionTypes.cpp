@@ -12,10 +12,10 @@
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/DeductionActionTypes.h"
+#include "game/actions/DiceRollReplayData.h"
 #include "game/actions/LobbyActionTypes.h"
 #include "game/actions/LocalPlaySetupActions.h"
 #include "game/actions/ViriCardChoiceActions.h"
-#include "views/board/DiceRollReplayData.h"
 
 namespace Vesko::Action {
 

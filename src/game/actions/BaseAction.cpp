@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/actions/ActionInvariantError.h"
-#include "presentation/ParallelFeedback.h"
+#include "game/feedback/ParallelFeedback.h"
 
 namespace Vesko::Action {
 
@@ -14,6 +14,12 @@ std::string BaseAction::ToString() const {
 }
 
 void BaseAction::RegisterAnalyticsEvent(Logic::GameContext& /*gameContext*/) {}
+
+std::string BaseAction::CheckSelf(const CheckScope& /*scope*/) const { return {}; }
+
+void BaseAction::Prepare(Logic::GameContext& /*gameContext*/) {}
+
+void BaseAction::OnExecuted(Logic::GameContext& /*gameContext*/, EActionRun /*run*/) {}
 
 std::shared_ptr<Feedback::IFeedback> BaseAction::CreateFeedback(Logic::GameContext& /*gameContext*/) {
   return std::make_shared<Feedback::ParallelFeedback>();

@@ -7,13 +7,19 @@
 // with consequences off, making no decisions of its own.
 //
 // The match logic owns the pipeline around Do (ids, time stamps, the
-// executed flag, history, presentation, saving, sending).
+// executed flag, history, presentation, saving, sending). Do stays a
+// function of the match, the content and the serialised fields: what only
+// this device knows (its platform user, its profile, its application) is
+// read in Prepare, and what only this device does (its network properties,
+// its platform, its front end) happens in OnExecuted; both reach the layers
+// above through the context's services.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/json/Archive.h"
+#include "game/actions/ActionCheck.h"
 
 namespace Vesko::Data {
 class GameData;
@@ -55,6 +61,20 @@ public:
   // Built when the action's presentation step starts, so it sees the state
   // after the whole action tree ran. The base step finishes at once.
   virtual std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext);
+
+  // The action's own check of its fields against the match and the content
+  // (seats, cards of the deck, squares, dice faces, lobby slots, whose turn
+  // and which step), made right before its Do for every action of a tree:
+  // where it originates, on receipt and on load. Empty when it holds, else
+  // why not; the base holds.
+  virtual std::string CheckSelf(const CheckScope& scope) const;
+  // Where the action originates only, once it has its id and right before
+  // Do: reads this device's inputs into the fields Do uses. Replays and
+  // peers never call it. The base reads nothing.
+  virtual void Prepare(Logic::GameContext& gameContext);
+  // After the action's whole tree ran, however it came to run: this
+  // device's side effects of the action. The base has none.
+  virtual void OnExecuted(Logic::GameContext& gameContext, EActionRun run);
 
   const std::vector<Ptr>& Consequences() const { return m_Consequences; }
   double Timestamp() const { return m_Timestamp; }

@@ -21,12 +21,12 @@
 #include "game/content/DieFace.h"
 #include "game/content/EVeskoDataType.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "net/IMultiplayerController.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Action {
 
@@ -183,14 +183,14 @@ bool ReceiveValidator::AcceptAction(const Logic::GameContext& context, const Qzt
     return false;
   }
   RoomPlayers room;
-  if (const VeskoMultiplayer* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
+  if (const Host::IMatchNetwork* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
   return Accept(*gameData, *dataStore, room, message.SenderActorNumber, action);
 }
 
 bool ReceiveValidator::AcceptGameData(const Logic::GameContext& context, const Qzt::Network::NetworkMessage& message,
                                       const GameData& gameData) {
   RoomPlayers room;
-  if (const VeskoMultiplayer* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
+  if (const Host::IMatchNetwork* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
   if (const std::string sender = CheckGameDataSender(room, message.SenderActorNumber); !sender.empty()) {
     M::LogError(kLogChannel, "Refused a received game state from actor " + std::to_string(message.SenderActorNumber) +
                                  ": " + sender);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "net/IGameMessageValidator.h"
+#include "game/host/IGameMessageValidator.h"
 
 namespace Qzt::Network {
 class NetworkPlayer;

@@ -7,8 +7,8 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetAssistant.h"
+#include "game/state/ViriSheetChanges.h"
 #include "game/state/ViriSheetNotes.h"
-#include "views/virisheet/ViriSheetChanges.h"
 
 namespace Vesko::Action::ViriCardSupport {
 

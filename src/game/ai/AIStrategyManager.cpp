@@ -13,6 +13,7 @@
 #include "game/logic/GameContext.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Vesko::AI {
 
@@ -36,27 +37,36 @@ Tables& GetTables() {
 
 bool AIStrategyManager::LoadStrategies(const std::vector<std::shared_ptr<DataStore::AIConfig>>& configs,
                                        const std::vector<std::shared_ptr<DataStore::AIThinkingTimes>>& aiThinkingTimes,
-                                       const std::vector<std::shared_ptr<DataStore::BotsConfig>>& botsConfigs) {
+                                       const std::vector<std::shared_ptr<DataStore::BotsConfig>>& botsConfigs,
+                                       std::string* failures) {
   Tables& tables = GetTables();
+  const auto fail = [failures](const std::string& text) {
+    QztLogger::M::LogError(kChannel, text);
+    if (failures) *failures += (failures->empty() ? "" : "; ") + text;
+  };
   // Every enum member must name a component class before any strategy exists.
   const std::string missing = AIComponentFactory::CheckRegistries();
   if (!missing.empty()) {
-    QztLogger::M::LogError(kChannel, missing);
+    fail(missing);
     return false;
   }
   bool loaded = true;
+  std::set<DataStore::EAIStrategy> seen;
   for (const auto& config : configs) {
     if (!config) continue;
     const DataStore::EAIStrategy strategy = ParseStrategyName(config->Name);
-    if (!tables.strategies.TryAdd(strategy, config)) continue;
+    // The first record of a value wins, even when it does not build.
+    if (!seen.insert(strategy).second || tables.strategies.Contains(strategy)) continue;
     std::string error;
     auto built = AIComponentFactory::Build(*config, error);
     if (!built) {
-      QztLogger::M::LogError(kChannel, "AIConfig " + config->UniqueId + ": " + error + "; strategy " + config->Name +
-                                           " is not built");
+      // Left unregistered: a later load of the same content fails again
+      // instead of finding the strategy's place taken and reporting success.
+      fail("AIConfig " + config->UniqueId + ": " + error + "; strategy " + config->Name + " is not built");
       loaded = false;
       continue;
     }
+    tables.strategies.TryAdd(strategy, config);
     tables.built.TryAdd(strategy, std::move(built));
   }
   if (tables.thinkingTimes.empty()) {

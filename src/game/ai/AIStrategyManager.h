@@ -41,14 +41,16 @@ public:
   // Registers one strategy per configuration under its parsed Name (see
   // ParseStrategyName) unless that strategy is registered already: the first
   // record of a strategy wins, also across calls. Then, only while their
-  // tables are empty, the thinking times and personas by Name. False (logged)
+  // tables are empty, the thinking times and personas by Name. False (logged,
+  // and each reason appended to failures when given, "; " between them)
   // when loading failed: a component kind whose enum names a missing class
   // builds no strategy at all; a record whose components do not build (a
   // value naming no class, a parameter that does not convert, a wrong
-  // parameter count) keeps its place but gets no strategy.
+  // parameter count) registers nothing, so every later load of it fails too.
   static bool LoadStrategies(const std::vector<std::shared_ptr<DataStore::AIConfig>>& configs,
                              const std::vector<std::shared_ptr<DataStore::AIThinkingTimes>>& aiThinkingTimes,
-                             const std::vector<std::shared_ptr<DataStore::BotsConfig>>& botsConfigs);
+                             const std::vector<std::shared_ptr<DataStore::BotsConfig>>& botsConfigs,
+                             std::string* failures = nullptr);
 
   // A member name (exact case) or a decimal value; any other text counts as
   // Default (logged), so "default" builds Default while no Default exists.

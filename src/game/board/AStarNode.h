@@ -3,8 +3,8 @@
 // the search key it was reached at.
 
 #include "engine/math/MathTypes.h"
+#include "game/board/OffMeshLinkMoveMethod.h"
 #include "game/utils/Coord.h"
-#include "views/board/OffMeshLinkMoveMethod.h"
 
 namespace Vesko {
 

@@ -5,12 +5,10 @@
 #include <string>
 
 #include "engine/json/EnumInfo.h"
+#include "game/content/ECardCategory.h"
 #include "game/content/ThemedAsset.h"
 
 namespace Vesko::DataStore {
-
-enum class ECardCategory { Suspect = 0, Weapon = 1, Room = 2, Count = 3 };
-ENGINE_ENUM(ECardCategory, ByNumber, "Vesko.DataStore.ECardCategory, Vesko", Suspect, Weapon, Room, Count)
 
 class Card : public ThemedAsset {
 public:

@@ -158,9 +158,15 @@ void VeskoDataStore::_BuildBoards() {
 }
 
 void VeskoDataStore::_LoadAIStrategies() {
-  AI::AIStrategyManager::LoadStrategies(GetMetadataCollectionArray<AIConfig>(EVeskoDataType::AIConfig),
-                                        GetMetadataCollectionArray<AIThinkingTimes>(EVeskoDataType::AIThinkingTimes),
-                                        GetMetadataCollectionArray<BotsConfig>(EVeskoDataType::BotsConfig));
+  // A difficulty whose strategy did not build would play every seat of it on
+  // fallback choices without a word: such content does not load.
+  std::string failures;
+  if (!AI::AIStrategyManager::LoadStrategies(
+          GetMetadataCollectionArray<AIConfig>(EVeskoDataType::AIConfig),
+          GetMetadataCollectionArray<AIThinkingTimes>(EVeskoDataType::AIThinkingTimes),
+          GetMetadataCollectionArray<BotsConfig>(EVeskoDataType::BotsConfig), &failures)) {
+    throw Qzt::DataStore::DataStoreException("The computer strategies do not load: " + failures);
+  }
 }
 
 void VeskoDataStore::_CacheScores() {

@@ -8,7 +8,8 @@
 //
 // Load throws when the content cannot be indexed (an unknown collection
 // type, a duplicate collection or group, a collection the database needs
-// missing); TryLoad logs that on the channel "VeskoDataStore" and returns
+// missing, a computer strategy record that does not build, named in the
+// message); TryLoad logs that on the channel "VeskoDataStore" and returns
 // false. Lookups never throw for an id that names no record.
 
 #include <memory>

@@ -5,16 +5,13 @@
 
 #include "core/datastore/Metadata.h"
 #include "engine/json/EnumInfo.h"
+#include "game/content/EViriCardTarget.h"
 
 namespace Vesko::DataStore {
 
 enum class EViriCardType { RevealSingle = 0, RevealChoice = 1, LocationChoice = 2 };
 ENGINE_ENUM(EViriCardType, ByNumber, "Vesko.DataStore.EViriCardType, Vesko", RevealSingle, RevealChoice,
             LocationChoice)
-
-enum class EViriCardTarget { Suspect = 0, Weapon = 1, Location = 2, Player = 3, AllPlayers = 4, AllPlayersToLeftPlayer = 5 };
-ENGINE_ENUM(EViriCardTarget, ByNumber, "Vesko.DataStore.EViriCardTarget, Vesko", Suspect, Weapon, Location, Player,
-            AllPlayers, AllPlayersToLeftPlayer)
 
 class ViriCard : public Qzt::DataStore::Metadata {
 public:

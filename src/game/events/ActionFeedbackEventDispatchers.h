@@ -77,69 +77,9 @@ namespace Vesko::Events::Feedback {
 
 class ActionFeedbackEventDispatchers {
 public:
-  FeedbackEventDispatcher<Action::ActionAccuse*> ActionAccuseDispatcher;
-  FeedbackEventDispatcher<Action::ActionEndGame*> ActionEndGameDispatcher;
-  FeedbackEventDispatcher<Action::ActionEndTurn*> ActionEndTurnDispatcher;
-  FeedbackEventDispatcher<Action::ActionMove*> ActionMoveDispatcher;
-  FeedbackEventDispatcher<Action::ActionRollDice*> ActionRollDiceDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_ConfirmReady*> ActionSetPlayerState_ConfirmReadyDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_Move*> ActionSetPlayerState_MoveDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_PickAccusation*> ActionSetPlayerState_PickAccusationDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_PickSuggestion*> ActionSetPlayerState_PickSuggestionDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_PickSuggestionReply*> ActionSetPlayerState_PickSuggestionReplyDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_PickTurnEndOption*> ActionSetPlayerState_PickTurnEndOptionDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_Ready*> ActionSetPlayerState_ReadyDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_RollDice*> ActionSetPlayerState_RollDiceDispatcher;
-  FeedbackEventDispatcher<Action::ActionStartGame*> ActionStartGameDispatcher;
-  FeedbackEventDispatcher<Action::ActionStartTurn*> ActionStartTurnDispatcher;
-  FeedbackEventDispatcher<Action::ActionSuggest*> ActionSuggestDispatcher;
-  FeedbackEventDispatcher<Action::ActionSuggestionReply*> ActionSuggestionReplyDispatcher;
-  FeedbackEventDispatcher<Action::ActionFollowUpQuestion*> ActionFollowUpQuestionDispatcher;
-  FeedbackEventDispatcher<Action::ActionPickFollowUpQuestionPlayer*> ActionPickFollowUpQuestionPlayerDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_PickFollowUpQuestion*> ActionSetPlayerState_PickFollowUpQuestionDispatcher;
-  FeedbackEventDispatcher<Action::ActionCardPickedToRevealForViriCard*> ActionCardPickedToRevealForViriCardDispatcher;
-  FeedbackEventDispatcher<Action::ActionViriCardPickedSingleCardToBeRevealed*> ActionViriCardPickedSingleCardToBeRevealedDispatcher;
-  FeedbackEventDispatcher<Action::ActionDrawViriCard*> ActionDrawViriCardDispatcher;
-  FeedbackEventDispatcher<Action::ActionExitViriCardFlow*> ActionExitViriCardFlowDispatcher;
-  FeedbackEventDispatcher<Action::ActionMovePlayersToLocationPickedForViriCard*> ActionMovePlayersToLocationPickedForViriCardDispatcher;
-  FeedbackEventDispatcher<Action::ActionPickLocationToMoveForViriCard*> ActionPickLocationToMoveForViriCardDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_ViriCardPickCard*> ActionSetPlayerState_ViriCardPickCardDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_ViriCardPickLocation*> ActionSetPlayerState_ViriCardPickLocationDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_ViriCardPickPlayer*> ActionSetPlayerState_ViriCardPickPlayerDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_ViriCardRespond*> ActionSetPlayerState_ViriCardRespondDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_ViewViriCardsConsequences*> ActionSetPlayerState_ViewViriCardsConsequencesDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences*> ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesDispatcher;
-  FeedbackEventDispatcher<Action::ActionShowCardForViriCard*> ActionShowCardForViriCardDispatcher;
-  FeedbackEventDispatcher<Action::ActionShowCardsForViriCard*> ActionShowCardsForViriCardDispatcher;
-  FeedbackEventDispatcher<Action::ActionUpdateLobby*> ActionUpdateLobbyDispatcher;
-  FeedbackEventDispatcher<Action::ActionAddLobbyPlayer*> ActionAddLobbyPlayerDispatcher;
-  FeedbackEventDispatcher<Action::ActionRemoveLobbyPlayer*> ActionRemoveLobbyPlayerDispatcher;
-  FeedbackEventDispatcher<Action::ActionToggleLobbyReady*> ActionToggleLobbyReadyDispatcher;
-  FeedbackEventDispatcher<Action::ActionStartLobbyCountdown*> ActionStartLobbyCountdownDispatcher;
-  FeedbackEventDispatcher<ActionSetLobbyGameDifficulty*> ActionSetLobbyGameDifficultyDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetRoomName*> ActionSetRoomNameDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetLobbyPlayerViriSheetAssistantMode*> ActionSetLobbyPlayerViriSheetAssistantModeDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_DecideOnPostWrongAccusationFlow*> ActionSetPlayerState_DecideOnPostWrongAccusationFlowDispatcher;
-  // Named otherwise than the action class they carry. Of each pair that
-  // carries the same class, the action raises only the one named after it.
-  FeedbackEventDispatcher<Action::ActionSetLobbyPlayerViriSheetAssistantMode*> ActionSetPlayerViriSheetAssistantModeDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetPlayerState_WaitForAllPlayersToChooseLocationOrCardForViriCard*> ActionSetPlayerState_WaitForViriCardActionsDispatcher;
-  FeedbackEventDispatcher<Action::ActionLocalPlaySetConfirmUsername*> PlayerUsernameConfirmationStateChangedDispatcher;
-  FeedbackEventDispatcher<Action::ActionLocalPlaySetPlatformUser*> PlayerUsingPlatformDataChangeDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetLocalPlayPlayerName*> PlayerChangedNameDispatcher;
-  FeedbackEventDispatcher<Action::ActionLocalPlaySetPrimaryPlayer*> PrimaryPlayerSelectedDispatcher;
-  FeedbackEventDispatcher<Action::ActionAddLobbyPlayer*> PlayerJoinedLobbyDispatcher;
-  FeedbackEventDispatcher<Action::ActionSetLobbyStep*> LobbyChangedStepDispatcher;
-  FeedbackEventDispatcher<Action::ActionLocalPlaySetChangingGameModeFlag*> LobbyChangeGameModeEditFlag;
-  FeedbackEventDispatcher<Action::ActionLocalPlaySetChangingThemeFlag*> LobbyChangeThemeEditFlag;
-  FeedbackEventDispatcher<Action::ActionSetLobbyPlayerSuspect*> ActionLobbySetPlayerSuspect;
-  FeedbackEventDispatcher<Action::ActionSetLobbyPlayerCustomisationData*> ActionLobbySetPlayerCustomisationData;
-  FeedbackEventDispatcher<Action::ActionLocalPlaySetGameMode*> LocalPlayGameModeChanged;
-  FeedbackEventDispatcher<Action::ActionLocalPlaySetTheme*> LocalPlayThemeChanged;
-  FeedbackEventDispatcher<Action::PostGameAnalysis::ActionSetViriSheetDataForComparison*> ActionViriSheetDataForComparisonReceived;
-  FeedbackEventDispatcher<Action::PostGameAnalysis::ActionSetPlayerState_EnterPostGameAnalysisPhase*> ActionSetPlayerState_EnterPostGameAnalysisPhase;
-  FeedbackEventDispatcher<Action::PostGameAnalysis::ActionEnterPostGameAnalysisPhase*> ActionEnterPostGameAnalysisPhase;
-  FeedbackEventDispatcher<Action::PostGameAnalysis::ActionSetPlayerState_CompareViriSheetNotes*> ActionSetPlayerState_CompareViriSheetNotes;
+#define VESKO_DISPATCHER_KIND FeedbackEventDispatcher
+#define VESKO_DISPATCHER_LIST "game/events/lists/ActionFeedbackDispatchers.def"
+#include "game/events/DispatcherGroup.inc"
 };
 
 }  // namespace Vesko::Events::Feedback

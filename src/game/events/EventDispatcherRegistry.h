@@ -5,27 +5,46 @@
 // subscriber removes its own subscriptions in its clean-up.
 //
 //   registry.InputDispachers.SuggestionPickedDispatcher.Subscribe<&HPickSuggestionState::_OnPicked>(this);
+//
+// This header only names the groups: a user includes the header of the group
+// it uses (game/events/InputEventDispatchers.h, ...), so a seat state that
+// reads input does not compile the view-feedback group.
 
-#include "game/events/ActionFeedbackEventDispatchers.h"
-#include "game/events/GameFlowEventDispatchers.h"
-#include "game/events/InputEventDispatchers.h"
-#include "game/events/StateEventDispatchers.h"
-#include "game/events/ViewFeedbackEventDispatchers.h"
+#include <memory>
+
+namespace Vesko::Events::Input {
+class InputEventDispatchers;
+}
+namespace Vesko::Events::Feedback {
+class ActionFeedbackEventDispatchers;
+class ViewFeedbackEventDispatchers;
+}  // namespace Vesko::Events::Feedback
+namespace Vesko::Events::State {
+class StateEventDispatchers;
+}
+namespace Vesko::Events::GameFlow {
+class GameFlowEventDispatchers;
+}
 
 namespace Vesko::Events {
 
 class EventDispatcherRegistry {
+  // Declared first: made before the references below are bound to it.
+  struct Groups;
+  std::unique_ptr<Groups> m_Groups;
+
 public:
-  EventDispatcherRegistry() = default;
+  EventDispatcherRegistry();
+  ~EventDispatcherRegistry();
   EventDispatcherRegistry(const EventDispatcherRegistry&) = delete;
   EventDispatcherRegistry& operator=(const EventDispatcherRegistry&) = delete;
 
   // Spelled so; every user reaches the input group by this name.
-  Input::InputEventDispatchers InputDispachers;
-  Feedback::ActionFeedbackEventDispatchers ActionFeedbackDispatchers;
-  Feedback::ViewFeedbackEventDispatchers ViewFeedbackDispatchers;
-  State::StateEventDispatchers StateDispatchers;
-  GameFlow::GameFlowEventDispatchers GameFlowEventDispatchers;
+  Input::InputEventDispatchers& InputDispachers;
+  Feedback::ActionFeedbackEventDispatchers& ActionFeedbackDispatchers;
+  Feedback::ViewFeedbackEventDispatchers& ViewFeedbackDispatchers;
+  State::StateEventDispatchers& StateDispatchers;
+  GameFlow::GameFlowEventDispatchers& GameFlowEventDispatchers;
 };
 
 }  // namespace Vesko::Events

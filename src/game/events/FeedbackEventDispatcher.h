@@ -9,7 +9,7 @@
 
 #include "game/events/DispatcherBase.h"
 #include "game/events/EventHandler.h"
-#include "presentation/ParallelFeedback.h"
+#include "game/feedback/ParallelFeedback.h"
 
 namespace Vesko::Events::Feedback {
 

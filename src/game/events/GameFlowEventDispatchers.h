@@ -14,9 +14,9 @@ namespace Vesko::Events::GameFlow {
 
 class GameFlowEventDispatchers {
 public:
-  // Match context, the action just registered in the board phase, and
-  // whether it was made here and sent to the room (replicate).
-  GameFlowEventDispatcher<Logic::GameContext*, Action::BaseAction*, bool> OnActionExecuted;
+#define VESKO_DISPATCHER_KIND GameFlowEventDispatcher
+#define VESKO_DISPATCHER_LIST "game/events/lists/GameFlowDispatchers.def"
+#include "game/events/DispatcherGroup.inc"
 };
 
 }  // namespace Vesko::Events::GameFlow

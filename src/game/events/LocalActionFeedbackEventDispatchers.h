@@ -14,9 +14,9 @@ namespace Vesko::Events::Feedback {
 
 class LocalActionFeedbackEventDispatchers {
 public:
-  FeedbackEventDispatcher<LocalActionTakeNoteInViriSheet*> TakeNoteInViriSheetItemDispatcher;
-  FeedbackEventDispatcher<LocalActionTakeNoteInViriSheet*> UndoTakeNoteInViriSheetItemDispatcher;
-  FeedbackEventDispatcher<LocalActionEraseNotesInViriSheet*> EraseNotesInViriSheetItemDispatcher;
+#define VESKO_DISPATCHER_KIND FeedbackEventDispatcher
+#define VESKO_DISPATCHER_LIST "game/events/lists/LocalActionFeedbackDispatchers.def"
+#include "game/events/DispatcherGroup.inc"
 };
 
 }  // namespace Vesko::Events::Feedback

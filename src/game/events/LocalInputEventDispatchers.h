@@ -5,31 +5,20 @@
 
 #include <string>
 
-#include "game/content/Card.h"
+#include "game/content/ECardCategory.h"
 #include "game/events/InputEventDispatcher.h"
+#include "game/events/payloads/EViriSheetMode.h"
+#include "game/events/payloads/NewViriSheetNote.h"
+#include "game/events/payloads/ViriSheetEraseManualNotes.h"
 #include "game/state/GameCardId.h"
-#include "views/virisheet/EViriSheetMode.h"
-#include "views/virisheet/NewViriSheetNote.h"
-#include "views/virisheet/ViriSheetEraseManualNotes.h"
 
 namespace Vesko::Events::Input {
 
 class LocalInputEventDispatchers {
 public:
-  // A note tool applied to a cell, or a row header tapped.
-  InputEventDispatcher<View::NewViriSheetNote> ViriSheetManualChangeRequestedDispatcher;
-  InputEventDispatcher<View::ViriSheetEraseManualNotes> ViriSheetManualNotesErasureRequestedDispatcher;
-  // New mode, change at once without animation: a sheet changed its own mode.
-  InputEventDispatcher<View::EViriSheetMode, bool> ViriSheetModeChangeDispatcher;
-  InputEventDispatcher<> ViriSheetUndoRequestedDispatcher;
-  InputEventDispatcher<> ViriSheetRedoRequestedDispatcher;
-  // Player id.
-  InputEventDispatcher<std::string> ShowPlayerHandDispatcher;
-  InputEventDispatcher<std::string> ClosePlayerHandDispatcher;
-  // Category, the card picked in it.
-  InputEventDispatcher<DataStore::ECardCategory, Data::GameCardId> SuggestionCardSelectedDispatcher;
-  // Category being previewed.
-  InputEventDispatcher<DataStore::ECardCategory> SuggestionCategorySelectedDispatcher;
+#define VESKO_DISPATCHER_KIND InputEventDispatcher
+#define VESKO_DISPATCHER_LIST "game/events/lists/LocalInputDispatchers.def"
+#include "game/events/DispatcherGroup.inc"
 };
 
 }  // namespace Vesko::Events::Input

@@ -11,24 +11,9 @@ namespace Vesko::Events::State {
 
 class StateEventDispatchers {
 public:
-  StateEventDispatcher<std::string, bool> ConfirmReadyStateDispatcher;
-  StateEventDispatcher<std::string, bool> MoveStateDispatcher;
-  StateEventDispatcher<std::string, bool> PickAccusationStateDispatcher;
-  StateEventDispatcher<std::string, bool> PickReadyOrFollowUpStateDispatcher;
-  StateEventDispatcher<std::string, bool> PickSuggestionStateDispatcher;
-  StateEventDispatcher<std::string, bool> PickSuggestionReplyStateDispatcher;
-  StateEventDispatcher<std::string, bool> PickTurnEndOptionStateDispatcher;
-  StateEventDispatcher<std::string, bool> RollDiceStateDispatcher;
-  StateEventDispatcher<std::string, bool> ViriCardPickCardStateDispatcher;
-  StateEventDispatcher<std::string, bool> ViriCardPickLocationStateDispatcher;
-  StateEventDispatcher<std::string, bool> ViriCardPickPlayerStateDispatcher;
-  StateEventDispatcher<std::string, bool> ViewViriCardsConsequenceStateDispatcher;
-  StateEventDispatcher<std::string, bool> ViriCardRespondStateDispatcher;
-  StateEventDispatcher<std::string, bool> CompareViriSheetStateDispatcher;
-  StateEventDispatcher<std::string, bool> SendViriSheetNotesStateDispatcher;
-  // The post-game screens: to the score screen and to the sheet comparison.
-  StateEventDispatcher<> GotoScoreScreenDispatcher;
-  StateEventDispatcher<> GoToCompareViriSheet;
+#define VESKO_DISPATCHER_KIND StateEventDispatcher
+#define VESKO_DISPATCHER_LIST "game/events/lists/StateDispatchers.def"
+#include "game/events/DispatcherGroup.inc"
 };
 
 }  // namespace Vesko::Events::State

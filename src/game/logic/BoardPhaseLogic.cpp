@@ -76,7 +76,7 @@ void BoardPhaseLogic::_OnFeedbackForActionEnded(const Action::BaseAction::Ptr& a
   if (!action || !_IsLocalPlay()) return;
   M::Log(kBoardChannel, "Feedback ended for Action: (id=" + std::to_string(action->ActionId()) +
                             " type=" + ClassName(*action));
-  if (VeskoMultiplayer* multiplayer = m_GameContext->GetMultiplayer())
+  if (Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer())
     multiplayer->Controller().SetLocalPlayerProperty(VeskoMultiplayer::PlayerProperties::KEY_FEEDBACK_ACTION_ID,
                                                      static_cast<std::int32_t>(action->ActionId()));
 }

@@ -4,13 +4,13 @@
 
 #include "engine/json/Archive.h"
 #include "engine/json/EnumInfo.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/host/IGameView.h"
+#include "game/host/LocalPlayNetworkHandler.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/GamePhaseLogic.h"
 #include "game/players/EPlayerState.h"
 #include "game/state/GameData.h"
-#include "net/localplay/LocalPlayNetworkHandler.h"
-#include "presentation/FeedbackController.h"
-#include "views/match/IGameView.h"
 
 namespace Vesko::Logic {
 
@@ -35,7 +35,7 @@ struct DebugDataJson {
 
 GameContext::GameContext(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                          GameLogic* gameLogic, Feedback::FeedbackController* feedbackController,
-                         View::IGameView* gameView, ITimeProvider* timeProvider, VeskoMultiplayer* multiplayer,
+                         View::IGameView* gameView, ITimeProvider* timeProvider, Host::IMatchNetwork* multiplayer,
                          std::shared_ptr<const DataStore::VeskoDataStore> dataStore,
                          Events::EventDispatcherRegistry* eventDispatcher, LocalDataSystemLogic* localDataSystemLogic,
                          Network::LocalPlayNetworkHandler* localPlayNetworkHandler)

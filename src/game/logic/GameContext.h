@@ -7,16 +7,21 @@
 // Headless matches have no game view, no presentation queue and no
 // local-play link; every user tests those three before use. Tools and tests
 // may also build a partial context with the short constructor and setters.
+//
+// What the match asks of the layers above it goes through Services()
+// (game/host/MatchServices.h); without SetServices it answers as a device
+// without an application.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/host/MatchServices.h"
+
 namespace Vesko {
 class LocalDataSystemLogic;
 class LocalGameData;
-class VeskoMultiplayer;
 }  // namespace Vesko
 namespace Vesko::Data {
 class GameData;
@@ -29,6 +34,9 @@ class EventDispatcherRegistry;
 }
 namespace Vesko::Feedback {
 class FeedbackController;
+}
+namespace Vesko::Host {
+class IMatchNetwork;
 }
 namespace Vesko::Network {
 class LocalPlayNetworkHandler;
@@ -67,7 +75,7 @@ public:
   // game view (SetContext) and the local-play link (Init) when given.
   GameContext(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
               GameLogic* gameLogic, Feedback::FeedbackController* feedbackController, View::IGameView* gameView,
-              ITimeProvider* timeProvider, VeskoMultiplayer* multiplayer,
+              ITimeProvider* timeProvider, Host::IMatchNetwork* multiplayer,
               std::shared_ptr<const DataStore::VeskoDataStore> dataStore,
               Events::EventDispatcherRegistry* eventDispatcher, LocalDataSystemLogic* localDataSystemLogic,
               Network::LocalPlayNetworkHandler* localPlayNetworkHandler);
@@ -82,11 +90,13 @@ public:
   GameLogic* GetGameLogic() const { return m_GameLogic; }
   Events::EventDispatcherRegistry* GetEventDispatcher() const { return m_EventDispatcher; }
   ITimeProvider* GetTimeProvider() const { return m_TimeProvider; }
-  VeskoMultiplayer* GetMultiplayer() const { return m_Multiplayer; }
+  // Null without a network: no master logic runs and nothing is sent.
+  Host::IMatchNetwork* GetMultiplayer() const { return m_Multiplayer; }
   View::IGameView* GetGameView() const { return m_GameView; }
   Feedback::FeedbackController* GetFeedbackController() const { return m_FeedbackController; }
   Network::LocalPlayNetworkHandler* GetLocalPlayNetworkHandler() const { return m_LocalPlayNetworkHandler; }
   LocalDataSystemLogic* GetLocalDataSystemLogic() const { return m_LocalDataSystemLogic; }
+  const Host::MatchServices& Services() const { return m_Services; }
 
   // Replaced when a full game state arrives or a replay runs.
   void SetGameData(std::shared_ptr<Data::GameData> gameData) { m_GameData = std::move(gameData); }
@@ -96,11 +106,13 @@ public:
   void SetGameLogic(GameLogic* gameLogic) { m_GameLogic = gameLogic; }
   void SetEventDispatcher(Events::EventDispatcherRegistry* registry) { m_EventDispatcher = registry; }
   void SetTimeProvider(ITimeProvider* timeProvider) { m_TimeProvider = timeProvider; }
-  void SetMultiplayer(VeskoMultiplayer* multiplayer) { m_Multiplayer = multiplayer; }
+  void SetMultiplayer(Host::IMatchNetwork* multiplayer) { m_Multiplayer = multiplayer; }
   void SetGameView(View::IGameView* gameView) { m_GameView = gameView; }
   void SetFeedbackController(Feedback::FeedbackController* controller) { m_FeedbackController = controller; }
   void SetLocalDataSystemLogic(LocalDataSystemLogic* logic) { m_LocalDataSystemLogic = logic; }
   void SetLocalPlayNetworkHandler(Network::LocalPlayNetworkHandler* handler) { m_LocalPlayNetworkHandler = handler; }
+  // Every member set; the services outlive the context.
+  void SetServices(const Host::MatchServices& services) { m_Services = services; }
 
   // Without a presentation queue (headless) only the empty lists are set.
   DebugData GetDebugData() const;
@@ -113,10 +125,11 @@ private:
   Feedback::FeedbackController* m_FeedbackController = nullptr;
   Events::EventDispatcherRegistry* m_EventDispatcher = nullptr;
   ITimeProvider* m_TimeProvider = nullptr;
-  VeskoMultiplayer* m_Multiplayer = nullptr;
+  Host::IMatchNetwork* m_Multiplayer = nullptr;
   View::IGameView* m_GameView = nullptr;
   LocalDataSystemLogic* m_LocalDataSystemLogic = nullptr;
   Network::LocalPlayNetworkHandler* m_LocalPlayNetworkHandler = nullptr;
+  Host::MatchServices m_Services = Host::HeadlessServices();
 };
 
 }  // namespace Vesko::Logic

@@ -217,7 +217,7 @@ bool GameLogic::DeducePlayerLogicTypeForPlayer(const GameContext& context, const
       player.Out() && gameLogic && gameLogic->GetCurrentPhaseType() == Data::EPhase::Board;
 
   if (gameData->IsOnlineGame()) {
-    const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+    const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
     const auto local = multiplayer ? multiplayer->Controller().GetLocalPlayer() : nullptr;
     const auto owner = multiplayer ? multiplayer->Controller().GetPlayer(player.OwnerId()) : nullptr;
     const bool isLocal = local && local->UserId == player.OwnerId();

@@ -14,6 +14,9 @@
 #include "engine/json/EnumInfo.h"
 #include "game/actions/ActionInvariantError.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/GameFlowEventDispatchers.h"
+#include "game/feedback/FeedbackAction.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -22,15 +25,15 @@
 #include "game/logic/LoadGameLogic.h"
 #include "game/logic/MasterClientPhaseLogic.h"
 #include "game/state/GameData.h"
+#include "game/state/GameDataCheckpoint.h"
 #include "game/state/LoadGameData.h"
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/utils/ActionHistoryUtils.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackAction.h"
-#include "presentation/FeedbackController.h"
 
 namespace Vesko::Logic {
 
@@ -71,7 +74,7 @@ void GamePhaseLogic::Exit(GameContext& context) {
 
 void GamePhaseLogic::_CreateMasterClientLogicIfNeeded(GameContext& context) {
   if (auto old = std::move(m_MasterClientPhaseLogic)) old->Exit(context);
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (!multiplayer || !multiplayer->IsMaster()) return;
   m_MasterClientPhaseLogic = _CreateMasterClientLogic();
   if (m_MasterClientPhaseLogic) m_MasterClientPhaseLogic->Enter(context);
@@ -79,7 +82,7 @@ void GamePhaseLogic::_CreateMasterClientLogicIfNeeded(GameContext& context) {
 
 void GamePhaseLogic::_SubscribeRoomEvents(GameContext& context) {
   _UnsubscribeRoomEvents();
-  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (!multiplayer) return;
   m_SubscribedController = multiplayer->ControllerPtr();
   IMultiplayerController& c = *m_SubscribedController;
@@ -110,7 +113,7 @@ void GamePhaseLogic::_UnsubscribeRoomEvents() {
 // [SECTION] Queries
 
 int GamePhaseLogic::GetClientNumber() const {
-  const VeskoMultiplayer* multiplayer = m_GameContext ? m_GameContext->GetMultiplayer() : nullptr;
+  const Host::IMatchNetwork* multiplayer = m_GameContext ? m_GameContext->GetMultiplayer() : nullptr;
   if (!multiplayer) return -1;
   const auto local = multiplayer->Controller().GetLocalPlayer();
   return local ? local->ActorNumber : -1;
@@ -238,7 +241,7 @@ void GamePhaseLogic::_SaveGame(const std::shared_ptr<Data::GameData>& gameData,
 void GamePhaseLogic::_ReplicateAction(GameContext& context, const BaseAction::Ptr& action, bool replicate) {
   const Data::GameData* gameData = context.GetGameData();
   if (!replicate || !gameData || gameData->IsSimulation()) return;
-  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (!multiplayer) {
     M::LogError(kLogChannel, "No multiplayer facade to send action #" + std::to_string(action->ActionId()));
     return;
@@ -255,17 +258,23 @@ bool GamePhaseLogic::_UpdateFeedback(GameContext& context) {
 
 // [SECTION] Incoming messages
 
+std::string GamePhaseLogic::_LogExcerpt(const std::string& text) {
+  constexpr std::size_t kMaxLogged = 512;
+  if (text.size() <= kMaxLogged) return text;
+  return text.substr(0, kMaxLogged) + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
 BaseAction::Ptr GamePhaseLogic::_DecodeAction(GameContext& context, const NetworkMessage& message) const {
   const std::string text = Engine::ToString(message.Message);
   BaseAction::Ptr action;
   std::string error;
   if (!Data::TryReadState(text, action, &error, kLogChannel) || !action) {
-    M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + text);
+    M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + _LogExcerpt(text) + " (" + error + ")");
     return nullptr;
   }
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (multiplayer && !multiplayer->MessageValidator().AcceptAction(context, message, *action)) {
-    M::LogWarning(kLogChannel, "Refused incoming action: " + text);
+    M::LogWarning(kLogChannel, "Refused incoming action: " + _LogExcerpt(text));
     return nullptr;
   }
   return action;
@@ -277,10 +286,10 @@ std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& con
   auto gameData = std::make_shared<Data::GameData>();
   std::string error;
   if (!Data::TryReadState(text, *gameData, &error, kLogChannel)) {
-    M::LogError(kLogChannel, "Got exception while deserializing game history: " + text);
+    M::LogError(kLogChannel, "Got exception while deserializing game history: " + _LogExcerpt(text) + " (" + error + ")");
     return nullptr;
   }
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (multiplayer && !multiplayer->MessageValidator().AcceptGameData(context, message, *gameData)) {
     M::LogWarning(kLogChannel, "Refused incoming game history");
     return nullptr;
@@ -289,13 +298,38 @@ std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& con
 }
 
 void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAction::Ptr& action) {
+  const std::shared_ptr<Data::GameData> gameData = context.GetGameDataPtr();
+  if (!gameData) {
+    RegisterAction(context, action, false);  // refused and logged there
+    return;
+  }
+  // A peer's action that its rules cannot run on this state must leave no
+  // trace: kept in the history it would be autosaved and replayed on load,
+  // and the part of its tree that ran would stay in the state, while the
+  // sender's device never saw it fail.
+  const Data::GameDataCheckpoint before(*gameData);
+  const Data::ScoreControllerInstance scoresBefore = Data::ScoreController::Current();
+  auto undo = [&] {
+    before.Restore(*gameData);
+    Data::ScoreController::Current() = scoresBefore;
+    if (context.GetGameDataPtr() != gameData) context.SetGameData(gameData);
+    if (GameLogic* gameLogic = context.GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(context);
+    // The autosave may already hold it when a step after the rules failed.
+    if (_AutosavesActions()) _SaveGame(gameData, context.GetLocalGameDataPtr(), AutoSaveName(gameData->GameType()));
+  };
   try {
     RegisterAction(context, action, false);
-  } catch (const Action::ActionInvariantError&) {
-    throw;
+  } catch (const Action::ActionInvariantError& e) {
+    // Broken by what a peer sent, not by this device's own code: the tree is
+    // undone like any other that fails, so a message cannot end the program.
+    undo();
+    M::LogError(kLogChannel, "Refused incoming action " + action->ToString() + ", which breaks an invariant: " +
+                                 e.what() + "; the match is as it was before it");
   } catch (const std::exception& e) {
-    // A peer's action that its rules cannot run on this state; the frame goes on.
-    M::LogError(kLogChannel, "Could not run incoming action " + action->ToString() + ": " + e.what());
+    undo();
+    // The frame goes on.
+    M::LogError(kLogChannel, "Could not run incoming action " + action->ToString() + ": " + e.what() +
+                                 "; the match is as it was before it");
   }
 }
 
@@ -316,14 +350,14 @@ void GamePhaseLogic::_RegisterReceivedGameData(GameContext& context, std::shared
     M::Log(kLogChannel, "ActionHistory received, but loading was not required, game was up to date");
   }
   if (received->GameType() == Data::EGameType::LocalPlay) {
-    if (VeskoMultiplayer* multiplayer = context.GetMultiplayer())
+    if (Host::IMatchNetwork* multiplayer = context.GetMultiplayer())
       multiplayer->Controller().SetLocalPlayerProperty(VeskoMultiplayer::PlayerProperties::KEY_FEEDBACK_ACTION_ID,
                                                        static_cast<std::int32_t>(Utils::ActionHistoryUtils::GetLastActionId(received->GameHistory())));
   }
 }
 
 bool GamePhaseLogic::_ReceiveIncomingActions(GameContext& context) {
-  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (!multiplayer) return false;
   // Each message is consumed before it is handled, so one that cannot be
   // read is dropped and the rest of the frame (and queue) goes on. The
@@ -377,7 +411,7 @@ void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& /*context*/, const Netw
 
 void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
   if (!m_GameContext) return;
-  const VeskoMultiplayer* multiplayer = m_GameContext->GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   const auto roomName = multiplayer ? multiplayer->Controller().GetRoomName() : std::nullopt;
   M::Log(kRoomChannel, " _OnMultiplayerJoinedRoomEvent: RoomName=" + roomName.value_or(""));
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
@@ -392,7 +426,7 @@ void GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent(IMultiplayerControl
   M::Log(kRoomChannel, " _OnMultiplayerMasterClientSwitchedEvent: NewMaster=" + (newMaster ? newMaster->UserId : ""));
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
   if (GameLogic* gameLogic = m_GameContext->GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(*m_GameContext);
-  const VeskoMultiplayer* multiplayer = m_GameContext->GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   if (!multiplayer || !multiplayer->IsMaster()) {
     if (auto master = std::move(m_MasterClientPhaseLogic)) master->Exit(*m_GameContext);
   }

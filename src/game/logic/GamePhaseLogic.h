@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "game/actions/BaseAction.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/InactivityLogic.h"
 #include "game/logic/MasterClientPhaseLogic.h"
 #include "game/state/EGameType.h"
 #include "game/state/EPhase.h"
-#include "net/IMultiplayerController.h"
 
 namespace Vesko {
 class ActionHistory;
@@ -116,6 +116,9 @@ protected:
 
   // Decoding and checking of received payloads; null (logged) when the
   // text is no action or game data, or the validator refuses it.
+  // A received text as it goes on the log: its beginning only, since a
+  // hostile peer may send megabytes.
+  static std::string _LogExcerpt(const std::string& text);
   Action::BaseAction::Ptr _DecodeAction(GameContext& context, const Qzt::Network::NetworkMessage& message) const;
   std::shared_ptr<Data::GameData> _DecodeGameData(GameContext& context,
                                                   const Qzt::Network::NetworkMessage& message) const;

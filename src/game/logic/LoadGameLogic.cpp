@@ -5,21 +5,27 @@
 #include <unordered_set>
 
 #include "core/logging/M.h"
+#include "core/storage/savegame/SaveGameSystem.h"
 #include "frontend/tutorials/FTUEController.h"
 #include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ReceiveValidator.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/feedback/Feedback.h"
+#include "game/feedback/FeedbackAction.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/host/IGameView.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
+#include "game/logic/GamePhaseLogic.h"
 #include "game/logic/LoadGameResumeSteps.h"
+#include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
+#include "game/state/LoadGameData.h"
 #include "game/state/LoadGameOptions.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
-#include "presentation/Feedback.h"
-#include "presentation/FeedbackAction.h"
-#include "presentation/FeedbackController.h"
-#include "views/match/IGameView.h"
 
 namespace Vesko::Logic {
 
@@ -94,7 +100,7 @@ Feedback::FeedbackController& LoadGameLogic::_Queue(EPhase phase) const { return
 void LoadGameLogic::StartLoadGame(GameContext& context, const Data::LoadGameOptions& loadGameOptions) {
   const Data::GameData* given = context.GetGameData();
   if (!given) {
-    M::LogError(kLogChannel, "StartLoadGame: the context holds no game data to replay");
+    _Fail("the context holds no game data to replay");
     return;
   }
   StartLoadGame(context, *given, loadGameOptions);
@@ -106,10 +112,14 @@ void LoadGameLogic::StartLoadGame(GameContext& context, const Data::GameData& sa
   // data and its action objects as they are.
   auto original = std::make_shared<Data::GameData>();
   if (!Data::TryReadState(Data::WriteState(saved), *original, nullptr, kLogChannel)) {
-    M::LogError(kLogChannel, "StartLoadGame: the game data could not be copied; nothing is replayed");
+    _Fail("the game data could not be copied");
     return;
   }
   m_OriginalGameData = original;
+  if (const std::string problem = _StartProblem(context, *original); !problem.empty()) {
+    _Fail(problem);
+    return;
+  }
   FTUEController::SetFTUEEnabled(false);
   m_HintsSwitchedOff = true;
 
@@ -164,6 +174,7 @@ void LoadGameLogic::StartLoadGame(GameContext& context, const Data::GameData& sa
     m_CreateFeedback = true;
   }
   m_Started = true;
+  m_Result = EResult::Replaying;
 }
 
 void LoadGameLogic::_ApplySimulateIncomingActions(int count) {
@@ -217,6 +228,60 @@ void LoadGameLogic::_IncrementSpecifier(const std::vector<BaseAction::Ptr>& flat
 
 // [SECTION] replay
 
+std::string LoadGameLogic::_StartProblem(GameContext& context, const Data::GameData& saved) {
+  const DataStore::VeskoDataStore* store = context.GetDataStore();
+  if (!store) return "the context has no content to replay the match with";
+  if (saved.CurrentPhase() != EPhase::Board && saved.CurrentPhase() != EPhase::PostGameAnalysis)
+    return "the saved match has not started (it is in the " + Engine::Json::EnumToString(saved.CurrentPhase()) +
+           " phase)";
+  const auto& roots = saved.GameHistory().Actions();
+  if (roots.empty() || !roots.front() || !IsExactly<Action::ActionStartGame>(*roots.front()))
+    return "its board history does not begin with the start of the match";
+  const std::string theme = saved.ThemeId().value_or(std::string());
+  if (!store->GetThemeById(theme)) return "its theme '" + theme + "' is not in the content";
+  const std::string board = saved.BoardId().value_or(std::string());
+  if (!store->GetGameBoardById(board)) return "its board '" + board + "' is not in the content";
+  for (const auto& seat : saved.Players()) {
+    if (!seat) continue;
+    const std::string suspect = seat->SuspectId().value_or(std::string());
+    if (!store->GetSuspectById(suspect))
+      return "the suspect '" + suspect + "' of " + seat->PlayerId() + " is not in the content";
+  }
+  return {};
+}
+
+std::string LoadGameLogic::_DealProblem(const Data::GameData& gameData) {
+  const auto& deck = gameData.CardDeck();
+  if (!deck) return "the start of the match dealt no cards";
+  if (gameData.Solution().GetNumCards() != static_cast<int>(deck->Categories().size()))
+    return "the start of the match drew no whole solution";
+  return {};
+}
+
+void LoadGameLogic::_Fail(const std::string& reason) {
+  M::LogErrorF(kLogChannel, "Loading failed: {0}. The saved match cannot be restored and is dropped", reason);
+  m_Result = EResult::Failed;
+  m_FailureReason = reason;
+  m_Done = true;
+  _KeepTheSave();
+  _SwitchHintsBackOn();
+}
+
+bool LoadGameLogic::_LeftOut(const ActionSpecifier& board, const std::string& what) {
+  if (m_State == EState::LoadBoardPhase && board.Action == 0) {
+    _Fail("the start of the match " + what);
+    return true;
+  }
+  ++m_LeftOutCount;
+  return false;
+}
+
+void LoadGameLogic::_KeepTheSave() const {
+  if (!m_OriginalGameData || m_OriginalGameData->IsSimulation()) return;
+  Qzt::Storage::SaveGameSystem::SaveGameSystem<Data::LoadGameData>::KeepBeforeWritingOver(
+      GamePhaseLogic::AutoSaveName(m_OriginalGameData->GameType()));
+}
+
 bool LoadGameLogic::_RootAccepted(GameContext& context, const BaseAction::Ptr& root) {
   const Data::GameData* gameData = context.GetGameData();
   const DataStore::VeskoDataStore* dataStore = context.GetDataStore();
@@ -264,6 +329,7 @@ bool LoadGameLogic::_LoadBoardPhaseUpdate(GameContext& context) {
   m_LoadingGamePhase = EPhase::Board;
   const BaseAction::Ptr& root = m_BoardActionHistory[m_CurrentBoardAction.Action];
   if (m_CurrentBoardAction.Consequence == 0 && !_RootAccepted(context, root)) {
+    if (_LeftOut(m_CurrentBoardAction, "was refused")) return true;
     m_CurrentBoardAction = {EPhase::Board, m_CurrentBoardAction.Action + 1, 0};
     return false;
   }
@@ -281,8 +347,15 @@ bool LoadGameLogic::_LoadBoardPhaseUpdate(GameContext& context) {
 
   if (m_ResumeFeedback || !(m_CurrentBoardAction == m_ResumeFeedbackAsOfAction)) {
     _RegisterAction(context, root, m_CurrentBoardAction, context.GetGameData()->GameHistory());
-    _ReplayAction(context, entry);
+    if (!_ReplayAction(context, entry) && _LeftOut(m_CurrentBoardAction, "failed")) return true;
+    const bool inStart = m_CurrentBoardAction.Action == 0;
     _IncrementSpecifier(m_FlattenedCache, m_CurrentBoardAction);
+    if (inStart && m_CurrentBoardAction.Action == 1) {
+      if (const std::string problem = _DealProblem(*context.GetGameData()); !problem.empty()) {
+        _Fail(problem);
+        return true;
+      }
+    }
     return m_CreateFeedback;
   }
   if (!m_CreateFeedback) {
@@ -298,6 +371,7 @@ bool LoadGameLogic::_LoadAdditionalActions(GameContext& context) {
   if (m_CurrentAdditionalAction.Action < static_cast<int>(m_AdditionalActions.size())) {
     const BaseAction::Ptr& root = m_AdditionalActions[m_CurrentAdditionalAction.Action];
     if (m_CurrentAdditionalAction.Consequence == 0 && !_RootAccepted(context, root)) {
+      ++m_LeftOutCount;
       m_CurrentAdditionalAction = {m_CurrentAdditionalAction.Phase, m_CurrentAdditionalAction.Action + 1, 0};
       return false;
     }
@@ -306,7 +380,7 @@ bool LoadGameLogic::_LoadAdditionalActions(GameContext& context) {
     const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentAdditionalAction.Consequence];
     ActionSpecifier noted =
         _RegisterAction(context, root, m_CurrentAdditionalAction, context.GetGameData()->GameHistory());
-    _ReplayAction(context, entry);
+    if (!_ReplayAction(context, entry)) ++m_LeftOutCount;
     _IncrementSpecifier(m_FlattenedCache, m_CurrentAdditionalAction);
     _IncrementSpecifier(m_FlattenedCache, noted);
     if (m_ResumeFeedback || !(noted == m_ResumeFeedbackAsOfAction)) return false;
@@ -342,6 +416,7 @@ bool LoadGameLogic::_LoadPostGamePhaseUpdate(GameContext& context) {
   }
   const BaseAction::Ptr& root = m_PostGameActionHistory[m_CurrentPostGameAction.Action];
   if (m_CurrentPostGameAction.Consequence == 0 && !_RootAccepted(context, root)) {
+    ++m_LeftOutCount;
     m_CurrentPostGameAction = {EPhase::PostGameAnalysis, m_CurrentPostGameAction.Action + 1, 0};
     return false;
   }
@@ -349,7 +424,7 @@ bool LoadGameLogic::_LoadPostGamePhaseUpdate(GameContext& context) {
   FlattenAction(root, m_FlattenedCache);
   const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentPostGameAction.Consequence];
   _RegisterAction(context, root, m_CurrentPostGameAction, context.GetGameData()->PostGameHistory());
-  _ReplayAction(context, entry);
+  if (!_ReplayAction(context, entry)) ++m_LeftOutCount;
   _IncrementSpecifier(m_FlattenedCache, m_CurrentPostGameAction);
   return m_CreateFeedback;
 }
@@ -372,7 +447,7 @@ void LoadGameLogic::Update(GameContext& context) {
   if (!m_Started || m_Done) return;
   if (_UpdateFeedback(context)) return;
   bool yield = false;
-  while (!yield && m_State != EState::Finished) {
+  while (!yield && m_State != EState::Finished && !m_Done) {
     switch (m_State) {
       case EState::LoadBoardPhase: yield = _LoadBoardPhaseUpdate(context); break;
       case EState::LoadAdditionalActions: yield = _LoadAdditionalActions(context); break;
@@ -380,7 +455,7 @@ void LoadGameLogic::Update(GameContext& context) {
       case EState::Finished: break;
     }
   }
-  if (m_State != EState::Finished) return;
+  if (m_Done || m_State != EState::Finished) return;
   if (auto* feedback = context.GetFeedbackController()) feedback->SetSkipMode(!m_ResumeFeedback);
   if (yield) return;
   _Finish(context);
@@ -388,6 +463,12 @@ void LoadGameLogic::Update(GameContext& context) {
 
 void LoadGameLogic::_Finish(GameContext& context) {
   M::Log(kLogChannel, "Loading Done");
+  if (m_LeftOutCount > 0) {
+    M::LogWarningF(kLogChannel, "The saved match did not load whole: {0} of its actions were left out",
+                   m_LeftOutCount);
+    _KeepTheSave();
+  }
+  m_Result = m_LeftOutCount > 0 ? EResult::LoadedPartly : EResult::LoadedWhole;
   Data::GameData& gameData = *context.GetGameData();
   const int seats = static_cast<int>(gameData.Players().size());
   m_NextGameLogic = m_GameLogicFactory ? m_GameLogicFactory(seats) : std::make_unique<GameLogic>(seats);

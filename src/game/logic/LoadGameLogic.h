@@ -12,7 +12,14 @@
 // object (and its action objects) is never touched; the new game data takes
 // the copy's seat records. Every replayed root first passes the structural
 // checks of the receive validator; a refused or failing root is logged and
-// left out.
+// left out. Such a match did not load whole: its autosave is kept beside
+// itself before the match first writes over it.
+//
+// A save whose start cannot be replayed (still in the lobby, no start of the
+// match first in its board history, a theme, board or suspect the content
+// does not have, a start that deals nothing) cannot become a playable match:
+// the load fails, logged, with Result() Failed and no successor installed.
+// The caller then drops the match; this logic does nothing more.
 
 #include <array>
 #include <functional>
@@ -44,6 +51,8 @@ public:
   static constexpr const char* kLogChannel = "LoadGameLogic";
 
   enum class EState { LoadBoardPhase = 0, LoadAdditionalActions = 1, LoadPostGamePhase = 2, Finished = 3 };
+  // How the load went: what the caller acts on.
+  enum class EResult { NotStarted, Replaying, LoadedWhole, LoadedPartly, Failed };
 
   // Makes the game logic that takes over when the replay is done.
   using GameLogicFactory = std::function<std::unique_ptr<GameLogic>(int seatCount)>;
@@ -71,6 +80,13 @@ public:
 
   bool ResumeFeedback() const { return m_ResumeFeedback; }
   EState State() const { return m_State; }
+  EResult Result() const { return m_Result; }
+  // Whether the load is over, either way: loaded (a successor installed) or failed.
+  bool IsOver() const { return m_Result != EResult::NotStarted && m_Result != EResult::Replaying; }
+  // Why the load failed; empty unless Result() is Failed.
+  const std::string& FailureReason() const { return m_FailureReason; }
+  // Roots refused and entries whose rules failed, each left out.
+  int LeftOutCount() const { return m_LeftOutCount; }
   const ActionSpecifier& CreateFeedbackAsOfAction() const { return m_CreateFeedbackAsOfAction; }
   const ActionSpecifier& ResumeFeedbackAsOfAction() const { return m_ResumeFeedbackAsOfAction; }
   // The replay's own queue of a phase (lobby, board, post-game); null before the start.
@@ -99,6 +115,16 @@ private:
   bool _UpdateFeedback(GameContext& context);
   // False (logged) when the root is refused or its rules fail on this state.
   bool _ReplayAction(GameContext& context, const Action::BaseAction::Ptr& action);
+  // Why the saved match cannot be replayed from its start; empty when it can.
+  static std::string _StartProblem(GameContext& context, const Data::GameData& saved);
+  // After the start of the match: empty when it dealt the match.
+  static std::string _DealProblem(const Data::GameData& gameData);
+  void _Fail(const std::string& reason);
+  // A board root refused or an entry failed: left out, or the load fails
+  // when it is the start of the match. True when the load failed.
+  bool _LeftOut(const ActionSpecifier& board, const std::string& what);
+  // The restored match writes over its autosave: keep that save first.
+  void _KeepTheSave() const;
   ActionSpecifier _RegisterAction(GameContext& context, const Action::BaseAction::Ptr& action,
                                   const ActionSpecifier& specifier, ActionHistory& history);
   void _IncrementSpecifier(const std::vector<Action::BaseAction::Ptr>& flattened, ActionSpecifier& specifier) const;
@@ -131,6 +157,9 @@ private:
   bool m_Started = false;
   bool m_Done = false;
   bool m_HintsSwitchedOff = false;
+  EResult m_Result = EResult::NotStarted;
+  std::string m_FailureReason;
+  int m_LeftOutCount = 0;
   GameLogicFactory m_GameLogicFactory;
   // The game logic that replaced this one; the context only points at it.
   std::unique_ptr<GameLogic> m_NextGameLogic;

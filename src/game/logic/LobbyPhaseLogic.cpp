@@ -14,6 +14,10 @@
 #include "game/actions/ActionAddLobbyPlayer.h"
 #include "game/actions/PlayerAction.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -24,8 +28,6 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayersLocalPlay.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
-#include "presentation/FeedbackDispatchEvent.h"
 #include "progression/User.h"
 
 namespace Vesko::Logic {
@@ -84,7 +86,7 @@ void LobbyPhaseLogic::_ReceiveThemeScroll(GameContext& context, const NetworkMes
     if (!json.is_object() || it == json.end() || !it->is_number()) throw std::invalid_argument("no scroll position");
     remoteEvent.NormalizedHorizontal = it->get<float>();
   } catch (const std::exception& e) {
-    M::LogError(kLobbyChannel, std::string("Got exception while deserializing theme scroll: ") + e.what() + " " + text);
+    M::LogError(kLobbyChannel, std::string("Got exception while deserializing theme scroll: ") + e.what() + " " + _LogExcerpt(text));
     return;
   }
   if (Events::EventDispatcherRegistry* registry = context.GetEventDispatcher())
@@ -95,7 +97,7 @@ void LobbyPhaseLogic::_ReceiveGameState(GameContext& context, const NetworkMessa
   M::Log(kLobbyChannel, "received history");
   std::shared_ptr<Data::GameData> received = _DecodeGameData(context, message);
   if (!received) return;
-  VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   const auto localNetworkPlayer = multiplayer ? multiplayer->Controller().GetLocalPlayer() : nullptr;
   if (received->GameType() == Data::EGameType::PlayWithFriends && received->RoomName() && multiplayer) {
     if (Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get()) {
@@ -132,7 +134,7 @@ void LobbyPhaseLogic::_ReceiveAction(GameContext& context, const NetworkMessage&
   if (!action) return;
   M::Log(kLobbyChannel, " received action: " + action->ToString());
   const auto* playerAction = dynamic_cast<const Action::PlayerAction*>(action.get());
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   const Data::GameData* gameData = context.GetGameData();
   const bool master = multiplayer && multiplayer->IsMaster();
   if (playerAction && !master &&
@@ -158,7 +160,7 @@ void LobbyPhaseLogic::_CheckQueuedPlayerActions(GameContext& context) {
 void LobbyPhaseLogic::_SendLocalPlayerData(GameContext& context, const std::optional<std::string>& oldSuspectId) {
   if (U::IsLocalPlaySpectator(context)) return;
   if (!m_LocalLobbyPlayerDataToSend) {
-    const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+    const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
     const auto local = multiplayer ? multiplayer->Controller().GetLocalPlayer() : nullptr;
     const std::string userId = local ? local->UserId : std::string();
     Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();

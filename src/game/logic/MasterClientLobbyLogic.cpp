@@ -14,9 +14,11 @@
 #include "game/actions/ActionReserveLobbySlot.h"
 #include "game/actions/ActionSetLobbyPlayerState.h"
 #include "game/actions/LobbySettingActions.h"
+#include "game/actions/LocalPlaySetupActions.h"
 #include "game/ai/AIStrategyManager.h"
 #include "game/content/Suspect.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/ITimeProvider.h"
@@ -25,8 +27,8 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
+#include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "net/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {
@@ -67,7 +69,7 @@ std::optional<int> ParseInt(const std::optional<std::string>& text) {
 }
 
 Qzt::Network::IMultiplayerController* Controller(const GameContext& gameContext) {
-  VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = gameContext.GetMultiplayer();
   return multiplayer ? &multiplayer->Controller() : nullptr;
 }
 
@@ -238,7 +240,7 @@ void MasterClientLobbyLogic::_UpdateBotReadyStateIfNeeded(GameContext& gameConte
   if (!gameData || gameData->GameType() == EGameType::Online) return;
   std::shared_ptr<Data::PlayerData> reference;
   if (gameData->GameType() == EGameType::LocalPlay) {
-    const VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+    const Host::IMatchNetwork* multiplayer = gameContext.GetMultiplayer();
     if (!multiplayer || !U::GetLocalPlaySpectatorNetworkPlayer(multiplayer->Controller())) return;
     reference = U::GetLocalPlayPrimaryPlayer(gameContext);
   } else if (const GameLogic* gameLogic = gameContext.GetGameLogic()) {
@@ -254,6 +256,45 @@ void MasterClientLobbyLogic::_UpdateBotReadyStateIfNeeded(GameContext& gameConte
   for (const auto& id : toggle) _Register(gameContext, std::make_shared<Action::ActionToggleLobbyReady>(id, ready));
 }
 
+void MasterClientLobbyLogic::_UpdatePlatformPlayerIfNeeded(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  const Host::IMatchNetwork* multiplayer = gameContext.GetMultiplayer();
+  if (!gameData || !multiplayer || gameData->GameType() != EGameType::LocalPlay) return;
+  // Checked before the name is read, which logs its absence: this runs
+  // every frame, also while the main screen is still joining.
+  const auto spectator = U::GetLocalPlaySpectatorNetworkPlayer(multiplayer->Controller());
+  if (!spectator || !spectator->CustomProperties.count(Data::kSpectatorNameProperty)) return;
+  const std::string account = U::GetLocalPlaySpectatorName(gameContext);
+  if (account.empty()) return;
+  std::vector<std::shared_ptr<Data::PlayerData>> candidates;
+  for (const auto& seat : gameData->Players())
+    if (seat && seat->LocalPlayUsernameConfirmed() && seat->PlayerName() == account) candidates.push_back(seat);
+  if (candidates.size() > 1) {
+    // Several phones confirmed the account's name: one keeps it, the others
+    // are sent back to choose a name of their own.
+    const auto chosen =
+        candidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
+    _Register(gameContext, std::make_shared<Action::ActionLocalPlaySetPlatformUser>(chosen->PlayerId(), true));
+    for (const auto& seat : candidates) {
+      if (seat == chosen) continue;
+      const std::string id = seat->PlayerId();
+      const bool primary = seat->LocalPlayPrimaryPlayer();
+      _Register(gameContext, std::make_shared<Action::ActionLocalPlaySetPlatformUser>(id, false));
+      _Register(gameContext, std::make_shared<Action::ActionLocalPlaySetConfirmUsername>(id, false, true));
+      if (primary) _Register(gameContext, std::make_shared<Action::ActionLocalPlaySetPrimaryPlayer>(id, false));
+    }
+    return;
+  }
+  if (candidates.size() != 1 || candidates.front()->LocalPlayPlatformPlayer()) return;
+  const std::string id = candidates.front()->PlayerId();
+  std::vector<std::string> others;
+  for (const auto& seat : gameData->Players())
+    if (seat && seat->PlayerId() != id) others.push_back(seat->PlayerId());
+  _Register(gameContext, std::make_shared<Action::ActionLocalPlaySetPlatformUser>(id, true));
+  for (const auto& other : others)
+    _Register(gameContext, std::make_shared<Action::ActionLocalPlaySetPlatformUser>(other, false));
+}
+
 // [SECTION] Update
 
 void MasterClientLobbyLogic::Update(GameContext& gameContext) {
@@ -265,6 +306,7 @@ void MasterClientLobbyLogic::Update(GameContext& gameContext) {
   _UpdatePlayerReadyStateIfNeeded(gameContext);
   _UpdateBotReadyStateIfNeeded(gameContext);
   _UpdatePrimaryPlayerIfNeeded(gameContext);
+  _UpdatePlatformPlayerIfNeeded(gameContext);
 
   gameData = gameContext.GetGameData();
   const bool online = gameData->IsOnlineGame();

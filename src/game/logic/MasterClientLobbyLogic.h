@@ -1,7 +1,8 @@
 #pragma once
 // The master client in the lobby: fits the match to the room's parameters,
 // reserves seats for players who enter, frees them for players who leave,
-// lets computer seats mirror the local player's ready toggle, brings online
+// lets computer seats mirror the local player's ready toggle, gives the main
+// screen's platform account to one seat in local play, brings online
 // bots in on a timer, and runs the countdown that closes the lobby.
 
 #include <cstdint>
@@ -34,6 +35,9 @@ private:
   void _CheckAndAdjustGameSetupParametersIfNeeded(GameContext& gameContext);
   void _UpdatePlayerReadyStateIfNeeded(GameContext& gameContext);
   void _UpdateBotReadyStateIfNeeded(GameContext& gameContext);
+  // Local play: the seat whose confirmed name is the main screen's account
+  // gets the platform profile, and only one seat does.
+  void _UpdatePlatformPlayerIfNeeded(GameContext& gameContext);
   void _UpdateSessionLockState(GameContext& gameContext);
   void _UpdateBotEntry(GameContext& gameContext);
   void _AddMultiplayerBot(GameContext& gameContext);

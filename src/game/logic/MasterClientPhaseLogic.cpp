@@ -5,13 +5,13 @@
 #include "core/logging/M.h"
 #include "engine/codec/Bytes.h"
 #include "game/actions/LocalPlaySetupActions.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "net/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {
@@ -24,7 +24,7 @@ MasterClientPhaseLogic::~MasterClientPhaseLogic() { _Unsubscribe(); }
 void MasterClientPhaseLogic::Enter(GameContext& gameContext) {
   m_GameContext = &gameContext;
   _Unsubscribe();
-  VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = gameContext.GetMultiplayer();
   if (!multiplayer) return;
   m_SubscribedController = multiplayer->ControllerPtr();
   m_SubscribedController->OnPlayerEnteredRoomEvent.Add(this, &MasterClientPhaseLogic::_OnPlayerEnteredRoomEvent);
@@ -43,7 +43,7 @@ void MasterClientPhaseLogic::_Unsubscribe() {
 void MasterClientPhaseLogic::_OnPlayerEnteredRoomEvent(PlayerPtr player) {
   if (!m_GameContext || !player) return;
   const Data::GameData* gameData = m_GameContext->GetGameData();
-  VeskoMultiplayer* multiplayer = m_GameContext->GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   if (gameData && multiplayer) {
     const NetworkMessage message(static_cast<std::uint8_t>(VeskoMultiplayer::ENetworkMessageType::ActionHistory),
                                  Engine::ToBytes(Data::WriteState(*gameData)));
@@ -64,7 +64,7 @@ bool MasterClientPhaseLogic::_AllSeatsIn(const Data::GameData& gameData, Players
 
 void MasterClientPhaseLogic::_UpdatePrimaryPlayerIfNeeded(GameContext& gameContext) {
   const Data::GameData* gameData = gameContext.GetGameData();
-  VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+  Host::IMatchNetwork* multiplayer = gameContext.GetMultiplayer();
   if (!gameData || !multiplayer || gameData->GameType() != Data::EGameType::LocalPlay) return;
   const Qzt::Network::IMultiplayerController& controller = multiplayer->Controller();
   auto active = [&](const std::string& userId) {

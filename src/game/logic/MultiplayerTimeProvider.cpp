@@ -1,7 +1,7 @@
 #include "game/logic/MultiplayerTimeProvider.h"
 
 #include "engine/runtime/Time.h"
-#include "net/IMultiplayerController.h"
+#include "game/host/room/IMultiplayerController.h"
 
 namespace Vesko::Logic {
 

@@ -24,6 +24,8 @@
 #include "game/content/GameDifficulty.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/local/LocalActionInitializeLocalSystem.h"
+#include "game/local/LocalDataSystemLogic.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/LoadGameLogic.h"
@@ -35,11 +37,10 @@
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/state/StateTypes.h"
 #include "net/VeskoMultiplayer.h"
-#include "views/virisheet/local/LocalActionInitializeLocalSystem.h"
-#include "views/virisheet/local/LocalDataSystemLogic.h"
 
 namespace Vesko::Simulation {
 
@@ -52,6 +53,16 @@ constexpr const char* kChannel = "Simulation";
 // A replay runs one saved entry per update at most; a finished match has
 // far fewer entries than this.
 constexpr int kMaxReplayUpdates = 200000;
+
+// The score register belongs to one match: cleared when the match is made,
+// as the game controller does, and again when it is over, however it ends.
+class ScoreRegisterOfMatch {
+public:
+  ScoreRegisterOfMatch() { Data::ScoreController::Init(); }
+  ~ScoreRegisterOfMatch() { Data::ScoreController::Cleanup(); }
+  ScoreRegisterOfMatch(const ScoreRegisterOfMatch&) = delete;
+  ScoreRegisterOfMatch& operator=(const ScoreRegisterOfMatch&) = delete;
+};
 
 // One device's match objects, wired as the game controller wires them,
 // with no view, presentation queue or room.
@@ -159,11 +170,14 @@ std::shared_ptr<const DataStore::VeskoDataStore> Simulation::LoadContent() {
   // since the content was loaded.
   using DataStore::EVeskoDataType;
   if (!AI::AIStrategyManager::HasStrategy(DataStore::EAIStrategy::Example_Medium) ||
-      AI::AIStrategyManager::GetBotNames().empty())
-    AI::AIStrategyManager::LoadStrategies(
-        store->GetMetadataCollectionArray<DataStore::AIConfig>(EVeskoDataType::AIConfig),
-        store->GetMetadataCollectionArray<DataStore::AIThinkingTimes>(EVeskoDataType::AIThinkingTimes),
-        store->GetMetadataCollectionArray<DataStore::BotsConfig>(EVeskoDataType::BotsConfig));
+      AI::AIStrategyManager::GetBotNames().empty()) {
+    std::string failures;
+    if (!AI::AIStrategyManager::LoadStrategies(
+            store->GetMetadataCollectionArray<DataStore::AIConfig>(EVeskoDataType::AIConfig),
+            store->GetMetadataCollectionArray<DataStore::AIThinkingTimes>(EVeskoDataType::AIThinkingTimes),
+            store->GetMetadataCollectionArray<DataStore::BotsConfig>(EVeskoDataType::BotsConfig), &failures))
+      throw SimulationError("the computer strategies do not load: " + failures);
+  }
   return store;
 }
 
@@ -188,6 +202,7 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
     throw SimulationError("no difficulty " + gameSettings.GameDifficulty);
   if (options.Seed) Engine::Random::InitState(*options.Seed);
 
+  const ScoreRegisterOfMatch scores;
   Match match(dataStore, std::make_unique<Logic::GameLogic>(seats), std::make_shared<GameData>());
   auto lobby = std::make_shared<Action::ActionCreateLobby>(kHostPlayerId, Data::EGameType::Simulation,
                                                            gameSettings.GameMode, themeId, seats,
@@ -246,6 +261,8 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
     if (const auto winner = result.GameData->GetPlayerById(*result.WinnerPlayerId))
       result.WinnerStrategy = winner->AIStrat();
   if (options.WriteFinalJson) result.FinalJson = Data::WriteState(*result.GameData);
+  result.ScoreEntries = Data::ScoreController::ScoreEntries();
+  result.ScoredWinnerId = Data::ScoreController::WinnerId();
   if (log) log->Summary(*result.GameData);
   return result;
 }
@@ -261,17 +278,20 @@ std::shared_ptr<GameData> Simulation::Replay(const GameData& finished,
   }
   // The load game logic replays a JSON copy of what it is given: the
   // finished match and its action objects stay as they are.
+  // The replayed accusations score their seats again.
+  const ScoreRegisterOfMatch scores;
   auto loader = std::make_unique<Logic::LoadGameLogic>(seats);
   Logic::LoadGameLogic& load = *loader;
   Match match(dataStore, std::move(loader), std::make_shared<GameData>());
   load.StartLoadGame(match.context, finished, Data::LoadGameOptions());
-  if (load.State() == Logic::LoadGameLogic::EState::Finished) {
-    if (error) *error = "the match could not be copied for its replay";
-    return nullptr;
-  }
-  for (int i = 0; i < kMaxReplayUpdates && !load.NextGameLogic(); ++i) {
+  for (int i = 0; i < kMaxReplayUpdates && !load.IsOver(); ++i) {
     load.Update(match.context);
     match.clock.Update();
+  }
+  // A failed load leaves a match that cannot go on: it is dropped here.
+  if (load.Result() == Logic::LoadGameLogic::EResult::Failed) {
+    if (error) *error = "the replay failed: " + load.FailureReason();
+    return nullptr;
   }
   if (!load.NextGameLogic()) {
     if (error) *error = "the replay did not finish";

@@ -28,6 +28,7 @@ class AIViriSheet;
 namespace Vesko::Data {
 class GameData;
 class LoadGameData;
+class PlayerScoreEntry;
 }  // namespace Vesko::Data
 namespace Vesko::DataStore {
 class VeskoDataStore;
@@ -99,10 +100,18 @@ public:
     // The final match state as written to saves; empty unless the run
     // options asked for it.
     std::string FinalJson;
+    // The score register as the match left it: one entry per scored seat
+    // and the seat scored as the winner. The register itself is cleared
+    // when the match ends.
+    std::vector<std::shared_ptr<const Data::PlayerScoreEntry>> ScoreEntries;
+    std::optional<std::string> ScoredWinnerId;
   };
 
   Simulation() = default;
 
+  // Each match, played or replayed, starts with an empty score register and
+  // clears it when it is over (ended, or stopped by a limit).
+  //
   // True when the match ended within the limits; raises SimulationError
   // when it did not. A null dataStore loads the built content for the call.
   static bool SimulateGame(const SimulationSettings& gameSettings,

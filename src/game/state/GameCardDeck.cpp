@@ -7,6 +7,7 @@
 #include "game/content/Suspect.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/content/Weapon.h"
+#include "vocabulary/LocKeys.h"
 
 namespace Vesko::Data {
 
@@ -24,9 +25,9 @@ std::int64_t Mask32(int count, int offset) {
 
 std::string GameCardDeck::Category::LocKey() const {
   switch (Id) {
-    case ECardCategory::Suspect: return "GeneralFrontend/Text/Suspects";
-    case ECardCategory::Weapon: return "GeneralFrontend/Text/Weapons";
-    case ECardCategory::Room: return "GeneralFrontend/Text/Rooms";
+    case ECardCategory::Suspect: return LocKeys::GeneralFrontend::TEXT_SUSPECTS;
+    case ECardCategory::Weapon: return LocKeys::GeneralFrontend::TEXT_WEAPONS;
+    case ECardCategory::Room: return LocKeys::GeneralFrontend::TEXT_ROOMS;
     default: return Engine::Json::EnumToString(Id);
   }
 }

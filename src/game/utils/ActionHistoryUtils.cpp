@@ -62,7 +62,7 @@ bool ActionHistoryUtils::CheckLocalFeedbackEventAdvancement(const Logic::GameCon
                                                             Network::ERemoteFeedbackEventSituation feedbackEventSituation,
                                                             int currentActionId,
                                                             int& lastCheckedLocalFeedbackActionId) {
-  const VeskoMultiplayer* multiplayer = gameContext.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = gameContext.GetMultiplayer();
   if (!multiplayer) return false;
   const auto localPlayer = multiplayer->Controller().GetLocalPlayer();
   if (!localPlayer) return false;

@@ -4,7 +4,7 @@
 // ran last, how far back one lies, and whether this device's presentation has
 // already passed the action a local-play barrier waits on.
 
-#include "net/localplay/ERemoteFeedbackEventSituation.h"
+#include "game/state/ERemoteFeedbackEventSituation.h"
 
 namespace Vesko {
 class ActionHistory;

@@ -22,4 +22,11 @@ float RandomWeighted::Sum(std::span<const float> weights) {
   return sum;
 }
 
+float RandomWeighted::PositiveSum(std::span<const float> weights) {
+  float sum = 0.0f;
+  for (float w : weights)
+    if (w > 0.0f) sum += w;
+  return sum;
+}
+
 }  // namespace Vesko::Utils

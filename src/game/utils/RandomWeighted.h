@@ -17,10 +17,11 @@ class RandomWeighted {
 public:
   RandomWeighted() = default;
 
-  // sum is the weights added in order in single precision.
+  // The draw spans the positive weights added in order in single precision:
+  // weights that own nothing must not shrink the range the others share.
   template <DoubleGenerator G>
   static std::int32_t Next(G& rng, std::span<const float> weights) {
-    return Next(rng, weights, Sum(weights));
+    return Next(rng, weights, PositiveSum(weights));
   }
 
   // Item i owns the stretch above the sum of the weights before it, up to and
@@ -36,7 +37,10 @@ public:
 
   // The index whose stretch holds r, by the rule above.
   static std::int32_t IndexAt(std::span<const float> weights, float r);
+  // Every weight added in order in single precision.
   static float Sum(std::span<const float> weights);
+  // The same over the weights above 0 only (not zero, negative or NaN).
+  static float PositiveSum(std::span<const float> weights);
 };
 
 }  // namespace Vesko::Utils

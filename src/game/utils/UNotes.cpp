@@ -17,7 +17,6 @@
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetNotes.h"
 #include "game/state/ViriSheetNotesManager.h"
-#include "game/utils/ScreenUtils.h"
 
 namespace Vesko::U {
 
@@ -261,10 +260,6 @@ std::shared_ptr<Engine::Sprite> LoadViriSheetToolSymbolFromAtlas(const Engine::S
 }
 
 // [SECTION] Screen
-
-bool IsViriSheetOnlyHasOverviewMode() { return IsInFourByThree(); }
-
-bool IsInFourByThree() { return IsInFourByThree(Utils::ScreenUtils::GetCurrentScreenAspectRatio()); }
 
 bool IsInFourByThree(float aspectRatio) {
   const float difference = aspectRatio - 1.3333334f;

@@ -97,11 +97,9 @@ std::shared_ptr<Engine::Sprite> LoadViriSheetToolSymbolFromAtlas(const Engine::S
 
 // [SECTION] Screen
 
-// The viri sheet offers only its overview on 4:3-like screens.
-bool IsViriSheetOnlyHasOverviewMode();
-// True for every width-to-height ratio up to 1.48, portrait included.
-bool IsInFourByThree();
-// The same test for a given ratio (already rounded to two decimals).
+// True for every width-to-height ratio up to 1.48, portrait included
+// (already rounded to two decimals). The screen's own answer is
+// ViriSheetLayout's (src/views/virisheet).
 bool IsInFourByThree(float aspectRatio);
 bool IsViriSheetEditModeDisabledForCompanionApp();
 

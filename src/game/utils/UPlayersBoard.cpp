@@ -13,6 +13,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
+#include "vocabulary/AudioFiles.h"
 #include "game/utils/UCollections.h"
 #include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
@@ -137,13 +138,13 @@ bool IsItemEquipable(const Data::VanityItem* item) {
 
 std::string GetCorrespondingSound(EButtonSound buttonSound) {
   switch (buttonSound) {
-    case EButtonSound::ButtonPress: return "SFX_ButtonPress";
-    case EButtonSound::ButtonBack: return "SFX_ButtonBack";
-    case EButtonSound::Play: return "SFX_PressPlay";
-    case EButtonSound::Accuse: return "SFX_Accuse";
-    case EButtonSound::Tick: return "SFX_Tick";
-    case EButtonSound::StartGame: return "SFX_StartGame";
-    case EButtonSound::ButtonHover: return "SFX_Hover";
+    case EButtonSound::ButtonPress: return Audio::AudioFiles::SFX_BUTTON_PRESS;
+    case EButtonSound::ButtonBack: return Audio::AudioFiles::SFX_BUTTON_BACK;
+    case EButtonSound::Play: return Audio::AudioFiles::SFX_PRESS_PLAY;
+    case EButtonSound::Accuse: return Audio::AudioFiles::SFX_ACCUSE;
+    case EButtonSound::Tick: return Audio::AudioFiles::SFX_TICK;
+    case EButtonSound::StartGame: return Audio::AudioFiles::SFX_START_GAME;
+    case EButtonSound::ButtonHover: return Audio::AudioFiles::SFX_HOVER;
     default: return Engine::Json::EnumToString(buttonSound);
   }
 }

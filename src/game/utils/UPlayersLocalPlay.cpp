@@ -2,15 +2,15 @@
 
 #include "app/AppController.h"
 #include "core/logging/M.h"
+#include "game/host/IGameView.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/EPlayerNetworkType.h"
-#include "net/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 #include "ui/menus/MenuFactory.h"
-#include "views/match/IGameView.h"
 
 namespace Vesko::U {
 
@@ -36,7 +36,7 @@ void CheckLocalPlay(const Logic::GameContext& context, std::string_view channel)
 }
 
 const IMultiplayerController* ControllerOf(const Logic::GameContext& context) {
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   return multiplayer ? &multiplayer->Controller() : nullptr;
 }
 

@@ -8,11 +8,11 @@
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Random.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "net/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::U {
@@ -110,7 +110,7 @@ std::string GetCrossPlayIndicatorIconName(const Logic::GameContext& context, con
   const bool localPlatform = (firstHuman && *firstHuman == playerData.PlayerId()) ||
                              playerData.PlayerDevicePlatform() == Engine::Application::PlatformName(running);
 
-  const VeskoMultiplayer* multiplayer = context.GetMultiplayer();
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   const std::shared_ptr<Qzt::Network::NetworkPlayer> networkPlayer =
       multiplayer ? multiplayer->Controller().GetPlayer(playerData.PlayerId()) : nullptr;
   const bool present = networkPlayer && !networkPlayer->IsInactive;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/storage/SaveData.h"
-#include "net/lobby/SavedThemeLobbyAIData.h"
+#include "game/state/SavedThemeLobbyAIData.h"
 
 namespace Vesko::Data {
 class GameData;

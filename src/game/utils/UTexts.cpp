@@ -12,6 +12,7 @@
 #include "game/state/EGameMode.h"
 #include "game/state/EGameType.h"
 #include "game/utils/ULocalization.h"
+#include "vocabulary/LocKeys.h"
 
 namespace Vesko::U {
 
@@ -174,27 +175,27 @@ void SetRichPresenceStatus(const DataStore::VeskoDataStore& dataStore, DataStore
 
 std::string ToLocKey(Data::EGameMode gameMode) {
   switch (gameMode) {
-    case Data::EGameMode::Classic: return "Buttons/Button/Classic";
-    case Data::EGameMode::Variant: return "Buttons/Button/Variant";
-    case Data::EGameMode::ViriCards: return "Buttons/Button/ViriCards";
+    case Data::EGameMode::Classic: return LocKeys::Buttons::BUTTON_CLASSIC;
+    case Data::EGameMode::Variant: return LocKeys::Buttons::BUTTON_VARIANT;
+    case Data::EGameMode::ViriCards: return LocKeys::Buttons::BUTTON_VIRI_CARDS;
     default: return Engine::Json::EnumToString(gameMode);
   }
 }
 
 std::string ToLocKey(Data::EGameType gameType) {
   switch (gameType) {
-    case Data::EGameType::SinglePlayer: return "Buttons/Button/SinglePlayer";
-    case Data::EGameType::PlayWithFriends: return "Buttons/Button/OnlineWithFriends";
-    case Data::EGameType::Online: return "Buttons/Button/OnlineMultiplayer";
-    case Data::EGameType::LocalPlay: return "Buttons/Button/LocalPlay";
+    case Data::EGameType::SinglePlayer: return LocKeys::Buttons::BUTTON_SINGLE_PLAYER;
+    case Data::EGameType::PlayWithFriends: return LocKeys::Buttons::BUTTON_ONLINE_WITH_FRIENDS;
+    case Data::EGameType::Online: return LocKeys::Buttons::BUTTON_ONLINE_MULTIPLAYER;
+    case Data::EGameType::LocalPlay: return LocKeys::Buttons::BUTTON_LOCAL_PLAY;
     default: return Engine::Json::EnumToString(gameType);
   }
 }
 
 std::string SetupPageLocKey(std::string_view pageName) {
-  if (pageName == "Theme") return "Buttons/Button/CrimeScene";
-  if (pageName == "GameMode") return "Buttons/Button/GameTypes";
-  if (pageName == "NumberOfPlayers") return "Buttons/Button/NumberOfPlayers";
+  if (pageName == "Theme") return LocKeys::Buttons::BUTTON_CRIME_SCENE;
+  if (pageName == "GameMode") return LocKeys::Buttons::BUTTON_GAME_TYPES;
+  if (pageName == "NumberOfPlayers") return LocKeys::Buttons::BUTTON_NUMBER_OF_PLAYERS;
   return std::string(pageName);
 }
 

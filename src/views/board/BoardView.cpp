@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/navigation/NavMesh.h"
-#include "game/board/BoardNavigation.h"
 #include "game/board/GameBoard.h"
+#include "views/board/BoardNavigation.h"
 
 namespace Vesko::View {
 

@@ -1,11 +1,13 @@
 #pragma once
 // The board scene's cutscenes; the board scene's work fills in the view itself.
 
+#include "game/events/payloads/ECutscene.h"
+
 namespace Vesko::View {
 
 class CutsceneView {
 public:
-  enum class ECutscene { Intro = 0, Arrest = 1 };
+  using ECutscene = View::ECutscene;
 };
 
 }  // namespace Vesko::View

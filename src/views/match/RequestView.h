@@ -2,11 +2,13 @@
 // The request view of suggestions and accusations; the suggestion
 // interaction views' work fills in the view itself.
 
+#include "game/events/payloads/ERequestViewPosition.h"
+
 namespace Vesko::View {
 
 class RequestView {
 public:
-  enum class EPosition { Elevated = 0, Default = 1 };
+  using EPosition = ERequestViewPosition;
 };
 
 }  // namespace Vesko::View

@@ -1,11 +1,13 @@
 #pragma once
 // The turn-status banner; the HUD views' work fills in the view itself.
 
+#include "game/events/payloads/ETurnBannerPosition.h"
+
 namespace Vesko::View {
 
 class TurnStatusBannerView {
 public:
-  enum class EPosition { Bottom = 0, Middle = 1, Top = 2, MiddleTop = 3 };
+  using EPosition = ETurnBannerPosition;
 };
 
 }  // namespace Vesko::View

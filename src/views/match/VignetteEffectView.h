@@ -1,11 +1,13 @@
 #pragma once
 // The darkened screen edges; the HUD views' work fills in the view itself.
 
+#include "game/events/payloads/EVignetteEdge.h"
+
 namespace Vesko::View {
 
 class VignetteEffectView {
 public:
-  enum class EEdge { None = 0, Top = 1, Bottom = 2 };
+  using EEdge = EVignetteEdge;
 };
 
 }  // namespace Vesko::View

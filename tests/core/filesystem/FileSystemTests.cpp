@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/TestSupport.h"
@@ -61,6 +62,29 @@ TEST_F(FileTest, AtomicWriteReplacesAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(File::ReadAllBytes(At("s.vz2")), Bytes{4});
   EXPECT_EQ(Directory::GetFiles(dir), std::vector<std::string>{At("s.vz2")});
   EXPECT_THROW(File::WriteAllBytesAtomic(At("missing/s.vz2"), {1}), std::filesystem::filesystem_error);
+}
+
+// Through links to the file they name, keeping that file's mode; a loop of
+// links is an error, not a hang, and writes nothing.
+TEST_F(FileTest, AtomicWriteGoesThroughLinks) {
+  File::WriteAllBytes(At("real"), {1});
+  std::filesystem::permissions(At("real"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink("real", At("link"));
+  File::WriteAllBytesAtomic(At("link"), {2});
+  EXPECT_TRUE(std::filesystem::is_symlink(At("link")));
+  EXPECT_EQ(File::ReadAllBytes(At("real")), Bytes{2});
+  EXPECT_EQ(std::filesystem::status(At("real")).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(File::ResolveLinks(At("link")), At("real"));
+  EXPECT_EQ(File::ResolveLinks(At("real")), At("real"));
+
+  std::filesystem::create_symlink("loop-b", At("loop-a"));
+  std::filesystem::create_symlink("loop-a", At("loop-b"));
+  EXPECT_THROW(File::WriteAllBytesAtomic(At("loop-a"), {3}), std::filesystem::filesystem_error);
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) entries.push_back(entry.path().filename());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"link", "loop-a", "loop-b", "real"}));
 }
 
 TEST_F(FileTest, MoveCopyAndDeleteRefuseToOverwriteAndToleratesMissing) {

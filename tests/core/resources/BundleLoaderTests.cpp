@@ -5,14 +5,14 @@
 #include "ResourceTestSupport.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/DefaultAssetBundleLoader.h"
-#include "core/resources/Extensions.h"
-#include "core/resources/WebAssetBundleLoader.h"
+#include "core/web/Extensions.h"
+#include "core/web/WebAssetBundleLoader.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/net/Http.h"
+#include "engine/net/WebBundleCache.h"
 #include "support/StubServer.h"
 #include "support/TarWriter.h"
-#include "engine/net/WebBundleCache.h"
 
 namespace {
 

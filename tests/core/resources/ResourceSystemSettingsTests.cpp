@@ -11,6 +11,7 @@
 #include "core/resources/UnderscoresSplitGroupingAssetPackGroupingStrategy.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/json/Archive.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ using Engine::RuntimePlatform;
 
 // The content folder of this checkout, found from this file's own path.
 std::string ShippedResources() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../../content/Resources").lexically_normal().string();
+  return (std::filesystem::path(Testing::SourcePath(__FILE__)).parent_path() / "../../../content/Resources")
+      .lexically_normal()
+      .string();
 }
 
 class ResourceSystemSettingsTest : public ResourceTesting::ResourceTest {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "support/TestSupport.h"
 #include "core/filesystem/Application.h"
@@ -11,6 +15,8 @@
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsCustomPersistentStorage.h"
 #include "core/storage/ReadOnlyPersistentStorage.h"
+#include "core/storage/savegame/FileSaveGameSystem.h"
+#include "core/storage/savegame/SaveGameSystem.h"
 #include "core/storage/serializers/JsonSerializer.h"
 #include "engine/codec/Base64.h"
 #include "engine/core/Application.h"
@@ -117,14 +123,21 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CustomStorageProcessTest, ::testing::Values("fil
 TEST(FilePersistentStorageTest, DamagedFileIsMovedToTheBackupAndANewProcessStartsEmpty) {
   QztLogger::M::ResetForTests();
   QztLogger::M::Init();
-  const std::string damaged[] = {
-      R"({"Ints":{"count":4)",          // truncated
-      R"({"Ints":{"count":"four"}})",   // wrong kind
-      R"({"Ints":{"count":99999999999}})",  // out of range
-      "[1,2]",
-      std::string("\x00\x01\xFF\xFE", 4),
+  const struct {
+    std::string contents;
+    const char* reason;
+  } damaged[] = {
+      {R"({"Ints":{"count":4)", "malformed JSON"},
+      {R"({"Ints":{"count":"four"}})", "JSON error at $.Ints.count: expected an integer"},
+      {R"({"Ints":{"count":99999999999}})", "JSON error at $.Ints.count: integer out of range"},
+      {"[1,2]", "JSON error at $: expected an object, found an array"},
+      {std::string("\x00\x01\xFF\xFE", 4), "malformed JSON"},
+      // A key twice used to let the last one win: a second "Ints" emptied every integer.
+      {R"({"Ints":{"count":4},"Strings":{"name":"vesko"},"Ints":{}})",
+       R"(JSON error at $.Ints: duplicate key "Ints" (line 1, column 53))"},
+      {R"({"Ints":{"count":4,"count":0}})", R"(JSON error at $.Ints.count: duplicate key "count")"},
   };
-  for (const std::string& contents : damaged) {
+  for (const auto& [contents, reason] : damaged) {
     std::string dir = Testing::NewTempSubdir("damaged");
     std::string path = dir + "/SaveData.vz2";
     File::WriteAllText(path, contents);
@@ -137,6 +150,7 @@ TEST(FilePersistentStorageTest, DamagedFileIsMovedToTheBackupAndANewProcessStart
                             ". Backing up corrupt file to " + path + "backup. Exception was "),
               std::string::npos)
         << r.output;
+    EXPECT_NE(r.output.find(std::string("Exception was ") + reason), std::string::npos) << r.output;
     EXPECT_FALSE(File::Exists(path));
     EXPECT_EQ(File::ReadAllText(path + "backup"), contents);
 
@@ -194,6 +208,7 @@ TEST(PlayerPrefsCustomPersistentStorageTest, DamagedValueIsCopiedToTheBackupKeyA
       "!!not base64!!",
       Engine::Base64::EncodeText(R"({"Ints":)"),
       Engine::Base64::EncodeText(R"({"Strings":{"a":1}})"),
+      Engine::Base64::EncodeText(R"({"Ints":{"count":4},"Ints":{}})"),
   };
   for (const std::string& value : damaged) {
     Engine::Prefs::DeleteAll();
@@ -254,4 +269,214 @@ TEST(ReadOnlyPersistentStorageTest, ShowsAndChangesTheGivenRecordOnly) {
   view._DeleteAll();
   EXPECT_TRUE(record->Ints.empty());
   EXPECT_EQ(view.Serializer(), nullptr);
+}
+
+// --- Damaged and awkward store files ------------------------------------------
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOldStore = R"({"Ints":{"count":1,"kept":3},"Floats":{},"Strings":{}})";
+constexpr const char* kNewStore = R"({"Ints":{"count":7,"kept":3},"Floats":{},"Strings":{"name":"vesko"}})";
+constexpr const char* kFreshStore = R"({"Ints":{"count":7},"Floats":{},"Strings":{"name":"vesko"}})";
+
+// Temporary files of atomic writes left anywhere below the folder.
+std::vector<std::string> Temporaries(const std::string& dir) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (File::IsAtomicWriteTemporary(entry.path().string())) found.push_back(entry.path().string());
+  return found;
+}
+
+}  // namespace
+
+// args: store path, file size limit in bytes (0: none). Opens the store as a
+// start-up does, changes two values, saves, and says whether that worked.
+VESKO_TEST_CHILD(custom_store_save) {
+  QztLogger::M::Init();
+  if (const long limit = std::stol(args.at(1)); limit > 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+    const rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+    setrlimit(RLIMIT_FSIZE, &size);
+  }
+  PersistentStorage::Init(std::make_shared<FilePersistentStorage<SaveData>>(args.at(0), Json()));
+  PersistentStorage::SetInt("count", 7);
+  PersistentStorage::SetString("name", "vesko");
+  const bool saved = PersistentStorage::Save();
+  std::printf("saved=%d\n", saved ? 1 : 0);
+  return 0;
+}
+
+// Whatever is where the store belongs, a save either writes the store (through
+// a link to the file it names) or fails with a logged reason and leaves every
+// byte that was there as it was; never a crash.
+TEST(FilePersistentStorageTest, AwkwardStoreFilesAreWrittenThroughOrLeftAsTheyWere) {
+  struct Case {
+    const char* name;
+    // Lays out the folder; returns the store's path.
+    std::function<std::string(const std::string& dir)> prepare;
+    long sizeLimit;
+    bool saved;
+    const char* logged;
+    std::function<void(const std::string& dir)> left;
+  };
+  const Case cases[] = {
+      {"the store is a folder",
+       [](const std::string& dir) {
+         fs::create_directories(dir + "/SaveData.vz2");
+         File::WriteAllText(dir + "/SaveData.vz2/inside", "x");
+         return dir + "/SaveData.vz2";
+       },
+       0, false, "is not a file",
+       [](const std::string& dir) { EXPECT_EQ(File::ReadAllText(dir + "/SaveData.vz2/inside"), "x"); }},
+      {"the data folder is a file",
+       [](const std::string& dir) {
+         File::WriteAllText(dir + "/data", "not a folder");
+         return dir + "/data/SaveData.vz2";
+       },
+       0, false, "Not a directory",
+       [](const std::string& dir) { EXPECT_EQ(File::ReadAllText(dir + "/data"), "not a folder"); }},
+      {"the data folder cannot be created",
+       [](const std::string& dir) {
+         File::WriteAllText(dir + "/parent", "a file");
+         return dir + "/parent/data/SaveData.vz2";
+       },
+       0, false, "cannot create directories",
+       [](const std::string& dir) { EXPECT_EQ(File::ReadAllText(dir + "/parent"), "a file"); }},
+      {"the write is cut short",
+       [](const std::string& dir) {
+         File::WriteAllText(dir + "/SaveData.vz2", kOldStore);
+         return dir + "/SaveData.vz2";
+       },
+       static_cast<long>(std::string_view(kOldStore).size()) + 2, false, "cannot write file",
+       [](const std::string& dir) { EXPECT_EQ(File::ReadAllText(dir + "/SaveData.vz2"), kOldStore); }},
+      {"the damaged store cannot be set aside",
+       [](const std::string& dir) {
+         File::WriteAllText(dir + "/SaveData.vz2", "{broken");
+         fs::create_directories(dir + "/SaveData.vz2backup");
+         File::WriteAllText(dir + "/SaveData.vz2backup/inside", "y");
+         return dir + "/SaveData.vz2";
+       },
+       0, false, "is kept where it is",
+       [](const std::string& dir) {
+         EXPECT_EQ(File::ReadAllText(dir + "/SaveData.vz2"), "{broken");
+         EXPECT_EQ(File::ReadAllText(dir + "/SaveData.vz2backup/inside"), "y");
+       }},
+      {"the store is a link to a file elsewhere",
+       [](const std::string& dir) {
+         fs::create_directories(dir + "/elsewhere");
+         File::WriteAllText(dir + "/elsewhere/store.vz2", kOldStore);
+         fs::create_symlink(dir + "/elsewhere/store.vz2", dir + "/SaveData.vz2");
+         return dir + "/SaveData.vz2";
+       },
+       0, true, "",
+       [](const std::string& dir) {
+         EXPECT_TRUE(fs::is_symlink(dir + "/SaveData.vz2"));
+         EXPECT_EQ(File::ReadAllText(dir + "/elsewhere/store.vz2"), kNewStore);
+       }},
+      {"the store is a relative link to a link",
+       [](const std::string& dir) {
+         File::WriteAllText(dir + "/real.vz2", kOldStore);
+         fs::create_symlink("real.vz2", dir + "/middle.vz2");
+         fs::create_symlink("middle.vz2", dir + "/SaveData.vz2");
+         return dir + "/SaveData.vz2";
+       },
+       0, true, "",
+       [](const std::string& dir) {
+         EXPECT_TRUE(fs::is_symlink(dir + "/SaveData.vz2"));
+         EXPECT_TRUE(fs::is_symlink(dir + "/middle.vz2"));
+         EXPECT_EQ(File::ReadAllText(dir + "/real.vz2"), kNewStore);
+       }},
+      {"the store is a link to a damaged file",
+       [](const std::string& dir) {
+         fs::create_directories(dir + "/elsewhere");
+         File::WriteAllText(dir + "/elsewhere/store.vz2", "{broken");
+         fs::create_symlink(dir + "/elsewhere/store.vz2", dir + "/SaveData.vz2");
+         return dir + "/SaveData.vz2";
+       },
+       0, true, "Backing up corrupt file to ",
+       [](const std::string& dir) {
+         EXPECT_TRUE(fs::is_symlink(dir + "/SaveData.vz2"));
+         EXPECT_EQ(File::ReadAllText(dir + "/elsewhere/store.vz2backup"), "{broken");
+         EXPECT_EQ(File::ReadAllText(dir + "/elsewhere/store.vz2"), kFreshStore);
+       }},
+      {"the store is a link to a file not made yet",
+       [](const std::string& dir) {
+         fs::create_directories(dir + "/elsewhere");
+         fs::create_symlink(dir + "/elsewhere/new.vz2", dir + "/SaveData.vz2");
+         return dir + "/SaveData.vz2";
+       },
+       0, true, "",
+       [](const std::string& dir) {
+         EXPECT_TRUE(fs::is_symlink(dir + "/SaveData.vz2"));
+         EXPECT_EQ(File::ReadAllText(dir + "/elsewhere/new.vz2"), kFreshStore);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = Testing::NewTempSubdir("awkward");
+    const std::string path = c.prepare(dir);
+    const Testing::ChildResult r =
+        Testing::RunChild("custom_store_save", {path, std::to_string(c.sizeLimit)});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(c.saved ? "saved=1" : "saved=0"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(c.logged), std::string::npos) << r.output;
+    if (!c.saved) {
+      EXPECT_NE(r.output.find("what was stored before is left as it was"), std::string::npos) << r.output;
+    }
+    c.left(dir);
+    EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
+  }
+}
+
+// A save replaces the file with a new one rather than writing into it: a hard
+// link taken before the save keeps the old bytes. Writing in place would also
+// tear the file on a kill mid-save.
+TEST(FilePersistentStorageTest, EachWriterReplacesTheFileInsteadOfWritingIntoIt) {
+  QztLogger::M::ResetForTests();
+  QztLogger::M::Init();
+  const std::string dir = Testing::NewTempSubdir("hardlink");
+  const std::string formerPrefs = Engine::Prefs::FilePath();
+  Engine::Prefs::SetFilePath(dir + "/prefs.json");
+  using Saves = SaveGameSystem::SaveGameSystem<SaveData>;
+  Saves::Init(std::make_shared<SaveGameSystem::FileSaveGameSystem<SaveData>>(Json(), dir + "/SaveGames", ".vz2"));
+  struct Writer {
+    const char* name;
+    std::string path;
+    std::function<void(const std::string& value)> save;
+  };
+  const Writer writers[] = {
+      {"the key-value store", dir + "/SaveData.vz2",
+       [&](const std::string& value) {
+         FilePersistentStorage<SaveData> store(dir + "/SaveData.vz2", Json());
+         store.Initialize();
+         store.WriteString("name", value);
+         store.WriteToStorage();
+       }},
+      {"the preference store", dir + "/prefs.json",
+       [](const std::string& value) {
+         PlayerPrefsCustomPersistentStorage<SaveData> store(Json(), kPrefsKey);
+         store.Initialize();
+         store.WriteString("name", value);
+         store.WriteToStorage();
+       }},
+      {"a save game", dir + "/SaveGames/auto_SinglePlayer.vz2",
+       [](const std::string& value) {
+         SaveData record;
+         record.Strings["name"] = value;
+         Saves::SaveGame(record, "auto_SinglePlayer");
+       }},
+  };
+  for (const Writer& w : writers) {
+    SCOPED_TRACE(w.name);
+    w.save("before");
+    const std::string before = File::ReadAllText(w.path);
+    fs::create_hard_link(w.path, w.path + ".link");
+    w.save("after");
+    EXPECT_EQ(File::ReadAllText(w.path + ".link"), before);
+    EXPECT_NE(File::ReadAllText(w.path), before);
+    EXPECT_EQ(fs::hard_link_count(w.path), 1u);
+  }
+  Engine::Prefs::SetFilePath(formerPrefs);
 }

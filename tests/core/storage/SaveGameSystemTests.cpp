@@ -2,10 +2,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <regex>
 
 #include "TestRecords.h"
-#include "support/TestSupport.h"
 #include "core/filesystem/Application.h"
 #include "core/filesystem/Directory.h"
 #include "core/filesystem/File.h"
@@ -19,6 +20,7 @@
 #include "engine/codec/Base64.h"
 #include "engine/core/Prefs.h"
 #include "engine/time/DateTime.h"
+#include "support/TestSupport.h"
 
 using namespace Qzt::Storage;
 namespace SG = Qzt::Storage::SaveGameSystem;
@@ -173,6 +175,126 @@ TEST_F(FileSaveGameSystemTest, NamesThatLeaveTheFolderAreRefused) {
   EXPECT_EQ(Saves::GetSaveNames(), std::vector<std::string>{dir + "/...vz2"});
 }
 
+// A save that did not load whole is copied beside itself (<path>backup)
+// before anything writes over it or deletes it; when the copy cannot be made,
+// the save stays as it is.
+TEST_F(FileSaveGameSystemTest, ASaveThatDidNotLoadWholeIsKeptBeforeItIsWrittenOver) {
+  const std::string name = "auto_SinglePlayer";
+  const std::string path = dir + "/auto_SinglePlayer.vz2";
+  const std::string kept = path + "backup";
+  Drawing next = TestRecords::MakeDrawing();
+  next.Version = 2;
+  const std::string nextText = Engine::Json::Write(next, {.typeNames = true});
+  struct Case {
+    const char* name;
+    // Lays out the folder and marks the save (or not), returning what the
+    // save held before.
+    std::function<std::string()> prepare;
+    // What the match does next; false when it threw.
+    std::function<bool()> act;
+    bool succeeds;
+    // What is on disk afterwards: the save (nullopt: none) and its copy.
+    std::function<std::optional<std::string>(const std::string& before)> save;
+    std::function<std::optional<std::string>(const std::string& before)> copy;
+    const char* logged;
+  };
+  auto original = [&] {
+    Saves::SaveGame(TestRecords::MakeDrawing(), name);
+    return File::ReadAllText(path);
+  };
+  auto saveNext = [&] {
+    try {
+      Saves::SaveGame(next, name);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  auto none = [](const std::string&) { return std::optional<std::string>(); };
+  auto same = [](const std::string& before) { return std::optional<std::string>(before); };
+  auto written = [&](const std::string&) { return std::optional<std::string>(nextText); };
+  const Case cases[] = {
+      {"loaded whole: written over, nothing kept", original, saveNext, true, written, none, ""},
+      {"loaded partly: kept, then written over",
+       [&] {
+         const std::string before = original();
+         Saves::KeepBeforeWritingOver(name);
+         return before;
+       },
+       saveNext, true, written, same, "did not load whole; its original was kept as "},
+      {"loaded partly: kept only once, before the first write",
+       [&] {
+         const std::string before = original();
+         Saves::KeepBeforeWritingOver(name);
+         return before;
+       },
+       [&] { return saveNext() && saveNext(); }, true, written, same, "its original was kept"},
+      {"loaded partly: kept, then deleted",
+       [&] {
+         const std::string before = original();
+         Saves::KeepBeforeWritingOver(name);
+         return before;
+       },
+       [&] {
+         Saves::DeleteGame(name);
+         return true;
+       },
+       true, none, same, "its original was kept"},
+      {"failed to load: kept, then written over",
+       [&] {
+         File::WriteAllText(path, "{\"$type\":");
+         EXPECT_THROW(Saves::LoadGame(name), Engine::Json::Error);
+         return std::string("{\"$type\":");
+       },
+       saveNext, true, written, same, "its original was kept"},
+      {"an older copy is replaced",
+       [&] {
+         File::WriteAllText(kept, "an older copy");
+         const std::string before = original();
+         Saves::KeepBeforeWritingOver(name);
+         return before;
+       },
+       saveNext, true, written, same, "its original was kept"},
+      {"nothing saved under the name yet",
+       [&] {
+         Saves::KeepBeforeWritingOver(name);
+         return std::string();
+       },
+       saveNext, true, written, none, ""},
+      {"the copy cannot be made: the save is not written over",
+       [&] {
+         std::filesystem::create_directories(kept);
+         File::WriteAllText(kept + "/inside", "y");
+         const std::string before = original();
+         Saves::KeepBeforeWritingOver(name);
+         return before;
+       },
+       saveNext, false, same, none, "could not be kept beside it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string before = c.prepare();
+    Testing::LogCapture log;
+    EXPECT_EQ(c.act(), c.succeeds);
+    EXPECT_EQ(File::Exists(path) ? std::optional<std::string>(File::ReadAllText(path)) : std::nullopt, c.save(before));
+    EXPECT_EQ(File::Exists(kept) ? std::optional<std::string>(File::ReadAllText(kept)) : std::nullopt, c.copy(before));
+    if (*c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged));
+    } else {
+      EXPECT_FALSE(log.Contains("did not load whole"));
+    }
+  }
+  // The last case: a copy that could not be made is tried again at the next write.
+  EXPECT_TRUE(Saves::KeepsBeforeWritingOver(name));
+  std::filesystem::remove_all(kept);
+  const std::string before = File::ReadAllText(path);
+  EXPECT_TRUE(saveNext());
+  EXPECT_EQ(File::ReadAllText(kept), before);
+  EXPECT_FALSE(Saves::KeepsBeforeWritingOver(name));
+}
+
 VESKO_TEST_CHILD(save_then_kill) {
   QztLogger::M::Init();
   TestRecords::RegisterTypes();
@@ -193,6 +315,16 @@ TEST_F(FileSaveGameSystemTest, ASaveSurvivesAKillAndInterruptedWritesAreNotListe
   EXPECT_TRUE(Engine::Json::Equal(*Saves::LoadGame("auto_SinglePlayer"), TestRecords::MakeDrawing(), {.typeNames = true}));
   Saves::Init(std::make_shared<SG::FileSaveGameSystem<Drawing>>(TypedJson(), dir, ".vz2"));
   EXPECT_EQ(Directory::GetFiles(dir), std::vector<std::string>{dir + "/auto_SinglePlayer.vz2"});
+}
+
+// Start-up clears only what our own interrupted writes of saves leave; files
+// of other programs that look like temporaries stay.
+TEST_F(FileSaveGameSystemTest, StartUpRemovesOnlyUnfinishedSaves) {
+  File::WriteAllText(dir + "/auto_SinglePlayer.vz2.tmp-a1B2c3", "{");
+  File::WriteAllText(dir + "/notes.txt.tmp-a1B2c3", "someone else's");
+  Saves::Init(std::make_shared<SG::FileSaveGameSystem<Drawing>>(TypedJson(), dir, ".vz2"));
+  EXPECT_FALSE(File::Exists(dir + "/auto_SinglePlayer.vz2.tmp-a1B2c3"));
+  EXPECT_TRUE(File::Exists(dir + "/notes.txt.tmp-a1B2c3"));
 }
 
 // --- keyed handlers ---------------------------------------------------------
@@ -252,6 +384,19 @@ TEST_P(KeyedSaveGameSystemTest, BadValuesAndNamesLoseNothing) {
   EXPECT_EQ(log.Count(LogLevel::Error), 2);
   EXPECT_EQ(Saves::GetSaveNames(), std::vector<std::string>{"vz2_save_good"});
   EXPECT_TRUE(Saves::LoadGame("good"));
+}
+
+TEST_P(KeyedSaveGameSystemTest, ASaveThatDidNotLoadWholeIsKeptUnderItsKeyPlusBackup) {
+  Drawing d = TestRecords::MakeDrawing();
+  Saves::SaveGame(d, "auto_SinglePlayer");
+  const std::string before = Engine::Prefs::GetString("vz2_save_auto_SinglePlayer");
+  Saves::KeepBeforeWritingOver("auto_SinglePlayer");
+  d.Version = 2;
+  Saves::SaveGame(d, "auto_SinglePlayer");
+  Saves::SaveGame(d, "auto_SinglePlayer");
+  EXPECT_EQ(Engine::Prefs::GetString("vz2_save_auto_SinglePlayerbackup"), before);
+  EXPECT_NE(Engine::Prefs::GetString("vz2_save_auto_SinglePlayer"), before);
+  EXPECT_EQ(Saves::GetSaveNames(), std::vector<std::string>{"vz2_save_auto_SinglePlayer"}) << "the copy is no save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, KeyedSaveGameSystemTest, ::testing::Values("PersistentStorage", "PlayerPrefs"),

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry/BoardTestGrid.h"
+#include "engine/geometry/WalkableGeometry.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
-#include "engine/render/geometry/BoardTestGrid.h"
-#include "engine/render/geometry/WalkableGeometry.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 
-#include "support/GoldenImage.h"
 #include "RenderTestSupport.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -17,10 +16,11 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/runtime/FrameLoop.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/runtime/FrameLoop.h"
+#include "support/GoldenImage.h"
 #include "support/TestSupport.h"
 
 using namespace Engine;
@@ -145,10 +145,7 @@ TEST_F(GoldenSceneTest, MatchesTheStoredPicture) {
   GoldenScene scene = BuildScene();
   Frame();
   CheckSceneState(scene);
-  if (!HasPixels()) {
-    std::printf("No OpenGL here (%s): pixels not compared\n", Graphics::deviceDescription().c_str());
-    return;
-  }
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
   auto shot = ScreenCapture::CaptureScreenshotAsTexture();
   ASSERT_TRUE(shot);
   // Pixels that must be right whatever the tolerance: the background, the

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -18,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "support/TestSupport.h"
 
 namespace Testing {
 
@@ -74,14 +75,35 @@ void RenderTest::TearDown() {
 
 RendererBackend RenderTest::StartGraphics(RendererBackend backend, int width, int height) {
   GraphicsSettings s;
-  s.backend = SanitizerKeepsGlAway() ? RendererBackend::Null : backend;
+  const bool keptAway = backend != RendererBackend::Null && SanitizerKeepsGlAway();
+  s.backend = keptAway ? RendererBackend::Null : backend;
   s.window.title = "Vesko render test";
   s.window.width = width;
   s.window.height = height;
   s.window.hidden = !RealWindowRequested();
   s.window.resizable = false;
+  LogCapture log;
   Graphics::Initialize(s);
-  if (Graphics::backend() == RendererBackend::Null) Screen::SetHeadlessSize(width, height);
+  m_NoPixelsReason.clear();
+  if (Graphics::backend() == RendererBackend::Null) {
+    Screen::SetHeadlessSize(width, height);
+    m_NoPixelsReason = "the null renderer was asked for";
+    if (keptAway) {
+      m_NoPixelsReason = "a sanitised build draws with the null renderer (VESKO_TEST_GL_UNDER_SANITIZER=1 draws with GL)";
+    } else if (backend != RendererBackend::Null) {
+      const char* driver = std::getenv("SDL_VIDEODRIVER");
+      m_NoPixelsReason = "no OpenGL context with SDL's " + std::string(driver ? driver : "default") + " video driver";
+      // Graphics says why: "Renderer: no OpenGL (<why>); using the null renderer".
+      const std::string opening = "Renderer: no OpenGL (", closing = "); using the null renderer";
+      for (const auto& line : log.Lines()) {
+        const std::string& t = line.text;
+        if (t.size() > opening.size() + closing.size() && t.rfind(opening, 0) == 0 &&
+            t.compare(t.size() - closing.size(), closing.size(), closing) == 0) {
+          m_NoPixelsReason += ": " + t.substr(opening.size(), t.size() - opening.size() - closing.size());
+        }
+      }
+    }
+  }
   return Graphics::backend();
 }
 

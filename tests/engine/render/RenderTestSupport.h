@@ -4,11 +4,13 @@
 // Tests draw offscreen: SDL's offscreen video driver (EGL on llvmpipe)
 // unless VESKO_TEST_REAL_WINDOW=1, which keeps the environment's driver and
 // shows the window (the Xvfb run). With no GL at all the renderer falls
-// back to null and pixel checks are skipped, nothing else.
+// back to null and pixel checks are left out, nothing else; the golden
+// tests then skip with noPixelsReason() (see support/GoldenImage.h).
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
@@ -37,8 +39,13 @@ protected:
   Engine::RendererBackend StartGraphics(Engine::RendererBackend backend = Engine::RendererBackend::Auto,
                                         int width = 160, int height = 120);
   bool HasPixels() const { return Engine::Graphics::backend() == Engine::RendererBackend::OpenGL; }
+  // Why the last StartGraphics drew without GL, for a skipped comparison.
+  const std::string& noPixelsReason() const { return m_NoPixelsReason; }
   // One frame through the frame loop.
   void Frame();
+
+private:
+  std::string m_NoPixelsReason;
 };
 
 // A unit cube centred on the origin: 24 vertices, per-face normals and uvs.

@@ -7,8 +7,8 @@
 #include "game/actions/ActionInvariantError.h"
 #include "game/actions/ActionSetPlayerState.h"
 #include "game/actions/ActionStartTurn.h"
+#include "game/feedback/FeedbackDebug.h"
 #include "game/logic/MatchTestSupport.h"
-#include "presentation/FeedbackDebug.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/board/GameBoard.h"
 #include "game/content/Suspect.h"
 #include "game/content/Theme.h"
+#include "game/state/ViriSheetChanges.h"
 #include "support/TestSupport.h"
-#include "views/virisheet/ViriSheetChanges.h"
 
 namespace {
 

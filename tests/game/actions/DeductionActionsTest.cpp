@@ -16,14 +16,14 @@
 #include "game/ai/AIViriSheet.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/feedback/IFeedback.h"
+#include "game/host/IPresentationServices.h"
+#include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
-#include "game/state/LocalGameData.h"
-#include "game/logic/GameContext.h"
 #include "game/state/ViriSheetNotes.h"
-#include "presentation/IFeedback.h"
-#include "presentation/steps/common/PresentationServices.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "game/content/Suspect.h"
 #include "game/content/Theme.h"
 #include "game/logic/MatchTestSupport.h"
-#include "net/lobby/SavedThemeLobbyAIData.h"
+#include "game/state/SavedThemeLobbyAIData.h"
 #include "support/TestSupport.h"
 
 namespace {

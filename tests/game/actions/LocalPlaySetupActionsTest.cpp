@@ -12,6 +12,7 @@
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionLocalPlaySetTheme.h"
 #include "game/actions/LocalPlaySetupActions.h"
+#include "game/events/ActionFeedbackEventDispatchers.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
 #include "game/state/StateJson.h"

@@ -13,6 +13,7 @@
 #include "game/actions/ActionAddLobbyPlayer.h"
 #include "game/actions/ActionEndTurn.h"
 #include "game/actions/ActionFollowUpQuestion.h"
+#include "game/actions/ActionLocalPlaySetTheme.h"
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionPickFollowUpQuestionPlayer.h"
 #include "game/actions/ActionReserveLobbySlot.h"
@@ -24,12 +25,13 @@
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/actions/ActionSuggestionReply.h"
+#include "game/actions/LocalPlaySetupActions.h"
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
-#include "net/IMultiplayerController.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -158,6 +160,37 @@ TEST(ReceiveValidatorSenders, AcceptTheFormerMastersFlowActionsUntilTheNewMaster
   EXPECT_TRUE(f.Sends(kGuest, endTurn));
   EXPECT_FALSE(f.Sends(kHost, endTurn)) << "the switch is complete";
   EXPECT_FALSE(f.Sends(kWatcher, endTurn));
+}
+
+// The shared screen's set-up belongs to the primary player's phone: being
+// seated is not enough, and neither is there being a primary somewhere.
+TEST(ReceiveValidatorSenders, OnlyTheMasterOrThePrimaryPlayerChangesTheLocalPlaySetUp) {
+  const std::vector<std::pair<const char*, BaseAction::Ptr>> setUpActions = {
+      {"theme", std::make_shared<ActionLocalPlaySetTheme>("other_theme")},
+      {"mode", std::make_shared<ActionLocalPlaySetGameMode>(EGameMode::Variant)},
+      {"theme flag", std::make_shared<ActionLocalPlaySetChangingThemeFlag>(true)},
+      {"mode flag", std::make_shared<ActionLocalPlaySetChangingGameModeFlag>(true)},
+  };
+  struct Case {
+    const char* what;
+    int primarySeat;  // -1: none
+    int actor;
+    bool allowed;
+  };
+  const std::vector<Case> cases{
+      {"the primary player's phone", 1, kGuest, true},
+      {"a seated human while another seat is primary", 0, kGuest, false},
+      {"a seated human with no primary at all", -1, kGuest, false},
+      {"a member without a seat while a seat is primary", 1, kWatcher, false},
+      {"the master, primary or not", 1, kHost, true},
+  };
+  for (const auto& [name, action] : setUpActions) {
+    for (const Case& c : cases) {
+      RoomFixture f;
+      for (int seat = 0; seat < 4; ++seat) f.table.Seat(seat).ACTION_SetLocalPlaySettingUpGame(seat == c.primarySeat);
+      EXPECT_EQ(f.Sends(c.actor, *action), c.allowed) << name << ": " << c.what;
+    }
+  }
 }
 
 TEST(ReceiveValidatorSenders, TheTableNamesEveryClassOnce) {

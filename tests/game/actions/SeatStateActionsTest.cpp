@@ -7,11 +7,11 @@
 #include <set>
 
 #include "game/actions/ActionSetPlayerStates.h"
+#include "game/feedback/FeedbackDebug.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
 #include "game/logic/MatchTestSupport.h"
 #include "game/players/SeatControllers.h"
-#include "presentation/FeedbackDebug.h"
-#include "presentation/SequentialFeedback.h"
-#include "presentation/steps/common/ServiceSteps.h"
 
 namespace {
 

@@ -10,23 +10,23 @@
 #include <limits>
 
 #include "DealSupport.h"
+#include "app/VeskoAnalytics.h"
+#include "core/storage/PersistentStorage.h"
+#include "core/storage/ReadOnlyPersistentStorage.h"
+#include "frontend/tutorials/FTUEController.h"
 #include "game/actions/ActionEndTurn.h"
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSetPlayerAITakeover.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionStartTurn.h"
+#include "game/actions/DiceRollReplayData.h"
 #include "game/board/GameBoard.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
 #include "game/logic/GameContext.h"
-#include "app/VeskoAnalytics.h"
-#include "frontend/tutorials/FTUEController.h"
-#include "presentation/ParallelFeedback.h"
-#include "core/storage/PersistentStorage.h"
-#include "core/storage/ReadOnlyPersistentStorage.h"
 #include "game/logic/SimulationTimeProvider.h"
 #include "game/state/LocalGameData.h"
-#include "presentation/SequentialFeedback.h"
-#include "views/board/DiceRollReplayData.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include "MatchDriver.h"
 #include "ReplayHarness.h"
 #include "game/actions/ActionAccuse.h"
-#include "game/state/GameData.h"
 #include "game/ai/AIViriSheet.h"
+#include "game/state/CoinLedgerSupport.h"
+#include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetNotes.h"
 
@@ -21,12 +22,6 @@ using Vesko::Data::EGameMode;
 using Vesko::Data::EViriSheetNote;
 using Vesko::Data::GameCardSet;
 using Vesko::Data::GameData;
-
-int TotalCoins(const GameData& g) {
-  int coins = 0;
-  for (const auto& seat : g.Players()) coins += seat->NumCoins();
-  return coins;
-}
 
 // What every seat's knowledge and assisted sheet claims agrees with the
 // true deal: nothing known held is absent, nothing known lacking is held,
@@ -54,10 +49,13 @@ std::string Unsound(const GameData& g) {
   return problems;
 }
 
+// Each case's cap is about a third above the actions its match takes, so a
+// rule that keeps the match going fails within seconds.
 struct MatchCase {
   EGameMode mode;
   int seats;
   unsigned seed;
+  int maxActions;
 };
 
 class WholeMatch : public ::testing::TestWithParam<MatchCase> {};
@@ -71,7 +69,7 @@ TEST_P(WholeMatch, EndsWithARightAccusationAndTheMirrorMatchesAfterEveryAction) 
   driver.accuseWrongly = [](const Vesko::Data::PlayerData& seat) {
     return seat.PlayerId() == "player_1" && seat.Turn() == 2;
   };
-  ASSERT_TRUE(driver.PlayToEnd(4000));
+  ASSERT_TRUE(driver.PlayToEnd(c.maxActions));
 
   const GameData& g = harness.Origin();
   EXPECT_TRUE(g.Ended());
@@ -82,7 +80,8 @@ TEST_P(WholeMatch, EndsWithARightAccusationAndTheMirrorMatchesAfterEveryAction) 
   EXPECT_EQ(driver.Counts().wrongAccusations, 1);
   EXPECT_TRUE(g.GetPlayerById("player_1")->Out());
   EXPECT_GT(driver.Counts().suggestions, 0);
-  EXPECT_EQ(TotalCoins(g), c.seats) << "coins only change hands";
+  EXPECT_EQ(CoinTesting::CoinsUnbalanced(g), "") << "coins only change hands";
+  EXPECT_EQ(CoinTesting::KeyQuestionsPaid(g), driver.Counts().keyQuestions);
   EXPECT_EQ(Unsound(g), "");
   if (c.mode == EGameMode::Variant) {
     EXPECT_GT(driver.Counts().keyQuestions, 0);
@@ -93,8 +92,9 @@ TEST_P(WholeMatch, EndsWithARightAccusationAndTheMirrorMatchesAfterEveryAction) 
 }
 
 INSTANTIATE_TEST_SUITE_P(ClassicAndVariant, WholeMatch,
-                         ::testing::Values(MatchCase{EGameMode::Classic, 3, 1}, MatchCase{EGameMode::Classic, 6, 3},
-                                           MatchCase{EGameMode::Variant, 4, 4}, MatchCase{EGameMode::Variant, 6, 6}),
+                         ::testing::Values(MatchCase{EGameMode::Classic, 3, 1, 160}, MatchCase{EGameMode::Classic, 6, 3, 390},
+                                           MatchCase{EGameMode::Variant, 4, 4, 300},
+                                           MatchCase{EGameMode::Variant, 6, 6, 450}),
                          [](const auto& info) {
                            return std::string(info.param.mode == EGameMode::Classic ? "Classic" : "Variant") +
                                   std::to_string(info.param.seats) + "Seats";
@@ -105,7 +105,7 @@ TEST(WholeMatchReplay, TheWrongAccuserIsKnownOnlyOnTheOriginatingDevice) {
   MatchDriver driver(harness, 11);
   driver.accuseWrongly = [](const Vesko::Data::PlayerData& seat) { return seat.Turn() == 1; };
   Vesko::Action::BaseAction::Ptr accusation;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 120; ++i) {
     auto next = driver.Next();
     ASSERT_NE(next, nullptr);
     if (dynamic_cast<Vesko::Action::ActionAccuse*>(next.get())) {
@@ -121,8 +121,8 @@ TEST(WholeMatchReplay, TheWrongAccuserIsKnownOnlyOnTheOriginatingDevice) {
   EXPECT_EQ(harness.Origin().LatestWrongAccuser(), accuser);
   EXPECT_FALSE(harness.Mirror().LatestWrongAccuser().has_value());
   EXPECT_TRUE(harness.Mirror().GetPlayerById(accuser)->Out());
-  // The match goes on past the accuser, the mirror in step.
-  ASSERT_TRUE(driver.PlayToEnd(4000));
+  // The match goes on past the accuser, the mirror in step (it takes about 60).
+  ASSERT_TRUE(driver.PlayToEnd(120));
   EXPECT_NE(harness.Origin().WinnerPlayerId(), accuser);
 }
 
@@ -130,7 +130,7 @@ TEST(WholeMatchReplay, EverySeatAccusingWronglyEndsTheMatchWithoutAWinner) {
   ReplayHarness harness(NewMatch(3, EGameMode::Classic));
   MatchDriver driver(harness, 21);
   driver.accuseWrongly = [](const Vesko::Data::PlayerData&) { return true; };
-  ASSERT_TRUE(driver.PlayToEnd(2000));
+  ASSERT_TRUE(driver.PlayToEnd(80));
   const GameData& g = harness.Origin();
   EXPECT_TRUE(g.Ended());
   EXPECT_FALSE(g.WinnerPlayerId().has_value());

@@ -87,6 +87,24 @@ std::vector<RuleCase> Cases() {
        },
        true, [](const AIViriSheet& s) { EXPECT_TRUE(s.GetHand(1).Has(Card(W(1)))); },
        std::vector<std::string>{"observer - strategy:CardInLastPossibleHand - p[1] has 8"}},
+      {"two hands still open for it (seat 1 and the envelope): nothing", {6, 6, 6}, R::CardInLastPossibleHand,
+       [](AIViriSheet& s) {
+         for (int h : {0, 2}) s.GetHand(h).AddLack(Card(W(1)));
+       },
+       false,
+       [](const AIViriSheet& s) {
+         for (int h = 0; h < 4; ++h) EXPECT_FALSE(s.GetHand(h).Has(Card(W(1)))) << h;
+       },
+       std::vector<std::string>{}},
+      {"two seats still open for it, the envelope lacks it: nothing", {6, 6, 6}, R::CardInLastPossibleHand,
+       [](AIViriSheet& s) {
+         for (int h : {1, 3}) s.GetHand(h).AddLack(Card(S(5)));
+       },
+       false,
+       [](const AIViriSheet& s) {
+         for (int h = 0; h < 4; ++h) EXPECT_FALSE(s.GetHand(h).Has(Card(S(5)))) << h;
+       },
+       std::vector<std::string>{}},
       {"the last hand already holds it", {6, 6, 6}, R::CardInLastPossibleHand,
        [](AIViriSheet& s) {
          for (int h : {0, 2, 3}) s.GetHand(h).AddLack(Card(W(1)));

@@ -13,11 +13,11 @@
 #include "core/logging/M.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/board/AStar.h"
-#include "game/board/BoardNavigation.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/SeededRandom.h"
 #include "support/TestSupport.h"
+#include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
 
 namespace {

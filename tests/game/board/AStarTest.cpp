@@ -12,10 +12,10 @@
 #include "game/board/AStar.h"
 #include "game/board/AStarNode.h"
 #include "game/board/AStarOpenList.h"
-#include "game/board/BoardNavigation.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "support/TestSupport.h"
+#include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
 
 namespace {

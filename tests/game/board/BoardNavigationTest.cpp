@@ -11,8 +11,8 @@
 #include "BoardTestSupport.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/board/AStar.h"
-#include "game/board/BoardNavigation.h"
 #include "support/TestSupport.h"
+#include "views/board/BoardNavigation.h"
 
 namespace {
 

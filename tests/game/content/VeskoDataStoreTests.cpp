@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -297,9 +298,23 @@ TEST_F(ContentTest, IndexLevelErrorsStopLoadingWithTheirTexts) {
          std::filesystem::remove(dir + "/DataStore/Audio_Music.json");
        },
        "Could not find collection for type Audio"},
+      {"strategy record that does not build",
+       [](const std::string& dir) {
+         const std::string path = dir + "/DataStore/AIConfigs.json";
+         std::ifstream in(path, std::ios::binary);
+         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         const std::string from = R"("[[\"0.5\"]]")";
+         ASSERT_NE(text.find(from), std::string::npos);
+         text.replace(text.find(from), from.size(), R"("[[\"often\"]]")");
+         WriteFile(path, text);
+       },
+       "The computer strategies do not load: AIConfig Default: ResponsePicker: DefaultResponseSuggestionPicker: "
+       "parameter 1 'often' is not a float; strategy Default is not built"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A case that fails late has registered the fixture's strategies already.
+    Vesko::AI::AIStrategyManager::ResetForTests();
     const std::string dir = Testing::NewTempSubdir("damaged");
     std::filesystem::copy(datastoreFolder, dir, std::filesystem::copy_options::recursive);
     c.damage(dir);

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "game/events/ActionFeedbackEventDispatchers.h"
 #include "game/events/DispatcherCatalogue.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/events/LocalEventDispatchers.h"
-#include "presentation/FeedbackController.h"
-#include "presentation/FeedbackDispatchEvent.h"
-#include "presentation/SequentialFeedback.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/feedback/SequentialFeedback.h"
 
 using namespace Vesko::Events;
 using Vesko::Feedback::FeedbackPtr;

@@ -13,9 +13,12 @@
 #include "app/tasks/CleanCurrentGameTask.h"
 #include "app/tasks/LoadGameTask.h"
 #include "game/actions/ActionInvariantError.h"
+#include "game/events/GameFlowEventDispatchers.h"
 #include "game/logic/BoardPhaseLogic.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/logic/MatchTestSupport.h"
+#include "game/state/ScoreController.h"
+#include "game/utils/Deck.h"
 
 namespace {
 
@@ -66,6 +69,25 @@ std::shared_ptr<StepAction> Received(int id, int value) {
   action->SetTimestamp(5.0);
   return action;
 }
+
+// Changes what a consequence can change: the seat's coins, square and out
+// flag, the game's winner, the viri-card pile and the score register.
+class SpendAction : public Vesko::Action::PlayerAction {
+public:
+  ENGINE_JSON_TYPE("Vesko.Tests.SpendAction, VeskoTests")
+  SpendAction() = default;
+  explicit SpendAction(std::string playerId) : PlayerAction(std::move(playerId)) {}
+  void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool) override {
+    Journal().push_back("spend");
+    const auto seat = gameData.GetPlayerById(m_PlayerId);
+    seat->ACTION_TakeCoin();
+    seat->ACTION_SetOut();
+    seat->ACTION_SetBoardPosition(Utils::Coord(3, 4));
+    gameData.ACTION_SetWinnerPlayerId(m_PlayerId);
+    gameData.ViriCardDeckPile()->Draw(1, true);
+    Data::ScoreController::CalculateIndividualScore(gameData, dataStore, m_PlayerId, true, {});
+  }
+};
 
 class ActionPipelineTest : public ::testing::Test {
 protected:
@@ -328,6 +350,17 @@ TEST_F(ActionPipelineTest, AnUnreadableOrRefusedMessageIsLoggedAndDroppedAndTheF
   failing->SetActionId(15);
   match.Receive(0, Data::WriteState(BaseAction::Ptr(failing)));
   match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(14, 14))));
+  // A member twice: the last one would otherwise win without a word.
+  std::string repeated = Data::WriteState(BaseAction::Ptr(Received(16, 16)));
+  repeated.insert(repeated.size() - 1, R"(,"m_ActionId":17)");
+  match.Receive(0, repeated);
+  // A huge unreadable message goes on the log as its beginning only.
+  const std::string flood = "[" + std::string(1 << 20, '{');
+  match.Receive(0, flood);
+  const EPhase phase = match.Data().CurrentPhase();
+  std::string history = Data::WriteState(match.Data());
+  history.insert(history.size() - 1, R"(,"m_CurrentPhase":"Lobby")");
+  match.Receive(1, history);
 
   match.logic.Update(match.context);
 
@@ -337,9 +370,114 @@ TEST_F(ActionPipelineTest, AnUnreadableOrRefusedMessageIsLoggedAndDroppedAndTheF
   EXPECT_TRUE(log.Contains("Got exception while deserializing incoming action: not json"));
   EXPECT_TRUE(log.Contains("Got exception while deserializing incoming action: {\"$type\":\"Vesko.Tests.NoSuchAction"));
   EXPECT_TRUE(log.Contains("Got exception while deserializing game history: {"));
+  EXPECT_EQ(match.Data().GameHistory().FindAction(16), nullptr);
+  EXPECT_EQ(match.Data().GameHistory().FindAction(17), nullptr);
+  EXPECT_TRUE(log.Contains(R"(JSON error at $.m_ActionId: duplicate key "m_ActionId")"));
+  EXPECT_TRUE(log.Contains(R"(JSON error at $.m_CurrentPhase: duplicate key "m_CurrentPhase")"));
+  EXPECT_EQ(match.Data().CurrentPhase(), phase);
   EXPECT_TRUE(log.Contains("Refused incoming action"));
+  EXPECT_TRUE(log.Contains("... (1048577 bytes in all) ("));
+  for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 2048u) << line.text.substr(0, 80);
   EXPECT_FALSE(match.multiplayer.DequeueNetworkMessage());
   match.multiplayer.SetMessageValidator(nullptr);
+}
+
+// A peer's action whose tree fails after its root and first consequence
+// ran: the history, the state (the same seat objects included), the score
+// register and the autosave are as before it, and the next action from the
+// peer runs and is saved as if the failed one had never come.
+TEST_F(ActionPipelineTest, AReceivedActionThatFailsHalfWayLeavesNoTrace) {
+  Engine::Json::TypeRegistry::Instance().Register<SpendAction>();
+  Data::ScoreController::Scope scores(std::make_shared<Data::ScoreControllerInstance>());
+  RoomMatch match;
+  match.Start();
+  match.Data().ACTION_SetViriCardDeck(
+      std::make_shared<Data::GameData::ViriCardDeck>(std::vector<Data::GameData::ViriCardPtr>(3)));
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(13, 13))));
+  for (int i = 0; i < 3; ++i) match.logic.Update(match.context);  // run, then presented
+  ASSERT_EQ(RootIds(match.Data().GameHistory()), (std::vector<int>{13}));
+  const std::string savedBefore = ReadFile(AutoSavePath());
+  const std::string stateBefore = Data::WriteState(match.Data());
+  const auto seat = match.Data().GetPlayerById("player_1");
+  const int coins = seat->NumCoins();
+  const auto square = seat->BoardPosition();
+  const int state = seat->LogicStateIndex();
+
+  // [30 {spend 31, fail 32}]
+  auto root = std::make_shared<StepAction>("player_1", 30, kMove);
+  root->SetActionId(30);
+  root->SetTimestamp(5.0);
+  auto spend = std::make_shared<SpendAction>("player_1");
+  spend->SetActionId(31);
+  root->AddConsequence(spend);
+  auto failing = std::make_shared<MatchTesting::FailingAction>();
+  failing->SetActionId(32);
+  root->AddConsequence(failing);
+  Journal().clear();
+  Testing::LogCapture log;
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(root)));
+  match.logic.Update(match.context);
+
+  EXPECT_EQ(Journal(), (Strings{"run 30", "spend"})) << "the first part of the tree did run";
+  EXPECT_TRUE(log.Contains("Could not run incoming action Vesko.Tests.StepAction: no such square"));
+  EXPECT_EQ(RootIds(match.Data().GameHistory()), (std::vector<int>{13}));
+  for (int id : {30, 31, 32}) EXPECT_EQ(match.Data().GameHistory().FindAction(id), nullptr) << id;
+  ASSERT_EQ(match.Data().GetPlayerById("player_1"), seat) << "the same seat object, put back";
+  EXPECT_EQ(seat->NumCoins(), coins);
+  EXPECT_EQ(seat->BoardPosition(), square);
+  EXPECT_EQ(seat->LogicStateIndex(), state);
+  EXPECT_FALSE(seat->Out());
+  EXPECT_FALSE(match.Data().WinnerPlayerId());
+  EXPECT_EQ(match.Data().ViriCardDeckPile()->Size(), 3);
+  EXPECT_TRUE(Data::ScoreController::ScoreEntries().empty());
+  EXPECT_FALSE(Data::ScoreController::WinnerId());
+  EXPECT_EQ(Data::WriteState(match.Data()), stateBefore);
+  EXPECT_EQ(ReadFile(AutoSavePath()), savedBefore);
+
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(14, 14))));
+  match.logic.Update(match.context);
+  EXPECT_EQ(RootIds(match.Data().GameHistory()), (std::vector<int>{13, 14}));
+  const std::string saved = ReadFile(AutoSavePath());
+  EXPECT_NE(saved.find(R"("m_ActionId":14)"), std::string::npos);
+  for (const char* id : {R"("m_ActionId":30)", R"("m_ActionId":31)", R"("m_ActionId":32)"})
+    EXPECT_EQ(saved.find(id), std::string::npos) << id;
+}
+
+// A peer can send a tree that trips one of the pipeline's invariants on this
+// device; it is undone and dropped like any failing tree, never thrown out of
+// the frame.
+class InvariantBreakingAction : public BaseAction {
+public:
+  ENGINE_JSON_TYPE("Vesko.Tests.InvariantBreakingAction, VeskoTests")
+  void Do(Data::GameData&, const DataStore::VeskoDataStore&, bool) override {
+    throw Action::ActionInvariantError("a consequence added after the run");
+  }
+};
+
+TEST_F(ActionPipelineTest, AReceivedActionThatBreaksAnInvariantIsUndoneAndTheFrameGoesOn) {
+  Engine::Json::TypeRegistry::Instance().Register<InvariantBreakingAction>();
+  RoomMatch match;
+  match.Start();
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(13, 13))));
+  for (int i = 0; i < 3; ++i) match.logic.Update(match.context);
+  const std::string stateBefore = Data::WriteState(match.Data());
+
+  auto root = std::make_shared<StepAction>("player_1", 30, kMove);
+  root->SetActionId(30);
+  root->SetTimestamp(5.0);
+  auto breaking = std::make_shared<InvariantBreakingAction>();
+  breaking->SetActionId(31);
+  root->AddConsequence(breaking);
+  Testing::LogCapture log;
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(root)));
+  EXPECT_NO_THROW(match.logic.Update(match.context));
+
+  EXPECT_TRUE(log.Contains("which breaks an invariant: a consequence added after the run"));
+  EXPECT_EQ(RootIds(match.Data().GameHistory()), (std::vector<int>{13}));
+  EXPECT_EQ(Data::WriteState(match.Data()), stateBefore);
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(14, 14))));
+  match.logic.Update(match.context);
+  EXPECT_EQ(RootIds(match.Data().GameHistory()), (std::vector<int>{13, 14})) << "the match goes on";
 }
 
 TEST_F(ActionPipelineTest, ReceivedIdsCarryTheActorNumberOfTheOrigin) {

@@ -4,9 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AppController.h"
+#include "game/host/IGameView.h"
+#include "game/host/LocalPlayNetworkHandler.h"
 #include "game/logic/MatchTestSupport.h"
-#include "net/localplay/LocalPlayNetworkHandler.h"
-#include "views/match/IGameView.h"
 
 namespace {
 

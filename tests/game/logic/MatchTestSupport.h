@@ -19,6 +19,7 @@
 #include "game/actions/PlayerAction.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/logic/BoardPhaseLogic.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -34,7 +35,6 @@
 #include "game/state/StateTestSupport.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
 #include "support/TestSupport.h"
 
 namespace MatchTesting {

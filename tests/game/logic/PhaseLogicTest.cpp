@@ -9,6 +9,7 @@
 #include "core/storage/SaveData.h"
 #include "frontend/ThemeSelectionView.h"
 #include "game/actions/ActionAddLobbyPlayer.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/MatchTestSupport.h"
 #include "ui/input/VeskoInputManager.h"
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "engine/runtime/Time.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/LoadGameTimeProvider.h"
 #include "game/logic/LocalTimeProvider.h"
 #include "game/logic/MultiplayerTimeProvider.h"
 #include "game/logic/SimulationTimeProvider.h"
-#include "net/IMultiplayerController.h"
 
 namespace {
 

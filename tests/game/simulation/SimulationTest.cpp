@@ -11,16 +11,23 @@
 #include <set>
 
 #include "core/filesystem/Application.h"
+#include "core/filesystem/File.h"
+#include "core/storage/savegame/FileSaveGameSystem.h"
+#include "core/storage/serializers/JsonSerializer.h"
+#include "engine/json/EnumInfo.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/ai/AIViriSheet.h"
 #include "game/content/ContentTypes.h"
 #include "game/simulation/SimulationRunner.h"
+#include "game/state/CoinLedgerSupport.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/LoadGameData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/PlayerScoreEntry.h"
+#include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "support/TestSupport.h"
 
@@ -37,11 +44,16 @@ Simulation::SimulationSettings Settings(int seats, EGameMode mode) {
   return settings;
 }
 
+// The longest of these matches takes about 320 updates; a rule that keeps a
+// match from ending fails at twice that, well before the tool's own limit.
+constexpr int kTestUpdateCap = 650;
+
 // With the finished state's text, which these tests compare.
 Simulation::MatchResult PlaySeed(int seats, EGameMode mode, int seed) {
   Simulation::RunOptions run;
   run.Seed = seed;
   run.WriteFinalJson = true;
+  run.MaxUpdates = kTestUpdateCap;
   return Simulation::Play(Settings(seats, mode), Simulation::LoadContent(), run);
 }
 
@@ -53,15 +65,17 @@ struct ModeCase {
 class SimulationModes : public ::testing::TestWithParam<ModeCase> {};
 
 // Every mode at the smallest and largest table: the match ends within the
-// limits, replays from its actions to the same state, and every accusation
-// names one card of each category.
+// limits, its coins add up, it replays from its actions to the same state,
+// and every accusation names one card of each category.
 TEST_P(SimulationModes, SeededMatchesEndAndReplayToTheSameState) {
   const auto [mode, seats] = GetParam();
   const std::uint64_t lateAnalyses = Vesko::AI::AIViriSheet::LateAnalyses();
+  int paidQuestions = 0;
   for (int seed = 1; seed <= 12; ++seed) {
     const auto result = PlaySeed(seats, mode, seed);
     ASSERT_TRUE(result.GameData->Ended()) << "seed " << seed;
-    EXPECT_LE(result.Updates, Simulation::kMaxUpdates);
+    EXPECT_EQ(CoinTesting::CoinsUnbalanced(*result.GameData), "") << "seed " << seed;
+    if (mode == EGameMode::Variant) paidQuestions += CoinTesting::KeyQuestionsPaid(*result.GameData);
     ASSERT_TRUE(result.WinnerPlayerId.has_value()) << "seed " << seed;
     EXPECT_GE(result.Accusations, 1);
     EXPECT_EQ(result.MalformedAccusations, 0);
@@ -81,6 +95,7 @@ TEST_P(SimulationModes, SeededMatchesEndAndReplayToTheSameState) {
   }
   // Neither the match nor its replay read a sheet changed since its last Evaluate.
   EXPECT_EQ(Vesko::AI::AIViriSheet::LateAnalyses(), lateAnalyses);
+  if (mode == EGameMode::Variant) EXPECT_GT(paidQuestions, 0) << "the coins were never tried";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SimulationModes,
@@ -95,6 +110,100 @@ TEST(Simulation, ASeedPlaysTheSameMatchByteForByte) {
     EXPECT_EQ(first.FinalJson, again.FinalJson);
     EXPECT_NE(first.FinalJson, PlaySeed(5, mode, 43).FinalJson);
   }
+}
+
+// "<seat>: <entry>" for each entry of the register, in scoring order.
+std::vector<std::string> ScoreLines(const Simulation::MatchResult& result) {
+  std::vector<std::string> lines;
+  for (const auto& entry : result.ScoreEntries) lines.push_back(entry->PlayerId + ": " + entry->ToString());
+  return lines;
+}
+
+// Two matches in one process, as vesko-sim and the headless game play them:
+// the second is scored on its own, even when something left an entry for
+// one of its seat ids in the register, and the register is empty after each.
+TEST(Simulation, EachMatchIsScoredOnAnEmptyRegister) {
+  using Vesko::Data::ScoreController;
+  const auto alone = PlaySeed(4, EGameMode::Classic, 2);
+  ASSERT_TRUE(alone.WinnerPlayerId);
+  ASSERT_FALSE(alone.ScoreEntries.empty());
+  EXPECT_EQ(alone.ScoredWinnerId, alone.WinnerPlayerId);
+  for (const auto& entry : alone.ScoreEntries) {
+    EXPECT_TRUE(entry->MadeAccusation) << "only accusers are scored before the post-game";
+    EXPECT_EQ(entry->Won, entry->PlayerId == *alone.WinnerPlayerId);
+  }
+  EXPECT_TRUE(ScoreController::ScoreEntries().empty());
+  EXPECT_FALSE(ScoreController::WinnerId());
+
+  const auto first = PlaySeed(4, EGameMode::Classic, 1);
+  ASSERT_FALSE(first.ScoreEntries.empty());
+  // A stale winner under one of the next match's seat ids.
+  ScoreController::CalculateIndividualScore(*first.GameData, *Simulation::LoadContent(), "player_1", true, {});
+  const auto second = PlaySeed(4, EGameMode::Classic, 2);
+  EXPECT_EQ(ScoreLines(second), ScoreLines(alone));
+  EXPECT_EQ(second.ScoredWinnerId, alone.WinnerPlayerId);
+  EXPECT_TRUE(ScoreController::ScoreEntries().empty());
+
+  // A replay scores its accusations again, on a register of its own.
+  ScoreController::CalculateIndividualScore(*first.GameData, *Simulation::LoadContent(), "player_1", true, {});
+  ASSERT_TRUE(Simulation::Replay(*alone.GameData, Simulation::LoadContent()));
+  EXPECT_TRUE(ScoreController::ScoreEntries().empty());
+  EXPECT_FALSE(ScoreController::WinnerId());
+}
+
+// Counts what the match asks of the save system.
+class CountingSaves : public Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Vesko::Data::LoadGameData> {
+public:
+  explicit CountingSaves(const std::string& folder)
+      : FileSaveGameSystem(std::make_shared<Qzt::Storage::Serializers::JsonSerializer<Vesko::Data::LoadGameData>>(
+                               Vesko::Data::StateJsonOptions()),
+                           folder, ".vz2") {}
+  int saves = 0;
+  int deletes = 0;
+
+protected:
+  void _SaveGame(const Vesko::Data::LoadGameData& data, const std::string& name) override {
+    ++saves;
+    FileSaveGameSystem::_SaveGame(data, name);
+  }
+  void _DeleteGame(const std::string& name) override {
+    ++deletes;
+    FileSaveGameSystem::_DeleteGame(name);
+  }
+};
+
+// A simulated match is never saved. Without a save system (as vesko-sim
+// runs) a match of every mode logs no error; with one, and the data folder,
+// pointing at an empty folder, the match never touches a save and the
+// folder stays empty.
+TEST(Simulation, AMatchWritesNoSaveAndLogsNoError) {
+  using Saves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Vesko::Data::LoadGameData>;
+  const auto content = Simulation::LoadContent();
+  const std::vector<EGameMode> modes{EGameMode::Classic, EGameMode::Variant, EGameMode::ViriCards};
+  Saves::Init(nullptr);
+  for (const auto mode : modes) {
+    Testing::LogCapture log;
+    const auto result = PlaySeed(4, mode, 11);
+    EXPECT_TRUE(result.GameData->Ended());
+    std::string first;
+    for (const auto& line : log.Lines())
+      if (line.level == Engine::LogLevel::Error && first.empty()) first = line.text;
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << Engine::Json::EnumToString(mode) << ", the first: " << first;
+  }
+
+  const std::string folder = Testing::NewTempSubdir("simulation-saves");
+  Qzt::FileSystem::Application::SetPersistentDataPath(folder);
+  auto saves = std::make_shared<CountingSaves>(folder + "/saves");
+  Saves::Init(saves);
+  for (const auto mode : modes) PlaySeed(4, mode, 11);
+  EXPECT_EQ(saves->saves, 0);
+  EXPECT_EQ(saves->deletes, 0);
+  std::string written;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (!entry.is_directory()) written += " " + entry.path().string();
+  EXPECT_EQ(written, "");
+  Saves::Init(nullptr);
+  Qzt::FileSystem::Application::ResetPersistentDataPath();
 }
 
 TEST(Simulation, ReplayShowsAStateThatIsNotWhatItsActionsGive) {
@@ -273,6 +382,31 @@ TEST(SimulationRunner, ABatchReportsEachMatchAndSavesItByItsSeed) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(options.SaveDir) / (std::to_string(seed) + ".vz2")));
   EXPECT_NE(out.str().find("seed 21 Classic 6 seats: "), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("matches per second"), std::string::npos);
+}
+
+// The replay check loads each recorded save as a player's save is loaded.
+TEST(SimulationRunner, TheGoldenCheckReplaysItsRecordsAndRefusesASaveWithAMemberTwice) {
+  using Qzt::FileSystem::File;
+  const std::string folder = Testing::NewTempSubdir("golden");
+  std::ostringstream recorded;
+  ASSERT_EQ(Vesko::Simulation::RecordGolden(folder, 5, recorded), 0) << recorded.str();
+  std::ostringstream checked;
+  EXPECT_EQ(Vesko::Simulation::CheckGolden(folder, checked), 0) << checked.str();
+
+  // A trailing "GameData":null once read as a save without its match.
+  const std::string save = folder + "/Classic_3_5.vz2";
+  std::string text = File::ReadAllText(save);
+  ASSERT_EQ(text.back(), '}');
+  text.insert(text.size() - 1, R"(,"GameData":null)");
+  File::WriteAllText(save, text);
+  std::ostringstream refused;
+  EXPECT_EQ(Vesko::Simulation::CheckGolden(folder, refused), 1);
+  EXPECT_NE(refused.str().find(
+                R"(Classic_3_5.vz2: cannot be read: JSON error at $.GameData: duplicate key "GameData" (line 1, column )"),
+            std::string::npos)
+      << refused.str();
+  EXPECT_NE(refused.str().find("Classic_6_5.vz2: ok"), std::string::npos) << refused.str();
+  EXPECT_EQ(File::ReadAllText(save), text) << "the refused save is left as it was";
 }
 
 }  // namespace

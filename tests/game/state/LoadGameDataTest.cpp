@@ -114,9 +114,15 @@ TEST_F(LoadGameDataTest, BadRecordsAreRefused) {
     change(j);
     return j.dump();
   };
+  auto repeat = [&](const std::string& at, const std::string& member) {
+    std::string text = good;
+    text.insert(text.find(at), member);
+    return text;
+  };
   struct Case {
     const char* name;
     std::string text;
+    const char* reason = "";
   } cases[] = {
       {"an unknown version", edit([](auto& j) { j["Version"] = 7; })},
       {"a game state of another class",
@@ -124,6 +130,11 @@ TEST_F(LoadGameDataTest, BadRecordsAreRefused) {
       {"a game state type outside the registry", edit([](auto& j) { j["GameData"]["$type"] = "Evil.Type, Evil"; })},
       {"a seat index beyond the seats", edit([](auto& j) { j["GameData"]["m_PlayOrder"][0] = 3; })},
       {"options of the wrong kind", edit([](auto& j) { j["Options"] = "quick"; })},
+      // A repeated member used to replace the first without a word.
+      {"a second game state, null", good.substr(0, good.size() - 1) + R"(,"GameData":null})",
+       R"(JSON error at $.GameData: duplicate key "GameData")"},
+      {"a play order twice", repeat("\"m_PlayOrder\"", R"("m_PlayOrder":[0,1,2],)"),
+       R"(JSON error at $.GameData.m_PlayOrder: duplicate key "m_PlayOrder")"},
   };
   for (const Case& c : cases) {
     LoadGameData target(Match(), Local());
@@ -131,6 +142,7 @@ TEST_F(LoadGameDataTest, BadRecordsAreRefused) {
     std::string error;
     EXPECT_FALSE(TryReadState(c.text, target, &error)) << c.name;
     EXPECT_NE(error, "") << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     EXPECT_EQ(WriteState(target), before) << c.name;
   }
 }
@@ -165,6 +177,16 @@ TEST_F(LoadGameDataTest, TheFileSaveSystemWritesCompactTypedJsonAndRefusesADamag
   EXPECT_THROW(Saves::LoadGame(name), Engine::Json::Error);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "m_PlayOrder"));
   EXPECT_TRUE(std::filesystem::exists(path)) << "the damaged save is left for inspection";
+
+  // A trailing "GameData":null once loaded as a save without its match, and no error.
+  const std::string repeated = text.substr(0, text.size() - 1) + R"(,"GameData":null})";
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << repeated;
+  log.Clear();
+  EXPECT_THROW(Saves::LoadGame(name), Engine::Json::Error);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, R"(JSON error at $.GameData: duplicate key "GameData")"));
+  std::ifstream kept(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), repeated)
+      << "the save is left as it was";
   Saves::Init(nullptr);
 }
 

@@ -5,12 +5,12 @@
 
 #include <random>
 
+#include "ViriSheetNotesTestSupport.h"
 #include "game/actions/BaseAction.h"
 #include "game/content/Score.h"
 #include "game/state/ScoreController.h"
 #include "game/state/SolutionScoreModeCalculator.h"
 #include "support/TestSupport.h"
-#include "ViriSheetNotesTestSupport.h"
 
 namespace {
 
@@ -70,13 +70,38 @@ void Accuse(GameData& gameData, ScoreControllerInstance& scores, const std::stri
 
 // [SECTION] Components
 
+// The solution is suspect 0, weapon 0 and room 0 (cards 0, 6 and 12 of the
+// 6 suspects, 6 weapons and 9 rooms). The rule the tables below are worked
+// out by hand against: a category earns CorrectSolution points for its
+// solution card only when that card is ticked and no other card of the
+// category is; marks other than a tick name nothing. Counting every ticked
+// solution card instead would let a sheet that ticks everything score in
+// full, so the rows that hedge say what that count would have been.
+
 struct AccusationCase {
   const char* name;
   GameCardSet accusation;
   int solutionCards;
   Component component;
+  const char* why;
 };
 void PrintTo(const AccusationCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<AccusationCase>& AccusationTable() {
+  static const std::vector<AccusationCase> table{
+      {"Correct", kSolution, 3, Component::CorrectAccusation,
+       "suspect 0, weapon 0, room 0: each category names its solution card alone"},
+      {"WrongRoom", Cards({Suspect(0), Weapon(0), Room(5)}), 2, Component::IncorrectAccusation,
+       "suspect and weapon right; room 5 is not room 0"},
+      {"WrongSuspect", Cards({Suspect(1), Weapon(0), Room(0)}), 2, Component::IncorrectAccusation,
+       "suspect 1 is not suspect 0; weapon and room right"},
+      {"AllWrong", Cards({Suspect(1), Weapon(1), Room(1)}), 0, Component::IncorrectAccusation,
+       "no card of the solution named"},
+      {"TwoRooms", Cards({Suspect(0), Weapon(0), Room(0), Room(3)}), 2, Component::IncorrectAccusation,
+       "rooms 0 and 3 hedge, so the rooms earn nothing (every ticked solution card: 3)"},
+  };
+  return table;
+}
 
 class ScoreOnAccusation : public ::testing::TestWithParam<AccusationCase> {};
 
@@ -90,7 +115,7 @@ TEST_P(ScoreOnAccusation, ScoresTheAccusedCardsAndTheOutcome) {
   const auto entry = scores.GetPlayerScoreEntry("p1");
   ASSERT_TRUE(entry);
   const int cardsScore = c.solutionCards * Value(Component::CorrectSolution);
-  EXPECT_EQ(entry->AccusationCardsScore, cardsScore);
+  EXPECT_EQ(entry->AccusationCardsScore, cardsScore) << c.why;
   EXPECT_EQ(entry->AccusationScore, Value(c.component));
   EXPECT_EQ(entry->FinalScore, cardsScore + Value(c.component));
   EXPECT_TRUE(entry->MadeAccusation);
@@ -100,23 +125,64 @@ TEST_P(ScoreOnAccusation, ScoresTheAccusedCardsAndTheOutcome) {
   EXPECT_TRUE(log.Contains("Calculated score for p1: " + entry->ToString()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScoreOnAccusation,
-    ::testing::Values(
-        AccusationCase{"Correct", kSolution, 3, Component::CorrectAccusation},
-        AccusationCase{"WrongRoom", Cards({Suspect(0), Weapon(0), Room(5)}), 2, Component::IncorrectAccusation},
-        AccusationCase{"AllWrong", Cards({Suspect(1), Weapon(1), Room(1)}), 0, Component::IncorrectAccusation},
-        // A set naming two rooms names neither.
-        AccusationCase{"TwoRooms", Cards({Suspect(0), Weapon(0), Room(0), Room(3)}), 2,
-                       Component::IncorrectAccusation}),
-    [](const ::testing::TestParamInfo<AccusationCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ScoreOnAccusation, ::testing::ValuesIn(AccusationTable()),
+                         [](const ::testing::TestParamInfo<AccusationCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct SheetCase {
   const char* name;
   std::vector<Vesko::Utils::BitSet32> envelope;
   int solutionCards;
+  const char* why;
 };
 void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<SheetCase>& SheetTable() {
+  static const std::vector<SheetCase> table{
+      {"Empty", Envelope({}), 0, "nothing ticked"},
+      {"TwoRightOneWrong", Envelope({Suspect(0), Weapon(0), Room(4)}), 2,
+       "suspect 0 and weapon 0 alone in their categories; room 4 is not room 0"},
+      {"AllRightWithOtherMarks", Envelope({Suspect(0), Weapon(0), Room(0)}, kEye | Number(2)), 3,
+       "an eye and a number beside a tick leave it a tick"},
+      {"CrossesAreNoTicks",
+       [] {
+         auto cells = Envelope({Suspect(0)});
+         cells[Weapon(0)] = kCross;
+         cells[Room(0)] = kQuestion;
+         return cells;
+       }(),
+       1, "only suspect 0 is ticked; a cross and a question mark name nothing"},
+      {"HesitantTickIsNoTick",
+       [] {
+         auto cells = Envelope({Weapon(0), Room(0)});
+         cells[Suspect(0)] = kHesitantTick;
+         return cells;
+       }(),
+       2, "weapon 0 and room 0 ticked; suspect 0 only hesitantly"},
+      {"EveryCardTicked", Envelope({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), 0,
+       "6, 6 and 9 ticks: no category names one card (every ticked solution card: 3)"},
+      {"HedgedWeapon", Envelope({Suspect(0), Weapon(0), Weapon(3), Room(0)}), 2,
+       "weapons 0 and 3 hedge; suspect and room alone and right (every ticked solution card: 3)"},
+      {"CrossBesideTheTick",
+       [] {
+         auto cells = Envelope({Suspect(0), Room(0), Room(5)});
+         cells[Suspect(1)] = kCross;
+         return cells;
+       }(),
+       1, "a cross on suspect 1 does not hedge suspect 0; rooms 0 and 5 do (every ticked solution card: 2)"},
+      {"WrongCardsAlone", Envelope({Suspect(2), Weapon(4), Room(8)}), 0, "one card per category, none of them right"},
+      // A sheet of the wrong size from a peer reads only the cells it has.
+      {"ShortSheet",
+       [] {
+         auto cells = Envelope({Suspect(0), Weapon(0)});
+         cells.resize(Weapon(0) + 1);
+         return cells;
+       }(),
+       2, "suspect 0 and weapon 0 ticked; the sheet ends before the rooms"},
+  };
+  return table;
+}
 
 class ScoreFromSheet : public ::testing::TestWithParam<SheetCase> {};
 
@@ -127,36 +193,16 @@ TEST_P(ScoreFromSheet, CountsOnlySolutionCardsNamedAloneInTheirCategory) {
   scores.CalculateIndividualScore(*gameData, Store(), "p2", false, c.envelope);
   const auto entry = scores.GetPlayerScoreEntry("p2");
   ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->AccusationCardsScore, c.solutionCards * Value(Component::CorrectSolution));
+  EXPECT_EQ(entry->AccusationCardsScore, c.solutionCards * Value(Component::CorrectSolution)) << c.why;
   EXPECT_EQ(entry->AccusationScore, Value(Component::NoAccusation));
   EXPECT_FALSE(entry->MadeAccusation);
   EXPECT_FALSE(scores.WinnerId());
   const SolutionScoreModeCalculator calculator(*gameData, Store(), "p2", c.envelope);
-  EXPECT_EQ(calculator.GetNumberCorrectCirclesInViriSheet(), c.solutionCards);
+  EXPECT_EQ(calculator.GetNumberCorrectCirclesInViriSheet(), c.solutionCards) << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScoreFromSheet,
-    ::testing::Values(SheetCase{"Empty", Envelope({}), 0},
-                      SheetCase{"TwoRightOneWrong", Envelope({Suspect(0), Weapon(0), Room(4)}), 2},
-                      SheetCase{"AllRightWithOtherMarks", Envelope({Suspect(0), Weapon(0), Room(0)}, kEye | Number(2)), 3},
-                      SheetCase{"CrossesAreNoTicks", [] {
-                                  auto cells = Envelope({Suspect(0)});
-                                  cells[Weapon(0)] = kCross;
-                                  cells[Room(0)] = kQuestion;
-                                  return cells;
-                                }(), 1},
-                      // Ticking every candidate names no solution card.
-                      SheetCase{"EveryCardTicked", Envelope({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                                                             17, 18, 19, 20}), 0},
-                      SheetCase{"HedgedWeapon", Envelope({Suspect(0), Weapon(0), Weapon(3), Room(0)}), 2},
-                      // A sheet of the wrong size from a peer reads only the cells it has.
-                      SheetCase{"ShortSheet", [] {
-                                  auto cells = Envelope({Suspect(0), Weapon(0)});
-                                  cells.resize(Weapon(0) + 1);
-                                  return cells;
-                                }(), 2}),
-    [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ScoreFromSheet, ::testing::ValuesIn(SheetTable()),
+                         [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreController, ASeatThatNeverAccusedGetsNoAccusationEvenWithAPerfectSheet) {
   auto gameData = MakeMatch(Hands(), kSolution);
@@ -227,10 +273,13 @@ TEST(PlayerScoreEntry, TextForm) {
 
 // [SECTION] Whole games
 
-// Seeded games: seats accuse at random turns (right or wrong) until one is
-// right or all are out; then every seat hands in a random envelope column.
-// The entries must equal what the facts give, computed here independently.
-TEST(ScoreController, EntriesEqualARecomputationFromTheGamesFacts) {
+// Seeded games: seats accuse at random turns with a row of the accusation
+// table until one is right or all are out; then every seat hands in a row
+// of the sheet table. Each entry must carry its row's hand-worked values,
+// the accusers keeping the entry of their accusation.
+TEST(ScoreController, EntriesOfWholeGamesCarryTheirRowsValues) {
+  const auto& accusations = AccusationTable();
+  const auto& sheets = SheetTable();
   for (unsigned seed = 1; seed <= 40; ++seed) {
     std::mt19937 rng(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -238,72 +287,41 @@ TEST(ScoreController, EntriesEqualARecomputationFromTheGamesFacts) {
     ScoreControllerInstance scores;
     const int numSeats = 4;
 
-    std::map<std::string, GameCardSet> accused;
+    std::map<std::string, const AccusationCase*> accused;
     std::optional<std::string> winner;
     for (int turn = 0; turn < 40 && !winner && static_cast<int>(accused.size()) < numSeats; ++turn) {
       const std::string seat = SeatId(turn % numSeats);
       gameData->RegisterAction(std::make_shared<OtherAction>());
       if (accused.count(seat) || pick(0, 3) != 0) continue;
-      const GameCardSet accusation = pick(0, 2) == 0 ? kSolution
-                                                     : Cards({pick(0, 1) ? Suspect(0) : Suspect(pick(1, 5)),
-                                                              pick(0, 1) ? Weapon(0) : Weapon(pick(1, 5)),
-                                                              pick(0, 1) ? Room(0) : Room(pick(1, 8))});
-      accused[seat] = accusation;
-      if (accusation == kSolution) winner = seat;
-      Accuse(*gameData, scores, seat, accusation);
+      const AccusationCase& row = accusations[static_cast<std::size_t>(pick(0, static_cast<int>(accusations.size()) - 1))];
+      accused[seat] = &row;
+      if (row.accusation == kSolution) winner = seat;
+      Accuse(*gameData, scores, seat, row.accusation);
     }
 
-    std::map<std::string, std::vector<Vesko::Utils::BitSet32>> handedIn;
+    std::map<std::string, const SheetCase*> handedIn;
     for (int s = 0; s < numSeats; ++s) {
       const std::string seat = SeatId(s);
-      std::vector<Vesko::Utils::BitSet32> cells(21);
-      for (int card = 0; card < 21; ++card)
-        if (pick(0, 4) == 0) cells[card] = pick(0, 1) ? kTick : kCross;
-      for (int card : {Suspect(0), Weapon(0), Room(0)})
-        if (pick(0, 1)) cells[card] = kTick;
-      handedIn[seat] = cells;
+      const SheetCase& row = sheets[static_cast<std::size_t>(pick(0, static_cast<int>(sheets.size()) - 1))];
+      handedIn[seat] = &row;
       const auto player = gameData->GetPlayerById(seat);
-      scores.CalculateIndividualScore(*gameData, Store(), seat, accused.count(seat) && !player->Out(), cells);
+      scores.CalculateIndividualScore(*gameData, Store(), seat, accused.count(seat) && !player->Out(), row.envelope);
     }
 
-    // Independent recomputation: per category, the solution card counts when
-    // it is the only card of the category the seat named.
-    const std::vector<std::vector<int>> categories = {{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11},
-                                                      {12, 13, 14, 15, 16, 17, 18, 19, 20}};
-    auto named = [&](auto isNamed) {
-      int count = 0;
-      for (const auto& category : categories) {
-        int namedCards = 0;
-        bool solutionNamed = false;
-        for (int card : category) {
-          if (!isNamed(card)) continue;
-          ++namedCards;
-          solutionNamed = solutionNamed || kSolution.Contains(GameCardId(std::int64_t{1} << card));
-        }
-        if (namedCards == 1 && solutionNamed) ++count;
-      }
-      return count;
-    };
     ASSERT_EQ(scores.ScoreEntries().size(), static_cast<std::size_t>(numSeats)) << "seed " << seed;
     for (int s = 0; s < numSeats; ++s) {
       const std::string seat = SeatId(s);
-      int cards = 0;
-      Component component = Component::NoAccusation;
-      if (accused.count(seat)) {
-        const GameCardSet set = accused[seat];
-        cards = named([&](int card) { return set.Contains(GameCardId(std::int64_t{1} << card)); });
-        component = set == kSolution ? Component::CorrectAccusation : Component::IncorrectAccusation;
-      } else {
-        const auto& cells = handedIn[seat];
-        cards = named([&](int card) { return (cells[card].RawValue() & kTick) != 0; });
-      }
+      const bool accuser = accused.count(seat) == 1;
+      const int cards = accuser ? accused[seat]->solutionCards : handedIn[seat]->solutionCards;
+      const Component component = accuser ? accused[seat]->component : Component::NoAccusation;
+      const std::string row = accuser ? accused[seat]->name : handedIn[seat]->name;
       const auto entry = scores.GetPlayerScoreEntry(seat);
       ASSERT_TRUE(entry) << "seed " << seed << " seat " << seat;
       const int cardPoints = cards * Value(Component::CorrectSolution);
-      EXPECT_EQ(entry->AccusationCardsScore, cardPoints) << "seed " << seed << " seat " << seat;
-      EXPECT_EQ(entry->AccusationScore, Value(component)) << "seed " << seed << " seat " << seat;
+      EXPECT_EQ(entry->AccusationCardsScore, cardPoints) << "seed " << seed << " seat " << seat << " row " << row;
+      EXPECT_EQ(entry->AccusationScore, Value(component)) << "seed " << seed << " seat " << seat << " row " << row;
       EXPECT_EQ(entry->FinalScore, cardPoints + Value(component)) << "seed " << seed << " seat " << seat;
-      EXPECT_EQ(entry->MadeAccusation, accused.count(seat) == 1) << "seed " << seed << " seat " << seat;
+      EXPECT_EQ(entry->MadeAccusation, accuser) << "seed " << seed << " seat " << seat;
       EXPECT_EQ(entry->Won, winner == seat) << "seed " << seed << " seat " << seat;
     }
     EXPECT_EQ(scores.WinnerId(), winner) << "seed " << seed;

@@ -36,6 +36,8 @@ TEST(RandomWeighted, PicksTheStretchThatHoldsTheDraw) {
       {"draw of zero skips leading zero weights", {0, 0, 2, 1}, 0.0, 2},
       {"zero weight is never picked", {1, 0, 1}, 0.75, 2},
       {"negative weights own nothing", {-5, 2, 2}, 0.0, 1},
+      {"nor do they shrink the others' range", {-5, 2, 2}, 0.75, 2},
+      {"nor does not-a-number", {nan, 1, 3}, 0.5, 2},
       {"not-a-number owns nothing", {nan, 1}, 0.0, 1},
       {"single item", {4}, 0.999, 0},
   };

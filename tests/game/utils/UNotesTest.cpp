@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "../state/ViriSheetNotesTestSupport.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/platform/Screen.h"
 #include "game/ai/AIViriSheet.h"
 #include "game/logic/GameContext.h"
 #include "game/state/LocalGameData.h"
 #include "game/utils/UNotes.h"
 #include "support/TestSupport.h"
-#include "../state/ViriSheetNotesTestSupport.h"
 
 namespace {
 
@@ -241,15 +240,6 @@ TEST(UNotes, FourByThreeCoversRatiosUpTo148) {
   const std::pair<float, bool> cases[] = {{1.33f, true}, {1.25f, true}, {1.48f, true}, {1.49f, false},
                                           {1.5f, false}, {1.6f, false}, {1.78f, false}, {0.56f, true}};
   for (const auto& [ratio, expected] : cases) EXPECT_EQ(U::IsInFourByThree(ratio), expected) << ratio;
-
-  const std::tuple<int, int, bool> screens[] = {{1024, 768, true}, {1440, 960, false}, {1920, 1080, false},
-                                                {2400, 1080, false}, {1080, 1920, true}};
-  for (const auto& [width, height, expected] : screens) {
-    Engine::Screen::SetHeadlessSize(width, height);
-    EXPECT_EQ(U::IsInFourByThree(), expected) << width << "x" << height;
-    EXPECT_EQ(U::IsViriSheetOnlyHasOverviewMode(), expected);
-  }
-  Engine::Screen::ResetForTests();
   EXPECT_FALSE(U::IsViriSheetEditModeDisabledForCompanionApp());
 }
 

@@ -5,10 +5,10 @@
 #include "UPlayersTestSupport.h"
 #include "app/AppController.h"
 #include "core/logging/M.h"
+#include "game/host/IGameView.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "support/TestSupport.h"
 #include "ui/menus/MenuFactory.h"
-#include "views/match/IGameView.h"
 
 namespace Vesko {
 namespace {

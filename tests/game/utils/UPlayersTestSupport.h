@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "game/content/VeskoDataStore.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
-#include "net/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace UPlayersTesting {

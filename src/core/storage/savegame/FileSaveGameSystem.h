@@ -7,6 +7,7 @@
 
 #include "core/filesystem/Directory.h"
 #include "core/filesystem/File.h"
+#include "core/logging/M.h"
 #include "core/storage/savegame/SaveGameSystem.h"
 
 namespace Qzt::Storage::SaveGameSystem {
@@ -30,7 +31,13 @@ protected:
       return;
     }
     for (const std::string& path : FileSystem::Directory::GetFiles(m_SaveGamesDirectory)) {
-      if (FileSystem::File::IsAtomicWriteTemporary(path)) FileSystem::File::Delete(path);
+      if (!_IsTemporaryOfASave(path)) continue;
+      try {
+        FileSystem::File::Delete(path);
+      } catch (const std::exception& e) {
+        // A leftover that cannot go is harmless: it is never listed or read.
+        QztLogger::M::LogWarning("FileSaveGameSystem", "Could not remove the unfinished save " + path + ": " + e.what());
+      }
     }
   }
   // Serialised before the file is touched, and written through a rename: a
@@ -58,6 +65,23 @@ protected:
       if (!FileSystem::File::IsAtomicWriteTemporary(path)) names.push_back(std::move(path));
     }
     return names;
+  }
+
+  // Only what our own atomic writes leave of "<name><extension>": other files
+  // that happen to look like temporaries are not ours to remove.
+  bool _IsTemporaryOfASave(const std::string& path) const {
+    if (!FileSystem::File::IsAtomicWriteTemporary(path)) return false;
+    const std::string stem = path.substr(0, path.size() - std::string(".tmp-XXXXXX").size());
+    return stem.size() > m_SaveFileExtension.size() &&
+           stem.compare(stem.size() - m_SaveFileExtension.size(), m_SaveFileExtension.size(), m_SaveFileExtension) == 0;
+  }
+
+  std::string _KeepCopy(const std::string& name) override {
+    const std::string path = SavePath(name);
+    if (!FileSystem::File::Exists(path)) return {};
+    const std::string kept = path + "backup";
+    FileSystem::File::WriteAllBytesAtomic(kept, FileSystem::File::ReadAllBytes(path));
+    return kept;
   }
 
 private:

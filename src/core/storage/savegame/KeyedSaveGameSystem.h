@@ -77,6 +77,16 @@ protected:
 
   std::vector<std::string> _GetSaveNames() override { return ReadKeyList(); }
 
+  // Under the key + "backup", which is not in the key list.
+  std::string _KeepCopy(const std::string& name) override {
+    const std::string key = m_KeyPrefix + name;
+    if (!_StoreHasKey(key)) return {};
+    const std::string kept = key + "backup";
+    _StoreSetString(kept, _StoreGetString(key));
+    _StoreFlush();
+    return kept;
+  }
+
   std::string m_KeyPrefix;
 
 private:

@@ -2,6 +2,8 @@
 // Keyed saves in the installed PersistentStorage (the web build); a save is
 // made durable with PersistentStorage::Save.
 
+#include <stdexcept>
+
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/savegame/KeyedSaveGameSystem.h"
 
@@ -19,7 +21,9 @@ protected:
     PersistentStorage::SetString(key, value);
   }
   void _StoreDeleteKey(const std::string& key) override { PersistentStorage::DeleteKey(key); }
-  void _StoreFlush() override { PersistentStorage::Save(); }
+  void _StoreFlush() override {
+    if (!PersistentStorage::Save()) throw std::runtime_error("SaveGameSystem: the key-value store could not be written");
+  }
 };
 
 }  // namespace Qzt::Storage::SaveGameSystem

@@ -19,7 +19,9 @@ protected:
     Engine::Prefs::SetString(key, value);
   }
   void _StoreDeleteKey(const std::string& key) override { Engine::Prefs::DeleteKey(key); }
-  void _StoreFlush() override { Engine::Prefs::Save(); }
+  void _StoreFlush() override {
+    if (!Engine::Prefs::Save()) throw std::runtime_error("SaveGameSystem: the preference store could not be written");
+  }
 };
 
 }  // namespace Qzt::Storage::SaveGameSystem

@@ -54,4 +54,16 @@ void SaveGameNames::LogLoadFailed(std::string_view name, std::string_view error)
                       "LoadGame: could not load the save '" + Printable(name) + "': " + std::string(error));
 }
 
+void SaveGameNames::LogKept(std::string_view name, std::string_view keptAt) {
+  QztPlugin::LogWarning("SaveGameSystem", "The save '" + Printable(name) +
+                                              "' did not load whole; its original was kept as " + std::string(keptAt) +
+                                              " before it is written over");
+}
+
+void SaveGameNames::LogKeepFailed(std::string_view name, std::string_view error) {
+  QztPlugin::LogError("SaveGameSystem", "The save '" + Printable(name) +
+                                            "' did not load whole and its original could not be kept beside it (" +
+                                            std::string(error) + "); it is not written over");
+}
+
 }  // namespace Qzt::Storage::SaveGameSystem

@@ -21,6 +21,8 @@ public:
   // Logs the refusal through the logger and returns the text logged.
   static std::string LogRefused(std::string_view operation, std::string_view name, std::string_view problem);
   static void LogLoadFailed(std::string_view name, std::string_view error);
+  static void LogKept(std::string_view name, std::string_view keptAt);
+  static void LogKeepFailed(std::string_view name, std::string_view error);
 };
 
 }  // namespace Qzt::Storage::SaveGameSystem

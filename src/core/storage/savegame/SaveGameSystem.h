@@ -6,9 +6,16 @@
 // Failures to load (a missing file, bytes or JSON the reader rejects) are
 // logged and thrown on to the caller, which decides; a refused name is
 // logged, and thrown as std::invalid_argument from LoadGame only.
+//
+// A save that did not load whole (it failed to load, or its reader left
+// part of it out) is kept: before the next SaveGame or DeleteGame of that
+// name in this process, its stored bytes are copied beside it (the file
+// handler: <save path>backup, replacing an older copy). When that copy
+// cannot be made, the save is not written over either.
 
 #include <exception>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,7 +34,9 @@ public:
 
   // --- facade -----------------------------------------------------------------
   // Installs the handler for T (replacing an earlier one) and initialises it.
+  // Saves marked to be kept belonged to the old handler and are forgotten.
   static void Init(std::shared_ptr<SaveGameSystem<T>> saveGameSystemHandler) {
+    s_KeepBeforeWritingOver.clear();
     s_SaveGameSystemHandler = std::move(saveGameSystemHandler);
     if (s_SaveGameSystemHandler) s_SaveGameSystemHandler->_Init();
   }
@@ -39,6 +48,7 @@ public:
       SaveGameNames::LogRefused("SaveGame", name, *problem);
       return;
     }
+    _KeepIfAsked(name);
     Required()._SaveGame(gameData, name);
   }
   // Null when the bytes hold no record (an empty save).
@@ -51,6 +61,7 @@ public:
       // Logged here as well, so a damaged save is on record even where the
       // caller only shows a message; the save itself is left untouched.
       SaveGameNames::LogLoadFailed(name, e.what());
+      KeepBeforeWritingOver(name);
       throw;
     }
   }
@@ -59,6 +70,7 @@ public:
       SaveGameNames::LogRefused("DeleteGame", name, *problem);
       return;
     }
+    _KeepIfAsked(name);
     Required()._DeleteGame(name);
   }
   static bool SaveExists(const std::string& name) {
@@ -70,6 +82,13 @@ public:
   }
   static std::vector<std::string> GetSaveNames() { return Required()._GetSaveNames(); }
 
+  // The save of that name did not load whole: keep its stored bytes beside
+  // it before anything writes over it or deletes it.
+  static void KeepBeforeWritingOver(const std::string& name) {
+    if (!name.empty()) s_KeepBeforeWritingOver.insert(name);
+  }
+  static bool KeepsBeforeWritingOver(const std::string& name) { return s_KeepBeforeWritingOver.count(name) > 0; }
+
 protected:
   // --- handler steps ----------------------------------------------------------
   virtual void _Init() = 0;
@@ -78,6 +97,9 @@ protected:
   virtual void _DeleteGame(const std::string& name) = 0;
   virtual bool _SaveExists(const std::string& name) = 0;
   virtual std::vector<std::string> _GetSaveNames() = 0;
+  // Copies the stored save beside itself, replacing an older copy; where it
+  // went, or empty when there is no such save.
+  virtual std::string _KeepCopy(const std::string& name) = 0;
 
   static std::string NameOrDefault(const std::string& name) {
     return name.empty() ? SaveGameNames::DefaultName() : name;
@@ -94,7 +116,21 @@ private:
     return *s_SaveGameSystemHandler;
   }
 
+  static void _KeepIfAsked(const std::string& name) {
+    if (!KeepsBeforeWritingOver(name)) return;
+    try {
+      const std::string kept = Required()._KeepCopy(name);
+      if (!kept.empty()) SaveGameNames::LogKept(name, kept);
+    } catch (const std::exception& e) {
+      // The mark stays: the save is written over only once its copy exists.
+      SaveGameNames::LogKeepFailed(name, e.what());
+      throw;
+    }
+    s_KeepBeforeWritingOver.erase(name);
+  }
+
   static inline std::shared_ptr<SaveGameSystem<T>> s_SaveGameSystemHandler;
+  static inline std::set<std::string> s_KeepBeforeWritingOver;
 };
 
 }  // namespace Qzt::Storage::SaveGameSystem

@@ -319,29 +319,43 @@ std::shared_ptr<const IDeductionStrategy> AIComponentFactory::CreateDeductionStr
   return made->front();
 }
 
-std::shared_ptr<AIStrategy> AIComponentFactory::Build(const DataStore::AIConfig& config, std::string& error) {
+std::shared_ptr<AIStrategy> AIComponentFactory::Build(const DataStore::AIConfig& config, std::string& error,
+                                                      std::string* failedField) {
   auto strategy = std::make_shared<AIStrategy>();
   strategy->Name = config.Name;
-  const bool built =
-      AddInstances(strategy->DeductionStrategies, kDeductionStrategies, config.DeductionStrategies,
-                   config.DeductionStrategiesParameters, error) &&
-      AddInstances(strategy->UtilityEvaluators, kUtilityEvaluators, config.UtilityEvaluators,
-                   config.UtilityEvaluatorsParameters, error) &&
-      AddInstances(strategy->OutcomeEstimators, kOutcomeEstimators, config.OutcomeEstimators,
-                   config.OutcomeEstimatorsParameters, error) &&
-      AddInstances(strategy->ReachabilityEstimators, kReachabilityEstimators, config.ReachabilityEstimators,
-                   config.ReachabilityEstimatorsParameters, error) &&
-      AddInstances(strategy->SuggestionEvaluators, kSuggestionEvaluators, config.SuggestionEvaluators,
-                   config.SuggestionEvaluatorsParameters, error) &&
-      SetFirstInstance(strategy->SuggestionPicker, kSuggestionPickers, config.SuggestionPicker,
-                       config.SuggestionPickerParameters, error) &&
-      SetFirstInstance(strategy->ResponsePicker, kResponsePickers, config.ResponsePicker,
-                       config.ResponsePickerParameters, error) &&
-      SetFirstInstance(strategy->LocationPicker, kLocationPickers, config.LocationPicker,
-                       config.LocationPickerParameters, error) &&
-      SetFirstInstance(strategy->AccusationAnalysis, kAccusationAnalyses, config.AccusationAnalysis,
-                       config.AccusationAnalysisParameters, error);
-  if (!built) return nullptr;
+  // The family's column leads the reason, so the content build can point at its line.
+  const auto fail = [&](const char* column) -> std::shared_ptr<AIStrategy> {
+    error = std::string(column) + ": " + error;
+    if (failedField) *failedField = column;
+    return nullptr;
+  };
+  if (!AddInstances(strategy->DeductionStrategies, kDeductionStrategies, config.DeductionStrategies,
+                    config.DeductionStrategiesParameters, error))
+    return fail("DeductionStrategies");
+  if (!AddInstances(strategy->UtilityEvaluators, kUtilityEvaluators, config.UtilityEvaluators,
+                    config.UtilityEvaluatorsParameters, error))
+    return fail("UtilityEvaluators");
+  if (!AddInstances(strategy->OutcomeEstimators, kOutcomeEstimators, config.OutcomeEstimators,
+                    config.OutcomeEstimatorsParameters, error))
+    return fail("OutcomeEstimators");
+  if (!AddInstances(strategy->ReachabilityEstimators, kReachabilityEstimators, config.ReachabilityEstimators,
+                    config.ReachabilityEstimatorsParameters, error))
+    return fail("ReachabilityEstimators");
+  if (!AddInstances(strategy->SuggestionEvaluators, kSuggestionEvaluators, config.SuggestionEvaluators,
+                    config.SuggestionEvaluatorsParameters, error))
+    return fail("SuggestionEvaluators");
+  if (!SetFirstInstance(strategy->SuggestionPicker, kSuggestionPickers, config.SuggestionPicker,
+                        config.SuggestionPickerParameters, error))
+    return fail("SuggestionPicker");
+  if (!SetFirstInstance(strategy->ResponsePicker, kResponsePickers, config.ResponsePicker,
+                        config.ResponsePickerParameters, error))
+    return fail("ResponsePicker");
+  if (!SetFirstInstance(strategy->LocationPicker, kLocationPickers, config.LocationPicker,
+                        config.LocationPickerParameters, error))
+    return fail("LocationPicker");
+  if (!SetFirstInstance(strategy->AccusationAnalysis, kAccusationAnalyses, config.AccusationAnalysis,
+                        config.AccusationAnalysisParameters, error))
+    return fail("AccusationAnalysis");
   strategy->ViriCardPicker = std::make_shared<ViriCardPicker>();
   return strategy;
 }

@@ -32,8 +32,10 @@ class IDeductionStrategy;
 class AIComponentFactory {
 public:
   // The whole strategy, named after the record. Null on failure, with the
-  // reason in error.
-  static std::shared_ptr<AIStrategy> Build(const DataStore::AIConfig& config, std::string& error);
+  // reason in error ("<family column>: <component>: <why>") and, when asked
+  // for, the family column that failed in failedField.
+  static std::shared_ptr<AIStrategy> Build(const DataStore::AIConfig& config, std::string& error,
+                                           std::string* failedField = nullptr);
 
   // The rule of a member; null for a value that names none.
   static std::shared_ptr<const IDeductionStrategy> CreateDeductionStrategy(DataStore::EAIDeductionStrategy rule);

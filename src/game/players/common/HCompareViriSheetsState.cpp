@@ -1,6 +1,7 @@
 #include "game/players/common/HCompareViriSheetsState.h"
 
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/StateEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
 

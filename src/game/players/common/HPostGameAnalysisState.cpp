@@ -7,6 +7,8 @@
 #include "app/tasks/CleanCurrentGameAndGoToCaseFileProgressTask.h"
 #include "core/logging/M.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/StateEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
 

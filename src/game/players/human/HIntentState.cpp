@@ -2,6 +2,7 @@
 
 #include "core/logging/M.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/StateEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 

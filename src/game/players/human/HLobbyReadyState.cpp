@@ -2,6 +2,7 @@
 
 #include "game/actions/ActionSetLobbyPlayerState.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/EPlayerState.h"

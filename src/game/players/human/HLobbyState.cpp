@@ -20,6 +20,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/content/ViriSheetAssistantMode.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/EPlayerState.h"
@@ -32,6 +33,7 @@
 #include "ui/menus/LobbyMenus.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
+#include "vocabulary/LocKeys.h"
 
 namespace Vesko::Logic {
 
@@ -42,7 +44,7 @@ namespace {
 
 constexpr const char* kLogChannel = "HLobbyState";
 constexpr const char* kMenuContext = "frontend";
-constexpr const char* kInviteTerm = "GeneralFrontend/Text/InviteDescription";
+constexpr const char* kInviteTerm = LocKeys::GeneralFrontend::TEXT_INVITE_DESCRIPTION;
 
 void ShowMenu(const std::shared_ptr<UI::MenuSystem::Menu>& menu) {
   if (UI::MenuSystem::MenuManager* manager = UI::MenuSystem::MenuManager::Instance()) manager->Show(menu);

@@ -4,10 +4,11 @@
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "views/board/BoardView.h"
-#include "views/match/IGameView.h"
 
 namespace Vesko::Logic {
 

@@ -3,13 +3,14 @@
 #include "core/logging/M.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/actions/ActionSuggestionReply.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
-#include "game/state/GameData.h"
-#include "game/state/PlayerData.h"
-#include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
 
 namespace Vesko::Logic {
 

@@ -2,15 +2,16 @@
 
 #include "core/logging/M.h"
 #include "game/actions/ActionRollDice.h"
+#include "game/actions/DiceRollReplayData.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/FeedbackRollDiceViewInvalidRoll.h"
+#include "game/host/DiceController.h"
+#include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
-#include "presentation/FeedbackController.h"
-#include "views/board/DiceRollReplayData.h"
-#include "views/match/DiceController.h"
-#include "views/match/FeedbackRollDiceViewInvalidRoll.h"
-#include "views/match/IGameView.h"
 
 namespace Vesko::Logic {
 

@@ -5,11 +5,12 @@
 #include "game/actions/ActionViriCardPickedSingleCardToBeRevealed.h"
 #include "game/actions/ViriCardChoiceActions.h"
 #include "game/content/ViriCard.h"
-#include "game/state/GameCardSet.h"
-#include "game/state/GameData.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
+#include "game/state/GameCardSet.h"
+#include "game/state/GameData.h"
 
 namespace Vesko::Logic {
 

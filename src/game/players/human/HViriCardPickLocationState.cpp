@@ -3,10 +3,10 @@
 #include "game/actions/ViriCardChoiceActions.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "views/board/BoardView.h"
-#include "views/match/IGameView.h"
 
 namespace Vesko::Logic {
 

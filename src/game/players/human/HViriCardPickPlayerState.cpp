@@ -2,10 +2,11 @@
 
 #include "core/logging/M.h"
 #include "game/actions/ActionSetPlayerStates.h"
-#include "game/state/GameData.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
+#include "game/state/GameData.h"
 
 namespace Vesko::Logic {
 

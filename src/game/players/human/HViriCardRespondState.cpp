@@ -2,12 +2,13 @@
 
 #include "core/logging/M.h"
 #include "game/actions/ActionShowCardForViriCard.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameCardSet.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "game/events/EventDispatcherRegistry.h"
-#include "game/logic/GameContext.h"
-#include "game/players/common/SeatStateSupport.h"
 
 namespace Vesko::Logic {
 

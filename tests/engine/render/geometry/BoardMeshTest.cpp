@@ -8,11 +8,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "BoardTestGrid.h"
 #include "MeshChecks.h"
-#include "support/TestSupport.h"
+#include "engine/geometry/BoardTestGrid.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/geometry/BoardMesh.h"
+#include "support/TestSupport.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,17 +81,6 @@ protected:
     return rt;
   }
 
-  // The screen picture, or null (with a note) where there is no GL.
-  std::shared_ptr<Texture2D> Shot() {
-    if (!HasPixels()) {
-      std::printf("No OpenGL here (%s): pixels not compared\n", Graphics::deviceDescription().c_str());
-      return nullptr;
-    }
-    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
-    EXPECT_TRUE(shot);
-    return shot;
-  }
-
   static void ExpectGolden(const Texture2D& shot, const std::string& name) {
     const GoldenResult result = CompareWithGolden(shot, GoldenPath(__FILE__, name));
     EXPECT_TRUE(result.ok) << name << ": " << result.message;
@@ -159,8 +147,9 @@ TEST_F(UIGoldenSceneTest, SlicedPanelKeepsItsFrameAtPixelSize) {
   ASSERT_EQ(canvas->drawList().batches.size(), 1u);
   EXPECT_EQ(canvas->drawList().batches[0].graphicCount, 2);
 
-  auto shot = Shot();
-  if (!shot) return;
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
   // The frame keeps its 8 pixels on the long panel: outer half light, inner
   // half dark, then the middle.
   const Transform& t = *panelRect;
@@ -235,8 +224,9 @@ TEST_F(UIGoldenSceneTest, WrappedRichTextWithALinkAndAnInlineSprite) {
   EXPECT_EQ(TextUtilities::FindIntersectingLink(*label, Vector2(centre), nullptr), 0);
   EXPECT_EQ(TextUtilities::FindIntersectingLink(*label, Vector2(2.0f, 2.0f), nullptr), -1);
 
-  auto shot = Shot();
-  if (!shot) return;
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
   int sprite = -1;
   for (int i = 0; i < info.characterCount(); ++i) {
     if (info.characters[static_cast<std::size_t>(i)].elementType == TextElementType::Sprite) sprite = i;
@@ -325,8 +315,9 @@ TEST_F(UIGoldenSceneTest, GridInAScrollViewUnderAPaddedMask) {
   }
   EXPECT_EQ(canvas->drawList().culledGraphics, 6);
 
-  auto shot = Shot();
-  if (!shot) return;
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
   const Color32 viewColor(51, 56, 77, 255);
   // Cell 4 (row 1, middle column) is cut by the mask's top edge: inside it
   // shows, in the padding the view's own background does.
@@ -377,8 +368,9 @@ TEST_F(UIGoldenSceneTest, PolylineWithMitredJoinsAndSeparateSegments) {
   }
   EXPECT_TRUE(outerTip) << "mitred outer point";
 
-  auto shot = Shot();
-  if (!shot) return;
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
   const Color32 orange = Color(1.0f, 0.55f, 0.2f, 1.0f).ToColor32();
   const Color32 blue = Color(0.4f, 0.8f, 1.0f, 1.0f).ToColor32();
   EXPECT_TRUE(Near(PixelUnder(*shot, *zigRect, {-40.0f, 20.0f + reach - 1.5f}), orange, 10)) << "mitre tip filled";

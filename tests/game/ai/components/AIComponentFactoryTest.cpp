@@ -120,27 +120,30 @@ TEST(AIComponentFactory, ABadParameterOrCountFailsTheWholeBuild) {
     const char* name;
     std::function<void(AIConfig&)> spoil;
     const char* reason;
+    const char* field;  // the family column the failure names
   };
   const Case cases[] = {
-      {"not a float", [](AIConfig& c) { c.UtilityEvaluatorsParameters[1][1] = "1,5"; }, "PrioritiseEnvelope: parameter 2"},
-      {"not an int", [](AIConfig& c) { c.LocationPickerParameters[0][2] = "yes"; }, "DefaultLocationPicker: parameter 3"},
-      {"too few", [](AIConfig& c) { c.ResponsePickerParameters[0].clear(); }, "takes 1 parameters, 0 given"},
-      {"too many", [](AIConfig& c) { c.OutcomeEstimatorsParameters[0] = {"1"}; }, "takes 0 parameters, 1 given"},
-      {"no parameters listed", [](AIConfig& c) { c.AccusationAnalysisParameters.clear(); }, "takes 11 parameters"},
+      {"not a float", [](AIConfig& c) { c.UtilityEvaluatorsParameters[1][1] = "1,5"; }, "PrioritiseEnvelope: parameter 2", "UtilityEvaluators"},
+      {"not an int", [](AIConfig& c) { c.LocationPickerParameters[0][2] = "yes"; }, "DefaultLocationPicker: parameter 3", "LocationPicker"},
+      {"too few", [](AIConfig& c) { c.ResponsePickerParameters[0].clear(); }, "takes 1 parameters, 0 given", "ResponsePicker"},
+      {"too many", [](AIConfig& c) { c.OutcomeEstimatorsParameters[0] = {"1"}; }, "takes 0 parameters, 1 given", "OutcomeEstimators"},
+      {"no parameters listed", [](AIConfig& c) { c.AccusationAnalysisParameters.clear(); }, "takes 11 parameters", "AccusationAnalysis"},
       {"unknown member", [](AIConfig& c) { c.OutcomeEstimators.push_back(static_cast<DS::EAIOutcomeEstimator>(9)); },
-       "names no class"},
+       "names no class", "OutcomeEstimators"},
       {"a rule takes no parameter", [](AIConfig& c) { c.DeductionStrategiesParameters = {{}, {"1"}}; },
-       "CardInLastPossibleHand takes 0 parameters, 1 given"},
+       "CardInLastPossibleHand takes 0 parameters, 1 given", "DeductionStrategies"},
       {"unknown rule", [](AIConfig& c) { c.DeductionStrategies.push_back(static_cast<DS::EAIDeductionStrategy>(9)); },
-       "names no class"},
+       "names no class", "DeductionStrategies"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto config = FullConfig();
     c.spoil(*config);
-    std::string error;
-    EXPECT_FALSE(AIComponentFactory::Build(*config, error));
+    std::string error, field;
+    EXPECT_FALSE(AIComponentFactory::Build(*config, error, &field));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(error.rfind(std::string(c.field) + ": ", 0), 0u) << error;
+    EXPECT_EQ(field, c.field);
   }
 }
 
@@ -164,17 +167,27 @@ TEST(AIComponentFactory, TheManagerAssemblesStrategiesAndRefusesOnesThatDoNotBui
   bad->Name = "Example_Hard";
   bad->UniqueId = "hard";
   bad->ResponsePickerParameters = {{"often"}};
+  auto laterHard = FullConfig();
+  laterHard->Name = "Example_Hard";
   Testing::LogCapture log;
-  EXPECT_FALSE(Vesko::AI::AIStrategyManager::LoadStrategies({good, bad}, {}, {}));
+  std::string failures;
+  EXPECT_FALSE(Vesko::AI::AIStrategyManager::LoadStrategies({good, bad, laterHard}, {}, {}, &failures));
   const auto strategy = Vesko::AI::AIStrategyManager::GetAIStrategy(DS::EAIStrategy::Default);
   ASSERT_TRUE(strategy);
   EXPECT_TRUE(strategy->SuggestionPicker && strategy->ResponsePicker && strategy->LocationPicker &&
               strategy->AccusationAnalysis && strategy->ViriCardPicker);
   EXPECT_EQ(strategy->UtilityEvaluators.size(), 2u);
-  // The broken record keeps its place (first record wins) but builds nothing.
-  EXPECT_EQ(Vesko::AI::AIStrategyManager::GetStrategyConfig(DS::EAIStrategy::Example_Hard), bad);
+  // The broken record builds nothing and, being the first of its name, keeps
+  // a later record of that name out too.
+  EXPECT_FALSE(Vesko::AI::AIStrategyManager::HasStrategy(DS::EAIStrategy::Example_Hard));
   EXPECT_EQ(Vesko::AI::AIStrategyManager::GetAIStrategy(DS::EAIStrategy::Example_Hard), nullptr);
-  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "parameter 1 'often' is not a float"));
+  const std::string reason =
+      "AIConfig hard: ResponsePicker: DefaultResponseSuggestionPicker: parameter 1 'often' is not a float; strategy "
+      "Example_Hard is not built";
+  EXPECT_EQ(failures, reason);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, reason));
+  // Loading the same records again fails again rather than finding the place taken.
+  EXPECT_FALSE(Vesko::AI::AIStrategyManager::LoadStrategies({good, bad}, {}, {}));
   Vesko::AI::AIStrategyManager::ResetForTests();
 }
 

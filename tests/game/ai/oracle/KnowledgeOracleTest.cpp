@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "../../utils/UPlayersTestSupport.h"
 #include "KnowledgeOracle.h"
 #include "ObservedMatch.h"
 #include "core/logging/M.h"
+#include "engine/json/EnumInfo.h"
 
 namespace {
 
@@ -105,6 +107,40 @@ TEST(KnowledgeOracle, EverySheetFactIsCertainOverSeededMatchesOfEveryStrategy) {
     }
   }
   EXPECT_EQ(checks, 60 * 4 * 4);
+}
+
+// The strategies the game ships, over a few seeded matches (the same events
+// for each, as the observer's strategy does not steer them): sound, and Hard
+// knows nearly all the oracle knows. Over these 12 matches Hard shares 0.991
+// of the oracle's certain facts (12-match windows of seeds 1-120: 0.973 to
+// 0.997; Medium 0.97 to 0.99, Easy, with three rules, 0.77 to 0.80).
+TEST(KnowledgeOracle, TheShippedStrategiesAreSoundAndHardKnowsNearlyAllThatIsCertain) {
+  QztLogger::M::Init();
+  UPlayersTesting::UseBuiltContentStrategies(false);
+  using Vesko::DataStore::EAIStrategy;
+  constexpr int kMatches = 12;
+  for (const EAIStrategy strategy : {EAIStrategy::Example_Easy, EAIStrategy::Example_Medium, EAIStrategy::Example_Hard}) {
+    const std::string name(Engine::Json::EnumName(strategy).value_or("?"));
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Vesko::AI::AIStrategyManager::GetAIStrategy(strategy)) << "the built content has no " << name;
+    long oracleFacts = 0, sharedFacts = 0;
+    for (int seed = 1; seed <= kMatches; ++seed) {
+      Oracle::ObservedMatch match(seed, strategy);
+      for (int stage = 0; stage < 4; ++stage) {
+        match.PlayEvents(6);
+        const auto verdict = Oracle::Decide(match.View());
+        std::string why;
+        ASSERT_TRUE(Oracle::SheetIsSound(match.Sheet(), verdict, why)) << "seed " << seed << " stage " << stage << ": "
+                                                                       << why;
+        oracleFacts += verdict.CertainFacts();
+        sharedFacts += Oracle::SharedCertainFacts(match.Sheet(), verdict);
+      }
+    }
+    ASSERT_GT(oracleFacts, 0);
+    const double share = static_cast<double>(sharedFacts) / static_cast<double>(oracleFacts);
+    RecordProperty(name + "_share", std::to_string(share));
+    if (strategy == EAIStrategy::Example_Hard) EXPECT_GE(share, 0.96);
+  }
 }
 
 }  // namespace

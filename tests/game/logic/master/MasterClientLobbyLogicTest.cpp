@@ -5,11 +5,13 @@
 #include "engine/codec/Bytes.h"
 #include "game/state/StateJson.h"
 
+#include "game/content/Suspect.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/LobbyPhaseLogic.h"
 #include "game/logic/MasterClientLobbyLogic.h"
-#include "game/content/Suspect.h"
 #include "game/logic/master/LobbyMatchSupport.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ constexpr const char* kCountdown = "Vesko.Action.ActionStartLobbyCountdown, Vesk
 constexpr const char* kClose = "Vesko.Action.ActionCloseLobby, Vesko";
 constexpr const char* kStart = "Vesko.Action.ActionStartGame, Vesko";
 constexpr const char* kAdd = "Vesko.Action.ActionAddLobbyPlayer, Vesko";
+constexpr const char* kPlatformUser = "Vesko.Action.ActionLocalPlaySetPlatformUser, Vesko";
 
 void PressReady(LobbyMatch& match) { match.registry.InputDispachers.LobbyLocalPlayerReadyChanged.Dispatch(true); }
 
@@ -193,6 +196,103 @@ TEST_F(OnlineLobby, EnteringPlayerGetsAStateWithItsSlotReserved) {
   match.room->players.pop_back();
   match.room->OnPlayerLeftRoomEvent.Invoke(guest);
   EXPECT_EQ(match.Data().GetReservedSlotIndex("guest"), -1);
+}
+
+// [SECTION] Local play: the main screen's platform account
+
+// A local-play lobby on the main screen (this device, the master and the
+// spectator whose platform account is "Ana") with phones seated as told.
+struct LocalPlayLobby {
+  struct Phone {
+    std::string id;
+    std::string name;
+    bool confirmed;
+    bool platform = false;
+    bool primary = false;
+  };
+  explicit LocalPlayLobby(const std::vector<Phone>& phones, int seed = 7) {
+    match.JoinRoom();
+    match.room->localPlayer->CustomProperties["Vesko.Data.EPlayerNetworkType"] = std::string("Spectator");
+    match.room->localPlayer->CustomProperties["spectatorName"] = std::string("Ana");
+    match.Create(EGameType::LocalPlay, 4, false, seed);
+    std::vector<std::shared_ptr<Vesko::Data::PlayerData>> seats;
+    int actor = 2;
+    for (const Phone& phone : phones) {
+      match.room->Add(phone.id, actor++, "Player");
+      auto seat = StateTesting::Human(phone.id);
+      seat->ACTION_SetPlayerName(phone.name);
+      seat->ACTION_SetLocalPlayUsernameConfirmed(phone.confirmed);
+      seat->ACTION_SetLocalPlayPlatformPlayer(phone.platform);
+      seat->ACTION_SetLocalPlaySettingUpGame(phone.primary);
+      seats.push_back(seat);
+    }
+    seats.resize(4);
+    match.Data().ACTION_SetPlayers(seats);
+  }
+  bool Platform(const std::string& id) const { return match.Data().GetPlayerById(id)->LocalPlayPlatformPlayer(); }
+  LobbyMatch match;
+};
+
+// One phone confirmed the account's name: it gets the platform profile and
+// every other seat loses it, in one frame, and then nothing more happens.
+// A seat of that name that did not confirm it is no candidate.
+TEST(MasterClientLobbyLocalPlay, TheSeatNamedAsTheMainScreensAccountGetsThePlatformProfile) {
+  LocalPlayLobby lobby({{"p1", "Bo", true, true}, {"p2", "Ana", true}, {"p3", "Ana", false}});
+  lobby.match.Frame();
+  EXPECT_TRUE(lobby.Platform("p2"));
+  EXPECT_FALSE(lobby.Platform("p1"));
+  EXPECT_FALSE(lobby.Platform("p3"));
+  EXPECT_EQ(lobby.match.CountInLobbyHistory(kPlatformUser), 3) << "one true, one false per other seat";
+  lobby.match.Frame(3);
+  EXPECT_EQ(lobby.match.CountInLobbyHistory(kPlatformUser), 3) << "settled";
+}
+
+TEST(MasterClientLobbyLocalPlay, NoCandidateOrAnAlreadySettledOneChangesNothing) {
+  struct Case {
+    const char* what;
+    std::vector<LocalPlayLobby::Phone> phones;
+  };
+  const std::vector<Case> cases{
+      {"nobody confirmed the account's name", {{"p1", "Ana", false}, {"p2", "Bo", true, true}}},
+      {"the one candidate already has it", {{"p1", "Ana", true, true}, {"p2", "Bo", true, true}}},
+  };
+  for (const Case& c : cases) {
+    LocalPlayLobby lobby(c.phones);
+    lobby.match.Frame(2);
+    EXPECT_EQ(lobby.match.CountInLobbyHistory(kPlatformUser), 0) << c.what;
+  }
+  // Without the main screen in the room nothing is decided, and nothing is
+  // logged for it frame after frame.
+  LocalPlayLobby lobby({{"p1", "Ana", true}});
+  lobby.match.room->localPlayer->CustomProperties.erase("Vesko.Data.EPlayerNetworkType");
+  Testing::LogCapture log;
+  lobby.match.Frame(2);
+  EXPECT_EQ(lobby.match.CountInLobbyHistory(kPlatformUser), 0);
+  EXPECT_FALSE(log.Contains("Failed to fetch spectator player"));
+}
+
+// Two phones confirmed the same account's name: one, drawn at random, keeps
+// it; the other loses the profile, its confirmation and, if it had it, the
+// primary role. Over a few seeds each phone wins at least once.
+TEST(MasterClientLobbyLocalPlay, TwoClaimantsOfTheAccountLeaveOneHolder) {
+  std::set<std::string> winners;
+  for (int seed = 1; seed <= 12; ++seed) {
+    LocalPlayLobby lobby({{"p1", "Ana", true, false, true}, {"p2", "Ana", true}, {"p3", "Cy", true}}, seed);
+    lobby.match.Frame();
+    const auto p1 = lobby.match.Data().GetPlayerById("p1");
+    const auto p2 = lobby.match.Data().GetPlayerById("p2");
+    ASSERT_NE(p1->LocalPlayPlatformPlayer(), p2->LocalPlayPlatformPlayer()) << "seed " << seed;
+    const auto& winner = p1->LocalPlayPlatformPlayer() ? p1 : p2;
+    const auto& loser = p1->LocalPlayPlatformPlayer() ? p2 : p1;
+    winners.insert(winner->PlayerId());
+    EXPECT_TRUE(winner->LocalPlayUsernameConfirmed()) << "seed " << seed;
+    EXPECT_FALSE(loser->LocalPlayUsernameConfirmed()) << "seed " << seed;
+    EXPECT_FALSE(loser->LocalPlayPrimaryPlayer()) << "seed " << seed;
+    EXPECT_FALSE(lobby.Platform("p3"));
+    lobby.match.Frame(3);
+    EXPECT_TRUE(winner->LocalPlayPlatformPlayer()) << "seed " << seed << ": stable once one holder is left";
+  }
+  EXPECT_EQ(winners, (std::set<std::string>{"p1", "p2"}));
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "../../actions/MatchDriver.h"
 #include "../MatchTestSupport.h"
 #include "ReplaySupport.h"
+#include "app/AppController.h"
+#include "core/filesystem/File.h"
+#include "frontend/tutorials/FTUEController.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionSetPlayerAITakeover.h"
 #include "game/actions/ActionStartTurn.h"
-#include "frontend/tutorials/FTUEController.h"
+#include "game/host/IGameView.h"
+#include "game/simulation/Simulation.h"
 #include "game/state/StateJson.h"
-#include "views/match/IGameView.h"
 
 namespace {
 
@@ -270,3 +276,126 @@ TEST(LoadGameLogic, LoadingRequiredCases) {
 }
 
 }  // namespace
+
+namespace {
+
+using LoadGameSaves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Vesko::Data::LoadGameData>;
+using Qzt::FileSystem::File;
+
+// Ways a save's start cannot be replayed.
+struct BrokenStart {
+  const char* name;
+  std::function<void(GameData&)> damage;
+  const char* reason;
+};
+
+const std::vector<BrokenStart>& BrokenStarts() {
+  static const std::vector<BrokenStart> cases = {
+      {"an unknown suspect",
+       [](GameData& g) { g.Players()[1]->ACTION_SetSuspectId(std::string("Nobody_AtAll"), std::nullopt); },
+       "the suspect 'Nobody_AtAll' of "},
+      {"an unknown theme", [](GameData& g) { g.ACTION_SetThemeId(std::string("NoSuchTheme")); },
+       "its theme 'NoSuchTheme' is not in the content"},
+      {"an unknown board", [](GameData& g) { g.ACTION_SetBoardId(std::string("NoSuchBoard")); },
+       "its board 'NoSuchBoard' is not in the content"},
+      {"no start action",
+       [](GameData& g) { g.GameHistory().GetActions().erase(g.GameHistory().GetActions().begin()); },
+       "does not begin with the start of the match"},
+      {"the start is not first",
+       [](GameData& g) { std::swap(g.GameHistory().GetActions()[0], g.GameHistory().GetActions()[1]); },
+       "does not begin with the start of the match"},
+      {"still in the lobby", [](GameData& g) { g.ACTION_SetCurrentPhase(EPhase::Lobby); }, "has not started"},
+  };
+  return cases;
+}
+
+}  // namespace
+
+// The load says it failed, at once, and leaves nothing running: no
+// successor, the seats on load controllers with no states, the hints back on.
+TEST(LoadGameLogic, ASaveWhoseStartCannotBeReplayedFailsAndTheCallerDropsIt) {
+  for (const BrokenStart& c : BrokenStarts()) {
+    SCOPED_TRACE(c.name);
+    const auto save = SavedMatch(12);
+    c.damage(*save);
+    Testing::LogCapture log;
+    LoadingDevice device(save, nullptr);
+    EXPECT_FALSE(device.Load(Options(true)));
+    EXPECT_EQ(device.logic.Result(), LoadGameLogic::EResult::Failed);
+    EXPECT_TRUE(device.logic.IsOver());
+    EXPECT_NE(device.logic.FailureReason().find(c.reason), std::string::npos) << device.logic.FailureReason();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[LoadGameLogic] Loading failed: "));
+    EXPECT_EQ(device.frames, 0);
+    EXPECT_EQ(device.logic.NextGameLogic(), nullptr);
+    EXPECT_EQ(device.context.GetGameLogic(), &device.logic);
+    EXPECT_TRUE(Vesko::FTUEController::FTUEEnabled());
+    const std::string state = Vesko::Data::WriteState(device.Data());
+    for (int i = 0; i < 5; ++i) device.logic.Update(device.context);
+    EXPECT_EQ(Vesko::Data::WriteState(device.Data()), state) << "a failed load does nothing more";
+
+    // The simulation's replay drops it with the reason.
+    std::string error;
+    EXPECT_EQ(Vesko::Simulation::Simulation::Replay(*save, Content(), &error), nullptr);
+    EXPECT_NE(error.find("the replay failed: "), std::string::npos) << error;
+  }
+}
+
+// The player's autosave on disk when its match is restored and the restored
+// match (or, after a failed load, the next one) autosaves over it: whatever
+// did not load whole is kept beside it first.
+TEST(LoadGameLogic, AnAutosaveThatDidNotLoadWholeIsKeptBeforeTheMatchWritesOverIt) {
+  struct Case {
+    const char* name;
+    std::function<void(GameData&)> damage;
+    LoadGameLogic::EResult result;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"loaded whole", [](GameData&) {}, LoadGameLogic::EResult::LoadedWhole, false},
+      {"a refused root left out",
+       [](GameData& g) {
+         auto bogus = std::make_shared<Vesko::ActionSetPlayerAITakeover>("nobody", true);
+         bogus->SetActionId(12345);
+         g.GameHistory().GetActions().push_back(bogus);
+       },
+       LoadGameLogic::EResult::LoadedPartly, true},
+      {"a start that cannot be replayed", BrokenStarts()[1].damage, LoadGameLogic::EResult::Failed, true},
+  };
+  RegisterSavedGameTypes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Played first: the harness installs saves of its own.
+    const auto match = SavedMatch(10);
+    const auto next = SavedMatch(4, 9);
+    c.damage(*match);
+    const std::string folder = MatchTesting::InstallSaves();
+    const std::string path = folder + "/auto_SinglePlayer.vz2";
+    LoadGameSaves::SaveGame(Vesko::Data::LoadGameData(match, nullptr), "auto_SinglePlayer");
+    const std::string original = File::ReadAllText(path);
+
+    const auto save = LoadGameSaves::LoadGame("auto_SinglePlayer");
+    ASSERT_TRUE(save && save->GameData);
+    Testing::LogCapture log;
+    LoadingDevice device(save->GameData, save->LocalGameData);
+    device.Load(save->GetOptions());
+    EXPECT_EQ(device.logic.Result(), c.result);
+    if (c.result == LoadGameLogic::EResult::LoadedPartly) EXPECT_EQ(device.logic.LeftOutCount(), 1);
+
+    // The first autosave: the restored match's next action, or after a
+    // failed load (the match dropped) a new match of the same type.
+    if (device.logic.NextGameLogic()) {
+      auto takeover = std::make_shared<Vesko::ActionSetPlayerAITakeover>(kHostId, true);
+      device.context.GetGameLogic()->RegisterAction(device.context, takeover, true);
+    } else {
+      LoadGameSaves::SaveGame(Vesko::Data::LoadGameData(next, nullptr), "auto_SinglePlayer");
+    }
+    const std::string written = File::ReadAllText(path);
+    EXPECT_NE(written, original) << "the autosave was written";
+    EXPECT_EQ(std::filesystem::exists(path + "backup"), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(File::ReadAllText(path + "backup"), original);
+      EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "[SaveGameSystem] The save 'auto_SinglePlayer' did not load "
+                                                          "whole; its original was kept as " + path + "backup"));
+    }
+  }
+}

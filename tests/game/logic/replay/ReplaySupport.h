@@ -9,6 +9,7 @@
 #include "app/services/AvatarTypes.h"
 #include "game/actions/ActionTypes.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/logic/SimulationTimeProvider.h"
@@ -17,7 +18,6 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/StateTypes.h"
 #include "net/VeskoMultiplayer.h"
-#include "presentation/FeedbackController.h"
 
 namespace ReplayTesting {
 
@@ -35,11 +35,11 @@ struct LoadingDevice {
         context(saved, local ? local : std::make_shared<Vesko::LocalGameData>(std::string(kHostId), nullptr), &logic,
                 &feedback, view, &clock, &multiplayer, Content(), &registry, nullptr, nullptr) {}
 
-  // Frames until the replay has installed its successor; false when it
-  // did not within the budget.
+  // Frames until the replay has installed its successor or failed; false
+  // when it failed or did not end within the budget.
   bool Load(const Vesko::Data::LoadGameOptions& options, int maxFrames = 100000) {
     logic.StartLoadGame(context, options);
-    for (frames = 0; frames < maxFrames && !logic.NextGameLogic(); ++frames) logic.Update(context);
+    for (frames = 0; frames < maxFrames && !logic.IsOver(); ++frames) logic.Update(context);
     return logic.NextGameLogic() != nullptr;
   }
 

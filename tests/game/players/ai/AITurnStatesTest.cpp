@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "AIStateTestSupport.h"
+#include "app/AppController.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/actions/ActionMove.h"
@@ -17,7 +18,14 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/actions/ActionSuggestionReply.h"
+#include "game/actions/DiceRollReplayData.h"
 #include "game/ai/AIViriSheet.h"
+#include "game/board/GameBoard.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/host/DiceController.h"
+#include "game/host/IGameView.h"
 #include "game/players/StateSets.h"
 #include "game/players/ai/AConfirmReadyState.h"
 #include "game/players/ai/AMoveState.h"
@@ -27,11 +35,8 @@
 #include "game/players/ai/APickSuggestionState.h"
 #include "game/players/ai/APickTurnEndOptionState.h"
 #include "game/players/ai/ARollDiceState.h"
+#include "game/state/CoinLedgerSupport.h"
 #include "game/state/GameCardDeck.h"
-#include "presentation/FeedbackController.h"
-#include "views/board/DiceRollReplayData.h"
-#include "views/match/DiceController.h"
-#include "views/match/IGameView.h"
 
 namespace {
 
@@ -306,6 +311,55 @@ TEST(ComputerMove, NearestValidSquareKeepsAValidTargetAndReplacesAnInvalidOne) {
   }
 }
 
+TEST(ComputerMove, TheFallbackIsTheNearestValidSquareByTheBoardsDistanceTiesInCoordinateOrder) {
+  using Vesko::Utils::Coord;
+  // The seat may reach only the listed corridor squares (so no room and not
+  // its own square is valid). The board's distance is 1.5 x the Manhattan
+  // distance, rounded half to even, plus 3; coordinate order is row, then
+  // column. Each answer is worked by hand and differs from what a straight-
+  // line distance, a distance from the seat, the first square listed or a
+  // column-first tie would give.
+  struct Case {
+    const char* what;
+    Coord target;
+    std::vector<Coord> reachable;  // in the order the seat's search found them
+    Coord expected;
+  };
+  const Case cases[] = {
+      // (12,15) is 4 steps away (distance 9) though closer in a straight line
+      // (2.8) and to the seat at (7,0); (13,17) is 3 steps (distance 7).
+      {"by steps, not by straight line", Coord(10, 17), {Coord(12, 15), Coord(13, 17)}, Coord(13, 17)},
+      // Both 2 steps (distance 6): row 16 comes before row 17, though the
+      // other has the lower column and is listed first.
+      {"a tie goes to the lower row", Coord(10, 17), {Coord(8, 17), Coord(11, 16), Coord(20, 17)}, Coord(11, 16)},
+      // Both 2 steps in the same row: the lower column.
+      {"a tie in one row goes to the lower column", Coord(10, 17), {Coord(12, 17), Coord(8, 17)}, Coord(8, 17)},
+      // Off the board: measured from the seat's square (7,0); (7,3) is 3 steps,
+      // (3,8) 12.
+      {"a target off the board is measured from the seat", Coord(-50, -50), {Coord(3, 8), Coord(7, 3)}, Coord(7, 3)},
+  };
+  Rig rig(4, EGameMode::Classic);
+  const std::string id = rig.PlayUntil(EPlayerState::Move);
+  ASSERT_FALSE(id.empty());
+  const auto seat = rig.Game().GetPlayerById(id);
+  const auto board = rig.context.GetDataStore()->GetGameBoardById(*rig.Game().BoardId());
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(seat->BoardPosition(), Coord(7, 0)) << "the cases assume the seat's start square";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Vesko::Data::PlayerData::ReachableSpaces reachable;
+    for (const Coord& square : c.reachable) {
+      ASSERT_TRUE(board->GetBoardSpace(square) && !board->GetBoardLocation(square))
+          << square.ToString() << " is no corridor square of the board";
+      reachable.TryAdd(square, 1);
+    }
+    seat->SetReachableSpaces(reachable);
+    ASSERT_FALSE(rig.Game().IsValidPosition(c.target, id, rig.context));
+    EXPECT_EQ(Vesko::Logic::AMoveState::FindNearestValidPosition(rig.Game(), rig.context, id, c.target), c.expected)
+        << "got " << Vesko::Logic::AMoveState::FindNearestValidPosition(rig.Game(), rig.context, id, c.target).ToString();
+  }
+}
+
 TEST(ComputerMove, TheLocationPickerGetsAGeneratorSeededFromTheEngine) {
   // The Variant choice among allowed rooms draws from it.
   Rig rig(4, EGameMode::Variant);
@@ -340,8 +394,11 @@ TEST_P(ComputerSeatsPlay, AMatchToItsEndWithEveryActionAcceptedByTheMirror) {
   Rig rig(4, GetParam(), Vesko::Data::EGameType::Simulation, 21);
   std::map<std::string, Vesko::Logic::StateList> seats;
   std::map<int, int> used;
+  // The Classic match takes about 330 actions and the Variant one about
+  // 410: a rule that keeps the match going fails within seconds.
+  const int maxActions = GetParam() == EGameMode::Variant ? 620 : 500;
   int actions = 0;
-  for (; actions < 4000 && !rig.Game().Ended(); ++actions) {
+  for (; actions < maxActions && !rig.Game().Ended(); ++actions) {
     bool ran = false;
     for (const auto& seat : rig.Game().Players()) {
       if (!seat || seat->PlayerId() == ReplayTesting::kHostId) continue;
@@ -368,6 +425,8 @@ TEST_P(ComputerSeatsPlay, AMatchToItsEndWithEveryActionAcceptedByTheMirror) {
     ASSERT_TRUE(rig.harness.Run(next));
   }
   EXPECT_TRUE(rig.Game().Ended()) << "after " << actions << " actions";
+  EXPECT_EQ(CoinTesting::CoinsUnbalanced(rig.Game()), "");
+  if (GetParam() == EGameMode::Variant) EXPECT_GT(CoinTesting::KeyQuestionsPaid(rig.Game()), 0);
   for (EPlayerState s : {EPlayerState::RollDice, EPlayerState::Move, EPlayerState::PickTurnEndOption,
                          EPlayerState::ConfirmReady})
     EXPECT_GT(used[static_cast<int>(s)], 0) << static_cast<int>(s);

@@ -9,15 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/ReplayHarness.h"
+#include "app/AppController.h"
+#include "game/actions/DiceRollReplayData.h"
 #include "game/actions/MatchDriver.h"
+#include "game/actions/ReplayHarness.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/StateEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/host/DiceController.h"
+#include "game/host/IGameView.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/PlayerState.h"
-#include "presentation/FeedbackController.h"
 #include "views/board/BoardView.h"
-#include "views/board/DiceRollReplayData.h"
-#include "views/match/DiceController.h"
-#include "views/match/IGameView.h"
 
 namespace HumanSeatTesting {
 

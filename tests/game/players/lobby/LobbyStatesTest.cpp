@@ -13,6 +13,7 @@
 #include "game/actions/LobbySettingActions.h"
 #include "game/content/GameDifficulty.h"
 #include "game/content/Suspect.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/master/LobbyMatchSupport.h"
 #include "game/players/ai/ALobbyReadyState.h"
 #include "game/players/ai/ALobbyState.h"

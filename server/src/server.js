@@ -1,0 +1,76 @@
+// Starts one room-server process: the framework's server with our two room
+// types, the WebSocket transport with our frame limit, and in-memory or
+// Redis presence, listings and room names.
+
+import { Server, matchMaker } from "@colyseus/core";
+import { RedisDriver } from "@colyseus/redis-driver";
+import { RedisPresence } from "@colyseus/redis-presence";
+import { WebSocketTransport } from "@colyseus/ws-transport";
+
+import { serverTime } from "./clock.js";
+import { context } from "./context.js";
+import { GameRoom } from "./GameRoom.js";
+import { Limits } from "./limits.js";
+import { logger } from "./log.js";
+import { MemoryNames, RedisNames } from "./names.js";
+import { GAME_ROOM, SESSION_ROOM, SessionRoom } from "./SessionRoom.js";
+
+const log = logger("server");
+
+export const PROTOCOL_VERSION = 1;
+
+/**
+ * @param {object} config
+ * @param {string} [config.host] address to listen on; loopback by default
+ * @param {number} [config.port] 0 or absent: any free port
+ * @param {string} [config.redisUrl] share presence, listings and names over this Redis
+ * @param {string} [config.publicAddress] host:port clients reach this process at
+ * @param {string[]} [config.appIds] accepted application ids; empty accepts any
+ * @param {number} [config.pingInterval] ms between liveness pings of each socket
+ * @returns {Promise<{host: string, port: number, processId: string, shutdown: () => Promise<void>}>}
+ */
+export async function startServer(config = {}) {
+  const host = config.host ?? "127.0.0.1";
+  const redisUrl = config.redisUrl || undefined;
+  context.names = redisUrl ? new RedisNames(redisUrl) : new MemoryNames();
+  context.appIds = new Set(config.appIds ?? []);
+
+  // Matchmaking over HTTP only opens sessions; every seat in a match room
+  // is handed out by a session, which applies the room rules first.
+  matchMaker.controller.exposedMethods = ["create"];
+
+  const transport = new WebSocketTransport({
+    maxPayload: Limits.maxFrame,
+    pingInterval: config.pingInterval ?? 3000,
+    pingMaxRetries: 2,
+  });
+  const server = new Server({
+    transport,
+    presence: redisUrl ? new RedisPresence(redisUrl) : undefined,
+    driver: redisUrl ? new RedisDriver(redisUrl) : undefined,
+    greet: false,
+    // Rooms live on the process whose session created them; the seat tells
+    // every joiner which process that is.
+    selectProcessIdToCreateRoom: async () => matchMaker.processId,
+    express: (app) => {
+      app.get("/vesko/info", (req, res) => {
+        res.json({ protocol: PROTOCOL_VERSION, processId: matchMaker.processId, serverTime: serverTime(), limits: Limits });
+      });
+    },
+  });
+  server.define(SESSION_ROOM, SessionRoom);
+  server.define(GAME_ROOM, GameRoom);
+  server.onShutdown(() => context.names.shutdown());
+
+  await server.listen(config.port ?? 0, host);
+  const port = transport.server.address().port;
+  context.publicAddress = config.publicAddress || (redisUrl ? `${host}:${port}` : undefined);
+  log.info(`process ${matchMaker.processId} on ${host}:${port}, ${redisUrl ? `redis ${redisUrl}` : "in-memory presence"}`
+    + (context.publicAddress ? `, public address ${context.publicAddress}` : ""));
+  return {
+    host,
+    port,
+    processId: matchMaker.processId,
+    shutdown: () => server.gracefullyShutdown(false),
+  };
+}

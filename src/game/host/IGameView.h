@@ -1,0 +1,44 @@
+#pragma once
+// The match presenter (main screen or companion phone) as the match code
+// sees it. This is the seam the match presenter fills.
+
+#include <memory>
+#include <string>
+
+#include "game/host/EAppType.h"
+
+namespace Vesko::Feedback {
+class FeedbackController;
+class IFeedback;
+}  // namespace Vesko::Feedback
+namespace Vesko::Logic {
+class GameContext;
+}
+
+namespace Vesko::View {
+
+class BoardView;
+class DiceController;
+
+class IGameView {
+public:
+  virtual ~IGameView() = default;
+
+  // Called once by the match context's constructor with the new context.
+  virtual void SetContext(Logic::GameContext& /*gameContext*/) {}
+  // The application the presenter runs in.
+  virtual Host::EAppType GetAppType() const = 0;
+  // The step that presents the closing of the lobby on this device.
+  virtual std::shared_ptr<Feedback::IFeedback> OnLobbyCloseFeedback(Logic::GameContext& gameContext) = 0;
+  // Appends the steps that show the restored board at once (a quick load).
+  virtual void AddBoardPhaseQuickLoadFeedback(Logic::GameContext& /*gameContext*/,
+                                              Feedback::FeedbackController& /*queue*/) {}
+  // Null while no board scene is loaded.
+  virtual BoardView* GetBoardView() { return nullptr; }
+  // Null while no dice are loaded.
+  virtual DiceController* GetDiceController() { return nullptr; }
+  // Shows the roll-dice view's invalid-roll message to that player.
+  virtual void ShowInvalidDiceRoll(const std::string& /*playerId*/) {}
+};
+
+}  // namespace Vesko::View

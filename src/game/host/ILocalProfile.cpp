@@ -1,0 +1,33 @@
+#include "game/host/ILocalProfile.h"
+
+#include "core/storage/PersistentStorage.h"
+#include "game/host/DisplayNameResolver.h"
+
+namespace Vesko::Host {
+
+namespace {
+
+class HeadlessProfile final : public ILocalProfile {
+public:
+  std::string DisplayName(const DataStore::VeskoDataStore& dataStore) override {
+    return ResolveDisplayName(dataStore, nullptr);
+  }
+  std::optional<std::string> EquippedItemId(DataStore::EVanityItemType /*type*/) const override { return std::nullopt; }
+  const IVanityRules* VanityRules() const override { return nullptr; }
+  std::string AssistMode(const std::string& fallback) const override {
+    return Qzt::Storage::PersistentStorage::GetString(kAssistModeSettingKey, fallback);
+  }
+  Engine::Event<>& SettingsSaved() override { return m_SettingsSaved; }
+
+private:
+  Engine::Event<> m_SettingsSaved;
+};
+
+}  // namespace
+
+ILocalProfile& HeadlessLocalProfile() {
+  static HeadlessProfile profile;
+  return profile;
+}
+
+}  // namespace Vesko::Host

@@ -1,0 +1,44 @@
+#pragma once
+// The network as a match sees it: the room, whether this device is its
+// master client, the match's messages out and in, and the check received
+// messages pass. A match without one (headless, the tools) runs no master
+// logic and sends nothing.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/host/EMatchMessage.h"
+
+namespace Qzt::Network {
+class IMultiplayerController;
+class NetworkMessage;
+}  // namespace Qzt::Network
+
+namespace Vesko {
+class IGameMessageValidator;
+}
+
+namespace Vesko::Host {
+
+// The room property that tells the others which action a device has
+// presented up to.
+inline constexpr const char* kFeedbackActionIdProperty = "FeedbackActionId";
+
+class IMatchNetwork {
+public:
+  virtual ~IMatchNetwork() = default;
+
+  // The room (an offline one when there is no connection); never null.
+  virtual Qzt::Network::IMultiplayerController& Controller() const = 0;
+  virtual std::shared_ptr<Qzt::Network::IMultiplayerController> ControllerPtr() const = 0;
+  virtual bool IsMaster() const = 0;
+  // To the whole room; true when it was sent.
+  virtual bool SendNetworkMessage(EMatchMessage type, const std::string& payload) = 0;
+  // The oldest received match message, if any.
+  virtual std::optional<Qzt::Network::NetworkMessage> DequeueNetworkMessage() = 0;
+  // Asked about every decoded message before the match runs it.
+  virtual IGameMessageValidator& MessageValidator() const = 0;
+};
+
+}  // namespace Vesko::Host

@@ -1,0 +1,25 @@
+#pragma once
+// The first local action of a match on this device: it names the seat
+// whose notes this device keeps. Registered by whoever starts or loads the
+// match, for the seat presented as this device's human.
+
+#include <string>
+
+#include "game/local/LocalAction.h"
+
+namespace Vesko {
+
+class LocalActionInitializeLocalSystem : public LocalAction {
+public:
+  explicit LocalActionInitializeLocalSystem(std::string localPlayerId) : m_LocalPlayerId(std::move(localPlayerId)) {}
+
+  void Do(LocalGameData& localGameData, const Data::GameData& readonlyGameData) override;
+  std::string ToString() const override;
+
+  const std::string& LocalPlayerId() const { return m_LocalPlayerId; }
+
+private:
+  std::string m_LocalPlayerId;
+};
+
+}  // namespace Vesko

@@ -1,0 +1,29 @@
+# The layer check (tools/layers/check_layers.sh) as the ctest test
+# "layering". Included from tests/CMakeLists.txt once every target exists.
+#
+# Only the optimised build is checked. An unoptimised build keeps an
+# out-of-line copy of every header function it calls, and while the rules
+# still link the upper libraries (vesko_legacy_upward) those copies pull more
+# of them out of the archives, so the programs' direct dependencies differ
+# from the ones the players get. The sanitizer pass builds the same sources.
+if(VESKO_SANITIZE)
+  return()
+endif()
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so
+                OUTPUT_VARIABLE vesko_layers_stdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(vesko_layers_inputs "source ${PROJECT_SOURCE_DIR}\nstdcxx ${vesko_layers_stdcxx}\n")
+# The rules, what they may use, and everything above them.
+foreach(library vesko_game vesko_core vesko_import_names vesko_net vesko_app vesko_ui vesko_views vesko_frontend
+        vesko_progression vesko_orbix vesko_core_web
+        engine_core engine_media engine_navigation engine_web)
+  get_target_property(folder ${library} SOURCE_DIR)
+  file(RELATIVE_PATH prefix ${PROJECT_SOURCE_DIR} ${folder})
+  set(objects "${CMAKE_BINARY_DIR}/layers/${library}.objects")
+  file(GENERATE OUTPUT ${objects} CONTENT "$<JOIN:$<TARGET_OBJECTS:${library}>,\n>\n")
+  string(APPEND vesko_layers_inputs "library ${library} ${prefix}/ ${objects}\n")
+endforeach()
+foreach(binary vesko-sim game_tests content_tool)
+  string(APPEND vesko_layers_inputs "binary ${binary} $<TARGET_FILE:${binary}>\n")
+endforeach()
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers/inputs.txt CONTENT "${vesko_layers_inputs}")
+add_test(NAME layering COMMAND ${PROJECT_SOURCE_DIR}/tools/layers/check_layers.sh ${CMAKE_BINARY_DIR}/layers/inputs.txt)
