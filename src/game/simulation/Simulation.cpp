@@ -262,7 +262,7 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
   if (result.WinnerPlayerId)
     if (const auto winner = result.GameData->GetPlayerById(*result.WinnerPlayerId))
       result.WinnerStrategy = winner->AIStrat();
-  result.FinalJson = Data::WriteState(*result.GameData);
+  if (options.WriteFinalJson) result.FinalJson = Data::WriteState(*result.GameData);
   result.ScoreEntries = Data::ScoreController::ScoreEntries();
   result.ScoredWinnerId = Data::ScoreController::WinnerId();
   if (log) log->Summary(*result.GameData);

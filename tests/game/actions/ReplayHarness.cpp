@@ -4,8 +4,6 @@
 
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/ReadOnlyPersistentStorage.h"
 #include "core/storage/SaveData.h"
@@ -168,10 +166,10 @@ namespace {
 // the seat: the hypothesis of its last turn-end choice and the cards it chose
 // to reveal for viri cards are written by its pickers, not by actions.
 std::string SharedKnowledge(const AI::AIViriSheet& sheet) {
-  auto json = nlohmann::ordered_json::parse(Data::WriteState(sheet));
-  json.erase("m_AccusationHypothesis");
-  json.erase("m_ViriCardsRevealsSet");
-  return json.dump();
+  AI::AIViriSheet shared = sheet;
+  shared.SetAccusationHypothesis({});
+  shared.m_ViriCardsRevealsSet = {};
+  return Data::WriteState(shared);
 }
 
 }  // namespace
