@@ -1,6 +1,7 @@
 #include "game/actions/ActionSuggest.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
@@ -103,6 +104,14 @@ void ActionSuggest::Do(Data::GameData& gameData, const DataStore::VeskoDataStore
 std::shared_ptr<Feedback::IFeedback> ActionSuggest::CreateFeedback(Logic::GameContext& gameContext) {
   auto steps = DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionSuggestDispatcher, m_PlayerId);
   return steps;
+}
+
+std::string ActionSuggest::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Board); !problem.empty()) return problem;
+  if (auto problem = Checks::IsTurnSeat(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatInState(scope.Game, m_PlayerId, {EPlayerState::PickSuggestion}); !problem.empty())
+    return problem;
+  return Checks::SuggestionSet(scope.Game, m_Suggestion, "suggestion");
 }
 
 }  // namespace Vesko::Action
