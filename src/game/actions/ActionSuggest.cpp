@@ -48,8 +48,13 @@ void ActionSuggest::Do(Data::GameData& gameData, const DataStore::VeskoDataStore
                        bool triggerConsequences) {
   m_RespondingPlayerId.reset();
   m_ChangesDone = View::ViriSheetChanges();
+  // A suggestion short of a category would examine the table for nothing
+  // and note false lacks on every sheet: it changes nothing.
   const auto& deck = gameData.CardDeck();
-  if (deck) deck->IsValidSuggestionSet(m_Suggestion);
+  if (!deck || !deck->IsValidSuggestionSet(m_Suggestion)) {
+    M::LogError(kLogChannel, "Refused a suggestion that names no card of some category: " + ToString());
+    return;
+  }
   const auto suggester = gameData.GetPlayerById(m_PlayerId);
   if (!suggester) {
     M::LogError(kLogChannel, "No seat with id " + m_PlayerId + " for: " + ToString());

@@ -154,6 +154,19 @@ TEST_F(SelfCheck, ASuggestionNamesOneDeckCardOfEachCategoryAtTheSuggestionStep) 
   });
 }
 
+// Its Do too: a suggestion short of a category would note false lacks on
+// every sheet.
+TEST_F(SelfCheck, ASuggestionShortOfACategoryChangesNothingWhenRun) {
+  Deal(EGameMode::Classic);
+  IntoARoom();
+  const std::string before = Vesko::Data::WriteState(*game);
+  auto suggest = std::make_shared<ActionSuggest>(
+      turnSeat, GameCardSet(game->CardDeck()->Categories().front().CardSet.Unpack().front()));
+  Run(suggest);
+  EXPECT_EQ(Vesko::Data::WriteState(*game), before);
+  EXPECT_TRUE(suggest->Consequences().empty());
+}
+
 TEST_F(SelfCheck, AReplyIsTheRefutersCardOfThisTurnsSuggestion) {
   // A suggestion of the refuter's cards stops at the refuter.
   Deal(EGameMode::Classic);
