@@ -51,6 +51,12 @@ public:
   // Also true for the empty set; callers test Empty first.
   constexpr bool IsSingleCard() const { return (m_Value & (m_Value - 1)) == 0; }
   constexpr int GetNumCards() const { return std::popcount(static_cast<std::uint64_t>(m_Value)); }
+  // The card of the lowest bit; NONE for the empty set. (Computed unsigned:
+  // negating a signed value of bit 63 alone is undefined.)
+  constexpr GameCardId Lowest() const {
+    const auto bits = static_cast<std::uint64_t>(m_Value);
+    return GameCardId(static_cast<std::int64_t>(bits & (~bits + 1)));
+  }
 
   // One card drawn with exactly one draw from rng; the empty set draws nothing.
   GameCardSet PickRandom(Utils::SeededRandom& rng) const;
