@@ -1,5 +1,6 @@
 #include "game/state/GameCardSet.h"
 
+#include "engine/json/Archive.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
@@ -14,6 +15,8 @@ GameCardSet GameCardSet::PickRandom(Utils::SeededRandom& rng) const {
   for (int r = rng.Next(n); r > 0; --r) rest = rest.Subtract(GameCardSet(rest.Lowest()));
   return GameCardSet(rest.Lowest());
 }
+
+void GameCardSet::Reflect(Engine::Json::Archive& a) { a("m_Value", m_Value); }
 
 std::vector<std::int64_t> GameCardSet::Unpack() const {
   std::vector<std::int64_t> cards;

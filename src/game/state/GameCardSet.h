@@ -5,8 +5,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,7 +83,7 @@ public:
   friend constexpr bool operator!=(const GameCardSet& a, const GameCardSet& b) { return a.m_Value != b.m_Value; }
   std::size_t GetHashCode() const { return std::hash<std::int64_t>()(m_Value); }
 
-  void Reflect(Engine::Json::Archive& a) { a("m_Value", m_Value); }
+  void Reflect(Engine::Json::Archive& a);
 
 private:
   std::int64_t m_Value = 0;
