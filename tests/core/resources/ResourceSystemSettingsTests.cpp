@@ -4,10 +4,10 @@
 
 #include "ResourceTestSupport.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
-#include "core/resources/GoogleAssetPackAssetBundleLoader.h"
+#include "core/unreached/resources/GoogleAssetPackAssetBundleLoader.h"
 #include "core/resources/ModuleClassRegistry.h"
 #include "core/resources/ResourceSystemSettings.h"
-#include "core/resources/SwitchAssetBundleLoader.h"
+#include "core/unreached/resources/SwitchAssetBundleLoader.h"
 #include "core/resources/UnderscoresSplitGroupingAssetPackGroupingStrategy.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/json/Archive.h"
