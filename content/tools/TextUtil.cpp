@@ -4,14 +4,11 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/Text.h"
+
 namespace Vesko::ContentBuild {
 
-std::string Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string Trim(std::string_view s) { return std::string(Engine::Text::Trim(s)); }
 
 std::vector<std::string> Split(std::string_view s, char separator) {
   std::vector<std::string> out;

@@ -1,5 +1,7 @@
 #include "engine/localization/LanguageMatching.h"
 
+#include "engine/core/Text.h"
+
 namespace Engine::Localization {
 
 namespace {
@@ -9,11 +11,7 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 // Codes treat '_' as '-' so that system locales ("fr_FR") match listed codes.
 char CodeChar(char c) { return c == '_' ? '-' : Lower(c); }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
+std::string_view Trim(std::string_view s) { return Engine::Text::Trim(s, " \t"); }
 
 std::size_t RegionSeparator(std::string_view code) { return code.find_first_of("-_"); }
 

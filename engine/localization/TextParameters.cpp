@@ -2,15 +2,13 @@
 
 #include <charconv>
 
+#include "engine/core/Text.h"
+
 namespace Engine::Localization {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+std::string_view Trim(std::string_view s) { return Engine::Text::Trim(s, " "); }
 
 bool ParseInt(std::string_view text, long& out) {
   text = Trim(text);

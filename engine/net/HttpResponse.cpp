@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Text.h"
 #include "engine/net/CharsetDecoder.h"
 
 namespace Engine::Net {
@@ -15,11 +16,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
          });
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
+std::string_view Trim(std::string_view s) { return Engine::Text::Trim(s, " \t"); }
 
 std::string Lower(std::string_view s) {
   std::string out(s);

@@ -17,6 +17,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/MainThread.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/net/HttpStatus.h"
 
 namespace Engine::Net::Detail {
@@ -56,10 +57,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 }
 
 std::string_view TrimLine(std::string_view s) {
-  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t'))
-    s.remove_suffix(1);
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  return s;
+  return Engine::Text::TrimStart(Engine::Text::TrimEnd(s, "\r\n \t"), " \t");
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/Text.h"
+
 namespace QztLogger {
 
 namespace {
@@ -14,11 +16,7 @@ bool ParseInt(std::string_view text, long& out) {
   return r.ec == std::errc() && r.ptr == end;
 }
 
-std::string Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
+std::string_view Trim(std::string_view s) { return Engine::Text::Trim(s, " "); }
 
 }  // namespace
 

@@ -63,11 +63,12 @@ public:
   // The open bundle of a loaded collection, or null.
   std::shared_ptr<Engine::AssetBundle> GetLoadedBundle(const std::string& collection) const;
 
+private:
   // The name of the first asset, in the bundle's order, whose name without
   // extension ends with the search (see above); "" when none does.
   static std::string _FindAssetInBundle(const Engine::AssetBundle& assetBundle, const std::string& search);
-
-private:
+  // Tests reach the private helpers through this seam, which only they define.
+  friend struct AssetBundleResourceLoadHandlerTestSeam;
   void Record(const std::string& collection, std::shared_ptr<Engine::AssetBundle> bundle,
               const std::string& contextTag);
 

@@ -34,6 +34,8 @@ public:
     return Find(m_SaveData->Strings, key, defaultValue);
   }
   void WriteString(const std::string& key, const std::string& value) override { m_SaveData->Strings[key] = value; }
+
+protected:
   bool _HasKey(const std::string& key) override {
     return m_SaveData->Ints.count(key) || m_SaveData->Floats.count(key) || m_SaveData->Strings.count(key);
   }
@@ -49,7 +51,6 @@ public:
     m_SaveData->Strings.erase(key);
   }
 
-protected:
   template <class Map, class V>
   static V Find(const Map& map, const std::string& key, const V& defaultValue) {
     auto it = map.find(key);

@@ -65,11 +65,16 @@ public:
   virtual void WriteInt(const std::string& key, int value) = 0;
   virtual std::string ReadString(const std::string& key, const std::string& defaultValue) = 0;
   virtual void WriteString(const std::string& key, const std::string& value) = 0;
+  // Makes the current contents durable; a failure is thrown.
+  virtual void WriteToStorage() = 0;
+
+protected:
+  // Reached through HasKey, DeleteAll and DeleteKey; tests reach them
+  // through PersistentStorageTestSeam, which only they define.
   virtual bool _HasKey(const std::string& key) = 0;
   virtual void _DeleteAll() = 0;
   virtual void _DeleteKey(const std::string& key) = 0;
-  // Makes the current contents durable; a failure is thrown.
-  virtual void WriteToStorage() = 0;
+  friend struct PersistentStorageTestSeam;
 
 private:
   static PersistentStorage& _Required();

@@ -15,10 +15,12 @@ public:
   void WriteInt(const std::string& key, int value) override;
   std::string ReadString(const std::string& key, const std::string& defaultValue) override;
   void WriteString(const std::string& key, const std::string& value) override;
+  void WriteToStorage() override;
+
+protected:
   bool _HasKey(const std::string& key) override;
   void _DeleteAll() override;
   void _DeleteKey(const std::string& key) override;
-  void WriteToStorage() override;
 };
 
 }  // namespace Qzt::Storage

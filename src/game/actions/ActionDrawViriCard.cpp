@@ -7,6 +7,7 @@
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
 #include "engine/json/EnumInfo.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionViriCardPickedSingleCardToBeRevealed.h"
@@ -161,6 +162,23 @@ void ActionDrawViriCard::_StartFlow(const Data::GameData& gameData) {
 std::shared_ptr<Feedback::IFeedback> ActionDrawViriCard::CreateFeedback(Logic::GameContext& gameContext) {
   return DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionDrawViriCardDispatcher,
                           m_PlayerId);
+}
+
+std::string ActionDrawViriCard::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::MadeByAnotherAction(scope); !problem.empty()) return problem;
+  if (scope.Game.GameMode() != Data::EGameMode::ViriCards) return "viri cards are not played in this mode";
+  if (auto problem = Checks::SeatExists(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  if (!Checks::FieldsRecorded(scope)) return {};
+  if (!scope.Content.GetMetadata<DataStore::ViriCard>(DataStore::EVeskoDataType::ViriCard, m_DrawnViriCardId))
+    return "no viri card with id '" + m_DrawnViriCardId + "'";
+  // A used-up deck is built again before the draw.
+  const auto& pile = scope.Game.ViriCardDeckPile();
+  if (!pile || pile->Size() == 0) return {};
+  const auto items = pile->GetItems();
+  const bool inDeck = std::any_of(items.begin(), items.end(), [&](const std::shared_ptr<DataStore::ViriCard>& card) {
+    return card && card->UniqueId == m_DrawnViriCardId;
+  });
+  return inDeck ? std::string() : "viri card '" + m_DrawnViriCardId + "' was drawn already";
 }
 
 }  // namespace Vesko::Action

@@ -35,6 +35,9 @@ public:
   // "{0} drew viri card with {1} target and {2} type"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Another action's only, in Viri Cards mode; as recorded, a viri card of
+  // the content that this device's deck still holds.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

@@ -1,5 +1,6 @@
 #include "game/actions/ActionEnterPostGameAnalysisPhase.h"
 
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/state/GameData.h"
@@ -29,6 +30,10 @@ std::shared_ptr<Feedback::IFeedback> ActionEnterPostGameAnalysisPhase::CreateFee
     Logic::GameContext& gameContext) {
   return DispatchIn<Feedback::ParallelFeedback>(
       this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionEnterPostGameAnalysisPhase);
+}
+
+std::string ActionEnterPostGameAnalysisPhase::CheckSelf(const CheckScope& scope) const {
+  return Checks::InPhase(scope.Game, Data::EPhase::PostGameAnalysis);
 }
 
 }  // namespace Vesko::Action::PostGameAnalysis

@@ -26,6 +26,8 @@ public:
   static bool ShouldCompareSheets(const Data::GameData& gameData);
 
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Once the match has ended.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
 private:

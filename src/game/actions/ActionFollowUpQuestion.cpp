@@ -1,5 +1,6 @@
 #include "game/actions/ActionFollowUpQuestion.h"
 
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
@@ -63,6 +64,11 @@ std::shared_ptr<Feedback::IFeedback> ActionFollowUpQuestion::CreateFeedback(Logi
     steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>(
         DataStore::EAchievementStat::STAT_KEYQUESTIONS_ASKED, 1));
   return steps;
+}
+
+std::string ActionFollowUpQuestion::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = _CheckAsker(scope, EPlayerState::PickFollowUpQuestion); !problem.empty()) return problem;
+  return Checks::DeckCard(scope.Game, m_QuestionMade, "key question");
 }
 
 }  // namespace Vesko::Action

@@ -28,6 +28,9 @@ public:
   // "player '{0}': asked '{1}' about {2}"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Variant mode: the turn seat at its key-question step, with a coin,
+  // asking another seat about one deck card.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

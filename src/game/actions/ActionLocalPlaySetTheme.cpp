@@ -4,6 +4,7 @@
 
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetLobbyPlayerSuspect.h"
 #include "game/content/Suspect.h"
@@ -77,6 +78,11 @@ void ActionLocalPlaySetTheme::_ReassignSuspects(const Data::GameData& gameData,
 std::shared_ptr<Feedback::IFeedback> ActionLocalPlaySetTheme::CreateFeedback(Logic::GameContext& gameContext) {
   return DispatchIn<Feedback::ParallelFeedback>(this, gameContext,
                                                 &Events::Feedback::ActionFeedbackEventDispatchers::LocalPlayThemeChanged);
+}
+
+std::string ActionLocalPlaySetTheme::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Lobby); !problem.empty()) return problem;
+  return scope.Content.GetThemeById(m_NewThemeId) ? std::string() : "no theme '" + m_NewThemeId + "'";
 }
 
 }  // namespace Vesko::Action

@@ -27,6 +27,8 @@ public:
   const std::string& NewThemeId() const { return m_NewThemeId; }
 
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, a theme of the content.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

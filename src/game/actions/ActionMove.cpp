@@ -1,6 +1,7 @@
 #include "game/actions/ActionMove.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/board/GameBoard.h"
@@ -55,6 +56,16 @@ void ActionMove::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& d
 std::shared_ptr<Feedback::IFeedback> ActionMove::CreateFeedback(Logic::GameContext& gameContext) {
   return DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionMoveDispatcher,
                           m_PlayerId);
+}
+
+std::string ActionMove::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Board); !problem.empty()) return problem;
+  if (auto problem = Checks::IsTurnSeat(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatInState(scope.Game, m_PlayerId, {Players::EPlayerState::Move}); !problem.empty())
+    return problem;
+  if (!scope.Game.IsValidPosition(m_PositionChosen, m_PlayerId, scope.Content))
+    return "square " + m_PositionChosen.ToString() + " is no move target for '" + m_PlayerId + "'";
+  return {};
 }
 
 }  // namespace Vesko::Action

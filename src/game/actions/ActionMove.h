@@ -35,6 +35,8 @@ public:
   // "player '{0}': moved from {1} to {2}, location:{3}"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // The turn seat at its move step, to a square it may reach this move.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

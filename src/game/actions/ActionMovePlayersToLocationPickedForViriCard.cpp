@@ -1,11 +1,13 @@
 #include "game/actions/ActionMovePlayersToLocationPickedForViriCard.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
 #include "game/actions/ViriCardChoiceActions.h"
 #include "game/board/GameBoard.h"
+#include "game/content/ViriCard.h"
 #include "game/logic/ActionFilter.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -65,6 +67,13 @@ std::shared_ptr<Feedback::IFeedback> ActionMovePlayersToLocationPickedForViriCar
       this, gameContext,
       &Events::Feedback::ActionFeedbackEventDispatchers::ActionMovePlayersToLocationPickedForViriCardDispatcher,
       std::string());
+}
+
+std::string ActionMovePlayersToLocationPickedForViriCard::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InViriCardFlow(scope.Game); !problem.empty()) return problem;
+  if (scope.Game.LatestViriCard()->Type != DataStore::EViriCardType::LocationChoice)
+    return "the viri card being played sends nobody to a room";
+  return {};
 }
 
 }  // namespace Vesko::Action

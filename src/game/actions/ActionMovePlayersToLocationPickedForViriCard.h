@@ -30,6 +30,8 @@ public:
   // "Moving characters to chosen locations " then "{seat} to {square}; " per seat.
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // During a viri card that sends every seat to a room of its choice.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
 private:

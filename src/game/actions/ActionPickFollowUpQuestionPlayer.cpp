@@ -1,5 +1,6 @@
 #include "game/actions/ActionPickFollowUpQuestionPlayer.h"
 
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/state/GameData.h"
@@ -19,6 +20,10 @@ void ActionPickFollowUpQuestionPlayer::Do(Data::GameData& gameData, const DataSt
 std::shared_ptr<Feedback::IFeedback> ActionPickFollowUpQuestionPlayer::CreateFeedback(Logic::GameContext& gameContext) {
   auto steps = DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionPickFollowUpQuestionPlayerDispatcher, m_PlayerId);
   return steps;
+}
+
+std::string ActionPickFollowUpQuestionPlayer::CheckSelf(const CheckScope& scope) const {
+  return _CheckAsker(scope, std::nullopt);
 }
 
 }  // namespace Vesko::Action

@@ -22,6 +22,8 @@ public:
   // "player '<asker>': picked '<target>' to ask a follow up question"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Variant mode: the turn seat, with a coin, naming another seat.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 };
 

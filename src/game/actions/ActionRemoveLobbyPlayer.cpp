@@ -1,6 +1,7 @@
 #include "game/actions/ActionRemoveLobbyPlayer.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionInvariantError.h"
 #include "game/actions/ActionSetLobbyPlayerState.h"
@@ -46,6 +47,17 @@ std::shared_ptr<Feedback::IFeedback> ActionRemoveLobbyPlayer::CreateFeedback(Log
                                &Events::Feedback::ActionFeedbackEventDispatchers::ActionRemoveLobbyPlayerDispatcher))
     return step;
   return std::make_shared<Feedback::ParallelFeedback>();
+}
+
+std::string ActionRemoveLobbyPlayer::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Lobby); !problem.empty()) return problem;
+  if (!Checks::FieldsRecorded(scope)) return Checks::SeatExists(scope.Game, m_PlayerId);
+  if (auto problem = Checks::LobbyIndex(scope.Game, m_LobbyIndex, true); !problem.empty()) return problem;
+  // The seat emptied is that player's: a removal cannot empty another's.
+  const auto seat = scope.Game.GetPlayerByIndex(m_LobbyIndex);
+  if (seat && seat->PlayerId() != m_PlayerId)
+    return "seat " + std::to_string(m_LobbyIndex) + " is '" + seat->PlayerId() + "''s, not '" + m_PlayerId + "''s";
+  return {};
 }
 
 }  // namespace Vesko::Action

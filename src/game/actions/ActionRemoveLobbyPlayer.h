@@ -28,6 +28,9 @@ public:
   // Originating: throws when no seat has the player; with one seat left,
   // its ready state is taken back.
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby. Made here, a seated player; as recorded, none (-1) or
+  // the seat that player holds.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

@@ -1,6 +1,7 @@
 #include "game/actions/ActionReserveLobbySlot.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/LobbySettingActions.h"
 #include "game/state/GameData.h"
 
@@ -29,6 +30,13 @@ void ActionReserveLobbySlot::Do(Data::GameData& gameData, const DataStore::Vesko
   // A reservation that found no seat reserves nothing on any device.
   if (m_LobbyIndex == -1) return;
   gameData.ACTION_ReserveSlot(m_ReservedPlayerId, m_LobbyIndex);
+}
+
+std::string ActionReserveLobbySlot::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Lobby); !problem.empty()) return problem;
+  if (m_ReservedPlayerId.empty()) return "a reservation for nobody";
+  if (!Checks::FieldsRecorded(scope)) return {};
+  return Checks::LobbyIndex(scope.Game, m_LobbyIndex, true);
 }
 
 }  // namespace Vesko::Action

@@ -26,6 +26,9 @@ public:
   // "Lobby slot {0} was reserved for player {1}"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, for a player id; as recorded, a seat or none (-1: the
+  // lobby was full).
+  std::string CheckSelf(const CheckScope& scope) const override;
 
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);

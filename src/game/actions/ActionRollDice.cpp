@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionDrawViriCard.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
@@ -70,6 +71,14 @@ void ActionRollDice::Reflect(Engine::Json::Archive& a) {
   PlayerAction::Reflect(a);
   a("m_NumbersRolled", m_NumbersRolled);
   a("m_DiceRollReplayData", m_DiceRollReplayData);
+}
+
+std::string ActionRollDice::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Board); !problem.empty()) return problem;
+  if (auto problem = Checks::IsTurnSeat(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatInState(scope.Game, m_PlayerId, {Players::EPlayerState::RollDice}); !problem.empty())
+    return problem;
+  return Checks::DiceFaces(scope.Game, scope.Content, m_NumbersRolled);
 }
 
 }  // namespace Vesko::Action

@@ -32,6 +32,10 @@ public:
   // "player '" + id + ": rolled dice (" + values joined by "," + ")"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // The turn seat's roll, at its roll step; each value a face of a distinct
+  // die of the mode's dice. (The faces are the device's own physics roll: a
+  // peer may report any faces the dice have.)
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override;

@@ -2,6 +2,7 @@
 
 #include "core/logging/M.h"
 #include "engine/json/EnumInfo.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -47,6 +48,18 @@ void ActionToggleLobbyReady::Do(Data::GameData& /*gameData*/, const DataStore::V
 std::shared_ptr<Feedback::IFeedback> ActionToggleLobbyReady::CreateFeedback(Logic::GameContext& gameContext) {
   return DispatchIn<Feedback::SequentialFeedback>(
       this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionToggleLobbyReadyDispatcher);
+}
+
+std::string ActionSetLobbyPlayerState::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::MadeByAnotherAction(scope); !problem.empty()) return problem;
+  if (m_PlayerState != EPlayerState::Lobby && m_PlayerState != EPlayerState::LobbyReady)
+    return "not a lobby state: " + std::to_string(static_cast<int>(m_PlayerState));
+  return Checks::SeatExists(scope.Game, m_PlayerId);
+}
+
+std::string ActionToggleLobbyReady::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Lobby); !problem.empty()) return problem;
+  return Checks::SeatExists(scope.Game, m_PlayerId);
 }
 
 }  // namespace Vesko::Action

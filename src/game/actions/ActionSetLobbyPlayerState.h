@@ -24,6 +24,8 @@ public:
   // "Set {0}'s lobby state to {1}"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Another action's only: a lobby state of a seat.
+  std::string CheckSelf(const CheckScope& scope) const override;
   // An empty sequence.
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
@@ -48,6 +50,8 @@ public:
 
   std::string ToString() const override { return "Lobby player " + m_PlayerId + " readied up"; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, for a seat.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

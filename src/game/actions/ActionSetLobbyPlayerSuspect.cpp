@@ -4,8 +4,10 @@
 
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/content/Suspect.h"
+#include "game/content/Token.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -75,6 +77,18 @@ void ActionSetLobbyPlayerSuspect::Do(Data::GameData& gameData, const DataStore::
 std::shared_ptr<Feedback::IFeedback> ActionSetLobbyPlayerSuspect::CreateFeedback(Logic::GameContext& gameContext) {
   return DispatchIn<Feedback::ParallelFeedback>(
       this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionLobbySetPlayerSuspect);
+}
+
+std::string ActionSetLobbyPlayerSuspect::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Lobby); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatExists(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  if (!scope.Content.GetSuspectById(m_SuspectId)) return "no suspect '" + m_SuspectId + "'";
+  if (!m_TokenId) return {};
+  const auto tokens = scope.Content.GetTokensForSuspectId(m_SuspectId);
+  const bool ofTheSuspect = std::any_of(tokens.begin(), tokens.end(), [&](const auto& token) {
+    return token && token->UniqueId == *m_TokenId;
+  });
+  return ofTheSuspect ? std::string() : "token '" + *m_TokenId + "' is not one of suspect '" + m_SuspectId + "'";
 }
 
 }  // namespace Vesko::Action

@@ -23,6 +23,9 @@ public:
 
   std::string ToString() const override { return "ActionSetLobbyPlayerSuspect"; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby: a seat, a suspect of the content and, when named, one of
+  // its tokens.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

@@ -29,6 +29,9 @@ public:
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
   // A debug step carrying the action's text.
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
+  // The seat exists, the state is a seat state and the class's own fields
+  // hold; as a root, only when _CheckAsRoot allows it.
+  std::string CheckSelf(const CheckScope& scope) const override;
 
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
@@ -36,6 +39,12 @@ public:
   }
 
 protected:
+  // Whether a seat or the match flow may set this state now. The base
+  // refuses: most states are set only by another action's Do.
+  virtual std::string _CheckAsRoot(const CheckScope& scope) const;
+  // What the class's own fields must hold; the base has none.
+  virtual std::string _CheckFields(const CheckScope& scope) const;
+
   Players::EPlayerState m_PlayerState = Players::EPlayerState::Idle;
 };
 

@@ -1,6 +1,7 @@
 #include "game/actions/ActionSetPlayerStates.h"
 
 #include "engine/json/TypeRegistry.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/feedback/FeedbackDebug.h"
@@ -47,6 +48,88 @@ void ActionSetPlayerState_Ready::Do(Data::GameData& gameData, const DataStore::V
   ActionSetPlayerState::Do(gameData, dataStore, triggerConsequences);
   const auto seat = gameData.GetPlayerById(m_PlayerId);
   if (seat && m_NextState != EPlayerState::Idle) seat->ACTION_SetNextState(m_NextState);
+}
+
+// [SECTION] The checks
+
+namespace {
+
+// The turn seat, and the step its turn is at.
+std::string TurnSeatAt(const Data::GameData& game, const std::string& playerId,
+                       std::initializer_list<EPlayerState> states) {
+  if (auto problem = Checks::IsTurnSeat(game, playerId); !problem.empty()) return problem;
+  return Checks::SeatInState(game, playerId, states);
+}
+
+// The master hands the turn seat on once every seat is ready: the seat is
+// ready and its stored next state is the one set.
+std::string HandedOnByTheMaster(const Data::GameData& game, const std::string& playerId, EPlayerState next) {
+  if (auto problem = TurnSeatAt(game, playerId, {EPlayerState::Ready}); !problem.empty()) return problem;
+  const auto seat = game.GetPlayerById(playerId);
+  if (seat->NextState() == next) return {};
+  return "'" + playerId + "' goes on to " + Engine::Json::EnumToString(seat->NextState()) + ", not to " +
+         Engine::Json::EnumToString(next);
+}
+
+}  // namespace
+
+std::string ActionSetPlayerState_PickTurnEndOption::_CheckAsRoot(const CheckScope& scope) const {
+  // Back from the accusation, or no accusation after all.
+  if (TurnSeatAt(scope.Game, m_PlayerId, {EPlayerState::PickAccusation}).empty()) return {};
+  return HandedOnByTheMaster(scope.Game, m_PlayerId, EPlayerState::PickTurnEndOption);
+}
+
+std::string ActionSetPlayerState_PickAccusation::_CheckAsRoot(const CheckScope& scope) const {
+  return TurnSeatAt(scope.Game, m_PlayerId, {EPlayerState::PickTurnEndOption});
+}
+
+std::string ActionSetPlayerState_PickFollowUpQuestion::_CheckAsRoot(const CheckScope& scope) const {
+  if (scope.Game.GameMode() != Data::EGameMode::Variant) return "key questions are asked in the Variant mode only";
+  return HandedOnByTheMaster(scope.Game, m_PlayerId, EPlayerState::PickFollowUpQuestion);
+}
+
+std::string ActionSetPlayerState_ConfirmReady::_CheckAsRoot(const CheckScope& scope) const {
+  const auto turn = scope.Game.GetCurrentPlayer();
+  if (!turn || !turn->Out()) return "only a turn seat that accused wrongly asks the others to confirm";
+  if (turn->PlayerId() == m_PlayerId) return "the turn seat does not confirm its own wrong accusation";
+  return {};
+}
+
+std::string ActionSetPlayerState_Ready::_CheckAsRoot(const CheckScope& scope) const {
+  return Checks::SeatInState(scope.Game, m_PlayerId,
+                             {EPlayerState::ConfirmReady, EPlayerState::PickTurnEndOption,
+                              EPlayerState::PickFollowUpQuestion, EPlayerState::DecideOnPostWrongAccusationFlow});
+}
+
+std::string ActionSetPlayerState_Ready::_CheckFields(const CheckScope& /*scope*/) const {
+  if (Players::IsSeatState(m_NextState)) return {};
+  return "no such next state: " + std::to_string(static_cast<int>(m_NextState));
+}
+
+std::string ActionSetPlayerState_ViriCardPickCard::_CheckFields(const CheckScope& scope) const {
+  if (!m_CategoryId.empty() && m_CategoryId != "Suspect" && m_CategoryId != "Weapon" && m_CategoryId != "Location")
+    return "no such card category: '" + m_CategoryId + "'";
+  if (m_PreDeterminedCardId == 0) return {};
+  return Checks::DeckCard(scope.Game, Data::GameCardSet(m_PreDeterminedCardId), "the card to pick");
+}
+
+std::string ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences::_CheckAsRoot(
+    const CheckScope& scope) const {
+  if (auto problem = Checks::InViriCardFlow(scope.Game); !problem.empty()) return problem;
+  return Checks::SeatInState(scope.Game, m_PlayerId, {EPlayerState::ViewViriCardsConsequences});
+}
+
+std::string ActionSetPlayerState_ViriCardRespond::_CheckAsRoot(const CheckScope& scope) const {
+  if (auto problem = Checks::InViriCardFlow(scope.Game); !problem.empty()) return problem;
+  const auto turn = scope.Game.GetCurrentPlayer();
+  if (!turn) return "nobody's turn";
+  if (turn->PlayerId() == m_PlayerId) return "the turn seat cannot pick itself to show a card";
+  return Checks::SeatInState(scope.Game, turn->PlayerId(), {EPlayerState::ViriCardPickPlayer});
+}
+
+std::string ActionSetPlayerState_ViriCardRespond::_CheckFields(const CheckScope& scope) const {
+  if (m_CardToReveal == kAnyCard) return {};
+  return Checks::CardInHand(scope.Game, m_PlayerId, Data::GameCardSet(m_CardToReveal), "the card to show");
 }
 
 #define VESKO_DEBUG_AND_DISPATCH(NAME, DISPATCHER)                                          \

@@ -38,6 +38,19 @@ public:
     std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;    \
   };
 
+// A member a seat or the match flow also registers as a root, when
+// _CheckAsRoot allows it.
+#define VESKO_ROOT_SEAT_STATE_ACTION(NAME, NAMESPACE_TEXT, STATE)                                      \
+  class NAME : public FixedSeatStateAction<Players::EPlayerState::STATE> {                           \
+  public:                                                                                             \
+    ENGINE_JSON_TYPE(NAMESPACE_TEXT "." #NAME ", Vesko")                                              \
+    using FixedSeatStateAction::FixedSeatStateAction;                                                 \
+    std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;    \
+                                                                                                      \
+  protected:                                                                                          \
+    std::string _CheckAsRoot(const CheckScope& scope) const override;                                 \
+  };
+
 // [SECTION] Board phase
 // Presented only by stopping the front end's music.
 class ActionSetPlayerState_EnterBoardFromLobby
@@ -59,14 +72,24 @@ public:
 
 VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_Move, "Vesko.Action", Move)
 VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_PickSuggestion, "Vesko.Action", PickSuggestion)
-VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_PickTurnEndOption, "Vesko.Action", PickTurnEndOption)
-VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_PickAccusation, "Vesko.Action", PickAccusation)
-VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_PickFollowUpQuestion, "Vesko.Action", PickFollowUpQuestion)
-VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_ConfirmReady, "Vesko.Action", ConfirmReady)
+// As a root: the turn seat's own choice (back from the accusation, or
+// no accusation), or the master's once every seat is ready and the turn
+// seat's next state is this one.
+VESKO_ROOT_SEAT_STATE_ACTION(ActionSetPlayerState_PickTurnEndOption, "Vesko.Action", PickTurnEndOption)
+// As a root: the turn seat, from its turn-end choice.
+VESKO_ROOT_SEAT_STATE_ACTION(ActionSetPlayerState_PickAccusation, "Vesko.Action", PickAccusation)
+// As a root: the master's, once every seat is ready and the turn seat's
+// next state is this one.
+VESKO_ROOT_SEAT_STATE_ACTION(ActionSetPlayerState_PickFollowUpQuestion, "Vesko.Action", PickFollowUpQuestion)
+// As a root: the turn seat, out after a wrong accusation, asks each other
+// seat to confirm.
+VESKO_ROOT_SEAT_STATE_ACTION(ActionSetPlayerState_ConfirmReady, "Vesko.Action", ConfirmReady)
 
 // Carries what the turn seat does once every seat is ready; Idle leaves the
 // seat's stored next state alone, so the other seats' confirmations do not
-// overwrite what the turn seat's suggestion or accusation stored.
+// overwrite what the turn seat's suggestion or accusation stored. As a
+// root: the seat's own, from a confirmation, its turn-end choice, a
+// declined key question or the step after a wrong accusation.
 class ActionSetPlayerState_Ready : public FixedSeatStateAction<Players::EPlayerState::Ready> {
 public:
   ENGINE_JSON_TYPE("Vesko.Action.ActionSetPlayerState_Ready, Vesko")
@@ -81,6 +104,11 @@ public:
     FixedSeatStateAction::Reflect(a);
     a("m_NextState", m_NextState);
   }
+
+protected:
+  std::string _CheckAsRoot(const CheckScope& scope) const override;
+  // The next state is a seat state.
+  std::string _CheckFields(const CheckScope& scope) const override;
 
 private:
   Players::EPlayerState m_NextState = Players::EPlayerState::Idle;
@@ -108,6 +136,10 @@ public:
     a("m_PreDeterminedCardId", m_PreDeterminedCardId);
   }
 
+protected:
+  // The category is a card category or empty; the card none or one of the deck.
+  std::string _CheckFields(const CheckScope& scope) const override;
+
 private:
   std::string m_CategoryId;
   std::int64_t m_PreDeterminedCardId = 0;
@@ -115,8 +147,9 @@ private:
 
 VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_WaitForAllPlayersToChooseLocationOrCardForViriCard, "Vesko.Action",
                         WaitForAllPlayersToPickLocationOrCardForViriCard)
-VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences, "Vesko.Action",
-                        WaitForAllPlayersToViewViriCardsConsequences)
+// As a root: the seat has seen the outcome of the viri card.
+VESKO_ROOT_SEAT_STATE_ACTION(ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences, "Vesko.Action",
+                             WaitForAllPlayersToViewViriCardsConsequences)
 VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_ViriCardPickLocation, "Vesko.Action", ViriCardPickLocation)
 VESKO_SEAT_STATE_ACTION(ActionSetPlayerState_ViewViriCardsConsequences, "Vesko.Action", ViewViriCardsConsequences)
 
@@ -136,6 +169,12 @@ public:
     a("m_CardToReveal", m_CardToReveal);
   }
 
+protected:
+  // As a root: the turn seat, picking the seat that shows it a card.
+  std::string _CheckAsRoot(const CheckScope& scope) const override;
+  // Any card, or one of the responder's hand.
+  std::string _CheckFields(const CheckScope& scope) const override;
+
 private:
   std::int64_t m_CardToReveal = kAnyCard;
 };
@@ -150,6 +189,7 @@ public:
 };
 
 #undef VESKO_SEAT_STATE_ACTION
+#undef VESKO_ROOT_SEAT_STATE_ACTION
 
 }  // namespace Vesko::Action
 

@@ -5,6 +5,7 @@
 #include "core/logging/M.h"
 #include "engine/json/TypeRegistry.h"
 #include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionEnterPostGameAnalysisPhase.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
@@ -78,6 +79,19 @@ void RegisterPostGameAnalysisActionTypes() {
   r.Register<ActionEnterPostGameAnalysisPhase>();
   r.Register<ActionSetViriSheetDataForComparison>();
   r.Register<ActionSetViriSheetComparisonFinished>();
+}
+
+std::string ActionSetViriSheetDataForComparison::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::PostGameAnalysis); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatInState(scope.Game, m_PlayerId, {Players::EPlayerState::SendViriSheetNotes});
+      !problem.empty())
+    return problem;
+  return m_ViriSheetNotes ? std::string() : "no notes handed in";
+}
+
+std::string ActionSetViriSheetComparisonFinished::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::PostGameAnalysis); !problem.empty()) return problem;
+  return Checks::SeatExists(scope.Game, m_PlayerId);
 }
 
 }  // namespace Vesko::Action::PostGameAnalysis

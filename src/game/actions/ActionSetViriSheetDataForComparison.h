@@ -28,6 +28,8 @@ public:
   const std::shared_ptr<Data::ViriSheetNotes>& ViriSheetNotes() const { return m_ViriSheetNotes; }
 
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // After the match: the seat at its hand-in step, with its notes.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override;
 
@@ -47,6 +49,8 @@ public:
   bool HasFinishedComparison() const { return m_HasFinishedComparison; }
 
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // After the match, for a seat of the match.
+  std::string CheckSelf(const CheckScope& scope) const override;
 
 private:
   bool m_HasFinishedComparison = false;

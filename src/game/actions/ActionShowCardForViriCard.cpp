@@ -1,6 +1,7 @@
 #include "game/actions/ActionShowCardForViriCard.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
@@ -76,6 +77,24 @@ void ActionShowCardForViriCard::Reflect(Engine::Json::Archive& a) {
   a("m_CardId", m_CardId);
   a("m_HolderId", m_HolderId);
   a("m_TargetPlayer", m_TargetPlayer);
+}
+
+std::string ActionShowCardForViriCard::CheckSelf(const CheckScope& scope) const {
+  const Data::GameData& game = scope.Game;
+  if (auto problem = Checks::InViriCardFlow(game); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatExists(game, m_PlayerId); !problem.empty()) return problem;
+  if (!m_HolderId.empty())
+    if (auto problem = Checks::SeatExists(game, m_HolderId, "holder"); !problem.empty()) return problem;
+  if (!m_TargetPlayer.empty()) {
+    if (auto problem = Checks::SeatExists(game, m_TargetPlayer, "target"); !problem.empty()) return problem;
+    if (m_HolderId.empty()) return "a card shown to one seat comes from a hand, not from the envelope";
+  }
+  if (auto problem = Checks::DeckCard(game, Data::GameCardSet(m_CardId), "the card shown"); !problem.empty())
+    return problem;
+  if (!ViriCardSupport::HoldsCard(game, m_HolderId, m_CardId))
+    return "card " + Data::GameCardSet(m_CardId).ToString() + " is not held by " +
+           (m_HolderId.empty() ? std::string("the envelope") : "'" + m_HolderId + "'");
+  return {};
 }
 
 }  // namespace Vesko::Action

@@ -36,6 +36,9 @@ public:
   // "{card} was revealed to {target or everyone} by {holder}"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // During a viri card: a deck card that its holder (none: the envelope)
+  // holds, shown to one seat (from a hand only) or to everyone.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override;
 

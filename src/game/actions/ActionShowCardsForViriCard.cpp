@@ -1,6 +1,9 @@
 #include "game/actions/ActionShowCardsForViriCard.h"
 
+#include <algorithm>
+
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
@@ -60,6 +63,20 @@ std::shared_ptr<Feedback::IFeedback> ActionShowCardsForViriCard::CreateFeedback(
   return DebugAndDispatch(this, gameContext,
                           &Events::Feedback::ActionFeedbackEventDispatchers::ActionShowCardsForViriCardDispatcher,
                           std::string());
+}
+
+std::string ActionShowCardsForViriCard::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InViriCardFlow(scope.Game); !problem.empty()) return problem;
+  std::vector<std::string> holders;
+  for (const auto& [holder, card] : m_CardsToReveal) {
+    if (std::find(holders.begin(), holders.end(), holder) != holders.end())
+      return "'" + holder + "' reveals more than one card";
+    holders.push_back(holder);
+    if (auto problem = Checks::CardInHand(scope.Game, holder, Data::GameCardSet(card), "the card revealed");
+        !problem.empty())
+      return problem;
+  }
+  return {};
 }
 
 }  // namespace Vesko::Action

@@ -37,6 +37,9 @@ public:
   // "Revealing cards: " then "{holder} -> {card}; " per pair.
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // During a viri card: each pair a card of its holder's hand, one pair
+  // per seat at most.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);

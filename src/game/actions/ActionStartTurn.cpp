@@ -1,8 +1,10 @@
 #include "game/actions/ActionStartTurn.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionStartGame.h"
 #include "game/logic/ITimeProvider.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -27,6 +29,19 @@ std::shared_ptr<Feedback::IFeedback> ActionStartTurn::CreateFeedback(Logic::Game
   }
   return DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionStartTurnDispatcher,
                           m_PlayerId);
+}
+
+std::string ActionStartTurn::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::MadeByAnotherAction(scope); !problem.empty()) return problem;
+  const auto seat = scope.Game.GetPlayerById(m_PlayerId);
+  if (!seat) return Checks::SeatExists(scope.Game, m_PlayerId);
+  const auto& order = scope.Game.PlayOrder();
+  if (!order || scope.Game.GetPlayerOrderIndex(m_PlayerId) < 0)
+    return "'" + m_PlayerId + "' has no place in the order of play";
+  if (seat->Out()) return "'" + m_PlayerId + "' is out of the match";
+  if (dynamic_cast<const ActionStartGame*>(scope.Parent) && scope.Game.GetPlayerOrderIndex(m_PlayerId) != 0)
+    return "the match starts with the first seat of the order of play, not '" + m_PlayerId + "'";
+  return {};
 }
 
 }  // namespace Vesko::Action

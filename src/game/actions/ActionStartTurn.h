@@ -21,6 +21,9 @@ public:
   // The turn seat's play-order position becomes current and every other
   // seat goes idle; originating, the turn seat is sent to roll.
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Another action's only: a seat in the order of play still in, the first
+  // of the order when the match starts.
+  std::string CheckSelf(const CheckScope& scope) const override;
   // Stamps the turn's start time first.
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 };

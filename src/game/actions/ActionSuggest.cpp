@@ -1,6 +1,7 @@
 #include "game/actions/ActionSuggest.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
@@ -47,8 +48,13 @@ void ActionSuggest::Do(Data::GameData& gameData, const DataStore::VeskoDataStore
                        bool triggerConsequences) {
   m_RespondingPlayerId.reset();
   m_ChangesDone = View::ViriSheetChanges();
+  // A suggestion short of a category would examine the table for nothing
+  // and note false lacks on every sheet: it changes nothing.
   const auto& deck = gameData.CardDeck();
-  if (deck) deck->IsValidSuggestionSet(m_Suggestion);
+  if (!deck || !deck->IsValidSuggestionSet(m_Suggestion)) {
+    M::LogError(kLogChannel, "Refused a suggestion that names no card of some category: " + ToString());
+    return;
+  }
   const auto suggester = gameData.GetPlayerById(m_PlayerId);
   if (!suggester) {
     M::LogError(kLogChannel, "No seat with id " + m_PlayerId + " for: " + ToString());
@@ -103,6 +109,14 @@ void ActionSuggest::Do(Data::GameData& gameData, const DataStore::VeskoDataStore
 std::shared_ptr<Feedback::IFeedback> ActionSuggest::CreateFeedback(Logic::GameContext& gameContext) {
   auto steps = DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionSuggestDispatcher, m_PlayerId);
   return steps;
+}
+
+std::string ActionSuggest::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Board); !problem.empty()) return problem;
+  if (auto problem = Checks::IsTurnSeat(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatInState(scope.Game, m_PlayerId, {EPlayerState::PickSuggestion}); !problem.empty())
+    return problem;
+  return Checks::SuggestionSet(scope.Game, m_Suggestion, "suggestion");
 }
 
 }  // namespace Vesko::Action

@@ -36,6 +36,9 @@ public:
   // "player '{0}': suggested {1}"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // The turn seat at its suggestion step, naming one deck card of each
+  // category.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

@@ -1,11 +1,14 @@
 #include "game/actions/ActionSuggestionReply.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionSuggest.h"
 #include "game/actions/DeductionActionSupport.h"
 #include "game/ai/AIViriSheet.h"
 #include "game/feedback/ServiceSteps.h"
+#include "game/logic/ActionFilter.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
@@ -70,6 +73,28 @@ std::shared_ptr<Feedback::IFeedback> ActionSuggestionReply::CreateFeedback(Logic
     steps->Add(std::make_shared<Feedback::FeedbackRumble>(Feedback::ERumbleMode::Soft));
   }
   return steps;
+}
+
+std::string ActionSuggestionReply::CheckSelf(const CheckScope& scope) const {
+  const Data::GameData& game = scope.Game;
+  if (auto problem = Checks::InPhase(game, Data::EPhase::Board); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatInState(game, m_PlayerId, {Players::EPlayerState::PickSuggestionReply});
+      !problem.empty())
+    return problem;
+  if (auto problem = Checks::IsTurnSeat(game, m_SuggestingPlayer); !problem.empty()) return "suggester: " + problem;
+  if (auto problem = Checks::Reply(game, m_PlayerId, m_SuggestingPlayer, m_Suggestion, m_Response); !problem.empty())
+    return problem;
+  // The answer is to this turn's suggestion, and this seat is the one it stopped at.
+  const auto found = game.GameHistory().FindAction(Logic::ActionTypeFilter(ActionSuggest::kJsonTypeName));
+  const auto* suggestion = dynamic_cast<const ActionSuggest*>(found.get());
+  if (!suggestion) return "no suggestion was made this turn";
+  if (suggestion->PlayerId() != m_SuggestingPlayer || suggestion->Suggestion() != m_Suggestion)
+    return "this turn's suggestion is " + suggestion->Suggestion().ToString() + " by '" + suggestion->PlayerId() +
+           "', not " + m_Suggestion.ToString() + " by '" + m_SuggestingPlayer + "'";
+  if (suggestion->RespondingPlayerId() != m_PlayerId)
+    return "the suggestion stopped at '" + suggestion->RespondingPlayerId().value_or("nobody") + "', not at '" +
+           m_PlayerId + "'";
+  return {};
 }
 
 }  // namespace Vesko::Action

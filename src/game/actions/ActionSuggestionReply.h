@@ -34,6 +34,9 @@ public:
   // "player '{0}': responded {1}"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // The seat the turn's suggestion stopped at, answering that suggestion
+  // with one of its cards that the suggestion names.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

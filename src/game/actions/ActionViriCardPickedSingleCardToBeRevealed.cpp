@@ -1,6 +1,7 @@
 #include "game/actions/ActionViriCardPickedSingleCardToBeRevealed.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionShowCardForViriCard.h"
@@ -52,6 +53,16 @@ std::shared_ptr<Feedback::IFeedback> ActionViriCardPickedSingleCardToBeRevealed:
       this, gameContext,
       &Events::Feedback::ActionFeedbackEventDispatchers::ActionViriCardPickedSingleCardToBeRevealedDispatcher,
       m_PlayerId);
+}
+
+std::string ActionViriCardPickedSingleCardToBeRevealed::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InViriCardFlow(scope.Game); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatExists(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  if (auto problem = Checks::DeckCard(scope.Game, Data::GameCardSet(m_CardId), "the card to reveal"); !problem.empty())
+    return problem;
+  if (scope.Parent) return {};
+  if (auto problem = Checks::IsTurnSeat(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  return Checks::SeatInState(scope.Game, m_PlayerId, {Players::EPlayerState::ViriCardPickCard});
 }
 
 }  // namespace Vesko::Action

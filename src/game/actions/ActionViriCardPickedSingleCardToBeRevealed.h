@@ -25,6 +25,9 @@ public:
   std::int64_t PickedCard() const { return m_CardId; }
 
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // During a viri card, one deck card; as a root, the turn seat at its
+  // card choice.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override {

@@ -3,9 +3,11 @@
 // pays the target seat one coin. A seat without a coin cannot pay, so the
 // count never goes below zero.
 
+#include <optional>
 #include <string>
 
 #include "game/actions/PlayerAction.h"
+#include "game/players/EPlayerState.h"
 
 namespace Vesko::Action {
 
@@ -29,6 +31,9 @@ public:
 
 protected:
   enum class EPayment { Paid, NoSuchSeats, NoCoin };
+  // Variant mode, the turn seat (at step, when given) asking another seat,
+  // with a coin to pay.
+  std::string _CheckAsker(const CheckScope& scope, std::optional<Players::EPlayerState> step) const;
   // The asker is set idle and pays; every refusal is logged on channel.
   EPayment _Pay(Data::GameData& gameData, const char* channel);
 

@@ -1,7 +1,10 @@
 #include "game/actions/LobbySettingActions.h"
 
 #include "core/logging/M.h"
+#include "engine/json/EnumInfo.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
+#include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
@@ -108,6 +111,69 @@ std::shared_ptr<Feedback::IFeedback> ActionStartLobbyCountdown::CreateFeedback(L
   return DispatchIn<Feedback::ParallelFeedback>(this, gameContext, &D::ActionStartLobbyCountdownDispatcher);
 }
 
+// [SECTION] The checks
+
+namespace {
+
+std::string InTheLobby(const CheckScope& scope) { return Checks::InPhase(scope.Game, Data::EPhase::Lobby); }
+
+std::string SeatInTheLobby(const CheckScope& scope, const std::string& playerId) {
+  if (auto problem = InTheLobby(scope); !problem.empty()) return problem;
+  return Checks::SeatExists(scope.Game, playerId);
+}
+
+template <class E>
+std::string Known(E value, const char* what) {
+  if (Engine::Json::EnumName(value)) return {};
+  return std::string("no such ") + what + ": " + std::to_string(static_cast<int>(value));
+}
+
+}  // namespace
+
+std::string ActionUpdateLobby::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = InTheLobby(scope); !problem.empty()) return problem;
+  if (auto problem = Known(m_GameType, "game type"); !problem.empty()) return problem;
+  if (auto problem = Known(m_GameMode, "game mode"); !problem.empty()) return problem;
+  if (!scope.Content.GetThemeById(m_ThemeId)) return "no theme '" + m_ThemeId + "'";
+  if (m_MaxPlayers < 0 || m_MaxPlayers > Data::GameData::NUM_MAX_PLAYERS)
+    return "a lobby cannot have " + std::to_string(m_MaxPlayers) + " seats";
+  return {};
+}
+
+std::string ActionUnreserveLobbySlot::CheckSelf(const CheckScope& scope) const { return InTheLobby(scope); }
+
+std::string ActionSetLobbyPlayerCustomisationData::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = SeatInTheLobby(scope, m_PlayerId); !problem.empty()) return problem;
+  if (!m_CustomisationData) return {};
+  for (const std::string* item :
+       {&m_CustomisationData->ViriSheetId(), &m_CustomisationData->CardBackId(), &m_CustomisationData->DiceId()}) {
+    if (!item->empty() && !scope.Content.GetVanityItem(*item)) return "no vanity item '" + *item + "'";
+  }
+  return {};
+}
+
+std::string ActionSetLobbyPlayerViriSheetAssistantMode::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = SeatInTheLobby(scope, m_PlayerId); !problem.empty()) return problem;
+  if (scope.Content.GetViriSheetAssistantMode(m_ViriSheetAssistantMode)) return {};
+  return "no assistance level '" + m_ViriSheetAssistantMode + "'";
+}
+
+std::string ActionSetAIDifficulty::CheckSelf(const CheckScope& scope) const { return Checks::MadeHere(scope); }
+
+std::string ActionSetLobbyStep::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = InTheLobby(scope); !problem.empty()) return problem;
+  return Known(m_NewStep, "setup step");
+}
+
+std::string ActionSetRoomName::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = InTheLobby(scope); !problem.empty()) return problem;
+  if (m_RoomName.empty()) return "an empty room name";
+  if (m_RoomName.size() > kMaxRoomNameLength) return "a room name of " + std::to_string(m_RoomName.size()) + " bytes";
+  return {};
+}
+
+std::string ActionStartLobbyCountdown::CheckSelf(const CheckScope& scope) const { return InTheLobby(scope); }
+
 }  // namespace Vesko::Action
 
 namespace Vesko {
@@ -119,6 +185,12 @@ void ActionSetLobbyGameDifficulty::Do(Data::GameData& gameData, const DataStore:
 std::shared_ptr<Feedback::IFeedback> ActionSetLobbyGameDifficulty::CreateFeedback(Logic::GameContext& gameContext) {
   return Action::DispatchIn<Feedback::SequentialFeedback>(
       this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionSetLobbyGameDifficultyDispatcher);
+}
+
+std::string ActionSetLobbyGameDifficulty::CheckSelf(const Action::CheckScope& scope) const {
+  if (auto problem = Action::Checks::InPhase(scope.Game, Data::EPhase::Lobby); !problem.empty()) return problem;
+  return scope.Content.GetGameDifficulty(m_GameDifficulty) ? std::string()
+                                                           : "no difficulty '" + m_GameDifficulty + "'";
 }
 
 }  // namespace Vesko

@@ -29,6 +29,9 @@ public:
         m_ThemeId(std::move(themeId)), m_GameMode(gameMode) {}
   std::string ToString() const override { return "Lobby updated"; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby: a theme of the content, a mode, a type and a seat count
+  // a lobby can have.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override;
 
@@ -47,6 +50,8 @@ public:
   explicit ActionUnreserveLobbySlot(std::string playerId) : PlayerAction(std::move(playerId)) {}
   std::string ToString() const override { return m_PlayerId + "'s lobby slot was unreserved"; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby.
+  std::string CheckSelf(const CheckScope& scope) const override;
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
     a("m_LobbyIndex", m_LobbyIndex);
@@ -66,6 +71,9 @@ public:
   const std::shared_ptr<Data::PlayerCustomisationData>& CustomisationData() const { return m_CustomisationData; }
   std::string ToString() const override { return "ActionSetLobbyPlayerCustomisationData"; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, for a seat; each item named is a vanity item of the
+  // content.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override;
 
@@ -81,6 +89,8 @@ public:
       : PlayerAction(std::move(playerId)), m_ViriSheetAssistantMode(std::move(mode)) {}
   const std::string& ViriSheetAssistantMode() const { return m_ViriSheetAssistantMode; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, for a seat, an assistance level of the content.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
@@ -99,6 +109,8 @@ public:
   ActionSetAIDifficulty(std::string playerId, DataStore::EAIStrategy strategy)
       : m_PlayerId(std::move(playerId)), m_NewAIStrategy(strategy) {}
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Made here only: its fields never travel.
+  std::string CheckSelf(const CheckScope& scope) const override;
 
 private:
   std::string m_PlayerId;
@@ -114,6 +126,8 @@ public:
   // "Lobby switched to {0}" with the step's name.
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, a setup step.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
@@ -127,11 +141,15 @@ private:
 class ActionSetRoomName : public BaseAction {
 public:
   ENGINE_JSON_TYPE("Vesko.Action.ActionSetRoomName, Vesko")
+  // Far above any name a screen shows: a bound against oversized messages.
+  static constexpr std::size_t kMaxRoomNameLength = 256;
   ActionSetRoomName() = default;
   explicit ActionSetRoomName(std::string roomName) : m_RoomName(std::move(roomName)) {}
   const std::string& RoomName() const { return m_RoomName; }
   std::string ToString() const override { return "Room name set " + m_RoomName; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, a name of at most kMaxRoomNameLength bytes.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
@@ -148,6 +166,8 @@ public:
   ENGINE_JSON_TYPE("Vesko.Action.ActionStartLobbyCountdown, Vesko")
   std::string ToString() const override { return "Lobby countdown started!"; }
   void Do(Data::GameData&, const DataStore::VeskoDataStore&, bool) override {}
+  // In the lobby.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 };
 
@@ -162,6 +182,8 @@ public:
   explicit ActionSetLobbyGameDifficulty(std::string difficulty) : m_GameDifficulty(std::move(difficulty)) {}
   const std::string& GameDifficulty() const { return m_GameDifficulty; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, a difficulty of the content.
+  std::string CheckSelf(const Action::CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);

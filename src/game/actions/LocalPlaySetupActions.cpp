@@ -1,7 +1,9 @@
 #include "game/actions/LocalPlaySetupActions.h"
 
 #include "core/logging/M.h"
+#include "engine/json/EnumInfo.h"
 #include "engine/json/TypeRegistry.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionLocalPlaySetTheme.h"
 #include "game/state/GameData.h"
@@ -87,6 +89,51 @@ void ActionSetLocalPlayPlayerName::Do(Data::GameData& gameData, const DataStore:
 
 std::shared_ptr<Feedback::IFeedback> ActionSetLocalPlayPlayerName::CreateFeedback(Logic::GameContext& gameContext) {
   return DispatchIn<Feedback::ParallelFeedback>(this, gameContext, &D::PlayerChangedNameDispatcher);
+}
+
+// [SECTION] The checks
+
+namespace {
+
+std::string InTheLobby(const CheckScope& scope) { return Checks::InPhase(scope.Game, Data::EPhase::Lobby); }
+
+std::string SeatInTheLobby(const CheckScope& scope, const std::string& playerId) {
+  if (auto problem = InTheLobby(scope); !problem.empty()) return problem;
+  return Checks::SeatExists(scope.Game, playerId);
+}
+
+}  // namespace
+
+std::string ActionLocalPlaySetGameMode::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = InTheLobby(scope); !problem.empty()) return problem;
+  if (Engine::Json::EnumName(m_NewGameMode)) return {};
+  return "no such game mode: " + std::to_string(static_cast<int>(m_NewGameMode));
+}
+
+std::string ActionLocalPlaySetChangingThemeFlag::CheckSelf(const CheckScope& scope) const { return InTheLobby(scope); }
+
+std::string ActionLocalPlaySetChangingGameModeFlag::CheckSelf(const CheckScope& scope) const {
+  return InTheLobby(scope);
+}
+
+// The master hands the primary role on in any phase, when the primary player leaves.
+std::string ActionLocalPlaySetPrimaryPlayer::CheckSelf(const CheckScope& scope) const {
+  return Checks::SeatExists(scope.Game, m_PlayerId);
+}
+
+std::string ActionLocalPlaySetConfirmUsername::CheckSelf(const CheckScope& scope) const {
+  return SeatInTheLobby(scope, m_PlayerId);
+}
+
+std::string ActionLocalPlaySetPlatformUser::CheckSelf(const CheckScope& scope) const {
+  return SeatInTheLobby(scope, m_PlayerId);
+}
+
+std::string ActionSetLocalPlayPlayerName::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = SeatInTheLobby(scope, m_PlayerId); !problem.empty()) return problem;
+  if (m_NewPlayerName.size() > kMaxPlayerNameLength)
+    return "a name of " + std::to_string(m_NewPlayerName.size()) + " bytes";
+  return {};
 }
 
 void RegisterLocalPlaySetupActionTypes() {

@@ -20,6 +20,8 @@ public:
   explicit ActionLocalPlaySetGameMode(Data::EGameMode newGameMode) : m_NewGameMode(newGameMode) {}
   Data::EGameMode NewGameMode() const { return m_NewGameMode; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, a game mode.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
@@ -40,6 +42,8 @@ public:
   explicit ActionLocalPlaySetChangingThemeFlag(bool flag) : m_NewChangingThemeFlag(flag) {}
   bool NewChangingThemeFlag() const { return m_NewChangingThemeFlag; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
@@ -57,6 +61,8 @@ public:
   explicit ActionLocalPlaySetChangingGameModeFlag(bool flag) : m_NewChangingGameModeFlag(flag) {}
   bool NewChangingGameModeFlag() const { return m_NewChangingGameModeFlag; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
@@ -76,6 +82,8 @@ public:
       : PlayerAction(std::move(playerId)), m_NewLocalPlayPrimarySelected(selected) {}
   bool NewLocalPlayPrimarySelected() const { return m_NewLocalPlayPrimarySelected; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // For a seat.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
@@ -99,6 +107,8 @@ public:
   bool WasUsernameConfirmed() const { return m_WasUsernameConfirmed; }
   bool WasDoneByMaster() const { return m_WasDoneByMaster; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, for a seat.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
@@ -119,6 +129,8 @@ public:
       : PlayerAction(std::move(playerId)), m_UsesPlatformUser(usesPlatformUser) {}
   bool UsesPlatformUser() const { return m_UsesPlatformUser; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, for a seat.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
@@ -132,6 +144,8 @@ private:
 class ActionSetLocalPlayPlayerName : public PlayerAction {
 public:
   ENGINE_JSON_TYPE("Vesko.Action.ActionSetLocalPlayPlayerName, Vesko")
+  // Far above any name a screen shows: a bound against oversized messages.
+  static constexpr std::size_t kMaxPlayerNameLength = 256;
   ActionSetLocalPlayPlayerName() = default;
   ActionSetLocalPlayPlayerName(std::string playerId, std::string newPlayerName)
       : PlayerAction(std::move(playerId)), m_NewPlayerName(std::move(newPlayerName)) {}
@@ -139,6 +153,8 @@ public:
   // "Player {seat} changed name to {name}"
   std::string ToString() const override { return "Player " + m_PlayerId + " changed name to " + m_NewPlayerName; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, for a seat, a name of at most kMaxPlayerNameLength bytes.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);

@@ -2,6 +2,7 @@
 
 #include "core/logging/M.h"
 #include "engine/json/TypeRegistry.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionDrawViriCard.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionMovePlayersToLocationPickedForViriCard.h"
@@ -10,6 +11,8 @@
 #include "game/actions/ActionShowCardsForViriCard.h"
 #include "game/actions/ActionViriCardPickedSingleCardToBeRevealed.h"
 #include "game/actions/ViriCardSupport.h"
+#include "game/board/GameBoard.h"
+#include "game/content/VeskoDataStore.h"
 #include "game/content/ViriCard.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -85,6 +88,30 @@ void RegisterViriCardActionTypes() {
   r.Register<ActionShowCardsForViriCard>();
   r.Register<ActionMovePlayersToLocationPickedForViriCard>();
   r.Register<ActionExitViriCardFlow>();
+}
+
+std::string ActionCardPickedToRevealForViriCard::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InViriCardFlow(scope.Game); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatInState(scope.Game, m_PlayerId, {Players::EPlayerState::ViriCardPickCard});
+      !problem.empty())
+    return problem;
+  return Checks::CardInHand(scope.Game, m_PlayerId, Data::GameCardSet(m_CardId), "the card picked");
+}
+
+std::string ActionPickLocationToMoveForViriCard::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InViriCardFlow(scope.Game); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatInState(scope.Game, m_PlayerId, {Players::EPlayerState::ViriCardPickLocation});
+      !problem.empty())
+    return problem;
+  const auto board = scope.Game.BoardId() ? scope.Content.GetGameBoardById(*scope.Game.BoardId()) : nullptr;
+  if (!board) return "the match has no board";
+  if (!board->GetBoardLocationByName(m_LocationToMoveTo)) return "'" + m_LocationToMoveTo + "' is no room of the board";
+  return {};
+}
+
+std::string ActionExitViriCardFlow::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InViriCardFlow(scope.Game); !problem.empty()) return problem;
+  return Checks::IsTurnSeat(scope.Game, m_PlayerId);
 }
 
 }  // namespace Vesko::Action

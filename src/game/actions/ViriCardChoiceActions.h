@@ -21,6 +21,9 @@ public:
   // "{seat} has selected {card} to reveal"
   std::string ToString() const override { return m_PlayerId + " has selected " + m_CardName + " to reveal"; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // During a viri card: the seat at its card choice, picking a card of its
+  // own hand.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
@@ -43,6 +46,9 @@ public:
     return "Player " + m_PlayerId + " chose to move to " + m_LocationToMoveTo;
   }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // During a viri card: the seat at its room choice, naming a room of the
+  // board.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
@@ -60,6 +66,8 @@ public:
   explicit ActionExitViriCardFlow(std::string playerId) : PlayerAction(std::move(playerId)) {}
   std::string ToString() const override { return "Exiting Viri Card flow"; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // During a viri card, handing the turn seat its turn back.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "engine/localization/Culture.h"
 #include "engine/localization/Localizer.h"
 
@@ -54,9 +55,7 @@ bool ParseShortDate(std::string_view text, std::string_view pattern, std::size_t
 }  // namespace
 
 std::optional<Engine::DateTime> ExtraCaseFile::ParseLocalDate(const std::string& text) {
-  std::string_view trimmed = text;
-  while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.remove_prefix(1);
-  while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.remove_suffix(1);
+  const std::string_view trimmed = Engine::Text::Trim(text);
   if (auto iso = Engine::DateTime::ParseIso8601(trimmed)) {
     // A date without a zone is a local date; one with a zone is converted.
     return iso->Kind() == Engine::DateTimeKind::Unspecified ? iso->WithKind(Engine::DateTimeKind::Local)

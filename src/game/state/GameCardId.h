@@ -4,7 +4,7 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
+#include <string>  // std::hash of an integer, without all of <functional>
 
 namespace Vesko::Data {
 

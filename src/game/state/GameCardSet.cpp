@@ -1,5 +1,6 @@
 #include "game/state/GameCardSet.h"
 
+#include "engine/json/Archive.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
@@ -10,22 +11,18 @@ namespace Vesko::Data {
 GameCardSet GameCardSet::PickRandom(Utils::SeededRandom& rng) const {
   const int n = GetNumCards();
   if (n == 0) return GameCardSet();
-  int r = rng.Next(n);
-  std::uint64_t bits = static_cast<std::uint64_t>(m_Value);
-  while (true) {
-    const std::uint64_t lowest = bits & (~bits + 1);
-    if (r == 0) return GameCardSet(static_cast<std::int64_t>(lowest));
-    bits &= bits - 1;
-    --r;
-  }
+  GameCardSet rest = *this;
+  for (int r = rng.Next(n); r > 0; --r) rest = rest.Subtract(GameCardSet(rest.Lowest()));
+  return GameCardSet(rest.Lowest());
 }
+
+void GameCardSet::Reflect(Engine::Json::Archive& a) { a("m_Value", m_Value); }
 
 std::vector<std::int64_t> GameCardSet::Unpack() const {
   std::vector<std::int64_t> cards;
   cards.reserve(static_cast<std::size_t>(GetNumCards()));
-  for (std::uint64_t bits = static_cast<std::uint64_t>(m_Value); bits != 0; bits &= bits - 1) {
-    cards.push_back(static_cast<std::int64_t>(bits & (~bits + 1)));
-  }
+  for (GameCardSet rest = *this; !rest.Empty(); rest = rest.Subtract(GameCardSet(rest.Lowest())))
+    cards.push_back(rest.Lowest().Value());
   return cards;
 }
 

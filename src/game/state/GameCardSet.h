@@ -5,8 +5,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +49,12 @@ public:
   // Also true for the empty set; callers test Empty first.
   constexpr bool IsSingleCard() const { return (m_Value & (m_Value - 1)) == 0; }
   constexpr int GetNumCards() const { return std::popcount(static_cast<std::uint64_t>(m_Value)); }
+  // The card of the lowest bit; NONE for the empty set. (Computed unsigned:
+  // negating a signed value of bit 63 alone is undefined.)
+  constexpr GameCardId Lowest() const {
+    const auto bits = static_cast<std::uint64_t>(m_Value);
+    return GameCardId(static_cast<std::int64_t>(bits & (~bits + 1)));
+  }
 
   // One card drawn with exactly one draw from rng; the empty set draws nothing.
   GameCardSet PickRandom(Utils::SeededRandom& rng) const;
@@ -79,7 +83,7 @@ public:
   friend constexpr bool operator!=(const GameCardSet& a, const GameCardSet& b) { return a.m_Value != b.m_Value; }
   std::size_t GetHashCode() const { return std::hash<std::int64_t>()(m_Value); }
 
-  void Reflect(Engine::Json::Archive& a) { a("m_Value", m_Value); }
+  void Reflect(Engine::Json::Archive& a);
 
 private:
   std::int64_t m_Value = 0;

@@ -77,7 +77,6 @@ public:
     v |= v >> 16;
     return v + 1;
   }
-  static constexpr int _NumBits(std::uint32_t v) { return std::popcount(v); }
 
   friend constexpr BitSet32 operator+(BitSet32 a, BitSet32 b) { return a.m_Value | b.m_Value; }
   friend constexpr BitSet32 operator|(BitSet32 a, BitSet32 b) { return a.m_Value | b.m_Value; }
@@ -94,6 +93,10 @@ public:
   void Reflect(Engine::Json::Archive& a) { a("m_Value", m_Value); }
 
 private:
+  static constexpr int _NumBits(std::uint32_t v) { return std::popcount(v); }
+  // Tests reach the private helpers through BitSet32TestSeam, which only
+  // they define.
+  friend struct BitSet32TestSeam;
   std::uint32_t m_Value = 0;
 };
 

@@ -66,7 +66,6 @@ public:
     w |= w >> 16;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(w) + 1u);
   }
-  static constexpr int _NumBits(std::uint64_t v) { return std::popcount(v); }
 
   friend constexpr BitSet64 operator+(BitSet64 a, BitSet64 b) { return BitSet64(a.m_Value | b.m_Value); }
   friend constexpr BitSet64 operator|(BitSet64 a, BitSet64 b) { return BitSet64(a.m_Value | b.m_Value); }
@@ -79,6 +78,10 @@ public:
   void Reflect(Engine::Json::Archive& a) { a("m_Value", m_Value); }
 
 private:
+  static constexpr int _NumBits(std::uint64_t v) { return std::popcount(v); }
+  // Tests reach the private helpers through BitSet64TestSeam, which only
+  // they define.
+  friend struct BitSet64TestSeam;
   std::uint64_t m_Value = 0;
 };
 

@@ -7,7 +7,6 @@ namespace Vesko::Utils {
 
 class Interpolation {
 public:
-  static float _Flip(float t);
   static float EaseIn(float t);
   static float EaseInCubic(float t);
   static float EaseInQuart(float t);
@@ -29,6 +28,12 @@ public:
     const V b = p2 * t + p1 * s;
     return a * s + b * t;
   }
+
+private:
+  static float _Flip(float t);
+  // Tests reach the private helpers through InterpolationTestSeam, which
+  // only they define.
+  friend struct InterpolationTestSeam;
 };
 
 }  // namespace Vesko::Utils

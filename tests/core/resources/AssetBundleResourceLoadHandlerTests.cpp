@@ -13,6 +13,16 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/scene/TemplateRegistry.h"
 
+namespace Qzt::ResourceSystem {
+
+struct AssetBundleResourceLoadHandlerTestSeam {
+  static std::string FindAssetInBundle(const Engine::AssetBundle& bundle, const std::string& search) {
+    return AssetBundleResourceLoadHandler::_FindAssetInBundle(bundle, search);
+  }
+};
+
+}  // namespace Qzt::ResourceSystem
+
 namespace {
 
 using namespace Qzt::ResourceSystem;
@@ -72,12 +82,12 @@ TEST_F(HandlerTest, AssetsAreFoundByPlainSuffixInBundleOrder) {
   EXPECT_EQ(handler->Load<Engine::AudioClip>("Click", "menus", "frontend")->samples(), 100);
 
   auto bundle = handler->GetLoadedBundle("menus");
-  EXPECT_EQ(AssetBundleResourceLoadHandler::_FindAssetInBundle(*bundle, "menu"),
+  EXPECT_EQ(AssetBundleResourceLoadHandlerTestSeam::FindAssetInBundle(*bundle, "menu"),
             "assets/content/ui/background/bgmenu.png");
-  EXPECT_EQ(AssetBundleResourceLoadHandler::_FindAssetInBundle(*bundle, "buttons/MENU.png"),
+  EXPECT_EQ(AssetBundleResourceLoadHandlerTestSeam::FindAssetInBundle(*bundle, "buttons/MENU.png"),
             "assets/content/ui/buttons/menu.png");
-  EXPECT_EQ(AssetBundleResourceLoadHandler::_FindAssetInBundle(*bundle, "nothing"), "");
-  EXPECT_EQ(AssetBundleResourceLoadHandler::_FindAssetInBundle(*bundle, ""), "") << "an empty search finds nothing";
+  EXPECT_EQ(AssetBundleResourceLoadHandlerTestSeam::FindAssetInBundle(*bundle, "nothing"), "");
+  EXPECT_EQ(AssetBundleResourceLoadHandlerTestSeam::FindAssetInBundle(*bundle, ""), "") << "an empty search finds nothing";
 
   // Another type than the file holds: nothing, and nothing said.
   EXPECT_FALSE(handler->Load<Engine::AudioClip>("bgmenu", "menus", "frontend"));

@@ -4,14 +4,24 @@
 
 #include "ResourceTestSupport.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
-#include "core/resources/GoogleAssetPackAssetBundleLoader.h"
+#include "core/unreached/resources/GoogleAssetPackAssetBundleLoader.h"
 #include "core/resources/ModuleClassRegistry.h"
 #include "core/resources/ResourceSystemSettings.h"
-#include "core/resources/SwitchAssetBundleLoader.h"
+#include "core/unreached/resources/SwitchAssetBundleLoader.h"
 #include "core/resources/UnderscoresSplitGroupingAssetPackGroupingStrategy.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/json/Archive.h"
 #include "support/TestSupport.h"
+
+namespace Qzt::ResourceSystem {
+
+struct GoogleAssetPackAssetBundleLoaderTestSeam {
+  static std::string AssetPackNameForAsset(GoogleAssetPackAssetBundleLoader& loader, const std::string& asset) {
+    return loader._GetAssetPackNameForAsset(asset);
+  }
+};
+
+}  // namespace Qzt::ResourceSystem
 
 namespace {
 
@@ -180,13 +190,13 @@ TEST_F(ResourceSystemSettingsTest, TheAssetPackLoaderNamesPacksAndOpensNothing) 
   loader.Init("android");
   EXPECT_TRUE(log.Contains(LogLevel::Info,
                            "[ResourceSystem.GoogleAssetPackAssetBundleLoader] Initializing JavaAssetPackManager..."));
-  EXPECT_EQ(loader._GetAssetPackNameForAsset("ui_platforms"), "ui");
+  EXPECT_EQ(GoogleAssetPackAssetBundleLoaderTestSeam::AssetPackNameForAsset(loader, "ui_platforms"), "ui");
   EXPECT_FALSE(loader.Load("ui_platforms"));
   EXPECT_FALSE(ResourceTesting::Await(loader.LoadAsync("ui_platforms")));
 
   GoogleAssetPackAssetBundleLoader bare(std::shared_ptr<AssetPackGroupingStrategy>{});
   log.Clear();
-  EXPECT_EQ(bare._GetAssetPackNameForAsset("ui_platforms"), "ui_platforms");
+  EXPECT_EQ(GoogleAssetPackAssetBundleLoaderTestSeam::AssetPackNameForAsset(bare, "ui_platforms"), "ui_platforms");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[ResourceSystem.GoogleAssetPackLoader] Asset pack grouping strategy was null"));
 }
 

@@ -22,6 +22,16 @@
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 
+namespace Qzt::Storage {
+
+struct PersistentStorageTestSeam {
+  static bool HasKey(PersistentStorage& store, const std::string& key) { return store._HasKey(key); }
+  static void DeleteKey(PersistentStorage& store, const std::string& key) { store._DeleteKey(key); }
+  static void DeleteAll(PersistentStorage& store) { store._DeleteAll(); }
+};
+
+}  // namespace Qzt::Storage
+
 using namespace Qzt::Storage;
 using Qzt::FileSystem::File;
 using Engine::LogLevel;
@@ -249,12 +259,12 @@ TEST(CustomPersistentStorageTest, ValuesLiveInTheRecordUntilWritten) {
   EXPECT_EQ(store.ReadString("k", ""), "five");
   EXPECT_EQ(store.ReadFloat("k", -1), -1);
   EXPECT_EQ(store.ReadInt("K", 7), 7);  // keys are case-sensitive
-  EXPECT_TRUE(store._HasKey("k"));
+  EXPECT_TRUE(PersistentStorageTestSeam::HasKey(store, "k"));
   EXPECT_FALSE(File::Exists(path));
-  store._DeleteKey("k");
-  EXPECT_FALSE(store._HasKey("k"));
+  PersistentStorageTestSeam::DeleteKey(store, "k");
+  EXPECT_FALSE(PersistentStorageTestSeam::HasKey(store, "k"));
   EXPECT_EQ(store.ReadString("k", "gone"), "gone");
-  EXPECT_TRUE(store._HasKey("f"));
+  EXPECT_TRUE(PersistentStorageTestSeam::HasKey(store, "f"));
 }
 
 TEST(ReadOnlyPersistentStorageTest, ShowsAndChangesTheGivenRecordOnly) {
@@ -266,7 +276,7 @@ TEST(ReadOnlyPersistentStorageTest, ShowsAndChangesTheGivenRecordOnly) {
   view.WriteString("s", "x");
   EXPECT_EQ(record->Strings.at("s"), "x");
   view.WriteToStorage();
-  view._DeleteAll();
+  PersistentStorageTestSeam::DeleteAll(view);
   EXPECT_TRUE(record->Ints.empty());
   EXPECT_EQ(view.Serializer(), nullptr);
 }

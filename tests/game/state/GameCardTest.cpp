@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/json/Archive.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameCardSet.h"
@@ -62,6 +64,12 @@ TEST(GameCardSet, SingleCardsIndicesAndText) {
   EXPECT_EQ(GameCardSet(0b101).ToString(), "1,3");
 
   EXPECT_EQ(GameCardSet(0b10110).Unpack(), (std::vector<std::int64_t>{0b10, 0b100, 0b10000}));
+  // The lowest card, bit 63 included (a signed negation there is undefined).
+  EXPECT_EQ(GameCardSet().Lowest(), GameCardId(GameCardId::NONE));
+  EXPECT_EQ(GameCardSet(0b10110).Lowest(), GameCardId(0b10));
+  EXPECT_EQ(GameCardSet(std::numeric_limits<std::int64_t>::min()).Lowest().GetCardIndex(), 63);
+  EXPECT_EQ(GameCardSet(std::numeric_limits<std::int64_t>::min()).Unpack(),
+            (std::vector<std::int64_t>{std::numeric_limits<std::int64_t>::min()}));
   std::vector<int> indices{99};
   GameCardSet(0b10110).UnpackIndicesInto(indices);
   EXPECT_EQ(indices, (std::vector<int>{99, 1, 2, 4}));

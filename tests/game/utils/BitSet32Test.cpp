@@ -13,6 +13,11 @@
 #include "game/utils/SeededRandom.h"
 
 namespace Vesko::Utils {
+
+struct BitSet32TestSeam {
+  static constexpr int NumBits(std::uint32_t v) { return BitSet32::_NumBits(v); }
+};
+
 namespace {
 
 BitSet32 Of(std::initializer_list<int> members) {
@@ -87,7 +92,7 @@ TEST(BitSet32, StaticHelpers) {
                                                {0x80000001u, 0}})
     EXPECT_EQ(BitSet32::NextPowerOfTwo(c.v), c.want) << c.v;
 
-  EXPECT_EQ(BitSet32::_NumBits(0xF0F0F0F0u), 16);
+  EXPECT_EQ(BitSet32TestSeam::NumBits(0xF0F0F0F0u), 16);
 }
 
 TEST(BitSet32, UnpackInAscendingOrder) {

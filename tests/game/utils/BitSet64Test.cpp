@@ -12,6 +12,11 @@
 #include "game/utils/SeededRandom.h"
 
 namespace Vesko::Utils {
+
+struct BitSet64TestSeam {
+  static constexpr int NumBits(std::uint64_t v) { return BitSet64::_NumBits(v); }
+};
+
 namespace {
 
 BitSet64 Of(std::initializer_list<int> members) {
@@ -47,7 +52,7 @@ TEST(BitSet64, StaticHelpers) {
   for (const PowCase& c : std::vector<PowCase>{{0, 0}, {1, 1}, {5, 8}, {8, 8}, {-5, 0}, {1 << 30, 1 << 30},
                                                {(1 << 30) + 1, INT32_MIN}})
     EXPECT_EQ(BitSet64::NextPowerOfTwo(c.v), c.want) << c.v;
-  EXPECT_EQ(BitSet64::_NumBits(~std::uint64_t{0}), 64);
+  EXPECT_EQ(BitSet64TestSeam::NumBits(~std::uint64_t{0}), 64);
 }
 
 TEST(BitSet64, UnpackAndText) {

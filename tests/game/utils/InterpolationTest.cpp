@@ -6,6 +6,11 @@
 #include <vector>
 
 namespace Vesko::Utils {
+
+struct InterpolationTestSeam {
+  static float Flip(float t) { return Interpolation::_Flip(t); }
+};
+
 namespace {
 
 using Curve = float (*)(float);
@@ -41,7 +46,7 @@ TEST(Interpolation, Values) {
     float got, want, tolerance;
   };
   const std::vector<Case> cases = {
-      {"Flip", Interpolation::_Flip(0.25f), 0.75f, 0},
+      {"Flip", InterpolationTestSeam::Flip(0.25f), 0.75f, 0},
       {"EaseOut(0.5)", Interpolation::EaseOut(0.5f), 0.75f, 0},
       {"EaseIn(0.5)", Interpolation::EaseIn(0.5f), 0.25f, 0},
       {"EaseOutCubic(0.5)", Interpolation::EaseOutCubic(0.5f), 0.875f, 0},

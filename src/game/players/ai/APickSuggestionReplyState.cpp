@@ -41,7 +41,7 @@ void APickSuggestionReplyState::_Act(GameContext& gameContext) {
     shown = picker->Pick(rng, suggester, crosscheck, *sheet);
   } else {
     M::LogWarning(kLogChannel, "player " + m_PlayerId + ": no response picker or sheet, showing the first card");
-    shown = Data::GameCardSet(crosscheck.Value() & -crosscheck.Value());
+    shown = Data::GameCardSet(crosscheck.Lowest());
   }
   RegisterSeatAction(gameContext,
                      std::make_shared<Action::ActionSuggestionReply>(m_PlayerId, suggestion, shown, suggester),

@@ -21,8 +21,6 @@ namespace Vesko::Logic {
 
 namespace {
 
-Data::GameCardId LowestCard(Data::GameCardSet set) { return Data::GameCardId(set.Value() & -set.Value()); }
-
 // Without a picker: the room it stands in and the first card of the other categories.
 Data::GameCardSet SimplestSuggestion(const Data::GameCardDeck& deck, Data::GameCardId roomCard) {
   Data::GameCardSet suggestion;
@@ -30,7 +28,7 @@ Data::GameCardSet SimplestSuggestion(const Data::GameCardDeck& deck, Data::GameC
     if (category.Id == DataStore::ECardCategory::Room && roomCard.Value() != 0)
       suggestion = suggestion.Add(roomCard);
     else
-      suggestion = suggestion.Add(LowestCard(category.CardSet));
+      suggestion = suggestion.Add(category.CardSet.Lowest());
   }
   return suggestion;
 }

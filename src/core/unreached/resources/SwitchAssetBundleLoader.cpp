@@ -1,4 +1,4 @@
-#include "core/resources/SwitchAssetBundleLoader.h"
+#include "core/unreached/resources/SwitchAssetBundleLoader.h"
 
 #include "core/resources/ResourceSystemSettings.h"
 

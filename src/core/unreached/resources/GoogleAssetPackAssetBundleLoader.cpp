@@ -1,4 +1,4 @@
-#include "core/resources/GoogleAssetPackAssetBundleLoader.h"
+#include "core/unreached/resources/GoogleAssetPackAssetBundleLoader.h"
 
 #include "core/resources/QztPlugin.h"
 #include "core/resources/ResourceSystemSettings.h"

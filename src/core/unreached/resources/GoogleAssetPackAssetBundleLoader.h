@@ -27,12 +27,15 @@ public:
   Engine::Task<std::shared_ptr<Engine::AssetBundle>> LoadAsync(std::string assetBundleName) override;
 
   const std::shared_ptr<AssetPackGroupingStrategy>& strategy() const { return m_AssetPackGroupingStrategy; }
+
+private:
   std::string _GetAssetPackNameForAsset(const std::string& assetName);
   // The pack file holding the bundle and the bundle's byte offset in it;
   // an empty path when it is not found.
   std::pair<std::string, std::uint64_t> _GetBundlePathAndOffset(const std::string& assetBundleName);
+  // Tests reach the private helpers through this seam, which only they define.
+  friend struct GoogleAssetPackAssetBundleLoaderTestSeam;
 
-private:
   std::shared_ptr<AssetPackGroupingStrategy> m_AssetPackGroupingStrategy;
 };
 
