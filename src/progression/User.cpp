@@ -1,13 +1,12 @@
 #include "progression/User.h"
 
 #include "app/Platform.h"
-#include "app/services/AvatarProvider.h"
-#include "app/services/VanityItemAvatarProvider.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/host/DisplayNameResolver.h"
-#include "game/state/PlayerCustomisationData.h"
+#include "game/state/avatar/AvatarProvider.h"
+#include "game/state/avatar/EquippedAvatar.h"
 
 namespace Vesko {
 
@@ -34,16 +33,9 @@ void User::SetCustomDisplayName(const std::string& name) {
   PersistentStorage::Save();
 }
 
-std::shared_ptr<Qzt::Avatar::AvatarProvider> User::GetEquippedAvatarProvider() {
-  if (PersistentStorage::Handler()) {
-    const std::string json = PersistentStorage::GetString(kEquippedAvatarProviderKey, "");
-    if (auto provider = Qzt::Avatar::AvatarProvider::Deserialize(json)) return provider;
-  }
-  return std::make_shared<VanityItemAvatarProvider>(Data::PlayerCustomisationData::kBaseAvatar);
-}
+std::shared_ptr<Qzt::Avatar::AvatarProvider> User::GetEquippedAvatarProvider() { return Data::StoredEquippedAvatar(); }
 
-void User::SetEquippedAvatarProvider(Qzt::Avatar::AvatarProvider& provider) {
-  provider.CacheExtraData();
+void User::SetEquippedAvatarProvider(const Qzt::Avatar::AvatarProvider& provider) {
   if (!PersistentStorage::Handler()) {
     QztLogger::M::LogError(kLogChannel, "SetEquippedAvatarProvider: no persistent storage");
     return;

@@ -4,9 +4,6 @@
 
 #include "../app/AppTestSupport.h"
 #include "app/AppController.h"
-#include "app/services/AvatarTypes.h"
-#include "app/services/PlatformAvatarProvider.h"
-#include "app/services/VanityItemAvatarProvider.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
@@ -17,6 +14,9 @@
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/PlayerCustomisationData.h"
+#include "game/state/avatar/AvatarTypes.h"
+#include "game/state/avatar/PlatformAvatarProvider.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "progression/User.h"
 #include "progression/VanityController.h"
 #include "support/TestSupport.h"
@@ -105,13 +105,13 @@ TEST_F(UserTest, EquippedAvatarProviderIsStoredWithItsKindAndFallsBackToTheBaseA
   ASSERT_NE(fallback, nullptr);
   EXPECT_TRUE(*fallback == Vesko::VanityItemAvatarProvider("BaseAvatar"));
 
-  platform->avatarUrls["me"] = "https://avatars.example/me.png";
   Vesko::PlatformAvatarProvider mine("me");
+  mine.SetExtraData("https://avatars.example/me.png");
   User::SetEquippedAvatarProvider(mine);
   auto stored = User::GetEquippedAvatarProvider();
   ASSERT_NE(stored, nullptr);
   EXPECT_TRUE(*stored == mine);
-  EXPECT_EQ(stored->ExtraData(), "https://avatars.example/me.png") << "extra data filled before storing";
+  EXPECT_EQ(stored->ExtraData(), "https://avatars.example/me.png") << "stored with its extra data";
 
   Testing::LogCapture log;
   PersistentStorage::SetString(User::kEquippedAvatarProviderKey, "{broken");

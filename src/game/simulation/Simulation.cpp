@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/services/AvatarTypes.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
 #include "engine/codec/Guid.h"
@@ -40,6 +39,7 @@
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/state/StateTypes.h"
+#include "game/state/avatar/AvatarTypes.h"
 #include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Simulation {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/AppController.h"
-#include "app/services/AvatarProvider.h"
-#include "app/services/VanityItemAvatarProvider.h"
 #include "engine/core/Random.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
-#include "progression/User.h"
+#include "game/state/avatar/AvatarProvider.h"
+#include "game/state/avatar/EquippedAvatar.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "progression/VanityController.h"
 
 namespace Vesko::Data {
@@ -29,7 +29,7 @@ PlayerCustomisationData::PlayerCustomisationData(const PlayerCustomisationData&)
 PlayerCustomisationData& PlayerCustomisationData::operator=(const PlayerCustomisationData&) = default;
 
 std::shared_ptr<PlayerCustomisationData> PlayerCustomisationData::GetLocalCustomisationData() {
-  auto avatar = User::GetEquippedAvatarProvider();
+  auto avatar = StoredEquippedAvatar();
   AppController* app = AppController::Instance();
   if (!app || !app->m_VanityController) {
     return std::make_shared<PlayerCustomisationData>(kBaseViriSheet, kBaseCardBack, kBaseDice, std::move(avatar));

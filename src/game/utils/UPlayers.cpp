@@ -1,18 +1,16 @@
 #include "game/utils/UPlayers.h"
 
 #include "app/AppController.h"
-#include "app/services/AvatarProvider.h"
 #include "core/logging/M.h"
-#include "engine/assets/Sprite.h"
 #include "game/content/Suspect.h"
+#include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
-#include "game/state/PlayerData.h"
-#include "game/content/VanityItem.h"
 #include "game/state/PlayerCustomisationData.h"
+#include "game/state/PlayerData.h"
 #include "game/utils/ULocalization.h"
 #include "progression/VanityController.h"
 
@@ -68,14 +66,6 @@ std::string GetColorizedPlayerName(const Logic::GameContext& context, const std:
 std::string GetColorizedPlayerName(const Logic::GameContext& context, const Data::PlayerData& playerData) {
   const Engine::Color colour = GetPlayerColorForPlayerId(context, playerData.PlayerId());
   return "<color=#" + colour.ToHtmlRGB() + "><b>" + playerData.GetLocalizedPlayerName(context) + "</b></color>";
-}
-
-std::shared_ptr<Engine::Sprite> GetPlayerIcon(const Logic::GameContext& context, const std::string& playerId,
-                                              const std::string& contextTag) {
-  const auto player = FindPlayer(context, playerId);
-  const auto& customisation = player ? player->Customisation() : nullptr;
-  const auto& provider = customisation ? customisation->AvatarProvider() : nullptr;
-  return provider ? provider->GetSprite(contextTag) : nullptr;
 }
 
 namespace {
