@@ -1,6 +1,5 @@
 #include "progression/User.h"
 
-#include "app/Platform.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "game/content/VeskoDataStore.h"
@@ -10,18 +9,10 @@
 
 namespace Vesko {
 
-using Qzt::Platforms::Platform;
 using Qzt::Storage::PersistentStorage;
 
-std::string User::GetDisplayName(const DataStore::VeskoDataStore& dataStore) {
-  Platform* platform = Platform::Get();
-  if (!platform) return Host::ResolveDisplayName(dataStore, nullptr);
-  const Host::PlatformNames names{
-      [platform] { return platform->GetDisplayName(); }, [platform] { return platform->GetUserId(); },
-      [platform](const std::string& name, const std::string& userId) {
-        return platform->ProfanityFilter(name, Platform::EFilterTextContext::Name, userId);
-      }};
-  return Host::ResolveDisplayName(dataStore, &names);
+std::string User::GetDisplayName(const DataStore::VeskoDataStore& dataStore, const Host::PlatformNames* platform) {
+  return Host::ResolveDisplayName(dataStore, platform);
 }
 
 void User::SetCustomDisplayName(const std::string& name) {

@@ -27,8 +27,11 @@ public:
   static constexpr const char* kEquippedAvatarProviderKey = Data::kEquippedAvatarProviderKey;
   static constexpr int kMaxNameGenerationAttempts = Host::kMaxNameGenerationAttempts;
 
-  // Host::ResolveDisplayName with this device's platform.
-  static std::string GetDisplayName(const DataStore::VeskoDataStore& dataStore);
+  // Host::ResolveDisplayName; the platform's part of the name comes from
+  // the caller (the application's profile passes its platform's), none
+  // without one.
+  static std::string GetDisplayName(const DataStore::VeskoDataStore& dataStore,
+                                    const Host::PlatformNames* platform = nullptr);
   static void SetCustomDisplayName(const std::string& name);
 
   // The stored provider, or the vanity-item provider of "BaseAvatar".
