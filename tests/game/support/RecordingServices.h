@@ -1,0 +1,63 @@
+#pragma once
+// Host services that remember what a match asked of them, for tests that
+// watch the analytics a match reports or what it asks of the front end.
+// Put one into a context with WithServices; the rest stay headless.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/analytics/AnalyticsEvent.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/host/IAnalyticsSink.h"
+#include "game/host/IFrontEnd.h"
+#include "game/host/MatchServices.h"
+#include "game/logic/GameContext.h"
+
+namespace HostTesting {
+
+namespace Analytics = Vesko::Analytics;
+namespace Data = Vesko::Data;
+namespace Feedback = Vesko::Feedback;
+namespace Host = Vesko::Host;
+namespace Logic = Vesko::Logic;
+
+class RecordingAnalytics final : public Host::IAnalyticsSink {
+public:
+  void LogGameEvent(Analytics::AnalyticsEvent event, const Data::GameData& gameData) override {
+    events.push_back(std::move(event));
+    matches.push_back(&gameData);
+  }
+
+  std::vector<Analytics::AnalyticsEvent> events;
+  // The match each event was logged for.
+  std::vector<const Data::GameData*> matches;
+};
+
+class RecordingFrontEnd final : public Host::IFrontEnd {
+public:
+  std::int64_t MultiplayerGameType() const override { return gameType; }
+  void CheckReviewPrompt() override { ++reviewPrompts; }
+  std::shared_ptr<Feedback::IFeedback> HideTutorialHints() override {
+    ++hideRequests;
+    return std::make_shared<Feedback::ParallelFeedback>();
+  }
+  void SetTutorialHintsEnabled(bool enabled) override { hintsEnabled = enabled; }
+
+  std::int64_t gameType = 0;
+  int reviewPrompts = 0;
+  int hideRequests = 0;
+  bool hintsEnabled = true;
+};
+
+// The headless services with the given ones in their place (null keeps the headless one).
+inline void WithServices(Logic::GameContext& context, Host::IAnalyticsSink* analytics,
+                         Host::IFrontEnd* frontEnd = nullptr) {
+  Host::MatchServices services = context.Services();
+  if (analytics) services.Analytics = analytics;
+  if (frontEnd) services.FrontEnd = frontEnd;
+  context.SetServices(services);
+}
+
+}  // namespace HostTesting
