@@ -1,0 +1,21 @@
+#include "app/host/AppMatchServices.h"
+
+#include "app/host/AppAnalytics.h"
+#include "app/host/AppLocalProfile.h"
+#include "frontend/host/FrontEndServices.h"
+
+namespace Vesko {
+
+AppMatchServices::AppMatchServices(const AppController& app)
+    : m_Profile(std::make_unique<AppLocalProfile>(app)),
+      m_Analytics(std::make_unique<AppAnalytics>()),
+      m_FrontEnd(std::make_unique<FrontEndServices>()),
+      m_Services(Host::HeadlessServices()) {
+  m_Services.Profile = m_Profile.get();
+  m_Services.Analytics = m_Analytics.get();
+  m_Services.FrontEnd = m_FrontEnd.get();
+}
+
+AppMatchServices::~AppMatchServices() = default;
+
+}  // namespace Vesko
