@@ -4,14 +4,17 @@
 // Put one into a context with WithServices; the rest stay headless.
 
 #include <cstdint>
-#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/analytics/AnalyticsEvent.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/host/IAnalyticsSink.h"
 #include "game/host/IFrontEnd.h"
+#include "game/host/ILocalProfile.h"
 #include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 
@@ -51,12 +54,33 @@ public:
   bool hintsEnabled = true;
 };
 
-// The headless services with the given ones in their place (null keeps the headless one).
+// The headless profile with the items this device equipped.
+class EquippedProfile final : public Host::ILocalProfile {
+public:
+  std::string DisplayName(const Vesko::DataStore::VeskoDataStore& dataStore) override {
+    return Host::HeadlessLocalProfile().DisplayName(dataStore);
+  }
+  std::optional<std::string> EquippedItemId(Vesko::DataStore::EVanityItemType type) const override {
+    const auto it = equipped.find(type);
+    if (it == equipped.end()) return std::nullopt;
+    return it->second;
+  }
+  const Host::IVanityRules* VanityRules() const override { return nullptr; }
+  std::string AssistMode(const std::string& fallback) const override {
+    return Host::HeadlessLocalProfile().AssistMode(fallback);
+  }
+  Engine::Event<>& SettingsSaved() override { return Host::HeadlessLocalProfile().SettingsSaved(); }
+
+  std::map<Vesko::DataStore::EVanityItemType, std::string> equipped;
+};
+
+// The context's services with the given ones in their place (null keeps the one it has).
 inline void WithServices(Logic::GameContext& context, Host::IAnalyticsSink* analytics,
-                         Host::IFrontEnd* frontEnd = nullptr) {
+                         Host::IFrontEnd* frontEnd = nullptr, Host::ILocalProfile* profile = nullptr) {
   Host::MatchServices services = context.Services();
   if (analytics) services.Analytics = analytics;
   if (frontEnd) services.FrontEnd = frontEnd;
+  if (profile) services.Profile = profile;
   context.SetServices(services);
 }
 

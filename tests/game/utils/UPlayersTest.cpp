@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/RecordingServices.h"
 #include "UPlayersTestSupport.h"
-#include "app/AppController.h"
 #include "core/logging/M.h"
 #include "engine/localization/Localizer.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VanityItem.h"
 #include "game/state/PlayerCustomisationData.h"
-#include "progression/VanityController.h"
 #include "support/TestSupport.h"
 
 namespace Vesko {
@@ -138,17 +137,6 @@ TEST_F(UPlayersTest, OnlySinglePlayerEndsAfterTheLocalPlayersWrongAccusation) {
   }
 }
 
-// This device has equipped the Harrowmere card back and dice.
-class EquippedEverything : public VanityController {
-public:
-  std::shared_ptr<Data::VanityItem> GetEquippedItemOfType(DataStore::EVanityItemType type) const override {
-    auto item = std::make_shared<Data::VanityItem>();
-    item->Type = type;
-    item->UniqueId = type == DataStore::EVanityItemType::CardBack ? "Harrowmere_CardBack" : "Harrowmere_Dice";
-    return item;
-  }
-};
-
 TEST_F(UPlayersTest, CardBackAndDiceAreThisDevicesForItsSeatAndTheSeatsOtherwise) {
   auto customise = [&](const std::string& id, const std::string& cardBack, const std::string& dice) {
     m_Match.Player(id).ACTION_SetCustomisationData(
@@ -162,9 +150,11 @@ TEST_F(UPlayersTest, CardBackAndDiceAreThisDevicesForItsSeatAndTheSeatsOtherwise
   EXPECT_EQ(U::GetCardBackId(context, "ada"), "Saltmarsh_CardBack");
   EXPECT_EQ(U::GetDiceSkinId(context, "ada"), "Saltmarsh_Dice");
 
-  AppController app;
-  AppController::SetInstance(&app);
-  app.m_VanityController = std::make_shared<EquippedEverything>();
+  // This device has equipped the Harrowmere card back and dice.
+  HostTesting::EquippedProfile profile;
+  profile.equipped = {{DataStore::EVanityItemType::CardBack, "Harrowmere_CardBack"},
+                      {DataStore::EVanityItemType::Dice, "Harrowmere_Dice"}};
+  HostTesting::WithServices(m_Match.context, nullptr, nullptr, &profile);
   EXPECT_EQ(U::GetCardBackId(context, "ada"), "Harrowmere_CardBack");
   EXPECT_EQ(U::GetDiceSkinId(context, "ada"), "Harrowmere_Dice");
   EXPECT_EQ(U::GetCardBackId(context, "bo"), "BaseCardBack");
@@ -172,7 +162,6 @@ TEST_F(UPlayersTest, CardBackAndDiceAreThisDevicesForItsSeatAndTheSeatsOtherwise
   customise("bo", "Harrowmere_CardBack", "");
   EXPECT_EQ(U::GetCardBackId(context, "bo"), "Harrowmere_CardBack");
   EXPECT_EQ(U::GetCardBackId(context, "nobody"), "BaseCardBack");
-  AppController::SetInstance(nullptr);
 }
 
 }  // namespace
