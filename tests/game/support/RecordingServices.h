@@ -15,6 +15,7 @@
 #include "game/host/IAnalyticsSink.h"
 #include "game/host/IFrontEnd.h"
 #include "game/host/ILocalProfile.h"
+#include "game/host/IMatchShell.h"
 #include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 
@@ -54,6 +55,27 @@ public:
   bool hintsEnabled = true;
 };
 
+// A shell of the given application that records what the match asked of it.
+class RecordingShell final : public Host::IMatchShell {
+public:
+  Host::EAppType AppType() const override { return appType; }
+  void SetSceneLoading(bool loading) override { sceneLoading.push_back(loading); }
+  bool ReloadReceivedGame(Logic::GameContext& context, std::shared_ptr<Data::GameData> /*received*/) override {
+    reloads.push_back(&context);
+    return hasTaskRunner;
+  }
+  bool LeaveMatchToCaseFileProgress(Logic::GameContext& context) override {
+    leaves.push_back(&context);
+    return hasTaskRunner;
+  }
+
+  Host::EAppType appType = Host::EAppType::MainBinary;
+  bool hasTaskRunner = true;
+  std::vector<bool> sceneLoading;
+  std::vector<const Logic::GameContext*> reloads;
+  std::vector<const Logic::GameContext*> leaves;
+};
+
 // The headless profile with the items this device equipped.
 class EquippedProfile final : public Host::ILocalProfile {
 public:
@@ -76,8 +98,10 @@ public:
 
 // The context's services with the given ones in their place (null keeps the one it has).
 inline void WithServices(Logic::GameContext& context, Host::IAnalyticsSink* analytics,
-                         Host::IFrontEnd* frontEnd = nullptr, Host::ILocalProfile* profile = nullptr) {
+                         Host::IFrontEnd* frontEnd = nullptr, Host::ILocalProfile* profile = nullptr,
+                         Host::IMatchShell* shell = nullptr) {
   Host::MatchServices services = context.Services();
+  if (shell) services.Shell = shell;
   if (analytics) services.Analytics = analytics;
   if (frontEnd) services.FrontEnd = frontEnd;
   if (profile) services.Profile = profile;
