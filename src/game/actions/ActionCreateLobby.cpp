@@ -23,6 +23,7 @@
 #include "game/utils/SeededRandom.h"
 #include "net/VeskoMultiplayer.h"
 #include "progression/User.h"
+#include "progression/VanityController.h"
 
 namespace Vesko::Action {
 

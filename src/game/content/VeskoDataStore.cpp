@@ -34,9 +34,9 @@
 #include "game/content/ViriSheetAssistantMode.h"
 #include "game/content/ViriSheetNote.h"
 #include "game/content/Weapon.h"
+#include "game/host/IVanityRules.h"
 #include "game/utils/SeededRandom.h"
 #include "game/utils/UCollections.h"
-#include "progression/VanityController.h"
 
 namespace Vesko::DataStore {
 
@@ -523,10 +523,10 @@ std::shared_ptr<Data::VanityPack> VeskoDataStore::GetVanityPackByCaseFileId(cons
 }
 
 std::vector<std::shared_ptr<Data::VanityItem>> VeskoDataStore::GetVanityItemsAvailableForAIPlayer(
-    const VanityController& vanityController, bool allowAll) const {
+    const Host::IVanityRules& vanityRules, bool allowAll) const {
   std::vector<std::shared_ptr<Data::VanityItem>> items;
   for (const auto& item : _GetAll<Data::VanityItem>(EVeskoDataType::VanityItem)) {
-    if (allowAll || vanityController.CanBeEquipped(*item)) items.push_back(item);
+    if (allowAll || vanityRules.CanBeEquipped(*item)) items.push_back(item);
   }
   return items;
 }

@@ -36,8 +36,10 @@ class Texture2D;
 
 namespace Vesko {
 class GameBoard;
-class VanityController;
 }  // namespace Vesko
+namespace Vesko::Host {
+class IVanityRules;
+}
 
 namespace Vesko::Data {
 class VanityItem;
@@ -155,7 +157,7 @@ public:
   std::vector<std::shared_ptr<Data::VanityItem>> GetItemsInVanityPack(const std::string& vanityPackId) const;
   std::shared_ptr<Data::VanityPack> GetVanityPackByCaseFileId(const std::string& caseFileId) const;
   std::vector<std::shared_ptr<Data::VanityItem>> GetVanityItemsAvailableForAIPlayer(
-      const VanityController& vanityController, bool allowAll) const;
+      const Host::IVanityRules& vanityRules, bool allowAll) const;
 
   // [SECTION] Platform
   std::shared_ptr<Status> GetStatusByType(EStatus status) const;
