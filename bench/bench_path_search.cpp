@@ -67,9 +67,8 @@ void BM_NearestPointWithin1000(benchmark::State& state) {
   if (!board) return;
   const auto navigation = Vesko::BoardNavigation::Build(*board);
   const Engine::Vector3 at = navigation->SquarePosition(Coord(12, 7));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(navigation->Mesh()->FindNearestPoint(at, Engine::Vector3(AStar::kNavMeshSnapExtent)));
-  }
+  const Engine::Vector3 extent(Vesko::View::BoardView::kNavMeshSnapExtent);
+  for (auto _ : state) benchmark::DoNotOptimize(navigation->Mesh()->FindNearestPoint(at, extent));
   state.counters["polygons"] = navigation->Mesh()->PolygonCount();
 }
 

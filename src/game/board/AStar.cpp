@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "core/logging/M.h"
-#include "engine/navigation/NavMesh.h"
 #include "game/board/AStarOpenList.h"
+#include "game/host/IBoardSurface.h"
 #include "game/state/GameData.h"
-#include "views/board/BoardSpaceView.h"
-#include "views/board/BoardView.h"
 
 namespace Vesko {
 
@@ -34,6 +32,11 @@ float Distance(Coord a, Coord b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+bool IsDoorSquare(const GameBoard& board, Coord square) {
+  const GameBoard::GameBoardSpace* space = board.GetBoardSpace(square);
+  return space && space->Data && space->Data->HasType(DataStore::EBoardSpaceType::DOOR);
+}
+
 }  // namespace
 
 AStar::AStar() : m_Open(std::make_unique<AStarOpenList>()) {}
@@ -49,7 +52,7 @@ AStar::WalkableTiles AStar::ToWalkableTiles(const GameBoard::ReachableSpaces& sp
 // [SECTION] Route
 
 AStarPath AStar::GetAStarPath(const Data::GameData& game, const GameBoard& board, Coord startCoord,
-                              Coord finishCoord, WalkableTiles& reachableTiles, const View::BoardView& boardView,
+                              Coord finishCoord, WalkableTiles& reachableTiles, const Host::IBoardSurface& surface,
                               const Engine::Transform* /*player*/, bool optimized, int turnCost, int& nextMoveDist,
                               std::vector<Coord>& doorCoords) {
   doorCoords.clear();
@@ -101,7 +104,7 @@ AStarPath AStar::GetAStarPath(const Data::GameData& game, const GameBoard& board
   }
 
   std::vector<Coord> passedDoorSquares;
-  if (!_BuildPath(startCoord, *endNode, boardView, optimized, passedDoorSquares, path)) {
+  if (!_BuildPath(board, *endNode, surface, optimized, passedDoorSquares, path)) {
     m_Pool.reset();
     nextMoveDist = m_TotalTiles;
     return AStarPath();
@@ -247,26 +250,26 @@ float AStar::_GetSortedListIndex(const AStarNode& node) { return m_Open->Insert(
 
 // [SECTION] Path
 
-bool AStar::_BuildPath(Coord /*start*/, const AStarNode& endNode, const View::BoardView& boardView, bool optimized,
-                       std::vector<Coord>& doorCoords, AStarPath& path) {
+bool AStar::_BuildPath(const GameBoard& board, const AStarNode& endNode, const Host::IBoardSurface& surface,
+                       bool optimized, std::vector<Coord>& doorCoords, AStarPath& path) {
   m_TotalTiles = -1;
   path.m_Nodes.clear();
   const AStarNode* previous = &endNode;
   // The pool owns every node; the path hands them out read-only.
   for (AStarNode* node = const_cast<AStarNode*>(&endNode); node; node = node->parent) {
-    const View::BoardSpaceView* view = boardView.FindBoardSpaceView(node->coord);
-    if (!view) {
+    const std::optional<Engine::Vector3> position = surface.SquarePosition(node->coord);
+    if (!position) {
       M::LogError(kLogChannel, "AStar error: the board view has no view for square " + node->coord.ToString());
       path.m_Nodes.clear();
       return false;
     }
     ++m_TotalTiles;
-    if (view->IsDoor() && std::find(doorCoords.begin(), doorCoords.end(), node->coord) == doorCoords.end()) {
+    if (IsDoorSquare(board, node->coord) && std::find(doorCoords.begin(), doorCoords.end(), node->coord) == doorCoords.end()) {
       doorCoords.push_back(node->coord);
     }
     const bool insideRun = optimized && node != &endNode && SameDirection(node->direction, previous->direction);
     if (!insideRun) {
-      node->worldPos = _GetNodeNavMeshWorldPosition(*node, *view, boardView);
+      node->worldPos = _GetNodeNavMeshWorldPosition(*node, *position, surface);
       path.m_Nodes.push_back(node);
     }
     previous = node;
@@ -274,17 +277,14 @@ bool AStar::_BuildPath(Coord /*start*/, const AStarNode& endNode, const View::Bo
   return true;
 }
 
-Engine::Vector3 AStar::_GetNodeNavMeshWorldPosition(const AStarNode& node, const View::BoardSpaceView& tileView,
-                                                    const View::BoardView& boardView) const {
-  const Engine::Vector3 position = tileView.GetPosition();
-  const Engine::NavMesh* mesh = boardView.GetNavMesh();
-  if (!mesh) return position;
-  const auto hit = mesh->FindNearestPoint(position, Engine::Vector3(kNavMeshSnapExtent), Engine::NavMesh::kAllAreas);
-  if (!hit) {
+Engine::Vector3 AStar::_GetNodeNavMeshWorldPosition(const AStarNode& node, const Engine::Vector3& squarePosition,
+                                                    const Host::IBoardSurface& surface) const {
+  const std::optional<Engine::Vector3> snapped = surface.SnapToWalkable(squarePosition);
+  if (!snapped) {
     M::LogWarning(kLogChannel, "No navigation mesh near square " + node.coord.ToString() + ": using its view position");
-    return position;
+    return squarePosition;
   }
-  return hit->position;
+  return *snapped;
 }
 
 }  // namespace Vesko

@@ -29,10 +29,9 @@ namespace Vesko::Data {
 class GameData;
 }
 
-namespace Vesko::View {
-class BoardView;
-class BoardSpaceView;
-}  // namespace Vesko::View
+namespace Vesko::Host {
+class IBoardSurface;
+}
 
 namespace Vesko {
 
@@ -60,9 +59,6 @@ class AStar {
 public:
   static constexpr int MAX_PATH_COST = 1000;
   static constexpr const char* kLogChannel = "ASTAR";
-  // The box, in half sizes, within which a square's position is snapped to
-  // the navigation mesh.
-  static constexpr float kNavMeshSnapExtent = 1000.0f;
 
   using Coord = Utils::Coord;
   // The walkable squares: a square is walkable when it is a key.
@@ -79,9 +75,11 @@ public:
   // finish squares added): pass a copy to keep the original. player is the
   // token's transform, which the search does not read. nextMoveDist gets the
   // route's steps; doorCoords the doors passed, each as its PointA then its
-  // PointB (empty without a route).
+  // PointB (empty without a route). surface places the route's squares in
+  // the world: each point of the walk is its square's position snapped to
+  // the walkable floor.
   AStarPath GetAStarPath(const Data::GameData& game, const GameBoard& board, Coord startCoord, Coord finishCoord,
-                         WalkableTiles& reachableTiles, const View::BoardView& boardView,
+                         WalkableTiles& reachableTiles, const Host::IBoardSurface& surface,
                          const Engine::Transform* player, bool optimized, int turnCost, int& nextMoveDist,
                          std::vector<Coord>& doorCoords);
 
@@ -107,11 +105,12 @@ private:
   void _CreateNewNode(Coord square, const AStarNode& parent, Coord end, const WalkableTiles& reachableTiles,
                       std::vector<const AStarNode*>& neighbours, const DoorDirections& doorDirs);
   float _GetSortedListIndex(const AStarNode& node);
-  // False, with an error logged, when a square of the route has no view.
-  bool _BuildPath(Coord start, const AStarNode& endNode, const View::BoardView& boardView, bool optimized,
-                  std::vector<Coord>& doorCoords, AStarPath& path);
-  Engine::Vector3 _GetNodeNavMeshWorldPosition(const AStarNode& node, const View::BoardSpaceView& tileView,
-                                               const View::BoardView& boardView) const;
+  // False, with an error logged, when the surface has no position for a
+  // square of the route.
+  bool _BuildPath(const GameBoard& board, const AStarNode& endNode, const Host::IBoardSurface& surface,
+                  bool optimized, std::vector<Coord>& doorCoords, AStarPath& path);
+  Engine::Vector3 _GetNodeNavMeshWorldPosition(const AStarNode& node, const Engine::Vector3& squarePosition,
+                                               const Host::IBoardSurface& surface) const;
 
   int m_TurnCost = 1;
   int m_TotalTiles = 0;

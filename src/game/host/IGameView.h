@@ -17,7 +17,6 @@ class GameContext;
 
 namespace Vesko::View {
 
-class BoardView;
 class DiceController;
 
 class IGameView {
@@ -33,8 +32,6 @@ public:
   // Appends the steps that show the restored board at once (a quick load).
   virtual void AddBoardPhaseQuickLoadFeedback(Logic::GameContext& /*gameContext*/,
                                               Feedback::FeedbackController& /*queue*/) {}
-  // Null while no board scene is loaded.
-  virtual BoardView* GetBoardView() { return nullptr; }
   // Null while no dice are loaded.
   virtual DiceController* GetDiceController() { return nullptr; }
   // Shows the roll-dice view's invalid-roll message to that player.

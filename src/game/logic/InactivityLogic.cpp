@@ -2,30 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/logging/M.h"
-#include "engine/input/Input.h"
 #include "engine/runtime/Time.h"
 #include "game/actions/ActionSetPlayerAITakeover.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/host/IInputActivity.h"
+#include "game/host/IMenus.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
-#include "ui/input/VeskoInputManager.h"
-#include "ui/menus/InactivityOverlays.h"
-#include "ui/menus/MenuFactory.h"
-#include "ui/menus/MenuManager.h"
 
 namespace Vesko::Logic {
 
 using Players::EPlayerState;
 using QztLogger::M;
-using UI::MenuSystem::InactivityReplacedOverlay;
-using UI::MenuSystem::InactivityWarningOverlay;
-using UI::MenuSystem::MenuFactory;
-using UI::MenuSystem::MenuManager;
 
 namespace {
 
@@ -35,10 +30,6 @@ std::shared_ptr<Data::PlayerData> LocalSeat(const GameContext& context) {
   if (!logic || !gameData) return nullptr;
   const std::optional<std::string> playerId = logic->GetFirstHumanFeedbackPlayerId(context);
   return playerId ? gameData->GetPlayerById(*playerId) : nullptr;
-}
-
-void ShowMenu(const std::shared_ptr<UI::MenuSystem::Menu>& menu) {
-  if (MenuManager* manager = MenuManager::Instance(); manager && menu) manager->Show(menu);
 }
 
 }  // namespace
@@ -60,49 +51,44 @@ void InactivityLogic::Update(GameContext& context) {
     m_InactivityTime += Engine::Time::deltaTime();
     _HandleInactivity(context, *seat);
   }
-  const UI::Input::VeskoInputManager* input = UI::Input::VeskoInputManager::Instance();
-  if ((input && input->m_PlayerInputActionPerformedThisFrame) || Engine::Input::anyKey())
-    _ResetInactivityTime(context, *seat);
+  if (context.Services().Input->PlayerActedThisFrame()) _ResetInactivityTime(context, *seat);
 }
 
 void InactivityLogic::_HandleInactivity(GameContext& context, const Data::PlayerData& playerData) {
   const float t = m_InactivityTime;
   if (t < INACTIVITY_WARNING_TIME) return;
+  Host::IMenus& menus = *context.Services().Menus;
   if (t >= INACTIVITY_KICK_TIME) {
     if (playerData.AITakeover()) return;
-    _DismissInactivityPopups();
-    m_InactivityOverlay = MenuFactory::CreateInstance<InactivityReplacedOverlay>(kOverlayContext);
-    ShowMenu(m_InactivityOverlay);
+    _DismissInactivityPopups(context);
+    menus.ShowInactivityTakeover();
     _RegisterTakeover(context, playerData.PlayerId(), true);
     return;
   }
-  if (!m_InactivityWarningOverlay) {
-    const LocalGameData* local = context.GetLocalGameData();
-    const std::string localId = local && local->LocalPlayerId() ? *local->LocalPlayerId() : std::string("null");
-    M::LogWarningF(kLogChannel, "Showing inactivity warning for player {0}. State idx: {1}. LGD playerId: {2}",
-                   playerData.PlayerId(), playerData.LogicStateIndex(), localId);
-    // The caller counts only in input states, so the warning always shows.
-    m_InactivityWarningOverlay = MenuFactory::CreateInstance<InactivityWarningOverlay>(kOverlayContext);
-    ShowMenu(m_InactivityWarningOverlay);
-  }
   // 11 at exactly the warning time, down to 1 just before the takeover.
-  if (m_InactivityWarningOverlay)
-    m_InactivityWarningOverlay->SetCountdownValue(static_cast<int>(std::floor(INACTIVITY_KICK_TIME - t)) + 1);
+  const int secondsLeft = static_cast<int>(std::floor(INACTIVITY_KICK_TIME - t)) + 1;
+  if (m_WarningShown) {
+    menus.SetInactivityCountdown(secondsLeft);
+    return;
+  }
+  const LocalGameData* local = context.GetLocalGameData();
+  const std::string localId = local && local->LocalPlayerId() ? *local->LocalPlayerId() : std::string("null");
+  M::LogWarningF(kLogChannel, "Showing inactivity warning for player {0}. State idx: {1}. LGD playerId: {2}",
+                 playerData.PlayerId(), playerData.LogicStateIndex(), localId);
+  // The caller counts only in input states, so the warning always shows.
+  menus.ShowInactivityWarning(secondsLeft);
+  m_WarningShown = true;
 }
 
 void InactivityLogic::_ResetInactivityTime(GameContext& context, const Data::PlayerData& playerData) {
   m_InactivityTime = 0.0f;
-  _DismissInactivityPopups();
+  _DismissInactivityPopups(context);
   if (playerData.AITakeover()) _RegisterTakeover(context, playerData.PlayerId(), false);
 }
 
-void InactivityLogic::_DismissInactivityPopups() {
-  MenuManager* manager = MenuManager::Instance();
-  if (manager && m_InactivityWarningOverlay && m_InactivityWarningOverlay->IsOpen())
-    manager->Close(m_InactivityWarningOverlay);
-  if (manager && m_InactivityOverlay && m_InactivityOverlay->IsOpen()) manager->Close(m_InactivityOverlay);
-  m_InactivityWarningOverlay.reset();
-  m_InactivityOverlay.reset();
+void InactivityLogic::_DismissInactivityPopups(GameContext& context) {
+  context.Services().Menus->DismissInactivityOverlays();
+  m_WarningShown = false;
 }
 
 void InactivityLogic::_RegisterTakeover(GameContext& context, const std::string& playerId, bool aiTakeover) {
@@ -111,7 +97,7 @@ void InactivityLogic::_RegisterTakeover(GameContext& context, const std::string&
 }
 
 void InactivityLogic::Exit(GameContext& context) {
-  _DismissInactivityPopups();
+  _DismissInactivityPopups(context);
   const std::shared_ptr<Data::PlayerData> seat = LocalSeat(context);
   if (seat && seat->AITakeover()) _RegisterTakeover(context, seat->PlayerId(), false);
 }

@@ -6,10 +6,11 @@
 //
 // The count runs only while nothing is being presented, the local seat
 // waits for input and a human controls it; a takeover gives the seat a
-// computer controller, so the count then stands still until input.
+// computer controller, so the count then stands still until input. The
+// overlays and the player's input are the match's (context.Services():
+// Menus, Input).
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "game/players/EPlayerState.h"
@@ -17,10 +18,6 @@
 namespace Vesko::Data {
 class PlayerData;
 }
-namespace Vesko::UI::MenuSystem {
-class InactivityReplacedOverlay;
-class InactivityWarningOverlay;
-}  // namespace Vesko::UI::MenuSystem
 
 namespace Vesko::Logic {
 
@@ -31,8 +28,6 @@ public:
   static constexpr const char* kLogChannel = "InactivityLogic";
   static constexpr float INACTIVITY_WARNING_TIME = 10.0f;
   static constexpr float INACTIVITY_KICK_TIME = 20.0f;
-  // The resource context the overlays are created in.
-  static constexpr const char* kOverlayContext = "ingame";
 
   InactivityLogic() = default;
   virtual ~InactivityLogic();
@@ -47,12 +42,12 @@ public:
 private:
   void _HandleInactivity(GameContext& context, const Data::PlayerData& playerData);
   void _ResetInactivityTime(GameContext& context, const Data::PlayerData& playerData);
-  void _DismissInactivityPopups();
+  void _DismissInactivityPopups(GameContext& context);
   void _RegisterTakeover(GameContext& context, const std::string& playerId, bool aiTakeover);
 
   float m_InactivityTime = 0.0f;
-  std::shared_ptr<UI::MenuSystem::InactivityReplacedOverlay> m_InactivityOverlay;
-  std::shared_ptr<UI::MenuSystem::InactivityWarningOverlay> m_InactivityWarningOverlay;
+  // Shown since the count last passed the warning time.
+  bool m_WarningShown = false;
   static constexpr std::array NON_INPUT_STATES{Players::EPlayerState::Idle,
                                                Players::EPlayerState::Ready,
                                                Players::EPlayerState::WaitForAllPlayersToPickLocationOrCardForViriCard,

@@ -4,6 +4,7 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "game/board/GameBoard.h"
+#include "game/events/InputEventDispatchers.h"
 #include "views/board/BoardNavigation.h"
 
 namespace Vesko::View {
@@ -32,6 +33,28 @@ const BoardSpaceView* BoardView::FindBoardSpaceView(Utils::Coord coord) const {
 
 const Engine::NavMesh* BoardView::GetNavMesh() const {
   return m_Navigation && m_Navigation->Mesh() ? m_Navigation->Mesh().get() : nullptr;
+}
+
+std::optional<Engine::Vector3> BoardView::SquarePosition(Utils::Coord square) const {
+  const BoardSpaceView* view = FindBoardSpaceView(square);
+  if (!view) return std::nullopt;
+  return view->GetPosition();
+}
+
+std::optional<Engine::Vector3> BoardView::SnapToWalkable(const Engine::Vector3& point) const {
+  const Engine::NavMesh* mesh = GetNavMesh();
+  if (!mesh) return point;
+  const auto hit = mesh->FindNearestPoint(point, Engine::Vector3(kNavMeshSnapExtent), Engine::NavMesh::kAllAreas);
+  if (!hit) return std::nullopt;
+  return hit->position;
+}
+
+void BoardView::OnTileSelected(Utils::Coord square) const {
+  if (m_Input) m_Input->BoardCoordPickedDispatcher.Dispatch(square);
+}
+
+void BoardView::OnRoomSelected(const std::string& roomName) const {
+  if (m_Input) m_Input->BoardRoomPickedDispatcher.Dispatch(roomName);
 }
 
 }  // namespace Vesko::View

@@ -1,13 +1,16 @@
 #pragma once
 // The board scene's view of the loaded board, as far as the token path
-// search needs it: one view per board square, built when the board is
-// loaded, and the navigation mesh over the board's floor.
+// search and the board picks need it: one view per board square, built when
+// the board is loaded, and the navigation mesh over the board's floor. It is
+// the path search's board surface: a square's position is its view's,
+// snapped to the mesh.
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "game/host/IBoardSurface.h"
 #include "game/utils/Coord.h"
 #include "views/board/BoardSpaceView.h"
 
@@ -19,11 +22,18 @@ namespace Vesko {
 class BoardNavigation;
 class GameBoard;
 }  // namespace Vesko
+namespace Vesko::Events::Input {
+class InputEventDispatchers;
+}
 
 namespace Vesko::View {
 
-class BoardView {
+class BoardView : public Host::IBoardSurface {
 public:
+  // The box, in half sizes, within which a point is snapped to the
+  // navigation mesh.
+  static constexpr float kNavMeshSnapExtent = 1000.0f;
+
   BoardView() = default;
   virtual ~BoardView() = default;
   BoardView(const BoardView&) = delete;
@@ -42,15 +52,26 @@ public:
   virtual const Engine::NavMesh* GetNavMesh() const;
   int SpaceViewCount() const { return static_cast<int>(m_SpaceViews.size()); }
 
-  // Set by the seat state that waits for a board pick; the board presenter
-  // calls them when the player touches a square or a room. Empty: nobody
-  // is told.
-  std::function<void(Utils::Coord)> OnTileSelected;
-  std::function<void(const std::string&)> OnRoomSelected;
+  // The square's view position; none for a square without a view.
+  std::optional<Engine::Vector3> SquarePosition(Utils::Coord square) const override;
+  // The nearest point of the mesh within kNavMeshSnapExtent; none when the
+  // mesh has nothing there. Without a mesh the point is its own snap.
+  std::optional<Engine::Vector3> SnapToWalkable(const Engine::Vector3& point) const override;
+
+  // The match's input, which the board's picks go to; null (the default):
+  // nobody is told. The dispatchers must outlive the view or be unset first.
+  void SetInput(Events::Input::InputEventDispatchers* input) { m_Input = input; }
+  // The board presenter calls these when the player touches a square or a
+  // room. A pick is one input event (BoardCoordPickedDispatcher,
+  // BoardRoomPickedDispatcher) for whichever seat state waits for it: the
+  // move and viri-card location states subscribe while they are entered.
+  void OnTileSelected(Utils::Coord square) const;
+  void OnRoomSelected(const std::string& roomName) const;
 
 private:
   std::unordered_map<Utils::Coord, BoardSpaceView> m_SpaceViews;
   std::shared_ptr<const BoardNavigation> m_Navigation;
+  Events::Input::InputEventDispatchers* m_Input = nullptr;
 };
 
 }  // namespace Vesko::View

@@ -1,5 +1,7 @@
 // The token path search on small drawn boards: the cost rules, the door
-// rules, the shapes of the returned path and the empty result.
+// rules, the shapes of the returned path, the world positions and the empty
+// result. A small fake surface places the squares; the search over the
+// board view and its navigation mesh is tested in tests/views/board.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +14,10 @@
 #include "game/board/AStar.h"
 #include "game/board/AStarNode.h"
 #include "game/board/AStarOpenList.h"
+#include "game/host/IBoardSurface.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "support/TestSupport.h"
-#include "views/board/BoardNavigation.h"
-#include "views/board/BoardView.h"
 
 namespace {
 
@@ -35,30 +36,37 @@ std::vector<Coord> Squares(const AStarPath& path) {
   return out;
 }
 
-// Boathouse (B) with doors (2,1)>(3,1) and (1,2)v(1,3); Chapel (C) with
-// doors (4,4)^(4,3) and (4,5)<(3,5).
-MiniBoard PathBoard() {
-  MiniBoard mini;
-  //        x: 0123456
-  mini.rows = {"BBB.###",   // y0
-               "BBB....",   // y1
-               "BBB....",   // y2
-               ".......",   // y3
-               "###.CCC",   // y4
-               "###.CCC",   // y5
-               "###.CCC"};  // y6
-  mini.rooms = {{'B', "Boathouse"}, {'C', "Chapel"}};
-  mini.doors = {{Coord(2, 1), Coord(3, 1)}, {Coord(1, 2), Coord(1, 3)},
-                {Coord(4, 4), Coord(4, 3)}, {Coord(4, 5), Coord(3, 5)}};
-  mini.starts = {Coord(3, 0)};
-  return mini;
-}
+// The squares of a board on the floor at (x, 0, y). A snap moves a point
+// by lift, and finds nothing near the squares listed as off the floor.
+class FakeSurface : public Vesko::Host::IBoardSurface {
+public:
+  explicit FakeSurface(const GameBoard* board = nullptr) : m_Board(board) {}
+  std::optional<Engine::Vector3> SquarePosition(Coord square) const override {
+    if (!m_Board || !m_Board->GetBoardSpace(square)) return std::nullopt;
+    return Position(square);
+  }
+  std::optional<Engine::Vector3> SnapToWalkable(const Engine::Vector3& point) const override {
+    for (const Coord& square : offFloor) {
+      if (Position(square) == point) return std::nullopt;
+    }
+    return point + lift;
+  }
+  static Engine::Vector3 Position(Coord square) {
+    return {static_cast<float>(square.x), 0.0f, static_cast<float>(square.y)};
+  }
+
+  Engine::Vector3 lift{0.0f};
+  std::vector<Coord> offFloor;
+
+private:
+  const GameBoard* m_Board;
+};
 
 class PathSearch : public ::testing::Test {
 protected:
   void SetUp() override {
     board = BuildModel(PathBoard(), "Harrowmere_Paths");
-    view.LoadBoard(*board, nullptr);
+    surface = std::make_unique<FakeSurface>(board.get());
   }
 
   void Seat(Coord position) {
@@ -84,11 +92,12 @@ protected:
   }
 
   AStarPath Run(Coord start, Coord finish, AStar::WalkableTiles tiles, bool optimized = false, int turnCost = 1) {
-    return search.GetAStarPath(game, *board, start, finish, tiles, view, nullptr, optimized, turnCost, distance, doors);
+    return search.GetAStarPath(game, *board, start, finish, tiles, *surface, nullptr, optimized, turnCost, distance,
+                               doors);
   }
 
   std::unique_ptr<GameBoard> board;
-  Vesko::View::BoardView view;
+  std::unique_ptr<FakeSurface> surface;
   std::vector<std::shared_ptr<PlayerData>> players;
   GameData game;
   AStar search;
@@ -211,13 +220,13 @@ TEST_F(PathSearch, TheSquaresOfOtherRoomsAreLeftOutAndTheTilesChanged) {
   tiles.emplace(Coord(5, 5), 1);  // a Chapel square, neither start nor finish room
   Seat(Coord(6, 2));
   tiles.erase(Coord(6, 2));
-  search.GetAStarPath(game, *board, Coord(5, 1), Coord(3, 3), tiles, view, nullptr, false, 1, distance, doors);
+  search.GetAStarPath(game, *board, Coord(5, 1), Coord(3, 3), tiles, *surface, nullptr, false, 1, distance, doors);
   EXPECT_FALSE(tiles.count(Coord(5, 5)));
   EXPECT_EQ(tiles.at(Coord(6, 2)), 0);
   EXPECT_EQ(tiles.at(Coord(3, 3)), 1);
   // A finish that was not walkable is added with the largest cost.
   tiles = Tiles({Coord(5, 2)});
-  search.GetAStarPath(game, *board, Coord(5, 1), Coord(5, 3), tiles, view, nullptr, false, 1, distance, doors);
+  search.GetAStarPath(game, *board, Coord(5, 1), Coord(5, 3), tiles, *surface, nullptr, false, 1, distance, doors);
   EXPECT_EQ(tiles.at(Coord(5, 3)), AStar::MAX_PATH_COST);
 }
 
@@ -229,7 +238,7 @@ TEST_F(PathSearch, NoRouteGivesAnEmptyPathEmptyDoorsAndTheError) {
   AStar fresh;
   int freshDistance = -1;
   AStar::WalkableTiles none;
-  EXPECT_TRUE(fresh.GetAStarPath(game, *board, Coord(6, 1), Coord(6, 3), none, view, nullptr, false, 1,
+  EXPECT_TRUE(fresh.GetAStarPath(game, *board, Coord(6, 1), Coord(6, 3), none, *surface, nullptr, false, 1,
                                  freshDistance, doors)
                   .Empty());
   EXPECT_EQ(freshDistance, 0);
@@ -246,32 +255,36 @@ TEST_F(PathSearch, NoRouteGivesAnEmptyPathEmptyDoorsAndTheError) {
 
 TEST_F(PathSearch, ASquareWithoutAViewIsReportedNotWalked) {
   Testing::LogCapture log;
-  Vesko::View::BoardView empty;
+  const FakeSurface empty;
   AStar::WalkableTiles tiles = Corridors();
   const AStarPath path =
       search.GetAStarPath(game, *board, Coord(5, 1), Coord(5, 2), tiles, empty, nullptr, false, 1, distance, doors);
   EXPECT_TRUE(path.Empty());
   EXPECT_TRUE(doors.empty());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no view for square"));
-  EXPECT_THROW(empty.GetBoardSpaceView(Coord(5, 1)), std::out_of_range);
 }
 
 // [SECTION] World positions
 
-TEST_F(PathSearch, WorldPositionsAreTheSquaresSnappedToTheMesh) {
-  std::shared_ptr<const Vesko::BoardNavigation> navigation = Vesko::BoardNavigation::Build(*board);
-  ASSERT_NE(navigation, nullptr);
-  view.LoadBoard(*board, navigation);
+TEST_F(PathSearch, WorldPositionsAreTheSnappedSquaresOrWithAWarningTheSquares) {
+  Testing::LogCapture log;
+  surface->lift = Engine::Vector3(0.0f, 0.25f, 0.0f);
+  const AStarPath full = Run(Coord(0, 0), Coord(6, 6), Corridors(), true);
+  ASSERT_FALSE(full.Empty());
+  const std::vector<const AStarNode*> nodes = full.Nodes();
+  // Nothing walkable near one point of the walk: it keeps its square's place.
+  const Coord off = nodes[nodes.size() / 2]->coord;
+  surface->offFloor = {off};
   const AStarPath path = Run(Coord(0, 0), Coord(6, 6), Corridors(), true);
-  ASSERT_FALSE(path.Empty());
+  ASSERT_EQ(Squares(path), Squares(full));
   for (const AStarNode* node : path.Nodes()) {
-    const Engine::Vector3 centre = navigation->SquarePosition(node->coord);
-    EXPECT_EQ(view.GetBoardSpaceView(node->coord).GetPosition(), centre);
-    EXPECT_NEAR(node->worldPos.x, centre.x, 1e-3f) << node->coord.ToString();
-    EXPECT_NEAR(node->worldPos.z, centre.z, 1e-3f) << node->coord.ToString();
-    EXPECT_NEAR(node->worldPos.y, 0.0f, 0.06f) << node->coord.ToString();
+    const Engine::Vector3 square = FakeSurface::Position(node->coord);
+    EXPECT_EQ(node->worldPos, node->coord == off ? square : square + surface->lift) << node->coord.ToString();
     EXPECT_EQ(node->moveType, Vesko::View::OffMeshLinkMoveMethod::Grid);
   }
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "[ASTAR] No navigation mesh near square " + off.ToString() +
+                                                  ": using its view position"));
 }
 
 // [SECTION] Open list

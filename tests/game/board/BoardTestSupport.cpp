@@ -121,6 +121,23 @@ MiniBoard MovementBoard() {
   return mini;
 }
 
+MiniBoard PathBoard() {
+  MiniBoard mini;
+  //        x: 0123456
+  mini.rows = {"BBB.###",   // y0
+               "BBB....",   // y1
+               "BBB....",   // y2
+               ".......",   // y3
+               "###.CCC",   // y4
+               "###.CCC",   // y5
+               "###.CCC"};  // y6
+  mini.rooms = {{'B', "Boathouse"}, {'C', "Chapel"}};
+  mini.doors = {{Coord(2, 1), Coord(3, 1)}, {Coord(1, 2), Coord(1, 3)},
+                {Coord(4, 4), Coord(4, 3)}, {Coord(4, 5), Coord(3, 5)}};
+  mini.starts = {Coord(3, 0)};
+  return mini;
+}
+
 std::unique_ptr<GameBoard> BuildModel(const MiniBoard& mini, const std::string& boardId) {
   auto model = std::make_unique<GameBoard>(boardId, mini.Build(boardId));
   model->Init(BuiltContent());

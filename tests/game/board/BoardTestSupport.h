@@ -56,6 +56,11 @@ struct MiniBoard {
 // Boathouse (0,0) to Aviary (8,7).
 MiniBoard MovementBoard();
 
+// The drawing the path search examples use: Boathouse (B) with doors
+// (2,1)>(3,1) and (1,2)v(1,3), Chapel (C) with doors (4,4)^(4,3) and
+// (4,5)<(3,5), a corridor between them and a start at (3,0).
+MiniBoard PathBoard();
+
 // A model of the drawing over the built Harrowmere cards.
 std::unique_ptr<GameBoard> BuildModel(const MiniBoard& mini, const std::string& boardId = "Harrowmere_Mini");
 

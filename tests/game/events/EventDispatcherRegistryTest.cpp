@@ -51,17 +51,17 @@ TEST(EventDispatcherRegistryTest, ANewRegistryHoldsEveryDispatcherOnceAndEmpty) 
     int count;
   };
   const std::vector<CountCase> cases = {
-      {"InputDispachers", 42}, {"ActionFeedbackDispatchers", 61}, {"ViewFeedbackDispatchers", 151},
+      {"InputDispachers", 43}, {"ActionFeedbackDispatchers", 61}, {"ViewFeedbackDispatchers", 151},
       {"StateDispatchers", 17}, {"GameFlowEventDispatchers", 1},
   };
   auto registry = std::make_unique<EventDispatcherRegistry>();
   const Census census = Census::Of(*registry);
   for (const auto& c : cases) EXPECT_EQ(census.perGroup.at(c.group), c.count) << c.group;
   EXPECT_EQ(census.perGroup.size(), cases.size());
-  EXPECT_EQ(census.total, 272);
+  EXPECT_EQ(census.total, 273);
   EXPECT_EQ(census.total, kRegistryDispatcherCount);
-  EXPECT_EQ(census.names.size(), 272u) << "no name twice";
-  EXPECT_EQ(census.objects.size(), 272u) << "every dispatcher is its own object";
+  EXPECT_EQ(census.names.size(), 273u) << "no name twice";
+  EXPECT_EQ(census.objects.size(), 273u) << "every dispatcher is its own object";
   EXPECT_EQ(census.withSubscribers, 0);
   EXPECT_TRUE(DescribeRemainingSubscriptions(*registry).empty());
 }

@@ -10,7 +10,6 @@
 #include <random>
 #include <set>
 
-#include "app/AppController.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
 #include "engine/core/Prefs.h"
@@ -26,6 +25,7 @@
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/host/DiceController.h"
+#include "game/host/EAppType.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -40,7 +40,6 @@
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "net/VeskoMultiplayer.h"
-#include "views/board/BoardView.h"
 
 namespace {
 
@@ -65,20 +64,19 @@ public:
   int thrown = 0;
 };
 
-// The board and dice views the seats' states talk to; nothing is drawn.
+// The dice view the seats' states talk to; nothing is drawn. The human's
+// board picks are the input events a board view raises.
 class TableView : public View::IGameView {
 public:
-  AppController::EAppType GetAppType() const override { return AppController::EAppType::MainBinary; }
+  Host::EAppType GetAppType() const override { return Host::EAppType::MainBinary; }
   std::shared_ptr<Feedback::IFeedback> OnLobbyCloseFeedback(Logic::GameContext&) override { return nullptr; }
-  View::BoardView* GetBoardView() override { return &board; }
   View::DiceController* GetDiceController() override { return &dice; }
-  View::BoardView board;
   ThrownDice dice;
 };
 
 // The match objects as the game controller wires them for a single-player
-// match on this device, with fake dice and board views for the human's
-// inputs and no presentation.
+// match on this device, with fake dice for the human's inputs and no
+// presentation.
 struct SinglePlayerMatch {
   explicit SinglePlayerMatch(int seats)
       : store(Simulation::LoadContent()),

@@ -7,9 +7,9 @@
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/ReadOnlyPersistentStorage.h"
 #include "core/storage/SaveData.h"
-#include "frontend/ThemeSelectionView.h"
 #include "game/actions/ActionAddLobbyPlayer.h"
 #include "game/events/InputEventDispatchers.h"
+#include "game/events/payloads/ThemeScrollEvent.h"
 #include "game/logic/MatchTestSupport.h"
 #include "ui/input/VeskoInputManager.h"
 
@@ -237,7 +237,7 @@ TEST_F(JoiningLobbyTest, AJoinerWithoutASeatSendsItsOwnLobbyData) {
 
 TEST_F(JoiningLobbyTest, AGameStatePastTheLobbyAndAThemeScroll) {
   struct Listener {
-    void OnScroll(const ThemeSelectionView::RemoteEvent& e) { positions.push_back(e.NormalizedHorizontal); }
+    void OnScroll(const ThemeScrollEvent& e) { positions.push_back(e.NormalizedHorizontal); }
     std::vector<float> positions;
   } listener;
   RoomMatch match(EGameType::PlayWithFriends, EPhase::Lobby, false);

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "app/Platform.h"
-#include "app/settings/SettingsController.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "engine/core/Random.h"
@@ -21,6 +19,10 @@
 #include "game/content/ViriSheetAssistantMode.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
+#include "game/host/ILocalProfile.h"
+#include "game/host/IMenus.h"
+#include "game/host/IPlatformServices.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/EPlayerState.h"
@@ -30,9 +32,6 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "ui/menus/LobbyMenus.h"
-#include "ui/menus/MenuFactory.h"
-#include "ui/menus/MenuManager.h"
 #include "vocabulary/LocKeys.h"
 
 namespace Vesko::Logic {
@@ -43,16 +42,13 @@ using QztLogger::M;
 namespace {
 
 constexpr const char* kLogChannel = "HLobbyState";
-constexpr const char* kMenuContext = "frontend";
 constexpr const char* kInviteTerm = LocKeys::GeneralFrontend::TEXT_INVITE_DESCRIPTION;
-
-void ShowMenu(const std::shared_ptr<UI::MenuSystem::Menu>& menu) {
-  if (UI::MenuSystem::MenuManager* manager = UI::MenuSystem::MenuManager::Instance()) manager->Show(menu);
-}
 
 }  // namespace
 
-HLobbyState::~HLobbyState() { SettingsController::SettingsSavedEvent().Remove(this, &HLobbyState::_OnSettingsSaved); }
+HLobbyState::~HLobbyState() {
+  if (m_Profile) m_Profile->SettingsSaved().Remove(this, &HLobbyState::_OnSettingsSaved);
+}
 
 int HLobbyState::GetStateIndex() const { return static_cast<int>(Players::EPlayerState::Lobby); }
 
@@ -69,11 +65,9 @@ bool HLobbyState::Update(GameContext& gameContext) {
 void HLobbyState::Exit(GameContext& gameContext) { _SubscribeEvents(gameContext, false); }
 
 void HLobbyState::_SubscribeEvents(GameContext& gameContext, bool on) {
-  if (on) {
-    SettingsController::SettingsSavedEvent().Add(this, &HLobbyState::_OnSettingsSaved);
-  } else {
-    SettingsController::SettingsSavedEvent().Remove(this, &HLobbyState::_OnSettingsSaved);
-  }
+  if (m_Profile) m_Profile->SettingsSaved().Remove(this, &HLobbyState::_OnSettingsSaved);
+  m_Profile = on ? gameContext.Services().Profile : nullptr;
+  if (m_Profile) m_Profile->SettingsSaved().Add(this, &HLobbyState::_OnSettingsSaved);
   Events::EventDispatcherRegistry* registry = gameContext.GetEventDispatcher();
   if (!registry) return;
   auto& input = registry->InputDispachers;
@@ -148,8 +142,8 @@ void HLobbyState::_OnViriSheetAssistantModePressed() {
 void HLobbyState::_OnSettingsSaved() {
   const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
   const auto seat = gameData ? gameData->GetPlayerById(m_PlayerId) : nullptr;
-  if (!seat) return;
-  const std::string mode = SettingsController::GetString(SettingsController::KEY_ASSIST_MODE, "");
+  if (!seat || !m_Profile) return;
+  const std::string mode = m_Profile->AssistMode("");
   if (mode != seat->AssistantModeId())
     _Queue(std::make_shared<Action::ActionSetLobbyPlayerViriSheetAssistantMode>(m_PlayerId, mode));
 }
@@ -167,23 +161,13 @@ void HLobbyState::_OnPlayerCustomisationPicked(std::string playerId,
 }
 
 void HLobbyState::_OnEditPlayer(int /*slotId*/, std::string playerId) {
-  auto menu = UI::MenuSystem::MenuFactory::CreateInstance<UI::MenuSystem::SuspectSelectionMenu>(kMenuContext);
-  if (!menu) {
+  if (!m_GameContext || !m_GameContext->Services().Menus->OpenSuspectSelection(*m_GameContext, playerId))
     M::LogWarning(kLogChannel, "No suspect selection menu to show");
-    return;
-  }
-  menu->Init(m_GameContext, playerId);
-  ShowMenu(menu);
 }
 
 void HLobbyState::_OnEditProfile() {
-  auto menu = UI::MenuSystem::MenuFactory::CreateInstance<UI::MenuSystem::ProfileMenu>(kMenuContext);
-  if (!menu) {
+  if (!m_GameContext || !m_GameContext->Services().Menus->OpenProfile(*m_GameContext))
     M::LogWarning(kLogChannel, "No profile menu to show");
-    return;
-  }
-  menu->SetGameContext(m_GameContext);
-  ShowMenu(menu);
 }
 
 void HLobbyState::_OnShareCodeButton() {
@@ -193,12 +177,9 @@ void HLobbyState::_OnShareCodeButton() {
     M::LogWarning(kLogChannel, "No room code to share");
     return;
   }
-  Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
-  if (!platform) {
+  if (!m_GameContext->Services().Platform->ShowShareSheet(
+          U::GetLocalizationWithParams(kInviteTerm, {*gameData->RoomName()})))
     M::LogWarning(kLogChannel, "No platform to share the room code with");
-    return;
-  }
-  platform->ShowShareSheet(U::GetLocalizationWithParams(kInviteTerm, {*gameData->RoomName()}));
 }
 
 void HLobbyState::_OnAddCPU(int /*slotId*/, std::string /*playerId*/) {

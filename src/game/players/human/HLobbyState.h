@@ -3,6 +3,8 @@
 // screen's input becomes lobby actions, queued by the handlers and
 // registered, oldest first, at the next logic pass. Never done: the seat
 // leaves only when an action changes its state (ready, or the lobby closing).
+// The menus it opens, the share sheet and the player's saved settings are
+// the match's (context.Services(): Menus, Platform, Profile).
 
 #include <deque>
 #include <memory>
@@ -19,14 +21,17 @@ class BaseAction;
 namespace Vesko::Data {
 class PlayerCustomisationData;
 }
+namespace Vesko::Host {
+class ILocalProfile;
+}
 
 namespace Vesko::Logic {
 
 class HLobbyState : public PlayerState {
 public:
   using PlayerState::PlayerState;
-  // The settings event outlives every match: a state dropped with its match
-  // while still entered must not stay subscribed to it.
+  // The profile's settings event outlives every match: a state dropped with
+  // its match while still entered must not stay subscribed to it.
   ~HLobbyState() override;
   int GetStateIndex() const override;
   // The queue is kept across visits.
@@ -36,7 +41,8 @@ public:
 
   std::size_t QueuedIntents() const { return m_Intents.size(); }
 
-  // [SECTION] Input handlers
+private:
+  // [SECTION] Input handlers, reached through the lobby's input events
   void _OnReadyChanged(bool isReady);
   void _OnDifficultyChanged(bool increased);
   void _OnViriSheetAssistantModePressed();
@@ -57,12 +63,13 @@ public:
   void _OnThemeChangeRequested();
   void _OnSettingsSaved();
 
-private:
   void _SubscribeEvents(GameContext& gameContext, bool subscribe);
   void _Queue(std::shared_ptr<Action::BaseAction> action);
   bool _IsLocalPlayPrimary() const;
 
   GameContext* m_GameContext = nullptr;
+  // Whose settings event the state follows while entered.
+  Host::ILocalProfile* m_Profile = nullptr;
   IntentQueue m_Intents;
 };
 

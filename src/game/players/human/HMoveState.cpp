@@ -5,43 +5,32 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
-#include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
-#include "views/board/BoardView.h"
 
 namespace Vesko::Logic {
 
-namespace {
-View::BoardView* BoardViewOf(GameContext& gameContext) {
-  View::IGameView* view = gameContext.GetGameView();
-  return view ? view->GetBoardView() : nullptr;
-}
-}  // namespace
-
 void HMoveState::Enter(GameContext& gameContext) {
   m_GameContext = &gameContext;
-  if (auto* registry = _Registry(gameContext))
-    registry->InputDispachers.BoardCoordPickedDispatcher.Subscribe<&HMoveState::_OnPositionChosen>(this);
-  if (View::BoardView* board = BoardViewOf(gameContext)) {
-    board->OnTileSelected = [this](Utils::Coord square) { _OnPositionChosen(square); };
-    board->OnRoomSelected = [this](const std::string& room) { _OnLocationChosen(room); };
-  }
+  _Subscribe(gameContext, true);
   _RaiseState(gameContext, &Events::State::StateEventDispatchers::MoveStateDispatcher, true);
 }
 
 void HMoveState::Exit(GameContext& gameContext) {
-  if (auto* registry = _Registry(gameContext))
-    registry->InputDispachers.BoardCoordPickedDispatcher.Unsubscribe<&HMoveState::_OnPositionChosen>(this);
-  // The callbacks hold this state; a board view that outlives the seat's
-  // controller must not call into it, so they go with the state.
-  if (View::BoardView* board = BoardViewOf(gameContext)) {
-    board->OnTileSelected = nullptr;
-    board->OnRoomSelected = nullptr;
-  }
+  // A board that outlives the seat's controller must not reach this state.
+  _Subscribe(gameContext, false);
   _RaiseState(gameContext, &Events::State::StateEventDispatchers::MoveStateDispatcher, false);
   m_Intent = nullptr;
   m_GameContext = nullptr;
+}
+
+void HMoveState::_Subscribe(GameContext& gameContext, bool subscribe) {
+  Events::EventDispatcherRegistry* registry = _Registry(gameContext);
+  if (!registry) return;
+  auto& input = registry->InputDispachers;
+  Follow<&HMoveState::_OnPositionChosen>(input.BoardCoordPickedDispatcher, this, subscribe);
+  Follow<&HMoveState::_OnLocationChosen>(input.BoardRoomPickedDispatcher, this, subscribe);
 }
 
 void HMoveState::_OnPositionChosen(Utils::Coord targetPosition) {

@@ -1,6 +1,8 @@
 #pragma once
 // Waits for the move target: a square picked on the board or by the move
-// view, or a room touched on the board. The latest valid pick wins.
+// view, or a room touched on the board (the board input events
+// BoardCoordPickedDispatcher and BoardRoomPickedDispatcher). The latest
+// valid pick wins.
 
 #include <string>
 
@@ -17,6 +19,13 @@ public:
   void Enter(GameContext& gameContext) override;
   void Exit(GameContext& gameContext) override;
 
+private:
+  // Test seam: tests drive the state through the input events; a test that
+  // must reach a handler directly (a pick after the state was left) defines
+  // HMoveStateTestSeam.
+  friend struct HMoveStateTestSeam;
+
+  void _Subscribe(GameContext& gameContext, bool subscribe);
   void _OnPositionChosen(Utils::Coord targetPosition);
   void _OnLocationChosen(const std::string& locationName);
 };

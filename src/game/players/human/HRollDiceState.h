@@ -16,11 +16,12 @@ public:
   void Enter(GameContext& gameContext) override;
   void Exit(GameContext& gameContext) override;
 
+private:
+  // The handlers of the dice input events (ValidDiceRollDispatcher,
+  // InvalidDiceRollDispatcher); tests reach them only through those events.
+  void _Subscribe(GameContext& gameContext, bool subscribe);
   void _OnDiceRollResult(const std::vector<int>& rolledFaceIndexes);
   void _OnInvalidDiceRoll();
-
-private:
-  void _Subscribe(GameContext& gameContext, bool subscribe);
 };
 
 }  // namespace Vesko::Logic

@@ -3,19 +3,15 @@
 #include "game/actions/ViriCardChoiceActions.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
-#include "game/host/IGameView.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
+#include "game/players/common/SeatStateSupport.h"
 #include "game/state/GameData.h"
-#include "views/board/BoardView.h"
 
 namespace Vesko::Logic {
 
 namespace {
-View::BoardView* BoardViewOf(GameContext& gameContext) {
-  View::IGameView* view = gameContext.GetGameView();
-  return view ? view->GetBoardView() : nullptr;
-}
-
 std::shared_ptr<GameBoard> BoardOf(const GameContext& gameContext) {
   const Data::GameData* game = gameContext.GetGameData();
   const DataStore::VeskoDataStore* store = gameContext.GetDataStore();
@@ -26,22 +22,27 @@ std::shared_ptr<GameBoard> BoardOf(const GameContext& gameContext) {
 
 void HViriCardPickLocationState::Enter(GameContext& gameContext) {
   m_GameContext = &gameContext;
-  if (View::BoardView* board = BoardViewOf(gameContext)) {
-    board->OnTileSelected = [this](Utils::Coord square) { _LocationPicked(square); };
-    board->OnRoomSelected = [this](const std::string& room) { _LocationPicked(room); };
-  }
+  _Subscribe(gameContext, true);
   // Lets the board view take board input for this device's player.
   _RaiseState(gameContext, &Events::State::StateEventDispatchers::ViriCardPickLocationStateDispatcher, true);
 }
 
 void HViriCardPickLocationState::Exit(GameContext& gameContext) {
   _RaiseState(gameContext, &Events::State::StateEventDispatchers::ViriCardPickLocationStateDispatcher, false);
-  if (View::BoardView* board = BoardViewOf(gameContext)) {
-    board->OnTileSelected = nullptr;
-    board->OnRoomSelected = nullptr;
-  }
+  _Subscribe(gameContext, false);
   m_GameContext = nullptr;
   m_Intent = nullptr;
+}
+
+void HViriCardPickLocationState::_Subscribe(GameContext& gameContext, bool subscribe) {
+  using Self = HViriCardPickLocationState;
+  Events::EventDispatcherRegistry* registry = _Registry(gameContext);
+  if (!registry) return;
+  auto& input = registry->InputDispachers;
+  Follow<static_cast<void (Self::*)(Utils::Coord)>(&Self::_LocationPicked)>(input.BoardCoordPickedDispatcher, this,
+                                                                            subscribe);
+  Follow<static_cast<void (Self::*)(const std::string&)>(&Self::_LocationPicked)>(input.BoardRoomPickedDispatcher,
+                                                                                  this, subscribe);
 }
 
 void HViriCardPickLocationState::_LocationPicked(Utils::Coord locationCoord) {

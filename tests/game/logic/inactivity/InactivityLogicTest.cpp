@@ -1,53 +1,49 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "../MatchTestSupport.h"
-#include "engine/input/Input.h"
 #include "engine/runtime/Time.h"
 #include "game/actions/ActionSetPlayerAITakeover.h"
+#include "game/host/IInputActivity.h"
+#include "game/host/IMenus.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/InactivityLogic.h"
 #include "game/players/EPlayerState.h"
-#include "ui/input/VeskoInputManager.h"
-#include "ui/menus/InactivityOverlays.h"
-#include "ui/menus/MenuFactory.h"
-#include "ui/menus/MenuManager.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 using namespace Vesko;
 using Players::EPlayerState;
-using UI::MenuSystem::Menu;
 
-struct FakeWarning : UI::MenuSystem::InactivityWarningOverlay {
-  void SetCountdownValue(int seconds) override { values.push_back(seconds); }
-  std::vector<int> values;
-};
-struct FakeReplaced : UI::MenuSystem::InactivityReplacedOverlay {};
+// The overlays as the match's menus show them: how often each was shown,
+// whether it is still up, and every countdown value it was given.
+struct FakeMenus : Host::IMenus {
+  void ShowInactivityWarning(int secondsLeft) override {
+    ++warnings;
+    warningOpen = true;
+    countdown.push_back(secondsLeft);
+  }
+  void SetInactivityCountdown(int secondsLeft) override { countdown.push_back(secondsLeft); }
+  void ShowInactivityTakeover() override {
+    ++takeovers;
+    takeoverOpen = true;
+  }
+  void DismissInactivityOverlays() override { warningOpen = takeoverOpen = false; }
+  bool OpenSuspectSelection(Logic::GameContext&, const std::string&) override { return false; }
+  bool OpenProfile(Logic::GameContext&) override { return false; }
 
-struct FakeMenus : UI::MenuSystem::MenuFactory, UI::MenuSystem::MenuManager {
-  void Show(const std::shared_ptr<Menu>& menu) override {
-    menu->SetOpen(true);
-    shown.push_back(menu);
-  }
-  void Close(const std::shared_ptr<Menu>& menu) override {
-    menu->SetOpen(false);
-    closed.push_back(menu);
-  }
-  std::shared_ptr<void> _Create(const std::string& name, const std::string& context) override {
-    contexts.push_back(context);
-    if (name == FakeWarning::kMenuName) return warnings.emplace_back(std::make_shared<FakeWarning>());
-    return replaced.emplace_back(std::make_shared<FakeReplaced>());
-  }
-  std::vector<std::shared_ptr<Menu>> shown, closed;
-  std::vector<std::shared_ptr<FakeWarning>> warnings;
-  std::vector<std::shared_ptr<FakeReplaced>> replaced;
-  std::vector<std::string> contexts;
+  int warnings = 0, takeovers = 0;
+  bool warningOpen = false, takeoverOpen = false;
+  std::vector<int> countdown;
 };
 
-struct FakeInput : UI::Input::VeskoInputManager {
-  void EnableActionMap(UI::Input::EInputActionMap) override {}
-  void DisableActionMap(UI::Input::EInputActionMap) override {}
+struct FakeInput : Host::IInputActivity {
+  void SetInGameControls(bool) override {}
+  bool PlayerActedThisFrame() const override { return acted; }
+  bool acted = false;
 };
 
 // An online board phase in a room where this device's network player owns
@@ -58,28 +54,22 @@ protected:
   void SetUp() override {
     Engine::Time::ResetForTests();
     Engine::Time::SetMaximumDeltaTime(100.0f);
-    Engine::Input::ResetForTests();
-    UI::MenuSystem::MenuFactory::Instance() = &menus;
-    UI::MenuSystem::MenuManager::Instance() = &menus;
-    UI::Input::VeskoInputManager::Instance() = &input;
+    Host::MatchServices services = match.context.Services();
+    services.Menus = &menus;
+    services.Input = &input;
+    match.context.SetServices(services);
     MatchTesting::InstallSaves();
     match.Start();
     SetState(EPlayerState::RollDice);
   }
-  void TearDown() override {
-    UI::MenuSystem::MenuFactory::Instance() = nullptr;
-    UI::MenuSystem::MenuManager::Instance() = nullptr;
-    UI::Input::VeskoInputManager::Instance() = nullptr;
-    Engine::Input::ResetForTests();
-    Engine::Time::ResetForTests();
-  }
+  void TearDown() override { Engine::Time::ResetForTests(); }
 
   void SetState(EPlayerState state) { match.Data().GetPlayerById("me")->ACTION_SetLogicState(static_cast<int>(state)); }
-  void Frame(float seconds, bool inputAction = false) {
+  void Frame(float seconds, bool acted = false) {
     Engine::Time::BeginFrame(seconds);
-    input.m_PlayerInputActionPerformedThisFrame = inputAction;
+    input.acted = acted;
     inactivity.Update(match.context);
-    input.m_PlayerInputActionPerformedThisFrame = false;
+    input.acted = false;
   }
   // The takeover actions registered so far, as "on"/"off".
   std::vector<std::string> Takeovers() const {
@@ -97,48 +87,57 @@ protected:
 };
 
 TEST_F(InactivityTest, WarningCountsElevenToOneThenTakesOverOnce) {
+  Testing::LogCapture log;
   for (int i = 0; i < 10; ++i) Frame(1.0f);
-  ASSERT_EQ(menus.warnings.size(), 1u);
+  ASSERT_EQ(menus.warnings, 1);
   for (int i = 0; i < 9; ++i) Frame(1.0f);
   Frame(0.5f);  // 19.5 s
-  EXPECT_EQ(menus.warnings[0]->values, (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(menus.warnings, 1);
+  EXPECT_EQ(menus.countdown, (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
   EXPECT_TRUE(Takeovers().empty());
+  // Logged once, when the warning shows.
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Showing inactivity warning for player me"));
 
   Frame(0.5f);  // 20 s
   EXPECT_EQ(Takeovers(), (std::vector<std::string>{"on"}));
   EXPECT_TRUE(TakenOver());
-  ASSERT_EQ(menus.replaced.size(), 1u);
-  EXPECT_TRUE(menus.replaced[0]->IsOpen());
-  EXPECT_FALSE(menus.warnings[0]->IsOpen());
-  EXPECT_EQ(menus.contexts, (std::vector<std::string>{"ingame", "ingame"}));
+  EXPECT_EQ(menus.takeovers, 1);
+  EXPECT_TRUE(menus.takeoverOpen);
+  EXPECT_FALSE(menus.warningOpen);
 
   // The seat now has a computer controller: the count stands still.
   for (int i = 0; i < 30; ++i) Frame(1.0f);
   EXPECT_EQ(Takeovers(), (std::vector<std::string>{"on"}));
+  EXPECT_EQ(menus.takeovers, 1);
   EXPECT_FLOAT_EQ(inactivity.InactivityTime(), 20.0f);
 }
 
 TEST_F(InactivityTest, InputAtFifteenSecondsClosesTheWarningAndRestarts) {
   for (int i = 0; i < 15; ++i) Frame(1.0f);
-  ASSERT_EQ(menus.warnings.size(), 1u);
+  ASSERT_EQ(menus.warnings, 1);
   Frame(0.0f, true);
-  EXPECT_FALSE(menus.warnings[0]->IsOpen());
+  EXPECT_FALSE(menus.warningOpen);
   EXPECT_FLOAT_EQ(inactivity.InactivityTime(), 0.0f);
   for (int i = 0; i < 9; ++i) Frame(1.0f);
-  EXPECT_EQ(menus.warnings.size(), 1u);
+  EXPECT_EQ(menus.warnings, 1);
   EXPECT_TRUE(Takeovers().empty());
+  // Past the warning time again: a new warning, counting from eleven.
+  Frame(1.0f);
+  EXPECT_EQ(menus.warnings, 2);
+  EXPECT_EQ(menus.countdown.back(), 11);
 }
 
-TEST_F(InactivityTest, InputOrHeldKeyDuringTakeoverReleasesOnce) {
+// The input reports a held key or button as acting in every frame it is
+// held (tests/ui/host): two such frames release the seat once.
+TEST_F(InactivityTest, InputDuringTakeoverReleasesOnce) {
   for (int i = 0; i < 20; ++i) Frame(1.0f);
   ASSERT_TRUE(TakenOver());
-  Engine::Input::InjectKey(Engine::KeyCode::Space, true);
-  Engine::Input::BeginFrame();
-  Frame(0.1f);
-  Frame(0.1f);  // still held: the seat is human again, nothing more to release
+  Frame(0.1f, true);
+  Frame(0.1f, true);  // still held: the seat is human again, nothing more to release
   EXPECT_EQ(Takeovers(), (std::vector<std::string>{"on", "off"}));
   EXPECT_FALSE(TakenOver());
-  EXPECT_FALSE(menus.replaced[0]->IsOpen());
+  EXPECT_FALSE(menus.takeoverOpen);
   EXPECT_TRUE(match.logic.IsHuman("me"));
 }
 
@@ -147,7 +146,7 @@ TEST_F(InactivityTest, LeavingThePhaseDuringTakeoverReleasesTheSeat) {
   ASSERT_TRUE(TakenOver());
   inactivity.Exit(match.context);
   EXPECT_EQ(Takeovers(), (std::vector<std::string>{"on", "off"}));
-  EXPECT_FALSE(menus.replaced[0]->IsOpen());
+  EXPECT_FALSE(menus.takeoverOpen);
   inactivity.Exit(match.context);  // nothing left to release
   EXPECT_EQ(Takeovers().size(), 2u);
 }
@@ -170,7 +169,7 @@ TEST_F(InactivityTest, NoCountOutsideInputStates) {
     for (int i = 0; i < 30; ++i) Frame(1.0f);
     EXPECT_FLOAT_EQ(inactivity.InactivityTime(), 0.0f);
   }
-  EXPECT_TRUE(menus.warnings.empty());
+  EXPECT_EQ(menus.warnings, 0);
   EXPECT_TRUE(Takeovers().empty());
 }
 

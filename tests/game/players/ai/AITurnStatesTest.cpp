@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "AIStateTestSupport.h"
-#include "app/AppController.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/actions/ActionMove.h"
@@ -25,6 +24,7 @@
 #include "game/events/InputEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/host/DiceController.h"
+#include "game/host/EAppType.h"
 #include "game/host/IGameView.h"
 #include "game/players/StateSets.h"
 #include "game/players/ai/AConfirmReadyState.h"
@@ -214,7 +214,7 @@ public:
 
 class FakeView : public Vesko::View::IGameView {
 public:
-  Vesko::AppController::EAppType GetAppType() const override { return Vesko::AppController::EAppType::MainBinary; }
+  Vesko::Host::EAppType GetAppType() const override { return Vesko::Host::EAppType::MainBinary; }
   std::shared_ptr<Vesko::Feedback::IFeedback> OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override {
     return nullptr;
   }

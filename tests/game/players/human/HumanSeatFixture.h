@@ -1,15 +1,14 @@
 #pragma once
 // A human seat on the origin device of a two-device match: the views are
-// fakes that the tests drive (dice with fixed pip values, a board view that
-// keeps its selection callbacks, a game view that counts invalid-roll
-// messages), and every action a seat state registers goes through the
+// fakes that the tests drive (dice with fixed pip values, a game view that
+// counts invalid-roll messages; board picks are the input events the board
+// view raises), and every action a seat state registers goes through the
 // replay harness, so the mirror device checks it as a peer would.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/AppController.h"
 #include "game/actions/DiceRollReplayData.h"
 #include "game/actions/MatchDriver.h"
 #include "game/actions/ReplayHarness.h"
@@ -17,10 +16,10 @@
 #include "game/events/StateEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/host/DiceController.h"
+#include "game/host/EAppType.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameLogic.h"
 #include "game/players/PlayerState.h"
-#include "views/board/BoardView.h"
 
 namespace HumanSeatTesting {
 
@@ -45,15 +44,13 @@ public:
 
 class FakeGameView : public Vesko::View::IGameView {
 public:
-  Vesko::AppController::EAppType GetAppType() const override { return {}; }
+  Vesko::Host::EAppType GetAppType() const override { return {}; }
   std::shared_ptr<Vesko::Feedback::IFeedback> OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override {
     return nullptr;
   }
-  Vesko::View::BoardView* GetBoardView() override { return &board; }
   Vesko::View::DiceController* GetDiceController() override { return &dice; }
   void ShowInvalidDiceRoll(const std::string& playerId) override { invalidRollsShown.push_back(playerId); }
 
-  Vesko::View::BoardView board;
   FakeDice dice;
   std::vector<std::string> invalidRollsShown;
 };

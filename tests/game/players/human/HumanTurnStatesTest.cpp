@@ -26,6 +26,13 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
+namespace Vesko::Logic {
+// A pick reaching the move state's handler after the state was left.
+struct HMoveStateTestSeam {
+  static void ChooseLocation(HMoveState& state, const std::string& room) { state._OnLocationChosen(room); }
+};
+}  // namespace Vesko::Logic
+
 namespace {
 
 using namespace Vesko;
@@ -115,9 +122,10 @@ TEST(HRollDiceStateTest, OnlyMultiDeviceGameTypesCarryTheThrow) {
 // The first reachable room whose free token place is a valid target.
 const GameBoard::Location* ReachableRoom(const HumanSeatMatch& match, std::shared_ptr<GameBoard>& board) {
   board = ReplayTesting::Content()->GetGameBoardById(*match.Data().BoardId());
-  for (const auto& square : match.Host().GetReachableSpaces().Keys())
-    if (const auto* room = board->GetBoardLocation(square))
-      if (match.Data().IsValidLocation(room->Name, kHostId, match.Context())) return room;
+  for (const auto& square : match.Host().GetReachableSpaces().Keys()) {
+    const auto* room = board->GetBoardLocation(square);
+    if (room && match.Data().IsValidLocation(room->Name, kHostId, match.Context())) return room;
+  }
   return nullptr;
 }
 
@@ -140,12 +148,13 @@ TEST(HMoveStateTest, LatestValidPickWinsAndARoomByNameTakesItsFreeTokenPlace) {
   Logic::HMoveState state(kHostId);
   StateLog log(match.States().MoveStateDispatcher);
   state.Enter(match.Context());
-  ASSERT_TRUE(match.view.board.OnTileSelected);
-  ASSERT_TRUE(match.view.board.OnRoomSelected);
+  // One way in for each pick, so a touch is handled once.
+  EXPECT_EQ(match.Input().BoardCoordPickedDispatcher.SubscriberCount(), 1);
+  EXPECT_EQ(match.Input().BoardRoomPickedDispatcher.SubscriberCount(), 1);
 
   // Not a target: far off the reachable squares, and no such room.
   match.Input().BoardCoordPickedDispatcher.Dispatch(Utils::Coord(-40, -40));
-  match.view.board.OnRoomSelected("No Such Room");
+  match.Input().BoardRoomPickedDispatcher.Dispatch("No Such Room");
   EXPECT_FALSE(state.PendingIntent());
 
   if (!corridor.empty()) {
@@ -153,7 +162,7 @@ TEST(HMoveStateTest, LatestValidPickWinsAndARoomByNameTakesItsFreeTokenPlace) {
     ASSERT_TRUE(IntentAs<Action::ActionMove>(state));
     EXPECT_EQ(IntentAs<Action::ActionMove>(state)->PositionChosen(), corridor.front());
   }
-  match.view.board.OnRoomSelected(room->Name);
+  match.Input().BoardRoomPickedDispatcher.Dispatch(room->Name);
   const Utils::Coord locator = board->GetUnoccupiedLocatorInRoom(kHostId, *room, match.Data());
   ASSERT_TRUE(IntentAs<Action::ActionMove>(state));
   EXPECT_EQ(IntentAs<Action::ActionMove>(state)->PositionChosen(), locator);
@@ -166,10 +175,11 @@ TEST(HMoveStateTest, LatestValidPickWinsAndARoomByNameTakesItsFreeTokenPlace) {
   state.Exit(match.Context());
   EXPECT_EQ(log.events, (std::vector<std::string>{"host:in", "host:out"}));
   // Touching the board after the state is left builds nothing.
-  EXPECT_FALSE(match.view.board.OnTileSelected);
-  EXPECT_FALSE(match.view.board.OnRoomSelected);
+  EXPECT_EQ(match.Input().BoardCoordPickedDispatcher.SubscriberCount(), 0);
+  EXPECT_EQ(match.Input().BoardRoomPickedDispatcher.SubscriberCount(), 0);
   match.Input().BoardCoordPickedDispatcher.Dispatch(locator);
-  state._OnLocationChosen(room->Name);
+  match.Input().BoardRoomPickedDispatcher.Dispatch(room->Name);
+  Logic::HMoveStateTestSeam::ChooseLocation(state, room->Name);
   EXPECT_FALSE(state.PendingIntent());
 }
 

@@ -18,6 +18,13 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
+namespace Vesko::Logic {
+// A pick reaching the location state's handler after the state was left.
+struct HViriCardPickLocationStateTestSeam {
+  static void PickRoom(HViriCardPickLocationState& state, const std::string& room) { state._LocationPicked(room); }
+};
+}  // namespace Vesko::Logic
+
 namespace {
 
 using namespace Vesko;
@@ -166,16 +173,16 @@ TEST(HViriCardPickLocationStateTest, RoomOrSquareInsideItPickTheSameRoomAndCorri
 
   Logic::HViriCardPickLocationState state(kHostId);
   state.Enter(match.Context());
-  ASSERT_TRUE(match.view.board.OnTileSelected);
-  ASSERT_TRUE(match.view.board.OnRoomSelected);
-  match.view.board.OnTileSelected(corridor);
-  match.view.board.OnRoomSelected("No Such Room");
+  EXPECT_EQ(match.Input().BoardCoordPickedDispatcher.SubscriberCount(), 1);
+  EXPECT_EQ(match.Input().BoardRoomPickedDispatcher.SubscriberCount(), 1);
+  match.Input().BoardCoordPickedDispatcher.Dispatch(corridor);
+  match.Input().BoardRoomPickedDispatcher.Dispatch("No Such Room");
   EXPECT_FALSE(state.PendingIntent());
 
-  match.view.board.OnTileSelected(inside);
+  match.Input().BoardCoordPickedDispatcher.Dispatch(inside);
   auto bySquare = IntentAs<Action::ActionPickLocationToMoveForViriCard>(state);
   ASSERT_TRUE(bySquare);
-  match.view.board.OnRoomSelected(room->Name);
+  match.Input().BoardRoomPickedDispatcher.Dispatch(room->Name);
   auto byName = IntentAs<Action::ActionPickLocationToMoveForViriCard>(state);
   ASSERT_TRUE(byName);
   EXPECT_EQ(bySquare->LocationToMoveTo(), room->Name);
@@ -185,9 +192,10 @@ TEST(HViriCardPickLocationStateTest, RoomOrSquareInsideItPickTheSameRoomAndCorri
   EXPECT_FALSE(state.PendingIntent());
 
   state.Exit(match.Context());
-  EXPECT_FALSE(match.view.board.OnTileSelected);
-  EXPECT_FALSE(match.view.board.OnRoomSelected);
-  state._LocationPicked(room->Name);
+  EXPECT_EQ(match.Input().BoardCoordPickedDispatcher.SubscriberCount(), 0);
+  EXPECT_EQ(match.Input().BoardRoomPickedDispatcher.SubscriberCount(), 0);
+  match.Input().BoardRoomPickedDispatcher.Dispatch(room->Name);
+  Logic::HViriCardPickLocationStateTestSeam::PickRoom(state, room->Name);
   EXPECT_FALSE(state.PendingIntent());
 }
 

@@ -15,7 +15,6 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
-#include "game/host/IGameView.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
@@ -23,7 +22,6 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "views/board/BoardView.h"
 
 namespace HumanSeatTesting {
 
@@ -56,12 +54,11 @@ public:
             squares.push_back(square);
           }
         }
-        // The room pick reaches the seat only through the board view's
-        // callback, which the seat's move state sets when it is entered.
-        const auto& pickRoom = m_Context.GetGameView()->GetBoardView()->OnRoomSelected;
-        if (!rooms.empty() && !pickRoom) return false;
+        // A room touched on the board reaches the seat while its move state
+        // is entered, subscribed to the board's room picks.
+        if (!rooms.empty() && in.BoardRoomPickedDispatcher.SubscriberCount() == 0) return false;
         if (!rooms.empty()) {
-          pickRoom(rooms[static_cast<std::size_t>(_Pick(static_cast<int>(rooms.size())))]);
+          in.BoardRoomPickedDispatcher.Dispatch(rooms[static_cast<std::size_t>(_Pick(static_cast<int>(rooms.size())))]);
         } else if (!squares.empty()) {
           in.BoardCoordPickedDispatcher.Dispatch(squares[static_cast<std::size_t>(_Pick(static_cast<int>(squares.size())))]);
         }

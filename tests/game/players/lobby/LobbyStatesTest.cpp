@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "app/settings/SettingsController.h"
 #include "engine/localization/Localizer.h"
 #include "game/actions/ActionRemoveLobbyPlayer.h"
 #include "game/actions/ActionSetLobbyPlayerState.h"
@@ -14,9 +13,14 @@
 #include "game/content/GameDifficulty.h"
 #include "game/content/Suspect.h"
 #include "game/events/InputEventDispatchers.h"
+#include "game/host/ILocalProfile.h"
+#include "game/host/IMenus.h"
+#include "game/host/IPlatformServices.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/master/LobbyMatchSupport.h"
 #include "game/players/ai/ALobbyReadyState.h"
 #include "game/players/ai/ALobbyState.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -26,6 +30,39 @@ using Vesko::Data::EGameType;
 using Vesko::Players::EPlayerState;
 
 constexpr const char* kToggle = "Vesko.Action.ActionToggleLobbyReady, Vesko";
+
+// The device's share sheet and the lobby's menus, recorded; each is there
+// only while `present`.
+struct SharingPlatform final : Vesko::Host::IPlatformServices {
+  std::optional<std::string> UserId() const override { return std::nullopt; }
+  void MetPlayer(const std::string&, const std::string&) override {}
+  void CreateFriendLobby(const std::string&, int) override {}
+  void JoinFriendLobby(const std::string&, int, int) override {}
+  void SetFriendLobbyLocked(bool, int, int) override {}
+  bool ShowShareSheet(const std::string& text) override {
+    if (present) calls.push_back("share " + text);
+    return present;
+  }
+  bool present = true;
+  std::vector<std::string> calls;
+};
+struct RecordingMenus final : Vesko::Host::IMenus {
+  void ShowInactivityWarning(int) override {}
+  void SetInactivityCountdown(int) override {}
+  void ShowInactivityTakeover() override {}
+  void DismissInactivityOverlays() override {}
+  bool OpenSuspectSelection(Vesko::Logic::GameContext& context, const std::string& playerId) override {
+    if (present) calls.push_back("suspects " + playerId + (&context == match ? "" : " (another match)"));
+    return present;
+  }
+  bool OpenProfile(Vesko::Logic::GameContext& context) override {
+    if (present) calls.push_back(std::string("profile") + (&context == match ? "" : " (another match)"));
+    return present;
+  }
+  const Vesko::Logic::GameContext* match = nullptr;
+  bool present = true;
+  std::vector<std::string> calls;
+};
 
 // No master client runs here (this device is not master), so only the seat
 // states act.
@@ -113,13 +150,14 @@ TEST_F(SeatOnlyLobby, AddedComputerSeatTakesTheFirstFreeSlotAndItsSuspectsName) 
 
 TEST_F(SeatOnlyLobby, SavedSettingsQueueAnAssistantModeChangeOnlyWhenItDiffers) {
   const int before = match.Data().LobbyHistory().Count();
-  Qzt::Storage::PersistentStorage::SetString(Vesko::SettingsController::KEY_ASSIST_MODE,
+  auto& saved = match.context.Services().Profile->SettingsSaved();
+  Qzt::Storage::PersistentStorage::SetString(Vesko::Host::kAssistModeSettingKey,
                                              match.Data().GetPlayerById("me")->AssistantModeId());
-  Vesko::SettingsController::SettingsSavedEvent().Invoke();
+  saved.Invoke();
   match.Frame();
   EXPECT_EQ(match.Data().LobbyHistory().Count(), before);
-  Qzt::Storage::PersistentStorage::SetString(Vesko::SettingsController::KEY_ASSIST_MODE, "Manual");
-  Vesko::SettingsController::SettingsSavedEvent().Invoke();
+  Qzt::Storage::PersistentStorage::SetString(Vesko::Host::kAssistModeSettingKey, "Manual");
+  saved.Invoke();
   match.Frame();
   EXPECT_EQ(match.Data().GetPlayerById("me")->AssistantModeId(), "Manual");
 }
@@ -149,31 +187,60 @@ TEST_F(SeatOnlyLobby, ShareButtonOffersTheInvitationWithTheRoomCode) {
   Localizer::AddLanguagesText(R"J([{"name":"English (UK)","code":"en-GB"}])J");
   Localizer::AddTermsText("en-GB", R"({"GeneralFrontend/Text/InviteDescription": "Code {0}, come!"})");
   Localizer::Initialize();
-  auto& calls = match.platform->calls;
-  calls.clear();
+  SharingPlatform platform;
+  Vesko::Host::MatchServices services = match.context.Services();
+  services.Platform = &platform;
+  match.context.SetServices(services);
+  ::Testing::LogCapture log;
 
   match.Data().ACTION_SetRoomName(std::nullopt);
   Input().LobbyShareCodeButtonPressed.Dispatch();
   match.Data().ACTION_SetRoomName(std::string());
   Input().LobbyShareCodeButtonPressed.Dispatch();
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(platform.calls.empty());
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2);
 
   match.Data().ACTION_SetRoomName(std::string("QX7K"));
   const int before = match.Data().LobbyHistory().Count();
   Input().LobbyShareCodeButtonPressed.Dispatch();
   match.Frame();
-  EXPECT_EQ(calls, (std::vector<std::string>{"share Code QX7K, come!"}));
+  EXPECT_EQ(platform.calls, (std::vector<std::string>{"share Code QX7K, come!"}));
   EXPECT_EQ(match.Data().LobbyHistory().Count(), before) << "sharing changes nothing in the match";
 
-  Qzt::Platforms::Platform::ResetForTests();
+  platform.present = false;
+  log.Clear();
   Input().LobbyShareCodeButtonPressed.Dispatch();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No platform to share the room code with"));
   Localizer::Reset();
 }
 
-// The settings event belongs to the process; the lobby seat of a match that
-// is simply dropped must not stay subscribed to it.
+// Editing a seat or the profile opens that menu on this match; without the
+// menu the press is logged and the lobby goes on unchanged.
+TEST_F(SeatOnlyLobby, EditPressesOpenTheSuspectSelectionAndProfileMenus) {
+  RecordingMenus menus;
+  menus.match = &match.context;
+  Vesko::Host::MatchServices services = match.context.Services();
+  services.Menus = &menus;
+  match.context.SetServices(services);
+  const int before = match.Data().LobbyHistory().Count();
+  Input().LobbySlotEditPlayerDispatcher.Dispatch(2, "player_2");
+  Input().LobbyEditProfilePressed.Dispatch();
+  EXPECT_EQ(menus.calls, (std::vector<std::string>{"suspects player_2", "profile"}));
+
+  menus.present = false;
+  ::Testing::LogCapture log;
+  Input().LobbySlotEditPlayerDispatcher.Dispatch(2, "player_2");
+  Input().LobbyEditProfilePressed.Dispatch();
+  match.Frame();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No suspect selection menu to show"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No profile menu to show"));
+  EXPECT_EQ(match.Data().LobbyHistory().Count(), before);
+}
+
+// The profile's settings event outlives the match; the lobby seat of a match
+// that is simply dropped must not stay subscribed to it.
 TEST(HumanLobbySeat, ADroppedMatchLeavesNoSettingsListenerBehind) {
-  auto& saved = Vesko::SettingsController::SettingsSavedEvent();
+  auto& saved = Vesko::Host::HeadlessServices().Profile->SettingsSaved();
   const std::size_t before = saved.Count();
   {
     LobbyMatch match;

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "BoardTestSupport.h"
 #include "engine/navigation/NavMesh.h"
-#include "game/board/AStar.h"
+#include "game/board/BoardTestSupport.h"
 #include "support/TestSupport.h"
 #include "views/board/BoardNavigation.h"
+#include "views/board/BoardView.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(AuthoredNavigation, SquareCentresLieOnTheMeshAndWallsLeaveOnlyTheDoors) {
     const Engine::NavMesh& mesh = *navigation->Mesh();
     for (const auto& space : board->GetBoard()->Spaces) {
       const Engine::Vector3 centre = navigation->SquarePosition(space.Id);
-      const auto hit = mesh.FindNearestPoint(centre, Engine::Vector3(Vesko::AStar::kNavMeshSnapExtent));
+      const auto hit = mesh.FindNearestPoint(centre, Engine::Vector3(Vesko::View::BoardView::kNavMeshSnapExtent));
       ASSERT_TRUE(hit) << space.Id.ToString();
       EXPECT_NEAR(hit->position.x, centre.x, 1e-3f) << space.Id.ToString();
       EXPECT_NEAR(hit->position.z, centre.z, 1e-3f) << space.Id.ToString();

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "BoardTestSupport.h"
 #include "core/logging/M.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/board/AStar.h"
+#include "game/board/BoardTestSupport.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/SeededRandom.h"
@@ -153,7 +153,8 @@ void WalkTheBoard(const std::string& boardId) {
 
       // The world position is the square's view position snapped to the mesh.
       const Engine::Vector3 centre = view.GetBoardSpaceView(at).GetPosition();
-      const auto snapped = mesh.FindNearestPoint(centre, Engine::Vector3(AStar::kNavMeshSnapExtent));
+      const auto snapped =
+          mesh.FindNearestPoint(centre, Engine::Vector3(Vesko::View::BoardView::kNavMeshSnapExtent));
       ASSERT_TRUE(snapped.has_value()) << at.ToString();
       ASSERT_EQ(nodes[i]->worldPos, snapped->position) << at.ToString();
       ASSERT_NEAR(nodes[i]->worldPos.x, centre.x, 1e-3f) << at.ToString();
