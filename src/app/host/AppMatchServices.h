@@ -4,8 +4,8 @@
 // creates (context.SetServices(services.Services())). It lives as long as
 // the application controller it was built over.
 //
-// The shell, platform, menus and input adapters are not built yet; until
-// they are, those members keep the headless answers.
+// The shell and platform adapters are not built yet; until they are, those
+// members (and the presentation services) keep the headless answers.
 
 #include <memory>
 
@@ -17,6 +17,10 @@ class AppController;
 class AppAnalytics;
 class AppLocalProfile;
 class FrontEndServices;
+namespace UI {
+class UiInputActivity;
+class UiMenus;
+}  // namespace UI
 
 class AppMatchServices {
 public:
@@ -31,6 +35,8 @@ private:
   std::unique_ptr<AppLocalProfile> m_Profile;
   std::unique_ptr<AppAnalytics> m_Analytics;
   std::unique_ptr<FrontEndServices> m_FrontEnd;
+  std::unique_ptr<UI::UiMenus> m_Menus;
+  std::unique_ptr<UI::UiInputActivity> m_Input;
   Host::MatchServices m_Services;
 };
 

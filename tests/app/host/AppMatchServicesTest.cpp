@@ -28,6 +28,8 @@
 #include "game/host/IVanityRules.h"
 #include "game/state/GameData.h"
 #include "progression/VanityController.h"
+#include "ui/host/UiInputActivity.h"
+#include "ui/host/UiMenus.h"
 
 namespace {
 
@@ -69,9 +71,9 @@ TEST_F(AppMatchServicesTest, TheMembersNotBuiltYetAreTheHeadlessOnes) {
   const Vesko::Host::MatchServices& headless = Vesko::Host::HeadlessServices();
   EXPECT_EQ(s.Shell, headless.Shell);
   EXPECT_EQ(s.Platform, headless.Platform);
-  EXPECT_EQ(s.Menus, headless.Menus);
-  EXPECT_EQ(s.Input, headless.Input);
   EXPECT_EQ(s.Presentation, headless.Presentation);
+  EXPECT_NE(dynamic_cast<Vesko::UI::UiMenus*>(s.Menus), nullptr);
+  EXPECT_NE(dynamic_cast<Vesko::UI::UiInputActivity*>(s.Input), nullptr);
   EXPECT_NE(s.Profile, headless.Profile);
   EXPECT_NE(s.Analytics, headless.Analytics);
   EXPECT_NE(s.FrontEnd, headless.FrontEnd);
