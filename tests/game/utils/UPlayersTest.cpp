@@ -7,7 +7,6 @@
 #include "core/logging/M.h"
 #include "engine/localization/Localizer.h"
 #include "game/board/GameBoard.h"
-#include "game/content/VanityItem.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "support/TestSupport.h"
 
