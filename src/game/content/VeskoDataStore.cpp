@@ -5,7 +5,6 @@
 #include <exception>
 #include <unordered_set>
 
-#include "app/ResourceManager.h"
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
 #include "game/ai/AIStrategyManager.h"
@@ -441,24 +440,6 @@ std::shared_ptr<MatCap> VeskoDataStore::GetMatCapConfiguration(const std::string
       return matcap;
     }
   }
-  return nullptr;
-}
-
-std::shared_ptr<Engine::Texture2D> VeskoDataStore::GetMatCapToApply(const std::string& reference,
-                                                                    const std::optional<std::string>& fallback) const {
-  std::string tried = reference;
-  if (auto matcap = GetMatCapConfiguration(reference)) {
-    return ResourceManager::LoadGameAssetResource<Engine::Texture2D>(*matcap, EGameAssetKind::ModelTexture, "",
-                                                                     "ingame");
-  }
-  if (fallback) {
-    tried = *fallback;
-    if (auto matcap = GetMatCapConfiguration(*fallback)) {
-      return ResourceManager::LoadGameAssetResource<Engine::Texture2D>(*matcap, EGameAssetKind::ModelTexture, "",
-                                                                       "ingame");
-    }
-  }
-  M::LogError(kLogChannel, "Failed to get matcap: " + tried);
   return nullptr;
 }
 

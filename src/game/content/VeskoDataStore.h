@@ -30,10 +30,6 @@
 #include "game/content/StatusParameter.h"
 #include "game/state/EViriSheetNote.h"
 
-namespace Engine {
-class Texture2D;
-}
-
 namespace Vesko {
 class GameBoard;
 }  // namespace Vesko
@@ -139,10 +135,6 @@ public:
   // Case-insensitive; null with a warning when no sound has the name.
   std::shared_ptr<Audio> GetAudio(const std::string& name) const;
   std::shared_ptr<MatCap> GetMatCapConfiguration(const std::string& reference) const;
-  // The matcap's texture (loaded under "ingame"), else the fallback's; null
-  // with an error naming the last reference tried.
-  std::shared_ptr<Engine::Texture2D> GetMatCapToApply(const std::string& reference,
-                                                      const std::optional<std::string>& fallback) const;
 
   // [SECTION] Case files
   // Null (logged) when the content lacks it.
