@@ -1,6 +1,5 @@
 // One full Evaluate of a seat's knowledge sheet late in a six-seat match:
-// every rule to the fixed point, then the analysis stages (deduction only so
-// far). The match is 30 suggestions deep: many answers are still open, so
+// every rule to the fixed point (the reference strategy has no analysis). The match is 30 suggestions deep: many answers are still open, so
 // the two enumerating rules have real work.
 
 #include <benchmark/benchmark.h>
@@ -65,12 +64,15 @@ void BM_CopySixSeatSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_CopySixSeatSheet);
 
-// Nothing new: one pass of every rule that finds nothing, then the analysis.
+// Nothing new: one pass of every rule that finds nothing. Evaluate itself
+// skips that pass for facts it has already settled; this is its price when
+// the facts are new but deduce nothing.
 void BM_EvaluateSixSeatSheetLate_Settled(benchmark::State& state) {
   const LateMatch match = Build();
   AIViriSheet sheet = *match.sheet;
+  const auto strategy = AIStrategyManager::GetAIStrategy(EAIStrategy::Default);
   for (auto _ : state) {
-    AIViriSheet::Evaluate(*match.game, sheet, EAIStrategy::Default);
+    AIViriSheet::_Deduce(sheet, *strategy);
     benchmark::DoNotOptimize(sheet.m_Envelope.m_Lacks);
   }
 }
@@ -103,9 +105,11 @@ void BM_EvaluateThreeSeatsObserverSeesNothing(benchmark::State& state) {
   for (const auto& hand : sheet->Players()) {
     for (const GameCardSet response : hand.Responses) open += response.Intersection(hand.m_Has).Empty();
   }
+  // The rules' own pass: Evaluate would skip it on the copy of a settled sheet.
+  const auto strategy = AIStrategyManager::GetAIStrategy(EAIStrategy::Default);
   for (auto _ : state) {
     AIViriSheet copy = *sheet;
-    AIViriSheet::Evaluate(*game, copy, EAIStrategy::Default);
+    AIViriSheet::_Deduce(copy, *strategy);
     benchmark::DoNotOptimize(copy.m_Envelope.m_Lacks);
   }
   state.counters["open"] = open;

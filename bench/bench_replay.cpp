@@ -37,6 +37,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/host/OfflineMatchNetwork.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/BoardPhaseLogic.h"
@@ -100,7 +101,8 @@ struct Device {
       : context(std::move(data), std::make_shared<LocalGameData>(), nullptr, nullptr, nullptr, &clock, &multiplayer,
                 std::move(store), &registry, nullptr, nullptr) {}
   Logic::SimulationTimeProvider clock;
-  VeskoMultiplayer multiplayer;
+  // A received root passes the game's receive checks, as on a real device.
+  VeskoMultiplayer multiplayer{std::make_shared<ReceiveValidator>()};
   Events::EventDispatcherRegistry registry;
   Logic::GameContext context;
   std::shared_ptr<Phase> phase = std::make_shared<Phase>();
@@ -237,7 +239,6 @@ void BM_MirrorReplaysRecordedMatch(benchmark::State& state) {
     Data::TryReadState(recording->initial, *data);
     Device mirror(data, Store());
     mirror.multiplayer.SetController(std::make_shared<BenchRoom>());
-    mirror.multiplayer.SetMessageValidator(std::make_shared<ReceiveValidator>());
     state.ResumeTiming();
     for (const std::string& root : recording->roots) {
       Qzt::Network::NetworkMessage message(0, Engine::ToBytes(root));
@@ -269,7 +270,7 @@ void BM_LoadGameLogicReplaysSavedMatch(benchmark::State& state) {
     Logic::LoadGameLogic loader;
     Feedback::FeedbackController feedback;
     Logic::SimulationTimeProvider clock;
-    VeskoMultiplayer multiplayer;
+    Host::OfflineMatchNetwork multiplayer;
     Events::EventDispatcherRegistry registry;
     std::unique_ptr<Logic::GameContext> context;
   };

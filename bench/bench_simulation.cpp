@@ -26,7 +26,7 @@ void PlayMatches(benchmark::State& state, EGameMode mode) {
     run.Seed = seed++;
     const auto result = Simulation::Play(settings, store, run);
     turns += result.Turns;
-    benchmark::DoNotOptimize(result.FinalJson.data());
+    benchmark::DoNotOptimize(result.Updates);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["turns_per_match"] = static_cast<double>(turns) / static_cast<double>(state.iterations());

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/Archive.h"
+#include "engine/json/DirectReader.h"
+#include "engine/json/DirectWriter.h"
 #include "engine/json/TypeRegistry.h"
 
 namespace Engine::Json {
@@ -367,6 +369,7 @@ Value ToValueWith(const Options& options, void (*visit)(Archive&, void*), void* 
 }
 
 std::string WriteWith(const Options& options, void (*visit)(Archive&, void*), void* object) {
+  if (auto text = WriteDirect(options, visit, object)) return std::move(*text);
   return Dump(ToValueWith(options, visit, object));
 }
 
@@ -376,6 +379,7 @@ void FromValueWith(const Value& value, const Options& options, void (*visit)(Arc
 }
 
 void ReadWith(std::string_view text, const Options& options, void (*visit)(Archive&, void*), void* object) {
+  if (ReadDirect(text, options, visit, object)) return;
   Value root = Parse(text);
   FromValueWith(root, options, visit, object);
 }

@@ -1,6 +1,6 @@
 #include "net/VeskoMultiplayer.h"
 
-#include "game/actions/ReceiveValidator.h"
+#include "game/host/RefusingMessageValidator.h"
 
 namespace Vesko {
 
@@ -17,9 +17,9 @@ std::optional<NetworkMessage> PopFront(std::deque<NetworkMessage>& queue) {
 
 }  // namespace
 
-VeskoMultiplayer::VeskoMultiplayer()
-    : m_MockMultiplayerController(std::make_shared<Qzt::Network::MockMultiplayerController>()),
-      m_MessageValidator(std::make_shared<Action::ReceiveValidator>()) {}
+VeskoMultiplayer::VeskoMultiplayer(std::shared_ptr<IGameMessageValidator> messageValidator) {
+  SetMessageValidator(std::move(messageValidator));
+}
 
 VeskoMultiplayer::~VeskoMultiplayer() {
   if (m_MultiplayerController) m_MultiplayerController->OnMessageReceivedEvent.Remove(this, &VeskoMultiplayer::OnMessageReceived);
@@ -27,7 +27,7 @@ VeskoMultiplayer::~VeskoMultiplayer() {
 
 std::shared_ptr<Qzt::Network::IMultiplayerController> VeskoMultiplayer::ControllerPtr() const {
   if (!m_Local && m_MultiplayerController) return m_MultiplayerController;
-  return m_MockMultiplayerController;
+  return OfflineMatchNetwork::ControllerPtr();
 }
 
 void VeskoMultiplayer::SetController(std::shared_ptr<Qzt::Network::IMultiplayerController> controller) {
@@ -80,8 +80,9 @@ bool VeskoMultiplayer::SendNetworkMessage(ENetworkMessageType type, const std::s
   return Controller().SendMessage(NetworkMessage(static_cast<std::uint8_t>(type), Engine::ToBytes(payload)));
 }
 
-void VeskoMultiplayer::SetMessageValidator(std::shared_ptr<IGameMessageValidator> validator) {
-  m_MessageValidator = validator ? std::move(validator) : std::make_shared<Action::ReceiveValidator>();
+void VeskoMultiplayer::SetMessageValidator(std::shared_ptr<IGameMessageValidator> messageValidator) {
+  m_MessageValidator =
+      messageValidator ? std::move(messageValidator) : std::make_shared<Host::RefusingMessageValidator>(kLogChannel);
 }
 
 }  // namespace Vesko

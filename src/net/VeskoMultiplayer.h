@@ -1,11 +1,15 @@
 #pragma once
 // The game's multiplayer facade: the single way into the multiplayer
 // library. It answers through the real room-service controller or, while
-// the game runs offline (m_Local), through the offline mock, and it sorts
-// every received message by code into the queues that the match logic and
-// the local-play link empty at their own pace. This is the seam the
-// multiplayer subsystem fills (connection, reconnection schedule, room
-// privacy, master swap); offline it is a master that sends nowhere.
+// the game runs offline (m_Local), as the offline network does (a master
+// that sends nowhere), and it sorts every received message by code into the
+// queues that the match logic and the local-play link empty at their own
+// pace. This is the seam the multiplayer subsystem fills (connection,
+// reconnection schedule, room privacy, master swap).
+//
+// It trusts no peer on its own: its creator gives it the check every
+// received match message passes (the application gives the game's receive
+// validator); without one it refuses every message and logs it.
 
 #include <deque>
 #include <memory>
@@ -13,13 +17,15 @@
 #include <string>
 
 #include "game/host/IGameMessageValidator.h"
-#include "game/host/IMatchNetwork.h"
+#include "game/host/OfflineMatchNetwork.h"
 #include "game/host/room/IMultiplayerController.h"
 
 namespace Vesko {
 
-class VeskoMultiplayer : public Host::IMatchNetwork {
+class VeskoMultiplayer : public Host::OfflineMatchNetwork {
 public:
+  static constexpr const char* kLogChannel = "VeskoMultiplayer";
+
   // The message codes of a match.
   using ENetworkMessageType = Host::EMatchMessage;
 
@@ -27,19 +33,18 @@ public:
     static constexpr const char* KEY_FEEDBACK_ACTION_ID = Host::kFeedbackActionIdProperty;
   };
 
-  VeskoMultiplayer();
+  // Null: every received match message is refused (logged).
+  explicit VeskoMultiplayer(std::shared_ptr<IGameMessageValidator> messageValidator);
   ~VeskoMultiplayer() override;
-  VeskoMultiplayer(const VeskoMultiplayer&) = delete;
-  VeskoMultiplayer& operator=(const VeskoMultiplayer&) = delete;
 
-  // The real controller unless local or none is installed, else the mock. Never null.
+  // The real controller unless local or none is installed, else the offline
+  // room (MockController). Never null.
   Qzt::Network::IMultiplayerController& Controller() const override { return *ControllerPtr(); }
   std::shared_ptr<Qzt::Network::IMultiplayerController> ControllerPtr() const override;
   // Installs the real controller and answers through it (m_Local false), as
   // building the networking does; its received messages are queued from now
-  // on. Null drops it and goes back to the mock.
+  // on. Null drops it and goes back to the offline room.
   void SetController(std::shared_ptr<Qzt::Network::IMultiplayerController> controller);
-  Qzt::Network::MockMultiplayerController& MockController() const { return *m_MockMultiplayerController; }
 
   bool IsLocal() const { return m_Local; }
   void SetLocal(bool local) { m_Local = local; }
@@ -57,20 +62,17 @@ public:
   // A message arrived from the room: queued by its code, nothing read yet.
   void OnMessageReceived(const Qzt::Network::NetworkMessage& message);
 
-  // To the whole room through the current controller (offline: the mock,
-  // which keeps it and sends nowhere); true when it was sent.
+  // To the whole room through the current controller (offline: kept by the
+  // offline room, which sends nowhere); true when it was sent.
   bool SendNetworkMessage(ENetworkMessageType type, const std::string& payload) override;
 
-  // Asked about every decoded match message before the match runs it; never
-  // null. Peers are not trusted: the default checks each action's sender
-  // and payload (the game's receive validator).
+  // Asked about every decoded match message before the match runs it.
   IGameMessageValidator& MessageValidator() const override { return *m_MessageValidator; }
-  // Null restores the default checks.
-  void SetMessageValidator(std::shared_ptr<IGameMessageValidator> validator);
+  // Null: every received match message is refused (logged).
+  void SetMessageValidator(std::shared_ptr<IGameMessageValidator> messageValidator);
 
 private:
   std::shared_ptr<Qzt::Network::IMultiplayerController> m_MultiplayerController;
-  std::shared_ptr<Qzt::Network::MockMultiplayerController> m_MockMultiplayerController;
   std::deque<Qzt::Network::NetworkMessage> m_QueuedEvents;
   std::deque<Qzt::Network::NetworkMessage> m_QueuedRemoteFeedbackEvents;
   std::deque<Qzt::Network::NetworkMessage> m_QueuedRemoteLocalGameData;

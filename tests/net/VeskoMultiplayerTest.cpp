@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/logic/GameContext.h"
+#include "game/state/GameData.h"
 #include "net/VeskoMultiplayer.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ public:
 };
 
 TEST(VeskoMultiplayer, OfflineItIsAMasterThatSendsNowhereButKeepsWhatItWasGiven) {
-  VeskoMultiplayer multiplayer;
+  VeskoMultiplayer multiplayer(nullptr);
   EXPECT_TRUE(multiplayer.IsLocal());
   EXPECT_TRUE(multiplayer.IsMaster());
   EXPECT_FALSE(multiplayer.SendNetworkMessage(Type::Action, R"({"a":1})")) << "nothing was sent";
@@ -37,7 +40,7 @@ TEST(VeskoMultiplayer, OfflineItIsAMasterThatSendsNowhereButKeepsWhatItWasGiven)
 }
 
 TEST(VeskoMultiplayer, InARoomMessagesAreQueuedByCodeAndSentThroughTheRoom) {
-  VeskoMultiplayer multiplayer;
+  VeskoMultiplayer multiplayer(nullptr);
   auto room = std::make_shared<RecordingRoom>();
   room->local->IsMasterClient = false;
   multiplayer.SetController(room);
@@ -53,6 +56,25 @@ TEST(VeskoMultiplayer, InARoomMessagesAreQueuedByCodeAndSentThroughTheRoom) {
   EXPECT_FALSE(multiplayer.DequeueNetworkMessage());
   EXPECT_EQ(multiplayer.DequeueRemoteFeedbackEvent()->Code, 4);
   EXPECT_EQ(multiplayer.DequeueRemoteLocalGameDataEvent()->Code, 5);
+}
+
+// The accept-all base check.
+class AcceptingValidator : public Vesko::IGameMessageValidator {};
+
+TEST(VeskoMultiplayer, ItChecksReceivedMessagesWithTheValidatorItWasGivenAndRefusesAllWithoutOne) {
+  auto given = std::make_shared<AcceptingValidator>();
+  VeskoMultiplayer checked(given);
+  EXPECT_EQ(&checked.MessageValidator(), given.get());
+
+  VeskoMultiplayer unchecked(nullptr);
+  Testing::LogCapture log;
+  const Vesko::Logic::GameContext context;
+  const Vesko::Data::GameData gameData;
+  EXPECT_FALSE(unchecked.MessageValidator().AcceptGameData(context, Message(Type::ActionHistory, "{}"), gameData));
+  EXPECT_TRUE(log.Contains("no message validator"));
+  // Taking the validator away again fails closed too.
+  checked.SetMessageValidator(nullptr);
+  EXPECT_NE(&checked.MessageValidator(), given.get());
 }
 
 }  // namespace

@@ -2,22 +2,20 @@
 
 #include "app/host/AppAnalytics.h"
 #include "app/host/AppLocalProfile.h"
-#include "frontend/host/FrontEndServices.h"
 #include "ui/host/UiInputActivity.h"
 #include "ui/host/UiMenus.h"
 
 namespace Vesko {
 
-AppMatchServices::AppMatchServices(const AppController& app)
+AppMatchServices::AppMatchServices(const AppController& app, Host::IFrontEnd& frontEnd)
     : m_Profile(std::make_unique<AppLocalProfile>(app)),
       m_Analytics(std::make_unique<AppAnalytics>()),
-      m_FrontEnd(std::make_unique<FrontEndServices>()),
       m_Menus(std::make_unique<UI::UiMenus>()),
       m_Input(std::make_unique<UI::UiInputActivity>()),
       m_Services(Host::HeadlessServices()) {
   m_Services.Profile = m_Profile.get();
   m_Services.Analytics = m_Analytics.get();
-  m_Services.FrontEnd = m_FrontEnd.get();
+  m_Services.FrontEnd = &frontEnd;
   m_Services.Menus = m_Menus.get();
   m_Services.Input = m_Input.get();
 }

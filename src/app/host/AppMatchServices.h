@@ -2,7 +2,9 @@
 // The application's MatchServices (game/host/MatchServices.h): one adapter
 // per interface, owned here, handed to every GameContext the application
 // creates (context.SetServices(services.Services())). It lives as long as
-// the application controller it was built over.
+// the application controller it was built over. The front end sits above
+// the shell, so its adapter (frontend/host/FrontEndServices) comes from the
+// program that builds both and outlives this.
 //
 // The shell and platform adapters are not built yet; until they are, those
 // members (and the presentation services) keep the headless answers.
@@ -16,7 +18,6 @@ namespace Vesko {
 class AppController;
 class AppAnalytics;
 class AppLocalProfile;
-class FrontEndServices;
 namespace UI {
 class UiInputActivity;
 class UiMenus;
@@ -24,7 +25,7 @@ class UiMenus;
 
 class AppMatchServices {
 public:
-  explicit AppMatchServices(const AppController& app);
+  AppMatchServices(const AppController& app, Host::IFrontEnd& frontEnd);
   ~AppMatchServices();
   AppMatchServices(const AppMatchServices&) = delete;
   AppMatchServices& operator=(const AppMatchServices&) = delete;
@@ -34,7 +35,6 @@ public:
 private:
   std::unique_ptr<AppLocalProfile> m_Profile;
   std::unique_ptr<AppAnalytics> m_Analytics;
-  std::unique_ptr<FrontEndServices> m_FrontEnd;
   std::unique_ptr<UI::UiMenus> m_Menus;
   std::unique_ptr<UI::UiInputActivity> m_Input;
   Host::MatchServices m_Services;

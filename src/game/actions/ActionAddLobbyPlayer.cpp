@@ -1,6 +1,5 @@
 #include "game/actions/ActionAddLobbyPlayer.h"
 
-#include "app/Platform.h"
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
 #include "game/actions/ActionFeedbackSteps.h"
@@ -8,6 +7,9 @@
 #include "game/actions/ActionSetLobbyPlayerState.h"
 #include "game/content/Suspect.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/IPlatformServices.h"
+#include "game/host/MatchServices.h"
+#include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
@@ -58,6 +60,7 @@ void ActionAddLobbyPlayer::_VerifySuspect(const Data::GameData& gameData,
 
 void ActionAddLobbyPlayer::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,
                               bool triggerConsequences) {
+  m_Seated = false;
   if (!m_LobbyPlayer) {
     M::LogError(kLogChannel, "Add-player action for " + m_PlayerId + " carries no seat");
     return;
@@ -76,10 +79,13 @@ void ActionAddLobbyPlayer::Do(Data::GameData& gameData, const DataStore::VeskoDa
     M::LogError(kLogChannel, "Seat " + std::to_string(m_LobbyIndex) + " of " + m_PlayerId + " is not in the lobby");
     return;
   }
-  if (Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get()) {
-    platform->MetPlayer(m_LobbyPlayer->PlayerDevicePlatform().value_or(std::string()),
-                        m_LobbyPlayer->PlayerPlatformAccountId().value_or(std::string()));
-  }
+  m_Seated = true;
+}
+
+void ActionAddLobbyPlayer::OnExecuted(Logic::GameContext& gameContext, EActionRun /*run*/) {
+  if (!m_Seated || !m_LobbyPlayer) return;
+  gameContext.Services().Platform->MetPlayer(m_LobbyPlayer->PlayerDevicePlatform().value_or(std::string()),
+                                             m_LobbyPlayer->PlayerPlatformAccountId().value_or(std::string()));
 }
 
 std::shared_ptr<Feedback::IFeedback> ActionAddLobbyPlayer::CreateFeedback(Logic::GameContext& gameContext) {

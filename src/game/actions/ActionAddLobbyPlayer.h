@@ -40,6 +40,9 @@ public:
   // Originating: the reserved seat (throws when there is none), a free
   // suspect when the seat's clashes or is missing, and the lobby state.
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // However it came to run, once the player sits: the device's platform
+  // records the player as met (consoles' "recently met" lists).
+  void OnExecuted(Logic::GameContext& gameContext, EActionRun run) override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override;
@@ -49,6 +52,8 @@ private:
 
   int m_LobbyIndex = -1;
   std::shared_ptr<Data::PlayerData> m_LobbyPlayer;
+  // Whether this device's Do seated the player; never sent.
+  bool m_Seated = false;
 };
 
 }  // namespace Vesko::Action

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/AppController.h"
-#include "app/Platform.h"
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -15,15 +14,19 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/feedback/ServiceSteps.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/ILocalProfile.h"
+#include "game/host/IMatchShell.h"
+#include "game/host/IPlatformServices.h"
+#include "game/host/MatchServices.h"
+#include "game/host/room/IMultiplayerController.h"
+#include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/SavedThemeLobbyAIData.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/SeededRandom.h"
-#include "net/VeskoMultiplayer.h"
-#include "progression/User.h"
-#include "progression/VanityController.h"
 
 namespace Vesko::Action {
 
@@ -45,11 +48,6 @@ ActionCreateLobby::~ActionCreateLobby() = default;
 
 namespace {
 
-void SetLocalNetworkProperty(const std::string& key, const std::string& value) {
-  AppController* app = AppController::Instance();
-  if (app && app->m_Multiplayer) app->m_Multiplayer->Controller().SetLocalPlayerProperty(key, value);
-}
-
 std::string ColourOf(const DataStore::VeskoDataStore& dataStore, const std::optional<std::string>& suspectId) {
   const auto suspect = suspectId ? dataStore.GetSuspectById(*suspectId) : nullptr;
   return suspect ? suspect->ColourId : std::string();
@@ -57,13 +55,35 @@ std::string ColourOf(const DataStore::VeskoDataStore& dataStore, const std::opti
 
 }  // namespace
 
+CreateLobbyDeviceInputs ActionCreateLobby::_ReadDeviceInputs(const Host::MatchServices& services,
+                                                              const DataStore::VeskoDataStore& dataStore) {
+  CreateLobbyDeviceInputs inputs;
+  inputs.AppType = services.Shell->AppType();
+  inputs.DisplayName = services.Profile->DisplayName(dataStore);
+  inputs.PlatformUserId = services.Platform->UserId();
+  return inputs;
+}
+
+bool ActionCreateLobby::_IsSharedScreen() const {
+  return m_GameType == Data::EGameType::LocalPlay && m_DeviceInputs &&
+         m_DeviceInputs->AppType == Host::EAppType::MainBinary;
+}
+
+void ActionCreateLobby::Prepare(Logic::GameContext& gameContext) {
+  const DataStore::VeskoDataStore* dataStore = gameContext.GetDataStore();
+  if (!dataStore) {
+    M::LogError(kLogChannel, "No content database to read the creating device's player name with");
+    return;
+  }
+  m_DeviceInputs = _ReadDeviceInputs(gameContext.Services(), *dataStore);
+}
+
 std::shared_ptr<Data::PlayerData> ActionCreateLobby::_CreateHost(const Data::GameData& gameData,
                                                                  const DataStore::VeskoDataStore& dataStore) const {
-  Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
   auto host = std::make_shared<Data::PlayerData>(
       m_PlayerId, gameData.IsSimulation() ? Data::EPlayerType::AI : Data::EPlayerType::Human,
-      User::GetDisplayName(dataStore), m_PlayerId, Engine::Application::PlatformName(Engine::Application::Platform()),
-      platform ? std::optional<std::string>(platform->GetUserId()) : std::nullopt);
+      m_DeviceInputs->DisplayName, m_PlayerId, Engine::Application::PlatformName(Engine::Application::Platform()),
+      m_DeviceInputs->PlatformUserId);
   host->ACTION_SetViriSheetAssistantMode(m_HostAssistMode);
   host->ACTION_SetAIStrategy(DataStore::EAIStrategy::Default);
 
@@ -104,7 +124,7 @@ void ActionCreateLobby::_CreateComputerSeats(const Data::GameData& gameData,
   std::vector<std::string> colours;
   for (const auto& [colour, suspects] : byColour) colours.push_back(colour);
 
-  VanityController* vanity = AppController::Instance() ? AppController::Instance()->m_VanityController.get() : nullptr;
+  const Host::IVanityRules* vanity = AppController::Instance() ? AppController::Instance()->VanityRules() : nullptr;
   for (int k = 0; k < n - 1; ++k) {
     if (k >= static_cast<int>(colours.size())) {
       M::LogError(kLogChannel, "Not enough suspect colours for computer seat " + std::to_string(k + 1));
@@ -141,6 +161,9 @@ void ActionCreateLobby::_CreateComputerSeats(const Data::GameData& gameData,
                                                    std::string(), std::nullopt, std::nullopt);
     seat->ACTION_SetSuspectId(suspectId, tokenId);
     seat->ACTION_SetAIStrategy(DataStore::EAIStrategy::Default);
+    // The progression's rules still come from the application: the picks
+    // take the profile's rules (Services().Profile->VanityRules()) once
+    // they accept them. No application: every item may be drawn.
     seat->ACTION_SetCustomisationData(
         Data::PlayerCustomisationData::GetRandomCustomisationDataForBot(gameData, dataStore, vanity, false));
     m_LobbyPlayers.push_back(std::move(seat));
@@ -158,15 +181,11 @@ void ActionCreateLobby::Do(Data::GameData& gameData, const DataStore::VeskoDataS
   gameData.ACTION_SetGameDifficulty(m_GameDifficulty);
 
   if (triggerConsequences) {
+    // Run without Prepare (a tool, a test): a device without an application,
+    // read before anything below draws a random number, as Prepare is.
+    if (!m_DeviceInputs) m_DeviceInputs = _ReadDeviceInputs(Host::HeadlessServices(), dataStore);
     m_LobbyPlayers.clear();
-    AppController* app = AppController::Instance();
-    const bool sharedScreen = m_GameType == Data::EGameType::LocalPlay &&
-                              (!app || app->m_AppType == AppController::EAppType::MainBinary);
-    if (sharedScreen) {
-      SetLocalNetworkProperty(Data::kPlayerNetworkTypeProperty, "Spectator");
-      SetLocalNetworkProperty(Data::kSpectatorNameProperty, User::GetDisplayName(dataStore));
-    } else {
-      if (m_GameType != Data::EGameType::Simulation) SetLocalNetworkProperty(Data::kPlayerNetworkTypeProperty, "Player");
+    if (!_IsSharedScreen()) {
       m_LobbyPlayers.push_back(_CreateHost(gameData, dataStore));
       if (m_GameType == Data::EGameType::SinglePlayer || m_GameType == Data::EGameType::Simulation)
         _CreateComputerSeats(gameData, dataStore);
@@ -179,6 +198,18 @@ void ActionCreateLobby::Do(Data::GameData& gameData, const DataStore::VeskoDataS
         m_GameType == Data::EGameType::LocalPlay ? Data::EGameSetupStep::GatherPlayers : Data::EGameSetupStep::Lobby));
   }
   gameData.ACTION_SetCurrentPhase(Data::EPhase::Lobby);
+}
+
+void ActionCreateLobby::OnExecuted(Logic::GameContext& gameContext, EActionRun run) {
+  Host::IMatchNetwork* network = gameContext.GetMultiplayer();
+  if (run != EActionRun::Originated || !network || !m_DeviceInputs) return;
+  Qzt::Network::IMultiplayerController& room = network->Controller();
+  if (_IsSharedScreen()) {
+    room.SetLocalPlayerProperty(Data::kPlayerNetworkTypeProperty, std::string("Spectator"));
+    room.SetLocalPlayerProperty(Data::kSpectatorNameProperty, m_DeviceInputs->DisplayName);
+  } else if (m_GameType != Data::EGameType::Simulation) {
+    room.SetLocalPlayerProperty(Data::kPlayerNetworkTypeProperty, std::string("Player"));
+  }
 }
 
 std::shared_ptr<Feedback::IFeedback> ActionCreateLobby::CreateFeedback(Logic::GameContext& gameContext) {

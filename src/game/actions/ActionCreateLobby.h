@@ -1,7 +1,12 @@
 #pragma once
 // The first action of every match: sets the match up, seats the host and,
 // in single-player and simulated matches, the computer seats, each as a
-// reservation followed by a seating, then the setup step.
+// reservation followed by a seating, then the setup step. The shared screen
+// of a local-play lobby takes no seat.
+//
+// What only the creating device knows (its application, its player's name,
+// its platform user) is read by Prepare from the device's services; a Do
+// run without Prepare reads what a device without an application gives.
 
 #include <memory>
 #include <optional>
@@ -9,11 +14,15 @@
 #include <vector>
 
 #include "game/actions/PlayerAction.h"
+#include "game/host/EAppType.h"
 #include "game/state/EGameMode.h"
 #include "game/state/EGameType.h"
 
 namespace Vesko::Data {
 class PlayerData;
+}
+namespace Vesko::Host {
+struct MatchServices;
 }
 namespace Vesko::Network {
 class SavedThemeLobbyAIData;
@@ -28,6 +37,14 @@ struct CreateLobbyPreferences {
   std::optional<std::string> PreferredSuspect;
   std::optional<std::string> PreferredToken;
   std::shared_ptr<Network::SavedThemeLobbyAIData> SavedThemeLobbyData;
+};
+
+// The creating device as its services describe it; never sent.
+struct CreateLobbyDeviceInputs {
+  Host::EAppType AppType = Host::EAppType::MainBinary;
+  // The local player's name: the host's seat, or the shared screen's name.
+  std::string DisplayName;
+  std::optional<std::string> PlatformUserId;
 };
 
 class ActionCreateLobby : public PlayerAction {
@@ -45,15 +62,26 @@ public:
   ~ActionCreateLobby() override;
 
   const std::vector<std::shared_ptr<Data::PlayerData>>& LobbyPlayers() const { return m_LobbyPlayers; }
+  // Once Prepare (or an originating Do) read them.
+  const std::optional<CreateLobbyDeviceInputs>& DeviceInputs() const { return m_DeviceInputs; }
 
   std::string ToString() const override { return "Lobby created"; }
+  // Reads the device's inputs. The name may be generated, which draws
+  // random numbers: it is asked for once, before Do draws any.
+  void Prepare(Logic::GameContext& gameContext) override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Where it originated: tells the room whether this device plays or is the
+  // shared screen (then with the screen's name).
+  void OnExecuted(Logic::GameContext& gameContext, EActionRun run) override;
   // Opens the lobby menu.
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override;
 
 private:
+  static CreateLobbyDeviceInputs _ReadDeviceInputs(const Host::MatchServices& services,
+                                                   const DataStore::VeskoDataStore& dataStore);
+  bool _IsSharedScreen() const;
   std::shared_ptr<Data::PlayerData> _CreateHost(const Data::GameData& gameData,
                                                 const DataStore::VeskoDataStore& dataStore) const;
   void _CreateComputerSeats(const Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore);
@@ -66,6 +94,7 @@ private:
   std::string m_GameDifficulty;
   std::string m_HostAssistMode;
   AdditionalLobbyPreferences m_AdditionalLobbyAdditionalPreferences;
+  std::optional<CreateLobbyDeviceInputs> m_DeviceInputs;
 };
 
 }  // namespace Vesko::Action

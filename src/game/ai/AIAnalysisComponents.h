@@ -4,9 +4,7 @@
 // multiplies its factors into the sheet's analysis; like the rules, one
 // instance serves every seat and keeps no knowledge between calls.
 
-namespace Vesko::Data {
-class GameData;
-}
+#include "game/state/EGameMode.h"
 
 namespace Vesko::AI {
 
@@ -33,7 +31,8 @@ public:
 class ISuggestionEvaluator {
 public:
   virtual ~ISuggestionEvaluator() = default;
-  virtual void Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet) const = 0;
+  // The match's mode is the only thing beyond the sheet a score may depend on.
+  virtual void Evaluate(Data::EGameMode gameMode, AIViriSheet& viriSheet) const = 0;
 };
 
 }  // namespace Vesko::AI

@@ -1,6 +1,8 @@
 #include "game/ai/AIViriSheet.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 
 #include "core/logging/M.h"
 #include "game/ai/AIStrategy.h"
@@ -27,15 +29,6 @@ void ReflectCardId(Engine::Json::Archive& a, std::string_view name, GameCardId& 
   if (a.IsReading()) id = GameCardId(value);
 }
 
-std::size_t OutcomeSlot(AIViriSheet::HandInfo::EOutcome outcome) {
-  return outcome == AIViriSheet::HandInfo::EOutcome::HandHasCard ? 1 : 0;
-}
-
-bool IsOutcome(AIViriSheet::HandInfo::EOutcome outcome) {
-  return outcome == AIViriSheet::HandInfo::EOutcome::HandLacksCard ||
-         outcome == AIViriSheet::HandInfo::EOutcome::HandHasCard;
-}
-
 int DeckSize(const Data::GameData& game) { return game.CardDeck() ? game.CardDeck()->NumCards() : 0; }
 
 }  // namespace
@@ -45,17 +38,6 @@ int DeckSize(const Data::GameData& game) { return game.CardDeck() ? game.CardDec
 void AIViriSheet::HandInfo::OutcomeData::Reflect(Engine::Json::Archive& a) {
   a("Probability", Probability);
   a("Utility", Utility);
-}
-
-void AIViriSheet::HandInfo::HandCardInfo::Clear() {
-  for (OutcomeData& outcome : Outcomes) {
-    outcome.Probability = 1.0f;
-    outcome.Utility = 1.0f;
-    outcome.ProbabilityBreakdown.clear();
-    outcome.UtilityBreakdown.clear();
-  }
-  Reachability = 1.0f;
-  ReachabilityBreakdown.clear();
 }
 
 namespace {
@@ -99,74 +81,22 @@ AIViriSheet::HandInfo AIViriSheet::HandInfo::Create(const Data::GameData& game) 
 }
 
 void AIViriSheet::HandInfo::AddResponse(GameCardSet suggestion) {
+  if (!Responses.empty() && Responses.back() == suggestion) return;
   Responses.erase(std::remove(Responses.begin(), Responses.end(), suggestion), Responses.end());
   Responses.push_back(suggestion);
+  _Restamp();
 }
 
-const AIViriSheet::HandInfo::HandCardInfo& AIViriSheet::HandInfo::GetCardInfo(int cardIndex) const {
+void AIViriSheet::HandInfo::_Restamp() {
+  // Process-wide, so that a stamp never names two different sets of facts,
+  // whatever hands are copied where.
+  static std::atomic<std::uint64_t> s_LastStamp{0};
+  m_FactsStamp = s_LastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+const AIViriSheet::HandInfo::HandCardInfo& AIViriSheet::HandInfo::_Cleared() {
   static const HandCardInfo cleared;
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Analysis.size())) return cleared;
-  return m_Analysis[static_cast<std::size_t>(cardIndex)];
-}
-
-float AIViriSheet::HandInfo::GetOutcomeProbability(int cardIndex, EOutcome outcome) const {
-  return IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[OutcomeSlot(outcome)].Probability : 0.0f;
-}
-
-float AIViriSheet::HandInfo::GetOutcomeUtility(int cardIndex, EOutcome outcome) const {
-  return IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[OutcomeSlot(outcome)].Utility : 0.0f;
-}
-
-float AIViriSheet::HandInfo::GetOutcomeExpectedUtility(int cardIndex, EOutcome outcome) const {
-  return GetOutcomeUtility(cardIndex, outcome) * GetOutcomeProbability(cardIndex, outcome);
-}
-
-float AIViriSheet::HandInfo::GetExpectedUtility(int cardIndex) const {
-  return GetOutcomeExpectedUtility(cardIndex, EOutcome::HandLacksCard) +
-         GetOutcomeExpectedUtility(cardIndex, EOutcome::HandHasCard);
-}
-
-float AIViriSheet::HandInfo::GetExpectedUtilityWithReachability(int cardIndex) const {
-  return GetExpectedUtility(cardIndex) * GetReachability(cardIndex);
-}
-
-AIViriSheet::HandInfo::HandCardInfo* AIViriSheet::HandInfo::_Entry(int cardIndex) {
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Analysis.size())) return nullptr;
-  return &m_Analysis[static_cast<std::size_t>(cardIndex)];
-}
-
-AIViriSheet::HandInfo::OutcomeData* AIViriSheet::HandInfo::_Outcome(HandCardInfo* entry, EOutcome outcome) {
-  if (!entry || !IsOutcome(outcome)) return nullptr;
-  return &entry->Outcomes[OutcomeSlot(outcome)];
-}
-
-void AIViriSheet::HandInfo::AddReachability(int cardIndex, const IReachabilityEstimator* estimator, float r) {
-  HandCardInfo* entry = _Entry(cardIndex);
-  if (!entry) return;
-  entry->Reachability *= r;
-  entry->ReachabilityBreakdown.push_back({estimator, r});
-}
-
-void AIViriSheet::HandInfo::AddOutcomeProbability(int cardIndex, EOutcome outcome, const IOutcomeEstimator* estimator,
-                                                  float p, bool addInverseOutcome) {
-  HandCardInfo* entry = _Entry(cardIndex);
-  OutcomeData* data = _Outcome(entry, outcome);
-  if (!data) return;
-  data->Probability *= p;
-  data->ProbabilityBreakdown.push_back({estimator, p});
-  if (!addInverseOutcome) return;
-  OutcomeData* other = _Outcome(
-      entry, outcome == EOutcome::HandHasCard ? EOutcome::HandLacksCard : EOutcome::HandHasCard);
-  other->Probability *= 1.0f - p;
-  other->ProbabilityBreakdown.push_back({estimator, 1.0f - p});
-}
-
-void AIViriSheet::HandInfo::AddOutcomeUtility(int cardIndex, EOutcome outcome, const IUtilityEvaluator* evaluator,
-                                              float u) {
-  OutcomeData* data = _Outcome(_Entry(cardIndex), outcome);
-  if (!data) return;
-  data->Utility *= u;
-  data->UtilityBreakdown.push_back({evaluator, u});
+  return cleared;
 }
 
 void AIViriSheet::HandInfo::_ClearAnalysis() {
@@ -180,6 +110,7 @@ void AIViriSheet::HandInfo::Reflect(Engine::Json::Archive& a) {
   a("Responses", Responses);
   a("NumCards", NumCards);
   a("m_Analysis", m_Analysis);
+  if (a.IsReading()) _Restamp();
 }
 
 // [SECTION] CardInfo, SuggestionInfo, ResponseInfo
@@ -311,6 +242,10 @@ void AIViriSheet::GiveResponse(const std::string& playerId, GameCardSet showingC
 
 // [SECTION] Evaluation
 
+namespace {
+std::atomic<std::uint64_t> s_LateAnalyses{0};
+}  // namespace
+
 void AIViriSheet::Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, DataStore::EAIStrategy aiStrategy) {
   std::shared_ptr<const AIStrategy> strategy = AIStrategyManager::GetAIStrategy(aiStrategy);
   if (!strategy) {
@@ -318,36 +253,93 @@ void AIViriSheet::Evaluate(const Data::GameData& gameData, AIViriSheet& viriShee
                                  viriSheet.m_PlayerId + " is not evaluated");
     return;
   }
-  _Evaluate(gameData, viriSheet, *strategy);
+  if (viriSheet.m_DeducedStrategy != strategy || viriSheet.m_DeducedFacts != viriSheet.FactsVersion()) {
+    const bool fixedPoint = _Deduce(viriSheet, *strategy);
+    viriSheet.m_DeducedStrategy = fixedPoint ? strategy : nullptr;
+    viriSheet.m_DeducedFacts = viriSheet.FactsVersion();
+  }
+  viriSheet.m_AnalysisAsked = {std::move(strategy), gameData.GameMode(), viriSheet.FactsVersion()};
 }
 
 void AIViriSheet::_Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy) {
-  ViriSheetChangeList changes;
+  _Deduce(viriSheet, aiStrategy);
+  _Analyse(gameData, viriSheet, aiStrategy);
+}
+
+bool AIViriSheet::_Deduce(AIViriSheet& viriSheet, const AIStrategy& aiStrategy) {
+  // Nothing reads the rules' change records here: they are not made.
   for (int pass = 1;; ++pass) {
     bool changed = false;
     for (const auto& rule : aiStrategy.DeductionStrategies) {
-      if (rule && rule->Run(viriSheet, &changes)) {
+      if (rule && rule->Run(viriSheet, nullptr)) {
         changed = true;
         break;
       }
     }
     if (pass == kMaxEvaluatePasses) {
       M::LogError(kLogChannel, "Evaluate max updates reached");
-      break;
+      return !changed;
     }
-    if (!changed) break;
+    if (!changed) return true;
   }
-  _Analyse(gameData, viriSheet, aiStrategy);
 }
 
 void AIViriSheet::_Analyse(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy) {
-  UpdateCardInfo(viriSheet);
-  viriSheet._ClearAnalysis();
-  for (const auto& estimator : aiStrategy.ReachabilityEstimators) estimator->Estimate(viriSheet);
-  for (const auto& estimator : aiStrategy.OutcomeEstimators) estimator->Estimate(viriSheet);
-  for (const auto& evaluator : aiStrategy.UtilityEvaluators) evaluator->Evaluate(viriSheet);
-  for (const auto& evaluator : aiStrategy.SuggestionEvaluators) evaluator->Evaluate(gameData, viriSheet);
+  viriSheet.m_AnalysisAsked = {};
+  viriSheet.m_AnalysisHeld = {};
+  viriSheet._RunAnalysis(gameData.GameMode(), aiStrategy);
 }
+
+void AIViriSheet::_RunAnalysis(Data::EGameMode mode, const AIStrategy& aiStrategy) {
+  UpdateCardInfo(*this);
+  _ClearAnalysis();
+  for (const auto& estimator : aiStrategy.ReachabilityEstimators) estimator->Estimate(*this);
+  for (const auto& estimator : aiStrategy.OutcomeEstimators) estimator->Estimate(*this);
+  for (const auto& evaluator : aiStrategy.UtilityEvaluators) evaluator->Evaluate(*this);
+  // Evaluators after the first multiply into the scores: each analysis starts them afresh.
+  for (SuggestionInfo& suggestion : m_SuggestionInfo) suggestion.Score = 0.0f;
+  for (const auto& evaluator : aiStrategy.SuggestionEvaluators) evaluator->Evaluate(mode, *this);
+}
+
+void AIViriSheet::_RunDueAnalysis() {
+  const std::uint64_t facts = FactsVersion();
+  if (facts != m_AnalysisAsked.Facts) {
+    s_LateAnalyses.fetch_add(1, std::memory_order_relaxed);
+    M::LogError(kLogChannel, "The sheet of " + m_PlayerId +
+                                 " changed after its last evaluation and is read before the next one: analysed as it is");
+    m_AnalysisAsked.Facts = facts;
+  }
+  // Held first: the components read the sheet through the queries that ask for it.
+  m_AnalysisHeld = m_AnalysisAsked;
+  _RunAnalysis(m_AnalysisAsked.Mode, *m_AnalysisAsked.Strategy);
+}
+
+namespace {
+// The stamps are small neighbouring numbers: each is spread over all 64
+// bits before the next goes in, so that two lists of stamps give the same
+// version only by a 64-bit chance.
+std::uint64_t MixStamp(std::uint64_t version, std::uint64_t stamp) {
+  std::uint64_t x = version ^ stamp;
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+}  // namespace
+
+std::uint64_t AIViriSheet::FactsVersion() const {
+  std::uint64_t version = MixStamp(0, m_Envelope.FactsStamp());
+  for (const HandInfo& hand : m_Players) version = MixStamp(version, hand.FactsStamp());
+  return version;
+}
+
+void AIViriSheet::SetBreakdownsRecorded(bool recorded) {
+  for (HandInfo& hand : m_Players) hand.m_RecordBreakdowns = recorded;
+  m_Envelope.m_RecordBreakdowns = recorded;
+  m_AnalysisHeld = {};
+}
+
+std::uint64_t AIViriSheet::LateAnalyses() { return s_LateAnalyses.load(std::memory_order_relaxed); }
 
 void AIViriSheet::_ClearAnalysis() {
   for (HandInfo& hand : m_Players) hand._ClearAnalysis();
@@ -371,23 +363,10 @@ void AIViriSheet::UpdateCardInfo(AIViriSheet& viriSheet) {
 
 // [SECTION] Queries
 
-AIViriSheet::HandInfo& AIViriSheet::GetHand(int handIndex) {
-  return const_cast<HandInfo&>(static_cast<const AIViriSheet*>(this)->GetHand(handIndex));
-}
-
-const AIViriSheet::HandInfo& AIViriSheet::GetHand(int handIndex) const {
-  if (handIndex >= 0 && handIndex < static_cast<int>(m_Players.size())) {
-    return m_Players[static_cast<std::size_t>(handIndex)];
-  }
-  if (handIndex >= 0) return m_Envelope;
+const AIViriSheet::HandInfo& AIViriSheet::_OutOfRangeHand(int handIndex) const {
   M::LogError(kLogChannel, "Hand index " + std::to_string(handIndex) + " names no hand of the sheet of " + m_PlayerId);
   m_OutOfRange = HandInfo();
   return m_OutOfRange;
-}
-
-const AIViriSheet::CardInfo* AIViriSheet::GetCard(int cardIndex) const {
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(m_Cards.size())) return nullptr;
-  return &m_Cards[static_cast<std::size_t>(cardIndex)];
 }
 
 AIViriSheet::HandInfo* AIViriSheet::GetHandInfo(const std::string& playerId) {
@@ -427,17 +406,23 @@ std::vector<std::pair<GameCardId, float>> AIViriSheet::GetCategorySortedBySugges
     return desires;
   }
   const GameCardSet category = m_CardDeck->Categories()[static_cast<std::size_t>(categoryIndex)].CardSet;
-  for (const SuggestionInfo& suggestion : m_SuggestionInfo) {
+  // Each card's place in desires (in order of its first suggestion), by card index.
+  std::array<std::int8_t, 64> place;
+  place.fill(-1);
+  for (const SuggestionInfo& suggestion : Suggestions()) {
     const GameCardSet cards = suggestion.Suggestion.Intersection(category);
     if (cards.Empty()) continue;
-    const GameCardId card(cards.Value() & -cards.Value());
+    const auto lowest = static_cast<std::uint64_t>(cards.Value() & -cards.Value());
+    const GameCardId card(static_cast<std::int64_t>(lowest));
     const bool settled = m_Envelope.Has(card) || m_Envelope.Lacks(card);
     const float desire = settled ? 0.0f : suggestion.Score;
-    auto it = std::find_if(desires.begin(), desires.end(), [&](const auto& entry) { return entry.first == card; });
-    if (it == desires.end()) {
+    std::int8_t& at = place[static_cast<std::size_t>(std::countr_zero(lowest))];
+    if (at < 0) {
+      at = static_cast<std::int8_t>(desires.size());
       desires.emplace_back(card, desire);
     } else {
-      it->second = std::max(it->second, desire);
+      auto& best = desires[static_cast<std::size_t>(at)].second;
+      best = std::max(best, desire);
     }
   }
   std::stable_sort(desires.begin(), desires.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -464,7 +449,7 @@ Qzt::DataStore::OrderedMap<std::string, std::vector<AIViriSheet::CardInfo>> AIVi
   Qzt::DataStore::OrderedMap<std::string, std::vector<CardInfo>> targets;
   Utils::BitSet32 excluded = 1u << EnvelopeHandIndex();
   if (m_PlayerIndex >= 0) excluded = excluded.Add(1u << m_PlayerIndex);
-  for (const CardInfo& card : m_Cards) {
+  for (const CardInfo& card : Analysed().m_Cards) {
     const Utils::BitSet32 open = card.GetUnknownHands(*this).Subtract(excluded);
     if (open.Empty() || open.GetCount() > maxNumberUnknown) continue;
     std::vector<std::int32_t> seats;
@@ -503,6 +488,7 @@ std::string AIViriSheet::FormatHandBitSet(Utils::BitSet32 hands) const {
 }
 
 void AIViriSheet::Reflect(Engine::Json::Archive& a) {
+  if (!a.IsReading()) Analysed();
   a("m_PlayerId", m_PlayerId);
   a("m_PlayerIndex", m_PlayerIndex);
   a("m_PlayerOrderIndex", m_PlayerOrderIndex);
@@ -514,6 +500,12 @@ void AIViriSheet::Reflect(Engine::Json::Archive& a) {
   a("m_Cards", m_Cards);
   a("m_AccusationHypothesis", m_AccusationHypothesis);
   a("m_ViriCardsRevealsSet", m_ViriCardsRevealsSet);
+  if (a.IsReading()) {
+    // The analysis read is the one held; nothing is due until the next Evaluate.
+    m_AnalysisAsked = {};
+    m_AnalysisHeld = {};
+    m_DeducedStrategy = nullptr;
+  }
 }
 
 }  // namespace Vesko::AI

@@ -13,6 +13,7 @@
 // envelope. Card index i is deck card i (bit 1 << i).
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/json/Archive.h"
 #include "game/content/AIEnums.h"
 #include "game/state/GameCardId.h"
+#include "game/state/EGameMode.h"
 #include "game/state/GameCardSet.h"
 #include "game/utils/BitSet32.h"
 
@@ -54,7 +56,8 @@ public:
   // The only guard against rules that keep reporting changes.
   static constexpr int kMaxEvaluatePasses = 100;
 
-  // Which component contributed which factor: explains a number, feeds no decision.
+  // Which component contributed which factor: explains a number, feeds no
+  // decision. Recorded only on a sheet asked to (SetBreakdownsRecorded).
   struct OutcomeEstimationData {
     const IOutcomeEstimator* Estimator = nullptr;
     float Value = 1.0f;
@@ -88,7 +91,16 @@ public:
       std::array<OutcomeData, 2> Outcomes;
       float Reachability = 1.0f;
       std::vector<ReachabilityEstimationData> ReachabilityBreakdown;
-      void Clear();
+      void Clear() {
+        for (OutcomeData& outcome : Outcomes) {
+          outcome.Probability = 1.0f;
+          outcome.Utility = 1.0f;
+          outcome.ProbabilityBreakdown.clear();
+          outcome.UtilityBreakdown.clear();
+        }
+        Reachability = 1.0f;
+        ReachabilityBreakdown.clear();
+      }
       void Reflect(Engine::Json::Archive& a);
     };
 
@@ -107,14 +119,19 @@ public:
     int NumCards = 0;
     std::vector<HandCardInfo> m_Analysis;
 
-    void AddHas(Data::GameCardSet cards) { m_Has = m_Has.Union(cards); }
-    void AddHas(Data::GameCardId card) { m_Has = m_Has.Add(card); }
-    void AddLack(Data::GameCardSet cards) { m_Lacks = m_Lacks.Union(cards); }
-    void AddLack(Data::GameCardId card) { m_Lacks = m_Lacks.Add(card); }
+    // The facts change only through these (and reading JSON), so that the
+    // stamp names what the hand knows.
+    void AddHas(Data::GameCardSet cards) { _SetFacts(m_Has, m_Has.Union(cards)); }
+    void AddHas(Data::GameCardId card) { _SetFacts(m_Has, m_Has.Add(card)); }
+    void AddLack(Data::GameCardSet cards) { _SetFacts(m_Lacks, m_Lacks.Union(cards)); }
+    void AddLack(Data::GameCardId card) { _SetFacts(m_Lacks, m_Lacks.Add(card)); }
     // Nothing in a match calls these: knowledge only grows.
-    void RemoveHas(Data::GameCardSet cards) { m_Has = m_Has.Subtract(cards); }
-    void RemoveLack(Data::GameCardSet cards) { m_Lacks = m_Lacks.Subtract(cards); }
+    void RemoveHas(Data::GameCardSet cards) { _SetFacts(m_Has, m_Has.Subtract(cards)); }
+    void RemoveLack(Data::GameCardSet cards) { _SetFacts(m_Lacks, m_Lacks.Subtract(cards)); }
     void AddResponse(Data::GameCardSet suggestion);
+    // Unique in the process to what the hand knows: a new stamp on every
+    // change of the facts, the same stamp on a copy.
+    std::uint64_t FactsStamp() const { return m_FactsStamp; }
 
     bool Has(Data::GameCardId card) const { return m_Has.Contains(card); }
     bool Lacks(Data::GameCardId card) const { return m_Lacks.Contains(card); }
@@ -125,27 +142,86 @@ public:
 
     // Card indices outside the deck are a caller error; they read as a
     // cleared entry and writes to them are dropped.
-    const HandCardInfo& GetCardInfo(int cardIndex) const;
+    const HandCardInfo& GetCardInfo(int cardIndex) const {
+      return cardIndex >= 0 && cardIndex < static_cast<int>(m_Analysis.size())
+                 ? m_Analysis[static_cast<std::size_t>(cardIndex)]
+                 : _Cleared();
+    }
     float GetReachability(int cardIndex) const { return GetCardInfo(cardIndex).Reachability; }
-    float GetOutcomeProbability(int cardIndex, EOutcome outcome) const;
-    float GetOutcomeUtility(int cardIndex, EOutcome outcome) const;
-    float GetOutcomeExpectedUtility(int cardIndex, EOutcome outcome) const;
+    // 0 for a value outside the outcomes.
+    float GetOutcomeProbability(int cardIndex, EOutcome outcome) const {
+      return _IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[static_cast<std::size_t>(outcome)].Probability : 0.0f;
+    }
+    float GetOutcomeUtility(int cardIndex, EOutcome outcome) const {
+      return _IsOutcome(outcome) ? GetCardInfo(cardIndex).Outcomes[static_cast<std::size_t>(outcome)].Utility : 0.0f;
+    }
+    float GetOutcomeExpectedUtility(int cardIndex, EOutcome outcome) const {
+      return GetOutcomeUtility(cardIndex, outcome) * GetOutcomeProbability(cardIndex, outcome);
+    }
     // Lacks then has, each utility x probability.
-    float GetExpectedUtility(int cardIndex) const;
-    float GetExpectedUtilityWithReachability(int cardIndex) const;
+    float GetExpectedUtility(int cardIndex) const {
+      return GetOutcomeExpectedUtility(cardIndex, EOutcome::HandLacksCard) +
+             GetOutcomeExpectedUtility(cardIndex, EOutcome::HandHasCard);
+    }
+    float GetExpectedUtilityWithReachability(int cardIndex) const {
+      return GetExpectedUtility(cardIndex) * GetReachability(cardIndex);
+    }
 
-    void AddReachability(int cardIndex, const IReachabilityEstimator* estimator, float r);
+    // Each factor is multiplied in, and listed in the entry's breakdown
+    // when the hand records breakdowns.
+    void AddReachability(int cardIndex, const IReachabilityEstimator* estimator, float r) {
+      HandCardInfo* entry = _Entry(cardIndex);
+      if (!entry) return;
+      entry->Reachability *= r;
+      if (m_RecordBreakdowns) entry->ReachabilityBreakdown.push_back({estimator, r});
+    }
     // With addInverseOutcome the other outcome receives 1 - p the same way.
     void AddOutcomeProbability(int cardIndex, EOutcome outcome, const IOutcomeEstimator* estimator, float p,
-                               bool addInverseOutcome);
-    void AddOutcomeUtility(int cardIndex, EOutcome outcome, const IUtilityEvaluator* evaluator, float u);
+                               bool addInverseOutcome) {
+      HandCardInfo* entry = _Entry(cardIndex);
+      OutcomeData* data = _Outcome(entry, outcome);
+      if (!data) return;
+      data->Probability *= p;
+      if (m_RecordBreakdowns) data->ProbabilityBreakdown.push_back({estimator, p});
+      if (!addInverseOutcome) return;
+      OutcomeData* other =
+          _Outcome(entry, outcome == EOutcome::HandHasCard ? EOutcome::HandLacksCard : EOutcome::HandHasCard);
+      other->Probability *= 1.0f - p;
+      if (m_RecordBreakdowns) other->ProbabilityBreakdown.push_back({estimator, 1.0f - p});
+    }
+    void AddOutcomeUtility(int cardIndex, EOutcome outcome, const IUtilityEvaluator* evaluator, float u) {
+      OutcomeData* data = _Outcome(_Entry(cardIndex), outcome);
+      if (!data) return;
+      data->Utility *= u;
+      if (m_RecordBreakdowns) data->UtilityBreakdown.push_back({evaluator, u});
+    }
 
     void _ClearAnalysis();
     void Reflect(Engine::Json::Archive& a);
 
   private:
-    HandCardInfo* _Entry(int cardIndex);
-    static OutcomeData* _Outcome(HandCardInfo* entry, EOutcome outcome);
+    HandCardInfo* _Entry(int cardIndex) {
+      return cardIndex >= 0 && cardIndex < static_cast<int>(m_Analysis.size())
+                 ? &m_Analysis[static_cast<std::size_t>(cardIndex)]
+                 : nullptr;
+    }
+    static OutcomeData* _Outcome(HandCardInfo* entry, EOutcome outcome) {
+      return entry && _IsOutcome(outcome) ? &entry->Outcomes[static_cast<std::size_t>(outcome)] : nullptr;
+    }
+    friend class AIViriSheet;
+    static constexpr bool _IsOutcome(EOutcome outcome) {
+      return outcome == EOutcome::HandLacksCard || outcome == EOutcome::HandHasCard;
+    }
+    static const HandCardInfo& _Cleared();
+    void _SetFacts(Data::GameCardSet& field, Data::GameCardSet value) {
+      if (field == value) return;
+      field = value;
+      _Restamp();
+    }
+    void _Restamp();
+
+    std::uint64_t m_FactsStamp = 0;
+    bool m_RecordBreakdowns = false;
   };
 
   struct CardInfo {
@@ -219,8 +295,12 @@ public:
   const std::vector<HandInfo>& Players() const { return m_Players; }
   const HandInfo& Envelope() const { return m_Envelope; }
   const std::shared_ptr<const Data::GameCardDeck>& CardDeck() const { return m_CardDeck; }
-  const std::vector<SuggestionInfo>& Suggestions() const { return m_SuggestionInfo; }
-  std::vector<SuggestionInfo>& Suggestions() { return m_SuggestionInfo; }
+  // The scores of the last Evaluate's analysis (run now if due).
+  const std::vector<SuggestionInfo>& Suggestions() const { return Analysed().m_SuggestionInfo; }
+  std::vector<SuggestionInfo>& Suggestions() {
+    Analysed();
+    return m_SuggestionInfo;
+  }
   const ResponseInfo& ResponsesInfo() const { return m_ResponseInfo; }
   Data::GameCardSet AccusationHypothesis() const { return m_AccusationHypothesis; }
   Data::GameCardSet ViriCardRevealsSet() const { return m_ViriCardsRevealsSet; }
@@ -238,23 +318,62 @@ public:
   void AddCardToReveals(Data::GameCardId card) { m_ViriCardsRevealsSet = m_ViriCardsRevealsSet.Add(card); }
 
   // [SECTION] Evaluation
-  // With the strategy the content gave aiStrategy. A strategy no content
-  // record defined is logged and the sheet is left as it is.
+  // With the strategy the content gave aiStrategy: deduction to a fixed
+  // point now (every device needs the facts at once), the analysis when
+  // something first reads it (see Analysed), once per change of the facts,
+  // the strategy or the game mode. A strategy no content record defined is
+  // logged and the sheet is left as it is.
   static void Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, DataStore::EAIStrategy aiStrategy);
-  // Deduction to a fixed point (at most kMaxEvaluatePasses passes), then the analysis.
+  // Deduction (at most kMaxEvaluatePasses passes) and the analysis, both now.
   static void _Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
+  // False when the pass limit stopped it short of a fixed point (logged).
+  static bool _Deduce(AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
+  // The analysis now; an analysis asked for by Evaluate is then no longer due.
   static void _Analyse(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
   void _ClearAnalysis();
   static void UpdateCardInfo(AIViriSheet& viriSheet);
+
+  // The sheet with the analysis of its last Evaluate: run now if it is due.
+  // The analysis members (the suggestion scores, m_Cards, each hand's
+  // analysis entries) are read through this, or through the queries below,
+  // which call it.
+  const AIViriSheet& Analysed() const {
+    // The analysis is a function of the facts, the strategy and the mode: a
+    // cache of them, so a const reader may fill it. Sheets are made by
+    // Create or copied into non-const objects.
+    if (m_AnalysisAsked.Strategy && !(m_AnalysisAsked == m_AnalysisHeld))
+      const_cast<AIViriSheet*>(this)->_RunDueAnalysis();
+    return *this;
+  }
+  // The analysis views list every factor of every entry; decisions need
+  // only the products. Changing it makes the next read analyse again.
+  void SetBreakdownsRecorded(bool recorded);
+  bool BreakdownsRecorded() const { return m_Envelope.m_RecordBreakdowns; }
+  // What every hand knows, as one number that changes with any fact.
+  std::uint64_t FactsVersion() const;
+  // Analyses that found the facts changed since the Evaluate that asked for
+  // them: the sheet was changed and read without an Evaluate between, so the
+  // analysis is not the one an eager Evaluate would have made. Logged; none
+  // happen in a match.
+  static std::uint64_t LateAnalyses();
 
   // [SECTION] Queries
   // Seats below the seat count; every index from the seat count up is the
   // envelope. A negative index (a caller error) is logged and gives a
   // throwaway empty hand, so a bad id never writes into a real hand.
-  HandInfo& GetHand(int handIndex);
-  const HandInfo& GetHand(int handIndex) const;
-  // Null outside the deck.
-  const CardInfo* GetCard(int cardIndex) const;
+  HandInfo& GetHand(int handIndex) { return const_cast<HandInfo&>(std::as_const(*this).GetHand(handIndex)); }
+  const HandInfo& GetHand(int handIndex) const {
+    if (handIndex >= 0 && handIndex < static_cast<int>(m_Players.size())) {
+      return m_Players[static_cast<std::size_t>(handIndex)];
+    }
+    return handIndex >= 0 ? m_Envelope : _OutOfRangeHand(handIndex);
+  }
+  // Null outside the deck. As of the last Evaluate's analysis.
+  const CardInfo* GetCard(int cardIndex) const {
+    const auto& cards = Analysed().m_Cards;
+    return cardIndex >= 0 && cardIndex < static_cast<int>(cards.size()) ? &cards[static_cast<std::size_t>(cardIndex)]
+                                                                         : nullptr;
+  }
   // A seat's hand by player id, or the envelope by kEnvelopeId; null otherwise.
   HandInfo* GetHandInfo(const std::string& playerId);
   const HandInfo* GetHandInfo(const std::string& playerId) const;
@@ -291,7 +410,28 @@ public:
   void Reflect(Engine::Json::Archive& a);
 
 private:
+  // What an analysis is of: the strategy (null: none asked for), the mode
+  // and the facts.
+  struct AnalysisKey {
+    std::shared_ptr<const AIStrategy> Strategy;
+    Data::EGameMode Mode = Data::EGameMode::None;
+    std::uint64_t Facts = 0;
+    bool operator==(const AnalysisKey& other) const {
+      return Strategy == other.Strategy && Mode == other.Mode && Facts == other.Facts;
+    }
+  };
+  void _RunDueAnalysis();
+  const HandInfo& _OutOfRangeHand(int handIndex) const;
+  void _RunAnalysis(Data::EGameMode mode, const AIStrategy& aiStrategy);
+
   mutable HandInfo m_OutOfRange;
+  // Asked for by the last Evaluate, and what the analysis members hold.
+  AnalysisKey m_AnalysisAsked;
+  AnalysisKey m_AnalysisHeld;
+  // The facts and strategy of the last deduction that reached a fixed point:
+  // deducing again from them finds nothing.
+  std::shared_ptr<const AIStrategy> m_DeducedStrategy;
+  std::uint64_t m_DeducedFacts = 0;
 };
 
 }  // namespace Vesko::AI

@@ -4,13 +4,15 @@
 #include <string_view>
 
 #include "core/logging/M.h"
+#include "game/host/IInputActivity.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/MatchServices.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/InactivityLogic.h"
 #include "game/logic/MasterClientBoardPhaseLogic.h"
 #include "game/logic/MasterClientPhaseLogic.h"
 #include "game/state/GameData.h"
-#include "net/VeskoMultiplayer.h"
-#include "ui/input/VeskoInputManager.h"
 
 namespace Vesko::Logic {
 
@@ -44,13 +46,13 @@ void BoardPhaseLogic::Update(GameContext& context) {
 void BoardPhaseLogic::_HandlePhaseEnterInputStateChange(GameContext& context) {
   const Data::GameData* gameData = context.GetGameData();
   if (gameData && gameData->IsSimulation()) return;
-  if (auto* input = UI::Input::VeskoInputManager::Instance()) input->EnableActionMap(UI::Input::EInputActionMap::Ingame_Core);
+  context.Services().Input->SetInGameControls(true);
 }
 
 void BoardPhaseLogic::_HandlePhaseExitInputStateChange(GameContext& context) {
   const Data::GameData* gameData = context.GetGameData();
   if (gameData && gameData->IsSimulation()) return;
-  if (auto* input = UI::Input::VeskoInputManager::Instance()) input->DisableActionMap(UI::Input::EInputActionMap::Ingame_Core);
+  context.Services().Input->SetInGameControls(false);
 }
 
 bool BoardPhaseLogic::_IsLocalPlay() const {
@@ -77,7 +79,7 @@ void BoardPhaseLogic::_OnFeedbackForActionEnded(const Action::BaseAction::Ptr& a
   M::Log(kBoardChannel, "Feedback ended for Action: (id=" + std::to_string(action->ActionId()) +
                             " type=" + ClassName(*action));
   if (Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer())
-    multiplayer->Controller().SetLocalPlayerProperty(VeskoMultiplayer::PlayerProperties::KEY_FEEDBACK_ACTION_ID,
+    multiplayer->Controller().SetLocalPlayerProperty(Host::kFeedbackActionIdProperty,
                                                      static_cast<std::int32_t>(action->ActionId()));
 }
 

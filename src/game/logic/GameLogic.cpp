@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/logging/M.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/BoardPhaseLogic.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/LobbyPhaseLogic.h"
@@ -10,7 +12,6 @@
 #include "game/players/SeatControllers.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {
 

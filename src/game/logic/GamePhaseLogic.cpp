@@ -4,10 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/AppController.h"
-#include "app/tasks/AppTaskController.h"
-#include "app/tasks/CleanCurrentGameTask.h"
-#include "app/tasks/LoadGameTask.h"
 #include "core/logging/M.h"
 #include "core/storage/savegame/SaveGameSystem.h"
 #include "engine/codec/Bytes.h"
@@ -17,6 +13,11 @@
 #include "game/events/GameFlowEventDispatchers.h"
 #include "game/feedback/FeedbackAction.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/host/EMatchMessage.h"
+#include "game/host/IGameMessageValidator.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/IMatchShell.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -27,17 +28,16 @@
 #include "game/state/GameData.h"
 #include "game/state/GameDataCheckpoint.h"
 #include "game/state/LoadGameData.h"
-#include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/utils/ActionHistoryUtils.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {
 
 using Action::BaseAction;
+using Host::EMatchMessage;
 using Qzt::Network::IMultiplayerController;
 using Qzt::Network::NetworkMessage;
 using QztLogger::M;
@@ -155,6 +155,8 @@ void GamePhaseLogic::RegisterAction(GameContext& context, BaseAction::Ptr action
   }
   _History(*gameData).RegisterAction(action);
   _DoAction(context, action, replicate);
+  // Before anything reads the seats' roles: the lobby's creation tells the room what this device is.
+  _NotifyExecuted(context, action, replicate ? Action::EActionRun::Originated : Action::EActionRun::Received);
   if (GameLogic* gameLogic = context.GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(context);
   if (context.GetFeedbackController()) _CreateFeedback(context, action);
   if (_AutosavesActions()) {
@@ -185,6 +187,8 @@ void GamePhaseLogic::_DoAction(GameContext& context, const BaseAction::Ptr& acti
     // Without content no action can run; a partial context is a set-up fault.
     throw std::logic_error("GamePhaseLogic: the match context has no content database");
   }
+  // After the id (which draws random numbers) and right before Do, so the draws keep their order.
+  if (replicate) action->Prepare(context);
   action->Do(gameData, *dataStore, replicate);
   action->SetExecuted(true);
   if (!gameData.IsSimulation()) action->RegisterAnalyticsEvent(context);
@@ -197,6 +201,12 @@ void GamePhaseLogic::_DoAction(GameContext& context, const BaseAction::Ptr& acti
     }
     _DoAction(context, consequence, replicate);
   }
+}
+
+void GamePhaseLogic::_NotifyExecuted(GameContext& context, const BaseAction::Ptr& action, Action::EActionRun run) {
+  if (!action) return;
+  action->OnExecuted(context, run);
+  for (std::size_t i = 0; i < action->Consequences().size(); ++i) _NotifyExecuted(context, action->Consequences()[i], run);
 }
 
 void GamePhaseLogic::_CreateFeedback(GameContext& context, const BaseAction::Ptr& action) {
@@ -246,7 +256,7 @@ void GamePhaseLogic::_ReplicateAction(GameContext& context, const BaseAction::Pt
     M::LogError(kLogChannel, "No multiplayer facade to send action #" + std::to_string(action->ActionId()));
     return;
   }
-  multiplayer->SendNetworkMessage(VeskoMultiplayer::ENetworkMessageType::Action, Data::WriteState(action));
+  multiplayer->SendNetworkMessage(EMatchMessage::Action, Data::WriteState(action));
 }
 
 bool GamePhaseLogic::_UpdateFeedback(GameContext& context) {
@@ -338,20 +348,14 @@ void GamePhaseLogic::_RegisterReceivedGameData(GameContext& context, std::shared
   if (!current || LoadGameLogic::LoadingRequired(*current, *received)) {
     context.SetGameData(received);
     if (GameLogic* gameLogic = context.GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(context);
-    AppController* app = AppController::Instance();
-    if (app && app->m_AppTaskController) {
-      app->m_AppTaskController->Append(std::make_shared<CleanCurrentGameTask>(context, true));
-      app->m_AppTaskController->Append(std::make_shared<LoadGameTask>(received, context.GetLocalGameDataPtr(),
-                                                                      std::make_shared<Data::LoadGameOptions>()));
-    } else {
+    if (!context.Services().Shell->ReloadReceivedGame(context, received))
       M::LogError(kLogChannel, "No application task runner to reload the received game");
-    }
   } else {
     M::Log(kLogChannel, "ActionHistory received, but loading was not required, game was up to date");
   }
   if (received->GameType() == Data::EGameType::LocalPlay) {
     if (Host::IMatchNetwork* multiplayer = context.GetMultiplayer())
-      multiplayer->Controller().SetLocalPlayerProperty(VeskoMultiplayer::PlayerProperties::KEY_FEEDBACK_ACTION_ID,
+      multiplayer->Controller().SetLocalPlayerProperty(Host::kFeedbackActionIdProperty,
                                                        static_cast<std::int32_t>(Utils::ActionHistoryUtils::GetLastActionId(received->GameHistory())));
   }
 }
@@ -373,19 +377,19 @@ bool GamePhaseLogic::_ReceiveIncomingActions(GameContext& context) {
 }
 
 void GamePhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkMessage& message) {
-  switch (static_cast<VeskoMultiplayer::ENetworkMessageType>(message.Code)) {
-    case VeskoMultiplayer::ENetworkMessageType::Action: {
+  switch (static_cast<EMatchMessage>(message.Code)) {
+    case EMatchMessage::Action: {
       if (auto action = _DecodeAction(context, message)) _RegisterReceivedAction(context, action);
       break;
     }
-    case VeskoMultiplayer::ENetworkMessageType::ActionHistory: {
+    case EMatchMessage::ActionHistory: {
       M::Log(kLogChannel, "Received full game history - loading!");
       if (auto received = _DecodeGameData(context, message)) _RegisterReceivedGameData(context, received);
       break;
     }
-    case VeskoMultiplayer::ENetworkMessageType::DiceRemoteEvent: {
-      const AppController* app = AppController::Instance();
-      if (!app || app->m_AppType != AppController::EAppType::CompanionApp) _HandleDiceRemoteEvent(context, message);
+    case EMatchMessage::DiceRemoteEvent: {
+      // The companion app shows no dice.
+      if (context.Services().Shell->AppType() != Host::EAppType::CompanionApp) _HandleDiceRemoteEvent(context, message);
       break;
     }
     default:

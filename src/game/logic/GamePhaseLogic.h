@@ -95,6 +95,8 @@ protected:
 
   // Runs an action and then its consequences, depth first.
   void _DoAction(GameContext& context, const Action::BaseAction::Ptr& action, bool replicate);
+  // Once the whole tree ran: each action's side effects on this device, root first.
+  static void _NotifyExecuted(GameContext& context, const Action::BaseAction::Ptr& action, Action::EActionRun run);
   void _SaveGame(const std::shared_ptr<Data::GameData>& gameData, const std::shared_ptr<LocalGameData>& localGameData,
                  const std::string& name);
   virtual void _ReplicateAction(GameContext& context, const Action::BaseAction::Ptr& action, bool replicate);

@@ -5,19 +5,23 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/Platform.h"
-#include "app/settings/SettingsController.h"
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
 #include "engine/json/Archive.h"
-#include "frontend/ThemeSelectionView.h"
 #include "game/actions/ActionAddLobbyPlayer.h"
 #include "game/actions/PlayerAction.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/events/payloads/ThemeScrollEvent.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/host/EMatchMessage.h"
+#include "game/host/ILocalProfile.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/IPlatformServices.h"
+#include "game/host/MatchServices.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -27,11 +31,10 @@
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "net/VeskoMultiplayer.h"
-#include "progression/User.h"
 
 namespace Vesko::Logic {
 
+using Host::EMatchMessage;
 using Qzt::Network::NetworkMessage;
 using QztLogger::M;
 
@@ -55,14 +58,14 @@ void LobbyPhaseLogic::_OnMultiplayerJoinedRoomEvent() {
 }
 
 void LobbyPhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkMessage& message) {
-  switch (static_cast<VeskoMultiplayer::ENetworkMessageType>(message.Code)) {
-    case VeskoMultiplayer::ENetworkMessageType::ThemeSelectionRemoveEvent:
+  switch (static_cast<EMatchMessage>(message.Code)) {
+    case EMatchMessage::ThemeSelectionRemoveEvent:
       _ReceiveThemeScroll(context, message);
       break;
-    case VeskoMultiplayer::ENetworkMessageType::ActionHistory:
+    case EMatchMessage::ActionHistory:
       _ReceiveGameState(context, message);
       break;
-    case VeskoMultiplayer::ENetworkMessageType::Action:
+    case EMatchMessage::Action:
       _ReceiveAction(context, message);
       break;
     default:
@@ -79,7 +82,7 @@ void LobbyPhaseLogic::_HandleIncomingMessage(GameContext& context, const Network
 
 void LobbyPhaseLogic::_ReceiveThemeScroll(GameContext& context, const NetworkMessage& message) {
   const std::string text = Engine::ToString(message.Message);
-  ThemeSelectionView::RemoteEvent remoteEvent;
+  ThemeScrollEvent remoteEvent;
   try {
     const Engine::Json::Value json = Engine::Json::Parse(text);
     const auto it = json.find("NormalizedHorizontal");
@@ -100,12 +103,10 @@ void LobbyPhaseLogic::_ReceiveGameState(GameContext& context, const NetworkMessa
   Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   const auto localNetworkPlayer = multiplayer ? multiplayer->Controller().GetLocalPlayer() : nullptr;
   if (received->GameType() == Data::EGameType::PlayWithFriends && received->RoomName() && multiplayer) {
-    if (Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get()) {
-      const Data::GameData* current = context.GetGameData();
-      platform->JoinNativeFriendLobby(*received->RoomName(),
-                                      static_cast<int>(multiplayer->Controller().GetRoomPlayers().size()),
-                                      current ? current->GetNumPlayers(true) : 0, nullptr, nullptr);
-    }
+    const Data::GameData* current = context.GetGameData();
+    context.Services().Platform->JoinFriendLobby(*received->RoomName(),
+                                                 static_cast<int>(multiplayer->Controller().GetRoomPlayers().size()),
+                                                 current ? current->GetNumPlayers(true) : 0);
   }
   if (received->CurrentPhase() != Data::EPhase::Lobby) {
     M::LogWarning(kLobbyChannel, "Received history from master, already past Lobby phase");
@@ -163,16 +164,15 @@ void LobbyPhaseLogic::_SendLocalPlayerData(GameContext& context, const std::opti
     const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
     const auto local = multiplayer ? multiplayer->Controller().GetLocalPlayer() : nullptr;
     const std::string userId = local ? local->UserId : std::string();
-    Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
     const DataStore::VeskoDataStore* dataStore = context.GetDataStore();
+    const Host::MatchServices& services = context.Services();
     m_LocalLobbyPlayerDataToSend = std::make_shared<Data::PlayerData>(
-        userId, Data::EPlayerType::Human, dataStore ? User::GetDisplayName(*dataStore) : std::string(), userId,
-        Engine::Application::PlatformName(Engine::Application::Platform()),
-        platform ? std::optional<std::string>(platform->GetUserId()) : std::nullopt);
+        userId, Data::EPlayerType::Human, dataStore ? services.Profile->DisplayName(*dataStore) : std::string(), userId,
+        Engine::Application::PlatformName(Engine::Application::Platform()), services.Platform->UserId());
     m_LocalLobbyPlayerDataToSend->ACTION_SetSuspectId(oldSuspectId, std::nullopt);
   }
   m_LocalLobbyPlayerDataToSend->ACTION_SetViriSheetAssistantMode(
-      SettingsController::GetString(SettingsController::KEY_ASSIST_MODE, Data::PlayerData::kDefaultAssistantModeId));
+      context.Services().Profile->AssistMode(Data::PlayerData::kDefaultAssistantModeId));
   m_LocalLobbyPlayerDataToSend->ACTION_SetCustomisationData(Data::PlayerCustomisationData::GetLocalCustomisationData());
   auto data = std::move(m_LocalLobbyPlayerDataToSend);
   // Without a seat the master reserved for this player there is nowhere to sit (logged).

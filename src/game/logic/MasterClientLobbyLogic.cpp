@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
 #include "engine/json/EnumInfo.h"
@@ -18,6 +17,9 @@
 #include "game/ai/AIStrategyManager.h"
 #include "game/content/Suspect.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/IPlatformServices.h"
+#include "game/host/MatchServices.h"
 #include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -29,7 +31,6 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {
 
@@ -91,11 +92,9 @@ void MasterClientLobbyLogic::Enter(GameContext& gameContext) {
   if (!gameData) return;
   if (gameData->HasOnlineBots()) m_BotTimer = AI::AIStrategyManager::GetRandomThinkingTime(kBotTimerKey, gameContext);
   if (gameData->GameType() == EGameType::PlayWithFriends) {
-    Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
     const auto* controller = Controller(gameContext);
     const auto roomName = controller ? controller->GetRoomName() : std::nullopt;
-    if (platform && roomName)
-      platform->CreateNativeFriendLobby(*roomName, gameData->GetNumPlayers(true), nullptr, nullptr);
+    if (roomName) gameContext.Services().Platform->CreateFriendLobby(*roomName, gameData->GetNumPlayers(true));
   }
 }
 
@@ -190,15 +189,10 @@ void MasterClientLobbyLogic::_OnPlayerLeftRoomEvent(PlayerPtr player) {
 void MasterClientLobbyLogic::_UpdateSessionLockState(GameContext& gameContext) {
   const Data::GameData* gameData = gameContext.GetGameData();
   const auto* controller = Controller(gameContext);
-  Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
-  if (!gameData || !controller || !platform) return;
+  if (!gameData || !controller) return;
   const int members = static_cast<int>(controller->GetRoomPlayers().size());
   const int seats = gameData->GetNumPlayers(true);
-  if (members == seats) {
-    platform->LockNativeFriendLobby(members, seats);
-  } else {
-    platform->UnlockNativeFriendLobby(members, seats);
-  }
+  gameContext.Services().Platform->SetFriendLobbyLocked(members == seats, members, seats);
 }
 
 // [SECTION] Readiness

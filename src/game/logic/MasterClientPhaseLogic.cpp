@@ -5,6 +5,8 @@
 #include "core/logging/M.h"
 #include "engine/codec/Bytes.h"
 #include "game/actions/LocalPlaySetupActions.h"
+#include "game/host/EMatchMessage.h"
+#include "game/host/IMatchNetwork.h"
 #include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -12,7 +14,6 @@
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Logic {
 
@@ -45,7 +46,7 @@ void MasterClientPhaseLogic::_OnPlayerEnteredRoomEvent(PlayerPtr player) {
   const Data::GameData* gameData = m_GameContext->GetGameData();
   Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   if (gameData && multiplayer) {
-    const NetworkMessage message(static_cast<std::uint8_t>(VeskoMultiplayer::ENetworkMessageType::ActionHistory),
+    const NetworkMessage message(static_cast<std::uint8_t>(Host::EMatchMessage::ActionHistory),
                                  Engine::ToBytes(Data::WriteState(*gameData)));
     multiplayer->Controller().SendMessage(message, {player->ActorNumber});
   }

@@ -23,6 +23,7 @@
 #include "game/content/GameDifficulty.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/host/OfflineMatchNetwork.h"
 #include "game/local/LocalActionInitializeLocalSystem.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/logic/GameContext.h"
@@ -40,7 +41,6 @@
 #include "game/state/StateJson.h"
 #include "game/state/StateTypes.h"
 #include "game/state/avatar/AvatarTypes.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Simulation {
 
@@ -65,7 +65,9 @@ public:
 };
 
 // One device's match objects, wired as the game controller wires them,
-// with no view, presentation queue or room.
+// with no view or presentation queue, offline (the device is the master of
+// a room of its own, so the master client's logic runs) and with the
+// services of a device without an application.
 struct Match {
   Match(std::shared_ptr<const DataStore::VeskoDataStore> store, std::unique_ptr<Logic::GameLogic> gameLogic,
         std::shared_ptr<GameData> data)
@@ -81,7 +83,7 @@ struct Match {
   std::shared_ptr<LocalGameData> local = std::make_shared<LocalGameData>();
   Logic::SimulationTimeProvider clock;
   std::unique_ptr<Logic::GameLogic> logic;
-  VeskoMultiplayer multiplayer;
+  Host::OfflineMatchNetwork multiplayer;
   Events::EventDispatcherRegistry registry;
   LocalDataSystemLogic notes;
   Logic::GameContext context;
@@ -260,7 +262,7 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
   if (result.WinnerPlayerId)
     if (const auto winner = result.GameData->GetPlayerById(*result.WinnerPlayerId))
       result.WinnerStrategy = winner->AIStrat();
-  result.FinalJson = Data::WriteState(*result.GameData);
+  if (options.WriteFinalJson) result.FinalJson = Data::WriteState(*result.GameData);
   result.ScoreEntries = Data::ScoreController::ScoreEntries();
   result.ScoredWinnerId = Data::ScoreController::WinnerId();
   if (log) log->Summary(*result.GameData);

@@ -81,6 +81,10 @@ public:
     int MaxUpdates = kMaxUpdates;
     // Called with one readable line per action, when set.
     std::function<void(const std::string&)> TurnLog;
+    // The finished match's state as text in the result (FinalJson): what a
+    // replay check or a golden recording compares. Writing it costs about as
+    // much as a sixth of a match, so only those ask for it.
+    bool WriteFinalJson = false;
   };
 
   struct MatchResult {
@@ -93,7 +97,8 @@ public:
     int MalformedAccusations = 0;
     std::optional<std::string> WinnerPlayerId;
     DataStore::EAIStrategy WinnerStrategy = DataStore::EAIStrategy::Default;
-    // The final match state as written to saves.
+    // The final match state as written to saves; empty unless the run
+    // options asked for it.
     std::string FinalJson;
     // The score register as the match left it: one entry per scored seat
     // and the seat scored as the winner. The register itself is cleared

@@ -167,6 +167,7 @@ int RunSimulations(const RunnerOptions& options, std::ostream& out, RunnerTotals
     run.Seed = options.FirstSeed + i;
     run.WriteSoftlocksToDisk = options.DumpDir.has_value();
     run.OutputFolder = options.DumpDir.value_or("");
+    run.WriteFinalJson = options.VerifyReplay;
     if (options.TurnLog) run.TurnLog = [&out](const std::string& line) { out << "  " << line << '\n'; };
     const std::string head = "seed " + std::to_string(*run.Seed) + " " + ModeName(settings.GameMode) + " " +
                              std::to_string(settings.NumPlayers) + " seats: ";
@@ -241,6 +242,7 @@ int RecordGolden(const std::string& folder, int seed, std::ostream& out) {
       settings.GameMode = mode;
       Simulation::RunOptions run;
       run.Seed = seed;
+      run.WriteFinalJson = true;
       const auto result = Simulation::Play(settings, store, run);
       const std::string name = ModeName(mode) + "_" + std::to_string(seats) + "_" + std::to_string(seed) + ".vz2";
       if (!WriteText(std::filesystem::path(folder) / name,

@@ -6,10 +6,11 @@
 
 #include "core/logging/M.h"
 #include "game/actions/BaseAction.h"
+#include "game/host/IMatchNetwork.h"
+#include "game/host/room/IMultiplayerController.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace Vesko::Utils {
 
@@ -66,7 +67,7 @@ bool ActionHistoryUtils::CheckLocalFeedbackEventAdvancement(const Logic::GameCon
   if (!multiplayer) return false;
   const auto localPlayer = multiplayer->Controller().GetLocalPlayer();
   if (!localPlayer) return false;
-  const auto found = localPlayer->CustomProperties.find(VeskoMultiplayer::PlayerProperties::KEY_FEEDBACK_ACTION_ID);
+  const auto found = localPlayer->CustomProperties.find(Host::kFeedbackActionIdProperty);
   if (found == localPlayer->CustomProperties.end()) return false;
   const std::optional<int> feedbackActionId = AsInt(found->second);
   if (!feedbackActionId) {

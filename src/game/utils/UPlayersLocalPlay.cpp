@@ -1,16 +1,15 @@
 #include "game/utils/UPlayersLocalPlay.h"
 
-#include "app/AppController.h"
 #include "core/logging/M.h"
+#include "game/host/EAppType.h"
 #include "game/host/IGameView.h"
+#include "game/host/IMatchNetwork.h"
 #include "game/host/room/IMultiplayerController.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/EPlayerNetworkType.h"
-#include "net/VeskoMultiplayer.h"
-#include "ui/menus/MenuFactory.h"
 
 namespace Vesko::U {
 
@@ -60,14 +59,6 @@ std::shared_ptr<Data::PlayerData> LocalSeat(const Logic::GameContext& context) {
   return gameData->GetPlayerById(*local->LocalPlayerId());
 }
 
-// A menu type of the registry, known to the factory by its name only.
-struct CompanionFirstMenu {
-  static constexpr const char* kMenuName = kCompanionAppFirstMenu;
-};
-struct MainFirstMenu {
-  static constexpr const char* kMenuName = kMainAppFirstMenu;
-};
-
 }  // namespace
 
 std::optional<std::string> GetNetworkRole(const NetworkPlayer& player) {
@@ -83,7 +74,7 @@ std::optional<std::string> GetNetworkRole(const NetworkPlayer& player) {
 
 bool IsCompanionApp(const Logic::GameContext& context) {
   const View::IGameView* view = context.GetGameView();
-  return view && view->GetAppType() == AppController::EAppType::CompanionApp;
+  return view && view->GetAppType() == Host::EAppType::CompanionApp;
 }
 
 bool IsLocalPlaySpectator(const Logic::GameContext& context) {
@@ -163,19 +154,6 @@ bool HasLocalPlayerSelectedUsername(const Logic::GameContext& context) {
   if (!IsLocalPlay(context)) return false;
   const auto seat = LocalSeat(context);
   return seat && seat->LocalPlayUsernameConfirmed();
-}
-
-std::string GetFirstMenuNameForApplication() {
-  const AppController* app = AppController::Instance();
-  const bool companion = app && app->m_AppType == AppController::EAppType::CompanionApp;
-  return companion ? kCompanionAppFirstMenu : kMainAppFirstMenu;
-}
-
-std::shared_ptr<void> GetFirstMenuForApplication() {
-  using UI::MenuSystem::MenuFactory;
-  if (GetFirstMenuNameForApplication() == kCompanionAppFirstMenu)
-    return MenuFactory::CreateInstance<CompanionFirstMenu>("frontend");
-  return MenuFactory::CreateInstance<MainFirstMenu>("frontend");
 }
 
 }  // namespace Vesko::U

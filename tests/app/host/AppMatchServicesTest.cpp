@@ -1,5 +1,6 @@
 // The services the application hands its matches: each member answers from
-// the application's own controllers, and the ones not built yet stay headless.
+// the application's own controllers (the front end's is given), and the ones
+// not built yet stay headless.
 
 #include "app/host/AppMatchServices.h"
 
@@ -14,14 +15,10 @@
 #include "core/storage/PlayerPrefsPersistentStorage.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
-#include "frontend/FrontendController.h"
-#include "frontend/RTA.h"
-#include "frontend/tutorials/FTUEController.h"
 #include "game/ai/AIStrategyManager.h"
 #include "game/content/FolderContentSource.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
-#include "game/feedback/ParallelFeedback.h"
 #include "game/host/IAnalyticsSink.h"
 #include "game/host/IFrontEnd.h"
 #include "game/host/ILocalProfile.h"
@@ -63,7 +60,7 @@ protected:
   }
 
   AppController app;
-  AppMatchServices services{app};
+  AppMatchServices services{app, Vesko::Host::HeadlessFrontEnd()};
 };
 
 TEST_F(AppMatchServicesTest, TheMembersNotBuiltYetAreTheHeadlessOnes) {
@@ -76,7 +73,7 @@ TEST_F(AppMatchServicesTest, TheMembersNotBuiltYetAreTheHeadlessOnes) {
   EXPECT_NE(dynamic_cast<Vesko::UI::UiInputActivity*>(s.Input), nullptr);
   EXPECT_NE(s.Profile, headless.Profile);
   EXPECT_NE(s.Analytics, headless.Analytics);
-  EXPECT_NE(s.FrontEnd, headless.FrontEnd);
+  EXPECT_EQ(s.FrontEnd, &Vesko::Host::HeadlessFrontEnd()) << "the one it was given";
 }
 
 TEST_F(AppMatchServicesTest, AnalyticsGoToTheApplicationsHandlersWithTheMatchsId) {
@@ -134,38 +131,6 @@ TEST_F(AppMatchServicesTest, TheProfileReadsTheCosmeticsControllerAndTheSettings
   Vesko::SettingsController::SettingsSavedEvent().Invoke();
   profile.SettingsSaved().Remove(listener);
   EXPECT_EQ(saved, 1);
-}
-
-TEST_F(AppMatchServicesTest, TheFrontEndAnswersFromItsControllers) {
-  Vesko::Host::IFrontEnd& frontEnd = *services.Services().FrontEnd;
-  auto& settings = Vesko::FrontendController::GameSettings();
-  const auto before = settings.MultiplayerGameType;
-  settings.MultiplayerGameType = Vesko::FrontendController::EMultiplayerGameType::FindGame;
-  EXPECT_EQ(frontEnd.MultiplayerGameType(), 2);
-  settings.MultiplayerGameType = before;
-
-  std::vector<bool> prompts;
-  Vesko::RTA::SetTrigger([&](bool force) { prompts.push_back(force); });
-  frontEnd.CheckReviewPrompt();
-  Vesko::RTA::SetTrigger(nullptr);
-  EXPECT_EQ(prompts, std::vector<bool>{false});
-
-  // The tutorials' hide step plays inside the step once they register one.
-  int hidden = 0;
-  Vesko::FTUEController::SetHideStepFactory([&] {
-    ++hidden;
-    return std::make_shared<Vesko::Feedback::ParallelFeedback>();
-  });
-  auto step = frontEnd.HideTutorialHints();
-  Vesko::FTUEController::SetHideStepFactory(nullptr);
-  ASSERT_NE(step, nullptr);
-  EXPECT_EQ(hidden, 1);
-  EXPECT_NE(frontEnd.HideTutorialHints(), nullptr) << "never null, also without tutorials";
-
-  frontEnd.SetTutorialHintsEnabled(false);
-  EXPECT_FALSE(Vesko::FTUEController::FTUEEnabled());
-  frontEnd.SetTutorialHintsEnabled(true);
-  EXPECT_TRUE(Vesko::FTUEController::FTUEEnabled());
 }
 
 }  // namespace

@@ -21,8 +21,13 @@
 #include "game/actions/LobbySettingActions.h"
 #include "game/content/Suspect.h"
 #include "game/content/Theme.h"
+#include "game/host/IMatchShell.h"
+#include "game/host/IPlatformServices.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/MatchTestSupport.h"
 #include "game/state/SavedThemeLobbyAIData.h"
+#include "game/support/NamedLocalProfile.h"
+#include "game/utils/EPlayerNetworkType.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -331,6 +336,103 @@ TEST_F(Lobby, ThroughTheMatchLogicTheLobbyFillsClosesAndHandsOverToTheBoard) {
   EXPECT_EQ(match.logic.GetCurrentPhaseType(), EPhase::Board);
   for (const auto& seat : match.Data().Players())
     EXPECT_EQ(seat->LogicStateIndex(), static_cast<int>(EPlayerState::EnterBoardFromLobby));
+}
+
+// The device's side of the lobby, as its services see it: the profile's
+// name and the platform's user for the host, every seated player met.
+class DeviceServices {
+public:
+  class Platform : public Vesko::Host::IPlatformServices {
+  public:
+    std::optional<std::string> UserId() const override { return "platform-user"; }
+    void MetPlayer(const std::string&, const std::string& accountId) override { met.push_back(accountId); }
+    void CreateFriendLobby(const std::string&, int) override {}
+    void JoinFriendLobby(const std::string&, int, int) override {}
+    void SetFriendLobbyLocked(bool, int, int) override {}
+    bool ShowShareSheet(const std::string&) override { return false; }
+    std::vector<std::string> met;
+  };
+  Vesko::Host::MatchServices Services() {
+    Vesko::Host::MatchServices services = Vesko::Host::HeadlessServices();
+    services.Profile = &profile;
+    services.Platform = &platform;
+    return services;
+  }
+  GameTesting::NamedLocalProfile profile{"Ada"};
+  Platform platform;
+};
+
+TEST_F(Lobby, TheCreatingDeviceNamesTheHostTellsTheRoomItPlaysAndMeetsEverySeatedPlayer) {
+  struct Case {
+    EGameType type;
+    const char* networkType;
+    std::optional<std::string> spectatorName;
+    std::size_t seated;
+  };
+  for (const Case& c : {Case{EGameType::SinglePlayer, "Player", std::nullopt, 4},
+                        Case{EGameType::LocalPlay, "Spectator", std::string("Ada"), 0}}) {
+    SCOPED_TRACE(Engine::Json::EnumToString(c.type));
+    DeviceServices device;
+    MatchTesting::Match match(c.type, EPhase::Lobby);
+    match.gameData->ACTION_SetPlayers({});
+    match.context.SetDataStore(store);
+    match.context.SetServices(device.Services());
+    match.Start();
+    auto create = std::make_shared<ActionCreateLobby>("me", c.type, Vesko::Data::EGameMode::Classic, theme, 4, "Easy",
+                                                      "Assisted", CreateLobbyPreferences{4});
+    match.logic.RegisterAction(match.context, create, true);
+    EXPECT_EQ(device.profile.nameReads, 1) << "the name is read once, before Do draws";
+    EXPECT_EQ(match.Data().GetNumPlayers(false), static_cast<int>(c.seated));
+    if (c.seated > 0) {
+      const auto host = match.Data().GetPlayerById("me");
+      ASSERT_NE(host, nullptr);
+      EXPECT_EQ(host->PlayerName(), "Ada");
+      EXPECT_EQ(host->PlayerPlatformAccountId(), std::optional<std::string>("platform-user"));
+      EXPECT_EQ(device.platform.met.front(), "platform-user");
+    }
+    EXPECT_EQ(device.platform.met.size(), c.seated);
+    const auto& properties = match.multiplayer.MockController().LocalPlayerProperties();
+    const auto type = properties.find(Vesko::Data::kPlayerNetworkTypeProperty);
+    ASSERT_NE(type, properties.end());
+    EXPECT_EQ(std::get<std::string>(type->second), c.networkType);
+    const auto name = properties.find(Vesko::Data::kSpectatorNameProperty);
+    EXPECT_EQ(name != properties.end() ? std::optional<std::string>(std::get<std::string>(name->second)) : std::nullopt,
+              c.spectatorName);
+  }
+}
+
+TEST_F(Lobby, AReceivedSeatingMeetsThePlayerButAReceivedLobbyLeavesTheRoomAlone) {
+  DeviceServices device;
+  MatchTesting::Match match(EGameType::PlayWithFriends, EPhase::Lobby);
+  match.context.SetDataStore(store);
+  match.context.SetServices(device.Services());
+  match.Start();
+  auto create = std::make_shared<ActionCreateLobby>("master", EGameType::PlayWithFriends,
+                                                    Vesko::Data::EGameMode::Classic, theme, 4, "Easy", "Assisted");
+  create->OnExecuted(match.context, EActionRun::Received);
+  EXPECT_TRUE(match.multiplayer.MockController().LocalPlayerProperties().empty());
+
+  auto seat = std::make_shared<PlayerData>("guest", Vesko::Data::EPlayerType::Human, "Guest", "guest", "Linux",
+                                           std::optional<std::string>("guest-account"));
+  GameData g = Seated({StateTesting::Human("master"), nullptr});
+  g.ACTION_ReserveSlot("guest", 1);
+  auto add = ActionAddLobbyPlayer::CreateForReservedSeat(g, seat);
+  ASSERT_NE(add, nullptr);
+  GameData received = g;
+  RunAction(g, *store, add, true);
+  auto copy = ThroughJson(add);
+  RunAction(received, *store, copy, false);
+  copy->OnExecuted(match.context, EActionRun::Received);
+  EXPECT_EQ(device.platform.met, std::vector<std::string>{"guest-account"});
+
+  // A seating that found no seat meets nobody.
+  GameData small = Seated({StateTesting::Human("master")});
+  auto late = ThroughJson(add);
+  Testing::LogCapture log;
+  RunAction(small, *store, late, false);
+  EXPECT_TRUE(log.Contains("is not in the lobby"));
+  late->OnExecuted(match.context, EActionRun::Received);
+  EXPECT_EQ(device.platform.met.size(), 1u);
 }
 
 TEST_F(Lobby, TheLobbyStateActionSetsOnlyLobbyStates) {

@@ -4,8 +4,6 @@
 
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/ReadOnlyPersistentStorage.h"
 #include "core/storage/SaveData.h"
@@ -80,9 +78,9 @@ ReplayHarness::ReplayHarness(std::shared_ptr<GameData> initial) {
   m_MirrorRoom->Add(kHostId, kOriginActor)->IsMasterClient = true;
   m_MirrorRoom->localPlayer = m_MirrorRoom->Add("mirror", kMirrorActor);
   m_Mirror->multiplayer.SetController(m_MirrorRoom);
-  // The mirror keeps the facade's default validator: every received root
-  // action passes the game's receive checks, as on a real device.
-  EXPECT_NE(dynamic_cast<Action::ReceiveValidator*>(&m_Mirror->multiplayer.MessageValidator()), nullptr);
+  // Every received root action passes the game's receive checks, as the
+  // application's facade has them check on a real device.
+  m_Mirror->multiplayer.SetMessageValidator(std::make_shared<Action::ReceiveValidator>());
 }
 
 ReplayHarness::~ReplayHarness() { Qzt::Storage::PersistentStorage::Init(nullptr); }
@@ -101,7 +99,7 @@ bool ReplayHarness::Run(Action::BaseAction::Ptr root) {
       ADD_FAILURE() << "a simulation sent " << sink.SentMessages().size() << " messages for " << root->ToString();
       return false;
     }
-    message = Qzt::Network::NetworkMessage(static_cast<std::uint8_t>(VeskoMultiplayer::ENetworkMessageType::Action),
+    message = Qzt::Network::NetworkMessage(static_cast<std::uint8_t>(Host::EMatchMessage::Action),
                                            Engine::ToBytes(Data::WriteState(root)));
   } else if (sink.SentMessages().size() != 1) {
     ADD_FAILURE() << "the origin sent " << sink.SentMessages().size() << " messages for " << root->ToString();
@@ -168,10 +166,10 @@ namespace {
 // the seat: the hypothesis of its last turn-end choice and the cards it chose
 // to reveal for viri cards are written by its pickers, not by actions.
 std::string SharedKnowledge(const AI::AIViriSheet& sheet) {
-  auto json = nlohmann::ordered_json::parse(Data::WriteState(sheet));
-  json.erase("m_AccusationHypothesis");
-  json.erase("m_ViriCardsRevealsSet");
-  return json.dump();
+  AI::AIViriSheet shared = sheet;
+  shared.SetAccusationHypothesis({});
+  shared.m_ViriCardsRevealsSet = {};
+  return Data::WriteState(shared);
 }
 
 }  // namespace

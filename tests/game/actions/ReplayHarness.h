@@ -23,8 +23,8 @@
 #include "game/logic/SimulationTimeProvider.h"
 #include "game/state/EGameMode.h"
 #include "game/state/EGameType.h"
+#include "game/support/LoopbackMatchNetwork.h"
 #include "game/utils/UPlayersTestSupport.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace Vesko::DataStore {
 class VeskoDataStore;
@@ -64,7 +64,7 @@ struct Device {
 
   std::shared_ptr<Vesko::LocalGameData> local;
   Vesko::Logic::SimulationTimeProvider clock;
-  Vesko::VeskoMultiplayer multiplayer;
+  GameTesting::LoopbackMatchNetwork multiplayer;
   Vesko::Events::EventDispatcherRegistry registry;
   Vesko::Logic::GameContext context;
   std::shared_ptr<DevicePhase> phase = std::make_shared<DevicePhase>();

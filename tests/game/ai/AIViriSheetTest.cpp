@@ -1,10 +1,15 @@
 // The knowledge sheet: what it knows at creation, the update operations,
-// the fixed-point evaluation with its pass cap, the queries and its JSON.
+// the fixed-point evaluation with its pass cap, the analysis made when read,
+// the queries and its JSON.
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "../board/BoardTestSupport.h"
 #include "AISheetTestSupport.h"
 #include "core/logging/M.h"
+#include "game/content/EVeskoDataType.h"
 #include "engine/json/Archive.h"
 #include "game/ai/ViriSheetChange.h"
 #include "game/logic/GameContext.h"
@@ -144,6 +149,12 @@ TEST_F(AIViriSheetTest, APassStopsAtTheFirstRuleThatChangedAndTheLoopStopsWhenAP
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
   EXPECT_FLOAT_EQ(sheet->GetHand(0).GetReachability(3), 0.5f);
 
+  // Factors are listed only on a sheet asked to list them.
+  EXPECT_TRUE(sheet->GetHand(0).GetCardInfo(3).ReachabilityBreakdown.empty());
+  sheet->SetBreakdownsRecorded(true);
+  AIViriSheet::_Evaluate(*game, *sheet, strategy);
+  EXPECT_EQ(sheet->GetHand(0).GetCardInfo(3).ReachabilityBreakdown.size(), 1u);
+
   // The next evaluation starts the analysis from 1 again.
   AIViriSheet::_Evaluate(*game, *sheet, strategy);
   EXPECT_FLOAT_EQ(sheet->GetHand(0).GetReachability(3), 0.5f);
@@ -217,6 +228,129 @@ TEST_F(AIViriSheetTest, TheManagerBuildsEachRecordsRulesInContentOrder) {
 }
 
 // [SECTION] Queries
+
+// The content's computer strategies, as a loaded content database registers them.
+void LoadContentStrategies() {
+  AIStrategyManager::ResetForTests();
+  ASSERT_TRUE(AIStrategyManager::LoadStrategies(
+      BoardTesting::BuiltContent().GetMetadataCollectionArray<Vesko::DataStore::AIConfig>(
+          Vesko::DataStore::EVeskoDataType::AIConfig),
+      {}, {}));
+}
+
+std::vector<float> ScoresOf(const AIViriSheet& sheet) {
+  std::vector<float> scores;
+  for (const auto& entry : sheet.Suggestions()) scores.push_back(entry.Score);
+  return scores;
+}
+
+// The analysis Evaluate asks for is made when first read, and again only
+// after the facts, the strategy or the mode changed; what is read is what
+// the analysis right after Evaluate gives.
+TEST_F(AIViriSheetTest, TheAnalysisIsMadeWhenReadOncePerChangeOfFactsStrategyOrMode) {
+  LoadContentStrategies();
+  auto sheet = SheetOf(*game, 0);
+  const auto eager = [&](EAIStrategy strategy) {
+    AIViriSheet copy = *sheet;
+    AIViriSheet::_Evaluate(*game, copy, *AIStrategyManager::GetAIStrategy(strategy));
+    return ScoresOf(copy);
+  };
+  // A score no analysis gives: still there when read means no analysis ran.
+  const auto mark = [&] { sheet->m_SuggestionInfo.front().Score = -7.0f; };
+  const auto reanalysed = [&] { return sheet->Suggestions().front().Score != -7.0f; };
+  const std::uint64_t late = AIViriSheet::LateAnalyses();
+
+  AIViriSheet::Evaluate(*game, *sheet, EAIStrategy::Example_Medium);
+  EXPECT_EQ(sheet->m_Cards[0].ContainingHands, Vesko::Utils::BitSet32(0u)) << "analysed before anything read it";
+  EXPECT_EQ(ScoresOf(*sheet), eager(EAIStrategy::Example_Medium));
+  EXPECT_EQ(sheet->GetCard(0)->ContainingHands, Vesko::Utils::BitSet32(1u));
+
+  mark();
+  AIViriSheet::Evaluate(*game, *sheet, EAIStrategy::Example_Medium);
+  EXPECT_FALSE(reanalysed()) << "nothing changed";
+  sheet->GetHand(1).AddLack(Card(0));  // known already: no change
+  sheet->GetHand(2).AddResponse(GameCardSet());
+  sheet->GetHand(2).AddResponse(GameCardSet());  // the latest answer already
+  AIViriSheet::Evaluate(*game, *sheet, EAIStrategy::Example_Medium);
+  EXPECT_TRUE(reanalysed()) << "an answer was added";
+
+  struct Change {
+    const char* what;
+    std::function<void()> change;
+    EAIStrategy strategy;
+  };
+  const std::vector<Change> changes = {
+      {"a lack", [&] { sheet->GetHand(1).AddLack(Card(3)); }, EAIStrategy::Example_Medium},
+      {"a card held", [&] { sheet->GetHand(2).AddHas(Card(16)); }, EAIStrategy::Example_Medium},
+      {"an answer", [&] { sheet->GetHand(3).AddResponse(Cards({3, 9, 18})); }, EAIStrategy::Example_Medium},
+      {"another answer", [&] { sheet->GetHand(3).AddResponse(Cards({4, 10, 19})); }, EAIStrategy::Example_Medium},
+      {"an answer moved to the end", [&] { sheet->GetHand(3).AddResponse(Cards({3, 9, 18})); }, EAIStrategy::Example_Medium},
+      {"the envelope", [&] { sheet->GetHand(4).AddLack(Card(4)); }, EAIStrategy::Example_Medium},
+      {"the strategy", [] {}, EAIStrategy::Example_Hard},
+      {"the mode", [&] { game->ACTION_SetGameMode(Vesko::Data::EGameMode::Variant); }, EAIStrategy::Example_Hard},
+  };
+  for (const Change& c : changes) {
+    mark();
+    c.change();
+    AIViriSheet::Evaluate(*game, *sheet, c.strategy);
+    EXPECT_TRUE(reanalysed()) << c.what;
+    EXPECT_EQ(ScoresOf(*sheet), eager(c.strategy)) << c.what;
+  }
+  EXPECT_EQ(AIViriSheet::LateAnalyses(), late);
+
+  // Read after a change without an Evaluate: the analysis of the last one.
+  mark();
+  sheet->GetHand(1).AddResponse(Cards({5, 11, 20}));
+  EXPECT_FALSE(reanalysed());
+  // Asked for, then changed before it is read: analysed as the sheet is, logged.
+  Testing::LogCapture log;
+  AIViriSheet::Evaluate(*game, *sheet, EAIStrategy::Example_Hard);
+  sheet->GetHand(2).AddResponse(Cards({5, 11, 19}));
+  EXPECT_TRUE(reanalysed());
+  EXPECT_EQ(AIViriSheet::LateAnalyses(), late + 1);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The sheet of p0 changed after its last evaluation"));
+  EXPECT_EQ(ScoresOf(*sheet), eager(EAIStrategy::Example_Hard));
+}
+
+// Every change of what a hand knows gives the sheet a version it never had,
+// whatever hands change in what order; a copy has the original's version.
+TEST_F(AIViriSheetTest, TheFactsVersionNamesWhatTheSheetKnows) {
+  auto sheet = SheetOf(*game, 0);
+  std::map<std::uint64_t, std::string> seen;
+  const auto facts = [&] {
+    std::string text;
+    for (int h = 0; h < sheet->HandCount(); ++h) {
+      const auto& hand = sheet->GetHand(h);
+      text += std::to_string(hand.m_Has.Value()) + "/" + std::to_string(hand.m_Lacks.Value());
+      for (const GameCardSet response : hand.Responses) text += "," + std::to_string(response.Value());
+      text += ";";
+    }
+    return text;
+  };
+  seen[sheet->FactsVersion()] = facts();
+  Vesko::Utils::SeededRandom rng(11);
+  for (int step = 0; step < 3000; ++step) {
+    auto& hand = sheet->GetHand(rng.Next(sheet->HandCount()));
+    const GameCardSet cards = Cards({rng.Next(21), rng.Next(21), rng.Next(21)});
+    const std::uint64_t before = sheet->FactsVersion();
+    const std::string known = facts();
+    switch (rng.Next(3)) {
+      case 0: hand.AddLack(cards); break;
+      case 1: hand.AddHas(cards); break;
+      default: hand.AddResponse(cards); break;
+    }
+    if (facts() == known) {
+      EXPECT_EQ(sheet->FactsVersion(), before) << step;
+      continue;
+    }
+    const auto [it, fresh] = seen.emplace(sheet->FactsVersion(), facts());
+    ASSERT_TRUE(fresh) << "step " << step << " repeats an earlier version";
+    // Forget now and then, so that the hands fill up slowly.
+    if (rng.Next(8) == 0) sheet = SheetOf(*game, 0), seen[sheet->FactsVersion()] = facts();
+  }
+  const AIViriSheet copy = *sheet;
+  EXPECT_EQ(copy.FactsVersion(), sheet->FactsVersion());
+}
 
 TEST_F(AIViriSheetTest, HandSetTexts) {
   auto sheet = SheetOf(*game, 0);

@@ -8,12 +8,10 @@
 #include <iterator>
 #include <set>
 
-#include "app/AppController.h"
-#include "app/tasks/AppTaskController.h"
-#include "app/tasks/CleanCurrentGameTask.h"
-#include "app/tasks/LoadGameTask.h"
 #include "game/actions/ActionInvariantError.h"
 #include "game/events/GameFlowEventDispatchers.h"
+#include "game/host/IMatchShell.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/BoardPhaseLogic.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/logic/MatchTestSupport.h"
@@ -488,10 +486,22 @@ TEST_F(ActionPipelineTest, ReceivedIdsCarryTheActorNumberOfTheOrigin) {
 }
 
 TEST_F(ActionPipelineTest, AWholeGameStateReloadsOnlyWhenItDiffers) {
-  AppController app;
-  AppController::SetInstance(&app);
-  app.m_AppTaskController = std::make_shared<AppTaskController>();
+  // The shell's task runner, which takes the reload.
+  class ReloadingShell : public Host::IMatchShell {
+  public:
+    Host::EAppType AppType() const override { return Host::EAppType::MainBinary; }
+    void SetSceneLoading(bool) override {}
+    bool ReloadReceivedGame(Logic::GameContext& context, std::shared_ptr<Data::GameData> received) override {
+      reloads.push_back({&context, received});
+      return true;
+    }
+    bool LeaveMatchToCaseFileProgress(Logic::GameContext&) override { return false; }
+    std::vector<std::pair<Logic::GameContext*, std::shared_ptr<Data::GameData>>> reloads;
+  } shell;
   RoomMatch match;
+  Host::MatchServices services = Host::HeadlessServices();
+  services.Shell = &shell;
+  match.context.SetServices(services);
   match.Start();
   match.logic.RegisterAction(match.context, Received(50, 1), false);
   Testing::LogCapture log;
@@ -501,7 +511,7 @@ TEST_F(ActionPipelineTest, AWholeGameStateReloadsOnlyWhenItDiffers) {
   match.logic.Update(match.context);
   EXPECT_TRUE(log.Contains("ActionHistory received, but loading was not required, game was up to date"));
   EXPECT_EQ(match.context.GetGameDataPtr(), match.gameData);
-  EXPECT_TRUE(app.m_AppTaskController->QueuedTasks().empty());
+  EXPECT_TRUE(shell.reloads.empty());
 
   // One more action on the master: the received game replaces this one and is replayed.
   Data::GameData ahead = *match.gameData;
@@ -512,15 +522,20 @@ TEST_F(ActionPipelineTest, AWholeGameStateReloadsOnlyWhenItDiffers) {
   match.logic.Update(match.context);
   EXPECT_NE(match.context.GetGameDataPtr(), match.gameData);
   EXPECT_EQ(RootIds(match.context.GetGameData()->GameHistory()), (std::vector<int>{50, 51}));
-  const auto& tasks = app.m_AppTaskController->QueuedTasks();
-  ASSERT_EQ(tasks.size(), 2u);
-  const auto* clean = dynamic_cast<const CleanCurrentGameTask*>(tasks[0].get());
-  ASSERT_NE(clean, nullptr);
-  EXPECT_TRUE(clean->IsReconnect());
-  const auto* load = dynamic_cast<const LoadGameTask*>(tasks[1].get());
-  ASSERT_NE(load, nullptr);
-  EXPECT_EQ(load->GameData(), match.context.GetGameDataPtr());
-  AppController::SetInstance(nullptr);
+  ASSERT_EQ(shell.reloads.size(), 1u);
+  EXPECT_EQ(shell.reloads[0].first, &match.context);
+  EXPECT_EQ(shell.reloads[0].second, match.context.GetGameDataPtr());
+
+  // Without a task runner the reload is refused and logged; the state is taken all the same.
+  match.context.SetServices(Host::HeadlessServices());
+  Data::GameData further = *match.context.GetGameData();
+  auto another = Received(52, 3);
+  another->SetExecuted(true);
+  further.GameHistory().RegisterAction(another);
+  match.Receive(1, Data::WriteState(further));
+  match.logic.Update(match.context);
+  EXPECT_TRUE(log.Contains("No application task runner to reload the received game"));
+  EXPECT_EQ(RootIds(match.context.GetGameData()->GameHistory()), (std::vector<int>{50, 51, 52}));
 }
 
 TEST(LoadGameLogic, LoadingRequired) {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppController.h"
 #include "game/host/IGameView.h"
+#include "game/host/OfflineMatchNetwork.h"
 #include "game/host/LocalPlayNetworkHandler.h"
 #include "game/logic/MatchTestSupport.h"
 
@@ -16,7 +16,7 @@ using Logic::GameContext;
 
 class CountingView : public View::IGameView {
 public:
-  AppController::EAppType GetAppType() const override { return AppController::EAppType::MainBinary; }
+  Host::EAppType GetAppType() const override { return Host::EAppType::MainBinary; }
   std::shared_ptr<Feedback::IFeedback> OnLobbyCloseFeedback(Logic::GameContext&) override { return nullptr; }
   void SetContext(Logic::GameContext& context) override { contexts.push_back(&context); }
   std::vector<Logic::GameContext*> contexts;
@@ -35,7 +35,7 @@ TEST(GameContext, HandsItselfToTheViewAndTheLocalPlayLinkOnlyWhenGiven) {
   CountingLink link;
   Logic::GameLogic logic;
   Logic::SimulationTimeProvider clock;
-  VeskoMultiplayer multiplayer;
+  Host::OfflineMatchNetwork multiplayer;
   Events::EventDispatcherRegistry registry;
   {
     GameContext headless(gameData, nullptr, &logic, nullptr, nullptr, &clock, &multiplayer, store, &registry, nullptr,

@@ -27,6 +27,7 @@
 #include "game/host/DiceController.h"
 #include "game/host/EAppType.h"
 #include "game/host/IGameView.h"
+#include "game/host/OfflineMatchNetwork.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/MatchTestSupport.h"
@@ -39,7 +40,6 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ struct SinglePlayerMatch {
   Logic::GameLogic logic;
   TableView view;
   Logic::SimulationTimeProvider clock;
-  VeskoMultiplayer multiplayer;
+  Host::OfflineMatchNetwork multiplayer;
   Events::EventDispatcherRegistry registry;
   Logic::GameContext context;
 };

@@ -20,6 +20,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/host/IGameMessageValidator.h"
 #include "game/logic/BoardPhaseLogic.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -33,8 +34,8 @@
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "game/state/StateTestSupport.h"
+#include "game/support/LoopbackMatchNetwork.h"
 #include "game/utils/UPlayersTestSupport.h"
-#include "net/VeskoMultiplayer.h"
 #include "support/TestSupport.h"
 
 namespace MatchTesting {
@@ -291,7 +292,7 @@ struct Match {
   ScriptedGameLogic logic;
   Vesko::Feedback::FeedbackController feedback;
   Vesko::Logic::SimulationTimeProvider clock;
-  Vesko::VeskoMultiplayer multiplayer;
+  GameTesting::LoopbackMatchNetwork multiplayer;
   Vesko::Events::EventDispatcherRegistry registry;
   Vesko::Logic::GameContext context;
 };

@@ -10,8 +10,9 @@
 #include "game/actions/ActionAddLobbyPlayer.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/payloads/ThemeScrollEvent.h"
+#include "game/host/IInputActivity.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/MatchTestSupport.h"
-#include "ui/input/VeskoInputManager.h"
 
 namespace {
 
@@ -115,19 +116,21 @@ TEST(PhaseLogic, APlayerLeavingTheRoomHandsTheSeatToTheMastersComputer) {
   EXPECT_EQ(match.logic.GetPlayerLogic(std::string("bo"))->LogicType(), Logic::EPlayerLogicType::Remote);
 }
 
-class RecordingInput : public UI::Input::VeskoInputManager {
+class RecordingInput : public Host::IInputActivity {
 public:
-  void EnableActionMap(UI::Input::EInputActionMap) override { calls.push_back("enable"); }
-  void DisableActionMap(UI::Input::EInputActionMap) override { calls.push_back("disable"); }
+  void SetInGameControls(bool enabled) override { calls.push_back(enabled ? "enable" : "disable"); }
+  bool PlayerActedThisFrame() const override { return false; }
   Strings calls;
 };
 
 TEST(PhaseLogic, TheBoardSwitchesTheInGameInputMapExceptInASimulation) {
   RecordingInput input;
-  UI::Input::VeskoInputManager::Instance() = &input;
+  Host::MatchServices services = Host::HeadlessServices();
+  services.Input = &input;
   for (EGameType type : {EGameType::SinglePlayer, EGameType::Simulation}) {
     input.calls.clear();
     Match match(type);
+    match.context.SetServices(services);
     match.Start();
     match.logic.Exit(match.context);
     EXPECT_EQ(input.calls, type == EGameType::Simulation ? Strings{} : (Strings{"enable", "disable"}))
@@ -135,9 +138,9 @@ TEST(PhaseLogic, TheBoardSwitchesTheInGameInputMapExceptInASimulation) {
   }
   input.calls.clear();
   Match lobby(EGameType::SinglePlayer, EPhase::Lobby);
+  lobby.context.SetServices(services);
   lobby.Start();
   EXPECT_TRUE(input.calls.empty());
-  UI::Input::VeskoInputManager::Instance() = nullptr;
 }
 
 TEST(PhaseLogic, TheBoardTracksWhichActionsPresentationPlays) {

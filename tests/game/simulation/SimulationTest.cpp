@@ -18,6 +18,7 @@
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSuggest.h"
+#include "game/ai/AIViriSheet.h"
 #include "game/content/ContentTypes.h"
 #include "game/simulation/SimulationRunner.h"
 #include "game/state/CoinLedgerSupport.h"
@@ -47,9 +48,11 @@ Simulation::SimulationSettings Settings(int seats, EGameMode mode) {
 // match from ending fails at twice that, well before the tool's own limit.
 constexpr int kTestUpdateCap = 650;
 
+// With the finished state's text, which these tests compare.
 Simulation::MatchResult PlaySeed(int seats, EGameMode mode, int seed) {
   Simulation::RunOptions run;
   run.Seed = seed;
+  run.WriteFinalJson = true;
   run.MaxUpdates = kTestUpdateCap;
   return Simulation::Play(Settings(seats, mode), Simulation::LoadContent(), run);
 }
@@ -66,6 +69,7 @@ class SimulationModes : public ::testing::TestWithParam<ModeCase> {};
 // and every accusation names one card of each category.
 TEST_P(SimulationModes, SeededMatchesEndAndReplayToTheSameState) {
   const auto [mode, seats] = GetParam();
+  const std::uint64_t lateAnalyses = Vesko::AI::AIViriSheet::LateAnalyses();
   int paidQuestions = 0;
   for (int seed = 1; seed <= 12; ++seed) {
     const auto result = PlaySeed(seats, mode, seed);
@@ -89,6 +93,8 @@ TEST_P(SimulationModes, SeededMatchesEndAndReplayToTheSameState) {
         EXPECT_EQ(accuse->Accusation().Intersection(category.CardSet).GetNumCards(), 1) << "seed " << seed;
     }
   }
+  // Neither the match nor its replay read a sheet changed since its last Evaluate.
+  EXPECT_EQ(Vesko::AI::AIViriSheet::LateAnalyses(), lateAnalyses);
   if (mode == EGameMode::Variant) EXPECT_GT(paidQuestions, 0) << "the coins were never tried";
 }
 
@@ -231,6 +237,27 @@ TEST(Simulation, EverySeatPlaysThroughItsOwnComputerStates) {
   }
   EXPECT_TRUE(result.GameData->Ended());
   EXPECT_EQ(result.GameData->GameType(), Vesko::Data::EGameType::Simulation);
+}
+
+// A sheet's analysis is made when a decision reads it: that gives the
+// decisions of an analysis made at every Evaluate only if no sheet learns
+// something and is read before its next Evaluate. Every strategy, mode and
+// table size.
+TEST(Simulation, NoDecisionReadsASheetChangedSinceItsLastEvaluate) {
+  const std::uint64_t lateAnalyses = Vesko::AI::AIViriSheet::LateAnalyses();
+  int seed = 300;
+  for (const char* difficulty : {"Easy", "Normal", "Hard", Simulation::kHardVsEasyDifficulty}) {
+    for (const auto mode : {EGameMode::Classic, EGameMode::Variant, EGameMode::ViriCards}) {
+      auto settings = Settings(3 + seed % 4, mode);
+      settings.GameDifficulty = difficulty;
+      Simulation::RunOptions run;
+      run.Seed = seed++;
+      const auto result = Simulation::Play(settings, Simulation::LoadContent(), run);
+      EXPECT_TRUE(result.GameData->Ended()) << difficulty << " seed " << *run.Seed;
+      EXPECT_TRUE(result.FinalJson.empty()) << "written without being asked for";
+    }
+  }
+  EXPECT_EQ(Vesko::AI::AIViriSheet::LateAnalyses(), lateAnalyses);
 }
 
 TEST(Simulation, HardSeatsBeatEasySeatsInMixedMatches) {

@@ -11,7 +11,7 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/StateTestSupport.h"
-#include "net/VeskoMultiplayer.h"
+#include "game/support/LoopbackMatchNetwork.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -81,7 +81,7 @@ protected:
   std::shared_ptr<Vesko::Data::GameData> m_GameData;
   std::unique_ptr<Vesko::Logic::GameContext> m_Context;
   std::shared_ptr<RoomWithLocalPlayer> m_Room;
-  Vesko::VeskoMultiplayer m_Multiplayer;
+  GameTesting::LoopbackMatchNetwork m_Multiplayer;
   int m_LastChecked = 0;
 };
 

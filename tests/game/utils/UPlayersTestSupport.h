@@ -13,7 +13,7 @@
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
-#include "net/VeskoMultiplayer.h"
+#include "game/support/LoopbackMatchNetwork.h"
 
 namespace UPlayersTesting {
 
@@ -64,7 +64,7 @@ struct Match {
   Vesko::Logic::GameLogic gameLogic;
   Vesko::Logic::GameContext context;
   std::shared_ptr<FakeMultiplayerController> room = std::make_shared<FakeMultiplayerController>();
-  Vesko::VeskoMultiplayer multiplayer;
+  GameTesting::LoopbackMatchNetwork multiplayer;
 
   Vesko::Data::PlayerData& Player(const std::string& id) const;
 };

@@ -9,7 +9,7 @@ namespace Vesko::AI::SuggestionEvaluation {
 
 class DefaultSuggestionEvaluator : public ISuggestionEvaluator {
 public:
-  void Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet) const override;
+  void Evaluate(Data::EGameMode gameMode, AIViriSheet& viriSheet) const override;
 };
 
 }  // namespace Vesko::AI::SuggestionEvaluation

@@ -9,7 +9,7 @@ namespace Vesko::AI::SuggestionEvaluation {
 
 class ReduceAlreadyMadeSuggestionEvaluator : public ISuggestionEvaluator {
 public:
-  void Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet) const override;
+  void Evaluate(Data::EGameMode gameMode, AIViriSheet& viriSheet) const override;
 
   // No parameter sets it, so those scores become 0.
   float MultiplierForSelfMadeSuggestion = 0.0f;

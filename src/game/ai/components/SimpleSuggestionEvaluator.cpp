@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxCards = 32;
 }  // namespace
 
-void SimpleSuggestionEvaluator::Evaluate(const Data::GameData& /*gameData*/, AIViriSheet& viriSheet) const {
+void SimpleSuggestionEvaluator::Evaluate(Data::EGameMode /*gameMode*/, AIViriSheet& viriSheet) const {
   const int handCount = viriSheet.HandCount();
   const int numCards = viriSheet.NumCards();
   if (numCards > kMaxCards) {

@@ -8,7 +8,7 @@ namespace Vesko::AI::SuggestionEvaluation {
 
 class SimpleSuggestionEvaluator : public ISuggestionEvaluator {
 public:
-  void Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet) const override;
+  void Evaluate(Data::EGameMode gameMode, AIViriSheet& viriSheet) const override;
 };
 
 }  // namespace Vesko::AI::SuggestionEvaluation

@@ -51,6 +51,7 @@ TEST_F(EstimatorsTest, ReachabilityFallsWithEveryOpenSeatAndStopsBehindAHolder) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto s = SheetOf(*game, 0);
+    s->SetBreakdownsRecorded(true);
     s->GetHand(3).AddHas(Card(kCard));
     if (c.lackingSeat >= 0) s->GetHand(c.lackingSeat).AddLack(Card(kCard));
     Prepare(*s);
@@ -98,6 +99,7 @@ TEST_F(EstimatorsTest, CardNumUnknownHandsSpreadsAnUnlocatedCardOverItsPossibleH
   // Possible in seats 1 and 3 and the envelope: 3 of 5 hands.
   for (int hand : {0, 2}) sheet->GetHand(hand).AddLack(Card(kCard));
   // Card 17 is located: no factor anywhere.
+  sheet->SetBreakdownsRecorded(true);
   sheet->GetHand(1).AddHas(Card(17));
   Prepare(*sheet);
   CardNumUnknownHandsOutcomeEstimator(1.0f).Estimate(*sheet);

@@ -1,5 +1,7 @@
 // Suggestion scores from hand-set reachability and expected utilities.
 
+#include <algorithm>
+
 #include "ComponentTestSupport.h"
 #include "game/ai/components/DefaultSuggestionEvaluator.h"
 #include "game/ai/components/ReduceAlreadyMadeSuggestionEvaluator.h"
@@ -50,12 +52,12 @@ TEST_F(SuggestionEvaluatorsTest, DefaultWeighsHandsByTheLowestReachabilitySoFarI
   // Every hand's expected utility per card is 2 (utility 1 x probability 1, both outcomes).
   SetReach(3, s, 0.0f);
   SetReach(4, s, 0.5f);
-  DefaultSuggestionEvaluator().Evaluate(*game, *sheet);
+  DefaultSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
   // Weights 1 (seat 1), 1 (seat 2), 0 (seat 3) and 0 for the envelope: only seats 1 and 2 count.
   EXPECT_FLOAT_EQ(Entry(2, 3, 4).Score, 2 * 3 * 2.0f);
 
   game->ACTION_SetGameMode(EGameMode::Variant);
-  DefaultSuggestionEvaluator().Evaluate(*game, *sheet);
+  DefaultSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
   // Every other seat and the envelope with weight 1.
   EXPECT_FLOAT_EQ(Entry(2, 3, 4).Score, 4 * 3 * 2.0f);
 }
@@ -64,7 +66,7 @@ TEST_F(SuggestionEvaluatorsTest, DefaultWeightOfTheNextSeatIsItsOwnLowestReachab
   sheet->GetHand(1).AddReachability(9, nullptr, 0.5f);
   sheet->GetHand(1).AddReachability(16, nullptr, 0.25f);
   sheet->GetHand(2).AddReachability(2, nullptr, 0.8f);  // above the running minimum: no effect
-  DefaultSuggestionEvaluator().Evaluate(*game, *sheet);
+  DefaultSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
   EXPECT_FLOAT_EQ(Entry(2, 3, 4).Score, 4 * 0.25f * 3 * 2.0f);
 }
 
@@ -77,19 +79,41 @@ TEST_F(SuggestionEvaluatorsTest, SimpleTakesEachCardsBestHandAndNeverBelowZero) 
     SetUtility(hand, 9, -1.0f);
     SetUtility(hand, 16, -1.0f);
   }
-  SimpleSuggestionEvaluator().Evaluate(*game, *sheet);
+  SimpleSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
   // Card 2's other hands give 2 at reachability 1: max(2, 3) = 3.
   EXPECT_FLOAT_EQ(Entry(2, 3, 4).Score, 3.0f);
 }
 
+// The answered suggestions are looked up where the sheet's list keeps them,
+// and searched for in a list a picker has reordered: the same scores.
 TEST_F(SuggestionEvaluatorsTest, ReduceHalvesAnsweredByOthersAndZeroesAnsweredByTheOwner) {
-  for (auto& entry : sheet->Suggestions()) entry.Score = 4.0f;
-  sheet->GetHand(2).AddResponse(Entry(1, 1, 1).Suggestion);
-  sheet->GetHand(0).AddResponse(Entry(2, 2, 2).Suggestion);
-  ReduceAlreadyMadeSuggestionEvaluator().Evaluate(*game, *sheet);
-  EXPECT_FLOAT_EQ(Entry(1, 1, 1).Score, 2.0f);
-  EXPECT_FLOAT_EQ(Entry(2, 2, 2).Score, 0.0f);
-  EXPECT_FLOAT_EQ(Entry(3, 3, 3).Score, 4.0f);
+  const GameCardSet byTwo = Entry(1, 1, 1).Suggestion, byThree = Entry(4, 0, 2).Suggestion;
+  const GameCardSet byOwner = Entry(2, 2, 2).Suggestion, open = Entry(3, 3, 3).Suggestion;
+  sheet->GetHand(2).AddResponse(byTwo);
+  sheet->GetHand(3).AddResponse(byTwo);
+  sheet->GetHand(3).AddResponse(byThree);
+  sheet->GetHand(0).AddResponse(byOwner);
+  sheet->GetHand(1).AddResponse(byOwner);
+  const auto scoreOf = [&](GameCardSet suggestion) {
+    for (const auto& entry : sheet->Suggestions())
+      if (entry.Suggestion == suggestion) return entry.Score;
+    return -1.0f;
+  };
+  const auto expectScores = [&](const char* list) {
+    SCOPED_TRACE(list);
+    for (auto& entry : sheet->Suggestions()) entry.Score = 4.0f;
+    ReduceAlreadyMadeSuggestionEvaluator().Evaluate(game->GameMode(), *sheet);
+    EXPECT_FLOAT_EQ(scoreOf(byTwo), 2.0f);
+    EXPECT_FLOAT_EQ(scoreOf(byThree), 2.0f);
+    EXPECT_FLOAT_EQ(scoreOf(byOwner), 0.0f);
+    EXPECT_FLOAT_EQ(scoreOf(open), 4.0f);
+    int reduced = 0;
+    for (const auto& entry : sheet->Suggestions()) reduced += entry.Score != 4.0f;
+    EXPECT_EQ(reduced, 3);
+  };
+  expectScores("as built");
+  std::reverse(sheet->Suggestions().begin(), sheet->Suggestions().end());
+  expectScores("reordered");
 }
 
 }  // namespace

@@ -3,14 +3,13 @@
 // logic, seat controllers and master client: a clock the test moves, an
 // optional room (a fake multiplayer controller that remembers what the
 // master did to it, with a server clock of its own that the match then
-// follows, as room matches do) and a platform that records the friend-lobby
-// calls and what it was asked to share.
+// follows, as room matches do) and the device's platform services, which
+// record the friend-lobby calls and what they were asked to share.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
 #include "app/platforms/LinuxPlatform.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
@@ -20,8 +19,11 @@
 #include "game/content/VeskoDataStore.h"
 #include "engine/core/Random.h"
 #include "game/actions/ActionCreateLobby.h"
+#include "game/actions/ReceiveValidator.h"
 #include "game/actions/ActionTypes.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/host/IPlatformServices.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/ITimeProvider.h"
@@ -31,8 +33,8 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateTestSupport.h"
+#include "game/support/LoopbackMatchNetwork.h"
 #include "game/utils/UPlayersTestSupport.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace LobbyTesting {
 
@@ -80,19 +82,42 @@ public:
   double syncedTime = 5000.0;
 };
 
-class RecordingPlatform : public Vesko::Platforms::LinuxPlatform {
+// A desktop platform with no signed-in user (its user id is empty) that
+// records the native friend lobby's calls and the share sheet in calls, the
+// friend lobbies it joined in joins and the players it met in met.
+class RecordingPlatform : public Vesko::Host::IPlatformServices {
 public:
-  void LockNativeFriendLobby(int playerCount, int maxPlayers) override {
-    calls.push_back("lock " + std::to_string(playerCount) + "/" + std::to_string(maxPlayers));
+  std::optional<std::string> UserId() const override { return std::string(); }
+  void MetPlayer(const std::string& devicePlatform, const std::string& accountId) override {
+    met.push_back(devicePlatform + " " + accountId);
   }
-  void UnlockNativeFriendLobby(int playerCount, int maxPlayers) override {
-    calls.push_back("unlock " + std::to_string(playerCount) + "/" + std::to_string(maxPlayers));
-  }
-  void CreateNativeFriendLobby(const std::string& roomCode, int maxPlayers, Qzt::Platforms::Platform::ObjectCallback, Qzt::Platforms::Platform::ErrorCallback) override {
+  void CreateFriendLobby(const std::string& roomCode, int maxPlayers) override {
     calls.push_back("create " + roomCode + " " + std::to_string(maxPlayers));
   }
-  void ShowShareSheet(const std::string& text) override { calls.push_back("share " + text); }
+  void JoinFriendLobby(const std::string& platformSessionId, int playerCount, int maxPlayers) override {
+    joins.push_back(platformSessionId + " " + std::to_string(playerCount) + "/" + std::to_string(maxPlayers));
+  }
+  void SetFriendLobbyLocked(bool locked, int members, int seats) override {
+    calls.push_back((locked ? "lock " : "unlock ") + std::to_string(members) + "/" + std::to_string(seats));
+  }
+  bool ShowShareSheet(const std::string& text) override {
+    calls.push_back("share " + text);
+    return true;
+  }
   std::vector<std::string> calls;
+  std::vector<std::string> joins;
+  std::vector<std::string> met;
+};
+
+// The lobby seat's share button still asks the process's platform binding:
+// installed for the match, it hands the text to the device's recording.
+class SharingPlatform : public Vesko::Platforms::LinuxPlatform {
+public:
+  explicit SharingPlatform(RecordingPlatform& recording) : m_Recording(recording) {}
+  void ShowShareSheet(const std::string& text) override { m_Recording.ShowShareSheet(text); }
+
+private:
+  RecordingPlatform& m_Recording;
 };
 
 // Keeps what is registered instead of running it.
@@ -120,9 +145,10 @@ struct LobbyMatch {
     // Other suites load strategy tables of their own; the lobby needs the
     // built content's thinking times and personas.
     UPlayersTesting::UseBuiltContentStrategies(true);
-    auto owned = std::make_unique<RecordingPlatform>();
-    platform = owned.get();
-    Qzt::Platforms::Platform::ResetForTests(std::move(owned));
+    Vesko::Host::MatchServices services = Vesko::Host::HeadlessServices();
+    services.Platform = platform;
+    context.SetServices(services);
+    Qzt::Platforms::Platform::ResetForTests(std::make_unique<SharingPlatform>(*platform));
     Engine::Time::ResetForTests();
   }
   ~LobbyMatch() {
@@ -138,7 +164,6 @@ struct LobbyMatch {
     room->localPlayer->IsLocal = true;
     room->localPlayer->IsMasterClient = master;
     multiplayer.SetController(room);
-    multiplayer.SetLocal(false);
     serverClock = std::make_unique<Vesko::Logic::MultiplayerTimeProvider>(room);
     context.SetTimeProvider(serverClock.get());
   }
@@ -189,12 +214,14 @@ struct LobbyMatch {
   std::shared_ptr<Vesko::LocalGameData> localGameData;
   Vesko::Logic::GameLogic logic;
   TestClock clock;
-  Vesko::VeskoMultiplayer multiplayer;
+  RecordingPlatform recordingPlatform;
+  RecordingPlatform* platform = &recordingPlatform;
+  // Peers' messages pass the game's receive checks, as on a real device.
+  GameTesting::LoopbackMatchNetwork multiplayer{std::make_shared<Vesko::Action::ReceiveValidator>()};
   Vesko::Events::EventDispatcherRegistry registry;
   Vesko::Logic::GameContext context;
   std::shared_ptr<RoomController> room = std::make_shared<RoomController>();
   std::unique_ptr<Vesko::Logic::MultiplayerTimeProvider> serverClock;
-  RecordingPlatform* platform = nullptr;
 };
 
 }  // namespace LobbyTesting

@@ -11,6 +11,7 @@
 #include "game/logic/LobbyPhaseLogic.h"
 #include "game/logic/MasterClientLobbyLogic.h"
 #include "game/logic/master/LobbyMatchSupport.h"
+#include "game/support/NamedLocalProfile.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -212,8 +213,10 @@ struct LocalPlayLobby {
   };
   explicit LocalPlayLobby(const std::vector<Phone>& phones, int seed = 7) {
     match.JoinRoom();
-    match.room->localPlayer->CustomProperties["Vesko.Data.EPlayerNetworkType"] = std::string("Spectator");
-    match.room->localPlayer->CustomProperties["spectatorName"] = std::string("Ana");
+    // The lobby's creation names this device's room player after the account.
+    Vesko::Host::MatchServices services = match.context.Services();
+    services.Profile = &mainScreen;
+    match.context.SetServices(services);
     match.Create(EGameType::LocalPlay, 4, false, seed);
     std::vector<std::shared_ptr<Vesko::Data::PlayerData>> seats;
     int actor = 2;
@@ -230,6 +233,7 @@ struct LocalPlayLobby {
     match.Data().ACTION_SetPlayers(seats);
   }
   bool Platform(const std::string& id) const { return match.Data().GetPlayerById(id)->LocalPlayPlatformPlayer(); }
+  GameTesting::NamedLocalProfile mainScreen{"Ana"};
   LobbyMatch match;
 };
 

@@ -9,6 +9,7 @@
 #include "game/actions/ActionTypes.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/host/OfflineMatchNetwork.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/logic/SimulationTimeProvider.h"
@@ -17,7 +18,6 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/StateTypes.h"
 #include "game/state/avatar/AvatarTypes.h"
-#include "net/VeskoMultiplayer.h"
 
 namespace ReplayTesting {
 
@@ -48,7 +48,7 @@ struct LoadingDevice {
   Vesko::Logic::LoadGameLogic logic;
   Vesko::Feedback::FeedbackController feedback;
   Vesko::Logic::SimulationTimeProvider clock;
-  Vesko::VeskoMultiplayer multiplayer;
+  Vesko::Host::OfflineMatchNetwork multiplayer;
   Vesko::Events::EventDispatcherRegistry registry;
   Vesko::Logic::GameContext context;
   int frames = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Cross-play and room helpers of the game's static helper U: whether
-// cross-play is on, which numeric codes private rooms use, what the
+// The front end's cross-play and room helpers (in the helper namespace U):
+// whether cross-play is on, which numeric codes private rooms use, what the
 // platforms are called, which icon shows beside a seat, and a dump of the
 // current room for the log.
 //

@@ -1,4 +1,4 @@
-#include "game/utils/UPlayersRooms.h"
+#include "frontend/rooms/UPlayersRooms.h"
 
 #include <charconv>
 

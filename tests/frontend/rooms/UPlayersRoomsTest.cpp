@@ -1,8 +1,7 @@
-#include "game/utils/UPlayersRooms.h"
+#include "frontend/rooms/UPlayersRooms.h"
 
 #include <gtest/gtest.h>
 
-#include "UPlayersTestSupport.h"
 #include "app/AppController.h"
 #include "app/platforms/LinuxPlatform.h"
 #include "core/logging/M.h"
@@ -11,6 +10,8 @@
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Random.h"
+#include "game/utils/UPlayersTestSupport.h"
+#include "net/VeskoMultiplayer.h"
 #include "support/TestSupport.h"
 
 namespace Vesko {
@@ -234,7 +235,7 @@ TEST(UPlayersRoomDumpTest, TheDumpLogsTheCurrentRoomOrWhyNot) {
   }
   AppController app;
   AppController::SetInstance(&app);
-  app.m_Multiplayer = std::make_shared<VeskoMultiplayer>();
+  app.m_Multiplayer = std::make_shared<VeskoMultiplayer>(nullptr);  // receives nothing here
   auto room = std::make_shared<UPlayersTesting::FakeMultiplayerController>();
   app.m_Multiplayer->SetController(room);
   {
