@@ -6,8 +6,7 @@
 // the shell, so its adapter (frontend/host/FrontEndServices) comes from the
 // program that builds both and outlives this.
 //
-// The shell and platform adapters are not built yet; until they are, those
-// members (and the presentation services) keep the headless answers.
+// The presentation services have no adapter yet and keep the headless answers.
 
 #include <memory>
 
@@ -18,6 +17,8 @@ namespace Vesko {
 class AppController;
 class AppAnalytics;
 class AppLocalProfile;
+class AppMatchShell;
+class AppPlatformServices;
 namespace UI {
 class UiInputActivity;
 class UiMenus;
@@ -25,7 +26,7 @@ class UiMenus;
 
 class AppMatchServices {
 public:
-  AppMatchServices(const AppController& app, Host::IFrontEnd& frontEnd);
+  AppMatchServices(AppController& app, Host::IFrontEnd& frontEnd);
   ~AppMatchServices();
   AppMatchServices(const AppMatchServices&) = delete;
   AppMatchServices& operator=(const AppMatchServices&) = delete;
@@ -33,6 +34,8 @@ public:
   const Host::MatchServices& Services() const { return m_Services; }
 
 private:
+  std::unique_ptr<AppMatchShell> m_Shell;
+  std::unique_ptr<AppPlatformServices> m_Platform;
   std::unique_ptr<AppLocalProfile> m_Profile;
   std::unique_ptr<AppAnalytics> m_Analytics;
   std::unique_ptr<UI::UiMenus> m_Menus;

@@ -9,6 +9,8 @@
 #include "../AppTestSupport.h"
 #include "app/AppController.h"
 #include "app/VeskoAnalytics.h"
+#include "app/host/AppMatchShell.h"
+#include "app/host/AppPlatformServices.h"
 #include "app/settings/SettingsController.h"
 #include "core/analytics/AnalyticsEvent.h"
 #include "core/storage/PersistentStorage.h"
@@ -63,14 +65,14 @@ protected:
   AppMatchServices services{app, Vesko::Host::HeadlessFrontEnd()};
 };
 
-TEST_F(AppMatchServicesTest, TheMembersNotBuiltYetAreTheHeadlessOnes) {
+TEST_F(AppMatchServicesTest, EachMemberIsTheApplicationsAdapterAndPresentationStaysHeadless) {
   const Vesko::Host::MatchServices& s = services.Services();
   const Vesko::Host::MatchServices& headless = Vesko::Host::HeadlessServices();
-  EXPECT_EQ(s.Shell, headless.Shell);
-  EXPECT_EQ(s.Platform, headless.Platform);
   EXPECT_EQ(s.Presentation, headless.Presentation);
   EXPECT_NE(dynamic_cast<Vesko::UI::UiMenus*>(s.Menus), nullptr);
   EXPECT_NE(dynamic_cast<Vesko::UI::UiInputActivity*>(s.Input), nullptr);
+  EXPECT_NE(dynamic_cast<Vesko::AppMatchShell*>(s.Shell), nullptr);
+  EXPECT_NE(dynamic_cast<Vesko::AppPlatformServices*>(s.Platform), nullptr);
   EXPECT_NE(s.Profile, headless.Profile);
   EXPECT_NE(s.Analytics, headless.Analytics);
   EXPECT_EQ(s.FrontEnd, &Vesko::Host::HeadlessFrontEnd()) << "the one it was given";
