@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/services/AvatarPictures.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
 #include "core/storage/FilePersistentStorage.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   using QztLogger::M;
   Engine::Application::SetCommandLine(argc, argv);
   M::Init();
+  // Pictures that arrive with a peer's avatar are fetched as it is read.
+  Vesko::AvatarPictures::Install();
 
   // Desktop start-up options.
   std::string overridePath;

@@ -25,6 +25,8 @@ AppController* AppController::Instance() { return s_Instance; }
 
 void AppController::SetInstance(AppController* controller) { s_Instance = controller; }
 
+const Host::IVanityRules* AppController::VanityRules() const { return m_VanityController.get(); }
+
 void AppController::LoadGame(std::shared_ptr<Data::GameData> /*gameData*/,
                              std::shared_ptr<LocalGameData> /*localGameData*/,
                              std::shared_ptr<Data::LoadGameOptions> /*options*/) {

@@ -13,6 +13,9 @@
 namespace Vesko::DataStore {
 class VeskoDataStore;
 }
+namespace Vesko::Host {
+class IVanityRules;
+}
 namespace Vesko::Data {
 class GameData;
 class LoadGameOptions;
@@ -53,6 +56,9 @@ public:
   bool m_IsCrossPlayAllowed = true;
   // Linux builds take the mobile edition's behaviour.
   DataStore::EPlatformType PlatformType = DataStore::EPlatformType::Mobile;
+
+  // The cosmetics controller's rules; null while there is none.
+  const Host::IVanityRules* VanityRules() const;
 
   // Starts the loader on a saved match; the shell's game controller does the work.
   virtual void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/host/DisplayNameResolver.h"
+#include "game/state/avatar/EquippedAvatar.h"
 
 namespace Qzt::Avatar {
 class AvatarProvider;
@@ -23,17 +24,21 @@ public:
   static constexpr const char* kLogChannel = "User";
   static constexpr const char* kCustomUserNameKey = Host::kCustomUserNameKey;
   static constexpr const char* kGeneratedUserNameKey = Host::kGeneratedUserNameKey;
-  static constexpr const char* kEquippedAvatarProviderKey = "vz2_equipped_avatar_provider";
+  static constexpr const char* kEquippedAvatarProviderKey = Data::kEquippedAvatarProviderKey;
   static constexpr int kMaxNameGenerationAttempts = Host::kMaxNameGenerationAttempts;
 
-  // Host::ResolveDisplayName with this device's platform.
-  static std::string GetDisplayName(const DataStore::VeskoDataStore& dataStore);
+  // Host::ResolveDisplayName; the platform's part of the name comes from
+  // the caller (the application's profile passes its platform's), none
+  // without one.
+  static std::string GetDisplayName(const DataStore::VeskoDataStore& dataStore,
+                                    const Host::PlatformNames* platform = nullptr);
   static void SetCustomDisplayName(const std::string& name);
 
   // The stored provider, or the vanity-item provider of "BaseAvatar".
   static std::shared_ptr<Qzt::Avatar::AvatarProvider> GetEquippedAvatarProvider();
-  // Fills the provider's extra data, then stores it (and saves).
-  static void SetEquippedAvatarProvider(Qzt::Avatar::AvatarProvider& provider);
+  // Stores the provider (and saves); the application fills its extra data
+  // first (AvatarPictures::CacheExtraData).
+  static void SetEquippedAvatarProvider(const Qzt::Avatar::AvatarProvider& provider);
 };
 
 }  // namespace Vesko

@@ -1,7 +1,5 @@
 #include "progression/VanityController.h"
 
-#include <stdexcept>
-
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "game/content/VeskoDataStore.h"
@@ -22,14 +20,7 @@ bool HasParameterCount(const Data::VanityItem& item, std::size_t expected, const
 }  // namespace
 
 std::string VanityController::GetStorageKeyForType(DataStore::EVanityItemType type) {
-  switch (type) {
-    case DataStore::EVanityItemType::Avatar: return "equipped_vanity_avatar_icon";
-    case DataStore::EVanityItemType::CardBack: return "equipped_vanity_card_back";
-    case DataStore::EVanityItemType::ViriSheetStyle: return "equipped_vanity_viri_sheet";
-    case DataStore::EVanityItemType::Dice: return "equipped_vanity_dice_skin";
-  }
-  throw std::invalid_argument("VanityController.GetStorageKeyForType: unknown vanity item type " +
-                              std::to_string(static_cast<int>(type)));
+  return DataStore::VanityStorageKey(type);
 }
 
 bool VanityController::CanBeEquipped(const Data::VanityItem& vanityItem) const {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/content/EVanityItemType.h"
+#include "game/host/IVanityRules.h"
 
 namespace Vesko::Data {
 class VanityItem;
@@ -20,14 +21,14 @@ class VeskoDataStore;
 
 namespace Vesko {
 
-class VanityController {
+class VanityController : public Host::IVanityRules {
 public:
   static constexpr const char* kLogChannel = "VanityController";
 
   // Without a content database only the storage keys and unlock rules work.
   explicit VanityController(std::shared_ptr<const DataStore::VeskoDataStore> dataStore = nullptr)
       : m_DataStore(std::move(dataStore)) {}
-  virtual ~VanityController() = default;
+  ~VanityController() override = default;
 
   void SetDataStore(std::shared_ptr<const DataStore::VeskoDataStore> dataStore) { m_DataStore = std::move(dataStore); }
 
@@ -47,9 +48,9 @@ public:
 
   // True unless the item is still locked by case-file progress. A case-file
   // reward whose parameter list has the wrong length is logged and locked.
-  virtual bool CanBeEquipped(const Data::VanityItem& vanityItem) const;
+  bool CanBeEquipped(const Data::VanityItem& vanityItem) const override;
   // True while a page-completion reward is still locked.
-  virtual bool IsLockedByCaseFile(const Data::VanityItem& item) const;
+  bool IsLockedByCaseFile(const Data::VanityItem& item) const override;
 
 protected:
   // Progress questions the progression subsystem answers; locked until then.

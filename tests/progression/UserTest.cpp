@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../app/AppTestSupport.h"
 #include "app/AppController.h"
-#include "app/services/AvatarTypes.h"
-#include "app/services/PlatformAvatarProvider.h"
-#include "app/services/VanityItemAvatarProvider.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
@@ -17,13 +13,15 @@
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/PlayerCustomisationData.h"
+#include "game/state/avatar/AvatarTypes.h"
+#include "game/state/avatar/PlatformAvatarProvider.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "progression/User.h"
 #include "progression/VanityController.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-using Qzt::Platforms::Platform;
 using Qzt::Storage::PersistentStorage;
 using Vesko::User;
 using Vesko::DataStore::EVanityItemType;
@@ -46,12 +44,8 @@ protected:
     Vesko::RegisterAvatarTypes();
     Engine::Prefs::DeleteAll();
     PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
-    auto scripted = std::make_unique<AppTesting::ScriptedPlatform>();
-    platform = scripted.get();
-    Platform::ResetForTests(std::move(scripted));
   }
   void TearDown() override {
-    Platform::ResetForTests();
     PersistentStorage::Init(nullptr);
     Vesko::AppController::SetInstance(nullptr);
   }
@@ -67,37 +61,55 @@ protected:
 
   static std::shared_ptr<VeskoDataStore> s_Store;
   static bool s_Loaded;
-  AppTesting::ScriptedPlatform* platform = nullptr;
+};
+
+// A platform's part of the name whose answers a test sets: the first
+// changedNames names it is asked about come back "cleaned".
+struct ScriptedNames {
+  std::string displayName;
+  int changedNames = 0;
+  int profanityCalls = 0;
+  Vesko::Host::PlatformNames Names() {
+    return {[this] { return displayName; }, [] { return std::string("user-1"); },
+            [this](const std::string& name, const std::string&) {
+              return profanityCalls++ < changedNames ? std::string("***") : name;
+            }};
+  }
 };
 std::shared_ptr<VeskoDataStore> UserTest::s_Store;
 bool UserTest::s_Loaded = false;
 
 TEST_F(UserTest, DisplayNameOrder) {
-  platform->displayName = "PlatformName";
-  EXPECT_EQ(User::GetDisplayName(*s_Store), "PlatformName");
+  ScriptedNames platform;
+  const Vesko::Host::PlatformNames names = platform.Names();
+  platform.displayName = "PlatformName";
+  EXPECT_EQ(User::GetDisplayName(*s_Store, &names), "PlatformName");
   User::SetCustomDisplayName("Chosen");
-  EXPECT_EQ(User::GetDisplayName(*s_Store), "Chosen");
+  EXPECT_EQ(User::GetDisplayName(*s_Store, &names), "Chosen");
 
   PersistentStorage::DeleteKey(User::kCustomUserNameKey);
-  platform->displayName.clear();
+  platform.displayName.clear();
   PersistentStorage::SetString(User::kGeneratedUserNameKey, "Stored Generated");
-  EXPECT_EQ(User::GetDisplayName(*s_Store), "Stored Generated");
+  EXPECT_EQ(User::GetDisplayName(*s_Store, &names), "Stored Generated");
+  EXPECT_EQ(User::GetDisplayName(*s_Store), "Stored Generated") << "without a platform";
 }
 
 TEST_F(UserTest, AGeneratedNameIsRegeneratedWhileTheFilterChangesItAndThenStored) {
-  platform->changedNames = 3;
-  const std::string name = User::GetDisplayName(*s_Store);
+  ScriptedNames platform;
+  const Vesko::Host::PlatformNames names = platform.Names();
+  platform.changedNames = 3;
+  const std::string name = User::GetDisplayName(*s_Store, &names);
   EXPECT_FALSE(name.empty());
-  EXPECT_EQ(platform->profanityCalls, 4);
+  EXPECT_EQ(platform.profanityCalls, 4);
   EXPECT_EQ(PersistentStorage::GetString(User::kGeneratedUserNameKey), name);
-  EXPECT_EQ(User::GetDisplayName(*s_Store), name) << "the stored name is used from then on";
-  EXPECT_EQ(platform->profanityCalls, 4);
+  EXPECT_EQ(User::GetDisplayName(*s_Store, &names), name) << "the stored name is used from then on";
+  EXPECT_EQ(platform.profanityCalls, 4);
 
   PersistentStorage::DeleteKey(User::kGeneratedUserNameKey);
-  platform->profanityCalls = 0;
-  platform->changedNames = 1000;
-  EXPECT_FALSE(User::GetDisplayName(*s_Store).empty());
-  EXPECT_EQ(platform->profanityCalls, User::kMaxNameGenerationAttempts - 1) << "bounded";
+  platform.profanityCalls = 0;
+  platform.changedNames = 1000;
+  EXPECT_FALSE(User::GetDisplayName(*s_Store, &names).empty());
+  EXPECT_EQ(platform.profanityCalls, User::kMaxNameGenerationAttempts - 1) << "bounded";
 }
 
 TEST_F(UserTest, EquippedAvatarProviderIsStoredWithItsKindAndFallsBackToTheBaseAvatar) {
@@ -105,13 +117,13 @@ TEST_F(UserTest, EquippedAvatarProviderIsStoredWithItsKindAndFallsBackToTheBaseA
   ASSERT_NE(fallback, nullptr);
   EXPECT_TRUE(*fallback == Vesko::VanityItemAvatarProvider("BaseAvatar"));
 
-  platform->avatarUrls["me"] = "https://avatars.example/me.png";
   Vesko::PlatformAvatarProvider mine("me");
+  mine.SetExtraData("https://avatars.example/me.png");
   User::SetEquippedAvatarProvider(mine);
   auto stored = User::GetEquippedAvatarProvider();
   ASSERT_NE(stored, nullptr);
   EXPECT_TRUE(*stored == mine);
-  EXPECT_EQ(stored->ExtraData(), "https://avatars.example/me.png") << "extra data filled before storing";
+  EXPECT_EQ(stored->ExtraData(), "https://avatars.example/me.png") << "stored with its extra data";
 
   Testing::LogCapture log;
   PersistentStorage::SetString(User::kEquippedAvatarProviderKey, "{broken");

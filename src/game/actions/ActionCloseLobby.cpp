@@ -1,7 +1,5 @@
 #include "game/actions/ActionCloseLobby.h"
 
-#include "app/AppController.h"
-#include "app/GameController.h"
 #include "core/logging/M.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/content/Theme.h"
@@ -9,6 +7,8 @@
 #include "game/feedback/FeedbackDebug.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/host/IGameView.h"
+#include "game/host/IMatchShell.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -36,8 +36,8 @@ void ActionCloseLobby::Do(Data::GameData& gameData, const DataStore::VeskoDataSt
 }
 
 std::shared_ptr<Feedback::IFeedback> ActionCloseLobby::CreateFeedback(Logic::GameContext& gameContext) {
-  const AppController* app = AppController::Instance();
-  if (!app || app->m_AppType == AppController::EAppType::MainBinary) GameController::SetSceneLoading(true);
+  Host::IMatchShell& shell = *gameContext.Services().Shell;
+  if (shell.AppType() == Host::EAppType::MainBinary) shell.SetSceneLoading(true);
   auto steps = std::make_shared<Feedback::SequentialFeedback>();
   steps->Add(std::make_shared<Feedback::FeedbackDebug>(ToString()));
   if (View::IGameView* view = gameContext.GetGameView()) {

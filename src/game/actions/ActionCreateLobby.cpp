@@ -124,8 +124,7 @@ void ActionCreateLobby::_CreateComputerSeats(const Data::GameData& gameData,
   std::vector<std::string> colours;
   for (const auto& [colour, suspects] : byColour) colours.push_back(colour);
 
-  const VanityController* vanity =
-      AppController::Instance() ? AppController::Instance()->m_VanityController.get() : nullptr;
+  const Host::IVanityRules* vanity = AppController::Instance() ? AppController::Instance()->VanityRules() : nullptr;
   for (int k = 0; k < n - 1; ++k) {
     if (k >= static_cast<int>(colours.size())) {
       M::LogError(kLogChannel, "Not enough suspect colours for computer seat " + std::to_string(k + 1));

@@ -2,14 +2,16 @@
 
 #include <cmath>
 
-#include "app/VeskoAnalytics.h"
-#include "frontend/FrontendController.h"
+#include "core/analytics/AnalyticsEvent.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
 #include "game/feedback/FeedbackDebug.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/feedback/ServiceSteps.h"
+#include "game/host/IAnalyticsSink.h"
+#include "game/host/IFrontEnd.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/ITimeProvider.h"
 #include "game/state/GameData.h"
@@ -38,7 +40,7 @@ void ActionEndGame::RegisterAnalyticsEvent(Logic::GameContext& gameContext) {
   if (gameData->GameMode() == Data::EGameMode::Variant) {
     Analytics::AnalyticsEvent event("TurnsWithNoKeyQuestion");
     event.AddParameter("Value", static_cast<std::int64_t>(seat->TurnsNoKeyQuestion()));
-    VeskoAnalytics::LogGameEvent(std::move(event), *gameData);
+    gameContext.Services().Analytics->LogGameEvent(std::move(event), *gameData);
   }
   const Data::EGameType type = gameData->GameType();
   if (type != Data::EGameType::PlayWithFriends && type != Data::EGameType::Online &&
@@ -52,9 +54,9 @@ void ActionEndGame::RegisterAnalyticsEvent(Logic::GameContext& gameContext) {
   event.AddParameter("NumAIPlayers", static_cast<std::int64_t>(gameData->GetNumAIPlayers()));
   event.AddParameter("GameLength", minutes);
   event.AddParameter("MultiplayerGameType",
-                     static_cast<std::int64_t>(FrontendController::GameSettings().MultiplayerGameType));
+                     gameContext.Services().FrontEnd->MultiplayerGameType());
   event.AddParameter("IsWinner", gameData->WinnerPlayerId() == seat->PlayerId());
-  VeskoAnalytics::LogGameEvent(std::move(event), *gameData);
+  gameContext.Services().Analytics->LogGameEvent(std::move(event), *gameData);
 }
 
 std::shared_ptr<Feedback::IFeedback> ActionEndGame::CreateFeedback(Logic::GameContext& gameContext) {

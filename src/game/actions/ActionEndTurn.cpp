@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/VeskoAnalytics.h"
+#include "core/analytics/AnalyticsEvent.h"
 #include "core/logging/M.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionStartTurn.h"
+#include "game/host/IAnalyticsSink.h"
+#include "game/host/MatchServices.h"
+#include "game/logic/GameContext.h"
 #include "game/logic/ITimeProvider.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
@@ -56,7 +59,7 @@ void ActionEndTurn::RegisterAnalyticsEvent(Logic::GameContext& gameContext) {
   // Halves go to even, as the analytics reports always have.
   event.AddParameter("TurnId", static_cast<std::int64_t>(seat->Turn()))
       .AddParameter("TurnLength", std::nearbyint(gameData->EndTurnTime() - gameData->StartTurnTime()));
-  VeskoAnalytics::LogGameEvent(std::move(event), *gameData);
+  gameContext.Services().Analytics->LogGameEvent(std::move(event), *gameData);
 }
 
 std::shared_ptr<Feedback::IFeedback> ActionEndTurn::CreateFeedback(Logic::GameContext& gameContext) {

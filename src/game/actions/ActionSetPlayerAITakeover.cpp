@@ -1,9 +1,11 @@
 #include "game/actions/ActionSetPlayerAITakeover.h"
 
 #include "core/logging/M.h"
-#include "frontend/tutorials/FTUEController.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
+#include "game/host/IFrontEnd.h"
+#include "game/host/MatchServices.h"
+#include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 
@@ -23,9 +25,9 @@ void ActionSetPlayerAITakeover::Do(Data::GameData& gameData, const DataStore::Ve
   seat->ACTION_SetAITakeOver(m_AITakeover);
 }
 
-std::shared_ptr<Feedback::IFeedback> ActionSetPlayerAITakeover::CreateFeedback(Logic::GameContext& /*gameContext*/) {
+std::shared_ptr<Feedback::IFeedback> ActionSetPlayerAITakeover::CreateFeedback(Logic::GameContext& gameContext) {
   auto steps = std::make_shared<Feedback::SequentialFeedback>();
-  if (m_AITakeover) steps->Add(FTUEController::HideAllFTUE());
+  if (m_AITakeover) steps->Add(gameContext.Services().FrontEnd->HideTutorialHints());
   steps->Add(std::make_shared<Feedback::ParallelFeedback>());
   return steps;
 }

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/VeskoAnalytics.h"
-#include "app/settings/SettingsController.h"
+#include "core/analytics/AnalyticsEvent.h"
 #include "core/logging/M.h"
-#include "core/storage/PersistentStorage.h"
 #include "engine/codec/Guid.h"
 #include "engine/core/Random.h"
 #include "game/actions/ActionFeedbackSteps.h"
@@ -18,6 +16,10 @@
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/content/ViriCard.h"
+#include "game/host/IAnalyticsSink.h"
+#include "game/host/ILocalProfile.h"
+#include "game/host/MatchServices.h"
+#include "game/logic/GameContext.h"
 #include "game/logic/ITimeProvider.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
@@ -26,9 +28,9 @@
 #include "game/state/ViriSheetAssistant.h"
 #include "game/state/ViriSheetChanges.h"
 #include "game/state/ViriSheetNotes.h"
+#include "game/state/avatar/EquippedAvatar.h"
 #include "game/utils/Deck.h"
 #include "game/utils/SeededRandom.h"
-#include "progression/User.h"
 
 namespace Vesko::Action {
 
@@ -240,12 +242,11 @@ void ActionStartGame::RegisterAnalyticsEvent(Logic::GameContext& gameContext) {
   const auto seat = gameData->GetPlayerById(*local->LocalPlayerId());
   if (!seat) return;
   // Analytics never stops a match: without stored settings (tools) the defaults stand.
-  const bool stored = Qzt::Storage::PersistentStorage::Handler() != nullptr;
+  const Host::MatchServices& services = gameContext.Services();
   Analytics::AnalyticsEvent event("GameStarted");
   event.AddParameter("Suspect", seat->SuspectId().value_or(std::string()))
       .AddParameter("Token", seat->TokenId().value_or(std::string()))
-      .AddParameter("Avatar", stored ? Qzt::Storage::PersistentStorage::GetString(User::kEquippedAvatarProviderKey, "")
-                                     : std::string());
+      .AddParameter("Avatar", Data::StoredEquippedAvatarText());
   // The seat's cosmetics are the device's equipped items (the lobby seated it with them).
   const auto& looks = seat->Customisation();
   event.AddParameter("ViriSheetSkin", looks ? looks->ViriSheetId() : std::string())
@@ -255,12 +256,9 @@ void ActionStartGame::RegisterAnalyticsEvent(Logic::GameContext& gameContext) {
       .AddParameter("GameMode", static_cast<std::int64_t>(gameData->GameMode()))
       .AddParameter("GameType", static_cast<std::int64_t>(gameData->GameType()))
       .AddParameter("GameDifficulty", gameData->GameDifficulty())
-      .AddParameter("ViriSheetAssistance",
-                    stored ? SettingsController::GetString(SettingsController::KEY_ASSIST_MODE,
-                                                           Data::PlayerData::kDefaultAssistantModeId)
-                           : std::string(Data::PlayerData::kDefaultAssistantModeId))
+      .AddParameter("ViriSheetAssistance", services.Profile->AssistMode(Data::PlayerData::kDefaultAssistantModeId))
       .AddParameter("NumberOfPlayers", static_cast<std::int64_t>(gameData->GetNumPlayers(true)));
-  VeskoAnalytics::LogGameEvent(std::move(event), *gameData);
+  services.Analytics->LogGameEvent(std::move(event), *gameData);
 }
 
 std::shared_ptr<Feedback::IFeedback> ActionStartGame::CreateFeedback(Logic::GameContext& gameContext) {

@@ -1,7 +1,5 @@
 #include "game/content/VanityItem.h"
 
-#include "progression/VanityController.h"
-
 namespace Vesko::Data {
 
 std::string VanityItem::GetCaseFileId() const {
@@ -19,6 +17,6 @@ bool VanityItem::TryGetCaseFilePage(DataStore::ECaseFilePage& page) const {
   return true;
 }
 
-std::string VanityItem::GetStorageKey() const { return VanityController::GetStorageKeyForType(Type); }
+std::string VanityItem::GetStorageKey() const { return DataStore::VanityStorageKey(Type); }
 
 }  // namespace Vesko::Data

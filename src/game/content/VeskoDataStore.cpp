@@ -5,7 +5,6 @@
 #include <exception>
 #include <unordered_set>
 
-#include "app/ResourceManager.h"
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
 #include "game/ai/AIStrategyManager.h"
@@ -34,9 +33,9 @@
 #include "game/content/ViriSheetAssistantMode.h"
 #include "game/content/ViriSheetNote.h"
 #include "game/content/Weapon.h"
+#include "game/host/IVanityRules.h"
 #include "game/utils/SeededRandom.h"
 #include "game/utils/UCollections.h"
-#include "progression/VanityController.h"
 
 namespace Vesko::DataStore {
 
@@ -444,24 +443,6 @@ std::shared_ptr<MatCap> VeskoDataStore::GetMatCapConfiguration(const std::string
   return nullptr;
 }
 
-std::shared_ptr<Engine::Texture2D> VeskoDataStore::GetMatCapToApply(const std::string& reference,
-                                                                    const std::optional<std::string>& fallback) const {
-  std::string tried = reference;
-  if (auto matcap = GetMatCapConfiguration(reference)) {
-    return ResourceManager::LoadGameAssetResource<Engine::Texture2D>(*matcap, EGameAssetKind::ModelTexture, "",
-                                                                     "ingame");
-  }
-  if (fallback) {
-    tried = *fallback;
-    if (auto matcap = GetMatCapConfiguration(*fallback)) {
-      return ResourceManager::LoadGameAssetResource<Engine::Texture2D>(*matcap, EGameAssetKind::ModelTexture, "",
-                                                                       "ingame");
-    }
-  }
-  M::LogError(kLogChannel, "Failed to get matcap: " + tried);
-  return nullptr;
-}
-
 // [SECTION] Case files
 
 std::shared_ptr<CaseFileTask> VeskoDataStore::GetCaseFileTask(ECaseFilePage page, int level) const {
@@ -523,10 +504,10 @@ std::shared_ptr<Data::VanityPack> VeskoDataStore::GetVanityPackByCaseFileId(cons
 }
 
 std::vector<std::shared_ptr<Data::VanityItem>> VeskoDataStore::GetVanityItemsAvailableForAIPlayer(
-    const VanityController& vanityController, bool allowAll) const {
+    const Host::IVanityRules& vanityRules, bool allowAll) const {
   std::vector<std::shared_ptr<Data::VanityItem>> items;
   for (const auto& item : _GetAll<Data::VanityItem>(EVeskoDataType::VanityItem)) {
-    if (allowAll || vanityController.CanBeEquipped(*item)) items.push_back(item);
+    if (allowAll || vanityRules.CanBeEquipped(*item)) items.push_back(item);
   }
   return items;
 }

@@ -30,14 +30,12 @@
 #include "game/content/StatusParameter.h"
 #include "game/state/EViriSheetNote.h"
 
-namespace Engine {
-class Texture2D;
-}
-
 namespace Vesko {
 class GameBoard;
-class VanityController;
 }  // namespace Vesko
+namespace Vesko::Host {
+class IVanityRules;
+}
 
 namespace Vesko::Data {
 class VanityItem;
@@ -137,10 +135,6 @@ public:
   // Case-insensitive; null with a warning when no sound has the name.
   std::shared_ptr<Audio> GetAudio(const std::string& name) const;
   std::shared_ptr<MatCap> GetMatCapConfiguration(const std::string& reference) const;
-  // The matcap's texture (loaded under "ingame"), else the fallback's; null
-  // with an error naming the last reference tried.
-  std::shared_ptr<Engine::Texture2D> GetMatCapToApply(const std::string& reference,
-                                                      const std::optional<std::string>& fallback) const;
 
   // [SECTION] Case files
   // Null (logged) when the content lacks it.
@@ -155,7 +149,7 @@ public:
   std::vector<std::shared_ptr<Data::VanityItem>> GetItemsInVanityPack(const std::string& vanityPackId) const;
   std::shared_ptr<Data::VanityPack> GetVanityPackByCaseFileId(const std::string& caseFileId) const;
   std::vector<std::shared_ptr<Data::VanityItem>> GetVanityItemsAvailableForAIPlayer(
-      const VanityController& vanityController, bool allowAll) const;
+      const Host::IVanityRules& vanityRules, bool allowAll) const;
 
   // [SECTION] Platform
   std::shared_ptr<Status> GetStatusByType(EStatus status) const;

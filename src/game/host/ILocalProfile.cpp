@@ -15,6 +15,8 @@ public:
   std::optional<std::string> EquippedItemId(DataStore::EVanityItemType /*type*/) const override { return std::nullopt; }
   const IVanityRules* VanityRules() const override { return nullptr; }
   std::string AssistMode(const std::string& fallback) const override {
+    // Tools run without stored settings; the fallback stands then.
+    if (!Qzt::Storage::PersistentStorage::Handler()) return fallback;
     return Qzt::Storage::PersistentStorage::GetString(kAssistModeSettingKey, fallback);
   }
   Engine::Event<>& SettingsSaved() override { return m_SettingsSaved; }

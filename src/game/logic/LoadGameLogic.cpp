@@ -6,7 +6,6 @@
 
 #include "core/logging/M.h"
 #include "core/storage/savegame/SaveGameSystem.h"
-#include "frontend/tutorials/FTUEController.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
@@ -15,7 +14,9 @@
 #include "game/feedback/Feedback.h"
 #include "game/feedback/FeedbackAction.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/host/IFrontEnd.h"
 #include "game/host/IGameView.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GamePhaseLogic.h"
@@ -87,8 +88,8 @@ LoadGameLogic::~LoadGameLogic() { _SwitchHintsBackOn(); }
 
 void LoadGameLogic::_SwitchHintsBackOn() {
   if (!m_HintsSwitchedOff) return;
-  FTUEController::SetFTUEEnabled(true);
-  m_HintsSwitchedOff = false;
+  m_HintsSwitchedOff->SetTutorialHintsEnabled(true);
+  m_HintsSwitchedOff = nullptr;
 }
 
 Feedback::FeedbackController* LoadGameLogic::ReplayQueue(EPhase phase) const {
@@ -120,8 +121,8 @@ void LoadGameLogic::StartLoadGame(GameContext& context, const Data::GameData& sa
     _Fail(problem);
     return;
   }
-  FTUEController::SetFTUEEnabled(false);
-  m_HintsSwitchedOff = true;
+  m_HintsSwitchedOff = context.Services().FrontEnd;
+  m_HintsSwitchedOff->SetTutorialHintsEnabled(false);
 
   for (auto& queue : m_FeedbackControllers) {
     queue = std::make_unique<Feedback::FeedbackController>();

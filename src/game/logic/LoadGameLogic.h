@@ -28,6 +28,10 @@
 #include <vector>
 
 #include "game/actions/BaseAction.h"
+
+namespace Vesko::Host {
+class IFrontEnd;
+}
 #include "game/logic/ActionSpecifier.h"
 #include "game/logic/GameLogic.h"
 #include "game/state/EPhase.h"
@@ -156,7 +160,8 @@ private:
   std::vector<Action::BaseAction::Ptr> m_FlattenedCache;
   bool m_Started = false;
   bool m_Done = false;
-  bool m_HintsSwitchedOff = false;
+  // The front end whose tutorial hints this replay switched off; null while they are on.
+  Host::IFrontEnd* m_HintsSwitchedOff = nullptr;
   EResult m_Result = EResult::NotStarted;
   std::string m_FailureReason;
   int m_LeftOutCount = 0;

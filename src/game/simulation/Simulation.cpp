@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/services/AvatarTypes.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
 #include "engine/codec/Guid.h"
@@ -41,6 +40,7 @@
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/state/StateTypes.h"
+#include "game/state/avatar/AvatarTypes.h"
 
 namespace Vesko::Simulation {
 

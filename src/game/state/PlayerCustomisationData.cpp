@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "app/AppController.h"
-#include "app/services/AvatarProvider.h"
-#include "app/services/VanityItemAvatarProvider.h"
 #include "engine/core/Random.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
-#include "progression/User.h"
+#include "game/host/IVanityRules.h"
+#include "game/state/avatar/AvatarProvider.h"
+#include "game/state/avatar/EquippedAvatar.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "progression/VanityController.h"
 
 namespace Vesko::Data {
@@ -29,7 +30,7 @@ PlayerCustomisationData::PlayerCustomisationData(const PlayerCustomisationData&)
 PlayerCustomisationData& PlayerCustomisationData::operator=(const PlayerCustomisationData&) = default;
 
 std::shared_ptr<PlayerCustomisationData> PlayerCustomisationData::GetLocalCustomisationData() {
-  auto avatar = User::GetEquippedAvatarProvider();
+  auto avatar = StoredEquippedAvatar();
   AppController* app = AppController::Instance();
   if (!app || !app->m_VanityController) {
     return std::make_shared<PlayerCustomisationData>(kBaseViriSheet, kBaseCardBack, kBaseDice, std::move(avatar));
@@ -47,7 +48,7 @@ namespace {
 
 using ItemList = std::vector<std::shared_ptr<VanityItem>>;
 
-ItemList Candidates(const DataStore::VeskoDataStore& dataStore, const VanityController* controller, bool allowAll,
+ItemList Candidates(const DataStore::VeskoDataStore& dataStore, const Host::IVanityRules* controller, bool allowAll,
                     EVanityItemType type) {
   ItemList items = dataStore.GetVanityItemsByType(type);
   if (controller && !allowAll) {
@@ -74,7 +75,7 @@ std::string PickByWeight(const ItemList& candidates, const char* fallback) {
 }  // namespace
 
 std::shared_ptr<PlayerCustomisationData> PlayerCustomisationData::GetRandomCustomisationDataForBot(
-    const GameData& /*gameData*/, const DataStore::VeskoDataStore& dataStore, const VanityController* vanityController,
+    const GameData& /*gameData*/, const DataStore::VeskoDataStore& dataStore, const Host::IVanityRules* vanityController,
     bool allowAll) {
   const std::string viriSheet =
       PickByWeight(Candidates(dataStore, vanityController, allowAll, EVanityItemType::ViriSheetStyle), kBaseViriSheet);

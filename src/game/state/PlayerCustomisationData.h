@@ -9,8 +9,8 @@
 namespace Qzt::Avatar {
 class AvatarProvider;
 }
-namespace Vesko {
-class VanityController;
+namespace Vesko::Host {
+class IVanityRules;
 }
 namespace Vesko::DataStore {
 class VeskoDataStore;
@@ -44,11 +44,11 @@ public:
   // The local player's cosmetics: the equipped items while the application
   // controller exists, else the base items; the user's equipped avatar.
   static std::shared_ptr<PlayerCustomisationData> GetLocalCustomisationData();
-  // Weighted random cosmetics for a computer seat (engine random). With a
-  // controller only what it lets be equipped (everything with allowAll);
+  // Weighted random cosmetics for a computer seat (engine random). With
+  // rules only what they let be equipped (everything with allowAll);
   // platform-reward avatars never.
   static std::shared_ptr<PlayerCustomisationData> GetRandomCustomisationDataForBot(
-      const GameData& gameData, const DataStore::VeskoDataStore& dataStore, const VanityController* vanityController,
+      const GameData& gameData, const DataStore::VeskoDataStore& dataStore, const Host::IVanityRules* vanityRules,
       bool allowAll);
 
   void Reflect(Engine::Json::Archive& a);

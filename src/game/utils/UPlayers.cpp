@@ -1,20 +1,18 @@
 #include "game/utils/UPlayers.h"
 
-#include "app/AppController.h"
-#include "app/services/AvatarProvider.h"
 #include "core/logging/M.h"
-#include "engine/assets/Sprite.h"
 #include "game/content/Suspect.h"
+#include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/ILocalProfile.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
-#include "game/state/PlayerData.h"
-#include "game/content/VanityItem.h"
 #include "game/state/PlayerCustomisationData.h"
+#include "game/state/PlayerData.h"
 #include "game/utils/ULocalization.h"
-#include "progression/VanityController.h"
 
 namespace Vesko::U {
 
@@ -70,18 +68,10 @@ std::string GetColorizedPlayerName(const Logic::GameContext& context, const Data
   return "<color=#" + colour.ToHtmlRGB() + "><b>" + playerData.GetLocalizedPlayerName(context) + "</b></color>";
 }
 
-std::shared_ptr<Engine::Sprite> GetPlayerIcon(const Logic::GameContext& context, const std::string& playerId,
-                                              const std::string& contextTag) {
-  const auto player = FindPlayer(context, playerId);
-  const auto& customisation = player ? player->Customisation() : nullptr;
-  const auto& provider = customisation ? customisation->AvatarProvider() : nullptr;
-  return provider ? provider->GetSprite(contextTag) : nullptr;
-}
-
 namespace {
 
-// This device's choice for its own seat (while the application's cosmetics
-// controller exists), else the seat's; the base item when that is empty.
+// This device's choice for its own seat (when its profile keeps cosmetics),
+// else the seat's; the base item when that is empty.
 std::string EquippedOrChosen(const Logic::GameContext& context, const std::string& playerId,
                              DataStore::EVanityItemType type, std::string (*chosen)(const Data::PlayerCustomisationData&),
                              const char* baseItem) {
@@ -89,10 +79,7 @@ std::string EquippedOrChosen(const Logic::GameContext& context, const std::strin
   const bool isLocal = local && local->LocalPlayerId() && *local->LocalPlayerId() == playerId;
   std::string id;
   if (isLocal) {
-    const AppController* app = AppController::Instance();
-    if (app && app->m_VanityController) {
-      if (const auto item = app->m_VanityController->GetEquippedItemOfType(type)) id = item->UniqueId;
-    }
+    if (auto equipped = context.Services().Profile->EquippedItemId(type)) id = std::move(*equipped);
   }
   if (id.empty()) {
     const auto player = FindPlayer(context, playerId);

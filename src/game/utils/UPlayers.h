@@ -1,5 +1,5 @@
 #pragma once
-// Seat helpers of the game's static helper U: what colour, name, icon and
+// Seat helpers of the game's static helper U: what colour, name and
 // cosmetics a seat shows, who comes next in turn order, where a seat stands
 // and whether a match goes on. A player id that names no seat gets the
 // neutral answer (white, no name, null), never an exception.
@@ -11,9 +11,6 @@
 #include "engine/math/Color.h"
 #include "game/board/GameBoard.h"
 
-namespace Engine {
-class Sprite;
-}
 namespace Vesko {
 class LocalGameData;
 }
@@ -40,10 +37,6 @@ std::optional<std::string> GetLocalizedSuspectNameForPlayerId(const Logic::GameC
 std::string GetColorizedPlayerName(const Logic::GameContext& context, const std::string& playerId);
 std::string GetColorizedPlayerName(const Logic::GameContext& context, const Data::PlayerData& playerData);
 
-// The picture of the seat's avatar, loaded under the asset context tag; null
-// when the seat has none or it cannot be loaded.
-std::shared_ptr<Engine::Sprite> GetPlayerIcon(const Logic::GameContext& context, const std::string& playerId,
-                                              const std::string& contextTag);
 // This device's equipped item for its own seat, the seat's choice for any
 // other; the base item when that is empty.
 std::string GetCardBackId(const Logic::GameContext& context, const std::string& playerId);

@@ -101,14 +101,6 @@ MatcapReference GetMatcapReference(const std::string& themeId, const std::option
   return {themeId + suffixPart, std::nullopt};
 }
 
-std::shared_ptr<Engine::Texture2D> GetMatcapToApply(const std::string& themeId,
-                                                    const DataStore::VeskoDataStore& dataStore,
-                                                    const std::optional<std::string>& suffix) {
-  const AppController* app = AppController::Instance();
-  const MatcapReference reference = GetMatcapReference(themeId, suffix, app ? app->m_CaseFiles.get() : nullptr);
-  return dataStore.GetMatCapToApply(reference.lookup, reference.fallback);
-}
-
 // [SECTION] Front end
 
 bool IsDiscordEventRunning() {

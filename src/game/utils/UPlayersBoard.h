@@ -15,7 +15,6 @@
 
 namespace Engine {
 class DateTime;
-class Texture2D;
 }  // namespace Engine
 namespace Vesko {
 class CaseFiles;
@@ -64,10 +63,6 @@ struct MatcapReference {
 };
 MatcapReference GetMatcapReference(const std::string& themeId, const std::optional<std::string>& suffix,
                                    const CaseFiles* caseFiles);
-// The texture of that reference, with the application's case files.
-std::shared_ptr<Engine::Texture2D> GetMatcapToApply(const std::string& themeId,
-                                                    const DataStore::VeskoDataStore& dataStore,
-                                                    const std::optional<std::string>& suffix = std::nullopt);
 
 // [SECTION] Front end
 

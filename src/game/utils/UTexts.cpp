@@ -1,13 +1,11 @@
 #include "game/utils/UTexts.h"
 
-#include "app/platforms/RichPresence.h"
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
 #include "engine/localization/LanguageMatching.h"
 #include "engine/localization/Localizer.h"
 #include "engine/time/DateTime.h"
 #include "game/content/ExtraCaseFile.h"
-#include "game/content/Status.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/EGameMode.h"
 #include "game/state/EGameType.h"
@@ -96,79 +94,6 @@ std::string ResolveVariables(std::string_view input, char start, char end, const
     text = ResolveVariables(text, start, end, resolve, nestingCount + static_cast<int>(i) + 1);
   }
   return text;
-}
-
-// [SECTION] Rich presence
-
-namespace {
-
-constexpr std::string_view kPresenceChannel = "FeedbackRichPresence";
-
-std::string PresenceData(const std::string& key) { return Qzt::Presence::RichPresence::GetData(key); }
-
-std::vector<std::shared_ptr<DataStore::Status>> AllStatuses(const DataStore::VeskoDataStore& dataStore) {
-  if (!dataStore.HasMetadataOfType(DataStore::EVeskoDataType::Status)) return {};
-  return dataStore.GetMetadataCollectionArray<DataStore::Status>(DataStore::EVeskoDataType::Status);
-}
-
-}  // namespace
-
-namespace {
-
-// depth counts the statuses being resolved around this one, so that a status
-// that holds itself (directly or through others) ends in kVariableError
-// rather than in endless recursion: every text resolution starts its own
-// nesting count afresh.
-std::string ResolveSteamKeyAt(std::string_view statusKey,
-                              const std::vector<std::shared_ptr<DataStore::Status>>& statuses,
-                              const std::string& language, int depth) {
-  if (depth > kMaxVariableNesting) return std::string(kVariableError);
-  const DataStore::Status* status = nullptr;
-  for (const auto& candidate : statuses) {
-    if (candidate && candidate->SteamKey == statusKey) {
-      status = candidate.get();
-      break;
-    }
-  }
-  if (status == nullptr) return std::string();
-  const std::string text = GetLocalization(status->SteamContentLocKey, true, 0, true, false, nullptr, language);
-  const std::string withData = ResolveVariables(text, '%', '%', PresenceData);
-  // Nested statuses in the same language, so a translated presence text
-  // never carries an English part.
-  std::string resolved = ResolveVariables(withData, '{', '}', [&](const std::string& key) {
-    return ResolveSteamKeyAt(key, statuses, language, depth + 1);
-  });
-  if (resolved.find(kVariableError) != std::string::npos) return std::string(kVariableError);
-  return resolved;
-}
-
-}  // namespace
-
-std::string ResolveSteamKey(std::string_view statusKey, const std::vector<std::shared_ptr<DataStore::Status>>& statuses,
-                            std::string_view language) {
-  return ResolveSteamKeyAt(statusKey, statuses, std::string(language), 0);
-}
-
-void SetRichPresenceStatus(const DataStore::VeskoDataStore& dataStore, DataStore::EStatus statusType) {
-  const std::shared_ptr<DataStore::Status> status = dataStore.GetStatusByType(statusType);
-  if (!status) {
-    QztLogger::M::LogErrorF(kPresenceChannel, "No rich presence status of the kind {0}; the presence stays as it was",
-                            statusType);
-    return;
-  }
-  const std::vector<std::shared_ptr<DataStore::Status>> statuses = AllStatuses(dataStore);
-
-  Qzt::Presence::RichPresence::RichPresenceStatus presence;
-  const std::string simpleWithData = ResolveVariables(status->SimpleStatus, '%', '%', PresenceData);
-  presence.Simple = ResolveVariables(simpleWithData, '{', '}', [&statuses](const std::string& key) {
-    return ResolveSteamKey(key, statuses, kRichPresenceLanguage);
-  });
-  for (const auto& language : Localizer::GetLanguages())
-    presence.FullResolvedAllLanguages[language.code] = ResolveSteamKey(status->SteamKey, statuses, language.name);
-  presence.Full = ResolveSteamKey(status->SteamKey, statuses, kRichPresenceLanguage);
-
-  QztLogger::M::Log(kPresenceChannel, "Setting rich presence to " + presence.Simple + " - " + presence.Full);
-  Qzt::Presence::RichPresence::SetStatus(presence);
 }
 
 // [SECTION] Button terms

@@ -25,9 +25,7 @@ enum class EGameType;
 
 namespace Vesko::DataStore {
 class ExtraCaseFile;
-class Status;
 class VeskoDataStore;
-enum class EStatus;
 }  // namespace Vesko::DataStore
 
 namespace Vesko::U {
@@ -57,21 +55,6 @@ std::vector<std::string> FindVariableNames(std::string_view input, char start, c
 std::string ResolveVariables(std::string_view input, char start, char end, const VariableResolver& resolve,
                              int nestingCount = 0);
 
-// [SECTION] Rich presence
-
-// The language the presence services show: the full text and nested statuses.
-inline constexpr std::string_view kRichPresenceLanguage = "English (UK)";
-
-// Resolves the status of that kind (its simple text, its full text in
-// kRichPresenceLanguage and in every language) and hands it to the
-// platform's presence. A kind the content has no record of is logged and
-// leaves the presence as it was.
-void SetRichPresenceStatus(const DataStore::VeskoDataStore& dataStore, DataStore::EStatus status);
-// The full text of the status with that key in the language (a name or a
-// code): its text term translated, presence values filled in, nested
-// statuses resolved in the same language. Empty when no status has the key.
-std::string ResolveSteamKey(std::string_view statusKey, const std::vector<std::shared_ptr<DataStore::Status>>& statuses,
-                            std::string_view language);
 
 // [SECTION] Button terms
 

@@ -10,10 +10,8 @@
 #include <limits>
 
 #include "DealSupport.h"
-#include "app/VeskoAnalytics.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/ReadOnlyPersistentStorage.h"
-#include "frontend/tutorials/FTUEController.h"
 #include "game/actions/ActionEndTurn.h"
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionRollDice.h"
@@ -27,6 +25,7 @@
 #include "game/logic/GameContext.h"
 #include "game/logic/SimulationTimeProvider.h"
 #include "game/state/LocalGameData.h"
+#include "../support/RecordingServices.h"
 
 namespace {
 
@@ -129,21 +128,21 @@ TEST_F(Turn, TheStartAndEndOfTurnsReportToAnalyticsForTheLocalPlayerOnly) {
   prefs->Strings["vz2_equipped_avatar_provider"] = "avatar-7";
   Qzt::Storage::PersistentStorage::Init(
       std::make_shared<Qzt::Storage::ReadOnlyPersistentStorage<Qzt::Storage::SaveData>>(prefs));
-  std::vector<Vesko::Analytics::AnalyticsEvent> events;
-  Vesko::VeskoAnalytics::ClearHandlers();
-  Vesko::VeskoAnalytics::AddHandler([&](const Vesko::Analytics::AnalyticsEvent& e) { events.push_back(e); });
+  HostTesting::RecordingAnalytics analytics;
+  const auto& events = analytics.events;
   Deal deal = DealOnOrigin(*store, store->DefaultThemeId(), 3, 8);
   auto local = std::make_shared<Vesko::LocalGameData>();
   local->SetLocalPlayerId(std::string("me"));
   Vesko::Logic::SimulationTimeProvider clock;
   Vesko::Logic::GameContext context(deal.game, store, local);
   context.SetTimeProvider(&clock);
+  HostTesting::WithServices(context, &analytics);
   deal.roots[2]->RegisterAnalyticsEvent(context);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].Name(), "GameStarted");
   EXPECT_EQ(std::get<std::int64_t>(*events[0].Find("NumberOfPlayers")), 3);
   EXPECT_EQ(std::get<std::string>(*events[0].Find("Suspect")), *deal.game->GetPlayerById("me")->SuspectId());
-  EXPECT_EQ(std::get<std::string>(*events[0].Find("GameId")), *deal.game->GameId());
+  EXPECT_EQ(analytics.matches[0], deal.game.get()) << "the sink adds the match's own parameters";
   EXPECT_EQ(std::get<std::string>(*events[0].Find("Avatar")), "avatar-7");
   ActionEndTurn("player_1").RegisterAnalyticsEvent(context);
   EXPECT_EQ(events.size(), 1u) << "another seat's turn";
@@ -151,7 +150,6 @@ TEST_F(Turn, TheStartAndEndOfTurnsReportToAnalyticsForTheLocalPlayerOnly) {
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[1].Name(), "TurnEnded");
   EXPECT_EQ(std::get<std::int64_t>(*events[1].Find("TurnId")), deal.game->GetPlayerById("me")->Turn());
-  Vesko::VeskoAnalytics::ClearHandlers();
   Qzt::Storage::PersistentStorage::Init(nullptr);
 }
 
@@ -305,15 +303,11 @@ TEST_F(Turn, ASeatIsHandedToTheComputerAndBack) {
   auto steps = std::dynamic_pointer_cast<Vesko::Feedback::SequentialFeedback>(take->CreateFeedback(context));
   ASSERT_NE(steps, nullptr);
   EXPECT_EQ(steps->Count(), 2) << "the tutorials are hidden first";
-  // The tutorials' hide step plays inside it once they register one.
-  int hidden = 0;
-  Vesko::FTUEController::SetHideStepFactory([&] {
-    ++hidden;
-    return std::make_shared<Vesko::Feedback::ParallelFeedback>();
-  });
+  // The hide step is the front end's.
+  HostTesting::RecordingFrontEnd frontEnd;
+  HostTesting::WithServices(context, nullptr, &frontEnd);
   take->CreateFeedback(context)->OnStart();
-  EXPECT_EQ(hidden, 1);
-  Vesko::FTUEController::SetHideStepFactory(nullptr);
+  EXPECT_EQ(frontEnd.hideRequests, 1);
   // Giving the seat back hides nothing.
   auto back = std::dynamic_pointer_cast<Vesko::Feedback::SequentialFeedback>(
       Vesko::ActionSetPlayerAITakeover("me", false).CreateFeedback(context));

@@ -230,30 +230,6 @@ TEST_F(ContentTest, PlatformLookups) {
   EXPECT_EQ(store->GetAssetBundleAocIndex("datastore"), 0);
 }
 
-TEST_F(ContentTest, MatCapFallsBackAndNamesTheLastReferenceTried) {
-  // The matcap's texture where the asset naming puts it.
-  const std::string bundle = base + "/pc/matcap_gold";
-  Engine::Texture2D texture(2, 2);
-  WriteFile(bundle + "/GameAssets/3D/MatCap/MatCap_Gold.png", Engine::ToString(texture.EncodeToPNG()));
-  WriteFile(base + "/pc/pc/AssetBundleManifest.json", R"({"bundles":["datastore","matcap_gold"]})");
-  InstallBundles();
-  VeskoDataStore store;
-  store.Load();
-
-  Testing::LogCapture log;
-  auto viaFallback = store.GetMatCapToApply("silver", std::string("gold"));
-  ASSERT_NE(viaFallback, nullptr);
-  EXPECT_EQ(viaFallback->width(), 2);
-  EXPECT_EQ(store.GetMatCapToApply("gold", std::nullopt), viaFallback);
-  EXPECT_EQ(log.Lines().size(), 0u);
-  EXPECT_EQ(Qzt::ResourceSystem::ResourceSystem::GetLoadedCollectionContextTag("matcap_gold"), "ingame");
-
-  EXPECT_EQ(store.GetMatCapToApply("silver", std::string("bronze")), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "[VeskoDataStore] Failed to get matcap: bronze"));
-  EXPECT_EQ(store.GetMatCapConfiguration("bronze"), nullptr);
-  EXPECT_EQ(store.GetMatCapConfiguration("gold")->Name, "Gold");
-}
-
 TEST_F(ContentTest, GameAssetLoadFailureNamesWhatWasTried) {
   InstallBundles();
   auto matcap = std::make_shared<MatCap>();

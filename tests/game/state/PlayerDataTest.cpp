@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "app/services/VanityItemAvatarProvider.h"
 #include "game/state/StateJson.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "core/resources/ResourceSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
-#include "app/services/AvatarProvider.h"
 #include "game/ai/AIStrategyManager.h"
 #include "game/board/GameBoard.h"
 #include "game/content/Suspect.h"
@@ -21,6 +20,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/StateJson.h"
+#include "game/state/avatar/AvatarProvider.h"
 #include "progression/VanityController.h"
 #include "support/TestSupport.h"
 

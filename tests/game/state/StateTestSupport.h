@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "app/services/AvatarTypes.h"
 #include "engine/json/TypeRegistry.h"
 #include "game/actions/BaseAction.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateTypes.h"
+#include "game/state/avatar/AvatarTypes.h"
 
 namespace StateTesting {
 

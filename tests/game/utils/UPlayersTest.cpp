@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/RecordingServices.h"
 #include "UPlayersTestSupport.h"
-#include "app/AppController.h"
-#include "app/services/AvatarProvider.h"
-#include "engine/assets/Sprite.h"
-#include "game/content/VanityItem.h"
-#include "game/state/PlayerCustomisationData.h"
-#include "progression/VanityController.h"
 #include "core/logging/M.h"
 #include "engine/localization/Localizer.h"
 #include "game/board/GameBoard.h"
+#include "game/state/PlayerCustomisationData.h"
 #include "support/TestSupport.h"
 
 namespace Vesko {
@@ -140,46 +136,6 @@ TEST_F(UPlayersTest, OnlySinglePlayerEndsAfterTheLocalPlayersWrongAccusation) {
   }
 }
 
-// Pictures by avatar id, counting loads.
-class TestAvatarProvider : public Qzt::Avatar::AvatarProvider {
-public:
-  explicit TestAvatarProvider(std::string id) : AvatarProvider(std::move(id)) {}
-  void CacheExtraData() override {}
-  std::shared_ptr<Engine::Sprite> LoadSprite(const std::string&, const std::string& contextTag) override {
-    ++loads;
-    lastTag = contextTag;
-    return picture;
-  }
-  std::shared_ptr<Engine::Sprite> picture = std::make_shared<Engine::Sprite>();
-  int loads = 0;
-  std::string lastTag;
-};
-
-// This device has equipped the Harrowmere card back and dice.
-class EquippedEverything : public VanityController {
-public:
-  std::shared_ptr<Data::VanityItem> GetEquippedItemOfType(DataStore::EVanityItemType type) const override {
-    auto item = std::make_shared<Data::VanityItem>();
-    item->Type = type;
-    item->UniqueId = type == DataStore::EVanityItemType::CardBack ? "Harrowmere_CardBack" : "Harrowmere_Dice";
-    return item;
-  }
-};
-
-TEST_F(UPlayersTest, TheIconIsTheSeatsAvatarPicture) {
-  // Pictures are cached by avatar id for the process: a new id per run.
-  static int s_Run = 0;
-  auto provider = std::make_shared<TestAvatarProvider>("UPlayersTest_Owl" + std::to_string(++s_Run));
-  m_Match.Player("ada").ACTION_SetCustomisationData(std::make_shared<Data::PlayerCustomisationData>(
-      "BaseViriSheet", "BaseCardBack", "BaseDice", provider));
-  EXPECT_EQ(U::GetPlayerIcon(m_Match.context, "ada", "ingame"), provider->picture);
-  EXPECT_EQ(provider->lastTag, "ingame");
-  // A seat without an avatar, or no seat.
-  m_Match.Player("bo").ACTION_SetCustomisationData(nullptr);
-  EXPECT_EQ(U::GetPlayerIcon(m_Match.context, "bo", "ingame"), nullptr);
-  EXPECT_EQ(U::GetPlayerIcon(m_Match.context, "nobody", "ingame"), nullptr);
-}
-
 TEST_F(UPlayersTest, CardBackAndDiceAreThisDevicesForItsSeatAndTheSeatsOtherwise) {
   auto customise = [&](const std::string& id, const std::string& cardBack, const std::string& dice) {
     m_Match.Player(id).ACTION_SetCustomisationData(
@@ -193,9 +149,11 @@ TEST_F(UPlayersTest, CardBackAndDiceAreThisDevicesForItsSeatAndTheSeatsOtherwise
   EXPECT_EQ(U::GetCardBackId(context, "ada"), "Saltmarsh_CardBack");
   EXPECT_EQ(U::GetDiceSkinId(context, "ada"), "Saltmarsh_Dice");
 
-  AppController app;
-  AppController::SetInstance(&app);
-  app.m_VanityController = std::make_shared<EquippedEverything>();
+  // This device has equipped the Harrowmere card back and dice.
+  HostTesting::EquippedProfile profile;
+  profile.equipped = {{DataStore::EVanityItemType::CardBack, "Harrowmere_CardBack"},
+                      {DataStore::EVanityItemType::Dice, "Harrowmere_Dice"}};
+  HostTesting::WithServices(m_Match.context, nullptr, nullptr, &profile);
   EXPECT_EQ(U::GetCardBackId(context, "ada"), "Harrowmere_CardBack");
   EXPECT_EQ(U::GetDiceSkinId(context, "ada"), "Harrowmere_Dice");
   EXPECT_EQ(U::GetCardBackId(context, "bo"), "BaseCardBack");
@@ -203,7 +161,6 @@ TEST_F(UPlayersTest, CardBackAndDiceAreThisDevicesForItsSeatAndTheSeatsOtherwise
   customise("bo", "Harrowmere_CardBack", "");
   EXPECT_EQ(U::GetCardBackId(context, "bo"), "Harrowmere_CardBack");
   EXPECT_EQ(U::GetCardBackId(context, "nobody"), "BaseCardBack");
-  AppController::SetInstance(nullptr);
 }
 
 }  // namespace

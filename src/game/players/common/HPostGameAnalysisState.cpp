@@ -2,13 +2,12 @@
 
 #include <memory>
 
-#include "app/AppController.h"
-#include "app/tasks/AppTaskController.h"
-#include "app/tasks/CleanCurrentGameAndGoToCaseFileProgressTask.h"
 #include "core/logging/M.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
+#include "game/host/IMatchShell.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
 
@@ -56,12 +55,8 @@ void HPostGameAnalysisState::_GoToMainMenu() {
   // A second press before the seat leaves must not tear the match down twice.
   if (m_ExitGame || !m_GameContext) return;
   m_ExitGame = true;
-  AppController* app = AppController::Instance();
-  if (!app || !app->m_AppTaskController) {
+  if (!m_GameContext->Services().Shell->LeaveMatchToCaseFileProgress(*m_GameContext))
     QztLogger::M::LogError(kChannel, "No application task runner to leave the match through");
-    return;
-  }
-  app->m_AppTaskController->Append(std::make_shared<CleanCurrentGameAndGoToCaseFileProgressTask>(*m_GameContext));
 }
 
 }  // namespace Vesko::Logic

@@ -5,10 +5,10 @@
 
 #include "../../actions/MatchDriver.h"
 #include "../MatchTestSupport.h"
+#include "../../support/RecordingServices.h"
 #include "ReplaySupport.h"
 #include "app/AppController.h"
 #include "core/filesystem/File.h"
-#include "frontend/tutorials/FTUEController.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionSetPlayerAITakeover.h"
 #include "game/actions/ActionStartTurn.h"
@@ -214,39 +214,40 @@ TEST(LoadGameLogic, RefusedRootsAndRegistrationsDuringTheReplayAreLeftOut) {
 // The first-time hints stay off for exactly the replay: back on when it
 // hands over, and when it is dropped half-way.
 TEST(LoadGameLogic, FirstTimeHintsAreOffOnlyWhileReplaying) {
-  using Vesko::FTUEController;
   const auto save = SavedMatch(12);
-  ASSERT_TRUE(FTUEController::FTUEEnabled());
+  HostTesting::RecordingFrontEnd frontEnd;
   {
     LoadingDevice device(save, nullptr);
+    HostTesting::WithServices(device.context, nullptr, &frontEnd);
     device.logic.StartLoadGame(device.context, Options(false));
-    EXPECT_FALSE(FTUEController::FTUEEnabled());
+    EXPECT_FALSE(frontEnd.hintsEnabled);
     for (int i = 0; i < 100000 && !device.logic.NextGameLogic(); ++i) {
       device.logic.Update(device.context);
       if (!device.logic.NextGameLogic()) {
-        ASSERT_FALSE(FTUEController::FTUEEnabled()) << "frame " << i;
+        ASSERT_FALSE(frontEnd.hintsEnabled) << "frame " << i;
       }
     }
     ASSERT_NE(device.logic.NextGameLogic(), nullptr);
-    EXPECT_TRUE(FTUEController::FTUEEnabled());
+    EXPECT_TRUE(frontEnd.hintsEnabled);
   }
   {
     LoadingDevice device(save, nullptr);
+    HostTesting::WithServices(device.context, nullptr, &frontEnd);
     device.logic.StartLoadGame(device.context, Options(false));
     device.logic.Update(device.context);
-    ASSERT_FALSE(FTUEController::FTUEEnabled());
+    ASSERT_FALSE(frontEnd.hintsEnabled);
   }
-  EXPECT_TRUE(FTUEController::FTUEEnabled()) << "a dropped replay switches them back on";
+  EXPECT_TRUE(frontEnd.hintsEnabled) << "a dropped replay switches them back on";
 
   // A replay that never started leaves the switch to whoever set it.
-  FTUEController::SetFTUEEnabled(false);
+  frontEnd.hintsEnabled = false;
   {
     LoadingDevice device(save, nullptr);
+    HostTesting::WithServices(device.context, nullptr, &frontEnd);
     device.context.SetGameData(nullptr);
     device.logic.StartLoadGame(device.context, Options(false));
   }
-  EXPECT_FALSE(FTUEController::FTUEEnabled());
-  FTUEController::SetFTUEEnabled(true);
+  EXPECT_FALSE(frontEnd.hintsEnabled);
 }
 
 TEST(LoadGameLogic, LoadingRequiredCases) {
@@ -319,7 +320,9 @@ TEST(LoadGameLogic, ASaveWhoseStartCannotBeReplayedFailsAndTheCallerDropsIt) {
     const auto save = SavedMatch(12);
     c.damage(*save);
     Testing::LogCapture log;
+    HostTesting::RecordingFrontEnd frontEnd;
     LoadingDevice device(save, nullptr);
+    HostTesting::WithServices(device.context, nullptr, &frontEnd);
     EXPECT_FALSE(device.Load(Options(true)));
     EXPECT_EQ(device.logic.Result(), LoadGameLogic::EResult::Failed);
     EXPECT_TRUE(device.logic.IsOver());
@@ -328,7 +331,7 @@ TEST(LoadGameLogic, ASaveWhoseStartCannotBeReplayedFailsAndTheCallerDropsIt) {
     EXPECT_EQ(device.frames, 0);
     EXPECT_EQ(device.logic.NextGameLogic(), nullptr);
     EXPECT_EQ(device.context.GetGameLogic(), &device.logic);
-    EXPECT_TRUE(Vesko::FTUEController::FTUEEnabled());
+    EXPECT_TRUE(frontEnd.hintsEnabled);
     const std::string state = Vesko::Data::WriteState(device.Data());
     for (int i = 0; i < 5; ++i) device.logic.Update(device.context);
     EXPECT_EQ(Vesko::Data::WriteState(device.Data()), state) << "a failed load does nothing more";

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "../../actions/ReplayHarness.h"
-#include "app/services/AvatarTypes.h"
 #include "game/actions/ActionTypes.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/feedback/FeedbackController.h"
@@ -18,6 +17,7 @@
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/StateTypes.h"
+#include "game/state/avatar/AvatarTypes.h"
 
 namespace ReplayTesting {
 

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "../../ai/AISheetTestSupport.h"
-#include "app/AppController.h"
-#include "app/tasks/AppTaskController.h"
-#include "app/tasks/CleanCurrentGameAndGoToCaseFileProgressTask.h"
+#include "../../support/RecordingServices.h"
 #include "core/logging/M.h"
 #include "game/actions/ActionEndGame.h"
 #include "game/actions/ActionMovePlayersToLocationPickedForViriCard.h"
@@ -297,13 +295,10 @@ TEST(ComparisonNotes, HumanAndHumanFedComputerSeatsSendMergedNotesButNotInSimula
 
 // [SECTION] The human's way out
 
-class RecordingApp : public AppController {};
-
-TEST(PostGameExit, MainMenuAppendsOneLeaveTaskAndTheScreensAnswerTheirButtons) {
+TEST(PostGameExit, MainMenuAsksTheShellOnceToLeaveAndTheScreensAnswerTheirButtons) {
   Fixture f;
-  RecordingApp app;
-  app.m_AppTaskController = std::make_shared<AppTaskController>();
-  AppController::SetInstance(&app);
+  HostTesting::RecordingShell shell;
+  HostTesting::WithServices(f.context, nullptr, nullptr, nullptr, &shell);
   int scoreScreens = 0, comparisons = 0;
   int key = 0;
   auto onScore = Events::State::StateEventDispatcher<>::Handler::FromCallable(&key, &scoreScreens,
@@ -324,19 +319,15 @@ TEST(PostGameExit, MainMenuAppendsOneLeaveTaskAndTheScreensAnswerTheirButtons) {
   f.registry.InputDispachers.GoToMainMenuPicked.Dispatch();
   f.registry.InputDispachers.GoToMainMenuPicked.Dispatch();
   EXPECT_TRUE(state.Update(f.context));
-  ASSERT_EQ(app.m_AppTaskController->QueuedTasks().size(), 1u);
-  auto task = std::dynamic_pointer_cast<CleanCurrentGameAndGoToCaseFileProgressTask>(
-      app.m_AppTaskController->QueuedTasks()[0]);
-  ASSERT_TRUE(task);
-  EXPECT_EQ(task->GameContext(), &f.context);
+  ASSERT_EQ(shell.leaves.size(), 1u);
+  EXPECT_EQ(shell.leaves[0], &f.context);
 
   // Once left, the buttons reach nothing.
   state.Exit(f.context);
   f.registry.InputDispachers.GoToScoreScreenPicked.Dispatch();
   f.registry.InputDispachers.GoToMainMenuPicked.Dispatch();
   EXPECT_EQ(scoreScreens, 1);
-  EXPECT_EQ(app.m_AppTaskController->QueuedTasks().size(), 1u);
-  AppController::SetInstance(nullptr);
+  EXPECT_EQ(shell.leaves.size(), 1u);
   f.registry.StateDispatchers.GotoScoreScreenDispatcher.Unsubscribe(onScore);
   f.registry.StateDispatchers.GoToCompareViriSheet.Unsubscribe(onCompare);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Adds the avatar provider kinds to the JSON type registry; called once at
-// start-up (and by tests) before any provider is read.
+// start-up (and by tests and tools) before any seat or provider is read.
 
 namespace Vesko {
 

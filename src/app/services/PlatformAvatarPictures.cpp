@@ -1,14 +1,16 @@
-#include "app/services/PlatformAvatarProvider.h"
+#include "app/services/PlatformAvatarPictures.h"
 
 #include <set>
 
 #include "app/Platform.h"
 #include "app/services/AvatarCache.h"
 #include "app/services/AvatarImage.h"
+#include "app/services/AvatarPictures.h"
 #include "core/logging/M.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/net/Http.h"
+#include "game/state/avatar/AvatarProvider.h"
 
 namespace Vesko {
 
@@ -21,52 +23,22 @@ std::set<std::string>& DownloadsInFlight() {
 }
 }  // namespace
 
-PlatformAvatarProvider::PlatformAvatarProvider() { _Subscribe(); }
-
-PlatformAvatarProvider::PlatformAvatarProvider(std::string avatarId) : AvatarProvider(std::move(avatarId)) {
-  _Subscribe();
-}
-
-PlatformAvatarProvider::~PlatformAvatarProvider() {
-  // Only the platform that was joined may be told; a replaced one is gone.
+std::shared_ptr<Engine::Sprite> PlatformAvatarPictures::Load(const std::string& id) {
   Platform* platform = Platform::Get();
-  if (m_AvatarListener != 0 && platform && Platform::Generation() == m_PlatformGeneration) {
-    platform->OnNewAvatarAvailable.Remove(m_AvatarListener);
-  }
+  return platform ? platform->GetAvatar(id) : nullptr;
 }
 
-void PlatformAvatarProvider::_Subscribe() {
-  Platform* platform = Platform::Get();
-  if (!platform) return;
-  m_PlatformGeneration = Platform::Generation();
-  m_AvatarListener =
-      platform->OnNewAvatarAvailable.Add([this](const std::string& id) { OnAvatarSpriteDownloaded.Invoke(id); });
-}
-
-void PlatformAvatarProvider::CacheExtraData() {
+void PlatformAvatarPictures::CacheExtraData(Qzt::Avatar::AvatarProvider& provider) {
   Platform* platform = Platform::Get();
   if (!platform) {
     QztLogger::M::LogWarning(kLogChannel, "CacheExtraData: no platform");
     return;
   }
-  m_ExtraData = platform->GetAvatarUrl(m_AvatarId);
-  QztLogger::M::Log(kLogChannel, "ExtraData: " + m_ExtraData.value_or(std::string()));
+  provider.SetExtraData(platform->GetAvatarUrl(provider.AvatarId()));
+  QztLogger::M::Log(kLogChannel, "ExtraData: " + provider.ExtraData().value_or(std::string()));
 }
 
-std::shared_ptr<Engine::Sprite> PlatformAvatarProvider::LoadSprite(const std::string& id,
-                                                                   const std::string& /*contextTag*/) {
-  Platform* platform = Platform::Get();
-  return platform ? platform->GetAvatar(id) : nullptr;
-}
-
-void PlatformAvatarProvider::_OnDeserialized() {
-  if (!m_ExtraData || m_ExtraData->empty()) return;
-  // The cache keeps the first picture of an id, so a second download would be thrown away.
-  if (Qzt::Avatar::AvatarCache::Contains(m_AvatarId)) return;
-  if (auto url = ResolveDownloadUrl(m_AvatarId, *m_ExtraData)) DownloadPicture(m_AvatarId, *url);
-}
-
-std::optional<std::string> PlatformAvatarProvider::ResolveDownloadUrl(const std::string& avatarId,
+std::optional<std::string> PlatformAvatarPictures::ResolveDownloadUrl(const std::string& avatarId,
                                                                       const std::string& url) {
   Platform* platform = Platform::Get();
   if (!platform) {
@@ -81,11 +53,11 @@ std::optional<std::string> PlatformAvatarProvider::ResolveDownloadUrl(const std:
   return std::nullopt;
 }
 
-bool PlatformAvatarProvider::DownloadPicture(const std::string& avatarId, const std::string& url) {
+bool PlatformAvatarPictures::DownloadPicture(const std::string& avatarId, const std::string& url) {
   if (!DownloadsInFlight().insert(avatarId).second) return false;
   Engine::Net::HttpRequest request = Engine::Net::HttpRequest::Get(url);
   request.timeoutSeconds = kDownloadTimeoutSeconds;
-  request.maxResponseBytes = kMaxImageBytes;
+  request.maxResponseBytes = AvatarPictures::kMaxImageBytes;
   // Redirects could leave the catalogue.
   request.maxRedirects = 0;
   Engine::Net::Http::Send(std::move(request), [avatarId, url](const Engine::Net::HttpResponse& response) {
@@ -97,7 +69,8 @@ bool PlatformAvatarProvider::DownloadPicture(const std::string& avatarId, const 
       return;
     }
     std::string error;
-    auto texture = Qzt::Avatar::AvatarImage::Decode(response.body, kMaxImageBytes, kMaxImageDimension, error);
+    auto texture = Qzt::Avatar::AvatarImage::Decode(response.body, AvatarPictures::kMaxImageBytes,
+                                                    AvatarPictures::kMaxImageDimension, error);
     if (!texture) {
       QztLogger::M::LogWarning(kLogChannel, "avatar picture of '" + avatarId + "' from '" + url + "' refused: " + error);
       return;

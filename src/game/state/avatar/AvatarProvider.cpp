@@ -1,21 +1,12 @@
-#include "app/services/AvatarProvider.h"
+#include "game/state/avatar/AvatarProvider.h"
 
 #include <typeinfo>
 
-#include "app/services/AvatarCache.h"
 #include "core/logging/M.h"
-#include "engine/assets/Sprite.h"
 
 namespace Qzt::Avatar {
 
 AvatarProvider::~AvatarProvider() = default;
-
-std::shared_ptr<Engine::Sprite> AvatarProvider::GetSprite(const std::string& contextTag) {
-  if (auto cached = AvatarCache::Get(m_AvatarId)) return cached;
-  auto picture = LoadSprite(m_AvatarId, contextTag);
-  if (picture) AvatarCache::Store(m_AvatarId, picture);
-  return picture;
-}
 
 std::string AvatarProvider::Serialize(const AvatarProvider& provider) {
   Engine::Json::Options options;
@@ -47,10 +38,15 @@ std::size_t AvatarProvider::GetHashCode() const {
   return typeid(*this).hash_code() ^ std::hash<std::string>()(m_AvatarId);
 }
 
+Engine::Event<const AvatarProvider&>& AvatarProvider::ReadEvent() {
+  static Engine::Event<const AvatarProvider&> s_Read;
+  return s_Read;
+}
+
 void AvatarProvider::Reflect(Engine::Json::Archive& a) {
   a("m_AvatarId", m_AvatarId);
   a("m_ExtraData", m_ExtraData);
-  if (a.IsReading()) _OnDeserialized();
+  if (a.IsReading()) ReadEvent().Invoke(*this);
 }
 
 }  // namespace Qzt::Avatar

@@ -5,7 +5,7 @@
 
 #include "app/AppController.h"
 #include "app/services/AvatarCache.h"
-#include "app/services/VanityItemAvatarProvider.h"
+#include "app/services/AvatarPictures.h"
 #include "core/logging/M.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/DefaultAssetBundleLoader.h"
@@ -15,11 +15,13 @@
 #include "game/ai/AIStrategyManager.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using Qzt::Avatar::AvatarCache;
+using Vesko::AvatarPictures;
 using Vesko::VanityItemAvatarProvider;
 
 class VanityAvatarContent : public ::testing::Test {
@@ -46,10 +48,10 @@ protected:
 };
 
 TEST_F(VanityAvatarContent, AnUnknownIdShowsTheDefaultAvatarAndKeepsItUnderItsOwnId) {
-  auto base = VanityItemAvatarProvider("BaseAvatar").GetSprite("frontend");
+  auto base = AvatarPictures::GetSprite(VanityItemAvatarProvider("BaseAvatar"), "frontend");
   ASSERT_NE(base, nullptr);
   Testing::LogCapture log;
-  auto missing = VanityItemAvatarProvider("NoSuchAvatar").GetSprite("frontend");
+  auto missing = AvatarPictures::GetSprite(VanityItemAvatarProvider("NoSuchAvatar"), "frontend");
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(missing->texture()->GetPixels32(), base->texture()->GetPixels32());
   EXPECT_TRUE(log.Contains("unable to find Avatar vanity item with id 'NoSuchAvatar', falling back to default Avatar"));
@@ -58,7 +60,7 @@ TEST_F(VanityAvatarContent, AnUnknownIdShowsTheDefaultAvatarAndKeepsItUnderItsOw
   // Another avatar of the content has a picture of its own.
   for (const auto& item : app.m_DataStore->GetVanityItemsByType(Vesko::DataStore::EVanityItemType::Avatar)) {
     if (item->UniqueId == "BaseAvatar") continue;
-    auto own = VanityItemAvatarProvider(item->UniqueId).GetSprite("frontend");
+    auto own = AvatarPictures::GetSprite(VanityItemAvatarProvider(item->UniqueId), "frontend");
     ASSERT_NE(own, nullptr) << item->UniqueId;
     EXPECT_NE(own->texture()->GetPixels32(), base->texture()->GetPixels32()) << item->UniqueId;
     break;
@@ -68,7 +70,7 @@ TEST_F(VanityAvatarContent, AnUnknownIdShowsTheDefaultAvatarAndKeepsItUnderItsOw
 TEST(VanityAvatarHeadless, NoContentDatabaseGivesNoPicture) {
   Vesko::AppController::SetInstance(nullptr);
   Testing::LogCapture log;
-  EXPECT_EQ(VanityItemAvatarProvider("BaseAvatar").GetSprite("frontend"), nullptr);
+  EXPECT_EQ(AvatarPictures::GetSprite(VanityItemAvatarProvider("BaseAvatar"), "frontend"), nullptr);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no content database"));
 }
 

@@ -1,45 +1,40 @@
-#include "app/services/GameCoreAvatarProvider.h"
+#include "app/services/GameCoreAvatarPictures.h"
 
 #include "app/Platform.h"
 #include "app/services/AvatarCache.h"
 #include "app/services/AvatarImage.h"
+#include "app/services/AvatarPictures.h"
 #include "core/logging/M.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/codec/Base64.h"
+#include "game/state/avatar/AvatarProvider.h"
 
 namespace Vesko {
 
 using Qzt::Platforms::Platform;
 
-void GameCoreAvatarProvider::CacheExtraData() {
-  Platform* platform = Platform::Get();
-  auto picture = platform ? platform->GetAvatar(m_AvatarId) : nullptr;
-  if (!picture || !picture->texture()) return;
-  Engine::Bytes png = picture->texture()->EncodeToPNG();
-  if (png.empty()) {
-    QztLogger::M::LogWarning(kLogChannel, "the picture of '" + m_AvatarId + "' could not be encoded");
-    return;
-  }
-  m_ExtraData = Engine::Base64::Encode(png);
-  QztLogger::M::Log(kLogChannel, "Game core avatar cached");
-}
-
-std::shared_ptr<Engine::Sprite> GameCoreAvatarProvider::LoadSprite(const std::string& id,
-                                                                   const std::string& /*contextTag*/) {
+std::shared_ptr<Engine::Sprite> GameCoreAvatarPictures::Load(const std::string& id) {
   Platform* platform = Platform::Get();
   return platform ? platform->GetAvatar(id) : nullptr;
 }
 
-void GameCoreAvatarProvider::_OnDeserialized() {
-  if (!m_ExtraData || m_ExtraData->empty()) return;
-  if (Qzt::Avatar::AvatarCache::Contains(m_AvatarId)) return;
-  CachePictureFromExtraData(m_AvatarId, *m_ExtraData);
+void GameCoreAvatarPictures::CacheExtraData(Qzt::Avatar::AvatarProvider& provider) {
+  Platform* platform = Platform::Get();
+  auto picture = platform ? platform->GetAvatar(provider.AvatarId()) : nullptr;
+  if (!picture || !picture->texture()) return;
+  Engine::Bytes png = picture->texture()->EncodeToPNG();
+  if (png.empty()) {
+    QztLogger::M::LogWarning(kLogChannel, "the picture of '" + provider.AvatarId() + "' could not be encoded");
+    return;
+  }
+  provider.SetExtraData(Engine::Base64::Encode(png));
+  QztLogger::M::Log(kLogChannel, "Game core avatar cached");
 }
 
-bool GameCoreAvatarProvider::CachePictureFromExtraData(const std::string& avatarId, const std::string& base64) {
+bool GameCoreAvatarPictures::CachePictureFromExtraData(const std::string& avatarId, const std::string& base64) {
   // Base64 grows the bytes by a third; refuse longer text before decoding it.
-  const std::size_t maxText = (kMaxImageBytes + 2) / 3 * 4;
+  const std::size_t maxText = (AvatarPictures::kMaxImageBytes + 2) / 3 * 4;
   if (base64.size() > maxText) {
     QztLogger::M::LogWarning(kLogChannel, "the picture of '" + avatarId + "' is " + std::to_string(base64.size()) +
                                               " characters of Base64, more than the " + std::to_string(maxText) +
@@ -52,7 +47,8 @@ bool GameCoreAvatarProvider::CachePictureFromExtraData(const std::string& avatar
     return false;
   }
   std::string error;
-  auto texture = Qzt::Avatar::AvatarImage::Decode(*bytes, kMaxImageBytes, kMaxImageDimension, error);
+  auto texture = Qzt::Avatar::AvatarImage::Decode(*bytes, AvatarPictures::kMaxImageBytes,
+                                                  AvatarPictures::kMaxImageDimension, error);
   if (!texture) {
     QztLogger::M::LogWarning(kLogChannel, "the picture of '" + avatarId + "' refused: " + error);
     return false;

@@ -3,12 +3,15 @@
 #include <map>
 #include <memory>
 
-#include "UPlayersTestSupport.h"
 #include "app/platforms/RichPresence.h"
+#include "app/platforms/RichPresenceStatus.h"
 #include "core/logging/M.h"
+#include "engine/core/Application.h"
 #include "engine/localization/Localizer.h"
+#include "game/ai/AIStrategyManager.h"
+#include "game/content/FolderContentSource.h"
 #include "game/content/Status.h"
-#include "game/utils/UTexts.h"
+#include "game/content/VeskoDataStore.h"
 #include "support/TestSupport.h"
 
 namespace Vesko {
@@ -19,6 +22,19 @@ using DataStore::Status;
 using Engine::LogLevel;
 using Engine::Localization::Localizer;
 using Qzt::Presence::RichPresence;
+
+// The content the build made, loaded once.
+std::shared_ptr<const DataStore::VeskoDataStore> BuiltContent() {
+  static std::shared_ptr<DataStore::VeskoDataStore> store;
+  if (!store) {
+    AI::AIStrategyManager::ResetForTests();
+    store = std::make_shared<DataStore::VeskoDataStore>(std::make_shared<DataStore::FolderContentSource>(
+        Engine::Application::StreamingAssetsPath() + "/pc/datastore"));
+    if (!store->TryLoad()) ADD_FAILURE() << "the built content does not load";
+    AI::AIStrategyManager::ResetForTests();
+  }
+  return store;
+}
 
 std::shared_ptr<Status> MakeStatus(const std::string& key, const std::string& term, const std::string& simple = "") {
   auto status = std::make_shared<Status>();
@@ -35,7 +51,7 @@ public:
   std::vector<RichPresence::RichPresenceStatus> statuses;
 };
 
-class UTextsRichPresenceTest : public ::testing::Test {
+class RichPresenceStatusTest : public ::testing::Test {
 protected:
   void SetUp() override {
     QztLogger::M::Init();
@@ -57,36 +73,36 @@ protected:
   }
 };
 
-TEST_F(UTextsRichPresenceTest, StatusKeysResolveWithPresenceDataAndNestedStatuses) {
+TEST_F(RichPresenceStatusTest, StatusKeysResolveWithPresenceDataAndNestedStatuses) {
   UseTwoLanguages();
   const std::vector<std::shared_ptr<Status>> statuses = {MakeStatus("#Game", "S/Game"), MakeStatus("#Dice", "S/Dice"),
                                                          MakeStatus("#Self", "S/Self"), MakeStatus("#A", "S/A"),
                                                          MakeStatus("#B", "S/B")};
-  EXPECT_EQ(U::ResolveSteamKey("#Dice", statuses, "English (UK)"), "Playing <unknown>: rolling");
+  EXPECT_EQ(Presence::ResolveSteamKey("#Dice", statuses, "English (UK)"), "Playing <unknown>: rolling");
   RichPresence::SetData("MODE", "Classic");
-  EXPECT_EQ(U::ResolveSteamKey("#Dice", statuses, "English (UK)"), "Playing Classic: rolling");
+  EXPECT_EQ(Presence::ResolveSteamKey("#Dice", statuses, "English (UK)"), "Playing Classic: rolling");
   // The nested status in the asked language too.
-  EXPECT_EQ(U::ResolveSteamKey("#Dice", statuses, "French"), "Partie Classic : lancer");
-  EXPECT_EQ(U::ResolveSteamKey("#Dice", statuses, "fr"), "Partie Classic : lancer");
+  EXPECT_EQ(Presence::ResolveSteamKey("#Dice", statuses, "French"), "Partie Classic : lancer");
+  EXPECT_EQ(Presence::ResolveSteamKey("#Dice", statuses, "fr"), "Partie Classic : lancer");
   // No status with that key (keys compare exactly).
-  EXPECT_EQ(U::ResolveSteamKey("#dice", statuses, "English (UK)"), "");
+  EXPECT_EQ(Presence::ResolveSteamKey("#dice", statuses, "English (UK)"), "");
   // A status that holds itself, directly or through another.
-  EXPECT_EQ(U::ResolveSteamKey("#Self", statuses, "English (UK)"), "<ERROR>");
-  EXPECT_EQ(U::ResolveSteamKey("#A", statuses, "English (UK)"), "<ERROR>");
+  EXPECT_EQ(Presence::ResolveSteamKey("#Self", statuses, "English (UK)"), "<ERROR>");
+  EXPECT_EQ(Presence::ResolveSteamKey("#A", statuses, "English (UK)"), "<ERROR>");
 }
 
-TEST_F(UTextsRichPresenceTest, TheStatusOfAKindGoesToThePlatformsPresence) {
+TEST_F(RichPresenceStatusTest, TheStatusOfAKindGoesToThePlatformsPresence) {
   Localizer::Initialize();  // the built texts
   auto handler = std::make_shared<RecordingPresence>();
   RichPresence::AddHandler(handler);
   RichPresence::SetData("ROOM_CODE", "4821");
   RichPresence::SetData("GAME_MODE", "Classic");
   RichPresence::SetData("CRIME_SCENE", "Harrowmere");
-  const auto content = UPlayersTesting::BuiltContent();
+  const auto content = BuiltContent();
 
   Testing::LogCapture log;
-  U::SetRichPresenceStatus(*content, EStatus::InFriendLobby);
-  U::SetRichPresenceStatus(*content, EStatus::RollingDice);
+  Presence::SetRichPresenceStatus(*content, EStatus::InFriendLobby);
+  Presence::SetRichPresenceStatus(*content, EStatus::RollingDice);
   ASSERT_EQ(handler->statuses.size(), 2u);
   EXPECT_EQ(handler->statuses[0].Simple, "Waiting for friends in room 4821");
   EXPECT_EQ(handler->statuses[0].Full, "Waiting for friends in room 4821");
@@ -104,12 +120,12 @@ TEST_F(UTextsRichPresenceTest, TheStatusOfAKindGoesToThePlatformsPresence) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-TEST_F(UTextsRichPresenceTest, AKindWithoutARecordLeavesThePresenceAlone) {
+TEST_F(RichPresenceStatusTest, AKindWithoutARecordLeavesThePresenceAlone) {
   Localizer::Initialize();
   auto handler = std::make_shared<RecordingPresence>();
   RichPresence::AddHandler(handler);
   Testing::LogCapture log;
-  U::SetRichPresenceStatus(*UPlayersTesting::BuiltContent(), EStatus::Count);
+  Presence::SetRichPresenceStatus(*BuiltContent(), EStatus::Count);
   EXPECT_TRUE(handler->statuses.empty());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[FeedbackRichPresence] No rich presence status of the kind"));
 }

@@ -1,9 +1,9 @@
-#include "app/services/AvatarTypes.h"
+#include "game/state/avatar/AvatarTypes.h"
 
-#include "app/services/GameCoreAvatarProvider.h"
-#include "app/services/PlatformAvatarProvider.h"
-#include "app/services/VanityItemAvatarProvider.h"
 #include "engine/json/TypeRegistry.h"
+#include "game/state/avatar/GameCoreAvatarProvider.h"
+#include "game/state/avatar/PlatformAvatarProvider.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 
 namespace Vesko {
 

@@ -1,20 +1,29 @@
-// Avatar providers: their JSON by kind, equality, the shared picture cache,
-// and the pictures that other devices supply (downloads and Base64 text),
-// which are fetched only from the avatar catalogue and only up to a size.
+// The pictures of avatar providers: the extra data each kind fills in, the
+// shared picture cache, a seat's icon, the new-avatar event, and the
+// pictures that other devices supply (downloads and Base64 text), which are
+// fetched only from the avatar catalogue and only up to a size.
 
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
+#include "../AppTestSupport.h"
 #include "app/services/AvatarCache.h"
-#include "app/services/AvatarTypes.h"
-#include "app/services/GameCoreAvatarProvider.h"
-#include "app/services/PlatformAvatarProvider.h"
-#include "app/services/VanityItemAvatarProvider.h"
+#include "app/services/AvatarPictures.h"
+#include "app/services/GameCoreAvatarPictures.h"
+#include "app/services/NewAvatarListener.h"
+#include "app/services/PlatformAvatarPictures.h"
 #include "core/logging/M.h"
 #include "engine/codec/Base64.h"
 #include "engine/net/Http.h"
 #include "engine/ui/events/SdlTextInput.h"
+#include "game/logic/GameContext.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerCustomisationData.h"
+#include "game/state/PlayerData.h"
 #include "game/state/StateTypes.h"
+#include "game/state/avatar/AvatarTypes.h"
+#include "game/state/avatar/GameCoreAvatarProvider.h"
+#include "game/state/avatar/PlatformAvatarProvider.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "support/PumpUntil.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
@@ -24,15 +33,19 @@ namespace {
 using Qzt::Avatar::AvatarCache;
 using Qzt::Avatar::AvatarProvider;
 using Qzt::Platforms::Platform;
+using Vesko::AvatarPictures;
+using Vesko::GameCoreAvatarPictures;
 using Vesko::GameCoreAvatarProvider;
+using Vesko::PlatformAvatarPictures;
 using Vesko::PlatformAvatarProvider;
 using Vesko::VanityItemAvatarProvider;
 
-class AvatarProviderTest : public ::testing::Test {
+class AvatarPicturesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     QztLogger::M::Init();
     Vesko::RegisterAvatarTypes();
+    AvatarPictures::Install();
     Vesko::Data::RegisterStateTypes();
     AvatarCache::Clear();
     auto scripted = std::make_unique<AppTesting::ScriptedPlatform>();
@@ -52,95 +65,85 @@ protected:
   AppTesting::ScriptedPlatform* platform = nullptr;
 };
 
-TEST_F(AvatarProviderTest, EachKindRoundTripsThroughItsTypeName) {
+TEST_F(AvatarPicturesTest, EachKindFillsTheExtraDataAnotherDeviceNeeds) {
   VanityItemAvatarProvider vanity("Avatar_Owl");
+  AvatarPictures::CacheExtraData(vanity);
+  EXPECT_FALSE(vanity.ExtraData().has_value());
+
   PlatformAvatarProvider social("orbix-42");
   platform->avatarUrls["orbix-42"] = "https://avatars.example/42.png";
-  social.CacheExtraData();
+  AvatarPictures::CacheExtraData(social);
+  EXPECT_EQ(social.ExtraData(), "https://avatars.example/42.png");
+
   GameCoreAvatarProvider console("console-7");
   platform->avatars["console-7"] = AppTesting::SpriteOf(AppTesting::Picture(4, 4));
-  console.CacheExtraData();
+  AvatarPictures::CacheExtraData(console);
   ASSERT_TRUE(console.ExtraData().has_value());
+  const auto decoded = Engine::Base64::Decode(*console.ExtraData());
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_TRUE(*decoded == platform->avatars["console-7"]->texture()->EncodeToPNG());
 
-  struct Case {
-    const AvatarProvider* provider;
-    const char* typeName;
-  } cases[] = {{&vanity, "Vesko.VanityItemAvatarProvider, Vesko"},
-               {&social, "Vesko.PlatformAvatarProvider, Vesko"},
-               {&console, "Vesko.GameCoreAvatarProvider, Vesko"}};
-  for (const Case& c : cases) {
-    const std::string json = AvatarProvider::Serialize(*c.provider);
-    EXPECT_EQ(json.rfind(std::string(R"({"$type":")") + c.typeName + R"(","m_AvatarId":")" + c.provider->AvatarId() +
-                             R"(","m_ExtraData":)",
-                         0),
-              0u)
-        << json.substr(0, 120);
-    auto back = AvatarProvider::Deserialize(json);
-    ASSERT_NE(back, nullptr) << c.typeName;
-    EXPECT_EQ(back->JsonTypeName(), std::string(c.typeName));
-    EXPECT_TRUE(*back == *c.provider);
-    EXPECT_EQ(back->ExtraData(), c.provider->ExtraData());
-    EXPECT_EQ(back->GetHashCode(), c.provider->GetHashCode());
-    EXPECT_EQ(AvatarProvider::Serialize(*back), json);
-  }
-  EXPECT_EQ(AvatarProvider::Serialize(vanity),
-            R"({"$type":"Vesko.VanityItemAvatarProvider, Vesko","m_AvatarId":"Avatar_Owl","m_ExtraData":null})");
-}
-
-TEST_F(AvatarProviderTest, EqualityNeedsTheSameKindAndId) {
-  EXPECT_TRUE(VanityItemAvatarProvider("a") == VanityItemAvatarProvider("a"));
-  EXPECT_FALSE(VanityItemAvatarProvider("a") == VanityItemAvatarProvider("b"));
-  EXPECT_FALSE(VanityItemAvatarProvider("a") == PlatformAvatarProvider("a"));
-  EXPECT_FALSE(PlatformAvatarProvider("a") == GameCoreAvatarProvider("a"));
-}
-
-TEST_F(AvatarProviderTest, TextThatIsNoProviderReadsAsNone) {
-  EXPECT_EQ(AvatarProvider::Deserialize(""), nullptr);
-  EXPECT_EQ(AvatarProvider::Deserialize("null"), nullptr);
+  Platform::ResetForTests();
+  PlatformAvatarProvider offline("orbix-43");
   Testing::LogCapture log;
-  EXPECT_EQ(AvatarProvider::Deserialize("{\"$type\":"), nullptr);
-  EXPECT_EQ(AvatarProvider::Deserialize(R"({"$type":"Vesko.Data.GameData, Vesko"})"), nullptr);
-  EXPECT_EQ(AvatarProvider::Deserialize(R"({"$type":"Vesko.SomeOtherProvider, Vesko","m_AvatarId":"x"})"), nullptr);
-  EXPECT_EQ(AvatarProvider::Deserialize(R"({"$type":"Vesko.VanityItemAvatarProvider, Vesko","m_AvatarId":7})"),
-            nullptr);
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 4);
+  AvatarPictures::CacheExtraData(offline);
+  EXPECT_FALSE(offline.ExtraData().has_value());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "no platform"));
 }
 
-TEST_F(AvatarProviderTest, OneCacheForEveryKindAndTheFirstPictureWins) {
+TEST_F(AvatarPicturesTest, OneCacheForEveryKindAndTheFirstPictureWins) {
   auto first = AppTesting::SpriteOf(AppTesting::Picture(2, 2));
   auto second = AppTesting::SpriteOf(AppTesting::Picture(3, 3));
   AvatarCache::Store("shared", first);
   AvatarCache::Store("shared", second);
   EXPECT_EQ(AvatarCache::Get("shared"), first);
   platform->avatars["shared"] = second;
-  EXPECT_EQ(PlatformAvatarProvider("shared").GetSprite("frontend"), first);
-  EXPECT_EQ(GameCoreAvatarProvider("shared").GetSprite("frontend"), first);
+  EXPECT_EQ(AvatarPictures::GetSprite(PlatformAvatarProvider("shared"), "frontend"), first);
+  EXPECT_EQ(AvatarPictures::GetSprite(GameCoreAvatarProvider("shared"), "frontend"), first);
 
   // A picture that the platform gives is cached under the provider's id.
   platform->avatars["fresh"] = second;
-  EXPECT_EQ(PlatformAvatarProvider("fresh").GetSprite("frontend"), second);
+  EXPECT_EQ(AvatarPictures::GetSprite(PlatformAvatarProvider("fresh"), "frontend"), second);
   EXPECT_EQ(AvatarCache::Get("fresh"), second);
-  EXPECT_EQ(PlatformAvatarProvider("missing").GetSprite("frontend"), nullptr);
+  EXPECT_EQ(AvatarPictures::GetSprite(PlatformAvatarProvider("missing"), "frontend"), nullptr);
   EXPECT_FALSE(AvatarCache::Contains("missing")) << "nothing cached while the platform is still fetching";
 }
 
-TEST_F(AvatarProviderTest, PlatformProvidersPassOnTheNewAvatarEvent) {
+TEST_F(AvatarPicturesTest, ASeatsIconIsItsAvatarsPicture) {
+  using Vesko::Data::PlayerData;
+  auto gameData = std::make_shared<Vesko::Data::GameData>();
+  auto ada = std::make_shared<PlayerData>("ada", Vesko::Data::EPlayerType::Human, "Ada", "ada", std::nullopt, std::nullopt);
+  auto bo = std::make_shared<PlayerData>("bo", Vesko::Data::EPlayerType::Human, "Bo", "bo", std::nullopt, std::nullopt);
+  ASSERT_TRUE(gameData->ACTION_SetPlayers({ada, bo}));
+  ada->ACTION_SetCustomisationData(std::make_shared<Vesko::Data::PlayerCustomisationData>(
+      "BaseViriSheet", "BaseCardBack", "BaseDice", std::make_shared<PlatformAvatarProvider>("ada-avatar")));
+  auto picture = AppTesting::SpriteOf(AppTesting::Picture(2, 2));
+  platform->avatars["ada-avatar"] = picture;
+  const Vesko::Logic::GameContext context(gameData, nullptr);
+  EXPECT_EQ(AvatarPictures::PlayerIcon(context, "ada", "ingame"), picture);
+  // A seat without an avatar, or no seat.
+  EXPECT_EQ(AvatarPictures::PlayerIcon(context, "bo", "ingame"), nullptr);
+  EXPECT_EQ(AvatarPictures::PlayerIcon(context, "nobody", "ingame"), nullptr);
+  EXPECT_EQ(AvatarPictures::PlayerIcon(Vesko::Logic::GameContext(), "ada", "ingame"), nullptr) << "no match state";
+}
+
+TEST_F(AvatarPicturesTest, AListenerPassesOnTheNewAvatarEvent) {
   std::vector<std::string> seen;
   {
-    PlatformAvatarProvider provider("mine");
-    provider.OnAvatarSpriteDownloaded.Add([&](const std::string& id) { seen.push_back(id); });
+    Vesko::NewAvatarListener listener;
+    listener.OnAvatarSpriteDownloaded.Add([&](const std::string& id) { seen.push_back(id); });
     platform->RaiseNewAvatar("someone-else");
     EXPECT_EQ(seen, (std::vector<std::string>{"someone-else"})) << "whatever the id";
   }
   platform->RaiseNewAvatar("after");
-  EXPECT_EQ(seen.size(), 1u) << "a destroyed provider has left the event";
-  // A provider that outlives its platform does not touch the old one.
-  auto orphan = std::make_unique<PlatformAvatarProvider>("orphan");
+  EXPECT_EQ(seen.size(), 1u) << "a destroyed listener has left the event";
+  // A listener that outlives its platform does not touch the old one.
+  auto orphan = std::make_unique<Vesko::NewAvatarListener>();
   Platform::ResetForTests(std::make_unique<AppTesting::ScriptedPlatform>());
   orphan.reset();
 }
 
-TEST_F(AvatarProviderTest, PeerUrlsOutsideTheCatalogueAreNeverFetched) {
+TEST_F(AvatarPicturesTest, PeerUrlsOutsideTheCatalogueAreNeverFetched) {
   platform->GetAvatarCatalogue().AddAllowedPrefix("https://avatars.example/pictures");
   const std::size_t sent = Engine::Net::Http::SentCount();
   Testing::LogCapture log;
@@ -157,13 +160,13 @@ TEST_F(AvatarProviderTest, PeerUrlsOutsideTheCatalogueAreNeverFetched) {
   EXPECT_FALSE(AvatarCache::Contains("peer"));
 }
 
-TEST_F(AvatarProviderTest, TheCatalogueUrlOfTheIdIsPreferredAndAFailedDownloadCachesNothing) {
+TEST_F(AvatarPicturesTest, TheCatalogueUrlOfTheIdIsPreferredAndAFailedDownloadCachesNothing) {
   Testing::StubServer server;
   server.Reply("/a.png", 200, Png(8, 8), "image/png");
   // TLS against a plain HTTP server fails: the error path of a download.
   const std::string catalogueUrl = "https://127.0.0.1:" + std::to_string(server.Port()) + "/a.png";
   platform->GetAvatarCatalogue().SetAvatarUrl("peer", catalogueUrl);
-  EXPECT_EQ(PlatformAvatarProvider::ResolveDownloadUrl("peer", "https://elsewhere.example/x.png"), catalogueUrl);
+  EXPECT_EQ(PlatformAvatarPictures::ResolveDownloadUrl("peer", "https://elsewhere.example/x.png"), catalogueUrl);
 
   Testing::LogCapture log;
   const std::size_t sent = Engine::Net::Http::SentCount();
@@ -177,12 +180,12 @@ TEST_F(AvatarProviderTest, TheCatalogueUrlOfTheIdIsPreferredAndAFailedDownloadCa
   EXPECT_FALSE(AvatarCache::Contains("peer"));
 }
 
-TEST_F(AvatarProviderTest, DownloadsAreCappedAndCheckedBeforeTheyAreCached) {
+TEST_F(AvatarPicturesTest, DownloadsAreCappedAndCheckedBeforeTheyAreCached) {
   Testing::StubServer server;
   server.Reply("/ok.png", 200, Png(16, 8), "image/png");
   server.Reply("/missing.png", 404, "no", "text/plain");
-  server.Reply("/huge.png", 200, std::string(AvatarProvider::kMaxImageBytes + 1, 'x'), "image/png");
-  server.Reply("/wide.png", 200, Png(AvatarProvider::kMaxImageDimension + 1, 1), "image/png");
+  server.Reply("/huge.png", 200, std::string(AvatarPictures::kMaxImageBytes + 1, 'x'), "image/png");
+  server.Reply("/wide.png", 200, Png(AvatarPictures::kMaxImageDimension + 1, 1), "image/png");
   server.Reply("/text.png", 200, "<html>not a picture</html>", "text/html");
   struct Case {
     const char* id;
@@ -196,8 +199,8 @@ TEST_F(AvatarProviderTest, DownloadsAreCappedAndCheckedBeforeTheyAreCached) {
                {"text", "/text.png", false, "not an image"}};
   for (const Case& c : cases) {
     Testing::LogCapture log;
-    ASSERT_TRUE(PlatformAvatarProvider::DownloadPicture(c.id, server.Url(c.path)));
-    EXPECT_FALSE(PlatformAvatarProvider::DownloadPicture(c.id, server.Url(c.path))) << "one download per id at a time";
+    ASSERT_TRUE(PlatformAvatarPictures::DownloadPicture(c.id, server.Url(c.path)));
+    EXPECT_FALSE(PlatformAvatarPictures::DownloadPicture(c.id, server.Url(c.path))) << "one download per id at a time";
     ASSERT_TRUE(Testing::PumpUntil([] { return Engine::Net::Http::ActiveCount() == 0; }));
     Engine::MainThread::Pump();
     EXPECT_EQ(AvatarCache::Contains(c.id), c.cached) << c.id;
@@ -210,13 +213,13 @@ TEST_F(AvatarProviderTest, DownloadsAreCappedAndCheckedBeforeTheyAreCached) {
   EXPECT_FLOAT_EQ(sprite->normalizedPivot().y, 0.0f);
 }
 
-TEST_F(AvatarProviderTest, ConsolePicturesTravelAsBase64AndAreCheckedOnArrival) {
+TEST_F(AvatarPicturesTest, ConsolePicturesTravelAsBase64AndAreCheckedOnArrival) {
   auto picture = AppTesting::SpriteOf(AppTesting::Picture(5, 3));
   platform->avatars["console-user"] = picture;
   GameCoreAvatarProvider sender("console-user");
   {
     Testing::LogCapture log;
-    sender.CacheExtraData();
+    AvatarPictures::CacheExtraData(sender);
     EXPECT_TRUE(log.Contains("Game core avatar cached"));
   }
   const std::string json = AvatarProvider::Serialize(sender);
@@ -238,18 +241,18 @@ TEST_F(AvatarProviderTest, ConsolePicturesTravelAsBase64AndAreCheckedOnArrival) 
   } cases[] = {
       {"not Base64", "@@@@", "not Base64"},
       {"not an image", Engine::Base64::EncodeText("plain words"), "not an image"},
-      {"too long", std::string((AvatarProvider::kMaxImageBytes + 2) / 3 * 4 + 4, 'A'), "allowed"},
-      {"too large an image", Engine::Base64::EncodeText(Png(AvatarProvider::kMaxImageDimension + 1, 1)), "larger than"},
+      {"too long", std::string((AvatarPictures::kMaxImageBytes + 2) / 3 * 4 + 4, 'A'), "allowed"},
+      {"too large an image", Engine::Base64::EncodeText(Png(AvatarPictures::kMaxImageDimension + 1, 1)), "larger than"},
   };
   for (const Case& c : cases) {
     Testing::LogCapture log;
-    EXPECT_FALSE(GameCoreAvatarProvider::CachePictureFromExtraData(c.name, c.text)) << c.name;
+    EXPECT_FALSE(GameCoreAvatarPictures::CachePictureFromExtraData(c.name, c.text)) << c.name;
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, c.reason)) << c.name;
     EXPECT_FALSE(AvatarCache::Contains(c.name)) << c.name;
   }
 }
 
-TEST_F(AvatarProviderTest, LinuxPlatformIsInert) {
+TEST_F(AvatarPicturesTest, LinuxPlatformIsInert) {
   Platform::ResetForTests();
   Testing::LogCapture log;
   EXPECT_NE(Platform::Init<Vesko::Platforms::LinuxPlatform>(), nullptr);
@@ -283,7 +286,7 @@ TEST_F(AvatarProviderTest, LinuxPlatformIsInert) {
 
 // The desktop has no share sheet: a shared text lands on the clipboard
 // (the process's own one in a headless run) and in the log.
-TEST_F(AvatarProviderTest, LinuxPlatformSharesTextToTheClipboard) {
+TEST_F(AvatarPicturesTest, LinuxPlatformSharesTextToTheClipboard) {
   Platform::ResetForTests();
   Platform* binding = Platform::Init<Vesko::Platforms::LinuxPlatform>();
   Engine::UI::SdlTextInput::ResetForTests();

@@ -1,4 +1,4 @@
-#include "app/services/VanityItemAvatarProvider.h"
+#include "app/services/VanityItemAvatarPictures.h"
 
 #include "app/AppController.h"
 #include "app/ResourceManager.h"
@@ -18,19 +18,17 @@ std::shared_ptr<Engine::Sprite> LoadShopSprite(const Data::VanityItem& item, con
 }
 }  // namespace
 
-std::shared_ptr<Engine::Sprite> VanityItemAvatarProvider::LoadSprite(const std::string& id,
-                                                                     const std::string& contextTag) {
+std::shared_ptr<Engine::Sprite> VanityItemAvatarPictures::Load(const std::string& id, const std::string& contextTag) {
   AppController* app = AppController::Instance();
   if (!app || !app->m_DataStore) {
     QztLogger::M::LogErrorF(kLogChannel, "no content database to load the Avatar vanity item '{0}' from", id);
     return nullptr;
   }
-  return LoadSprite(*app->m_DataStore, id, contextTag);
+  return Load(*app->m_DataStore, id, contextTag);
 }
 
-std::shared_ptr<Engine::Sprite> VanityItemAvatarProvider::LoadSprite(const DataStore::VeskoDataStore& dataStore,
-                                                                     std::string id,
-                                                                     const std::string& contextTag) const {
+std::shared_ptr<Engine::Sprite> VanityItemAvatarPictures::Load(const DataStore::VeskoDataStore& dataStore,
+                                                               std::string id, const std::string& contextTag) {
   auto item = dataStore.GetVanityItem(id);
   if (!item) {
     QztLogger::M::LogWarning(kLogChannel, "unable to find Avatar vanity item with id '" + id +

@@ -1,0 +1,51 @@
+// What a match asks of the front end, answered by the front end's own
+// controllers: the game type of the menus that found the match, the
+// rate-the-app flow and the first-time tutorials.
+
+#include "frontend/host/FrontEndServices.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frontend/FrontendController.h"
+#include "frontend/RTA.h"
+#include "frontend/tutorials/FTUEController.h"
+#include "game/feedback/ParallelFeedback.h"
+
+namespace {
+
+TEST(FrontEndServices, TheMatchsQuestionsAreAnsweredByTheFrontEndsControllers) {
+  Vesko::FrontEndServices services;
+  Vesko::Host::IFrontEnd& frontEnd = services;
+  auto& settings = Vesko::FrontendController::GameSettings();
+  const auto before = settings.MultiplayerGameType;
+  settings.MultiplayerGameType = Vesko::FrontendController::EMultiplayerGameType::FindGame;
+  EXPECT_EQ(frontEnd.MultiplayerGameType(), 2);
+  settings.MultiplayerGameType = before;
+
+  std::vector<bool> prompts;
+  Vesko::RTA::SetTrigger([&](bool force) { prompts.push_back(force); });
+  frontEnd.CheckReviewPrompt();
+  Vesko::RTA::SetTrigger(nullptr);
+  EXPECT_EQ(prompts, std::vector<bool>{false});
+
+  // The tutorials' hide step plays inside the step once they register one.
+  int hidden = 0;
+  Vesko::FTUEController::SetHideStepFactory([&] {
+    ++hidden;
+    return std::make_shared<Vesko::Feedback::ParallelFeedback>();
+  });
+  auto step = frontEnd.HideTutorialHints();
+  Vesko::FTUEController::SetHideStepFactory(nullptr);
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_NE(frontEnd.HideTutorialHints(), nullptr) << "never null, also without tutorials";
+
+  frontEnd.SetTutorialHintsEnabled(false);
+  EXPECT_FALSE(Vesko::FTUEController::FTUEEnabled());
+  frontEnd.SetTutorialHintsEnabled(true);
+  EXPECT_TRUE(Vesko::FTUEController::FTUEEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The board's matcap textures: a matcap record's texture, else its
+// fallback's, loaded from the content's bundles under "ingame".
+
+#include "views/board/MatcapLookup.h"
+
+#include <gtest/gtest.h>
+
+#include "../../game/content/ContentTestSupport.h"
+#include "core/resources/ResourceSystem.h"
+#include "engine/assets/Texture2D.h"
+#include "game/content/MatCap.h"
+
+namespace {
+
+using namespace ContentTesting;
+using Engine::LogLevel;
+using Vesko::DataStore::VeskoDataStore;
+
+class MatcapLookupTest : public ContentTest {};
+
+TEST_F(MatcapLookupTest, MatCapFallsBackAndNamesTheLastReferenceTried) {
+  // The matcap's texture where the asset naming puts it.
+  const std::string bundle = base + "/pc/matcap_gold";
+  Engine::Texture2D texture(2, 2);
+  WriteFile(bundle + "/GameAssets/3D/MatCap/MatCap_Gold.png", Engine::ToString(texture.EncodeToPNG()));
+  WriteFile(base + "/pc/pc/AssetBundleManifest.json", R"({"bundles":["datastore","matcap_gold"]})");
+  InstallBundles();
+  VeskoDataStore store;
+  store.Load();
+
+  Testing::LogCapture log;
+  auto viaFallback = Vesko::View::MatCapToApply(store, "silver", std::string("gold"));
+  ASSERT_NE(viaFallback, nullptr);
+  EXPECT_EQ(viaFallback->width(), 2);
+  EXPECT_EQ(Vesko::View::MatCapToApply(store, "gold", std::nullopt), viaFallback);
+  EXPECT_EQ(log.Lines().size(), 0u);
+  EXPECT_EQ(Qzt::ResourceSystem::ResourceSystem::GetLoadedCollectionContextTag("matcap_gold"), "ingame");
+
+  EXPECT_EQ(Vesko::View::MatCapToApply(store, "silver", std::string("bronze")), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[VeskoDataStore] Failed to get matcap: bronze"));
+  EXPECT_EQ(store.GetMatCapConfiguration("bronze"), nullptr);
+  EXPECT_EQ(store.GetMatCapConfiguration("gold")->Name, "Gold");
+}
+
+}  // namespace
