@@ -5,6 +5,7 @@
 #include "app/services/AvatarCache.h"
 #include "core/logging/M.h"
 #include "engine/assets/Sprite.h"
+#include "engine/json/Archive.h"
 
 namespace Qzt::Avatar {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/datastore/OrderedMap.h"
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "game/content/AIEnums.h"
 #include "game/state/GameCardId.h"
 #include "game/state/EGameMode.h"
