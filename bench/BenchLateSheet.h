@@ -58,7 +58,7 @@ inline HeldBack AskAround(AIViriSheet& sheet, const GameCardDeck& deck, const st
       }
       if (turn == turns - 1) return {asked, suggestion};
       sheet.GetHand(asked).AddResponse(suggestion);
-      if (suggester == observer) sheet.GetHand(asked).AddHas(GameCardId(held.Value() & -held.Value()));
+      if (suggester == observer) sheet.GetHand(asked).AddHas(held.Lowest());
       evaluate();
       break;
     }

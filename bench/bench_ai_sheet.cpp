@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BenchLateSheet.h"
+#include "tests/game/ai/AIViriSheetTestSeam.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void BM_EvaluateSixSeatSheetLate_Settled(benchmark::State& state) {
   AIViriSheet sheet = *match.sheet;
   const auto strategy = AIStrategyManager::GetAIStrategy(EAIStrategy::Default);
   for (auto _ : state) {
-    AIViriSheet::_Deduce(sheet, *strategy);
+    Vesko::AI::AIViriSheetTestSeam::Deduce(sheet, *strategy);
     benchmark::DoNotOptimize(sheet.m_Envelope.m_Lacks);
   }
 }
@@ -109,7 +110,7 @@ void BM_EvaluateThreeSeatsObserverSeesNothing(benchmark::State& state) {
   const auto strategy = AIStrategyManager::GetAIStrategy(EAIStrategy::Default);
   for (auto _ : state) {
     AIViriSheet copy = *sheet;
-    AIViriSheet::_Deduce(copy, *strategy);
+    Vesko::AI::AIViriSheetTestSeam::Deduce(copy, *strategy);
     benchmark::DoNotOptimize(copy.m_Envelope.m_Lacks);
   }
   state.counters["open"] = open;

@@ -12,6 +12,7 @@
 
 #include "BenchContent.h"
 #include "BenchLateSheet.h"
+#include "tests/game/ai/AIViriSheetTestSeam.h"
 #include "game/ai/AIStrategy.h"
 #include "game/ai/components/AIComponentFactory.h"
 #include "game/content/AIConfig.h"
@@ -88,7 +89,7 @@ std::unique_ptr<LateTurn> Build(benchmark::State& state) {
       board->GetReachableSpaces(Vesko::Data::EGameMode::Classic, {}, starts.front(), 8, {}, false));
 
   const HeldBack answer = AskAround(*turn->sheet, *deck, hands, kObserver, 31, [&] {
-    AIViriSheet::_Evaluate(*turn->game, *turn->sheet, *turn->strategy);
+    Vesko::AI::AIViriSheetTestSeam::Evaluate(*turn->game, *turn->sheet, *turn->strategy);
   });
   turn->answerer = answer.answerer;
   turn->answered = answer.suggestion;
@@ -108,7 +109,7 @@ void BM_ComputerTurnSixSeatsLate(benchmark::State& state) {
     auto sheet = std::make_shared<AIViriSheet>(*turn->sheet);
     seat.ACTION_SetViriSheet(sheet);
     sheet->GetHand(turn->answerer).AddResponse(turn->answered);
-    AIViriSheet::_Evaluate(*turn->game, *sheet, *turn->strategy);
+    Vesko::AI::AIViriSheetTestSeam::Evaluate(*turn->game, *sheet, *turn->strategy);
     Vesko::Utils::SeededRandom rng(seed++);
     benchmark::DoNotOptimize(c.LocationPicker->Pick(rng, seat, *turn->game, *turn->context));
     benchmark::DoNotOptimize(c.SuggestionPicker->Pick(rng, *sheet, turn->room));
@@ -127,7 +128,7 @@ void BM_FullAnalysisSixSeatsLate(benchmark::State& state) {
   if (!turn) return;
   AIViriSheet sheet = *turn->sheet;
   for (auto _ : state) {
-    AIViriSheet::_Analyse(*turn->game, sheet, *turn->strategy);
+    Vesko::AI::AIViriSheetTestSeam::Analyse(*turn->game, sheet, *turn->strategy);
     benchmark::DoNotOptimize(sheet.m_SuggestionInfo.front().Score);
   }
 }

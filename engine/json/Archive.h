@@ -34,6 +34,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/json/EnumInfo.h"
+#include "engine/json/JsonType.h"
 
 namespace Engine::Json {
 
@@ -55,23 +56,6 @@ struct Options {
   // Null members (empty pointers, empty optionals) are left out when writing.
   bool omitNull = false;
 };
-
-// Root of every class that can sit behind a polymorphic member. Registered
-// classes are created from their "$type" through the TypeRegistry.
-class Polymorphic {
-public:
-  virtual ~Polymorphic() = default;
-  virtual void Reflect(class Archive& a) = 0;
-  virtual const char* JsonTypeName() const = 0;
-};
-
-#define ENGINE_JSON_TYPE(NAME)                                     \
-  static constexpr const char* kJsonTypeName = NAME;               \
-  const char* JsonTypeName() const override { return NAME; }
-
-#define ENGINE_JSON_VALUE_TYPE(NAME)                               \
-  static constexpr const char* kJsonTypeName = NAME;               \
-  const char* JsonTypeName() const { return NAME; }
 
 template <class T>
 concept Reflected = requires(T& t, Archive& a) { t.Reflect(a); };

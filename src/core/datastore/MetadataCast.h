@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "core/datastore/DataStoreErrors.h"
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 
 namespace Qzt::DataStore {
 

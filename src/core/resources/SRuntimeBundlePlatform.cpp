@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/json/Archive.h"
+
 namespace Qzt::ResourceSystem {
 
 namespace {

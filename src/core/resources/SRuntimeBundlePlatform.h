@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 
 namespace Qzt::ResourceSystem {
 

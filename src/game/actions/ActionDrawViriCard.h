@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/json/Archive.h"
 #include "game/actions/PlayerAction.h"
 
 namespace Vesko::DataStore {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/json/Archive.h"
 #include "game/actions/PlayerAction.h"
 #include "game/players/EPlayerState.h"
 

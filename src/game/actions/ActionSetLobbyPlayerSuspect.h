@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/json/Archive.h"
 #include "game/actions/PlayerAction.h"
 
 namespace Vesko::Action {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Archive.h"
 #include "game/actions/ActionSetPlayerState.h"
 
 namespace Vesko::Action {

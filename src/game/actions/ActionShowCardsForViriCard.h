@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/Archive.h"
 #include "game/actions/BaseAction.h"
 
 namespace Vesko::View {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/json/Archive.h"
 #include "game/actions/ActionInvariantError.h"
 #include "game/feedback/ParallelFeedback.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "game/actions/ActionCheck.h"
 
 namespace Vesko::Data {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/json/Archive.h"
+
 namespace Vesko::View {
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 
 namespace Vesko::View {
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/json/Archive.h"
 #include "game/actions/PlayerAction.h"
 #include "game/players/EPlayerState.h"
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/json/Archive.h"
 #include "game/actions/PlayerAction.h"
 #include "game/content/AIEnums.h"
 #include "game/state/EGameMode.h"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/json/Archive.h"
 #include "game/actions/BaseAction.h"
 
 namespace Vesko::Action {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/json/Archive.h"
 #include "game/actions/PlayerAction.h"
 
 namespace Vesko::Action {

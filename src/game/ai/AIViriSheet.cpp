@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 
 #include "core/logging/M.h"
 #include "game/ai/AIStrategy.h"
@@ -237,7 +236,7 @@ GameCardSet AIViriSheet::AllCards() const { return m_CardDeck ? m_CardDeck->Card
 
 void AIViriSheet::GiveResponse(const std::string& playerId, GameCardSet showingCard) {
   if (showingCard.Empty()) return;
-  m_ResponseInfo.AddResponse(playerId, GameCardId(showingCard.Value() & -showingCard.Value()));
+  m_ResponseInfo.AddResponse(playerId, showingCard.Lowest());
 }
 
 // [SECTION] Evaluation
@@ -412,11 +411,10 @@ std::vector<std::pair<GameCardId, float>> AIViriSheet::GetCategorySortedBySugges
   for (const SuggestionInfo& suggestion : Suggestions()) {
     const GameCardSet cards = suggestion.Suggestion.Intersection(category);
     if (cards.Empty()) continue;
-    const auto lowest = static_cast<std::uint64_t>(cards.Value() & -cards.Value());
-    const GameCardId card(static_cast<std::int64_t>(lowest));
+    const GameCardId card = cards.Lowest();
     const bool settled = m_Envelope.Has(card) || m_Envelope.Lacks(card);
     const float desire = settled ? 0.0f : suggestion.Score;
-    std::int8_t& at = place[static_cast<std::size_t>(std::countr_zero(lowest))];
+    std::int8_t& at = place[static_cast<std::size_t>(card.GetCardIndex())];
     if (at < 0) {
       at = static_cast<std::int8_t>(desires.size());
       desires.emplace_back(card, desire);

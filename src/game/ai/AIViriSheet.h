@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/datastore/OrderedMap.h"
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "game/content/AIEnums.h"
 #include "game/state/GameCardId.h"
 #include "game/state/EGameMode.h"
@@ -196,10 +196,10 @@ public:
       if (m_RecordBreakdowns) data->UtilityBreakdown.push_back({evaluator, u});
     }
 
-    void _ClearAnalysis();
     void Reflect(Engine::Json::Archive& a);
 
   private:
+    void _ClearAnalysis();
     HandCardInfo* _Entry(int cardIndex) {
       return cardIndex >= 0 && cardIndex < static_cast<int>(m_Analysis.size())
                  ? &m_Analysis[static_cast<std::size_t>(cardIndex)]
@@ -324,13 +324,6 @@ public:
   // the strategy or the game mode. A strategy no content record defined is
   // logged and the sheet is left as it is.
   static void Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, DataStore::EAIStrategy aiStrategy);
-  // Deduction (at most kMaxEvaluatePasses passes) and the analysis, both now.
-  static void _Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
-  // False when the pass limit stopped it short of a fixed point (logged).
-  static bool _Deduce(AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
-  // The analysis now; an analysis asked for by Evaluate is then no longer due.
-  static void _Analyse(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
-  void _ClearAnalysis();
   static void UpdateCardInfo(AIViriSheet& viriSheet);
 
   // The sheet with the analysis of its last Evaluate: run now if it is due.
@@ -391,7 +384,6 @@ public:
   std::vector<std::pair<Data::GameCardId, float>> GetCategorySortedBySuggestionDesire(int categoryIndex) const;
   // The deduced cards plus, for each category without one, its most desired card.
   Data::GameCardSet SuggestMissingAccusationCards(Data::GameCardSet deducedSolutionCards) const;
-  Data::GameCardId _RiskDeductionCard(int categoryIndex) const;
   // Per player id (first insertion first): the cards whose holder is still
   // open among at most maxNumberUnknown other seats, as of the last analysis.
   Qzt::DataStore::OrderedMap<std::string, std::vector<CardInfo>> GetValidInterrogationTargets(
@@ -410,6 +402,19 @@ public:
   void Reflect(Engine::Json::Archive& a);
 
 private:
+  // Tests and benchmarks drive the steps of Evaluate one by one through
+  // AIViriSheetTestSeam (tests/game/ai/AIViriSheetTestSeam.h).
+  friend struct AIViriSheetTestSeam;
+
+  // Deduction (at most kMaxEvaluatePasses passes) and the analysis, both now.
+  static void _Evaluate(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
+  // False when the pass limit stopped it short of a fixed point (logged).
+  static bool _Deduce(AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
+  // The analysis now; an analysis asked for by Evaluate is then no longer due.
+  static void _Analyse(const Data::GameData& gameData, AIViriSheet& viriSheet, const AIStrategy& aiStrategy);
+  void _ClearAnalysis();
+  Data::GameCardId _RiskDeductionCard(int categoryIndex) const;
+
   // What an analysis is of: the strategy (null: none asked for), the mode
   // and the facts.
   struct AnalysisKey {

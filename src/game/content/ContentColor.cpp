@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/json/Archive.h"
+
 namespace Vesko::DataStore {
 
 void ReflectColor(Engine::Json::Archive& a, std::string_view name, Engine::Color& colour) {

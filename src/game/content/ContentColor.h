@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "engine/math/Color.h"
 
 namespace Vesko::DataStore {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/codec/Bytes.h"
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 
 namespace Vesko {
 class LocalGameData;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "game/content/AIEnums.h"
 #include "game/state/EGameMode.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "game/logic/ActionHistory.h"
 #include "game/state/EGameType.h"
 

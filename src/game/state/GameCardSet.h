@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "game/state/GameCardId.h"
 
 namespace Vesko::Utils {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "game/state/LoadGameOptions.h"
 
 namespace Vesko {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 
 namespace Qzt::Avatar {
 class AvatarProvider;

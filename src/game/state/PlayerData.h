@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/datastore/OrderedMap.h"
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "game/content/AIEnums.h"
 #include "game/players/EPlayerState.h"
 #include "game/state/EPlayerType.h"

@@ -8,6 +8,7 @@
 
 #include "../board/BoardTestSupport.h"
 #include "AISheetTestSupport.h"
+#include "AIViriSheetTestSeam.h"
 #include "core/logging/M.h"
 #include "game/content/EVeskoDataType.h"
 #include "engine/json/Archive.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace AISheetTesting;
+using Vesko::AI::AIViriSheetTestSeam;
 using Vesko::AI::ViriSheetChangeList;
 
 // 4 seats of a 6 + 6 + 9 deck; two room cards lie face up.
@@ -140,7 +142,7 @@ TEST_F(AIViriSheetTest, APassStopsAtTheFirstRuleThatChangedAndTheLoopStopsWhenAP
   strategy.DeductionStrategies = {before, twice, after};
   strategy.ReachabilityEstimators = {estimator};
   Testing::LogCapture log;
-  AIViriSheet::_Evaluate(*game, *sheet, strategy);
+  AIViriSheetTestSeam::Evaluate(*game, *sheet, strategy);
   EXPECT_EQ(before->runs, 3);
   EXPECT_EQ(twice->runs, 3);
   EXPECT_EQ(after->runs, 1);
@@ -152,11 +154,11 @@ TEST_F(AIViriSheetTest, APassStopsAtTheFirstRuleThatChangedAndTheLoopStopsWhenAP
   // Factors are listed only on a sheet asked to list them.
   EXPECT_TRUE(sheet->GetHand(0).GetCardInfo(3).ReachabilityBreakdown.empty());
   sheet->SetBreakdownsRecorded(true);
-  AIViriSheet::_Evaluate(*game, *sheet, strategy);
+  AIViriSheetTestSeam::Evaluate(*game, *sheet, strategy);
   EXPECT_EQ(sheet->GetHand(0).GetCardInfo(3).ReachabilityBreakdown.size(), 1u);
 
   // The next evaluation starts the analysis from 1 again.
-  AIViriSheet::_Evaluate(*game, *sheet, strategy);
+  AIViriSheetTestSeam::Evaluate(*game, *sheet, strategy);
   EXPECT_FLOAT_EQ(sheet->GetHand(0).GetReachability(3), 0.5f);
   EXPECT_EQ(sheet->GetHand(0).GetCardInfo(3).ReachabilityBreakdown.size(), 1u);
 }
@@ -177,7 +179,7 @@ TEST_F(AIViriSheetTest, ThePassCapRunsAHundredPassesLogsOnceAndStillAnalyses) {
     strategy.DeductionStrategies = {rule};
     strategy.ReachabilityEstimators = {estimator};
     Testing::LogCapture log;
-    AIViriSheet::_Evaluate(*game, *sheet, strategy);
+    AIViriSheetTestSeam::Evaluate(*game, *sheet, strategy);
     EXPECT_EQ(rule->runs, c.passes);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), c.logged ? 1 : 0);
     EXPECT_EQ(log.Contains(Engine::LogLevel::Error, "Evaluate max updates reached"), c.logged);
@@ -252,7 +254,7 @@ TEST_F(AIViriSheetTest, TheAnalysisIsMadeWhenReadOncePerChangeOfFactsStrategyOrM
   auto sheet = SheetOf(*game, 0);
   const auto eager = [&](EAIStrategy strategy) {
     AIViriSheet copy = *sheet;
-    AIViriSheet::_Evaluate(*game, copy, *AIStrategyManager::GetAIStrategy(strategy));
+    AIViriSheetTestSeam::Evaluate(*game, copy, *AIStrategyManager::GetAIStrategy(strategy));
     return ScoresOf(copy);
   };
   // A score no analysis gives: still there when read means no analysis ran.

@@ -1,7 +1,6 @@
 #include "game/ai/components/AIComponentFactory.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "engine/json/EnumInfo.h"
 #include "game/ai/AIStrategy.h"
 #include "game/ai/DeductionStrategies/CardInEnvelopeMustBeOnlyOneInCategory.h"
@@ -47,12 +47,6 @@ namespace {
 using Parameters = std::vector<std::string>;
 
 // [SECTION] Parameter conversion
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
 
 // from_chars takes no leading plus; the content's texts may carry one.
 std::string_view DropPlus(std::string_view text) {
@@ -263,7 +257,7 @@ bool SetFirstInstance(std::shared_ptr<Into>& into, const Factory<T> (&table)[N],
 }  // namespace
 
 std::optional<int> AIComponentFactory::ParseInt(std::string_view text) {
-  text = DropPlus(Trim(text));
+  text = DropPlus(Engine::Text::Trim(text));
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -271,7 +265,7 @@ std::optional<int> AIComponentFactory::ParseInt(std::string_view text) {
 }
 
 std::optional<float> AIComponentFactory::ParseFloat(std::string_view text) {
-  text = DropPlus(Trim(text));
+  text = DropPlus(Engine::Text::Trim(text));
   float value = 0.0f;
   const auto [end, ec] =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "core/logging/M.h"
+#include "engine/json/Archive.h"
 
 namespace Qzt::Avatar {
 

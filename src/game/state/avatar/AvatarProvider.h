@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/Archive.h"
+#include "engine/json/JsonType.h"
 #include "engine/runtime/Event.h"
 
 namespace Qzt::Avatar {

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "../AISheetTestSupport.h"
+#include "../AIViriSheetTestSeam.h"
 #include "core/logging/M.h"
 #include "game/utils/SeededRandom.h"
 
 namespace ComponentTesting {
 
 using namespace AISheetTesting;
+using Vesko::AI::AIViriSheetTestSeam;
 using EOutcome = AIViriSheet::HandInfo::EOutcome;
 using Vesko::Utils::SeededRandom;
 
@@ -24,7 +26,7 @@ inline std::shared_ptr<GameData> FourSeats() {
 // Recomputes the card entries and clears the analysis, as Evaluate does before its components.
 inline void Prepare(AIViriSheet& sheet) {
   AIViriSheet::UpdateCardInfo(sheet);
-  sheet._ClearAnalysis();
+  AIViriSheetTestSeam::ClearAnalysis(sheet);
 }
 
 inline float HasProbability(const AIViriSheet& sheet, int hand, int card) {

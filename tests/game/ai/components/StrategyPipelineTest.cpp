@@ -31,7 +31,7 @@ TEST(StrategyPipeline, ScoresFavourSuggestionsOfCardsTheOwnerStillNeeds) {
     ASSERT_TRUE(strategy);
     auto game = FourSeats();
     auto sheet = SheetOf(*game, 0);
-    AIViriSheet::_Evaluate(*game, *sheet, *strategy);
+    AIViriSheetTestSeam::Evaluate(*game, *sheet, *strategy);
     // Of two suggestions in the same room, the one made of the owner's own suspect and weapon tells nothing.
     float own = -1.0f, open = -1.0f;
     for (const auto& entry : sheet->Suggestions()) {
