@@ -33,7 +33,8 @@ golden_summary "$ROOT/build" "the suite"
 if [[ -n "${CI:-}" ]]; then
   # Sanitised runs draw with the null renderer (see RenderTestSupport.cpp):
   # their picture tests skip by design.
-  "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  # The benchmarks were built and are not run here: the sanitised build leaves them out.
+  "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVESKO_BUILD_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tools/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VESKO_TEST_REQUIRE_GL=0 \
     ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -j "$JOBS" --timeout 900 || status=$?
