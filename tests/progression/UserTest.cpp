@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppController.h"
+#include "app/host/AppLocalProfile.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
@@ -12,6 +13,7 @@
 #include "game/content/FolderContentSource.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/ILocalProfile.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/state/avatar/PlatformAvatarProvider.h"
@@ -160,7 +162,7 @@ TEST_F(UserTest, LocalCustomisationUsesTheEquippedItemsOnlyWithAnApplication) {
   Vesko::VanityController controller(s_Store);
   if (other) controller.EquipItem(*other);
 
-  auto headless = Vesko::Data::PlayerCustomisationData::GetLocalCustomisationData();
+  auto headless = Vesko::Host::HeadlessLocalProfile().LocalCustomisation();
   EXPECT_EQ(headless->DiceId(), "BaseDice");
   EXPECT_EQ(headless->ViriSheetId(), "BaseViriSheet");
   ASSERT_NE(headless->AvatarProvider(), nullptr);
@@ -168,10 +170,12 @@ TEST_F(UserTest, LocalCustomisationUsesTheEquippedItemsOnlyWithAnApplication) {
 
   Vesko::AppController app;
   app.m_DataStore = s_Store;
+  const Vesko::AppLocalProfile profile(app);
+  auto early = profile.LocalCustomisation();
+  EXPECT_EQ(early->DiceId(), "BaseDice") << "before the application's cosmetics controller";
+  EXPECT_EQ(early->ViriSheetId(), "BaseViriSheet");
   app.m_VanityController = std::make_shared<Vesko::VanityController>(s_Store);
-  Vesko::AppController::SetInstance(&app);
-  ASSERT_EQ(Vesko::AppController::Instance(), &app);
-  auto local = Vesko::Data::PlayerCustomisationData::GetLocalCustomisationData();
+  auto local = profile.LocalCustomisation();
   EXPECT_EQ(local->DiceId(), other ? other->UniqueId : controller.GetDefaultItemIdOfType(EVanityItemType::Dice));
   EXPECT_EQ(local->CardBackId(), controller.GetDefaultItemIdOfType(EVanityItemType::CardBack));
 }

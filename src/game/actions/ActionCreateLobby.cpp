@@ -61,6 +61,7 @@ CreateLobbyDeviceInputs ActionCreateLobby::_ReadDeviceInputs(const Host::MatchSe
   inputs.AppType = services.Shell->AppType();
   inputs.DisplayName = services.Profile->DisplayName(dataStore);
   inputs.PlatformUserId = services.Platform->UserId();
+  inputs.Customisation = services.Profile->LocalCustomisation();
   return inputs;
 }
 
@@ -108,7 +109,7 @@ std::shared_ptr<Data::PlayerData> ActionCreateLobby::_CreateHost(const Data::Gam
   }
   if (suspect) host->ACTION_SetSuspectId(suspect->UniqueId, token);
   else M::LogError(kLogChannel, "No suspect is available for the host");
-  host->ACTION_SetCustomisationData(Data::PlayerCustomisationData::GetLocalCustomisationData());
+  host->ACTION_SetCustomisationData(m_DeviceInputs->Customisation);
   return host;
 }
 

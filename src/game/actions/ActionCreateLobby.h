@@ -19,6 +19,7 @@
 #include "game/state/EGameType.h"
 
 namespace Vesko::Data {
+class PlayerCustomisationData;
 class PlayerData;
 }
 namespace Vesko::Host {
@@ -45,6 +46,8 @@ struct CreateLobbyDeviceInputs {
   // The local player's name: the host's seat, or the shared screen's name.
   std::string DisplayName;
   std::optional<std::string> PlatformUserId;
+  // The host seat's cosmetics, as the local profile has them.
+  std::shared_ptr<Data::PlayerCustomisationData> Customisation;
 };
 
 class ActionCreateLobby : public PlayerAction {
