@@ -23,6 +23,7 @@ class PlayerCustomisationData;
 class PlayerData;
 }
 namespace Vesko::Host {
+class IVanityRules;
 struct MatchServices;
 }
 namespace Vesko::Network {
@@ -48,6 +49,9 @@ struct CreateLobbyDeviceInputs {
   std::optional<std::string> PlatformUserId;
   // The host seat's cosmetics, as the local profile has them.
   std::shared_ptr<Data::PlayerCustomisationData> Customisation;
+  // The profile's rules on what a computer seat may wear (null: every item);
+  // only the Do that follows Prepare reads it.
+  const Host::IVanityRules* VanityRules = nullptr;
 };
 
 class ActionCreateLobby : public PlayerAction {
