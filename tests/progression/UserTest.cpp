@@ -9,12 +9,15 @@
 #include "core/storage/PlayerPrefsPersistentStorage.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "game/ai/AIStrategyManager.h"
 #include "game/content/FolderContentSource.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/host/ILocalProfile.h"
+#include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
+#include "game/state/avatar/AvatarProvider.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/state/avatar/PlatformAvatarProvider.h"
 #include "game/state/avatar/VanityItemAvatarProvider.h"
@@ -178,6 +181,30 @@ TEST_F(UserTest, LocalCustomisationUsesTheEquippedItemsOnlyWithAnApplication) {
   auto local = profile.LocalCustomisation();
   EXPECT_EQ(local->DiceId(), other ? other->UniqueId : controller.GetDefaultItemIdOfType(EVanityItemType::Dice));
   EXPECT_EQ(local->CardBackId(), controller.GetDefaultItemIdOfType(EVanityItemType::CardBack));
+}
+
+// Computer seats draw from the built content, with the progression's rules or
+// without, and never the platform's rewards.
+TEST_F(UserTest, ComputerCosmeticsComeFromTheContentAndNeverThePlatformsRewards) {
+  const Vesko::Data::GameData g;
+  using Vesko::DataStore::EVanityItemType;
+  Engine::Random::InitState(99);
+  Vesko::VanityController controller;
+  for (int i = 0; i < 40; ++i) {
+    auto picked = Vesko::Data::PlayerCustomisationData::GetRandomCustomisationDataForBot(
+        g, *s_Store, i % 2 ? &controller : nullptr, false);
+    const std::pair<std::string, EVanityItemType> items[] = {{picked->ViriSheetId(), EVanityItemType::ViriSheetStyle},
+                                                             {picked->CardBackId(), EVanityItemType::CardBack},
+                                                             {picked->DiceId(), EVanityItemType::Dice},
+                                                             {picked->AvatarProvider()->AvatarId(), EVanityItemType::Avatar}};
+    for (const auto& [id, type] : items) {
+      auto item = s_Store->GetVanityItem(id);
+      ASSERT_NE(item, nullptr) << id;
+      EXPECT_EQ(item->Type, type) << id;
+      EXPECT_NE(item->UnlockedBy, Vesko::Data::VanityItem::kUnlockedByOrbix) << id;
+      if (i % 2) EXPECT_TRUE(controller.CanBeEquipped(*item)) << id;
+    }
+  }
 }
 
 TEST(AppControllerSeam, AbsentUnlessInstalled) {

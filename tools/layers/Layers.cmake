@@ -26,4 +26,5 @@ foreach(binary vesko-sim game_tests content_tool)
   string(APPEND vesko_layers_inputs "binary ${binary} $<TARGET_FILE:${binary}>\n")
 endforeach()
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers/inputs.txt CONTENT "${vesko_layers_inputs}")
-add_test(NAME layering COMMAND ${PROJECT_SOURCE_DIR}/tools/layers/check_layers.sh ${CMAKE_BINARY_DIR}/layers/inputs.txt)
+add_test(NAME layering COMMAND ${PROJECT_SOURCE_DIR}/tools/layers/check_layers.sh ${CMAKE_BINARY_DIR}/layers/inputs.txt
+         --strict)
