@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "app/AppController.h"
+#include "app/host/AppLocalProfile.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "game/ai/AIStrategyManager.h"
 #include "game/content/FolderContentSource.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/ILocalProfile.h"
+#include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
+#include "game/state/avatar/AvatarProvider.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/state/avatar/PlatformAvatarProvider.h"
 #include "game/state/avatar/VanityItemAvatarProvider.h"
@@ -160,7 +165,7 @@ TEST_F(UserTest, LocalCustomisationUsesTheEquippedItemsOnlyWithAnApplication) {
   Vesko::VanityController controller(s_Store);
   if (other) controller.EquipItem(*other);
 
-  auto headless = Vesko::Data::PlayerCustomisationData::GetLocalCustomisationData();
+  auto headless = Vesko::Host::HeadlessLocalProfile().LocalCustomisation();
   EXPECT_EQ(headless->DiceId(), "BaseDice");
   EXPECT_EQ(headless->ViriSheetId(), "BaseViriSheet");
   ASSERT_NE(headless->AvatarProvider(), nullptr);
@@ -168,12 +173,38 @@ TEST_F(UserTest, LocalCustomisationUsesTheEquippedItemsOnlyWithAnApplication) {
 
   Vesko::AppController app;
   app.m_DataStore = s_Store;
+  const Vesko::AppLocalProfile profile(app);
+  auto early = profile.LocalCustomisation();
+  EXPECT_EQ(early->DiceId(), "BaseDice") << "before the application's cosmetics controller";
+  EXPECT_EQ(early->ViriSheetId(), "BaseViriSheet");
   app.m_VanityController = std::make_shared<Vesko::VanityController>(s_Store);
-  Vesko::AppController::SetInstance(&app);
-  ASSERT_EQ(Vesko::AppController::Instance(), &app);
-  auto local = Vesko::Data::PlayerCustomisationData::GetLocalCustomisationData();
+  auto local = profile.LocalCustomisation();
   EXPECT_EQ(local->DiceId(), other ? other->UniqueId : controller.GetDefaultItemIdOfType(EVanityItemType::Dice));
   EXPECT_EQ(local->CardBackId(), controller.GetDefaultItemIdOfType(EVanityItemType::CardBack));
+}
+
+// Computer seats draw from the built content, with the progression's rules or
+// without, and never the platform's rewards.
+TEST_F(UserTest, ComputerCosmeticsComeFromTheContentAndNeverThePlatformsRewards) {
+  const Vesko::Data::GameData g;
+  using Vesko::DataStore::EVanityItemType;
+  Engine::Random::InitState(99);
+  Vesko::VanityController controller;
+  for (int i = 0; i < 40; ++i) {
+    auto picked = Vesko::Data::PlayerCustomisationData::GetRandomCustomisationDataForBot(
+        g, *s_Store, i % 2 ? &controller : nullptr, false);
+    const std::pair<std::string, EVanityItemType> items[] = {{picked->ViriSheetId(), EVanityItemType::ViriSheetStyle},
+                                                             {picked->CardBackId(), EVanityItemType::CardBack},
+                                                             {picked->DiceId(), EVanityItemType::Dice},
+                                                             {picked->AvatarProvider()->AvatarId(), EVanityItemType::Avatar}};
+    for (const auto& [id, type] : items) {
+      auto item = s_Store->GetVanityItem(id);
+      ASSERT_NE(item, nullptr) << id;
+      EXPECT_EQ(item->Type, type) << id;
+      EXPECT_NE(item->UnlockedBy, Vesko::Data::VanityItem::kUnlockedByOrbix) << id;
+      if (i % 2) EXPECT_TRUE(controller.CanBeEquipped(*item)) << id;
+    }
+  }
 }
 
 TEST(AppControllerSeam, AbsentUnlessInstalled) {

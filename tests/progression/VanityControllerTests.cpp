@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../game/content/ContentTestSupport.h"
 #include "core/logging/M.h"
 #include "game/content/VanityItem.h"
 #include "progression/VanityController.h"
@@ -72,4 +73,21 @@ TEST(VanityController, CaseFileRewardsFollowProgressAndWrongParameterCountsStayL
                            "CaseFilePageComplete params (1)"));
   EXPECT_TRUE(log.Contains("VanityItem long does not have the correct number of required CaseFileComplete params (2)"));
   EXPECT_TRUE(log.Contains("VanityItem none does not have the correct number of required CaseFileOpened params (0)"));
+}
+
+// The content's computer-seat cosmetics under a fresh controller's rules:
+// no case-file reward until its progress is made; allowAll ignores them.
+namespace {
+using VanityContent = ContentTesting::ContentTest;
+}  // namespace
+
+TEST_F(VanityContent, TheAIPlayersCosmeticsFollowTheControllersRules) {
+  auto store = LoadFromFolder();
+  using Strings = std::vector<std::string>;
+  Testing::LogCapture log;
+  VanityController controller;
+  EXPECT_EQ(ContentTesting::IdsOf(store->GetVanityItemsAvailableForAIPlayer(controller, false)),
+            (Strings{"BaseAvatar", "OrbixAvatar", "BaseCardBack"}));
+  EXPECT_EQ(store->GetVanityItemsAvailableForAIPlayer(controller, true).size(), 5u);
+  EXPECT_EQ(log.Lines().size(), 0u);
 }

@@ -1,14 +1,9 @@
 # The layer check (tools/layers/check_layers.sh) as the ctest test
 # "layering". Included from tests/CMakeLists.txt once every target exists.
 #
-# Only the optimised build is checked. An unoptimised build keeps an
-# out-of-line copy of every header function it calls, and while the rules
-# still link the upper libraries (vesko_legacy_upward) those copies pull more
-# of them out of the archives, so the programs' direct dependencies differ
-# from the ones the players get. The sanitizer pass builds the same sources.
-if(VESKO_SANITIZE)
-  return()
-endif()
+# Both the optimised and the sanitizer (Debug) builds are checked: an
+# unoptimised build keeps an out-of-line copy of every header function it
+# calls, and those copies must not reach a higher layer either.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so
                 OUTPUT_VARIABLE vesko_layers_stdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(vesko_layers_inputs "source ${PROJECT_SOURCE_DIR}\nstdcxx ${vesko_layers_stdcxx}\n")
@@ -26,4 +21,5 @@ foreach(binary vesko-sim game_tests content_tool)
   string(APPEND vesko_layers_inputs "binary ${binary} $<TARGET_FILE:${binary}>\n")
 endforeach()
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers/inputs.txt CONTENT "${vesko_layers_inputs}")
-add_test(NAME layering COMMAND ${PROJECT_SOURCE_DIR}/tools/layers/check_layers.sh ${CMAKE_BINARY_DIR}/layers/inputs.txt)
+add_test(NAME layering COMMAND ${PROJECT_SOURCE_DIR}/tools/layers/check_layers.sh ${CMAKE_BINARY_DIR}/layers/inputs.txt
+         --strict)

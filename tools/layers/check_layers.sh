@@ -19,11 +19,13 @@
 # (app/AppController, GameController, tasks), platform (app/Platform),
 # app_services (the rest of app/, and diagnostics/), progression, net, ui,
 # frontend, views, presentation, orbix, and engine_media (the engine's
-# media, navigation and web parts, and src/core/web). What the rules still
-# do today is listed in tools/layers/allow/*.txt, a line "<group> <file>"
-# per file and group, and "needed <program> <library>" per dependency;
-# anything not listed fails the check. An entry no longer needed is reported
-# as stale (a failure with --strict): take it off its list.
+# media, navigation and web parts, and src/core/web). The rules use none of
+# them: any use fails the check. While the layers were being separated, the
+# uses left were listed in tools/layers/allow/*.txt (a line "<group> <file>"
+# per file and group, "needed <program> <library>" per dependency); the
+# lists are gone with the last use, and the check reads none when the folder
+# is absent. An entry no longer needed is reported as stale (a failure with
+# --strict, as ctest runs it).
 #
 # --report prints every upward use found, allowed or not, by group and file.
 set -euo pipefail

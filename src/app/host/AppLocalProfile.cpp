@@ -5,6 +5,7 @@
 #include "app/settings/SettingsController.h"
 #include "core/storage/PersistentStorage.h"
 #include "game/content/VanityItem.h"
+#include "game/state/PlayerCustomisationData.h"
 #include "progression/User.h"
 #include "progression/VanityController.h"
 
@@ -28,6 +29,20 @@ std::optional<std::string> AppLocalProfile::EquippedItemId(DataStore::EVanityIte
   const auto item = m_App.m_VanityController->GetEquippedItemOfType(type);
   if (!item || item->UniqueId.empty()) return std::nullopt;
   return item->UniqueId;
+}
+
+std::shared_ptr<Data::PlayerCustomisationData> AppLocalProfile::LocalCustomisation() const {
+  using Data::PlayerCustomisationData;
+  // Before the cosmetics controller is built only the base items are known.
+  if (!m_App.m_VanityController) return Host::HeadlessLocalProfile().LocalCustomisation();
+  auto idOf = [&](DataStore::EVanityItemType type, const char* fallback) {
+    const auto item = m_App.m_VanityController->GetEquippedItemOfType(type);
+    return item ? item->UniqueId : std::string(fallback);
+  };
+  return PlayerCustomisationData::WithStoredAvatar(
+      idOf(DataStore::EVanityItemType::ViriSheetStyle, PlayerCustomisationData::kBaseViriSheet),
+      idOf(DataStore::EVanityItemType::CardBack, PlayerCustomisationData::kBaseCardBack),
+      idOf(DataStore::EVanityItemType::Dice, PlayerCustomisationData::kBaseDice));
 }
 
 const Host::IVanityRules* AppLocalProfile::VanityRules() const { return m_App.m_VanityController.get(); }

@@ -17,6 +17,7 @@ public:
 
   std::string DisplayName(const DataStore::VeskoDataStore& dataStore) override;
   std::optional<std::string> EquippedItemId(DataStore::EVanityItemType type) const override;
+  std::shared_ptr<Data::PlayerCustomisationData> LocalCustomisation() const override;
   const Host::IVanityRules* VanityRules() const override;
   std::string AssistMode(const std::string& fallback) const override;
   Engine::Event<>& SettingsSaved() override;

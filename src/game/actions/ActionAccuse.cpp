@@ -1,11 +1,13 @@
 #include "game/actions/ActionAccuse.h"
 
 #include "core/logging/M.h"
-#include "frontend/RTA.h"
 #include "game/actions/ActionEndGame.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
+#include "game/host/IFrontEnd.h"
+#include "game/host/MatchServices.h"
+#include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -33,7 +35,6 @@ void ActionAccuse::Do(Data::GameData& gameData, const DataStore::VeskoDataStore&
     gameData.ACTION_SetWinnerPlayerId(m_PlayerId);
     Data::ScoreController::CalculateScoreOnAccusation(gameData, dataStore, m_PlayerId, m_Accusation, true);
     if (!triggerConsequences) return;
-    RTA::CheckNextRTATrigger(false);
     m_GameEnded = true;
     _AddConsequence(std::make_shared<ActionEndGame>());
     return;
@@ -56,6 +57,13 @@ void ActionAccuse::Do(Data::GameData& gameData, const DataStore::VeskoDataStore&
     for (const auto& seat : seats)
       if (seat != accuser) _AddConsequence(std::make_shared<ActionSetPlayerState_ConfirmReady>(seat->PlayerId()));
   }
+}
+
+void ActionAccuse::OnExecuted(Logic::GameContext& gameContext, EActionRun run) {
+  // A win made here, not one received or replayed, may ask for a review.
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (run != EActionRun::Originated || !m_GameEnded || !gameData || m_Accusation != gameData->Solution()) return;
+  gameContext.Services().FrontEnd->CheckReviewPrompt();
 }
 
 std::shared_ptr<Feedback::IFeedback> ActionAccuse::CreateFeedback(Logic::GameContext& gameContext) {

@@ -30,6 +30,8 @@ public:
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
+  // The originating device's win asks the front end for the review prompt.
+  void OnExecuted(Logic::GameContext& gameContext, EActionRun run) override;
 
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);

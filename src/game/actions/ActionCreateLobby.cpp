@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/AppController.h"
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -61,6 +60,8 @@ CreateLobbyDeviceInputs ActionCreateLobby::_ReadDeviceInputs(const Host::MatchSe
   inputs.AppType = services.Shell->AppType();
   inputs.DisplayName = services.Profile->DisplayName(dataStore);
   inputs.PlatformUserId = services.Platform->UserId();
+  inputs.Customisation = services.Profile->LocalCustomisation();
+  inputs.VanityRules = services.Profile->VanityRules();
   return inputs;
 }
 
@@ -108,7 +109,7 @@ std::shared_ptr<Data::PlayerData> ActionCreateLobby::_CreateHost(const Data::Gam
   }
   if (suspect) host->ACTION_SetSuspectId(suspect->UniqueId, token);
   else M::LogError(kLogChannel, "No suspect is available for the host");
-  host->ACTION_SetCustomisationData(Data::PlayerCustomisationData::GetLocalCustomisationData());
+  host->ACTION_SetCustomisationData(m_DeviceInputs->Customisation);
   return host;
 }
 
@@ -124,7 +125,7 @@ void ActionCreateLobby::_CreateComputerSeats(const Data::GameData& gameData,
   std::vector<std::string> colours;
   for (const auto& [colour, suspects] : byColour) colours.push_back(colour);
 
-  const Host::IVanityRules* vanity = AppController::Instance() ? AppController::Instance()->VanityRules() : nullptr;
+  const Host::IVanityRules* vanity = m_DeviceInputs->VanityRules;
   for (int k = 0; k < n - 1; ++k) {
     if (k >= static_cast<int>(colours.size())) {
       M::LogError(kLogChannel, "Not enough suspect colours for computer seat " + std::to_string(k + 1));
@@ -161,9 +162,7 @@ void ActionCreateLobby::_CreateComputerSeats(const Data::GameData& gameData,
                                                    std::string(), std::nullopt, std::nullopt);
     seat->ACTION_SetSuspectId(suspectId, tokenId);
     seat->ACTION_SetAIStrategy(DataStore::EAIStrategy::Default);
-    // The progression's rules still come from the application: the picks
-    // take the profile's rules (Services().Profile->VanityRules()) once
-    // they accept them. No application: every item may be drawn.
+    // The creating device's rules; without a profile every item may be drawn.
     seat->ACTION_SetCustomisationData(
         Data::PlayerCustomisationData::GetRandomCustomisationDataForBot(gameData, dataStore, vanity, false));
     m_LobbyPlayers.push_back(std::move(seat));

@@ -19,9 +19,11 @@
 #include "game/state/EGameType.h"
 
 namespace Vesko::Data {
+class PlayerCustomisationData;
 class PlayerData;
 }
 namespace Vesko::Host {
+class IVanityRules;
 struct MatchServices;
 }
 namespace Vesko::Network {
@@ -45,6 +47,11 @@ struct CreateLobbyDeviceInputs {
   // The local player's name: the host's seat, or the shared screen's name.
   std::string DisplayName;
   std::optional<std::string> PlatformUserId;
+  // The host seat's cosmetics, as the local profile has them.
+  std::shared_ptr<Data::PlayerCustomisationData> Customisation;
+  // The profile's rules on what a computer seat may wear (null: every item);
+  // only the Do that follows Prepare reads it.
+  const Host::IVanityRules* VanityRules = nullptr;
 };
 
 class ActionCreateLobby : public PlayerAction {

@@ -2,6 +2,7 @@
 
 #include "core/storage/PersistentStorage.h"
 #include "game/host/DisplayNameResolver.h"
+#include "game/state/PlayerCustomisationData.h"
 
 namespace Vesko::Host {
 
@@ -13,6 +14,12 @@ public:
     return ResolveDisplayName(dataStore, nullptr);
   }
   std::optional<std::string> EquippedItemId(DataStore::EVanityItemType /*type*/) const override { return std::nullopt; }
+  std::shared_ptr<Data::PlayerCustomisationData> LocalCustomisation() const override {
+    using Data::PlayerCustomisationData;
+    return PlayerCustomisationData::WithStoredAvatar(PlayerCustomisationData::kBaseViriSheet,
+                                                     PlayerCustomisationData::kBaseCardBack,
+                                                     PlayerCustomisationData::kBaseDice);
+  }
   const IVanityRules* VanityRules() const override { return nullptr; }
   std::string AssistMode(const std::string& fallback) const override {
     // Tools run without stored settings; the fallback stands then.

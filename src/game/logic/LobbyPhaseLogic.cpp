@@ -173,7 +173,7 @@ void LobbyPhaseLogic::_SendLocalPlayerData(GameContext& context, const std::opti
   }
   m_LocalLobbyPlayerDataToSend->ACTION_SetViriSheetAssistantMode(
       context.Services().Profile->AssistMode(Data::PlayerData::kDefaultAssistantModeId));
-  m_LocalLobbyPlayerDataToSend->ACTION_SetCustomisationData(Data::PlayerCustomisationData::GetLocalCustomisationData());
+  m_LocalLobbyPlayerDataToSend->ACTION_SetCustomisationData(context.Services().Profile->LocalCustomisation());
   auto data = std::move(m_LocalLobbyPlayerDataToSend);
   // Without a seat the master reserved for this player there is nowhere to sit (logged).
   const Data::GameData* gameData = context.GetGameData();

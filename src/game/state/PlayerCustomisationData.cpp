@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/AppController.h"
 #include "engine/core/Random.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
@@ -10,7 +9,6 @@
 #include "game/state/avatar/AvatarProvider.h"
 #include "game/state/avatar/EquippedAvatar.h"
 #include "game/state/avatar/VanityItemAvatarProvider.h"
-#include "progression/VanityController.h"
 
 namespace Vesko::Data {
 
@@ -29,19 +27,11 @@ PlayerCustomisationData::~PlayerCustomisationData() = default;
 PlayerCustomisationData::PlayerCustomisationData(const PlayerCustomisationData&) = default;
 PlayerCustomisationData& PlayerCustomisationData::operator=(const PlayerCustomisationData&) = default;
 
-std::shared_ptr<PlayerCustomisationData> PlayerCustomisationData::GetLocalCustomisationData() {
-  auto avatar = StoredEquippedAvatar();
-  AppController* app = AppController::Instance();
-  if (!app || !app->m_VanityController) {
-    return std::make_shared<PlayerCustomisationData>(kBaseViriSheet, kBaseCardBack, kBaseDice, std::move(avatar));
-  }
-  auto idOf = [&](EVanityItemType type, const char* fallback) {
-    auto item = app->m_VanityController->GetEquippedItemOfType(type);
-    return item ? item->UniqueId : std::string(fallback);
-  };
-  return std::make_shared<PlayerCustomisationData>(idOf(EVanityItemType::ViriSheetStyle, kBaseViriSheet),
-                                                   idOf(EVanityItemType::CardBack, kBaseCardBack),
-                                                   idOf(EVanityItemType::Dice, kBaseDice), std::move(avatar));
+std::shared_ptr<PlayerCustomisationData> PlayerCustomisationData::WithStoredAvatar(std::string viriSheetId,
+                                                                                    std::string cardBackId,
+                                                                                    std::string diceId) {
+  return std::make_shared<PlayerCustomisationData>(std::move(viriSheetId), std::move(cardBackId), std::move(diceId),
+                                                   StoredEquippedAvatar());
 }
 
 namespace {

@@ -41,9 +41,10 @@ public:
   const std::string& DiceId() const { return m_DiceId; }
   const std::shared_ptr<Qzt::Avatar::AvatarProvider>& AvatarProvider() const { return m_AvatarProvider; }
 
-  // The local player's cosmetics: the equipped items while the application
-  // controller exists, else the base items; the user's equipped avatar.
-  static std::shared_ptr<PlayerCustomisationData> GetLocalCustomisationData();
+  // The local player's cosmetics (Host::ILocalProfile::LocalCustomisation):
+  // those items with the avatar this device stored as equipped.
+  static std::shared_ptr<PlayerCustomisationData> WithStoredAvatar(std::string viriSheetId, std::string cardBackId,
+                                                                   std::string diceId);
   // Weighted random cosmetics for a computer seat (engine random). With
   // rules only what they let be equipped (everything with allowAll);
   // platform-reward avatars never.

@@ -4,19 +4,13 @@
 #include <limits>
 #include <utility>
 
-#include "app/AppController.h"
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
-#include "engine/time/DateTime.h"
-#include "game/content/ExtraCaseFile.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
-#include "vocabulary/AudioFiles.h"
 #include "game/utils/UCollections.h"
-#include "progression/CaseFiles.h"
-#include "progression/VanityController.h"
 
 namespace Vesko::U {
 
@@ -77,68 +71,8 @@ std::vector<std::string> GetOwnedThemeIds(const DataStore::VeskoDataStore& dataS
   return ids;
 }
 
-std::vector<std::string> GetOwnedThemeIds() {
-  const AppController* app = AppController::Instance();
-  if (!app || !app->m_DataStore) {
-    QztLogger::M::LogError(kChannel, "GetOwnedThemeIds: no content database");
-    return {};
-  }
-  return GetOwnedThemeIds(*app->m_DataStore);
-}
-
 std::string GetRandomOwnedThemeId(const DataStore::VeskoDataStore& dataStore) {
   return SelectRandom(GetOwnedThemeIds(dataStore));
-}
-
-std::string GetRandomOwnedThemeId() { return SelectRandom(GetOwnedThemeIds()); }
-
-MatcapReference GetMatcapReference(const std::string& themeId, const std::optional<std::string>& suffix,
-                                   const CaseFiles* caseFiles) {
-  const std::string suffixPart = suffix ? "_" + *suffix : std::string();
-  const std::shared_ptr<DataStore::ExtraCaseFile> caseFile =
-      caseFiles ? caseFiles->GetActiveTimeLimitedExtraCaseFileForTheme(themeId) : nullptr;
-  if (caseFile) return {caseFile->CaseFileId + suffixPart, themeId + suffixPart};
-  return {themeId + suffixPart, std::nullopt};
-}
-
-// [SECTION] Front end
-
-bool IsDiscordEventRunning() {
-  const UI::MenuSystem::MenuFactory* factory = UI::MenuSystem::MenuFactory::Instance();
-  if (factory == nullptr) return false;
-  return IsDiscordEventRunning(Engine::DateTime::Now(), factory->m_MenuType);
-}
-
-bool IsDiscordEventRunning(const Engine::DateTime& localNow, UI::MenuSystem::MenuFactory::EMenuType menuType) {
-  using EMenuType = UI::MenuSystem::MenuFactory::EMenuType;
-  if (menuType != EMenuType::Steam && menuType != EMenuType::Mobile) return false;
-  const auto start = Engine::DateTime::FromParts(2024, 11, 28, 0, 0, 0);
-  const auto end = Engine::DateTime::FromParts(2024, 12, 5, 23, 59, 59);
-  return localNow.Ticks() >= start->Ticks() && localNow.Ticks() <= end->Ticks();
-}
-
-bool IsShowingPrivacyPolicyButton() { return true; }
-
-bool IsHoverSoundActive() { return true; }
-
-bool IsItemEquipable(const Data::VanityItem* item) {
-  if (item == nullptr) return true;
-  const AppController* app = AppController::Instance();
-  if (app && app->m_VanityController) return !app->m_VanityController->IsLockedByCaseFile(*item);
-  return !VanityController().IsLockedByCaseFile(*item);
-}
-
-std::string GetCorrespondingSound(EButtonSound buttonSound) {
-  switch (buttonSound) {
-    case EButtonSound::ButtonPress: return Audio::AudioFiles::SFX_BUTTON_PRESS;
-    case EButtonSound::ButtonBack: return Audio::AudioFiles::SFX_BUTTON_BACK;
-    case EButtonSound::Play: return Audio::AudioFiles::SFX_PRESS_PLAY;
-    case EButtonSound::Accuse: return Audio::AudioFiles::SFX_ACCUSE;
-    case EButtonSound::Tick: return Audio::AudioFiles::SFX_TICK;
-    case EButtonSound::StartGame: return Audio::AudioFiles::SFX_START_GAME;
-    case EButtonSound::ButtonHover: return Audio::AudioFiles::SFX_HOVER;
-    default: return Engine::Json::EnumToString(buttonSound);
-  }
 }
 
 }  // namespace Vesko::U

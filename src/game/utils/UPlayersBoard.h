@@ -1,7 +1,7 @@
 #pragma once
-// Board, theme and front-end helpers of the game's static helper U: where a
-// computer move aims, which themes can be played, which matcap a theme
-// shows, and a few switches and sounds of the front end.
+// Board and theme helpers of the game's static helper U: where a computer
+// move aims and which themes can be played. The front end's helpers are in
+// frontend/UFrontEnd.h, the matcap lookup in views/board/MatcapLookup.h.
 
 #include <memory>
 #include <optional>
@@ -10,18 +10,7 @@
 
 #include "game/board/GameBoard.h"
 #include "game/utils/Coord.h"
-#include "game/utils/EButtonSound.h"
-#include "ui/menus/MenuFactory.h"
 
-namespace Engine {
-class DateTime;
-}  // namespace Engine
-namespace Vesko {
-class CaseFiles;
-}
-namespace Vesko::Data {
-class VanityItem;
-}
 namespace Vesko::DataStore {
 class VeskoDataStore;
 }
@@ -50,32 +39,6 @@ Utils::Coord GetGameBoardRandomTargetSpaceFromReachableSpaces(
 
 // Every theme of the content database, in content order.
 std::vector<std::string> GetOwnedThemeIds(const DataStore::VeskoDataStore& dataStore);
-std::vector<std::string> GetOwnedThemeIds();  // the application's database; empty without one
 std::string GetRandomOwnedThemeId(const DataStore::VeskoDataStore& dataStore);
-std::string GetRandomOwnedThemeId();
-
-// The matcap reference a theme's models ask for: the theme's running
-// time-limited case file's (with the theme's as fallback), else the theme's
-// own; suffix (when given) is appended after "_".
-struct MatcapReference {
-  std::string lookup;
-  std::optional<std::string> fallback;
-};
-MatcapReference GetMatcapReference(const std::string& themeId, const std::optional<std::string>& suffix,
-                                   const CaseFiles* caseFiles);
-
-// [SECTION] Front end
-
-// While the community event runs: 28 November 2024 00:00:00 to 5 December
-// 2024 23:59:59 local time, on the Steam and Mobile menu variants.
-bool IsDiscordEventRunning();
-bool IsDiscordEventRunning(const Engine::DateTime& localNow, UI::MenuSystem::MenuFactory::EMenuType menuType);
-bool IsShowingPrivacyPolicyButton();
-bool IsHoverSoundActive();
-// False only for an item the case-file progression still locks (the
-// application's cosmetics controller decides; without one the rules of a
-// plain controller apply).
-bool IsItemEquipable(const Data::VanityItem* item);
-std::string GetCorrespondingSound(EButtonSound buttonSound);
 
 }  // namespace Vesko::U

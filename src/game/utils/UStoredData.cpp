@@ -18,7 +18,6 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "game/utils/UPlayersBoard.h"
 
 namespace Vesko::U {
 
@@ -245,8 +244,6 @@ void MergeSaveData(const SaveData& saveData) {
 }
 
 // [SECTION] Front end
-
-std::string GetThemeIdForFrontendBackground() { return GetThemeIdForFrontendBackground(GetOwnedThemeIds()); }
 
 std::string GetThemeIdForFrontendBackground(const std::vector<std::string>& ownedThemeIds) {
   const std::string last = PersistentStorage::GetString(kLastPlayedThemeKey, kDefaultThemeId);

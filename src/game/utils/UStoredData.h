@@ -68,8 +68,8 @@ void MergeSaveData(const Qzt::Storage::SaveData& saveData);
 
 // [SECTION] Front end
 
-// The last played theme when it is still playable, else "Harrowmere".
-std::string GetThemeIdForFrontendBackground();
+// The last played theme when it is one of those, else "Harrowmere"
+// (frontend/UFrontEnd.h: of the application's themes).
 std::string GetThemeIdForFrontendBackground(const std::vector<std::string>& ownedThemeIds);
 
 }  // namespace Vesko::U

@@ -3,9 +3,10 @@
 #include "app/ResourceManager.h"
 #include "core/logging/M.h"
 #include "engine/assets/Texture2D.h"
+#include "game/content/ExtraCaseFile.h"
 #include "game/content/MatCap.h"
 #include "game/content/VeskoDataStore.h"
-#include "game/utils/UPlayersBoard.h"
+#include "progression/CaseFiles.h"
 
 namespace Vesko::View {
 
@@ -32,11 +33,20 @@ std::shared_ptr<Engine::Texture2D> MatCapToApply(const DataStore::VeskoDataStore
   return nullptr;
 }
 
+MatcapReference GetMatcapReference(const std::string& themeId, const std::optional<std::string>& suffix,
+                                   const CaseFiles* caseFiles) {
+  const std::string suffixPart = suffix ? "_" + *suffix : std::string();
+  const std::shared_ptr<DataStore::ExtraCaseFile> caseFile =
+      caseFiles ? caseFiles->GetActiveTimeLimitedExtraCaseFileForTheme(themeId) : nullptr;
+  if (caseFile) return {caseFile->CaseFileId + suffixPart, themeId + suffixPart};
+  return {themeId + suffixPart, std::nullopt};
+}
+
 std::shared_ptr<Engine::Texture2D> ThemeMatcapToApply(const std::string& themeId,
                                                       const DataStore::VeskoDataStore& dataStore,
                                                       const CaseFiles* caseFiles,
                                                       const std::optional<std::string>& suffix) {
-  const U::MatcapReference reference = U::GetMatcapReference(themeId, suffix, caseFiles);
+  const MatcapReference reference = GetMatcapReference(themeId, suffix, caseFiles);
   return MatCapToApply(dataStore, reference.lookup, reference.fallback);
 }
 

@@ -24,7 +24,16 @@ namespace Vesko::View {
 std::shared_ptr<Engine::Texture2D> MatCapToApply(const DataStore::VeskoDataStore& dataStore,
                                                  const std::string& reference,
                                                  const std::optional<std::string>& fallback);
-// The texture of the theme's matcap reference (U::GetMatcapReference) with
+// The matcap reference a theme's models ask for: the theme's running
+// time-limited case file's (with the theme's as fallback), else the theme's
+// own; suffix (when given) is appended after "_".
+struct MatcapReference {
+  std::string lookup;
+  std::optional<std::string> fallback;
+};
+MatcapReference GetMatcapReference(const std::string& themeId, const std::optional<std::string>& suffix,
+                                   const CaseFiles* caseFiles);
+// The texture of the theme's matcap reference (GetMatcapReference) with
 // those case files (null: none running).
 std::shared_ptr<Engine::Texture2D> ThemeMatcapToApply(const std::string& themeId,
                                                       const DataStore::VeskoDataStore& dataStore,

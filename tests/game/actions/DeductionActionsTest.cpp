@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "DeductionTableSupport.h"
-#include "frontend/RTA.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionEndGame.h"
 #include "game/actions/ActionFollowUpQuestion.h"
@@ -24,6 +23,7 @@
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "game/state/ViriSheetNotes.h"
+#include "../support/RecordingServices.h"
 
 namespace {
 
@@ -232,23 +232,30 @@ TEST(ActionPickFollowUpQuestionPlayerTest, PaysTheTargetAndAsksForTheQuestion) {
 // [SECTION] Accusations
 
 TEST(ActionAccuseTest, ARightAccusationWinsAndOnlyTheOriginatingDeviceChecksTheRatingPrompt) {
-  int prompts = 0;
-  Vesko::RTA::SetTrigger([&](bool) { ++prompts; });
+  HostTesting::RecordingFrontEnd frontEnd;
   DealtTable origin(3, EGameMode::Classic);
+  Vesko::Logic::GameContext originContext(origin.gameData, origin.store);
+  HostTesting::WithServices(originContext, nullptr, &frontEnd);
   ActionAccuse accuse(origin.Id(1), origin.Data().Solution());
   accuse.Do(origin.Data(), *origin.store, true);
   EXPECT_EQ(origin.Data().WinnerPlayerId(), origin.Id(1));
   EXPECT_TRUE(accuse.GameEnded());
   ASSERT_EQ(accuse.Consequences().size(), 1u);
   EXPECT_NE(dynamic_cast<const ActionEndGame*>(accuse.Consequences()[0].get()), nullptr);
-  EXPECT_EQ(prompts, 1);
+  EXPECT_EQ(frontEnd.reviewPrompts, 0) << "asked once the tree ran, not from Do";
+  accuse.OnExecuted(originContext, EActionRun::Originated);
+  EXPECT_EQ(frontEnd.reviewPrompts, 1);
 
   DealtTable mirror(3, EGameMode::Classic);
+  Vesko::Logic::GameContext mirrorContext(mirror.gameData, mirror.store);
+  HostTesting::WithServices(mirrorContext, nullptr, &frontEnd);
   ActionAccuse received(mirror.Id(1), mirror.Data().Solution());
   received.Do(mirror.Data(), *mirror.store, false);
   EXPECT_EQ(mirror.Data().WinnerPlayerId(), mirror.Id(1));
-  EXPECT_EQ(prompts, 1);
-  Vesko::RTA::SetTrigger(nullptr);
+  for (auto run : {EActionRun::Received, EActionRun::Replayed}) received.OnExecuted(mirrorContext, run);
+  // The same win as it reaches a peer or a save: the ended flag travels, the prompt does not.
+  for (auto run : {EActionRun::Received, EActionRun::Replayed}) accuse.OnExecuted(originContext, run);
+  EXPECT_EQ(frontEnd.reviewPrompts, 1);
 }
 
 TEST(ActionAccuseTest, AWrongAccusationPutsTheSeatOutAndOnlyTheOriginKnowsTheAccuser) {
@@ -288,6 +295,12 @@ TEST(ActionAccuseTest, TheLastWrongAccusationEndsTheMatchWithoutThePostAccusatio
   EXPECT_NE(dynamic_cast<const ActionEndGame*>(accuse.Consequences()[0].get()), nullptr);
   EXPECT_FALSE(t.Data().WinnerPlayerId().has_value());
   EXPECT_FALSE(t.Data().LatestWrongAccuser().has_value());
+  // An ended match that nobody won asks for no review.
+  HostTesting::RecordingFrontEnd frontEnd;
+  Vesko::Logic::GameContext context(t.gameData, t.store);
+  HostTesting::WithServices(context, nullptr, &frontEnd);
+  accuse.OnExecuted(context, EActionRun::Originated);
+  EXPECT_EQ(frontEnd.reviewPrompts, 0);
 }
 
 TEST(ActionEndGameTest, EndsTheBoardPhaseAndSendsEverySeatToThePostGame) {

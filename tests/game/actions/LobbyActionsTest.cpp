@@ -373,6 +373,7 @@ TEST_F(Lobby, TheCreatingDeviceNamesTheHostTellsTheRoomItPlaysAndMeetsEverySeate
                         Case{EGameType::LocalPlay, "Spectator", std::string("Ada"), 0}}) {
     SCOPED_TRACE(Engine::Json::EnumToString(c.type));
     DeviceServices device;
+    device.profile.customisation = Vesko::Data::PlayerCustomisationData::WithStoredAvatar("Sheet", "Back", "Dice");
     MatchTesting::Match match(c.type, EPhase::Lobby);
     match.gameData->ACTION_SetPlayers({});
     match.context.SetDataStore(store);
@@ -388,6 +389,7 @@ TEST_F(Lobby, TheCreatingDeviceNamesTheHostTellsTheRoomItPlaysAndMeetsEverySeate
       ASSERT_NE(host, nullptr);
       EXPECT_EQ(host->PlayerName(), "Ada");
       EXPECT_EQ(host->PlayerPlatformAccountId(), std::optional<std::string>("platform-user"));
+      EXPECT_EQ(host->Customisation(), device.profile.customisation) << "the profile's cosmetics";
       EXPECT_EQ(device.platform.met.front(), "platform-user");
     }
     EXPECT_EQ(device.platform.met.size(), c.seated);

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "ContentTestSupport.h"
-#include "app/ResourceManager.h"
 #include "engine/assets/Texture2D.h"
 #include "game/board/GameBoard.h"
 #include "game/content/AIConfig.h"
@@ -28,7 +27,6 @@
 #include "game/content/ViriSheetAssistantMode.h"
 #include "game/content/ViriSheetNote.h"
 #include "game/content/Weapon.h"
-#include "progression/VanityController.h"
 
 using namespace ContentTesting;
 using namespace Vesko::DataStore;
@@ -195,13 +193,6 @@ TEST_F(ContentTest, CosmeticLookups) {
   EXPECT_EQ(store->GetVanityPackByCaseFileId("Harrowmere")->UniqueId, "HarrowmerePack");
   EXPECT_EQ(store->GetVanityPackByCaseFileId("NoSuchCaseFile")->UniqueId, "LostPack");
   EXPECT_EQ(store->GetVanityPackByCaseFileId("Halloween"), nullptr);
-
-  Testing::LogCapture log;
-  Vesko::VanityController controller;
-  EXPECT_EQ(IdsOf(store->GetVanityItemsAvailableForAIPlayer(controller, false)),
-            (Strings{"BaseAvatar", "OrbixAvatar", "BaseCardBack"}));
-  EXPECT_EQ(store->GetVanityItemsAvailableForAIPlayer(controller, true).size(), 5u);
-  EXPECT_EQ(log.Lines().size(), 0u);
 }
 
 TEST_F(ContentTest, PlatformLookups) {
@@ -228,19 +219,6 @@ TEST_F(ContentTest, PlatformLookups) {
   EXPECT_EQ(stats[0].DisplayName(), "Games won");
   EXPECT_EQ(store->GetAssetBundleAocIndex("ui_brackwater"), 2);
   EXPECT_EQ(store->GetAssetBundleAocIndex("datastore"), 0);
-}
-
-TEST_F(ContentTest, GameAssetLoadFailureNamesWhatWasTried) {
-  InstallBundles();
-  auto matcap = std::make_shared<MatCap>();
-  matcap->AssetName = "Copper";
-  matcap->AssetType = "MatCap";
-  Testing::LogCapture log;
-  auto sprite = Vesko::ResourceManager::LoadGameAssetResource<Engine::Sprite>(*matcap, "", "frontend", {"Low", "Alt"});
-  EXPECT_EQ(sprite, nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error,
-                           "[ResourceManager] Failed to load asset Copper, assetbundleOverride: , variations: Low,Alt. "
-                           "Path attempted was: GameAssets/UI/MatCap/Low/Alt/MatCap_Low_Alt_Copper"));
 }
 
 TEST_F(ContentTest, IndexLevelErrorsStopLoadingWithTheirTexts) {

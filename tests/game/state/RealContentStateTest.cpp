@@ -21,7 +21,6 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/StateJson.h"
 #include "game/state/avatar/AvatarProvider.h"
-#include "progression/VanityController.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -124,28 +123,6 @@ TEST_F(RealContent, AMatchOfTheThemeRoundTrips) {
   ASSERT_TRUE(TryReadState(json, back, &error)) << error;
   EXPECT_EQ(WriteState(back), json);
   EXPECT_EQ(back.CardDeck(), nullptr) << "the deck is rebuilt by the game start";
-}
-
-TEST_F(RealContent, ComputerCosmeticsComeFromTheContentAndNeverThePlatformsRewards) {
-  GameData g = Match(EGameMode::Classic);
-  using Vesko::DataStore::EVanityItemType;
-  Engine::Random::InitState(99);
-  Vesko::VanityController controller;
-  for (int i = 0; i < 40; ++i) {
-    auto picked = PlayerCustomisationData::GetRandomCustomisationDataForBot(g, *s_Store, i % 2 ? &controller : nullptr,
-                                                                            false);
-    const std::pair<std::string, EVanityItemType> items[] = {{picked->ViriSheetId(), EVanityItemType::ViriSheetStyle},
-                                                             {picked->CardBackId(), EVanityItemType::CardBack},
-                                                             {picked->DiceId(), EVanityItemType::Dice},
-                                                             {picked->AvatarProvider()->AvatarId(), EVanityItemType::Avatar}};
-    for (const auto& [id, type] : items) {
-      auto item = s_Store->GetVanityItem(id);
-      ASSERT_NE(item, nullptr) << id;
-      EXPECT_EQ(item->Type, type) << id;
-      EXPECT_NE(item->UnlockedBy, Vesko::Data::VanityItem::kUnlockedByOrbix) << id;
-      if (i % 2) EXPECT_TRUE(controller.CanBeEquipped(*item)) << id;
-    }
-  }
 }
 
 TEST_F(RealContent, ClassicTargetsAreReachableSquaresAndAnySquareOfAReachableRoom) {

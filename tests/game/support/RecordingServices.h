@@ -18,6 +18,7 @@
 #include "game/host/IMatchShell.h"
 #include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
+#include "game/state/PlayerCustomisationData.h"
 
 namespace HostTesting {
 
@@ -86,6 +87,17 @@ public:
     const auto it = equipped.find(type);
     if (it == equipped.end()) return std::nullopt;
     return it->second;
+  }
+  // The equipped items, the base ones elsewhere.
+  std::shared_ptr<Data::PlayerCustomisationData> LocalCustomisation() const override {
+    using Data::PlayerCustomisationData;
+    const auto idOf = [&](Vesko::DataStore::EVanityItemType type, const char* fallback) {
+      return EquippedItemId(type).value_or(fallback);
+    };
+    return PlayerCustomisationData::WithStoredAvatar(
+        idOf(Vesko::DataStore::EVanityItemType::ViriSheetStyle, PlayerCustomisationData::kBaseViriSheet),
+        idOf(Vesko::DataStore::EVanityItemType::CardBack, PlayerCustomisationData::kBaseCardBack),
+        idOf(Vesko::DataStore::EVanityItemType::Dice, PlayerCustomisationData::kBaseDice));
   }
   const Host::IVanityRules* VanityRules() const override { return nullptr; }
   std::string AssistMode(const std::string& fallback) const override {

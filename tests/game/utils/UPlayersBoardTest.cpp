@@ -5,14 +5,8 @@
 #include <set>
 
 #include "UPlayersTestSupport.h"
-#include "app/AppController.h"
-#include "game/content/ExtraCaseFile.h"
-#include "game/content/VanityItem.h"
-#include "progression/CaseFiles.h"
-#include "progression/VanityController.h"
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
-#include "engine/time/DateTime.h"
 #include "game/content/Board.h"
 #include "game/content/Theme.h"
 #include "support/TestSupport.h"
@@ -166,136 +160,6 @@ TEST_F(UPlayersBoardTest, OwnedThemesAreEveryThemeInContentOrder) {
     picked.insert(U::GetRandomOwnedThemeId(store));
   }
   EXPECT_EQ(picked, std::set<std::string>(expected.begin(), expected.end()));
-}
-
-TEST(UPlayersFrontEndTest, TheEventWindowIncludesBothEndsOnTheSteamAndMobileMenus) {
-  const auto at = [](int month, int day, int h, int m, int s) {
-    return *Engine::DateTime::FromParts(2024, month, day, h, m, s, 0, Engine::DateTimeKind::Local);
-  };
-  using T = UI::MenuSystem::MenuFactory::EMenuType;
-  struct Case {
-    Engine::DateTime when;
-    T menuType;
-    bool running;
-  };
-  const Case cases[] = {
-      {at(11, 27, 23, 59, 59), T::Mobile, false}, {at(11, 28, 0, 0, 0), T::Mobile, true},
-      {at(12, 1, 12, 0, 0), T::Steam, true},      {at(12, 5, 23, 59, 59), T::Mobile, true},
-      {at(12, 6, 0, 0, 0), T::Mobile, false},     {at(12, 6, 0, 0, 0), T::Steam, false},
-      {at(12, 1, 12, 0, 0), T::Default, false},   {at(12, 1, 12, 0, 0), T::Switch, false},
-      {at(12, 1, 12, 0, 0), T::Console, false},   {at(12, 1, 12, 0, 0), T::None, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(U::IsDiscordEventRunning(c.when, c.menuType), c.running)
-        << c.when.ToIso8601() << " " << static_cast<int>(c.menuType);
-  }
-}
-
-class MenuVariant : public UI::MenuSystem::MenuFactory {
-protected:
-  std::shared_ptr<void> _Create(const std::string&, const std::string&) override { return nullptr; }
-};
-
-TEST(UPlayersFrontEndTest, TheRunningEventReadsTheMenuVariantAndTheClock) {
-  using T = UI::MenuSystem::MenuFactory::EMenuType;
-  Engine::DateTime::SetFakeUtcNow(*Engine::DateTime::FromParts(2024, 12, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
-  EXPECT_FALSE(U::IsDiscordEventRunning());  // no factory, no menus
-  MenuVariant factory;
-  UI::MenuSystem::MenuFactory::Instance() = &factory;
-  EXPECT_TRUE(U::IsDiscordEventRunning());  // the factory's Mobile variant
-  factory.m_MenuType = T::Switch;
-  EXPECT_FALSE(U::IsDiscordEventRunning());
-  factory.m_MenuType = T::Steam;
-  Engine::DateTime::SetFakeUtcNow(*Engine::DateTime::FromParts(2024, 12, 7, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
-  EXPECT_FALSE(U::IsDiscordEventRunning());
-  UI::MenuSystem::MenuFactory::Instance() = nullptr;
-  Engine::DateTime::SetFakeUtcNow(std::nullopt);
-}
-
-class RunningEvent : public CaseFiles {
-public:
-  std::shared_ptr<DataStore::ExtraCaseFile> GetActiveTimeLimitedExtraCaseFileForTheme(
-      const std::string& themeId) const override {
-    if (themeId != "Harrowmere") return nullptr;
-    auto caseFile = std::make_shared<DataStore::ExtraCaseFile>();
-    caseFile->CaseFileId = "Halloween2025";
-    return caseFile;
-  }
-};
-
-TEST(UPlayersMatcapTest, ARunningCaseFileLendsItsMatcapWithTheThemesAsFallback) {
-  const RunningEvent event;
-  struct Case {
-    const char* theme;
-    std::optional<std::string> suffix;
-    const CaseFiles* caseFiles;
-    const char* lookup;
-    std::optional<std::string> fallback;
-  };
-  const Case cases[] = {
-      {"Harrowmere", std::nullopt, nullptr, "Harrowmere", std::nullopt},
-      {"Harrowmere", "Suggestion", nullptr, "Harrowmere_Suggestion", std::nullopt},
-      {"Harrowmere", std::nullopt, &event, "Halloween2025", "Harrowmere"},
-      {"Harrowmere", "Suggestion", &event, "Halloween2025_Suggestion", "Harrowmere_Suggestion"},
-      {"Saltmarsh", "Suggestion", &event, "Saltmarsh_Suggestion", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    const U::MatcapReference reference = U::GetMatcapReference(c.theme, c.suffix, c.caseFiles);
-    EXPECT_EQ(reference.lookup, c.lookup);
-    EXPECT_EQ(reference.fallback, c.fallback) << c.lookup;
-  }
-}
-
-class LocksEverything : public VanityController {
-public:
-  bool IsLockedByCaseFile(const Data::VanityItem&) const override { return true; }
-};
-
-TEST(UPlayersEquipTest, OnlyItemsTheCaseFilesStillLockCannotBeEquipped) {
-  Data::VanityItem base;
-  base.UniqueId = "BaseCardBack";
-  Data::VanityItem reward;
-  reward.UniqueId = "Harrowmere_CardBack";
-  reward.UnlockedBy = Data::VanityItem::kUnlockedByCaseFilePageComplete;
-  reward.UnlockedByParameters = {"Harrowmere", "Weapons"};
-
-  EXPECT_TRUE(U::IsItemEquipable(nullptr));
-  EXPECT_TRUE(U::IsItemEquipable(&base));
-  EXPECT_FALSE(U::IsItemEquipable(&reward));  // no progress yet
-
-  AppController app;
-  AppController::SetInstance(&app);
-  app.m_VanityController = std::make_shared<LocksEverything>();
-  EXPECT_FALSE(U::IsItemEquipable(&base));
-  EXPECT_TRUE(U::IsItemEquipable(nullptr));
-  AppController::SetInstance(nullptr);
-}
-
-TEST(UPlayersThemesTest, TheApplicationsDatabaseGivesTheOwnedThemes) {
-  QztLogger::M::Init();
-  {
-    Testing::LogCapture log;
-    EXPECT_TRUE(U::GetOwnedThemeIds().empty());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Utils] GetOwnedThemeIds: no content database"));
-  }
-  AppController app;
-  AppController::SetInstance(&app);
-  app.m_DataStore = std::const_pointer_cast<DataStore::VeskoDataStore>(UPlayersTesting::BuiltContent());
-  EXPECT_EQ(U::GetOwnedThemeIds(), U::GetOwnedThemeIds(*app.m_DataStore));
-  EXPECT_FALSE(U::GetRandomOwnedThemeId().empty());
-  AppController::SetInstance(nullptr);
-}
-
-TEST(UPlayersFrontEndTest, ButtonSoundsAndSwitches) {
-  const std::pair<EButtonSound, const char*> cases[] = {
-      {EButtonSound::None, "None"},           {EButtonSound::ButtonPress, "SFX_ButtonPress"},
-      {EButtonSound::ButtonBack, "SFX_ButtonBack"}, {EButtonSound::Play, "SFX_PressPlay"},
-      {EButtonSound::Accuse, "SFX_Accuse"},   {EButtonSound::Tick, "SFX_Tick"},
-      {EButtonSound::StartGame, "SFX_StartGame"}, {EButtonSound::ButtonHover, "SFX_Hover"},
-  };
-  for (const auto& [sound, name] : cases) EXPECT_EQ(U::GetCorrespondingSound(sound), name);
-  EXPECT_TRUE(U::IsShowingPrivacyPolicyButton());
-  EXPECT_TRUE(U::IsHoverSoundActive());
 }
 
 }  // namespace

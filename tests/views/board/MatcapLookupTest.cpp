@@ -8,7 +8,9 @@
 #include "../../game/content/ContentTestSupport.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/Texture2D.h"
+#include "game/content/ExtraCaseFile.h"
 #include "game/content/MatCap.h"
+#include "progression/CaseFiles.h"
 
 namespace {
 
@@ -40,6 +42,40 @@ TEST_F(MatcapLookupTest, MatCapFallsBackAndNamesTheLastReferenceTried) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "[VeskoDataStore] Failed to get matcap: bronze"));
   EXPECT_EQ(store.GetMatCapConfiguration("bronze"), nullptr);
   EXPECT_EQ(store.GetMatCapConfiguration("gold")->Name, "Gold");
+}
+
+class RunningEvent : public Vesko::CaseFiles {
+public:
+  std::shared_ptr<Vesko::DataStore::ExtraCaseFile> GetActiveTimeLimitedExtraCaseFileForTheme(
+      const std::string& themeId) const override {
+    if (themeId != "Harrowmere") return nullptr;
+    auto caseFile = std::make_shared<Vesko::DataStore::ExtraCaseFile>();
+    caseFile->CaseFileId = "Halloween2025";
+    return caseFile;
+  }
+};
+
+TEST(MatcapReferenceTest, ARunningCaseFileLendsItsMatcapWithTheThemesAsFallback) {
+  const RunningEvent event;
+  struct Case {
+    const char* theme;
+    std::optional<std::string> suffix;
+    const Vesko::CaseFiles* caseFiles;
+    const char* lookup;
+    std::optional<std::string> fallback;
+  };
+  const Case cases[] = {
+      {"Harrowmere", std::nullopt, nullptr, "Harrowmere", std::nullopt},
+      {"Harrowmere", "Suggestion", nullptr, "Harrowmere_Suggestion", std::nullopt},
+      {"Harrowmere", std::nullopt, &event, "Halloween2025", "Harrowmere"},
+      {"Harrowmere", "Suggestion", &event, "Halloween2025_Suggestion", "Harrowmere_Suggestion"},
+      {"Saltmarsh", "Suggestion", &event, "Saltmarsh_Suggestion", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const Vesko::View::MatcapReference reference = Vesko::View::GetMatcapReference(c.theme, c.suffix, c.caseFiles);
+    EXPECT_EQ(reference.lookup, c.lookup);
+    EXPECT_EQ(reference.fallback, c.fallback) << c.lookup;
+  }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/platforms/LinuxPlatform.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
@@ -109,17 +108,6 @@ public:
   std::vector<std::string> met;
 };
 
-// The lobby seat's share button still asks the process's platform binding:
-// installed for the match, it hands the text to the device's recording.
-class SharingPlatform : public Vesko::Platforms::LinuxPlatform {
-public:
-  explicit SharingPlatform(RecordingPlatform& recording) : m_Recording(recording) {}
-  void ShowShareSheet(const std::string& text) override { m_Recording.ShowShareSheet(text); }
-
-private:
-  RecordingPlatform& m_Recording;
-};
-
 // Keeps what is registered instead of running it.
 struct RecordingLogic : Vesko::Logic::GameLogic {
   std::vector<std::string> registered;
@@ -148,12 +136,10 @@ struct LobbyMatch {
     Vesko::Host::MatchServices services = Vesko::Host::HeadlessServices();
     services.Platform = platform;
     context.SetServices(services);
-    Qzt::Platforms::Platform::ResetForTests(std::make_unique<SharingPlatform>(*platform));
     Engine::Time::ResetForTests();
   }
   ~LobbyMatch() {
     Engine::Time::ResetForTests();
-    Qzt::Platforms::Platform::ResetForTests();
     Qzt::Storage::PersistentStorage::Init(nullptr);
   }
 
