@@ -11,7 +11,6 @@
 #include "game/actions/ActionConsequenceRules.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
-#include "game/actions/ReceiveValidator.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/feedback/Feedback.h"
 #include "game/feedback/FeedbackAction.h"
@@ -320,7 +319,7 @@ std::string LoadGameLogic::_TrialReplay(const DataStore::VeskoDataStore& store, 
       for (std::size_t i = 0; i < roots.size() && !again && failure.empty(); ++i) {
         if (isRefused(postGame, i)) continue;
         if (!roots[i]) continue;
-        TrialRoot root{*game, store};
+        TrialRoot root{*game, store, {}, false};
         root.problem = Action::CheckConsequenceTree(*roots[i]);
         if (root.problem.empty()) {
           history.RegisterAction(roots[i]);
@@ -328,7 +327,7 @@ std::string LoadGameLogic::_TrialReplay(const DataStore::VeskoDataStore& store, 
         }
         game->CheckAndClearPhaseChanged();
         if (root.problem.empty()) continue;
-        M::LogErrorF(kLogChannel, "Replay: saved root action #{0} ({1}) is refused: {2}", roots[i]->ActionId(),
+        M::LogErrorF(kLogChannel, "Refused saved root action #{0} ({1}): {2}", roots[i]->ActionId(),
                      roots[i]->ToString(), root.problem);
         if (!postGame && i == 0) {
           failure = "the start of the match was refused: " + root.problem;
@@ -391,8 +390,7 @@ bool LoadGameLogic::_RootAccepted(GameContext& context, const BaseAction::Ptr& r
     M::LogError(kLogChannel, "Replay: an empty root action or a context without content is left out");
     return false;
   }
-  if (!m_RefusedRoots.count(root.get()) && Action::ReceiveValidator::AcceptLoaded(*gameData, *dataStore, *root))
-    return true;
+  if (!m_RefusedRoots.count(root.get())) return true;
   M::LogErrorF(kLogChannel, "Replay: refused root action #{0} ({1}) is left out", root->ActionId(), root->ToString());
   return false;
 }

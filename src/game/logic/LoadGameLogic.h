@@ -10,9 +10,10 @@
 //
 // The replay reads a JSON copy of the game data it is given, so the live
 // object (and its action objects) is never touched; the new game data takes
-// the copy's seat records. Every replayed root first passes the structural
-// checks of the receive validator; a refused or failing root is logged and
-// left out. Such a match did not load whole: its autosave is kept beside
+// the copy's seat records. The whole save is first replayed once, headless,
+// on copies, with every action's own check and the consequence table, as a
+// received tree meets them; a refused or failing root is logged and left
+// out. Such a match did not load whole: its autosave is kept beside
 // itself before the match first writes over it.
 //
 // A save whose start cannot be replayed (still in the lobby, no start of the
