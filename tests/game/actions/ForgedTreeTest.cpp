@@ -22,6 +22,7 @@
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionReserveLobbySlot.h"
 #include "game/actions/ActionRollDice.h"
+#include "game/actions/ActionStartGame.h"
 #include "game/actions/ReceiveValidator.h"
 #include "game/logic/LobbyPhaseLogic.h"
 #include "game/logic/master/LobbyMatchSupport.h"
@@ -282,6 +283,38 @@ TEST_F(ForgedTree, ASaveWhoseStartIsForgedDoesNotLoad) {
   EXPECT_EQ(loaded.logic.Result(), Vesko::Logic::LoadGameLogic::EResult::Failed);
   EXPECT_NE(loaded.logic.FailureReason().find("the start of the match was refused"), std::string::npos)
       << loaded.logic.FailureReason();
+}
+
+// A tree whose shape is sound but one of whose consequences fails its check
+// on the state its predecessors left: the part that ran is undone.
+TEST(ForgedTreeMidway, AStartWhoseFirstTurnIsNotTheFirstSeatsIsUndoneWhole) {
+  ReplayHarness harness(GuestMatch());
+  MatchDriver driver(harness, 11);
+  const auto store = Content();
+  GameData copy;
+  ASSERT_TRUE(Vesko::Data::TryReadState(Vesko::Data::WriteState(harness.Origin()), copy));
+  auto start = std::make_shared<Vesko::Action::ActionStartGame>();
+  ActionTesting::RunAction(copy, *store, start, true);
+  Json forged = ToJson(start);
+  ASSERT_EQ(forged["m_Consequences"].size(), 1u);
+  const auto order = start->PlayOrder();
+  // The turn and its roll step both for the second seat: a shape the table allows.
+  const std::string second = copy.Players()[static_cast<std::size_t>(order[1])]->PlayerId();
+  forged["m_Consequences"][0]["m_PlayerId"] = second;
+  for (Json& step : forged["m_Consequences"][0]["m_Consequences"]) step["m_PlayerId"] = second;
+  forged["m_ActionId"] = 555;
+
+  const std::string before = Vesko::Data::WriteState(harness.Mirror());
+  Testing::LogCapture log;
+  Qzt::Network::NetworkMessage message(0, Engine::ToBytes(forged.dump()));
+  message.SenderActorNumber = kOriginActor;
+  harness.MirrorDevice().multiplayer.OnMessageReceived(message);
+  harness.MirrorDevice().phase->_ReceiveIncomingActions(harness.MirrorDevice().context);
+  EXPECT_TRUE(log.Contains("the match starts with the first seat of the order of play"));
+  EXPECT_TRUE(log.Contains("the match is as it was before it"));
+  EXPECT_EQ(Vesko::Data::WriteState(harness.Mirror()), before);
+  EXPECT_FALSE(harness.Mirror().CardDeck()) << "the deal that ran is undone";
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(harness.Run(driver.Next()));
 }
 
 // [SECTION] The lobby
