@@ -1,6 +1,7 @@
 #include "game/actions/ActionAccuse.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionEndGame.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
@@ -24,7 +25,13 @@ std::string ActionAccuse::ToString() const {
 
 void ActionAccuse::Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,
                       bool triggerConsequences) {
-  if (const auto& deck = gameData.CardDeck()) deck->IsValidSuggestionSet(m_Accusation);
+  // An accusation short of a category cannot be the solution, yet would
+  // put the accuser out and score: it changes nothing.
+  const auto& deck = gameData.CardDeck();
+  if (!deck || !deck->IsValidSuggestionSet(m_Accusation)) {
+    M::LogError(kLogChannel, "Refused an accusation that names no card of some category: " + ToString());
+    return;
+  }
   gameData.SetLatestWrongAccuser(std::nullopt);
   const auto accuser = gameData.GetPlayerById(m_PlayerId);
   if (!accuser) {
@@ -69,6 +76,25 @@ void ActionAccuse::OnExecuted(Logic::GameContext& gameContext, EActionRun run) {
 std::shared_ptr<Feedback::IFeedback> ActionAccuse::CreateFeedback(Logic::GameContext& gameContext) {
   auto steps = DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionAccuseDispatcher, m_PlayerId);
   return steps;
+}
+
+std::string ActionAccuse::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Board); !problem.empty()) return problem;
+  if (auto problem = Checks::IsTurnSeat(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  if (auto problem = Checks::SeatInState(scope.Game, m_PlayerId, {EPlayerState::PickAccusation}); !problem.empty())
+    return problem;
+  if (auto problem = Checks::SuggestionSet(scope.Game, m_Accusation, "accusation"); !problem.empty()) return problem;
+  if (!Checks::FieldsRecorded(scope)) return {};
+  // The match ends on the solution, or when the accuser was the last seat in.
+  const auto seats = DeductionSupport::SeatsInSeatOrder(scope.Game);
+  const bool lastIn = std::all_of(seats.begin(), seats.end(), [&](const auto& seat) {
+    return seat->Out() || seat->PlayerId() == m_PlayerId;
+  });
+  const bool ends = m_Accusation == scope.Game.Solution() || lastIn;
+  if (m_GameEnded != ends)
+    return ends ? "the accusation ends the match, yet is recorded as not ending it"
+                : "the accusation does not end the match, yet is recorded as ending it";
+  return {};
 }
 
 }  // namespace Vesko::Action

@@ -29,6 +29,9 @@ public:
   // "player '{0}' made a final accusation: {1}"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // The turn seat at its accusation step, one card of each category; the
+  // recorded end of the match as the accusation decides it.
+  std::string CheckSelf(const CheckScope& scope) const override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
   // The originating device's win asks the front end for the review prompt.
   void OnExecuted(Logic::GameContext& gameContext, EActionRun run) override;

@@ -2,6 +2,7 @@
 
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionInvariantError.h"
 #include "game/actions/ActionSetLobbyPlayerState.h"
@@ -97,6 +98,28 @@ void ActionAddLobbyPlayer::Reflect(Engine::Json::Archive& a) {
   PlayerAction::Reflect(a);
   a("m_LobbyIndex", m_LobbyIndex);
   a("m_LobbyPlayer", m_LobbyPlayer);
+}
+
+std::string ActionAddLobbyPlayer::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Lobby); !problem.empty()) return problem;
+  if (!m_LobbyPlayer) return "no player to seat";
+  if (m_LobbyPlayer->PlayerId() != m_PlayerId)
+    return "the record of '" + m_LobbyPlayer->PlayerId() + "' is no record of '" + m_PlayerId + "'";
+  // Only the master reserves a slot, for the device it expects: a seat is
+  // taken through its reservation or not at all.
+  const int reserved = scope.Game.GetReservedSlotIndex(m_PlayerId);
+  if (reserved == -1) return "'" + m_PlayerId + "' holds no reserved seat";
+  if (Checks::FieldsRecorded(scope)) {
+    if (auto problem = Checks::LobbyIndex(scope.Game, m_LobbyIndex, false); !problem.empty()) return problem;
+    if (m_LobbyIndex != reserved)
+      return "seat " + std::to_string(m_LobbyIndex) + " is not the one reserved for '" + m_PlayerId + "' (" +
+             std::to_string(reserved) + ")";
+  }
+  const auto& seats = scope.Game.Players();
+  for (std::size_t i = 0; i < seats.size(); ++i)
+    if (seats[i] && seats[i]->PlayerId() == m_PlayerId && static_cast<int>(i) != reserved)
+      return "'" + m_PlayerId + "' already sits at seat " + std::to_string(i);
+  return {};
 }
 
 }  // namespace Vesko::Action

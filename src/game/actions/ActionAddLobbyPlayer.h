@@ -40,6 +40,9 @@ public:
   // Originating: the reserved seat (throws when there is none), a free
   // suspect when the seat's clashes or is missing, and the lobby state.
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby: a record of the seat's own id, seated only into the slot
+  // reserved for that id and never beside a seat that already holds it.
+  std::string CheckSelf(const CheckScope& scope) const override;
   // However it came to run, once the player sits: the device's platform
   // records the player as met (consoles' "recently met" lists).
   void OnExecuted(Logic::GameContext& gameContext, EActionRun run) override;

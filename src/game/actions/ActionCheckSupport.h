@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumInfo.h"
 #include "game/players/EPlayerState.h"
 #include "game/state/EPhase.h"
 #include "game/state/GameCardSet.h"
@@ -37,6 +38,12 @@ bool FieldsRecorded(const CheckScope& scope);
 std::string MadeHere(const CheckScope& scope);
 
 // [SECTION] The match
+// A value its enum names (a peer may send any number).
+template <class E>
+std::string Known(E value, const char* what) {
+  if (Engine::Json::EnumName(value)) return {};
+  return std::string("no such ") + what + ": " + std::to_string(static_cast<int>(value));
+}
 std::string InPhase(const Data::GameData& gameData, Data::EPhase phase);
 // A viri card is being played (from its draw until the flow is left).
 std::string InViriCardFlow(const Data::GameData& gameData);

@@ -1,6 +1,7 @@
 #include "game/actions/ActionCloseLobby.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
@@ -50,6 +51,18 @@ void ActionCloseLobby::Reflect(Engine::Json::Archive& a) {
   BaseAction::Reflect(a);
   a("m_PlayerDeckBuildingConfigs", m_PlayerDeckBuildingConfigs);
   a("m_GeneratedPlayerData", m_GeneratedPlayerData);
+}
+
+std::string ActionCloseLobby::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Lobby); !problem.empty()) return problem;
+  if (!scope.Game.ThemeId() || !scope.Content.GetThemeById(*scope.Game.ThemeId()))
+    return "the match has no theme to take a board from";
+  int seated = 0;
+  for (const auto& seat : scope.Game.Players())
+    if (seat) ++seated;
+  if (seated < Data::GameData::NUM_MIN_PLAYERS)
+    return "only " + std::to_string(seated) + " players are seated";
+  return {};
 }
 
 }  // namespace Vesko::Action

@@ -24,6 +24,8 @@ public:
 
   std::string ToString() const override { return "Lobby closed!"; }
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // In the lobby, with a theme and enough seated players.
+  std::string CheckSelf(const CheckScope& scope) const override;
   // On the main application it first marks the game controller as loading
   // the board scene; then the debug step and the game view's lobby close.
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;

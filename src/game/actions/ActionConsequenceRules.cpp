@@ -2,6 +2,7 @@
 
 #include <array>
 #include <set>
+#include <vector>
 
 #include "game/actions/BaseAction.h"
 #include "game/actions/PlayerAction.h"
@@ -132,6 +133,11 @@ std::string CheckChildren(const BaseAction& parent) {
   return {};
 }
 
+std::vector<ConsequenceRule>& TestRules() {
+  static std::vector<ConsequenceRule> rules;
+  return rules;
+}
+
 }  // namespace
 
 std::span<const ConsequenceRule> AllowedConsequences() { return kConsequences; }
@@ -139,7 +145,13 @@ std::span<const ConsequenceRule> AllowedConsequences() { return kConsequences; }
 const ConsequenceRule* FindConsequenceRule(std::string_view parentType, std::string_view childType) {
   for (const ConsequenceRule& rule : kConsequences)
     if (rule.Parent == parentType && rule.Child == childType) return &rule;
+  for (const ConsequenceRule& rule : TestRules())
+    if (rule.Parent == parentType && rule.Child == childType) return &rule;
   return nullptr;
+}
+
+void AllowConsequenceForTests(const ConsequenceRule& rule) {
+  if (!FindConsequenceRule(rule.Parent, rule.Child)) TestRules().push_back(rule);
 }
 
 std::string CheckConsequenceTree(const BaseAction& root) { return CheckChildren(root); }

@@ -44,4 +44,9 @@ const ConsequenceRule* FindConsequenceRule(std::string_view parentType, std::str
 // that is not.
 std::string CheckConsequenceTree(const BaseAction& root);
 
+// Test seam: a rule for action classes that only tests define (the
+// pipeline's own tests build trees of them). Kept for the process; a rule
+// already present is not added twice. The names must outlive the process.
+void AllowConsequenceForTests(const ConsequenceRule& rule);
+
 }  // namespace Vesko::Action

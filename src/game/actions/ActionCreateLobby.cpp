@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "game/actions/ActionAddLobbyPlayer.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionReserveLobbySlot.h"
 #include "game/actions/LobbySettingActions.h"
 #include "game/content/Suspect.h"
@@ -226,6 +227,29 @@ void ActionCreateLobby::Reflect(Engine::Json::Archive& a) {
   a("m_GameMode", m_GameMode);
   a("m_GameDifficulty", m_GameDifficulty);
   a("m_HostAssistMode", m_HostAssistMode);
+}
+
+std::string ActionCreateLobby::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Lobby); !problem.empty()) return problem;
+  for (const auto& seat : scope.Game.Players())
+    if (seat) return "the match already has seats: a lobby is created once, first";
+  if (auto problem = Checks::Known(m_GameType, "game type"); !problem.empty()) return problem;
+  if (auto problem = Checks::Known(m_GameMode, "game mode"); !problem.empty()) return problem;
+  if (!scope.Content.GetThemeById(m_ThemeId)) return "no theme '" + m_ThemeId + "'";
+  if (m_MaxPlayers < Data::GameData::NUM_MIN_PLAYERS || m_MaxPlayers > Data::GameData::NUM_MAX_PLAYERS)
+    return "a lobby cannot have " + std::to_string(m_MaxPlayers) + " seats";
+  if (!scope.Content.GetGameDifficulty(m_GameDifficulty)) return "no difficulty '" + m_GameDifficulty + "'";
+  if (!scope.Content.GetViriSheetAssistantMode(m_HostAssistMode))
+    return "no assistance level '" + m_HostAssistMode + "'";
+  if (!Checks::FieldsRecorded(scope)) return {};
+  if (static_cast<int>(m_LobbyPlayers.size()) > m_MaxPlayers) return "more lobby players than seats";
+  for (std::size_t i = 0; i < m_LobbyPlayers.size(); ++i) {
+    if (!m_LobbyPlayers[i]) return "an empty lobby player record";
+    for (std::size_t j = 0; j < i; ++j)
+      if (m_LobbyPlayers[j]->PlayerId() == m_LobbyPlayers[i]->PlayerId())
+        return "two lobby players with the id '" + m_LobbyPlayers[i]->PlayerId() + "'";
+  }
+  return {};
 }
 
 }  // namespace Vesko::Action

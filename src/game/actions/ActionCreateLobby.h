@@ -77,6 +77,10 @@ public:
   // random numbers: it is asked for once, before Do draws any.
   void Prepare(Logic::GameContext& gameContext) override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // The first action of a match: a known type, mode, theme, difficulty and
+  // assistance level, a lobby of seats the match can hold; recorded seats
+  // with distinct ids.
+  std::string CheckSelf(const CheckScope& scope) const override;
   // Where it originated: tells the room whether this device plays or is the
   // shared screen (then with the screen's name).
   void OnExecuted(Logic::GameContext& gameContext, EActionRun run) override;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/analytics/AnalyticsEvent.h"
+#include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
@@ -80,6 +82,24 @@ std::shared_ptr<Feedback::IFeedback> ActionEndGame::CreateFeedback(Logic::GameCo
     steps->Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>(
         DataStore::EAchievementStat::STAT_OMP_GAMES_PLAYED, 1));
   return steps;
+}
+
+std::string ActionEndGame::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Board); !problem.empty()) return problem;
+  if (scope.Parent) {
+    const auto* accusation = dynamic_cast<const ActionAccuse*>(scope.Parent);
+    if (!accusation || !accusation->GameEnded()) return "only an accusation that ends the match ends it";
+    return {};
+  }
+  // A single-player match ends when its human went out: the rest would be
+  // computer seats playing on alone.
+  if (scope.Game.GameType() != Data::EGameType::SinglePlayer)
+    return "the match ends only through an accusation";
+  for (const auto& seat : DeductionSupport::SeatsInSeatOrder(scope.Game))
+    if (seat->Out() && seat->PlayerType() == Data::EPlayerType::Human &&
+        seat->LogicStateIndex() == static_cast<int>(Players::EPlayerState::DecideOnPostWrongAccusationFlow))
+      return {};
+  return "no human player went out with a wrong accusation";
 }
 
 }  // namespace Vesko::Action

@@ -15,6 +15,9 @@ public:
   // "The game has ended"
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // Made by the accusation that ends the match, or, as the seat flow's own
+  // root, only in a single-player match whose accuser went out.
+  std::string CheckSelf(const CheckScope& scope) const override;
   void RegisterAnalyticsEvent(Logic::GameContext& gameContext) override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 };

@@ -5,6 +5,7 @@
 
 #include "core/analytics/AnalyticsEvent.h"
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/host/IAnalyticsSink.h"
@@ -65,6 +66,11 @@ void ActionEndTurn::RegisterAnalyticsEvent(Logic::GameContext& gameContext) {
 std::shared_ptr<Feedback::IFeedback> ActionEndTurn::CreateFeedback(Logic::GameContext& gameContext) {
   return DebugAndDispatch(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionEndTurnDispatcher,
                           m_PlayerId);
+}
+
+std::string ActionEndTurn::CheckSelf(const CheckScope& scope) const {
+  if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Board); !problem.empty()) return problem;
+  return Checks::IsTurnSeat(scope.Game, m_PlayerId);
 }
 
 }  // namespace Vesko::Action

@@ -18,6 +18,8 @@ public:
   // "ending turn for player: " + player id
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // The turn seat's turn, on the board.
+  std::string CheckSelf(const CheckScope& scope) const override;
   // Stamps the turn's end on every device; "TurnEnded" for the local player's turn.
   void RegisterAnalyticsEvent(Logic::GameContext& gameContext) override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;

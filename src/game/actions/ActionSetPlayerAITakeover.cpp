@@ -1,6 +1,7 @@
 #include "game/actions/ActionSetPlayerAITakeover.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/host/IFrontEnd.h"
@@ -30,6 +31,13 @@ std::shared_ptr<Feedback::IFeedback> ActionSetPlayerAITakeover::CreateFeedback(L
   if (m_AITakeover) steps->Add(gameContext.Services().FrontEnd->HideTutorialHints());
   steps->Add(std::make_shared<Feedback::ParallelFeedback>());
   return steps;
+}
+
+std::string ActionSetPlayerAITakeover::CheckSelf(const Action::CheckScope& scope) const {
+  if (auto problem = Action::Checks::SeatExists(scope.Game, m_PlayerId); !problem.empty()) return problem;
+  if (scope.Game.GetPlayerById(m_PlayerId)->PlayerType() != Data::EPlayerType::Human)
+    return "'" + m_PlayerId + "' is a computer seat: nothing takes it over";
+  return {};
 }
 
 }  // namespace Vesko

@@ -23,6 +23,8 @@ public:
   // "Set {0} AITakeover to '{1}'" ("True" or "False").
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // A human seat of the match.
+  std::string CheckSelf(const Action::CheckScope& scope) const override;
   // Taking over hides the tutorials first.
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 

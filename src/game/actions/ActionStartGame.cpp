@@ -7,6 +7,7 @@
 #include "core/logging/M.h"
 #include "engine/codec/Guid.h"
 #include "engine/core/Random.h"
+#include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/ai/AIViriSheet.h"
@@ -277,6 +278,28 @@ void ActionStartGame::Reflect(Engine::Json::Archive& a) {
   a("m_CardDealerSeed", m_CardDealerSeed);
   a("m_RemainingHand", m_RemainingHand);
   a("m_GameId", m_GameId);
+}
+
+std::string ActionStartGame::CheckSelf(const CheckScope& scope) const {
+  const Data::GameData& gameData = scope.Game;
+  if (auto problem = Checks::InPhase(gameData, Data::EPhase::Board); !problem.empty()) return problem;
+  if (gameData.CardDeck()) return "the match was already dealt";
+  if (!Checks::FieldsRecorded(scope)) return {};
+  const int seats = static_cast<int>(gameData.Players().size());
+  std::vector<std::int32_t> order = m_PlayOrder;
+  std::sort(order.begin(), order.end());
+  if (static_cast<int>(order.size()) != seats) return "the play order is not an order of the seats";
+  for (int i = 0; i < seats; ++i)
+    if (order[static_cast<std::size_t>(i)] != i || !gameData.GetPlayerByIndex(i))
+      return "the play order is not an order of the seats";
+  if (static_cast<int>(m_PlayerStartPositions.size()) != seats) return "not one start square per seat";
+  const auto board = ThemeBoard(gameData, scope.Content);
+  if (!board) return "no board to start on";
+  const auto squares = board->GetPlayerStartPositions(gameData.GameMode());
+  for (const auto& square : m_PlayerStartPositions)
+    if (std::find(squares.begin(), squares.end(), square) == squares.end())
+      return "start square " + square.ToString() + " is not a start square of the board";
+  return {};
 }
 
 }  // namespace Vesko::Action

@@ -41,6 +41,9 @@ public:
   // "Game started. Order of play " then each seat index and a blank.
   std::string ToString() const override;
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
+  // On the board before anything was dealt; a recorded start orders the
+  // seats and puts each on a start square of the board.
+  std::string CheckSelf(const CheckScope& scope) const override;
   void RegisterAnalyticsEvent(Logic::GameContext& gameContext) override;
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 

@@ -122,18 +122,12 @@ std::string SeatInTheLobby(const CheckScope& scope, const std::string& playerId)
   return Checks::SeatExists(scope.Game, playerId);
 }
 
-template <class E>
-std::string Known(E value, const char* what) {
-  if (Engine::Json::EnumName(value)) return {};
-  return std::string("no such ") + what + ": " + std::to_string(static_cast<int>(value));
-}
-
 }  // namespace
 
 std::string ActionUpdateLobby::CheckSelf(const CheckScope& scope) const {
   if (auto problem = InTheLobby(scope); !problem.empty()) return problem;
-  if (auto problem = Known(m_GameType, "game type"); !problem.empty()) return problem;
-  if (auto problem = Known(m_GameMode, "game mode"); !problem.empty()) return problem;
+  if (auto problem = Checks::Known(m_GameType, "game type"); !problem.empty()) return problem;
+  if (auto problem = Checks::Known(m_GameMode, "game mode"); !problem.empty()) return problem;
   if (!scope.Content.GetThemeById(m_ThemeId)) return "no theme '" + m_ThemeId + "'";
   if (m_MaxPlayers < 0 || m_MaxPlayers > Data::GameData::NUM_MAX_PLAYERS)
     return "a lobby cannot have " + std::to_string(m_MaxPlayers) + " seats";
@@ -162,7 +156,7 @@ std::string ActionSetAIDifficulty::CheckSelf(const CheckScope& scope) const { re
 
 std::string ActionSetLobbyStep::CheckSelf(const CheckScope& scope) const {
   if (auto problem = InTheLobby(scope); !problem.empty()) return problem;
-  return Known(m_NewStep, "setup step");
+  return Checks::Known(m_NewStep, "setup step");
 }
 
 std::string ActionSetRoomName::CheckSelf(const CheckScope& scope) const {

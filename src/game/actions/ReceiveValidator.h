@@ -7,11 +7,13 @@
 // - the sender: the room member that sent a root action must be one the
 //   table of allowed senders (ActionSenderRules) lists for its class,
 //   allowing for a master switch still in flight;
-// - the structure: seat ids exist, indices are in range, squares pass
-//   IsValidPosition, cards are single cards of the deck (a reply card in
-//   the refuter's hand and in the suggestion), card sets stay inside the
-//   deck, dice fit the mode, start squares are the board's.
-// Loading a save applies the structural checks only.
+// - the shape: every consequence the tree carries, at any depth, must be
+//   one its parent's class makes, addressing a seat its rule allows
+//   (ActionConsequenceRules).
+// What each action holds (seats, cards, squares, dice, lobby slots, whose
+// turn and which step) is its own check (CheckSelf), which the match's
+// pipeline makes for every action of the tree when it runs it: on receipt
+// against the state the tree meets then, not the one it was decoded in.
 
 #include <memory>
 #include <string>
@@ -43,7 +45,7 @@ public:
   bool AcceptGameData(const Logic::GameContext& context, const Qzt::Network::NetworkMessage& message,
                       const Data::GameData& gameData) override;
 
-  // Sender, then structure; logs and returns false on the first refusal.
+  // Sender, then shape; logs and returns false on the first refusal.
   bool Accept(const Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, const RoomPlayers& room,
               int senderActorNumber, const BaseAction& action);
 
@@ -55,13 +57,9 @@ public:
                           const BaseAction& action);
   // Empty when that room member may send a whole game state, else why not.
   std::string CheckGameDataSender(const RoomPlayers& room, int senderActorNumber);
-  // Empty when the root action can run on this state, else why not. No
-  // sender is involved: loads use this.
-  static std::string CheckStructure(const Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,
-                                    const BaseAction& action);
-  // CheckStructure, logged; for the replay of saved histories.
-  static bool AcceptLoaded(const Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,
-                           const BaseAction& action);
+  // Empty when every consequence of the tree is one a root of its class
+  // could have made, else the first that is not.
+  static std::string CheckShape(const BaseAction& action);
 
 private:
   void _TrackMaster(const RoomPlayers& room);

@@ -8,6 +8,8 @@
 #include "core/storage/savegame/SaveGameSystem.h"
 #include "engine/codec/Bytes.h"
 #include "engine/json/EnumInfo.h"
+#include "game/actions/ActionCheck.h"
+#include "game/actions/ActionConsequenceRules.h"
 #include "game/actions/ActionInvariantError.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/GameFlowEventDispatchers.h"
@@ -47,6 +49,15 @@ namespace {
 constexpr const char* kRoomChannel = "GameLogic";
 
 using LoadGameSaves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Data::LoadGameData>;
+
+// A received tree one of whose actions failed its own check on the state
+// the actions before it left: the tree is undone whole.
+class ReceivedTreeRefused : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string Described(const BaseAction& action) { return action.ToString() + " (" + action.JsonTypeName() + ")"; }
 
 }  // namespace
 
@@ -149,6 +160,15 @@ void GamePhaseLogic::RegisterAction(GameContext& context, BaseAction::Ptr action
     M::LogError(kLogChannel, action ? "No game data to register an action with" : "Refused to register a null action");
     return;
   }
+  // Before anything records or runs it: a local action that fails is a
+  // fault of the seat or view that made it and must not reach the peers; a
+  // received one whose shape no device's rules make is a forgery.
+  if (const std::string problem = _CheckRoot(context, *action, replicate); !problem.empty()) {
+    M::LogError(kLogChannel, std::string(replicate ? "Refused local action " : "Refused incoming action ") +
+                                 Described(*action) + ": " + problem + "; it is neither run nor " +
+                                 (replicate ? "sent" : "kept"));
+    return;
+  }
   if (replicate) {
     const ITimeProvider* clock = context.GetTimeProvider();
     action->SetTimestamp(clock ? clock->GetTime() : 0.0);
@@ -199,8 +219,35 @@ void GamePhaseLogic::_DoAction(GameContext& context, const BaseAction::Ptr& acti
       M::LogError(kLogChannel, "Action #" + std::to_string(action->ActionId()) + " holds an empty consequence");
       continue;
     }
+    // Checked against the state its predecessors in the tree left.
+    if (const std::string problem = _CheckConsequence(context, *action, *consequence, replicate); !problem.empty()) {
+      const std::string what = Described(*consequence) + " under " + Described(*action) + ": " + problem;
+      if (replicate) throw Action::ActionInvariantError("The rules made a consequence that fails its check: " + what);
+      throw ReceivedTreeRefused(what);
+    }
     _DoAction(context, consequence, replicate);
   }
+}
+
+Action::CheckScope GamePhaseLogic::_Scope(const GameContext& context, const BaseAction* parent, bool replicate) const {
+  return Action::CheckScope{*context.GetGameData(), *context.GetDataStore(), parent,
+                            replicate ? Action::EActionRun::Originated : Action::EActionRun::Received,
+                            replicate ? std::nullopt : m_ReceivedFrom};
+}
+
+std::string GamePhaseLogic::_CheckRoot(const GameContext& context, const BaseAction& action, bool replicate) const {
+  if (!context.GetDataStore()) return {};  // refused when it runs
+  if (!replicate) {
+    if (std::string problem = Action::CheckConsequenceTree(action); !problem.empty()) return problem;
+  }
+  return action.CheckSelf(_Scope(context, nullptr, replicate));
+}
+
+std::string GamePhaseLogic::_CheckConsequence(const GameContext& context, const BaseAction& parent,
+                                              const BaseAction& consequence, bool replicate) const {
+  if (!Action::FindConsequenceRule(parent.JsonTypeName(), consequence.JsonTypeName()))
+    return "no action of that class makes it";
+  return consequence.CheckSelf(_Scope(context, &parent, replicate));
 }
 
 void GamePhaseLogic::_NotifyExecuted(GameContext& context, const BaseAction::Ptr& action, Action::EActionRun run) {
@@ -307,7 +354,25 @@ std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& con
   return gameData;
 }
 
-void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAction::Ptr& action) {
+std::optional<std::string> GamePhaseLogic::_SenderOf(const GameContext& context, const NetworkMessage& message) {
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
+  if (!multiplayer) return std::nullopt;
+  for (const auto& member : multiplayer->Controller().GetRoomPlayers())
+    if (member && member->ActorNumber == message.SenderActorNumber) return member->UserId;
+  return std::nullopt;
+}
+
+void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAction::Ptr& action,
+                                             const std::optional<std::string>& sender) {
+  // The checks of the tree see who sent it until it is done with.
+  struct SenderScope {
+    std::optional<std::string>& slot;
+    std::optional<std::string> saved;
+    SenderScope(std::optional<std::string>& s, const std::optional<std::string>& sender) : slot(s), saved(s) {
+      slot = sender;
+    }
+    ~SenderScope() { slot = saved; }
+  } senderScope(m_ReceivedFrom, sender);
   const std::shared_ptr<Data::GameData> gameData = context.GetGameDataPtr();
   if (!gameData) {
     RegisterAction(context, action, false);  // refused and logged there
@@ -329,6 +394,10 @@ void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAct
   };
   try {
     RegisterAction(context, action, false);
+  } catch (const ReceivedTreeRefused& e) {
+    undo();
+    M::LogError(kLogChannel, "Refused incoming action " + Described(*action) + ", whose tree holds " + e.what() +
+                                 "; the match is as it was before it");
   } catch (const Action::ActionInvariantError& e) {
     // Broken by what a peer sent, not by this device's own code: the tree is
     // undone like any other that fails, so a message cannot end the program.
@@ -379,7 +448,7 @@ bool GamePhaseLogic::_ReceiveIncomingActions(GameContext& context) {
 void GamePhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkMessage& message) {
   switch (static_cast<EMatchMessage>(message.Code)) {
     case EMatchMessage::Action: {
-      if (auto action = _DecodeAction(context, message)) _RegisterReceivedAction(context, action);
+      if (auto action = _DecodeAction(context, message)) _RegisterReceivedAction(context, action, _SenderOf(context, message));
       break;
     }
     case EMatchMessage::ActionHistory: {

@@ -93,8 +93,20 @@ protected:
   void _OnMultiplayerPlayerEnteredRoomEvent(Qzt::Network::IMultiplayerController::PlayerPtr player);
   void _OnMultiplayerPlayerLeftRoomEvent(Qzt::Network::IMultiplayerController::PlayerPtr player);
 
-  // Runs an action and then its consequences, depth first.
+  // Runs an action and then its consequences, depth first, each consequence
+  // checked right before it runs: one that fails is a fault of this
+  // device's rules when made here (ActionInvariantError), else the received
+  // tree is refused and undone.
   void _DoAction(GameContext& context, const Action::BaseAction::Ptr& action, bool replicate);
+  // What the checks of a node see: the match as the tree left it so far,
+  // how the tree came (made here or received) and who sent it.
+  Action::CheckScope _Scope(const GameContext& context, const Action::BaseAction* parent, bool replicate) const;
+  // Empty when a root may run: its own check; for a received tree also the
+  // consequence table over the whole tree, before anything runs.
+  std::string _CheckRoot(const GameContext& context, const Action::BaseAction& action, bool replicate) const;
+  // Empty when its parent's class makes it and its own check holds.
+  std::string _CheckConsequence(const GameContext& context, const Action::BaseAction& parent,
+                                const Action::BaseAction& consequence, bool replicate) const;
   // Once the whole tree ran: each action's side effects on this device, root first.
   static void _NotifyExecuted(GameContext& context, const Action::BaseAction::Ptr& action, Action::EActionRun run);
   void _SaveGame(const std::shared_ptr<Data::GameData>& gameData, const std::shared_ptr<LocalGameData>& localGameData,
@@ -124,15 +136,22 @@ protected:
   Action::BaseAction::Ptr _DecodeAction(GameContext& context, const Qzt::Network::NetworkMessage& message) const;
   std::shared_ptr<Data::GameData> _DecodeGameData(GameContext& context,
                                                   const Qzt::Network::NetworkMessage& message) const;
-  // Registers a decoded peer action (replicate false); an error its rules
-  // raise on this state is logged, broken pipeline invariants go on.
-  void _RegisterReceivedAction(GameContext& context, const Action::BaseAction::Ptr& action);
+  // The user id of the room member that sent the message; none when it is
+  // no member (the validator refuses such messages).
+  static std::optional<std::string> _SenderOf(const GameContext& context, const Qzt::Network::NetworkMessage& message);
+  // Registers a decoded peer action (replicate false), its checks told the
+  // sender. A tree that fails a check or raises an error on this state is
+  // undone whole and logged; the match goes on as it was.
+  void _RegisterReceivedAction(GameContext& context, const Action::BaseAction::Ptr& action,
+                               const std::optional<std::string>& sender);
   void _RegisterReceivedGameData(GameContext& context, std::shared_ptr<Data::GameData> received);
 
   GameContext* m_GameContext = nullptr;
   std::unique_ptr<MasterClientPhaseLogic> m_MasterClientPhaseLogic;
   std::unique_ptr<InactivityLogic> m_InactivityLogic;
   bool m_Rejoining = false;
+  // The sender of the received tree being registered; none otherwise.
+  std::optional<std::string> m_ReceivedFrom;
 
 private:
   void _SubscribeRoomEvents(GameContext& context);

@@ -7,9 +7,10 @@
 #include "core/logging/M.h"
 #include "core/storage/savegame/SaveGameSystem.h"
 #include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionCheck.h"
+#include "game/actions/ActionConsequenceRules.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
-#include "game/actions/ReceiveValidator.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/feedback/Feedback.h"
 #include "game/feedback/FeedbackAction.h"
@@ -26,6 +27,7 @@
 #include "game/state/LoadGameData.h"
 #include "game/state/LoadGameOptions.h"
 #include "game/state/PlayerData.h"
+#include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 
 namespace Vesko::Logic {
@@ -77,6 +79,56 @@ int PhaseSlot(EPhase phase) {
   }
 }
 
+// The match a replay starts from: the saved seats, settings and lobby, the
+// board and post-game histories empty.
+std::shared_ptr<Data::GameData> FreshMatch(const Data::GameData& original) {
+  auto fresh = std::make_shared<Data::GameData>();
+  fresh->ACTION_SetCurrentPhase(EPhase::Board);
+  for (const auto& player : original.Players())
+    if (player) player->ACTION_SetIdle();
+  fresh->ACTION_SetPlayers(original.Players());
+  fresh->ACTION_SetGameType(original.GameType());
+  fresh->ACTION_SetGameMode(original.GameMode());
+  fresh->ACTION_SetRoomName(original.RoomName());
+  if (original.PlayOrder()) fresh->ACTION_SetPlayOrder(*original.PlayOrder());
+  fresh->ACTION_SetThemeId(original.ThemeId());
+  fresh->ACTION_SetBoardId(original.BoardId());
+  fresh->ACTION_SetGameDifficulty(original.GameDifficulty());
+  // The lobby is not replayed; its record, its outcome and the match id
+  // stay as saved.
+  fresh->ACTION_SetGameId(original.GameId());
+  fresh->LobbyHistory() = original.LobbyHistory();
+  fresh->ACTION_SetLobbySetupPhase(original.GameSetupStep());
+  for (const auto& [playerId, slot] : original.ReservedSlots()) fresh->ACTION_ReserveSlot(playerId, slot);
+  return fresh;
+}
+
+// One root of a trial replay, checked node by node as it runs.
+struct TrialRoot {
+  Data::GameData& game;
+  const DataStore::VeskoDataStore& store;
+  // Set by the first check that fails.
+  std::string problem;
+  // Whether anything of the tree ran before it.
+  bool ranPart = false;
+
+  void Node(const BaseAction::Ptr& action, const BaseAction* parent) {
+    if (!action || !problem.empty()) return;
+    const Action::CheckScope scope{game, store, parent, Action::EActionRun::Replayed, std::nullopt};
+    if (std::string why = action->CheckSelf(scope); !why.empty()) {
+      problem = action->ToString() + " (" + action->JsonTypeName() + "): " + why;
+      return;
+    }
+    ranPart = true;
+    // A failing entry is left out by the presented replay too, which goes on.
+    try {
+      action->Do(game, store, false);
+    } catch (const std::exception&) {
+    }
+    for (const auto& consequence : action->Consequences()) Node(consequence, action.get());
+  }
+};
+
 }  // namespace
 
 // [SECTION] set-up
@@ -121,6 +173,10 @@ void LoadGameLogic::StartLoadGame(GameContext& context, const Data::GameData& sa
     _Fail(problem);
     return;
   }
+  if (const std::string problem = _TrialReplay(*context.GetDataStore(), *original); !problem.empty()) {
+    _Fail(problem);
+    return;
+  }
   m_HintsSwitchedOff = context.Services().FrontEnd;
   m_HintsSwitchedOff->SetTutorialHintsEnabled(false);
 
@@ -132,24 +188,7 @@ void LoadGameLogic::StartLoadGame(GameContext& context, const Data::GameData& sa
   m_PostGameActionHistory = original->PostGameHistory().Actions();
   _ApplySimulateIncomingActions(loadGameOptions.SimulateIncomingActionsCount);
 
-  auto fresh = std::make_shared<Data::GameData>();
-  fresh->ACTION_SetCurrentPhase(EPhase::Board);
-  for (const auto& player : original->Players())
-    if (player) player->ACTION_SetIdle();
-  fresh->ACTION_SetPlayers(original->Players());
-  fresh->ACTION_SetGameType(original->GameType());
-  fresh->ACTION_SetGameMode(original->GameMode());
-  fresh->ACTION_SetRoomName(original->RoomName());
-  if (original->PlayOrder()) fresh->ACTION_SetPlayOrder(*original->PlayOrder());
-  fresh->ACTION_SetThemeId(original->ThemeId());
-  fresh->ACTION_SetBoardId(original->BoardId());
-  fresh->ACTION_SetGameDifficulty(original->GameDifficulty());
-  // The lobby is not replayed; its record, its outcome and the match id
-  // stay as saved.
-  fresh->ACTION_SetGameId(original->GameId());
-  fresh->LobbyHistory() = original->LobbyHistory();
-  fresh->ACTION_SetLobbySetupPhase(original->GameSetupStep());
-  for (const auto& [playerId, slot] : original->ReservedSlots()) fresh->ACTION_ReserveSlot(playerId, slot);
+  auto fresh = FreshMatch(*original);
   context.SetGameData(fresh);
   m_ActiveFeedbackPhase = EPhase::Board;
 
@@ -251,6 +290,67 @@ std::string LoadGameLogic::_StartProblem(GameContext& context, const Data::GameD
   return {};
 }
 
+std::string LoadGameLogic::_TrialReplay(const DataStore::VeskoDataStore& store, const Data::GameData& saved) {
+  m_RefusedRoots.clear();
+  // The trial runs the saved actions on copies of their own; the score
+  // register is the match's and is put back.
+  const Data::ScoreControllerInstance scoresBefore = Data::ScoreController::Current();
+  struct Refused {
+    bool postGame;
+    std::size_t index;
+  };
+  std::vector<Refused> refused;
+  auto isRefused = [&](bool postGame, std::size_t index) {
+    return std::any_of(refused.begin(), refused.end(),
+                       [&](const Refused& r) { return r.postGame == postGame && r.index == index; });
+  };
+  std::string failure;
+  for (bool again = true; again && failure.empty();) {
+    again = false;
+    Data::GameData copy;
+    if (!Data::TryReadState(Data::WriteState(saved), copy, nullptr, kLogChannel)) {
+      failure = "the game data could not be copied for its trial replay";
+      break;
+    }
+    const auto game = FreshMatch(copy);
+    for (const bool postGame : {false, true}) {
+      const auto& roots = postGame ? copy.PostGameHistory().Actions() : copy.GameHistory().Actions();
+      ActionHistory& history = postGame ? game->PostGameHistory() : game->GameHistory();
+      for (std::size_t i = 0; i < roots.size() && !again && failure.empty(); ++i) {
+        if (isRefused(postGame, i)) continue;
+        if (!roots[i]) continue;
+        TrialRoot root{*game, store, {}, false};
+        root.problem = Action::CheckConsequenceTree(*roots[i]);
+        if (root.problem.empty()) {
+          history.RegisterAction(roots[i]);
+          root.Node(roots[i], nullptr);
+        }
+        game->CheckAndClearPhaseChanged();
+        if (root.problem.empty()) continue;
+        M::LogErrorF(kLogChannel, "Refused saved root action #{0} ({1}): {2}", roots[i]->ActionId(),
+                     roots[i]->ToString(), root.problem);
+        if (!postGame && i == 0) {
+          failure = "the start of the match was refused: " + root.problem;
+          break;
+        }
+        refused.push_back({postGame, i});
+        // Part of the tree ran on the trial's state: it is run again
+        // without that root, from the beginning.
+        if (root.ranPart) again = true;
+        else if (!history.Empty() && history.Actions().back() == roots[i]) history.GetActions().pop_back();
+      }
+      if (again || !failure.empty()) break;
+    }
+  }
+  Data::ScoreController::Current() = scoresBefore;
+  if (!failure.empty()) return failure;
+  for (const Refused& r : refused) {
+    const auto& roots = r.postGame ? saved.PostGameHistory().Actions() : saved.GameHistory().Actions();
+    if (r.index < roots.size()) m_RefusedRoots.insert(roots[r.index].get());
+  }
+  return {};
+}
+
 std::string LoadGameLogic::_DealProblem(const Data::GameData& gameData) {
   const auto& deck = gameData.CardDeck();
   if (!deck) return "the start of the match dealt no cards";
@@ -290,7 +390,7 @@ bool LoadGameLogic::_RootAccepted(GameContext& context, const BaseAction::Ptr& r
     M::LogError(kLogChannel, "Replay: an empty root action or a context without content is left out");
     return false;
   }
-  if (Action::ReceiveValidator::AcceptLoaded(*gameData, *dataStore, *root)) return true;
+  if (!m_RefusedRoots.count(root.get())) return true;
   M::LogErrorF(kLogChannel, "Replay: refused root action #{0} ({1}) is left out", root->ActionId(), root->ToString());
   return false;
 }

@@ -10,9 +10,10 @@
 //
 // The replay reads a JSON copy of the game data it is given, so the live
 // object (and its action objects) is never touched; the new game data takes
-// the copy's seat records. Every replayed root first passes the structural
-// checks of the receive validator; a refused or failing root is logged and
-// left out. Such a match did not load whole: its autosave is kept beside
+// the copy's seat records. The whole save is first replayed once, headless,
+// on copies, with every action's own check and the consequence table, as a
+// received tree meets them; a refused or failing root is logged and left
+// out. Such a match did not load whole: its autosave is kept beside
 // itself before the match first writes over it.
 //
 // A save whose start cannot be replayed (still in the lobby, no start of the
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "game/actions/BaseAction.h"
@@ -40,6 +42,9 @@ namespace Vesko::Data {
 class GameData;
 class LoadGameOptions;
 }  // namespace Vesko::Data
+namespace Vesko::DataStore {
+class VeskoDataStore;
+}
 namespace Vesko::Feedback {
 class FeedbackController;
 }
@@ -121,6 +126,11 @@ private:
   bool _ReplayAction(GameContext& context, const Action::BaseAction::Ptr& action);
   // Why the saved match cannot be replayed from its start; empty when it can.
   static std::string _StartProblem(GameContext& context, const Data::GameData& saved);
+  // The whole saved match replayed once, headless, on copies, every action
+  // checked before it runs (its tree against the consequence table first):
+  // the roots refused are noted and left out of the presented replay.
+  // Empty unless the start of the match itself is refused (then why).
+  std::string _TrialReplay(const DataStore::VeskoDataStore& store, const Data::GameData& saved);
   // After the start of the match: empty when it dealt the match.
   static std::string _DealProblem(const Data::GameData& gameData);
   void _Fail(const std::string& reason);
@@ -165,6 +175,8 @@ private:
   EResult m_Result = EResult::NotStarted;
   std::string m_FailureReason;
   int m_LeftOutCount = 0;
+  // The saved roots (of m_OriginalGameData) the trial replay refused.
+  std::unordered_set<const Action::BaseAction*> m_RefusedRoots;
   GameLogicFactory m_GameLogicFactory;
   // The game logic that replaced this one; the context only points at it.
   std::unique_ptr<GameLogic> m_NextGameLogic;

@@ -140,21 +140,22 @@ void LobbyPhaseLogic::_ReceiveAction(GameContext& context, const NetworkMessage&
   const bool master = multiplayer && multiplayer->IsMaster();
   if (playerAction && !master &&
       !(m_HistoryReceived && gameData && gameData->GetReservedSlotIndex(playerAction->PlayerId()) != -1)) {
-    m_QueuedPlayerActions.push_back(std::move(action));
+    m_QueuedPlayerActions.push_back({std::move(action), _SenderOf(context, message)});
     return;
   }
-  _RegisterReceivedAction(context, action);
+  _RegisterReceivedAction(context, action, _SenderOf(context, message));
   _CheckQueuedPlayerActions(context);
 }
 
 void LobbyPhaseLogic::_CheckQueuedPlayerActions(GameContext& context) {
   while (!m_QueuedPlayerActions.empty() && m_HistoryReceived) {
     const Data::GameData* gameData = context.GetGameData();
-    const auto* playerAction = dynamic_cast<const Action::PlayerAction*>(m_QueuedPlayerActions.front().get());
+    const auto* playerAction = dynamic_cast<const Action::PlayerAction*>(m_QueuedPlayerActions.front().Action.get());
     if (!gameData || !playerAction || gameData->GetReservedSlotIndex(playerAction->PlayerId()) == -1) return;
-    Action::BaseAction::Ptr action = std::move(m_QueuedPlayerActions.front());
+    QueuedAction queued = std::move(m_QueuedPlayerActions.front());
     m_QueuedPlayerActions.pop_front();
-    _RegisterReceivedAction(context, action);
+    // Checked now, against the master's state, not the state it arrived in.
+    _RegisterReceivedAction(context, queued.Action, queued.Sender);
   }
 }
 

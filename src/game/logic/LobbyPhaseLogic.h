@@ -49,7 +49,12 @@ private:
   void _SendLocalPlayerData(GameContext& context, const std::optional<std::string>& oldSuspectId);
 
   std::shared_ptr<Data::PlayerData> m_LocalLobbyPlayerDataToSend;
-  std::deque<Action::BaseAction::Ptr> m_QueuedPlayerActions;
+  // A player action that came before the master's state, and its sender.
+  struct QueuedAction {
+    Action::BaseAction::Ptr Action;
+    std::optional<std::string> Sender;
+  };
+  std::deque<QueuedAction> m_QueuedPlayerActions;
   bool m_HistoryReceived = false;
 };
 

@@ -1,10 +1,13 @@
-// The receive validator: the table of allowed senders, the structural
-// checks of the payloads, and its place in the receive path.
+// The receive validator: the table of allowed senders, the shape of the
+// trees, and its place in the receive path; and the structural checks of
+// the payloads that each action now makes of itself, case by case as the
+// validator once made them, each with its seat at the step it belongs to.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "ActionTestSupport.h"
 #include "DeductionTableSupport.h"
 #include "MatchDriver.h"
 #include "ReplayHarness.h"
@@ -73,8 +76,13 @@ struct RoomFixture {
   bool Sends(int actor, const BaseAction& action) {
     return validator.CheckSender(table.Data(), room, actor, action).empty();
   }
-  std::string Structure(const BaseAction& action) const {
-    return ReceiveValidator::CheckStructure(table.Data(), *table.store, action);
+  // The action's own check as the receive path asks it, with the seat at
+  // index turn on its turn and the seat at index seat at step.
+  std::string Structure(const BaseAction& action, int turn, int seat, EPlayerState step,
+                        EActionRun run = EActionRun::Received) const {
+    table.Data().ACTION_SetCurrentPlayOrderIndex(turn);
+    table.Seat(seat).ACTION_SetLogicState(static_cast<int>(step));
+    return action.CheckSelf({table.Data(), *table.store, nullptr, run, std::nullopt});
   }
 
   DealtTable table;
@@ -212,41 +220,71 @@ TEST(ReceiveValidatorStructure, RefusesUnknownSeatsBadCardsAndBadKeyQuestions) {
   const GameCardSet suggestion = t.Suspect(0).Add(t.Weapon(0)).Add(t.Room(0));
   const int refuter = 2;
   const GameCardSet outside(std::int64_t(1) << 40);
+  // Where the cases' actions belong: the host's suggestion of this turn,
+  // which stops at the refuter (seat 1 holds none of its cards).
+  const auto made = std::make_shared<ActionSuggest>(t.Id(0), suggestion);
+  t.Data().GameHistory().RegisterAction(made);
+  made->Do(t.Data(), *t.store, true);
+  ASSERT_EQ(made->RespondingPlayerId(), t.Id(refuter));
   struct Case {
     const char* what;
     BaseAction::Ptr action;
     bool sound;
+    // The turn's seat, and the seat at its step.
+    int turn = 0;
+    int seat = 0;
+    EPlayerState step = EPlayerState::PickSuggestion;
+    EGameMode mode = EGameMode::Classic;
+    // An accusation made here: whether it ends the match is not recorded yet.
+    EActionRun run = EActionRun::Received;
   };
   const auto reply = [&](GameCardSet shown, std::string suggester = kHostId, GameCardSet asked = GameCardSet()) {
     return std::make_shared<ActionSuggestionReply>(t.Id(refuter), asked.Empty() ? suggestion : asked, shown,
                                                    std::move(suggester));
   };
+  const EPlayerState accusing = EPlayerState::PickAccusation;
+  const EPlayerState replying = EPlayerState::PickSuggestionReply;
+  const EPlayerState asking = EPlayerState::PickFollowUpQuestion;
+  const EGameMode variant = EGameMode::Variant;
+  const EActionRun here = EActionRun::Originated;
   t.Seat(3).ACTION_TakeCoin();
   const std::vector<Case> cases{
       {"a suggestion", std::make_shared<ActionSuggest>(t.Id(0), suggestion), true},
       {"a suggestion by nobody", std::make_shared<ActionSuggest>("nobody", suggestion), false},
       {"a suggestion beyond the deck", std::make_shared<ActionSuggest>(t.Id(0), suggestion.Add(outside)), false},
       {"an empty suggestion", std::make_shared<ActionSuggest>(t.Id(0), GameCardSet()), false},
-      {"an accusation beyond the deck", std::make_shared<ActionAccuse>(t.Id(0), outside), false},
-      {"an accusation", std::make_shared<ActionAccuse>(t.Id(0), t.Data().Solution()), true},
-      {"a reply", reply(t.Weapon(0)), true},
-      {"a reply of two cards", reply(t.Weapon(0).Add(t.Suspect(0))), false},
-      {"a reply beyond the deck", reply(outside), false},
-      {"a reply the refuter does not hold", reply(t.Room(0)), false},
-      {"a reply outside the suggestion", reply(t.Weapon(0), kHostId, t.Suspect(0).Add(t.Room(0))), false},
-      {"a reply to nobody", reply(t.Weapon(0), "nobody"), false},
-      {"a reply to one's own suggestion", reply(t.Weapon(0), t.Id(2)), false},
-      {"a key question", std::make_shared<ActionFollowUpQuestion>(t.Id(0), t.Id(1), t.Weapon(0)), true},
-      {"a key question to nobody", std::make_shared<ActionFollowUpQuestion>(t.Id(0), "nobody", t.Weapon(0)), false},
-      {"a key question to oneself", std::make_shared<ActionFollowUpQuestion>(t.Id(0), t.Id(0), t.Weapon(0)), false},
+      {"an accusation beyond the deck", std::make_shared<ActionAccuse>(t.Id(0), outside), false, 0, 0, accusing},
+      {"an accusation", std::make_shared<ActionAccuse>(t.Id(0), t.Data().Solution()), true, 0, 0, accusing,
+       EGameMode::Classic, here},
+      {"a reply", reply(t.Weapon(0)), true, 0, refuter, replying},
+      {"a reply of two cards", reply(t.Weapon(0).Add(t.Suspect(0))), false, 0, refuter, replying},
+      {"a reply beyond the deck", reply(outside), false, 0, refuter, replying},
+      {"a reply the refuter does not hold", reply(t.Room(0)), false, 0, refuter, replying},
+      {"a reply outside the suggestion", reply(t.Weapon(0), kHostId, t.Suspect(0).Add(t.Room(0))), false, 0, refuter,
+       replying},
+      {"a reply to nobody", reply(t.Weapon(0), "nobody"), false, 0, refuter, replying},
+      {"a reply to one's own suggestion", reply(t.Weapon(0), t.Id(2)), false, 0, refuter, replying},
+      {"a key question", std::make_shared<ActionFollowUpQuestion>(t.Id(0), t.Id(1), t.Weapon(0)), true, 0, 0, asking,
+       variant},
+      {"a key question to nobody", std::make_shared<ActionFollowUpQuestion>(t.Id(0), "nobody", t.Weapon(0)), false, 0,
+       0, asking, variant},
+      {"a key question to oneself", std::make_shared<ActionFollowUpQuestion>(t.Id(0), t.Id(0), t.Weapon(0)), false, 0,
+       0, asking, variant},
       {"a key question of two cards",
-       std::make_shared<ActionFollowUpQuestion>(t.Id(0), t.Id(1), t.Weapon(0).Add(t.Weapon(1))), false},
+       std::make_shared<ActionFollowUpQuestion>(t.Id(0), t.Id(1), t.Weapon(0).Add(t.Weapon(1))), false, 0, 0, asking,
+       variant},
       {"a key question without a coin", std::make_shared<ActionFollowUpQuestion>(t.Id(3), t.Id(1), t.Weapon(0)),
-       false},
-      {"a paid pick without a coin", std::make_shared<ActionPickFollowUpQuestionPlayer>(t.Id(3), t.Id(1)), false},
-      {"a paid pick", std::make_shared<ActionPickFollowUpQuestionPlayer>(t.Id(0), t.Id(1)), true},
+       false, 3, 3, asking, variant},
+      {"a paid pick without a coin", std::make_shared<ActionPickFollowUpQuestionPlayer>(t.Id(3), t.Id(1)), false, 3, 3,
+       asking, variant},
+      {"a paid pick", std::make_shared<ActionPickFollowUpQuestionPlayer>(t.Id(0), t.Id(1)), true, 0, 0, asking,
+       variant},
   };
-  for (const Case& c : cases) EXPECT_EQ(f.Structure(*c.action).empty(), c.sound) << c.what << ": " << f.Structure(*c.action);
+  for (const Case& c : cases) {
+    t.Data().ACTION_SetGameMode(c.mode);
+    const std::string problem = f.Structure(*c.action, c.turn, c.seat, c.step, c.run);
+    EXPECT_EQ(problem.empty(), c.sound) << c.what << ": " << problem;
+  }
 }
 
 TEST(ReceiveValidatorStructure, DiceMustFitTheModeAndMovesMustBeLegal) {
@@ -267,7 +305,8 @@ TEST(ReceiveValidatorStructure, DiceMustFitTheModeAndMovesMustBeLegal) {
                                          {EGameMode::Variant, {4}, false},
                                          {EGameMode::Variant, {1, 1}, false}}) {
     t.Data().ACTION_SetGameMode(c.mode);
-    EXPECT_EQ(f.Structure(*Roll(t.Id(0), c.dice)).empty(), c.sound) << ::testing::PrintToString(c.dice);
+    EXPECT_EQ(f.Structure(*Roll(t.Id(0), c.dice), 0, 0, EPlayerState::RollDice).empty(), c.sound)
+        << ::testing::PrintToString(c.dice);
   }
   t.Data().ACTION_SetGameMode(EGameMode::Classic);
 
@@ -275,9 +314,12 @@ TEST(ReceiveValidatorStructure, DiceMustFitTheModeAndMovesMustBeLegal) {
   roll.Do(t.Data(), *t.store, false);
   const auto& reachable = t.Seat(0).GetReachableSpaces().Keys();
   ASSERT_FALSE(reachable.empty());
-  EXPECT_TRUE(f.Structure(ActionMove(t.Id(0), reachable.front())).empty());
-  EXPECT_FALSE(f.Structure(ActionMove(t.Id(0), Vesko::Utils::Coord(-1, -1))).empty());
-  EXPECT_FALSE(f.Structure(ActionMove(t.Id(0), Vesko::Utils::Coord(400, 400))).empty());
+  auto move = [&](Vesko::Utils::Coord square) {
+    return f.Structure(ActionMove(t.Id(0), square), 0, 0, EPlayerState::Move);
+  };
+  EXPECT_TRUE(move(reachable.front()).empty());
+  EXPECT_FALSE(move(Vesko::Utils::Coord(-1, -1)).empty());
+  EXPECT_FALSE(move(Vesko::Utils::Coord(400, 400)).empty());
 }
 
 TEST(ReceiveValidatorStructure, StartSquaresAndLobbyIndicesAreChecked) {
@@ -286,34 +328,56 @@ TEST(ReceiveValidatorStructure, StartSquaresAndLobbyIndicesAreChecked) {
   auto fresh = std::make_shared<Vesko::Data::GameData>(*match);
   ActionStartGame decided;
   decided.Do(*fresh, *store, true);
-  EXPECT_TRUE(ReceiveValidator::CheckStructure(*match, *store, decided).empty());
+  auto check = [&](const BaseAction& action) {
+    return action.CheckSelf({*match, *store, nullptr, EActionRun::Received, std::nullopt});
+  };
+  EXPECT_EQ(check(decided), "");
   const auto offBoard = Edited(decided, [](nlohmann::json& j) { j["m_PlayerStartPositions"][0]["x"] = 999; });
-  EXPECT_FALSE(ReceiveValidator::CheckStructure(*match, *store, *offBoard).empty());
+  EXPECT_FALSE(check(*offBoard).empty());
   const auto twice = Edited(decided, [](nlohmann::json& j) { j["m_PlayOrder"] = {0, 0, 1}; });
-  EXPECT_FALSE(ReceiveValidator::CheckStructure(*match, *store, *twice).empty());
+  EXPECT_FALSE(check(*twice).empty());
   const auto shortOrder = Edited(decided, [](nlohmann::json& j) { j["m_PlayOrder"] = {0, 1}; });
-  EXPECT_FALSE(ReceiveValidator::CheckStructure(*match, *store, *shortOrder).empty());
+  EXPECT_FALSE(check(*shortOrder).empty());
 
+  // The lobby's, with a slot reserved for the joiner.
+  match->ACTION_SetCurrentPhase(Vesko::Data::EPhase::Lobby);
+  ASSERT_TRUE(match->ACTION_ReserveSlot("joiner", 2));
   const auto seat = std::make_shared<Vesko::Data::PlayerData>("joiner", Vesko::Data::EPlayerType::Human, "joiner",
                                                                "joiner", std::string("LinuxPlayer"), std::nullopt);
   const auto add = Edited(ActionAddLobbyPlayer("joiner", seat), [](nlohmann::json& j) { j["m_LobbyIndex"] = 7; });
-  EXPECT_NE(ReceiveValidator::CheckStructure(*match, *store, *add).find("lobby index 7"), std::string::npos);
+  EXPECT_NE(check(*add).find("lobby index 7"), std::string::npos);
   // A reservation that failed on a full lobby carries -1.
   for (const auto& [index, sound] : std::vector<std::pair<int, bool>>{{-1, true}, {2, true}, {3, false}, {-2, false}}) {
     const auto reserve = Edited(ActionReserveLobbySlot("joiner"), [&](nlohmann::json& j) { j["m_LobbyIndex"] = index; });
-    EXPECT_EQ(ReceiveValidator::CheckStructure(*match, *store, *reserve).empty(), sound) << index;
+    EXPECT_EQ(check(*reserve).empty(), sound) << index;
   }
 }
 
-TEST(ReceiveValidatorStructure, ASavedActionIsCheckedForStructureOnlyAndARefusalIsLogged) {
+TEST(ReceiveValidatorStructure, ASavedActionNeedsNoSenderAndARefusedOneIsLogged) {
   RoomFixture f;
   // A computer seat's roll, as a save holds it: no sender is asked.
-  EXPECT_TRUE(ReceiveValidator::AcceptLoaded(f.table.Data(), *f.table.store, *Roll(f.table.Id(2))));
+  EXPECT_EQ(f.Structure(*Roll(f.table.Id(2)), 2, 2, EPlayerState::RollDice, EActionRun::Replayed), "");
+  EXPECT_NE(f.Structure(*Roll(f.table.Id(2), {9, 9}), 2, 2, EPlayerState::RollDice, EActionRun::Replayed), "");
   Testing::LogCapture log;
-  EXPECT_FALSE(ReceiveValidator::AcceptLoaded(f.table.Data(), *f.table.store, *Roll(f.table.Id(2), {9, 9})));
-  EXPECT_TRUE(log.Contains("Refused saved"));
   EXPECT_FALSE(f.validator.Accept(f.table.Data(), *f.table.store, f.room, kGuest, *Roll(f.table.Id(0))));
   EXPECT_TRUE(log.Contains("Refused player 'host: rolled dice (3,4) from actor 2"));
+}
+
+// [SECTION] Shape
+
+TEST(ReceiveValidatorShape, ATreeNoRootOfItsClassMakesIsRefusedWhole) {
+  RoomFixture f;
+  const std::string guest = f.table.Id(1);
+  auto roll = Roll(guest);
+  roll->Do(f.table.Data(), *f.table.store, true);  // its own consequences, as the guest's device makes them
+  EXPECT_TRUE(f.validator.Accept(f.table.Data(), *f.table.store, f.room, kGuest, *ActionTesting::ThroughJson(roll)));
+  const auto forged = Edited(ActionAccuse(f.table.Id(0), f.table.Data().Solution()), [](nlohmann::json&) {});
+  auto carrying = Edited(*roll, [&](nlohmann::json& j) {
+    j["m_Consequences"].push_back(nlohmann::json::parse(Vesko::Data::WriteState(forged)));
+  });
+  Testing::LogCapture log;
+  EXPECT_FALSE(f.validator.Accept(f.table.Data(), *f.table.store, f.room, kGuest, *carrying));
+  EXPECT_TRUE(log.Contains("cannot carry Vesko.Action.ActionAccuse, Vesko"));
 }
 
 // [SECTION] In the receive path

@@ -7,11 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "DealSupport.h"
+#include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionAddLobbyPlayer.h"
 #include "game/actions/ActionCheck.h"
+#include "game/actions/ActionCloseLobby.h"
+#include "game/actions/ActionEndGame.h"
+#include "game/actions/ActionEndTurn.h"
+#include "game/actions/ActionSetPlayerAITakeover.h"
+#include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionCreateLobby.h"
 #include "game/actions/ActionDrawViriCard.h"
 #include "game/actions/ActionFollowUpQuestion.h"
@@ -32,6 +40,7 @@
 #include "game/actions/ViriCardChoiceActions.h"
 #include "game/board/GameBoard.h"
 #include "game/state/PlayerData.h"
+#include "game/state/StateJson.h"
 
 namespace {
 
@@ -87,6 +96,17 @@ protected:
     ASSERT_EQ(Seat(turnSeat).LogicStateIndex(), static_cast<int>(EPlayerState::PickSuggestion));
   }
   const Vesko::Data::PlayerData& Seat(const std::string& id) { return *game->GetPlayerById(id); }
+  Vesko::Data::PlayerData& SeatToSet(const std::string& id) { return *game->GetPlayerById(id); }
+  // The action as a peer could send it: its JSON with one field rewritten.
+  static BaseAction::Ptr Recorded(const BaseAction::Ptr& action, const std::string& pattern = "$^",
+                                  const std::string& replacement = "") {
+    const std::string text = Vesko::Data::WriteState(action);
+    const std::string forged = std::regex_replace(text, std::regex(pattern), replacement);
+    EXPECT_TRUE(pattern == "$^" || forged != text) << "nothing matched " << pattern << " in " << text;
+    BaseAction::Ptr back;
+    EXPECT_TRUE(Vesko::Data::TryReadState(forged, back)) << forged;
+    return back;
+  }
   // One card of each category; with twice, a second card of the first.
   GameCardSet ASuggestion(bool twice = false) {
     GameCardSet cards;
@@ -274,6 +294,172 @@ TEST_F(SelfCheck, TheLobbysActionsCheckTheContentAndTheSeats) {
       {"a removal of nobody made here", std::make_shared<ActionRemoveLobbyPlayer>("ghost"), "names no seat", nullptr,
        EActionRun::Originated},
       {"a lobby-ready toggle for nobody", std::make_shared<ActionToggleLobbyReady>("ghost", true), "names no seat"},
+  });
+}
+
+TEST_F(SelfCheck, ALobbyIsCreatedOnceWithWhatTheContentHas) {
+  auto create = [&](int seats, std::string theme = "", std::string difficulty = "Easy",
+                    std::string assist = "Assisted") {
+    return std::make_shared<ActionCreateLobby>("me", Vesko::Data::EGameType::PlayWithFriends, EGameMode::Classic,
+                                               theme.empty() ? store->DefaultThemeId() : theme, seats,
+                                               std::move(difficulty), std::move(assist));
+  };
+  game = std::make_shared<GameData>();
+  Expect({
+      {"a lobby of the content", create(4), "", nullptr, EActionRun::Originated},
+      {"an unknown theme", create(4, "NoSuchTheme"), "no theme"},
+      {"too many seats", create(9), "9 seats"},
+      {"too few seats", create(2), "2 seats"},
+      {"an unknown difficulty", create(4, "", "NoSuchLevel"), "no difficulty"},
+      {"an unknown assistance level", create(4, "", "Easy", "NoSuchHelp"), "no assistance level"},
+  });
+  Lobby();
+  Expect({{"a second lobby", create(4), "already has seats"}});
+}
+
+TEST_F(SelfCheck, ASeatIsTakenOnlyThroughTheReservationOfItsOwnId) {
+  game = std::make_shared<GameData>();
+  Run(std::make_shared<ActionCreateLobby>("me", Vesko::Data::EGameType::PlayWithFriends, EGameMode::Classic,
+                                          store->DefaultThemeId(), 4, "Easy", "Assisted"));
+  Run(std::make_shared<ActionReserveLobbySlot>("guest"));
+  Run(std::make_shared<ActionReserveLobbySlot>("other"));
+  const int guestSlot = game->GetReservedSlotIndex("guest");
+  const int otherSlot = game->GetReservedSlotIndex("other");
+  ASSERT_EQ(game->GetReservedSlotIndex("me"), 0);
+  ASSERT_NE(guestSlot, -1);
+  ASSERT_NE(otherSlot, -1);
+  auto record = [](const std::string& id) {
+    return std::make_shared<Vesko::Data::PlayerData>(id, Vesko::Data::EPlayerType::Human, id, id, std::nullopt,
+                                                     std::nullopt);
+  };
+  const auto add = std::make_shared<ActionAddLobbyPlayer>("guest", record("guest"));
+  auto into = [&](int slot) { return Recorded(add, "\"m_LobbyIndex\":-1", "\"m_LobbyIndex\":" + std::to_string(slot)); };
+  Expect({
+      {"the guest, made on its device", add, "", nullptr, EActionRun::Originated},
+      {"the guest into its own slot", into(guestSlot), ""},
+      {"the guest into the host's seat", into(0), "not the one reserved for 'guest'"},
+      {"the guest into the other's slot", into(otherSlot), "not the one reserved for 'guest'"},
+      {"the guest's seat outside the lobby", into(7), "outside the seats"},
+      {"another player's record", std::make_shared<ActionAddLobbyPlayer>("guest", record("other")), "is no record"},
+      {"an id without a reservation", std::make_shared<ActionAddLobbyPlayer>("stranger", record("stranger")),
+       "holds no reserved seat"},
+      {"no record", std::make_shared<ActionAddLobbyPlayer>("guest", nullptr), "no player to seat"},
+  });
+  Run(add);
+  ASSERT_EQ(game->Players()[static_cast<std::size_t>(guestSlot)]->PlayerId(), "guest");
+  // A reservation moved under a seated id would seat it twice.
+  game->ACTION_UnreserveSlot("other");
+  ASSERT_TRUE(game->ACTION_ReserveSlot("guest", otherSlot));
+  Expect({{"a second seat for one id", std::make_shared<ActionAddLobbyPlayer>("guest", record("guest")),
+           "already sits at seat " + std::to_string(guestSlot), nullptr, EActionRun::Originated}});
+}
+
+TEST_F(SelfCheck, TheLobbyClosesWithATableOfPlayersAndTheDealComesOnce) {
+  game = std::make_shared<GameData>();
+  Run(std::make_shared<ActionCreateLobby>("me", Vesko::Data::EGameType::PlayWithFriends, EGameMode::Classic,
+                                          store->DefaultThemeId(), 4, "Easy", "Assisted"));
+  Expect({
+      {"a lobby of one player", std::make_shared<ActionCloseLobby>(), "only 1 players"},
+      {"a start in the lobby", std::make_shared<ActionStartGame>(), "Lobby phase"},
+  });
+  Lobby();
+  Expect({{"a full lobby", std::make_shared<ActionCloseLobby>(), ""}});
+  Run(std::make_shared<ActionCloseLobby>());
+  const std::string closed = Vesko::Data::WriteState(*game);
+  const auto start = std::make_shared<ActionStartGame>();
+  Expect({
+      {"the start, made here", start, "", nullptr, EActionRun::Originated},
+      {"a second close", std::make_shared<ActionCloseLobby>(), "Board phase"},
+  });
+  Run(start);
+  Expect({{"a second deal", Recorded(start), "already dealt"}});
+  // The same closed table as a peer holds it, before the deal.
+  ASSERT_TRUE(Vesko::Data::TryReadState(closed, *(game = std::make_shared<GameData>())));
+  Expect({
+      {"the recorded start", Recorded(start), ""},
+      {"a seat twice in the order", Recorded(start, "\"m_PlayOrder\":\\[[0-9]", "\"m_PlayOrder\":[9"),
+       "not an order of the seats"},
+      {"a start square off the board", Recorded(start, "(\"m_PlayerStartPositions\":\\[\\{[^}]*\"x\":)-?[0-9]+", "$1-40"),
+       "not a start square"},
+  });
+}
+
+TEST_F(SelfCheck, AnAccusationIsTheTurnSeatsAtItsStepAndRecordsWhetherItEnds) {
+  Deal(EGameMode::Classic);
+  GameCardSet wrong = ASuggestion();
+  if (wrong == game->Solution()) wrong = ASuggestion(true).Subtract(GameCardSet(wrong.Unpack().front()));
+  ASSERT_NE(wrong, game->Solution());
+  auto accuse = [](std::string seat, GameCardSet cards) { return std::make_shared<ActionAccuse>(std::move(seat), cards); };
+  Expect({{"at the roll", accuse(turnSeat, game->Solution()), "not at PickAccusation"}});
+  SeatToSet(turnSeat).ACTION_SetLogicState(static_cast<int>(EPlayerState::PickAccusation));
+  const auto ended = [&](GameCardSet cards) {
+    return Recorded(accuse(turnSeat, cards), "\"m_GameEnded\":false", "\"m_GameEnded\":true");
+  };
+  Expect({
+      {"the solution, made here", accuse(turnSeat, game->Solution()), "", nullptr, EActionRun::Originated},
+      {"the solution, ending the match", ended(game->Solution()), ""},
+      {"the solution, recorded as going on", Recorded(accuse(turnSeat, game->Solution())), "yet is recorded as not"},
+      {"a wrong accusation, going on", Recorded(accuse(turnSeat, wrong)), ""},
+      {"a wrong accusation, recorded as ending", ended(wrong), "yet is recorded as ending"},
+      {"two of one category", accuse(turnSeat, ASuggestion(true)), "more than one"},
+      {"a category missing",
+       accuse(turnSeat, GameCardSet(game->CardDeck()->Categories().front().CardSet.Unpack().front())),
+       "misses a category"},
+      {"out of turn", accuse(otherSeat, game->Solution()), "turn"},
+  });
+  // The last seat in ends the match even when wrong.
+  for (const auto& seat : game->Players())
+    if (seat->PlayerId() != turnSeat) seat->ACTION_SetOut();
+  Expect({{"the last seat in, wrong", ended(wrong), ""}});
+}
+
+// Its Do too: short of a category it can be no solution, yet would put the
+// accuser out and score.
+TEST_F(SelfCheck, AnAccusationShortOfACategoryChangesNothingWhenRun) {
+  Deal(EGameMode::Classic);
+  SeatToSet(turnSeat).ACTION_SetLogicState(static_cast<int>(EPlayerState::PickAccusation));
+  const std::string before = Vesko::Data::WriteState(*game);
+  auto accuse = std::make_shared<ActionAccuse>(
+      turnSeat, GameCardSet(game->CardDeck()->Categories().front().CardSet.Unpack().front()));
+  Run(accuse);
+  EXPECT_EQ(Vesko::Data::WriteState(*game), before);
+  EXPECT_TRUE(accuse->Consequences().empty());
+  EXPECT_FALSE(Seat(turnSeat).Out());
+}
+
+TEST_F(SelfCheck, TheMatchEndsThroughAnAccusationOrItsHumanGoingOutAlone) {
+  Deal(EGameMode::Classic);
+  SeatToSet(turnSeat).ACTION_SetLogicState(static_cast<int>(EPlayerState::PickAccusation));
+  const auto ending = Recorded(std::make_shared<ActionAccuse>(turnSeat, game->Solution()), "\"m_GameEnded\":false",
+                               "\"m_GameEnded\":true");
+  const auto goingOn = Recorded(std::make_shared<ActionAccuse>(turnSeat, game->Solution()));
+  const auto roll = std::make_shared<ActionRollDice>(turnSeat, std::vector<std::int32_t>{3, 4}, nullptr);
+  Expect({
+      {"under the accusation that ends it", std::make_shared<ActionEndGame>(), "", ending.get()},
+      {"under an accusation that goes on", std::make_shared<ActionEndGame>(), "only an accusation", goingOn.get()},
+      {"under a roll", std::make_shared<ActionEndGame>(), "only an accusation", roll.get()},
+      {"mid-turn", std::make_shared<ActionEndGame>(), "no human player went out"},
+  });
+  auto& human = SeatToSet("me");
+  human.ACTION_SetOut();
+  human.ACTION_SetLogicState(static_cast<int>(EPlayerState::DecideOnPostWrongAccusationFlow));
+  Expect({{"the single player's human out", std::make_shared<ActionEndGame>(), ""}});
+  game->ACTION_SetGameType(Vesko::Data::EGameType::PlayWithFriends);
+  Expect({{"a human out among friends", std::make_shared<ActionEndGame>(), "only through an accusation"}});
+}
+
+TEST_F(SelfCheck, ATurnEndsForTheTurnSeatAndOnlyHumansAreTakenOver) {
+  Deal(EGameMode::Classic);
+  std::string computer;
+  for (const auto& seat : game->Players())
+    if (seat->PlayerType() != Vesko::Data::EPlayerType::Human) computer = seat->PlayerId();
+  ASSERT_FALSE(computer.empty());
+  Expect({
+      {"the turn seat's end", std::make_shared<ActionEndTurn>(turnSeat), ""},
+      {"another seat's end", std::make_shared<ActionEndTurn>(otherSeat), "turn"},
+      {"the human taken over", std::make_shared<Vesko::ActionSetPlayerAITakeover>("me", true), ""},
+      {"a computer taken over", std::make_shared<Vesko::ActionSetPlayerAITakeover>(computer, true), "computer seat"},
+      {"nobody taken over", std::make_shared<Vesko::ActionSetPlayerAITakeover>("ghost", true), "names no seat"},
   });
 }
 

@@ -195,11 +195,14 @@ TEST(ViriCardReplay, EveryActionLogsItsOwnText) {
   Engine::Random::InitState(8102);
   const auto store = ReplayTesting::Content();
   ReplayTesting::Device device(ReplayTesting::NewMatch(3, Data::EGameMode::ViriCards), std::string(ReplayTesting::kHostId));
+  device.phase->RegisterAction(device.context, std::make_shared<ActionStartGame>(), true);
+  // The texts, not the flow: each runs out of the flow's order, which the
+  // pipeline's checks would refuse, so each is recorded and run directly.
   auto run = [&](const BaseAction::Ptr& action) {
-    device.phase->RegisterAction(device.context, action, true);
+    device.Data().GameHistory().RegisterAction(action);
+    ActionTesting::RunAction(device.Data(), *store, action, true);
     return action;
   };
-  run(std::make_shared<ActionStartGame>());
   const GameData& g = device.Data();
   const auto& seats = g.Players();
   const std::string a = seats[0]->PlayerId();

@@ -386,6 +386,7 @@ TEST_F(ActionPipelineTest, AnUnreadableOrRefusedMessageIsLoggedAndDroppedAndTheF
 // peer runs and is saved as if the failed one had never come.
 TEST_F(ActionPipelineTest, AReceivedActionThatFailsHalfWayLeavesNoTrace) {
   Engine::Json::TypeRegistry::Instance().Register<SpendAction>();
+  Action::AllowConsequenceForTests({StepAction::kJsonTypeName, SpendAction::kJsonTypeName, Action::ESeatRelation::SameSeat});
   Data::ScoreController::Scope scores(std::make_shared<Data::ScoreControllerInstance>());
   RoomMatch match;
   match.Start();
@@ -454,6 +455,8 @@ public:
 
 TEST_F(ActionPipelineTest, AReceivedActionThatBreaksAnInvariantIsUndoneAndTheFrameGoesOn) {
   Engine::Json::TypeRegistry::Instance().Register<InvariantBreakingAction>();
+  Action::AllowConsequenceForTests(
+      {StepAction::kJsonTypeName, InvariantBreakingAction::kJsonTypeName, Action::ESeatRelation::AnySeat});
   RoomMatch match;
   match.Start();
   match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(13, 13))));

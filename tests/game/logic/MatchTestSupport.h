@@ -15,6 +15,7 @@
 #include "core/storage/savegame/FileSaveGameSystem.h"
 #include "core/storage/serializers/JsonSerializer.h"
 #include "engine/json/TypeRegistry.h"
+#include "game/actions/ActionConsequenceRules.h"
 #include "game/actions/ActionTypes.h"
 #include "game/actions/PlayerAction.h"
 #include "game/content/VeskoDataStore.h"
@@ -144,6 +145,11 @@ inline void RegisterTypes() {
   registry.Register<PhaseAction>();
   registry.Register<EndAction>();
   registry.Register<FailingAction>();
+  // The trees the steps make, in the consequence table the pipeline checks.
+  Vesko::Action::AllowConsequenceForTests(
+      {StepAction::kJsonTypeName, StepAction::kJsonTypeName, Vesko::Action::ESeatRelation::SameSeat});
+  Vesko::Action::AllowConsequenceForTests(
+      {StepAction::kJsonTypeName, FailingAction::kJsonTypeName, Vesko::Action::ESeatRelation::AnySeat});
 }
 
 // A seat state that logs its calls as "<seat>:<what> <state>" and, on its
