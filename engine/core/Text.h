@@ -28,4 +28,16 @@ constexpr std::string_view Trim(std::string_view text, std::string_view chars = 
   return TrimEnd(TrimStart(text, chars), chars);
 }
 
+// Equal but for the case of ASCII letters (no locale: a key or a name).
+constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x += 32;
+    if (y >= 'A' && y <= 'Z') y += 32;
+    if (x != y) return false;
+  }
+  return true;
+}
+
 }  // namespace Engine::Text

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Text.h"
+#include "engine/json/PlainText.h"
+
 namespace Engine::Json {
 
 namespace {
@@ -113,21 +116,6 @@ void DecodeInto(std::string_view raw, std::string& out) {
       default: out += e; break;  // '"', '\\', '/'
     }
   }
-}
-
-// How many bytes from the start need no look in a string: none below 0x20
-// or from 0x80, no quote, no backslash. Counted eight bytes at a time.
-std::size_t PlainRun(std::string_view s) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, s.data() + i, 8);
-    if (((v - kOnes * 0x20) | v | hasZero(v ^ (kOnes * '"')) | hasZero(v ^ (kOnes * '\\'))) & kHigh) break;
-  }
-  return i;
 }
 
 std::uint64_t HashOf(std::string_view bytes) {
@@ -395,17 +383,6 @@ private:
   }
 };
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x += 32;
-    if (y >= 'A' && y <= 'Z') y += 32;
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // The walk over the tape, answering as the tree reader answers.
 class DirectReader final : public Archive {
 public:
@@ -619,7 +596,7 @@ private:
     std::uint32_t key = objectIndex + 1;
     for (std::uint32_t k = 0; k < object.count; ++k, key = m_Nodes[key + 1].next) {
       StringOf(m_Nodes[key], m_Scratch);
-      if (EqualsIgnoreCase(m_Scratch, name)) return key;
+      if (Text::EqualsIgnoreCase(m_Scratch, name)) return key;
     }
     return kNone;
   }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/PlainText.h"
+
 namespace Engine::Json {
 
 namespace {
@@ -21,19 +23,9 @@ double ShortestDecimalOf(float f) {
 }
 
 // No byte that needs more than a copy: none below 0x20 or from 0x80, no
-// quote, no backslash. Eight bytes at a time.
+// quote, no backslash.
 bool IsPlain(std::string_view s) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, s.data() + i, 8);
-    // Bytes below 0x20 borrow past their high bit; bytes from 0x80 have it set.
-    if (((v - kOnes * 0x20) | v | hasZero(v ^ (kOnes * '"')) | hasZero(v ^ (kOnes * '\\'))) & kHigh) return false;
-  }
-  for (; i < s.size(); ++i) {
+  for (std::size_t i = PlainRun(s); i < s.size(); ++i) {
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') return false;
   }

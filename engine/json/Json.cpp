@@ -3,6 +3,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Text.h"
 #include "engine/json/Archive.h"
 #include "engine/json/DirectReader.h"
 #include "engine/json/DirectWriter.h"
@@ -24,17 +25,6 @@ std::string DescribeKind(const Value& v) {
     case Value::value_t::number_float: return "a number";
     default: return "an unsupported value";
   }
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x += 32;
-    if (y >= 'A' && y <= 'Z') y += 32;
-    if (x != y) return false;
-  }
-  return true;
 }
 
 // A float written as the shortest decimal that reads back as the same float,
@@ -139,7 +129,7 @@ public:
     auto it = obj.find(std::string(name));
     if (it == obj.end() && GetOptions().caseInsensitiveMembers) {
       for (auto i = obj.begin(); i != obj.end(); ++i) {
-        if (EqualsIgnoreCase(i.key(), name)) {
+        if (Text::EqualsIgnoreCase(i.key(), name)) {
           it = i;
           break;
         }
