@@ -38,7 +38,9 @@ void ReadLanguages(const FileTexts& languageLines, const std::map<std::string, F
     }
   }
   for (const auto& [code, files] : texts) {
-    auto it = std::find_if(languages.begin(), languages.end(), [&](const ContentLanguage& l) { return l.code == code; });
+    // Named in the capture: clang 14 cannot capture a structured binding.
+    auto it = std::find_if(languages.begin(), languages.end(),
+                           [&code = code](const ContentLanguage& l) { return l.code == code; });
     if (it == languages.end()) {
       diag.Error({files.front().first, 0}, "texts of the language '" + code + "', which Text/languages.txt does not list");
       continue;

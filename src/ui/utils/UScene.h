@@ -14,11 +14,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ui/utils/ERenderOrder.h"
 
 namespace Engine {
 class Camera;
-class Transform;
 }  // namespace Engine
 namespace Engine::UI {
 class Canvas;
