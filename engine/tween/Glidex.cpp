@@ -38,7 +38,6 @@ struct State {
   // Tweens made during a tick wait for the next one.
   std::vector<int> bornInTick;
   int live = 0;
-  int hook = 0;
   int callbackDepth = 0;
   bool ticking = false;
   // Handed out when every slot is taken: never live, never ticked.
@@ -56,6 +55,24 @@ struct CallbackScope {
   CallbackScope(const CallbackScope&) = delete;
   CallbackScope& operator=(const CallbackScope&) = delete;
 };
+
+// Whether the frame loop holds the tick hook. The hook's own guard clears
+// it when the loop lets go of the hook (a reset of the loop drops every
+// hook), so a tween made afterwards puts the hook back. Plain statics: the
+// guard may go with the loop's state at exit, after the pool's.
+bool s_HookInstalled = false;
+int s_HookId = 0;
+
+struct HookGuard {
+  ~HookGuard() { s_HookInstalled = false; }
+};
+
+void EnsureHook() {
+  if (s_HookInstalled) return;
+  auto guard = std::make_shared<HookGuard>();
+  s_HookId = FrameLoop::AddHook(FrameHook::BeforeLateUpdate, [guard] { Glidex::Update(); });
+  s_HookInstalled = true;
+}
 
 void ReclaimReleased() {
   State& s = S();
@@ -107,12 +124,7 @@ GlidexDescr& GlidexPool::Allocate(const SceneObject* object, const Component* co
     descr.m_Component = component->handle();
   }
   if (s.ticking) s.bornInTick.push_back(descr.Id());
-  // The frame loop's reset takes its hooks; with no tween alive the hook
-  // is put back, so it is there whenever a tween is.
-  if (s.live == 0 && !s.ticking) {
-    FrameLoop::RemoveHook(s.hook);
-    s.hook = FrameLoop::AddHook(FrameHook::BeforeLateUpdate, [] { Glidex::Update(); });
-  }
+  EnsureHook();
   ++s.live;
   return descr;
 }
@@ -366,14 +378,14 @@ void Glidex::Update() {
 
 void Glidex::ResetForTests() {
   State& s = S();
-  FrameLoop::RemoveHook(s.hook);
+  FrameLoop::RemoveHook(s_HookId);
+  s_HookInstalled = false;
   s.slots.clear();
   s.serials.clear();
   s.free.clear();
   s.released.clear();
   s.bornInTick.clear();
   s.live = 0;
-  s.hook = 0;
   s.callbackDepth = 0;
   s.ticking = false;
 }

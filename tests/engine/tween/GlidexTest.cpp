@@ -364,6 +364,17 @@ TEST_F(GlidexTest, CallbacksMayCancelAndStartTweens) {
   ExpectNear(Frames(3, 0.5f, second), {10.0f, 15.0f, 20.0f}, "second");
 }
 
+TEST_F(GlidexTest, TweensTickAgainAfterTheFrameLoopDroppedItsHooks) {
+  float leftover = -1.0f;
+  Glidex::Value(nullptr, [&leftover](float v) { leftover = v; }, 0.0f, 1.0f, 10.0f);
+  FrameLoop::ResetForTests();  // takes the tick hook; the tween above lives on
+  UseLongFrames();
+  float value = -1.0f;
+  Glidex::Value(nullptr, [&value](float v) { value = v; }, 0.0f, 1.0f, 1.0f);
+  ExpectNear(Frames(2, 0.5f, value), {0.0f, 0.5f}, "after the reset");
+  EXPECT_NEAR(leftover, 0.05f, 1e-5f);  // ticked again too
+}
+
 TEST(GlidexEaseTest, CurvesEndExactlyAndKeepTheirShape) {
   for (int e = 0; e <= static_cast<int>(EGlidexEase::EaseOutBack); ++e) {
     const auto ease = static_cast<EGlidexEase>(e);
