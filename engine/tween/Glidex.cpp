@@ -180,6 +180,26 @@ float SafeTime(float time) { return std::isfinite(time) && time > 0.0f ? time : 
 
 }  // namespace
 
+// Here rather than with the rest of the descriptor: its callbacks run under
+// the pool's callback guard like every other.
+void GlidexDescr::UpdateLast() {
+  if (!_Alive()) return;
+  CallbackScope scope;
+  const int id = m_Id;
+  if (!m_Started) {
+    _Begin();
+    if (!m_Live || m_Id != id) return;
+  }
+  m_Delay = 0.0f;
+  if (m_Loop == EGlidexLoop::PingPong) {
+    m_Passed = 0.0f;
+    _Apply(0.0f);
+  } else {
+    m_Passed = m_Time;
+    _Apply(1.0f);
+  }
+}
+
 GlidexDescr& Glidex::Value(SceneObject* object, std::function<void(float)> onUpdate, float from, float to, float time) {
   GlidexDescr& descr = GlidexPool::Allocate(object, nullptr);
   descr.m_Time = SafeTime(time);

@@ -253,21 +253,4 @@ bool GlidexDescr::_Tick(float dt) {
   return true;
 }
 
-void GlidexDescr::UpdateLast() {
-  if (!_Alive()) return;
-  const int id = m_Id;
-  if (!m_Started) {
-    _Begin();
-    if (!m_Live || m_Id != id) return;
-  }
-  m_Delay = 0.0f;
-  if (m_Loop == EGlidexLoop::PingPong) {
-    m_Passed = 0.0f;
-    _Apply(0.0f);
-  } else {
-    m_Passed = m_Time;
-    _Apply(1.0f);
-  }
-}
-
 }  // namespace Engine::Tween

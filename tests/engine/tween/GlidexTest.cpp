@@ -362,6 +362,20 @@ TEST_F(GlidexTest, CallbacksMayCancelAndStartTweens) {
   EXPECT_NE(secondId & 0xFFFF, selfId & 0xFFFF);  // its slot was still in use
   EXPECT_EQ(second, -1.0f);                       // made during the tick: it starts on the next
   ExpectNear(Frames(3, 0.5f, second), {10.0f, 15.0f, 20.0f}, "second");
+
+  // The same from a forced last update, outside the tick.
+  int lastId = -1;
+  int laterId = -1;
+  lastId = Glidex::Value(nullptr, [&](float v) {
+             if (v >= 1.0f && laterId < 0) {
+               Glidex::Cancel(lastId);
+               laterId = Glidex::Value(nullptr, [](float) {}, 0.0f, 1.0f, 1.0f).Id();
+             }
+           }, 0.0f, 1.0f, 1.0f).Id();
+  Glidex::Descr(lastId)->UpdateLast();
+  EXPECT_FALSE(Glidex::IsTweening(lastId));
+  EXPECT_TRUE(Glidex::IsTweening(laterId));
+  EXPECT_NE(laterId & 0xFFFF, lastId & 0xFFFF);
 }
 
 TEST_F(GlidexTest, TweensTickAgainAfterTheFrameLoopDroppedItsHooks) {
