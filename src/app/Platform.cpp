@@ -101,6 +101,7 @@ void Platform::JoinNativeFriendLobby(const std::string& /*platformSessionId*/, i
 void Platform::CreateNativeFriendLobby(const std::string& /*roomCode*/, int /*maxPlayers*/,
                                        ObjectCallback /*onSuccess*/, ErrorCallback /*onError*/) {}
 void Platform::Tick(float /*deltaTime*/) {}
+std::vector<std::shared_ptr<Qzt::Achievements::Achievements>> Platform::GetAchievementHandlers() { return {}; }
 void Platform::ShowShareSheet(const std::string& text) {
   QztLogger::M::LogF(kLogChannel, "No share sheet on this platform; the text was: {0}", text);
 }

@@ -14,6 +14,10 @@
 
 #include "engine/runtime/Event.h"
 
+namespace Qzt::Achievements {
+class Achievements;
+}
+
 namespace Engine {
 class Sprite;
 class SceneObject;
@@ -107,6 +111,8 @@ public:
   // The device's native share sheet offering one text (a room invitation).
   // Without one the text is only logged.
   virtual void ShowShareSheet(const std::string& text);
+  // The platform's achievement handlers; none without an achievement service.
+  virtual std::vector<std::shared_ptr<Qzt::Achievements::Achievements>> GetAchievementHandlers();
 
   // Where platform avatar pictures may come from.
   const AvatarCatalogue& GetAvatarCatalogue() const { return m_AvatarCatalogue; }

@@ -4,6 +4,7 @@
 #include "app/host/AppLocalProfile.h"
 #include "app/host/AppMatchShell.h"
 #include "app/host/AppPlatformServices.h"
+#include "app/host/AppPresentationServices.h"
 #include "ui/host/UiInputActivity.h"
 #include "ui/host/UiMenus.h"
 
@@ -16,6 +17,7 @@ AppMatchServices::AppMatchServices(AppController& app, Host::IFrontEnd& frontEnd
       m_Analytics(std::make_unique<AppAnalytics>()),
       m_Menus(std::make_unique<UI::UiMenus>()),
       m_Input(std::make_unique<UI::UiInputActivity>()),
+      m_Presentation(std::make_shared<AppPresentationServices>()),
       m_Services(Host::HeadlessServices()) {
   m_Services.Shell = m_Shell.get();
   m_Services.Platform = m_Platform.get();
@@ -24,8 +26,13 @@ AppMatchServices::AppMatchServices(AppController& app, Host::IFrontEnd& frontEnd
   m_Services.FrontEnd = &frontEnd;
   m_Services.Menus = m_Menus.get();
   m_Services.Input = m_Input.get();
+  // The presentation steps find their services through the rules' own
+  // installation point, not through the match's services.
+  Feedback::IPresentationServices::Install(m_Presentation);
 }
 
-AppMatchServices::~AppMatchServices() = default;
+AppMatchServices::~AppMatchServices() {
+  if (Feedback::IPresentationServices::Get() == m_Presentation.get()) Feedback::IPresentationServices::Install(nullptr);
+}
 
 }  // namespace Vesko

@@ -6,7 +6,8 @@
 // the shell, so its adapter (frontend/host/FrontEndServices) comes from the
 // program that builds both and outlives this.
 //
-// The presentation services have no adapter yet and keep the headless answers.
+// It also installs the presentation steps' services (AppPresentationServices)
+// for as long as it lives.
 
 #include <memory>
 
@@ -19,6 +20,7 @@ class AppAnalytics;
 class AppLocalProfile;
 class AppMatchShell;
 class AppPlatformServices;
+class AppPresentationServices;
 namespace UI {
 class UiInputActivity;
 class UiMenus;
@@ -40,6 +42,7 @@ private:
   std::unique_ptr<AppAnalytics> m_Analytics;
   std::unique_ptr<UI::UiMenus> m_Menus;
   std::unique_ptr<UI::UiInputActivity> m_Input;
+  std::shared_ptr<AppPresentationServices> m_Presentation;
   Host::MatchServices m_Services;
 };
 

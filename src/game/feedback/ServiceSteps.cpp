@@ -1,8 +1,12 @@
 #include "game/feedback/ServiceSteps.h"
 
+#include "core/logging/M.h"
+
 namespace Vesko::Feedback {
 
 namespace {
+
+constexpr const char* kAchievementsChannel = "Achievements";
 
 std::shared_ptr<IPresentationServices>& Installed() {
   static std::shared_ptr<IPresentationServices> services;
@@ -23,9 +27,13 @@ void IPresentationServices::Install(std::shared_ptr<IPresentationServices> servi
 
 void FeedbackStopAudio::OnStart() { Services().StopAudio(m_SoundIds); }
 
-void FeedbackGainAchievement::OnStart() { Services().GainAchievement(m_AchievementId); }
+void FeedbackGainAchievement::OnStart() {
+  QztLogger::M::Log(kAchievementsChannel, "gain achievement: " + m_AchievementId);
+  Services().GainAchievement(m_AchievementId);
+}
 
 void FeedbackIncrementAchievementStatProgress::OnStart() {
+  QztLogger::M::Log(kAchievementsChannel, "increment stat: " + m_StatId);
   Services().IncrementAchievementStatProgress(m_StatId, m_Increment);
 }
 

@@ -45,10 +45,17 @@ std::shared_ptr<Status> MakeStatus(const std::string& key, const std::string& te
   return status;
 }
 
-class RecordingPresence : public RichPresence::IRichPresenceHandler {
+class RecordingPresence : public RichPresence {
 public:
-  void SetStatus(const RichPresence::RichPresenceStatus& status) override { statuses.push_back(status); }
   std::vector<RichPresence::RichPresenceStatus> statuses;
+
+protected:
+  void _Init() override {}
+  void _SetStatus(const RichPresence::RichPresenceStatus& status) override { statuses.push_back(status); }
+  void _SetData(const std::string&, const std::string&) override {}
+  void _SetConnectData(const std::string&) override {}
+  void _SetGroup(const std::string&, int) override {}
+  void _Clear() override {}
 };
 
 class RichPresenceStatusTest : public ::testing::Test {
@@ -94,7 +101,7 @@ TEST_F(RichPresenceStatusTest, StatusKeysResolveWithPresenceDataAndNestedStatuse
 TEST_F(RichPresenceStatusTest, TheStatusOfAKindGoesToThePlatformsPresence) {
   Localizer::Initialize();  // the built texts
   auto handler = std::make_shared<RecordingPresence>();
-  RichPresence::AddHandler(handler);
+  RichPresence::Init({handler});
   RichPresence::SetData("ROOM_CODE", "4821");
   RichPresence::SetData("GAME_MODE", "Classic");
   RichPresence::SetData("CRIME_SCENE", "Harrowmere");
@@ -114,7 +121,8 @@ TEST_F(RichPresenceStatusTest, TheStatusOfAKindGoesToThePlatformsPresence) {
     ASSERT_EQ(all.count(language.code), 1u) << language.code;
     EXPECT_FALSE(all.at(language.code).empty()) << language.code;
   }
-  EXPECT_EQ(RichPresence::GetCurrentStatus().Simple, "Playing Classic at Harrowmere: rolling the dice");
+  ASSERT_NE(RichPresence::GetCurrentStatus(), nullptr);
+  EXPECT_EQ(RichPresence::GetCurrentStatus()->Simple, "Playing Classic at Harrowmere: rolling the dice");
   EXPECT_TRUE(log.Contains(LogLevel::Info, "[FeedbackRichPresence] Setting rich presence to Waiting for friends in "
                                            "room 4821 - Waiting for friends in room 4821"));
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -123,7 +131,7 @@ TEST_F(RichPresenceStatusTest, TheStatusOfAKindGoesToThePlatformsPresence) {
 TEST_F(RichPresenceStatusTest, AKindWithoutARecordLeavesThePresenceAlone) {
   Localizer::Initialize();
   auto handler = std::make_shared<RecordingPresence>();
-  RichPresence::AddHandler(handler);
+  RichPresence::Init({handler});
   Testing::LogCapture log;
   Presence::SetRichPresenceStatus(*BuiltContent(), EStatus::Count);
   EXPECT_TRUE(handler->statuses.empty());
