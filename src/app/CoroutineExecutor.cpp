@@ -1,5 +1,8 @@
 #include "app/CoroutineExecutor.h"
 
+#include <string>
+
+#include "core/logging/M.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Vesko {
@@ -34,7 +37,19 @@ Engine::Routine CoroutineExecutor::RunThrowingIterator(Engine::Routine routine, 
   } catch (...) {
     error = std::current_exception();
   }
-  if (error && onError) onError(error);
+  if (!error) co_return;
+  if (onError) {
+    onError(error);
+    co_return;
+  }
+  // Nobody asked for the error, but it must not vanish without a trace.
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    QztLogger::M::LogWarning("CoroutineExecutor", std::string("A routine ended on an error nobody handles: ") + e.what());
+  } catch (...) {
+    QztLogger::M::LogWarning("CoroutineExecutor", "A routine ended on an error nobody handles");
+  }
 }
 
 }  // namespace Vesko

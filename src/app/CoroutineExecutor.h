@@ -30,8 +30,9 @@ public:
   // Starts RunThrowingIterator(routine, onError).
   static Engine::RoutineHandle StartThrowingCoroutine(Engine::Routine routine, ErrorCallback onError);
   // Steps routine as its own; when a step throws (the routine itself or a
-  // routine it awaits), hands the exception to onError, when set, and ends.
-  // The error never reaches the scheduler, so it is not logged there.
+  // routine it awaits), hands the exception to onError and ends; without a
+  // callback the error is logged as a warning. It never reaches the
+  // scheduler's own error log.
   static Engine::Routine RunThrowingIterator(Engine::Routine routine, ErrorCallback onError);
 
   std::string_view className() const override { return "Vesko.CoroutineExecutor"; }
