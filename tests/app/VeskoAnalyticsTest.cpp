@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
@@ -14,6 +15,7 @@
 #include "RecordingStorage.h"
 #include "core/analytics/QztAnalytics.h"
 #include "core/storage/PersistentStorage.h"
+#include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SystemInfo.h"
 #include "game/state/GameData.h"
@@ -119,6 +121,18 @@ TEST_F(VeskoAnalyticsTest, MatchEventsPutTheGameIdBeforeTheCommonParameters) {
   EXPECT_EQ(NamesOf(recorder->events[0]), (std::vector<std::string>{"GameId", "Timestamp", "SessionNumber", "DeviceId",
                                                                     "OrbixId", "Changelist", "Version", "Platform"}));
   EXPECT_EQ(Text(recorder->events[0], "GameId"), "G");
+}
+
+TEST_F(VeskoAnalyticsTest, WithoutAnalyticsNoDeviceIdIsMade) {
+  const std::filesystem::path idFile = std::filesystem::path(Engine::Application::PersistentDataPath()) / "device_id";
+  std::filesystem::remove(idFile);
+  Engine::SystemInfo::ResetForTests();
+  VeskoAnalytics::LogEvent(AnalyticsEvent("AppEnjoyed"));
+  VeskoAnalytics::LogGameEvent(AnalyticsEvent("GameEnded"), Vesko::Data::GameData());
+  EXPECT_FALSE(std::filesystem::exists(idFile));
+  StartWithAnalytics();
+  VeskoAnalytics::LogEvent(AnalyticsEvent("AppEnjoyed"));
+  EXPECT_TRUE(std::filesystem::exists(idFile));
 }
 
 }  // namespace
