@@ -2,11 +2,11 @@
 // Loads the art and models of content records: a record's asset of a kind
 // lives at "GameAssets/" + its directory + "/" + its file name, in the
 // caller's bundle override, else the record's own bundle, else the bundle
-// name the record composes.
-//
-// This is the seam to the application's resource manager; the rest of its
-// services (scenes, pictures by name) come with the application shell.
+// name the record composes. What it loads belongs to the caller's context
+// tag. It also adds scenes on top of the loaded ones.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -19,6 +19,8 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/SceneManager.h"
 #include "game/content/EGameAssetKind.h"
 
 namespace Vesko::DataStore {
@@ -44,6 +46,27 @@ constexpr DataStore::EGameAssetKind GameAssetKindOf() {
 class ResourceManager {
 public:
   static constexpr const char* kLogChannel = "ResourceManager";
+  using SceneLoadCallback = std::function<void(Engine::AsyncOperation&)>;
+
+  // The asset, or null (the resource system warns about a missing one).
+  template <class T>
+  static Qzt::ResourceSystem::ResourcePtr<T> TryLoadGameAssetResource(const DataStore::GameAsset& asset,
+                                                                      const std::string& assetbundleOverride,
+                                                                      const std::string& assetbundleContextTag,
+                                                                      const std::vector<std::string>& variations = {}) {
+    return TryLoadGameAssetResource<T>(asset, GameAssetKindOf<T>(), assetbundleOverride, assetbundleContextTag,
+                                       variations);
+  }
+  template <class T>
+  static Qzt::ResourceSystem::ResourcePtr<T> TryLoadGameAssetResource(const DataStore::GameAsset& asset,
+                                                                      DataStore::EGameAssetKind kind,
+                                                                      const std::string& assetbundleOverride,
+                                                                      const std::string& assetbundleContextTag,
+                                                                      const std::vector<std::string>& variations = {}) {
+    return Qzt::ResourceSystem::ResourceCast<T>(_LoadGameAsset(asset, kind, Engine::AssetType::Of<T>(),
+                                                               assetbundleOverride, assetbundleContextTag, variations,
+                                                               false));
+  }
 
   // The asset, or null after logging what was tried.
   template <class T>
@@ -61,15 +84,26 @@ public:
                                                                    const std::string& assetbundleContextTag,
                                                                    const std::vector<std::string>& variations = {}) {
     return Qzt::ResourceSystem::ResourceCast<T>(_LoadGameAsset(asset, kind, Engine::AssetType::Of<T>(),
-                                                               assetbundleOverride, assetbundleContextTag, variations));
+                                                               assetbundleOverride, assetbundleContextTag, variations,
+                                                               true));
   }
+
+  // Adds the scene on top of the loaded ones; OnSceneLoad runs once it is
+  // loaded and active. Null (logged by the scene manager) for a scene that
+  // is not registered. The short form logs its line, then the long one
+  // logs it again.
+  static std::shared_ptr<Engine::AsyncOperation> AsyncSceneLoadByName(const std::string& sceneName,
+                                                                      SceneLoadCallback OnSceneLoad);
+  static std::shared_ptr<Engine::AsyncOperation> AsyncSceneLoadByName(const std::string& sceneName,
+                                                                      Engine::LoadSceneMode sceneParams,
+                                                                      SceneLoadCallback OnSceneLoad);
 
 private:
   static std::shared_ptr<Engine::Asset> _LoadGameAsset(const DataStore::GameAsset& asset,
                                                        DataStore::EGameAssetKind kind, const Engine::AssetType& type,
                                                        const std::string& assetbundleOverride,
                                                        const std::string& assetbundleContextTag,
-                                                       const std::vector<std::string>& variations);
+                                                       const std::vector<std::string>& variations, bool logFailure);
 };
 
 }  // namespace Vesko

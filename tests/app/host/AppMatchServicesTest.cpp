@@ -79,13 +79,19 @@ TEST_F(AppMatchServicesTest, EachMemberIsTheApplicationsAdapterAndPresentationSt
 }
 
 TEST_F(AppMatchServicesTest, AnalyticsGoToTheApplicationsHandlersWithTheMatchsId) {
-  std::vector<Vesko::Analytics::AnalyticsEvent> events;
-  Vesko::VeskoAnalytics::ClearHandlers();
-  Vesko::VeskoAnalytics::AddHandler([&](const Vesko::Analytics::AnalyticsEvent& e) { events.push_back(e); });
+  struct Recorder : Vesko::Analytics::IAnalyticsHandler {
+    std::vector<Vesko::Analytics::AnalyticsEvent> events;
+    void Init(const Vesko::Analytics::AnalyticsOptions&) override {}
+    void LogEvent(const Vesko::Analytics::AnalyticsEvent& e) override { events.push_back(e); }
+  };
+  auto recorder = std::make_shared<Recorder>();
+  Vesko::VeskoAnalytics::ResetForTests();
+  Vesko::VeskoAnalytics::Init({{recorder, {}}});
   Vesko::Data::GameData game;
   game.ACTION_SetGameId(std::string("match-9"));
   services.Services().Analytics->LogGameEvent(Vesko::Analytics::AnalyticsEvent("TurnEnded"), game);
-  Vesko::VeskoAnalytics::ClearHandlers();
+  Vesko::VeskoAnalytics::ResetForTests();
+  const auto& events = recorder->events;
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].Name(), "TurnEnded");
   EXPECT_EQ(std::get<std::string>(*events[0].Find("GameId")), "match-9");

@@ -1,0 +1,59 @@
+#include "engine/core/SystemInfo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::size_t kIdLength = 32;
+
+std::optional<std::string>& CachedId() {
+  static std::optional<std::string> s_Id;
+  return s_Id;
+}
+
+bool IsWellFormed(const std::string& id) {
+  return id.size() == kIdLength &&
+         std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string NewId() {
+  std::random_device device;
+  std::uniform_int_distribution<int> digit(0, 15);
+  std::string id(kIdLength, '0');
+  for (char& c : id) c = "0123456789abcdef"[digit(device)];
+  return id;
+}
+
+}  // namespace
+
+std::string SystemInfo::deviceUniqueIdentifier() {
+  if (CachedId()) return *CachedId();
+  const std::filesystem::path file = std::filesystem::path(Application::PersistentDataPath()) / "device_id";
+  std::string id;
+  if (std::ifstream in{file}; in) std::getline(in, id);
+  if (!IsWellFormed(id)) {
+    id = NewId();
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::ofstream out{file, std::ios::trunc};
+    out << id << '\n';
+    out.flush();
+    if (!out) Log::Warning("SystemInfo: could not keep the device id in " + file.string() + "; it lasts for this run");
+  }
+  CachedId() = id;
+  return id;
+}
+
+void SystemInfo::ResetForTests() { CachedId().reset(); }
+
+}  // namespace Engine

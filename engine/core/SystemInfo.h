@@ -1,0 +1,19 @@
+#pragma once
+// What the program can say about the device it runs on.
+
+#include <string>
+
+namespace Engine {
+
+class SystemInfo {
+public:
+  // An id for this installation: 32 lower-case hex digits drawn at random on
+  // first use and kept in the file "device_id" of the persistent data folder.
+  // It is not derived from the machine's own id or its hardware, so it says
+  // nothing about the machine beyond this program. When the file cannot be
+  // written the id lasts for this process only (with a warning).
+  static std::string deviceUniqueIdentifier();
+  static void ResetForTests();
+};
+
+}  // namespace Engine

@@ -1,0 +1,15 @@
+#include "ui/popups/QuitOptionPopup.h"
+
+namespace Vesko::UI::MenuSystem {
+
+void QuitOptionPopup::SetQuitAppButtonCallback(std::function<void()> closeCallback) {
+  VeskoButton* button = m_CloseActionButton.get();
+  if (!button || !closeCallback) return;
+  button->onClick().Add(std::move(closeCallback));
+}
+
+void QuitOptionPopup::SetQuitAppButtonText(const std::string& newText) {
+  if (VeskoButton* button = m_CloseActionButton.get()) button->SetText(newText);
+}
+
+}  // namespace Vesko::UI::MenuSystem
