@@ -62,6 +62,10 @@ std::string FrontendController::Settings::ToRoomParametersQuery() const {
   std::vector<std::string> boardIds;
   if (app && app->m_DataStore) boardIds = app->m_DataStore->GetBoardIds();
   else QztLogger::M::LogWarning(kLogChannel, "No content database: the room query names no board");
+  return ToRoomParametersQuery(std::move(boardIds));
+}
+
+std::string FrontendController::Settings::ToRoomParametersQuery(std::vector<std::string> boardIds) const {
   RoomParameters parameters = RoomParameters::CreateDefault(std::move(boardIds));
   using EParameter = RoomParameters::EParameter;
   parameters.SetParameterValues(EParameter::Board, {ThemeId});

@@ -82,6 +82,8 @@ public:
     // protocol version, whatever the game type. The board options come from
     // the application's content database.
     std::string ToRoomParametersQuery() const;
+    // The same over the given board ids.
+    std::string ToRoomParametersQuery(std::vector<std::string> boardIds) const;
   };
 
   static Settings& GameSettings();
