@@ -279,7 +279,20 @@ void FrontendController::SetBackgroundMode(EBackground mode) {
   _StopRoutine(m_ChangeModeRoutine);
   const EBackground previous = m_BackgroundMode;
   m_BackgroundMode = mode;
+  if (!isActiveAndEnabled()) {
+    _ApplyModeAtOnce(mode, previous);
+    return;
+  }
   m_ChangeModeRoutine = StartRoutine(_ChangeModeRoutine(mode, previous));
+}
+
+void FrontendController::_ApplyModeAtOnce(EBackground newMode, EBackground previousMode) {
+  _StopRoutine(m_TransitionRoutine);
+  if (Engine::UI::Image* blurred = _Image(EBackground::ThemedBlurred)) {
+    if (newMode == EBackground::ThemedBlurred) blurred->SetColor(kOpaque);
+    else if (previousMode == EBackground::ThemedBlurred) blurred->SetColor(kTransparent);
+  }
+  for (EBackground mode : kModesWithObjects) _SetModeObjectActive(mode, mode == newMode);
 }
 
 Engine::Routine FrontendController::_ChangeModeRoutine(EBackground newMode, EBackground previousMode) {

@@ -9,7 +9,9 @@
 //
 // A mode change takes effect at once in BackgroundMode(); the objects
 // follow over the next frames through a routine, with a fade of the blurred
-// picture when ThemedBlurred is entered or left.
+// picture when ThemedBlurred is entered or left. A controller that is not
+// running (its object inactive, or on no object) cannot step routines and
+// puts the objects and the blurred picture in their final state at once.
 //
 // GameSettings() holds the front end's current choice of game while the
 // player sets one up; the match reads it for analytics.
@@ -130,25 +132,27 @@ public:
   bool IsFading() const;
 
   // [SECTION] Operations
+  // The shell's flows (app tasks, the application controller) call these;
+  // their tests put a recording controller in its place.
   // Hides the background canvas and hands the cameras to the render-scale component.
-  void Init();
-  void SetBackgroundCanvasState(bool enabled);
-  void SetBackgroundMode(EBackground mode);
+  virtual void Init();
+  virtual void SetBackgroundCanvasState(bool enabled);
+  virtual void SetBackgroundMode(EBackground mode);
   // The theme's front-end pictures, or those of the extra case file: the
   // given one, else the theme's running time-limited one.
-  void ShowThemeBackground(const std::string& themeId, const std::string& extraCaseFileId = {});
-  void ShowMainThemeBackground(const std::string& themeId);
+  virtual void ShowThemeBackground(const std::string& themeId, const std::string& extraCaseFileId = {});
+  virtual void ShowMainThemeBackground(const std::string& themeId);
   // A theme id loads the theme's case-file background; any other id is
   // taken as an extra case file's.
-  void LoadCaseFileBG(const std::string& themeId);
-  std::shared_ptr<Feedback::IFeedback> WaitForLoadingContinuePressedFeedback();
-  std::shared_ptr<Feedback::IFeedback> ToggleLoadingScreenFeedback(Logic::GameContext& gameContext, bool enable);
-  void SetLoadingScreenViewState(bool active);
-  void ToggleFrontendActiveObjects(bool enable);
-  void SetGoingIngameCamera(Engine::Camera* ingameBaseCamera);
-  void SetReturnFromGameCamera();
-  void ChangeBackgroundCameraForCompanionApp(bool ingame);
-  void ChangeCameraSortOrderForCompanionAppSettings(bool opening);
+  virtual void LoadCaseFileBG(const std::string& themeId);
+  virtual std::shared_ptr<Feedback::IFeedback> WaitForLoadingContinuePressedFeedback();
+  virtual std::shared_ptr<Feedback::IFeedback> ToggleLoadingScreenFeedback(Logic::GameContext& gameContext, bool enable);
+  virtual void SetLoadingScreenViewState(bool active);
+  virtual void ToggleFrontendActiveObjects(bool enable);
+  virtual void SetGoingIngameCamera(Engine::Camera* ingameBaseCamera);
+  virtual void SetReturnFromGameCamera();
+  virtual void ChangeBackgroundCameraForCompanionApp(bool ingame);
+  virtual void ChangeCameraSortOrderForCompanionAppSettings(bool opening);
 
 protected:
   void Awake() override;
@@ -163,6 +167,7 @@ private:
   const SBackgroundEntry* _Entry(EBackground mode) const;
   Engine::UI::Image* _Image(EBackground mode) const;
   void _SetModeObjectActive(EBackground mode, bool active);
+  void _ApplyModeAtOnce(EBackground newMode, EBackground previousMode);
   // Uses the render-scale component only while it runs.
   IAdaptiveResolution* _ActiveAdaptiveResolution() const;
   void _LoadThemeBackgrounds(const std::string& themeId, const std::string& caseFileId);

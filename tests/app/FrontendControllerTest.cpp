@@ -299,6 +299,24 @@ TEST_F(FrontendControllerTest, AFadeEndsAtOnceWithoutADurationAndStopsWithTheCon
   Frame();  // nothing touches the destroyed controller
 }
 
+TEST_F(FrontendControllerTest, AControllerThatIsNotRunningSwitchesAtOnce) {
+  controllerObject->SetActive(false);
+  const std::size_t idle = Engine::RoutineScheduler::Count();
+  Testing::LogCapture log;
+  struct Step {
+    EBackground mode;
+    float blurredAlpha;
+  };
+  for (const Step step : {Step{EBackground::ThemedBlurred, 1.0f}, Step{EBackground::Default, 0.0f},
+                          Step{EBackground::Themed, 0.0f}}) {
+    controller->SetBackgroundMode(step.mode);
+    EXPECT_EQ(ActiveModes(), std::vector<EBackground>{step.mode});
+    EXPECT_EQ(BlurredAlpha(), step.blurredAlpha);
+  }
+  EXPECT_EQ(Engine::RoutineScheduler::Count(), idle);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 // [SECTION] Themed pictures
 
 TEST_F(FrontendControllerTest, ThemedPicturesComeFromTheThemeOrItsCaseFile) {
