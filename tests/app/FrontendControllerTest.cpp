@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/Image.h"
@@ -315,6 +316,38 @@ TEST_F(FrontendControllerTest, AControllerThatIsNotRunningSwitchesAtOnce) {
   }
   EXPECT_EQ(Engine::RoutineScheduler::Count(), idle);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The scene's template is copied whole: a copy's references lead into the
+// copy, and it runs apart from the original.
+TEST_F(FrontendControllerTest, ACopiedControllerDrivesItsOwnObjects) {
+  SceneObject* templ = SceneObject::Create("FrontendTemplate");
+  SceneObject* blurredObject = SceneObject::Create("Blurred", templ);
+  blurredObject->SetActive(false);
+  SceneObject* pictureObject = SceneObject::Create("Picture", templ);
+  pictureObject->AddComponent<Engine::UI::RectTransform>();
+  auto* picture = pictureObject->AddComponent<Engine::UI::Image>();
+  SceneObject* props = SceneObject::Create("Props", templ);
+  auto* original = templ->AddComponent<FrontendController>();
+  original->SetBackgroundEntries({{EBackground::ThemedBlurred, picture, blurredObject}});
+  original->SetFrontendActiveObjects({props});
+  original->SetTransitionDuration(0.5f);
+
+  SceneObject* copy = Engine::Instantiate(templ);
+  auto* copied = copy->GetComponent<FrontendController>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_EQ(copied->BackgroundEntries().size(), 1u);
+  EXPECT_EQ(copied->BackgroundEntries()[0].ScenodeParent.get(), copy->transform()->GetChild(0)->sceneObject());
+  EXPECT_EQ(copied->BackgroundEntries()[0].BackgroundImage->sceneObject(), copy->transform()->GetChild(1)->sceneObject());
+  EXPECT_FLOAT_EQ(copied->TransitionDuration(), 0.5f);
+
+  original->SetBackgroundMode(EBackground::ThemedBlurred);
+  EXPECT_EQ(copied->BackgroundMode(), EBackground::None);
+  EXPECT_FALSE(copied->IsChangingMode());
+  EXPECT_FALSE(copy->transform()->GetChild(0)->sceneObject()->activeSelf());
+  copied->ToggleFrontendActiveObjects(false);
+  EXPECT_TRUE(props->activeSelf());
+  EXPECT_FALSE(copy->transform()->GetChild(2)->sceneObject()->activeSelf());
 }
 
 // [SECTION] Themed pictures
