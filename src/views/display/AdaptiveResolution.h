@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 
+#include "app/IAdaptiveResolution.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Component.h"
@@ -29,7 +30,7 @@ class RawImage;
 
 namespace Vesko::Utils {
 
-class AdaptiveResolution : public Engine::Cloneable<AdaptiveResolution> {
+class AdaptiveResolution : public Engine::Cloneable<AdaptiveResolution>, public IAdaptiveResolution {
 public:
   static constexpr int NumFrameTimings = 2;
 
@@ -39,10 +40,12 @@ public:
 
   // Resets the previous camera; the new one renders into the off-screen
   // image at once when the component is on.
-  void SetCurrentCamera(Engine::Camera* camera);
+  void SetCurrentCamera(Engine::Camera* camera) override;
   Engine::Camera* currentCamera() const;
-  void SetUICamera(Engine::Camera* camera);
+  void SetUICamera(Engine::Camera* camera) override;
   Engine::Camera* uiCamera() const;
+  // On while the component runs (enabled, on an active object).
+  bool IsAdaptiveResolutionActive() const override { return isActiveAndEnabled(); }
   void SetOutputImage(Engine::UI::RawImage* image);
   Engine::UI::RawImage* outputImage() const;
 
