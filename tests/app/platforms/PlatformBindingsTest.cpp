@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppController.h"
 #include "app/AppTestSupport.h"
 #include "app/platforms/EditorPlatform.h"
 #include "app/platforms/LinuxPlatform.h"
@@ -14,9 +15,13 @@
 #include "core/filesystem/Application.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/cloud/CloudSaveStorage.h"
+#include "engine/async/MainThread.h"
+#include "orbix/FakeHubManager.h"
+#include "orbix/FakeOrbixCloudServer.h"
 #include "orbix/HubManager.h"
 #include "orbix/IAvatarManager.h"
 #include "orbix/OrbixCloudSaveHandler.h"
+#include "progression/CaseFiles.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -147,6 +152,57 @@ TEST_F(PlatformBindingsTest, TheDesktopBindingTakesTheHubAsThePhoneBinding) {
   EXPECT_EQ(Platform::Get<VeskoEditorPlatform>(), nullptr);
   phone->SetHubManager(hub);
   EXPECT_EQ(Vesko::VeskoOrbixEditorPlatformResolver::GetHubManager(), hub);
+}
+
+// Case files whose whole progress is one value of the record.
+class ProgressCaseFiles : public Vesko::CaseFiles {
+public:
+  float GetGameProgressionEstimate(Qzt::Storage::PersistentStorage& storage) const override {
+    return storage.ReadFloat("casefiles_progress", 0.0f);
+  }
+};
+
+// Two desktops of one player: progress made on the first is taken by the
+// second, which has none, through the binding's resolver and the hub's
+// cloud saves; progress on both leaves the choice to the player.
+TEST_F(PlatformBindingsTest, TheDesktopsCloudSavesGoThroughTheHubAndTheCaseFileResolver) {
+  Vesko::AppController app;
+  app.m_CaseFiles = std::make_shared<ProgressCaseFiles>();
+  Vesko::AppController::SetInstance(&app);
+  auto server = std::make_shared<Qzt::Hub::FakeOrbixCloudServer>();
+  auto settle = [] {
+    for (int i = 0; i < 20; ++i) Engine::MainThread::Pump();
+  };
+  auto startDesktop = [&server](const std::string& folder) {
+    Platform::ResetForTests();
+    CloudSaveStorage::ResetForTests();
+    Qzt::FileSystem::Application::SetPersistentDataPath(Testing::NewTempSubdir(folder));
+    auto hub = std::make_shared<Qzt::Hub::FakeHubManager>(server);
+    hub->SignIn("player-1");
+    Platform::Init<Vesko::Platforms::LinuxPlatform>()->SetHubManager(hub);
+  };
+
+  startDesktop("desktop-1");
+  CloudSaveStorage::SetFloat("casefiles_progress", 0.25f);
+  CloudSaveStorage::Save();
+  CloudSaveStorage::Upload();
+  settle();
+  ASSERT_EQ(server->WriteCount(), 1);
+
+  startDesktop("desktop-2");
+  int asked = 0;
+  CloudSaveStorage::DownloadCloudSave([&asked] { ++asked; });
+  settle();
+  EXPECT_EQ(CloudSaveStorage::GetFloat("casefiles_progress"), 0.25f);
+  EXPECT_EQ(asked, 0);
+
+  startDesktop("desktop-3");
+  CloudSaveStorage::SetFloat("casefiles_progress", 0.5f);
+  CloudSaveStorage::DownloadCloudSave([&asked] { ++asked; });
+  settle();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(CloudSaveStorage::GetFloat("casefiles_progress"), 0.5f) << "nothing replaced before the player chooses";
+  Vesko::AppController::SetInstance(nullptr);
 }
 
 TEST_F(PlatformBindingsTest, TheEditorHasTenTestFriendsTheFirstFourOnline) {
