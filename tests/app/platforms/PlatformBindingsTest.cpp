@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +10,18 @@
 #include "app/AppTestSupport.h"
 #include "app/platforms/EditorPlatform.h"
 #include "app/platforms/LinuxPlatform.h"
+#include "app/platforms/VeskoCloudSaveResolver.h"
 #include "app/platforms/VeskoEditorPlatform.h"
 #include "app/platforms/VeskoOrbixEditorPlatformResolver.h"
 #include "app/platforms/VeskoOrbixPlatform.h"
 #include "core/filesystem/Application.h"
+#include "core/storage/FilePersistentStorage.h"
 #include "core/storage/PersistentStorage.h"
+#include "core/storage/PlayerPrefsCustomPersistentStorage.h"
+#include "core/storage/PlayerPrefsPersistentStorage.h"
+#include "core/storage/SaveData.h"
+#include "core/storage/savegame/FileSaveGameSystem.h"
+#include "game/state/LoadGameData.h"
 #include "core/storage/cloud/CloudSaveStorage.h"
 #include "engine/async/MainThread.h"
 #include "orbix/FakeHubManager.h"
@@ -152,6 +160,57 @@ TEST_F(PlatformBindingsTest, TheDesktopBindingTakesTheHubAsThePhoneBinding) {
   EXPECT_EQ(Platform::Get<VeskoEditorPlatform>(), nullptr);
   phone->SetHubManager(hub);
   EXPECT_EQ(Vesko::VeskoOrbixEditorPlatformResolver::GetHubManager(), hub);
+}
+
+// Where each binding keeps the key-value store, the progress cache and the
+// match saves.
+TEST_F(PlatformBindingsTest, EachBindingInstallsItsStorageLayout) {
+  using Qzt::Storage::FilePersistentStorage;
+  using Qzt::Storage::PlayerPrefsCustomPersistentStorage;
+  using Qzt::Storage::SaveData;
+  using Qzt::Storage::CloudSave::SyncedSaveData;
+  using MatchSaves = Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Vesko::Data::LoadGameData>;
+  struct Case {
+    const char* name;
+    std::function<void()> init;
+    const char* storeFile;  // null: the player preferences
+    const char* cacheFile;  // null: the preference key
+  } cases[] = {
+      {"phone", [] { Platform::Init<VeskoOrbixPlatform>(); }, nullptr, nullptr},
+      {"editor", [] { Platform::Init<VeskoEditorPlatform>(); }, "EditorSaveData.vz2", "EditorCloudSaveData.vz2"},
+      {"desktop", [] { Platform::Init<Vesko::Platforms::LinuxPlatform>(); }, "SaveData.vz2", "CloudSaveData.vz2"},
+  };
+  for (const Case& c : cases) {
+    Platform::ResetForTests();
+    CloudSaveStorage::ResetForTests();
+    const std::string folder = Testing::NewTempSubdir(std::string("layout-") + c.name);
+    Qzt::FileSystem::Application::SetPersistentDataPath(folder);
+    c.init();
+
+    auto* fileStore = dynamic_cast<FilePersistentStorage<SaveData>*>(PersistentStorage::Handler());
+    if (c.storeFile) {
+      ASSERT_NE(fileStore, nullptr) << c.name;
+      EXPECT_EQ(fileStore->TargetLocation(), folder + "/" + c.storeFile) << c.name;
+    } else {
+      EXPECT_NE(dynamic_cast<Qzt::Storage::PlayerPrefsPersistentStorage*>(PersistentStorage::Handler()), nullptr)
+          << c.name;
+    }
+    auto* cache = CloudSaveStorage::CloudSaveCache().get();
+    if (c.cacheFile) {
+      auto* fileCache = dynamic_cast<FilePersistentStorage<SyncedSaveData>*>(cache);
+      ASSERT_NE(fileCache, nullptr) << c.name;
+      EXPECT_EQ(fileCache->TargetLocation(), folder + "/" + c.cacheFile) << c.name;
+    } else {
+      auto* prefsCache = dynamic_cast<PlayerPrefsCustomPersistentStorage<SyncedSaveData>*>(cache);
+      ASSERT_NE(prefsCache, nullptr) << c.name;
+      EXPECT_EQ(prefsCache->PlayerPrefsKey(), "vz2_cloud_save_cache") << c.name;
+    }
+    EXPECT_NE(dynamic_cast<Vesko::VeskoCloudSaveResolver*>(CloudSaveStorage::CloudSaveResolver().get()), nullptr)
+        << c.name;
+    auto* saves = dynamic_cast<MatchSaves*>(MatchSaves::Handler());
+    ASSERT_NE(saves, nullptr) << c.name;
+    EXPECT_EQ(saves->SavePath("auto_Online"), folder + "/SaveGames/auto_Online.vz2") << c.name;
+  }
 }
 
 // Case files whose whole progress is one value of the record.
