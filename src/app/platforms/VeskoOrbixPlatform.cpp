@@ -75,7 +75,8 @@ void VeskoOrbixPlatform::_OnAvatarSpriteDownloaded(const std::string& avatarId,
 
 void VeskoOrbixPlatform::_RequestAvatar(const std::string& avatarId) {
   Qzt::Hub::IAvatarManager* avatars = m_HubManager ? m_HubManager->GetAvatarManager() : nullptr;
-  if (!avatars) return;
+  // A profile without an avatar has no picture to fetch.
+  if (!avatars || avatarId.empty()) return;
   std::weak_ptr<VeskoOrbixPlatform*> self = m_Self;
   avatars->RequestAvatarSprite(
       avatarId,

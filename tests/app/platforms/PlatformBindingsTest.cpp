@@ -133,6 +133,7 @@ TEST_F(PlatformBindingsTest, SignInAndProfileChangesFetchThePlayersPicture) {
   const PublicProfile summary{"t1", "Ada", "a2"};
   hub->OnHubPlayerProfileUpdated.Invoke(&summary);
   hub->OnHubPlayerProfileUpdated.Invoke(nullptr);
+  hub->OnLoginSuccessful.Invoke(PublicProfile{"t2", "Grace", ""});
   ASSERT_EQ(avatars->requests.size(), 2u);
   EXPECT_EQ(avatars->requests[0].avatarId, "a1");
   EXPECT_EQ(avatars->requests[1].avatarId, "a2");
