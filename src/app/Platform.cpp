@@ -1,5 +1,10 @@
 #include "app/Platform.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+#include "app/platforms/PlatformFriend.h"
 #include "core/logging/M.h"
 
 namespace Qzt::Platforms {
@@ -89,19 +94,91 @@ std::string Platform::ProfanityFilter(const std::string& input, EFilterTextConte
   return input;
 }
 
+void Platform::ProfanityFilterAsync(const std::string& input, EFilterTextContext context,
+                                    const std::string& sourcePlayerId, TextCallback onResult) {
+  std::string filtered = ProfanityFilter(input, context, sourcePlayerId);
+  if (onResult) onResult(filtered);
+}
+
+std::vector<Platform::AchievementHandlerPtr> Platform::GetAchievementHandlers() { return {}; }
+
+void Platform::GetPlatformFriends(FriendsCallback onSuccess, ErrorCallback /*onError*/) {
+  std::vector<FriendPtr> friends;
+  for (const std::string& id : GetFriendIds()) friends.push_back(GetFriend(id));
+  if (onSuccess) onSuccess(friends);
+}
+
+void Platform::AllowedToReceiveNotifications(BoolCallback callback) {
+  if (callback) callback(true);
+}
+
+void Platform::CheckUsersForBlock(const std::vector<UserPlatformIdentifier>& /*users*/, UsersCallback callback) {
+  if (callback) callback({});
+}
+
+void Platform::CheckSingleUserForBlock(const UserPlatformIdentifier& /*user*/, BoolCallback callback) {
+  if (callback) callback(false);
+}
+
+void Platform::GetPlatformBlocklist(UsersCallback onSuccess, ErrorCallback /*onError*/) {
+  if (onSuccess) onSuccess({});
+}
+
+void Platform::NativeBlockedUserCheck(const std::vector<std::string>& /*userIds*/, BoolCallback callback) {
+  if (callback) callback(false);
+}
+
+bool Platform::IsInternetAvailable() {
+  // A wired, wireless or carrier interface that is up and has an address;
+  // loopback reaches nothing beyond the machine.
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return false;
+  bool reachable = false;
+  for (const ifaddrs* it = interfaces; it && !reachable; it = it->ifa_next) {
+    if (!it->ifa_addr) continue;
+    const int family = it->ifa_addr->sa_family;
+    const unsigned flags = it->ifa_flags;
+    reachable = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING) &&
+                !(flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(interfaces);
+  return reachable;
+}
+
+void Platform::InviteFriendImmediately(const std::string& friendId, const std::string& extra) {
+  InviteFriend(friendId, extra);
+}
+
 bool Platform::CrossplayEnabled() { return true; }
-bool Platform::IsInternetAvailable() { return true; }
-void Platform::MetPlayer(const std::string& /*devicePlatform*/, const std::string& /*accountId*/) {}
+bool Platform::HasPassedPlatformAgeCheck() { return true; }
+void Platform::NotifyRealtimeMultiplayerUsage() {}
 void Platform::ExitNativeFriendLobby() {}
 void Platform::LockNativeFriendLobby(int /*playerCount*/, int /*maxPlayers*/) {}
 void Platform::UnlockNativeFriendLobby(int /*playerCount*/, int /*maxPlayers*/) {}
 bool Platform::HasPendingNativeLobbyEvents() { return false; }
+void Platform::MetPlayer(const std::string& /*devicePlatform*/, const std::string& /*accountId*/) {}
 void Platform::JoinNativeFriendLobby(const std::string& /*platformSessionId*/, int /*playerCount*/,
                                      int /*maxPlayers*/, ObjectCallback /*onSuccess*/, ErrorCallback /*onError*/) {}
 void Platform::CreateNativeFriendLobby(const std::string& /*roomCode*/, int /*maxPlayers*/,
                                        ObjectCallback /*onSuccess*/, ErrorCallback /*onError*/) {}
+void Platform::ShowNativeTextInvite(const std::string& /*invitationText*/) {}
+void Platform::DisplayNativeUserDialog(const std::string& /*message*/) {}
 void Platform::Tick(float /*deltaTime*/) {}
-std::vector<std::shared_ptr<Qzt::Achievements::Achievements>> Platform::GetAchievementHandlers() { return {}; }
+void Platform::_UserSignedOut() {}
+void Platform::_UserSignedIn() {}
+
+Engine::Routine Platform::TryEnableCrossPlay(BoolCallback onResult) {
+  // Nothing to ask the player for: allowed on the first step.
+  if (onResult) onResult(true);
+  co_return;
+}
+
+bool Platform::IsAgeRestricted() { return false; }
+
+void Platform::DisplayPlatformUserProfile(const UserPlatformIdentifier& /*user*/, BoolCallback callback) {
+  if (callback) callback(false);
+}
+
 void Platform::ShowShareSheet(const std::string& text) {
   QztLogger::M::LogF(kLogChannel, "No share sheet on this platform; the text was: {0}", text);
 }

@@ -3,16 +3,28 @@
 // reaches the platform. This is the seam the platform client fills (sign-in,
 // profile, screens, the dependency container that injects its services);
 // here it carries what the cloud saves need: whether a player is signed in,
-// and the cloud-save provider and store.
+// and the cloud-save provider and store; and what the platform binding
+// reads: the player's public profile, the sign-in and profile events, and
+// the avatar manager.
 
 #include <memory>
+#include <string>
 
+#include "engine/runtime/Event.h"
 #include "orbix/TolleranHubGame.h"
 
 namespace Qzt::Hub {
 
+class IAvatarManager;
 class IOrbixCloudSaveProvider;
 class IOrbixCloudSaveStore;
+
+// The signed-in player as other players see them.
+struct PublicProfile {
+  std::string Id;
+  std::string DisplayName;
+  std::string AvatarId;
+};
 
 class HubManager {
 public:
@@ -36,7 +48,22 @@ public:
   void SetOrbixCloudSaveProvider(std::shared_ptr<IOrbixCloudSaveProvider> provider);
   void SetOrbixCloudSaveStore(std::shared_ptr<IOrbixCloudSaveStore> store);
 
+  // The current player's public profile; null until the platform knows it.
+  virtual std::shared_ptr<const PublicProfile> GetPublicProfile() const { return m_PublicProfile; }
+  // Set by the sign-in service as profiles arrive; raises nothing.
+  void SetPublicProfile(std::shared_ptr<const PublicProfile> profile) { m_PublicProfile = std::move(profile); }
+  // Raised by the sign-in service: a sign-in finished (with the profile),
+  // the player's profile changed (with its summary, null when it went).
+  Engine::Event<const PublicProfile&> OnLoginSuccessful;
+  Engine::Event<const PublicProfile*> OnHubPlayerProfileUpdated;
+
+  // Null until injected.
+  IAvatarManager* GetAvatarManager() const { return m_AvatarManager.get(); }
+  void SetAvatarManager(std::shared_ptr<IAvatarManager> avatarManager) { m_AvatarManager = std::move(avatarManager); }
+
 private:
+  std::shared_ptr<const PublicProfile> m_PublicProfile;
+  std::shared_ptr<IAvatarManager> m_AvatarManager;
   std::shared_ptr<IOrbixCloudSaveProvider> m_OrbixCloudSaveProvider;
   std::shared_ptr<IOrbixCloudSaveStore> m_OrbixCloudSaveStore;
 };
