@@ -21,6 +21,7 @@ struct MixerState {
   bool ownsSubsystem = false;
   std::string driver;
   std::int64_t renderedFrame = -1;
+  bool jumped = false;
   std::vector<float> buffer;
 };
 
@@ -96,6 +97,7 @@ void AudioMixer::Shutdown() {
   s.tried = false;
   s.driver.clear();
   s.renderedFrame = -1;
+  s.jumped = false;
 }
 
 void AudioMixer::Mix(float* out, int count) {
@@ -128,6 +130,12 @@ void AudioMixer::RenderFrame() {
   MixerState& s = State();
   if (s.device == 0 || s.renderedFrame == Time::frameCount()) return;
   s.renderedFrame = Time::frameCount();
+  if (s.jumped) {
+    s.jumped = false;
+    SDL_ClearQueuedAudio(s.device);
+    for (AudioSource* source : s.sources)
+      if (source->clip()) source->m_MixCursor = static_cast<double>(source->time()) * source->clip()->frequency();
+  }
   const int bytesPerFrame = static_cast<int>(sizeof(float)) * kChannels;
   const int queued = static_cast<int>(SDL_GetQueuedAudioSize(s.device)) / bytesPerFrame;
   const int wanted = static_cast<int>(kLatencySeconds * kFrequency) - queued;
@@ -137,6 +145,8 @@ void AudioMixer::RenderFrame() {
   if (SDL_QueueAudio(s.device, s.buffer.data(), static_cast<Uint32>(wanted * bytesPerFrame)) != 0)
     Log::Warning(std::string("Sound device refused the mix: ") + SDL_GetError());
 }
+
+void AudioMixer::MarkJump() { State().jumped = true; }
 
 void AudioMixer::Register(AudioSource* source) { State().sources.push_back(source); }
 

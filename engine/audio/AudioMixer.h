@@ -7,6 +7,12 @@
 // silently. Mixing happens on the main thread once per frame: each frame
 // tops the device's queue up to kLatencySeconds of sound, so the device
 // never reads state the game is changing and the sources need no locks.
+//
+// The queue runs ahead of what is heard by its length, which is also how
+// far the frame clock's positions are behind the mix. When a source jumps
+// (starts, stops, is moved), the next frame drops the queued sound and mixes
+// every source again from its position: the jump is heard at once, and the
+// sources that did not jump go on where they are heard.
 
 #include <string>
 #include <vector>
@@ -36,6 +42,9 @@ public:
   static void Mix(float* out, int count);
   // Tops up the device queue; at most once per frame.
   static void RenderFrame();
+
+  // A source started, stopped or moved: the queued mix is out of date.
+  static void MarkJump();
 
   static void Register(AudioSource* source);
   static void Unregister(AudioSource* source);

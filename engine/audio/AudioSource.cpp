@@ -23,7 +23,16 @@ AudioSource::AudioSource(const AudioSource& other)
   AudioMixer::Register(this);
 }
 
-AudioSource::~AudioSource() { AudioMixer::Unregister(this); }
+AudioSource::~AudioSource() {
+  if (m_Playing) AudioMixer::MarkJump();
+  AudioMixer::Unregister(this);
+}
+
+void AudioSource::SetMute(bool mute) {
+  if (mute == m_Mute) return;
+  m_Mute = mute;
+  if (m_Playing) AudioMixer::MarkJump();
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == m_Clip) return;
@@ -83,6 +92,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::_SyncMixCursor() {
   m_MixCursor = m_Clip ? m_Time * m_Clip->frequency() : 0.0;
+  AudioMixer::MarkJump();
 }
 
 }  // namespace Engine

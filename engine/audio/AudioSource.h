@@ -41,7 +41,7 @@ public:
   void SetLoop(bool loop) { m_Loop = loop; }
   // A muted source goes on playing, silently.
   bool mute() const { return m_Mute; }
-  void SetMute(bool mute) { m_Mute = mute; }
+  void SetMute(bool mute);
   bool playOnAwake() const { return m_PlayOnAwake; }
   void SetPlayOnAwake(bool play) { m_PlayOnAwake = play; }
 

@@ -57,7 +57,9 @@ TEST_F(BuiltAudioContent, EveryRecordHasAClipAndInitFindsNoneMissing) {
     const auto clip = audio->GetFile(record->UniqueId);
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->length(), 0.05f);
-    if (!record->FollowUpAudio.empty()) EXPECT_GT(clip->length(), record->FollowUpTrigger);
+    if (!record->FollowUpAudio.empty()) {
+      EXPECT_GT(clip->length(), record->FollowUpTrigger);
+    }
   }
 }
 
