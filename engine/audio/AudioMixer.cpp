@@ -7,6 +7,7 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Time.h"
 
@@ -22,6 +23,7 @@ struct MixerState {
   std::string driver;
   std::int64_t renderedFrame = -1;
   bool jumped = false;
+  int quitListener = 0;
   std::vector<float> buffer;
 };
 
@@ -84,12 +86,16 @@ bool AudioMixer::EnsureDevice() {
   const char* driver = SDL_GetCurrentAudioDriver();
   s.driver = driver ? driver : "";
   SDL_PauseAudioDevice(s.device, 0);
+  // The device goes with the program's orderly quit.
+  s.quitListener = Application::AddQuitListener([] { AudioMixer::Shutdown(); });
   Log::Info("Sound device open (" + s.driver + ")");
   return true;
 }
 
 void AudioMixer::Shutdown() {
   MixerState& s = State();
+  if (s.quitListener != 0) Application::RemoveQuitListener(s.quitListener);
+  s.quitListener = 0;
   if (s.device != 0) SDL_CloseAudioDevice(s.device);
   if (s.ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   s.device = 0;

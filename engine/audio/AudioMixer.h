@@ -33,7 +33,8 @@ public:
   static std::string DriverName();
   // Opens the device if that has not been tried yet; false without one.
   static bool EnsureDevice();
-  // Closes the device; the next play tries again.
+  // Closes the device (the program's quit sequence does too); the next
+  // play tries again.
   static void Shutdown();
 
   // Mixes count stereo frames of every playing, audible source into out

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/AudioClip.h"
+#include "engine/core/Application.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/FrameLoop.h"
@@ -166,6 +167,10 @@ TEST_F(AudioSourceTest, PlaysOnTheDummyDeviceAndWithout) {
   Steps(4, 0.25f);
   EXPECT_FALSE(source->isPlaying()) << "the position follows the frame clock, not the device";
   EXPECT_FLOAT_EQ(source->time(), 1.0f);
+
+  Application::RunQuitSequence();
+  EXPECT_FALSE(AudioMixer::HasDevice()) << "the orderly quit closes the device";
+  Application::ResetQuitForTests();
 }
 
 }  // namespace
