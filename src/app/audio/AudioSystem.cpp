@@ -1,7 +1,6 @@
 #include "app/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +9,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/async/Routine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Text.h"
 #include "engine/json/EnumInfo.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -35,17 +35,6 @@ bool HasAll(AudioSystem::EMuteChannel set, AudioSystem::EMuteChannel flags) {
 }
 bool HasAny(AudioSystem::EMuteChannel set, AudioSystem::EMuteChannel flags) {
   return static_cast<std::uint32_t>(set & flags) != 0;
-}
-
-std::string Upper(const std::string& text) {
-  std::string out = text;
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 std::string ClipName(const AudioSource& source) { return source.clip() ? source.clip()->name() : std::string(); }
@@ -91,6 +80,8 @@ void AudioSystem::Init(std::shared_ptr<DataStore::VeskoDataStore> dataStore, Vol
   }
   if (!missing.empty()) M::LogError(kLogChannel, "AudioSystem object is out of sync with Audio Metadata! Missing: " + missing);
 
+  // A second Init must not start every follow-up twice.
+  OnFollowUpTriggered.RemoveReceiver(this);
   OnFollowUpTriggered.Add(this, [this](std::string followUp, bool loopFollowUp) {
     PlayMusicWithFollowUp(followUp, loopFollowUp);
   });
@@ -252,7 +243,7 @@ AudioSource* AudioSystem::Play(const std::string& audioName, bool loop, bool int
       }));
     }
 
-    if (!IsBlank(record->FollowUpAudio)) {
+    if (!Engine::Text::Trim(record->FollowUpAudio).empty()) {
       if (!_GetRecord(record->FollowUpAudio)) {
         M::LogError(kLogChannel, "Follow up clip " + record->FollowUpAudio + " not found for clip " + audioName);
       } else {
@@ -307,9 +298,8 @@ void AudioSystem::StopMusic() {
 }
 
 bool AudioSystem::IsAudioPlaying(const std::string& audioName) const {
-  const std::string wanted = Upper(audioName);
   for (const auto& [source, record] : m_ActiveAudio)
-    if (source && record && Upper(record->Name) == wanted) return true;
+    if (source && record && Engine::Text::EqualsIgnoreCase(record->Name, audioName)) return true;
   return false;
 }
 
