@@ -173,5 +173,21 @@ TEST_F(AudioSourceTest, PlaysOnTheDummyDeviceAndWithout) {
   Application::ResetQuitForTests();
 }
 
+TEST_F(AudioSourceTest, AJumpIsMixedAtOnceFromTheNewPosition) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  if (driver == nullptr || std::string(driver) != "dummy")
+    GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy (set by the test runner) to avoid a real sound device";
+  AudioSource* source = NewSource(Flat(4.0f));  // 1000 Hz
+  source->Play();
+  Steps(4, 0.25f);
+  ASSERT_TRUE(AudioMixer::HasDevice());
+  source->SetTime(0.5f);
+  FrameLoop::Step(0.25f);
+  // The queued sound was dropped and the mixer read on from 0.5 s for one
+  // queue's length; a mixer that kept its old place would be past 1 s.
+  EXPECT_NEAR(source->m_MixCursor, (0.5 + AudioMixer::kLatencySeconds) * 1000.0, 0.5);
+  EXPECT_FLOAT_EQ(source->time(), 0.75f);
+}
+
 }  // namespace
 }  // namespace Engine
