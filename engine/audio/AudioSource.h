@@ -57,8 +57,9 @@ public:
   // The clip's length in seconds; 0 without a clip.
   float length() const;
 
-  // Where the mixer reads, in clip sample frames; kept by the mixer.
-  double m_MixCursor = 0.0;
+  // Where the mixer reads, in clip sample frames (ahead of time() by what
+  // the device has queued).
+  double mixCursor() const { return m_MixCursor; }
 
 protected:
   void Awake() override;
@@ -66,6 +67,8 @@ protected:
   void OnDisable() override;
 
 private:
+  friend class AudioMixer;
+
   std::shared_ptr<AudioClip> m_Clip;
   float m_Volume = 1.0f;
   float m_Pitch = 1.0f;
@@ -77,6 +80,7 @@ private:
   double m_Time = 0.0;
   // The frame a Play inside a frame happened in: that frame does not count.
   std::int64_t m_StartedInFrame = -1;
+  double m_MixCursor = 0.0;
 
   void _SyncMixCursor();
 };

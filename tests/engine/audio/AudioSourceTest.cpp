@@ -185,7 +185,7 @@ TEST_F(AudioSourceTest, AJumpIsMixedAtOnceFromTheNewPosition) {
   FrameLoop::Step(0.25f);
   // The queued sound was dropped and the mixer read on from 0.5 s for one
   // queue's length; a mixer that kept its old place would be past 1 s.
-  EXPECT_NEAR(source->m_MixCursor, (0.5 + AudioMixer::kLatencySeconds) * 1000.0, 0.5);
+  EXPECT_NEAR(source->mixCursor(), (0.5 + AudioMixer::kLatencySeconds) * 1000.0, 0.5);
   EXPECT_FLOAT_EQ(source->time(), 0.75f);
 }
 
