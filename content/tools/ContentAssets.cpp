@@ -375,13 +375,17 @@ void ContentAssets::AddSounds(const ContentSet& content, BundleWriter& out, Diag
     }
     const auto& json = content.JsonOf(*r);
     const bool music = json.contains("Type") && (json["Type"] == "Music" || json["Type"] == 1);
-    const auto channels = content.Texts(*r, "VolumeChannels");
     bool ambient = false;
     if (json.contains("VolumeChannels"))
       for (const auto& v : json["VolumeChannels"]) ambient |= (v == "Ambient" || v == 4);
-    (void)channels;
+    // The follow-up cuts in this long before the end of the clip.
+    float handOver = 0.0f;
+    if (!Trim(content.Text(*r, "FollowUpAudio")).empty() && json.contains("FollowUpTrigger") &&
+        json["FollowUpTrigger"].is_number())
+      handOver = json["FollowUpTrigger"].get<float>();
     const std::string path = "Audio/" + file + ".wav";
-    if (!out.Has(kAudioBundle, path)) out.Add(kAudioBundle, path, SoundGenerator::Generate(name, music, ambient));
+    if (!out.Has(kAudioBundle, path))
+      out.Add(kAudioBundle, path, SoundGenerator::Generate(name, music, ambient, handOver));
   }
 }
 

@@ -78,27 +78,32 @@ void SmoothSeam(std::vector<float>& s) {
 
 float NoteHz(int semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f); }
 
-std::vector<float> Music(const std::string& name, Noise& noise) {
+std::vector<float> Music(const std::string& name, float handOver, Noise& noise) {
   const bool intro = Has(name, "Intro");
   const std::uint32_t h = NameHash(name);
   const int root = -9 - static_cast<int>(h % 5);  // around C4
   // A minor-key progression: i - VI - III - VII, quarter notes of arpeggios.
+  // The intro's two bars lead into the loop's first: a swell of the chord
+  // alone, then the arpeggio joining it.
   const int chords[4][3] = {{0, 3, 7}, {-4, 0, 3}, {3, 7, 10}, {-2, 2, 5}};
   const float beat = 0.5f;
   const int bars = intro ? 2 : 4;
-  std::vector<float> out = Silence(bars * 4 * beat + (intro ? 0.6f : 0.0f));
+  const float body = bars * 4 * beat;
+  std::vector<float> out = Silence(body + std::max(handOver, 0.0f));
   for (int bar = 0; bar < bars; ++bar) {
-    const int* chord = chords[(bar + (intro ? 0 : 0)) % 4];
+    const int* chord = chords[(intro ? bar * 2 : bar) % 4];
     const float t0 = bar * 4 * beat;
     for (int k = 0; k < 3; ++k) AddTone(out, t0, 4 * beat, NoteHz(root + chord[k] - 12), 0.10f, 1.5f, 0.2f);
+    if (intro && bar == 0) continue;
     for (int step = 0; step < 8; ++step) {
       const int note = chord[step % 3] + (step >= 4 ? 12 : 0);
-      AddTone(out, t0 + step * beat / 2, beat, NoteHz(root + note), 0.12f, 5.0f, 0.25f);
+      const float start = t0 + step * beat / 2;
+      // Notes die away by the end of the last bar, where the follow-up cuts in.
+      AddTone(out, start, std::min(beat, body - start), NoteHz(root + note), 0.12f, 5.0f, 0.25f);
     }
     AddSweep(out, t0, 0.08f, 3000, 800, 0.05f, noise);
   }
-  if (intro) AddTone(out, bars * 4 * beat, 0.6f, NoteHz(root), 0.15f, 4.0f);
-  else SmoothSeam(out);
+  SmoothSeam(out);
   return out;
 }
 
@@ -199,9 +204,9 @@ std::vector<float> Effect(const std::string& name, Noise& noise) {
 
 }  // namespace
 
-std::string SoundGenerator::Generate(const std::string& name, bool isMusic, bool isAmbient) {
+std::string SoundGenerator::Generate(const std::string& name, bool isMusic, bool isAmbient, float handOverSeconds) {
   Noise noise(NameHash(name));
-  std::vector<float> samples = isMusic ? Music(name, noise) : isAmbient ? Ambience(name, noise) : Effect(name, noise);
+  std::vector<float> samples = isMusic ? Music(name, handOverSeconds, noise) : isAmbient ? Ambience(name, noise) : Effect(name, noise);
   // Normalise to a common peak so no effect clips or drowns the others.
   float peak = 0;
   for (float s : samples) peak = std::max(peak, std::fabs(s));

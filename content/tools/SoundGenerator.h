@@ -14,7 +14,10 @@ public:
   static constexpr int kFrequency = 22050;
 
   // A mono 16-bit WAV file. isMusic picks the music forms; isAmbient a loop.
-  static std::string Generate(const std::string& name, bool isMusic, bool isAmbient);
+  // Music that hands over to its follow-up handOverSeconds before its end
+  // gets that much quiet tail after its last bar, so the follow-up starts on
+  // the beat and the cut loses nothing.
+  static std::string Generate(const std::string& name, bool isMusic, bool isAmbient, float handOverSeconds = 0.0f);
 };
 
 }  // namespace Vesko::ContentBuild
