@@ -18,6 +18,11 @@ public:
 
   static std::string GetString(const std::string& key, const std::string& defaultValue);
   static int GetInt(const std::string& key, int defaultValue);
+  static void SetString(const std::string& key, const std::string& newValue);
+  static float GetMusicVolume();
+  static float GetSfxVolume();
+  // Writes the first-run defaults.
+  static void Init();
 
   // Raised by the settings screen after it wrote the player's changes.
   static Engine::Event<>& SettingsSavedEvent() {
