@@ -1,18 +1,20 @@
-// The game executable. It grows with the application shell: today it brings
-// up the core services the way the desktop build does and, with no display,
-// plays one seeded match between four computer seats through the real match
-// logic with a line for every action, then runs the frame loop for a few
-// frames and quits in order.
+// The game executable. It reads its options, registers the saved-data types,
+// and, with no display, plays one seeded match between four computer seats
+// through the real match logic with a line for every action; then it opens
+// the player's store, creates the application root (which builds every
+// service in order), runs the frame loop for a few frames and quits in order.
 //
-// Exit codes: 0 done; 1 the headless match failed; 3 the player's store could
-// not be written at the end (the file there is left as it was, and the log
-// says why).
+// Exit codes: 0 done; 1 the headless match failed; 2 the command line was not
+// understood (the usage is on stderr); 3 the player's store could not be
+// written at the end (the file there is left as it was, and the log says why).
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "app/AppController.h"
 #include "app/services/AvatarPictures.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
@@ -24,12 +26,58 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actions/ActionTypes.h"
 #include "game/simulation/Simulation.h"
+#include "game/state/StateTypes.h"
+#include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
 
 namespace {
 
+constexpr int kExitUsage = 2;
 constexpr int kExitStoreNotWritten = 3;
+
+struct Option {
+  const char* name;
+  const char* value;  // the value's name, or null for a flag alone
+  const char* help;
+};
+
+constexpr Option kOptions[] = {
+    {"--help", nullptr, "print these options and exit"},
+    {"--version", nullptr, "print the version and exit"},
+    {"--headless", nullptr, "run without a window even when a display is there"},
+    {"-seed", "<n>", "the headless match's seed (default 1); a seed plays the same match every run"},
+    {"--load", "<name>", "load the saved match <name> (development)"},
+    {"-persistentPathOverride", "<dir>", "keep the player's data in <dir>"},
+    {"-resetPlayerPrefs", nullptr, "empty the player's stored data at start-up"},
+    {"-muteEngineLog", nullptr, "write no log lines to the console"},
+};
+
+std::string Usage() {
+  std::string text = "usage: vesko [options]\n\noptions:\n";
+  for (const Option& o : kOptions) {
+    std::string left = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+    left.resize(std::max<std::size_t>(left.size() + 2, 32), ' ');
+    text += "  " + left + o.help + "\n";
+  }
+  return text;
+}
+
+// Empty when every argument is an option with its value; else the first that
+// is not. A value option given last, without its value, is ignored.
+std::string FirstUnknownArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const Option* found = nullptr;
+    for (const Option& o : kOptions)
+      if (arg == o.name) found = &o;
+    if (!found) return arg;
+    if (found->value) ++i;
+  }
+  return {};
+}
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -42,7 +90,23 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   using QztLogger::M;
   Engine::Application::SetCommandLine(argc, argv);
+  if (Engine::Application::HasFlag("--help")) {
+    std::fputs(Usage().c_str(), stdout);
+    return 0;
+  }
+  if (Engine::Application::HasFlag("--version")) {
+    std::printf("%s %s\n", Engine::Application::ProductName().c_str(), Engine::Application::Version().c_str());
+    return 0;
+  }
+  if (const std::string unknown = FirstUnknownArgument(argc, argv); !unknown.empty()) {
+    std::fprintf(stderr, "vesko: unknown option '%s'\n\n%s", unknown.c_str(), Usage().c_str());
+    return kExitUsage;
+  }
   M::Init();
+  // Before any save or message is read.
+  Vesko::Data::RegisterStateTypes();
+  Vesko::RegisterAvatarTypes();
+  Vesko::Action::RegisterActionTypes();
   // Pictures that arrive with a peer's avatar are fetched as it is read.
   Vesko::AvatarPictures::Install();
 
@@ -103,6 +167,14 @@ int main(int argc, char** argv) {
       storePath, std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>());
   Qzt::Storage::PersistentStorage::Init(storage);
   if (Engine::Application::HasFlag("-resetPlayerPrefs")) Qzt::Storage::PersistentStorage::DeleteAll();
+
+  // The application root builds every service in order as it is created;
+  // the scene object lives until the frame loop tears the scenes down.
+  Engine::SceneObject::Create("AppController")->AddComponent<Vesko::AppController>();
+  std::string loadName;
+  if (Engine::Application::TryGetArgument("--load", loadName)) {
+    M::LogWarning("Vesko", "--load " + loadName + ": this build has no game controller to load a saved match with");
+  }
 
   int frames = 0;
   Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&frames] {
