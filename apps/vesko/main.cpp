@@ -4,7 +4,8 @@
 // the player's store, creates the application root (which builds every
 // service in order), runs the frame loop for a few frames and quits in order.
 //
-// Exit codes: 0 done; 1 the headless match failed; 2 the command line was not
+// Exit codes: 0 done; 1 the headless match failed, or the boot did not reach
+// the main menu; 2 the command line was not
 // understood (the usage is on stderr); 3 the player's store could not be
 // written at the end (the file there is left as it was, and the log says why).
 
@@ -16,6 +17,9 @@
 
 #include "app/AppController.h"
 #include "app/services/AvatarPictures.h"
+#include "app/tasks/AppTaskController.h"
+#include "BootScreenshots.h"
+#include "PlaceholderMainMenu.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
 #include "core/storage/FilePersistentStorage.h"
@@ -24,7 +28,9 @@
 #include "core/storage/serializers/JsonSerializer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/ui/text/FontRegistry.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actions/ActionTypes.h"
@@ -35,7 +41,11 @@
 
 namespace {
 
+constexpr int kExitBootFailed = 1;
 constexpr int kExitUsage = 2;
+// Headless, every boot step ends without input; a boot still going after
+// this many frames is stuck.
+constexpr int kMaxHeadlessBootFrames = 600;
 constexpr int kExitStoreNotWritten = 3;
 
 struct Option {
@@ -53,6 +63,8 @@ constexpr Option kOptions[] = {
     {"-persistentPathOverride", "<dir>", "keep the player's data in <dir>"},
     {"-resetPlayerPrefs", nullptr, "empty the player's stored data at start-up"},
     {"-muteEngineLog", nullptr, "write no log lines to the console"},
+    {"-screenshotDir", "<dir>", "write a picture of the window per boot phase into <dir> (development)"},
+    {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
 };
 
 std::string Usage() {
@@ -79,10 +91,22 @@ std::string FirstUnknownArgument(int argc, char** argv) {
   return {};
 }
 
+// A display server, or SDL's offscreen driver, which draws without one.
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return (x && *x) || (w && *w) || (driver && std::string(driver) == "offscreen");
+}
+
+// The boot queue's tasks (splash, title, the main menu's work) have all
+// ended: the placeholder main menu takes over.
+bool BootQueueFinished() {
+  Vesko::AppController* app = Vesko::AppController::Instance();
+  if (!app || !app->m_AppTaskController) return true;
+  for (const auto& task : app->m_AppTaskController->QueuedTasks())
+    if (!task->IsFinished()) return false;
+  return true;
 }
 
 }  // namespace
@@ -118,8 +142,23 @@ int main(int argc, char** argv) {
   const std::string dataPath = Qzt::FileSystem::Application::persistentDataPath();
   M::Log("Vesko", "persistent data at " + dataPath);
 
-  const bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
-  M::Log("Vesko", headless ? "no display: headless run" : "display found; the window arrives with the renderer");
+  bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
+  if (!headless) {
+    Engine::GraphicsSettings graphics;
+    graphics.window.title = Engine::Application::ProductName();
+    Engine::Graphics::Initialize(graphics);
+    if (Engine::Graphics::backend() == Engine::RendererBackend::Null) {
+      M::LogWarning("Vesko", "display found but no OpenGL window could be opened (the reason is above): headless run");
+      headless = true;
+    } else {
+      M::Log("Vesko", "display found: the game window is open");
+    }
+  } else {
+    Engine::GraphicsSettings graphics;
+    graphics.backend = Engine::RendererBackend::Null;
+    Engine::Graphics::Initialize(graphics);
+    M::Log("Vesko", "no display: headless run on the null renderer");
+  }
 
   Vesko::Utils::SeededRandom rng(0);
   std::string draws;
@@ -168,6 +207,7 @@ int main(int argc, char** argv) {
   Qzt::Storage::PersistentStorage::Init(storage);
   if (Engine::Application::HasFlag("-resetPlayerPrefs")) Qzt::Storage::PersistentStorage::DeleteAll();
 
+  Engine::UI::FontRegistry::LoadContentFonts();
   // The application root builds every service in order as it is created;
   // the scene object lives until the frame loop tears the scenes down.
   Engine::SceneObject::Create("AppController")->AddComponent<Vesko::AppController>();
@@ -176,9 +216,25 @@ int main(int argc, char** argv) {
     M::LogWarning("Vesko", "--load " + loadName + ": this build has no game controller to load a saved match with");
   }
 
+  std::string screenshotDir;
+  if (Engine::Application::TryGetArgument("-screenshotDir", screenshotDir)) Vesko::App::BootScreenshots::Start(screenshotDir);
+  const bool quitAfterMenu = headless || Engine::Application::HasFlag("-quitAfterMainMenu");
+
   int frames = 0;
-  Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&frames] {
-    if (++frames == 3) Engine::Application::Quit(0);
+  int menuFrame = -1;
+  Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&] {
+    ++frames;
+    if (menuFrame < 0 && BootQueueFinished()) {
+      Vesko::App::PlaceholderMainMenu::Show();
+      menuFrame = frames;
+    }
+    if (menuFrame < 0 && headless && frames >= kMaxHeadlessBootFrames) {
+      M::LogError("Vesko", "the boot did not reach the main menu in " + std::to_string(frames) + " frames");
+      Engine::Application::Quit(kExitBootFailed);
+    }
+    // Room for the menu's pictures, then an orderly quit.
+    if (quitAfterMenu && menuFrame >= 0 && frames - menuFrame > Vesko::App::BootScreenshots::kFramesAfterMarker + 1)
+      Engine::Application::Quit(0);
   });
   const int code = Engine::FrameLoop::Run();
   M::Log("Vesko", "frame loop ran " + std::to_string(frames) + " frames; quit with code " + std::to_string(code));
