@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/Culture.h"
 #include "engine/localization/Localizer.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/scene/Transform.h"
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/VeskoDataStore.h"
@@ -174,7 +175,16 @@ void DefaultAppServices::InitAchievements(std::shared_ptr<DataStore::VeskoDataSt
 
 void DefaultAppServices::InstantiateTemplate(const std::string& path, const std::string& collection,
                                              const std::string& contextTag) {
-  _Missing("platform-client template " + path + " (" + collection + ", " + contextTag + ")");
+  if (!Qzt::ResourceSystem::ResourceSystem::IsInitialized()) {
+    QztLogger::M::LogError(kChannel, "the template " + path + " cannot be loaded: the resource system is not set up");
+    return;
+  }
+  const auto asset = Qzt::ResourceSystem::ResourceSystem::Load<Engine::TemplateAsset>(path, collection, contextTag);
+  if (!asset) {
+    QztLogger::M::LogError(kChannel, "the template " + path + " is missing from the collection " + collection);
+    return;
+  }
+  asset->Instantiate();
 }
 
 bool DefaultAppServices::InitFTUEController() { return false; }
