@@ -1,5 +1,7 @@
 #include "PlaceholderMainMenu.h"
 
+#include "app/AppController.h"
+#include "app/tasks/AppTaskController.h"
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
@@ -48,6 +50,14 @@ TextLabel* Label(SceneObject* parent, const char* text, float size, const Color&
 }
 
 }  // namespace
+
+bool PlaceholderMainMenu::BootQueueFinished() {
+  AppController* app = AppController::Instance();
+  if (!app || !app->m_AppTaskController) return true;
+  for (const auto& task : app->m_AppTaskController->QueuedTasks())
+    if (!task->IsFinished()) return false;
+  return true;
+}
 
 PlaceholderMainMenu* PlaceholderMainMenu::Show() {
   return SceneObject::Create("PlaceholderMainMenu")->AddComponent<PlaceholderMainMenu>();

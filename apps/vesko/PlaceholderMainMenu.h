@@ -19,6 +19,10 @@ public:
   // none) under a new scene object, and logs the main menu's marker.
   static PlaceholderMainMenu* Show();
 
+  // The application root's boot queue (splash, title, the main menu's work)
+  // has ended, or there is none: the placeholder takes over.
+  static bool BootQueueFinished();
+
   Engine::UI::Button* quitButton() const { return m_Quit; }
 
 protected:

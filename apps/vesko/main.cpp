@@ -17,7 +17,6 @@
 
 #include "app/AppController.h"
 #include "app/services/AvatarPictures.h"
-#include "app/tasks/AppTaskController.h"
 #include "BootScreenshots.h"
 #include "PlaceholderMainMenu.h"
 #include "core/filesystem/Application.h"
@@ -97,16 +96,6 @@ bool HasDisplay() {
   const char* w = std::getenv("WAYLAND_DISPLAY");
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   return (x && *x) || (w && *w) || (driver && std::string(driver) == "offscreen");
-}
-
-// The boot queue's tasks (splash, title, the main menu's work) have all
-// ended: the placeholder main menu takes over.
-bool BootQueueFinished() {
-  Vesko::AppController* app = Vesko::AppController::Instance();
-  if (!app || !app->m_AppTaskController) return true;
-  for (const auto& task : app->m_AppTaskController->QueuedTasks())
-    if (!task->IsFinished()) return false;
-  return true;
 }
 
 }  // namespace
@@ -224,7 +213,7 @@ int main(int argc, char** argv) {
   int menuFrame = -1;
   Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&] {
     ++frames;
-    if (menuFrame < 0 && BootQueueFinished()) {
+    if (menuFrame < 0 && Vesko::App::PlaceholderMainMenu::BootQueueFinished()) {
       Vesko::App::PlaceholderMainMenu::Show();
       menuFrame = frames;
     }

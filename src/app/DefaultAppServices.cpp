@@ -59,7 +59,9 @@ std::unique_ptr<IDeepLinkController> DefaultAppServices::CreateDeepLinkControlle
 
 void DefaultAppServices::InitLogger(bool muteEngineConsole) {
   QztLogger::M::Init();
-  Engine::Log::SetConsoleOutput(!muteEngineConsole);
+  // Only the console: hooks (tests, debug sinks) keep every line. A console
+  // already muted by the caller stays so.
+  if (muteEngineConsole) Engine::Log::SetConsoleOutput(false);
 }
 
 // A desktop program is not opened through a link, and receives none while running.

@@ -86,3 +86,16 @@ TEST(VeskoCommandLine, HeadlessRunBootsPlaysItsSeedAndQuitsInOrder) {
   EXPECT_NE(lines.find(" turns, "), std::string::npos) << first.output;
   EXPECT_EQ(lines, MatchLines(second.output));
 }
+
+// The flag mutes the engine log's console from the root's creation on; the
+// match's turn lines are the program's own output and stay.
+TEST(VeskoCommandLine, MutedEngineLogKeepsTheTurnLines) {
+  const fs::path data = Testing::NewTempSubdir("vesko-muted");
+  const Testing::ChildResult r = Testing::RunChild(
+      "run_vesko_args", {"--headless", "-muteEngineLog", "-seed", "3", "-persistentPathOverride", data.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(MatchLines(r.output).find(" turns, "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("persistent data at "), std::string::npos) << r.output;  // before the root
+  EXPECT_EQ(r.output.find("App identifier: "), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("[VQA: MAIN MENU REACHED]"), std::string::npos) << r.output;
+}
