@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/AppController.h"
@@ -34,6 +36,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actions/ActionTypes.h"
 #include "game/simulation/Simulation.h"
+#include "game/state/LoadGameData.h"
+#include "game/state/StateJson.h"
 #include "game/state/StateTypes.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
@@ -96,6 +100,35 @@ bool HasDisplay() {
   const char* w = std::getenv("WAYLAND_DISPLAY");
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   return (x && *x) || (w && *w) || (driver && std::string(driver) == "offscreen");
+}
+
+// "--load <name>": the saved match <data>/SaveGames/<name>.vz2 goes to the
+// root's loader. A name that leaves the folder, a missing file or one that
+// does not read is an error on the log; the program goes on to its menu.
+void LoadSavedMatch(const std::string& dataPath, const std::string& name) {
+  using QztLogger::M;
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name == "." || name == "..") {
+    M::LogError("Vesko", "--load takes the name of a saved match, not a path: '" + name + "'");
+    return;
+  }
+  const std::string path = dataPath + "/SaveGames/" + name + ".vz2";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    M::LogError("Vesko", "--load " + name + ": there is no saved match " + path);
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  Vesko::Data::LoadGameData save;
+  std::string error;
+  if (!Vesko::Data::TryReadState(text.str(), save, &error, "Vesko") || !save.GameData) {
+    M::LogError("Vesko", "--load " + name + ": " + path + " is not a saved match (" +
+                             (error.empty() ? "it holds no game" : error) + "); it is left as it is");
+    return;
+  }
+  M::Log("Vesko", "loading the saved match " + path);
+  Vesko::AppController::Instance()->LoadGame(save.GameData, save.LocalGameData, save.Options);
 }
 
 }  // namespace
@@ -201,9 +234,7 @@ int main(int argc, char** argv) {
   // the scene object lives until the frame loop tears the scenes down.
   Engine::SceneObject::Create("AppController")->AddComponent<Vesko::AppController>();
   std::string loadName;
-  if (Engine::Application::TryGetArgument("--load", loadName)) {
-    M::LogWarning("Vesko", "--load " + loadName + ": this build has no game controller to load a saved match with");
-  }
+  if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
 
   std::string screenshotDir;
   if (Engine::Application::TryGetArgument("-screenshotDir", screenshotDir)) Vesko::App::BootScreenshots::Start(screenshotDir);

@@ -99,3 +99,42 @@ TEST(VeskoCommandLine, MutedEngineLogKeepsTheTurnLines) {
   EXPECT_EQ(r.output.find("App identifier: "), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("[VQA: MAIN MENU REACHED]"), std::string::npos) << r.output;
 }
+
+// args: the save folder. Writes one finished match there as "<seed>.vz2".
+VESKO_TEST_CHILD(run_vesko_sim_save) {
+  execl(VESKO_SIM_EXECUTABLE, "vesko-sim", "--matches", "1", "--seed", "4", "--save-dir", args.at(0).c_str(), nullptr);
+  return 127;
+}
+
+// --load reads <data>/SaveGames/<name>.vz2 and hands it to the root's
+// loader; anything else is a clear error, the file is left as it was and
+// the program goes on to its menu.
+TEST(VeskoCommandLine, LoadReadsASavedMatchByNameOnly) {
+  const fs::path data = Testing::NewTempSubdir("vesko-load");
+  fs::create_directories(data / "SaveGames");
+  const Testing::ChildResult sim = Testing::RunChild("run_vesko_sim_save", {(data / "SaveGames").string()});
+  ASSERT_EQ(sim.exitCode, 0) << sim.output;
+  ASSERT_TRUE(fs::exists(data / "SaveGames" / "4.vz2")) << sim.output;
+  std::ofstream(data / "SaveGames" / "broken.vz2") << "{ not a match";
+  struct Case {
+    const char* name;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"4", "loading the saved match "},
+      {"missing", "there is no saved match "},
+      {"broken", "is not a saved match"},
+      {"../SaveGames/4", "not a path"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Testing::ChildResult r = Testing::RunChild(
+        "run_vesko_args", {"--headless", "--load", c.name, "-persistentPathOverride", data.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[VQA: MAIN MENU REACHED]"), std::string::npos) << r.output;
+  }
+  std::ifstream broken(data / "SaveGames" / "broken.vz2");
+  std::string left((std::istreambuf_iterator<char>(broken)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(left, "{ not a match");
+}
