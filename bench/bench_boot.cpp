@@ -13,6 +13,7 @@
 
 #include "PlaceholderMainMenu.h"
 #include "app/AppController.h"
+#include "app/AppRoot.h"
 #include "core/storage/FilePersistentStorage.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/SaveData.h"
@@ -44,7 +45,7 @@ int BootToMainMenu() {
   Engine::GraphicsSettings graphics;
   graphics.backend = Engine::RendererBackend::Null;
   Engine::Graphics::Initialize(graphics);
-  Engine::SceneObject::Create("AppController")->AddComponent<Vesko::AppController>();
+  Vesko::AppRoot::Create();
   int frames = 0;
   while (!Vesko::App::PlaceholderMainMenu::BootQueueFinished() && frames < 600) {
     Engine::FrameLoop::Step(1.0f / 60.0f);

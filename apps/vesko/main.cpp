@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/AppController.h"
+#include "app/AppRoot.h"
 #include "app/services/AvatarPictures.h"
 #include "BootScreenshots.h"
 #include "PlaceholderMainMenu.h"
@@ -232,7 +233,7 @@ int main(int argc, char** argv) {
   Engine::UI::FontRegistry::LoadContentFonts();
   // The application root builds every service in order as it is created;
   // the scene object lives until the frame loop tears the scenes down.
-  Engine::SceneObject::Create("AppController")->AddComponent<Vesko::AppController>();
+  Vesko::AppRoot::Create();
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
 

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
 #include "game/state/LoadGameOptions.h"
@@ -73,6 +74,10 @@ void AppController::SetCrossPlayConfigUrlForTests(std::string url) { s_CrossPlay
 const Host::IVanityRules* AppController::VanityRules() const { return m_VanityController.get(); }
 
 void AppController::Awake() {
+  if (Engine::Transform* child = transform()->Find(kInputSystemEventSystemName))
+    m_InputSystemEventSystem = child->sceneObject();
+  if (Engine::Transform* child = transform()->Find(kOldInputManagerEventSystemName))
+    m_OldInputManagerEventSystem = child->sceneObject();
   m_Services = s_ServicesFactory ? s_ServicesFactory() : nullptr;
   if (!m_Services) m_Services = std::make_unique<DefaultAppServices>();
   // What the constructor builds in the design: nothing of it reads another service.
@@ -257,8 +262,8 @@ void AppController::SwitchInputSystem(EInputSystem inputSystem) {
   if (!m_Services) return;
   const bool actionMaps = inputSystem == EInputSystem::InputSystem;
   m_Services->SetInputManagerActive(actionMaps);
-  m_Services->SetInputSystemEventSystemActive(actionMaps);
-  m_Services->SetOldInputEventSystemActive(!actionMaps);
+  if (m_InputSystemEventSystem) m_InputSystemEventSystem->SetActive(actionMaps);
+  if (m_OldInputManagerEventSystem) m_OldInputManagerEventSystem->SetActive(!actionMaps);
 }
 
 void AppController::EnableVeskoInputManager(bool enable) {

@@ -18,6 +18,9 @@
 #include "game/state/EGameMode.h"
 #include "game/state/EGameType.h"
 
+namespace Engine {
+class SceneObject;
+}
 namespace Vesko::DataStore {
 class VeskoDataStore;
 }
@@ -51,6 +54,9 @@ public:
   static constexpr const char* kLogChannel = "AppController";
   static constexpr bool CROSSPLAY_ENABLED_BY_DEFAULT = true;
   static constexpr const char* kDeepLinkScheme = "qzt-vesko2://";
+  // The root's children that hold the two UI event systems (see AppRoot).
+  static constexpr const char* kInputSystemEventSystemName = "InputSystemEventSystem";
+  static constexpr const char* kOldInputManagerEventSystemName = "OldInputManagerEventSystem";
 
   AppController();
   ~AppController() override;
@@ -83,6 +89,11 @@ public:
   // Whether the cross-play configuration allows cross-play; true when it
   // could not be fetched.
   bool m_IsCrossPlayAllowed = true;
+  // The UI event system for the action-map input and the one for the
+  // engine's legacy input: the root's children of those names, found when
+  // the controller is created; null without them.
+  Engine::SceneObject* m_InputSystemEventSystem = nullptr;
+  Engine::SceneObject* m_OldInputManagerEventSystem = nullptr;
   // Linux builds take the mobile edition's behaviour.
   DataStore::EPlatformType PlatformType = DataStore::EPlatformType::Mobile;
 

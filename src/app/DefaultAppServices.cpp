@@ -160,9 +160,8 @@ void DefaultAppServices::InitMenuManager() {
   if (!UI::MenuSystem::MenuManager::Instance()) _Missing("menu manager");
 }
 void DefaultAppServices::InitFrontendController() { _Missing("front-end controller"); }
+// The action-map input manager is no scene object in this build: nothing to switch.
 void DefaultAppServices::SetInputManagerActive(bool /*active*/) {}
-void DefaultAppServices::SetInputSystemEventSystemActive(bool /*active*/) {}
-void DefaultAppServices::SetOldInputEventSystemActive(bool /*active*/) {}
 
 void DefaultAppServices::InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
   vanity.SetDataStore(std::move(dataStore));

@@ -51,8 +51,6 @@ public:
   void InitMenuManager() override;
   void InitFrontendController() override;
   void SetInputManagerActive(bool active) override;
-  void SetInputSystemEventSystemActive(bool active) override;
-  void SetOldInputEventSystemActive(bool active) override;
   void InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) override;
   void InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) override;
   void InitAchievements(std::shared_ptr<DataStore::VeskoDataStore> dataStore) override;

@@ -93,8 +93,6 @@ public:
   virtual void InitMenuManager() = 0;                                                        // 16
   virtual void InitFrontendController() = 0;
   virtual void SetInputManagerActive(bool active) = 0;                                       // 17
-  virtual void SetInputSystemEventSystemActive(bool active) = 0;
-  virtual void SetOldInputEventSystemActive(bool active) = 0;
   virtual void InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) = 0;  // 18
   virtual void InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) = 0;
   virtual void InitAchievements(std::shared_ptr<DataStore::VeskoDataStore> dataStore) = 0;  // 19

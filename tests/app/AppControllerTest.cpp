@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppController.h"
+#include "app/AppRoot.h"
 #include "app/BuildMetadata.h"
 #include "app/IAppServices.h"
 #include "app/IInviteControllers.h"
@@ -205,10 +206,6 @@ public:
   void InitMenuManager() override { Call("MenuManager.Init"); }
   void InitFrontendController() override { Call("FrontendController.Init"); }
   void SetInputManagerActive(bool a) override { Call(std::string("InputManager ") + (a ? "on" : "off")); }
-  void SetInputSystemEventSystemActive(bool a) override {
-    Call(std::string("InputSystemEvents ") + (a ? "on" : "off"));
-  }
-  void SetOldInputEventSystemActive(bool a) override { Call(std::string("OldInputEvents ") + (a ? "on" : "off")); }
   void InitVanity(Vesko::VanityController&, std::shared_ptr<Vesko::DataStore::VeskoDataStore>) override {
     Call("Vanity.DataStore");
   }
@@ -302,7 +299,7 @@ protected:
       m_Services = services.get();
       return services;
     });
-    return *Engine::SceneObject::Create("App")->AddComponent<AppController>();
+    return *Vesko::AppRoot::Create();
   }
 
   Calls m_Calls;
@@ -333,7 +330,7 @@ TEST_F(AppControllerTest, CreationBuildsEveryServiceInOrder) {
       "VeskoAnalytics.Init 2", "ConsentGiven",                        // 14
       "CreateAppTaskController",                                      // 15
       "MenuManager.Init", "FrontendController.Init",                  // 16
-      "InputManager off", "InputSystemEvents off", "OldInputEvents on",  // 17
+      "InputManager off",                                             // 17
       "Vanity.DataStore", "CaseFiles.Init",                           // 18
       "Achievements.Init",                                            // 19
       "Instantiate Orbix/OrbixInitialiser orbix_ui global",
@@ -502,9 +499,20 @@ TEST_F(AppControllerTest, MatchEntryPointsHandOnInOrder) {
   app.SaveDiagnosticsFiles();
   EXPECT_EQ(Joined(m_Calls), "SaveDiagnosticsFiles");
 
+  // The legacy input's event system is the one on after creation; the
+  // action-map one with its input manager replaces it, and back.
+  ASSERT_NE(app.m_InputSystemEventSystem, nullptr);
+  ASSERT_NE(app.m_OldInputManagerEventSystem, nullptr);
+  EXPECT_FALSE(app.m_InputSystemEventSystem->activeSelf());
+  EXPECT_TRUE(app.m_OldInputManagerEventSystem->activeSelf());
   m_Calls.clear();
   app.SwitchInputSystem(AppController::EInputSystem::InputSystem);
-  EXPECT_EQ(Joined(m_Calls), "InputManager on | InputSystemEvents on | OldInputEvents off");
+  EXPECT_EQ(Joined(m_Calls), "InputManager on");
+  EXPECT_TRUE(app.m_InputSystemEventSystem->activeSelf());
+  EXPECT_FALSE(app.m_OldInputManagerEventSystem->activeSelf());
+  app.SwitchInputSystem(AppController::EInputSystem::OldInputManager);
+  EXPECT_FALSE(app.m_InputSystemEventSystem->activeSelf());
+  EXPECT_TRUE(app.m_OldInputManagerEventSystem->activeSelf());
 }
 
 // Loading is local exactly for the offline game types.
