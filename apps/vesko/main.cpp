@@ -1,13 +1,17 @@
-// The game executable. It reads its options, registers the saved-data types,
-// and, with no display, plays one seeded match between four computer seats
-// through the real match logic with a line for every action; then it opens
-// the player's store, creates the application root (which builds every
-// service in order), runs the frame loop for a few frames and quits in order.
+// The game executable. It reads its options and registers the saved-data
+// types. With a display it opens the game window; with none (or
+// --headless) it plays one seeded match between four computer seats through
+// the real match logic, a line for every action, and draws with the null
+// renderer. Then it opens the player's store, creates the application root
+// (which builds every service in order and queues the boot), shows the
+// placeholder main menu once the boot queue has run, and loops until a quit:
+// the menu's Quit, the window closed, SIGINT or SIGTERM; headless, once the
+// menu is up.
 //
 // Exit codes: 0 done; 1 the headless match failed, or the boot did not reach
-// the main menu; 2 the command line was not
-// understood (the usage is on stderr); 3 the player's store could not be
-// written at the end (the file there is left as it was, and the log says why).
+// the main menu; 2 the command line was not understood (the usage is on
+// stderr); 3 the player's store could not be written at the end (the file
+// there is left as it was, and the log says why).
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +54,7 @@ constexpr int kExitUsage = 2;
 // Headless, every boot step ends without input; a boot still going after
 // this many frames is stuck.
 constexpr int kMaxHeadlessBootFrames = 600;
+constexpr int kWindowFrameRate = 60;
 constexpr int kExitStoreNotWritten = 3;
 
 struct Option {
@@ -238,7 +243,10 @@ int main(int argc, char** argv) {
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
 
   std::string screenshotDir;
-  if (Engine::Application::TryGetArgument("-screenshotDir", screenshotDir)) Vesko::App::BootScreenshots::Start(screenshotDir);
+  if (Engine::Application::TryGetArgument("-screenshotDir", screenshotDir))
+    Vesko::App::BootScreenshots::Start(screenshotDir);
+  // A window's frames are paced; a headless boot goes as fast as it can.
+  if (!headless) Engine::FrameLoop::SetTargetFrameRate(kWindowFrameRate);
   const bool quitAfterMenu = headless || Engine::Application::HasFlag("-quitAfterMainMenu");
 
   int frames = 0;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -114,4 +117,47 @@ TEST(VeskoBootScreens, TheSplashMarkerComesBeforeTheMainMenuMarker) {
   ASSERT_NE(menu, std::string::npos) << out;
   if (splash == std::string::npos) GTEST_SKIP() << "this build's boot queue shows no splash screen";
   EXPECT_LT(splash, menu);
+}
+
+// args: the data folder, the log file. Starts the game in a window (SDL's
+// offscreen driver), waits for its main menu, sends SIGTERM, and exits with
+// the game's exit code (or 100 + the signal that killed it, 99 on a timeout).
+VESKO_TEST_CHILD(vesko_then_sigterm) {
+  const std::string log = args.at(1);
+  const pid_t game = fork();
+  if (game == 0) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(98);
+    execl(VESKO_EXECUTABLE, "vesko", "-persistentPathOverride", args.at(0).c_str(), nullptr);
+    _exit(127);
+  }
+  bool reached = false;
+  for (int i = 0; i < 400 && !reached; ++i) {
+    usleep(50 * 1000);
+    std::ifstream in(log);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    reached = text.find(kMenuMarker) != std::string::npos;
+  }
+  kill(game, reached ? SIGTERM : SIGKILL);
+  int status = 0;
+  waitpid(game, &status, 0);
+  std::ifstream in(log);
+  std::cout << in.rdbuf();
+  if (!reached) return 99;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST(VeskoBootScreens, SigtermAtTheMainMenuQuitsInOrderAndSavesTheStore) {
+  const fs::path dir = Testing::NewTempSubdir("vesko-sigterm");
+  const Testing::ChildResult r =
+      Testing::RunChild("vesko_then_sigterm", {(dir / "data").string(), (dir / "game.log").string()});
+  ASSERT_NE(r.exitCode, 99) << "the main menu never showed\n" << r.output;
+  if (r.output.find("no OpenGL window could be opened") != std::string::npos)
+    GTEST_SKIP() << "no OpenGL window with SDL's offscreen driver here";
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("SIGTERM received; quitting in order"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("quit with code 0"), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::exists(dir / "data" / "SaveData.vz2"));
 }
