@@ -1,19 +1,31 @@
-// The game executable. It grows with the application shell: today it brings
-// up the core services the way the desktop build does and, with no display,
-// plays one seeded match between four computer seats through the real match
-// logic with a line for every action, then runs the frame loop for a few
-// frames and quits in order.
+// The game executable. It reads its options and registers the saved-data
+// types. With a display it opens the game window; with none (or
+// --headless) it plays one seeded match between four computer seats through
+// the real match logic, a line for every action, and draws with the null
+// renderer. Then it opens the player's store, creates the application root
+// (which builds every service in order and queues the boot), shows the
+// placeholder main menu once the boot queue has run, and loops until a quit:
+// the menu's Quit, the window closed, SIGINT or SIGTERM; headless, once the
+// menu is up.
 //
-// Exit codes: 0 done; 1 the headless match failed; 3 the player's store could
-// not be written at the end (the file there is left as it was, and the log
-// says why).
+// Exit codes: 0 done; 1 the headless match failed, or the boot did not reach
+// the main menu; 2 the command line was not understood (the usage is on
+// stderr); 3 the player's store could not be written at the end (the file
+// there is left as it was, and the log says why).
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "app/AppController.h"
+#include "app/AppRoot.h"
 #include "app/services/AvatarPictures.h"
+#include "BootScreenshots.h"
+#include "PlaceholderMainMenu.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
 #include "core/storage/FilePersistentStorage.h"
@@ -22,19 +34,107 @@
 #include "core/storage/serializers/JsonSerializer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/ui/text/FontRegistry.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actions/ActionTypes.h"
 #include "game/simulation/Simulation.h"
+#include "game/state/LoadGameData.h"
+#include "game/state/StateJson.h"
+#include "game/state/StateTypes.h"
+#include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
 
 namespace {
 
+constexpr int kExitBootFailed = 1;
+constexpr int kExitUsage = 2;
+// Headless, every boot step ends without input; a boot still going after
+// this many frames is stuck.
+constexpr int kMaxHeadlessBootFrames = 600;
+constexpr int kWindowFrameRate = 60;
 constexpr int kExitStoreNotWritten = 3;
 
+struct Option {
+  const char* name;
+  const char* value;  // the value's name, or null for a flag alone
+  const char* help;
+};
+
+constexpr Option kOptions[] = {
+    {"--help", nullptr, "print these options and exit"},
+    {"--version", nullptr, "print the version and exit"},
+    {"--headless", nullptr, "run without a window even when a display is there"},
+    {"-seed", "<n>", "the headless match's seed (default 1); a seed plays the same match every run"},
+    {"--load", "<name>", "load the saved match <name> (development)"},
+    {"-persistentPathOverride", "<dir>", "keep the player's data in <dir>"},
+    {"-resetPlayerPrefs", nullptr, "empty the player's stored data at start-up"},
+    {"-muteEngineLog", nullptr, "write no log lines to the console"},
+    {"-screenshotDir", "<dir>", "write a picture of the window per boot phase into <dir> (development)"},
+    {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
+};
+
+std::string Usage() {
+  std::string text = "usage: vesko [options]\n\noptions:\n";
+  for (const Option& o : kOptions) {
+    std::string left = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+    left.resize(std::max<std::size_t>(left.size() + 2, 32), ' ');
+    text += "  " + left + o.help + "\n";
+  }
+  return text;
+}
+
+// Empty when every argument is an option with its value; else the first that
+// is not. A value option given last, without its value, is ignored.
+std::string FirstUnknownArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const Option* found = nullptr;
+    for (const Option& o : kOptions)
+      if (arg == o.name) found = &o;
+    if (!found) return arg;
+    if (found->value) ++i;
+  }
+  return {};
+}
+
+// A display server, or SDL's offscreen driver, which draws without one.
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return (x && *x) || (w && *w) || (driver && std::string(driver) == "offscreen");
+}
+
+// "--load <name>": the saved match <data>/SaveGames/<name>.vz2 goes to the
+// root's loader. A name that leaves the folder, a missing file or one that
+// does not read is an error on the log; the program goes on to its menu.
+void LoadSavedMatch(const std::string& dataPath, const std::string& name) {
+  using QztLogger::M;
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name == "." || name == "..") {
+    M::LogError("Vesko", "--load takes the name of a saved match, not a path: '" + name + "'");
+    return;
+  }
+  const std::string path = dataPath + "/SaveGames/" + name + ".vz2";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    M::LogError("Vesko", "--load " + name + ": there is no saved match " + path);
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  Vesko::Data::LoadGameData save;
+  std::string error;
+  if (!Vesko::Data::TryReadState(text.str(), save, &error, "Vesko") || !save.GameData) {
+    M::LogError("Vesko", "--load " + name + ": " + path + " is not a saved match (" +
+                             (error.empty() ? "it holds no game" : error) + "); it is left as it is");
+    return;
+  }
+  M::Log("Vesko", "loading the saved match " + path);
+  Vesko::AppController::Instance()->LoadGame(save.GameData, save.LocalGameData, save.Options);
 }
 
 }  // namespace
@@ -42,7 +142,23 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   using QztLogger::M;
   Engine::Application::SetCommandLine(argc, argv);
+  if (Engine::Application::HasFlag("--help")) {
+    std::fputs(Usage().c_str(), stdout);
+    return 0;
+  }
+  if (Engine::Application::HasFlag("--version")) {
+    std::printf("%s %s\n", Engine::Application::ProductName().c_str(), Engine::Application::Version().c_str());
+    return 0;
+  }
+  if (const std::string unknown = FirstUnknownArgument(argc, argv); !unknown.empty()) {
+    std::fprintf(stderr, "vesko: unknown option '%s'\n\n%s", unknown.c_str(), Usage().c_str());
+    return kExitUsage;
+  }
   M::Init();
+  // Before any save or message is read.
+  Vesko::Data::RegisterStateTypes();
+  Vesko::RegisterAvatarTypes();
+  Vesko::Action::RegisterActionTypes();
   // Pictures that arrive with a peer's avatar are fetched as it is read.
   Vesko::AvatarPictures::Install();
 
@@ -54,8 +170,23 @@ int main(int argc, char** argv) {
   const std::string dataPath = Qzt::FileSystem::Application::persistentDataPath();
   M::Log("Vesko", "persistent data at " + dataPath);
 
-  const bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
-  M::Log("Vesko", headless ? "no display: headless run" : "display found; the window arrives with the renderer");
+  bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
+  if (!headless) {
+    Engine::GraphicsSettings graphics;
+    graphics.window.title = Engine::Application::ProductName();
+    Engine::Graphics::Initialize(graphics);
+    if (Engine::Graphics::backend() == Engine::RendererBackend::Null) {
+      M::LogWarning("Vesko", "display found but no OpenGL window could be opened (the reason is above): headless run");
+      headless = true;
+    } else {
+      M::Log("Vesko", "display found: the game window is open");
+    }
+  } else {
+    Engine::GraphicsSettings graphics;
+    graphics.backend = Engine::RendererBackend::Null;
+    Engine::Graphics::Initialize(graphics);
+    M::Log("Vesko", "no display: headless run on the null renderer");
+  }
 
   Vesko::Utils::SeededRandom rng(0);
   std::string draws;
@@ -104,9 +235,35 @@ int main(int argc, char** argv) {
   Qzt::Storage::PersistentStorage::Init(storage);
   if (Engine::Application::HasFlag("-resetPlayerPrefs")) Qzt::Storage::PersistentStorage::DeleteAll();
 
+  Engine::UI::FontRegistry::LoadContentFonts();
+  // The application root builds every service in order as it is created;
+  // the scene object lives until the frame loop tears the scenes down.
+  Vesko::AppRoot::Create();
+  std::string loadName;
+  if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
+
+  std::string screenshotDir;
+  if (Engine::Application::TryGetArgument("-screenshotDir", screenshotDir))
+    Vesko::App::BootScreenshots::Start(screenshotDir);
+  // A window's frames are paced; a headless boot goes as fast as it can.
+  if (!headless) Engine::FrameLoop::SetTargetFrameRate(kWindowFrameRate);
+  const bool quitAfterMenu = headless || Engine::Application::HasFlag("-quitAfterMainMenu");
+
   int frames = 0;
-  Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&frames] {
-    if (++frames == 3) Engine::Application::Quit(0);
+  int menuFrame = -1;
+  Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&] {
+    ++frames;
+    if (menuFrame < 0 && Vesko::App::PlaceholderMainMenu::BootQueueFinished()) {
+      Vesko::App::PlaceholderMainMenu::Show();
+      menuFrame = frames;
+    }
+    if (menuFrame < 0 && headless && frames >= kMaxHeadlessBootFrames) {
+      M::LogError("Vesko", "the boot did not reach the main menu in " + std::to_string(frames) + " frames");
+      Engine::Application::Quit(kExitBootFailed);
+    }
+    // Room for the menu's pictures, then an orderly quit.
+    if (quitAfterMenu && menuFrame >= 0 && frames - menuFrame > Vesko::App::BootScreenshots::kFramesAfterMarker + 1)
+      Engine::Application::Quit(0);
   });
   const int code = Engine::FrameLoop::Run();
   M::Log("Vesko", "frame loop ran " + std::to_string(frames) + " frames; quit with code " + std::to_string(code));

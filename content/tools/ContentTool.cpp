@@ -16,6 +16,7 @@
 #include "content/tools/BoardValidator.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentAssets.h"
+#include "content/tools/ContentTemplates.h"
 #include "content/tools/ContentSet.h"
 #include "content/tools/ContentValidator.h"
 #include "content/tools/ContentVocabulary.h"
@@ -291,6 +292,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentAssets::AddSounds(content, bundles, diag);
   phases << ", sounds " << lap() << " s";
   ContentAssets::AddFonts(options.fonts, bundles, diag);
+  ContentTemplates::Add(bundles);
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);
   std::string error;

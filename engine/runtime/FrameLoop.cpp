@@ -1,6 +1,7 @@
 #include "engine/runtime/FrameLoop.h"
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/async/RoutineScheduler.h"
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/ExecutionOrder.h"
@@ -58,7 +60,7 @@ void RunHooks(FrameHook kind) {
     auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
     if (it == hooks.end()) continue;
     std::function<void()> fn = it->fn;  // the hook may remove itself
-    fn();
+    CallGuarded("a frame hook", "", fn);
   }
 }
 
@@ -79,6 +81,44 @@ void RunFixedSteps() {
   // is still to come.
   if (s.fixedAccumulator >= step) s.fixedAccumulator = std::fmod(s.fixedAccumulator, step);
   s.fixedStepsLastFrame = steps;
+}
+
+// Set from the signal handler; the loop turns it into an orderly quit at the
+// end of the frame, where it is safe to run the quit sequence.
+volatile std::sig_atomic_t s_QuitSignal = 0;
+
+extern "C" void OnQuitSignal(int signal) { s_QuitSignal = signal; }
+
+// SIGINT and SIGTERM ask for the orderly quit while Run is looping; the
+// handlers that were there before come back when it returns.
+class QuitSignals {
+public:
+  QuitSignals() {
+    s_QuitSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &m_OldInt);
+    sigaction(SIGTERM, &action, &m_OldTerm);
+  }
+  ~QuitSignals() {
+    sigaction(SIGINT, &m_OldInt, nullptr);
+    sigaction(SIGTERM, &m_OldTerm, nullptr);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+  struct sigaction m_OldInt {};
+  struct sigaction m_OldTerm {};
+};
+
+void TakeQuitSignal() {
+  const int signal = s_QuitSignal;
+  if (signal == 0) return;
+  s_QuitSignal = 0;
+  Log::Info(std::string("FrameLoop: ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") + " received; quitting in order");
+  Application::Quit(0);
 }
 
 struct FrameScope {
@@ -131,10 +171,12 @@ void FrameLoop::Step(float unscaledDelta) {
   Lifecycle::ProcessDeferredDestroys();
   Lifecycle::FreeDestroyed();
   RunHooks(FrameHook::EndFrame);
+  TakeQuitSignal();
 }
 
 int FrameLoop::Run() {
   using Clock = std::chrono::steady_clock;
+  QuitSignals signals;
   Clock::time_point last = Clock::now();
   bool first = true;
   while (!Application::IsQuitting()) {

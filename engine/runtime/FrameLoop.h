@@ -42,9 +42,12 @@ public:
   // clock, realtime advances by the same delta. Not re-entrant: a Step from
   // inside a frame is refused.
   static void Step(float unscaledDelta);
-  // Frames on the monotonic clock until a quit is asked for; then
-  // OnApplicationQuit on every component, Application::RunQuitSequence,
-  // and every scene torn down. Returns the exit code.
+  // Frames on the monotonic clock until a quit is asked for (Application::
+  // Quit, a window close, or SIGINT/SIGTERM while it runs, taken at the end
+  // of the frame); then OnApplicationQuit on every component,
+  // Application::RunQuitSequence, and every scene torn down. Returns the
+  // exit code. A hook or component callback that throws is logged and the
+  // frame goes on.
   static int Run();
 
   // Frames per second Run aims at; 0 or less: as fast as the frames go

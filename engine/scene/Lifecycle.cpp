@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Component.h"
@@ -311,33 +312,33 @@ void Lifecycle::RunPendingStarts() {
       Component* c = ResolveComponent(e.handle);
       if (c == nullptr || c->m_Started || !c->m_Active) continue;
       c->m_Started = true;
-      c->Start();
+      CallGuarded(c->className(), ".Start", [c] { c->Start(); });
     }
   }
 }
 
 void Lifecycle::RunFixedUpdate() {
   ForEachUpdating([](Component* c) {
-    if (c->m_Started && c->m_Active) c->FixedUpdate();
+    if (c->m_Started && c->m_Active) CallGuarded(c->className(), ".FixedUpdate", [c] { c->FixedUpdate(); });
   });
 }
 
 void Lifecycle::RunUpdate() {
   ForEachUpdating([](Component* c) {
-    if (c->m_Started && c->m_Active) c->Update();
+    if (c->m_Started && c->m_Active) CallGuarded(c->className(), ".Update", [c] { c->Update(); });
   });
 }
 
 void Lifecycle::RunLateUpdate() {
   ForEachUpdating([](Component* c) {
-    if (c->m_Started && c->m_Active) c->LateUpdate();
+    if (c->m_Started && c->m_Active) CallGuarded(c->className(), ".LateUpdate", [c] { c->LateUpdate(); });
   });
 }
 
 void Lifecycle::BroadcastApplicationQuit() {
   // Disabled components hear it too: it is their last chance to save.
   ForEachUpdating([](Component* c) {
-    if (!c->m_Destroying) c->OnApplicationQuit();
+    if (!c->m_Destroying) CallGuarded(c->className(), ".OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   });
 }
 

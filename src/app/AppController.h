@@ -1,15 +1,26 @@
 #pragma once
-// The root of the application: it builds the long-lived services at
-// start-up and serves as their locator. This is the seam the application
-// shell fills (start-up order, ticking, boot); here it holds the services
-// the match code reads. Headless tools and tests run without one, so
-// Instance() is null unless a controller has been installed.
+// The root of the application and its only service locator. As a scene
+// component it builds every long-lived service in one fixed order when it is
+// created (Awake), fetches the cross-play configuration when it starts, and
+// ticks the services each frame. The work goes through IAppServices, which
+// tests replace with fakes.
+//
+// Headless tools and most tests run without one: Instance() is null unless a
+// controller has been created or installed. A controller built by hand (not
+// through a scene object) is a plain holder of the fields the match code reads.
 
 #include <memory>
+#include <string>
 
+#include "engine/scene/Component.h"
 #include "game/content/EPlatformType.h"
 #include "game/host/EAppType.h"
+#include "game/state/EGameMode.h"
+#include "game/state/EGameType.h"
 
+namespace Engine {
+class SceneObject;
+}
 namespace Vesko::DataStore {
 class VeskoDataStore;
 }
@@ -20,21 +31,35 @@ namespace Vesko::Data {
 class GameData;
 class LoadGameOptions;
 }  // namespace Vesko::Data
+namespace Vesko::Diagnostics {
+class IDebugSystem;
+}
 
 namespace Vesko {
 
 class AppTaskController;
 class CaseFiles;
+class IAppServices;
+class IDeepLinkController;
+class IGameInviteController;
 class LocalGameData;
 class VanityController;
 class VeskoMultiplayer;
 
-class AppController {
+class AppController : public Engine::Component {
 public:
   using EAppType = Host::EAppType;
+  enum class EInputSystem { InputSystem = 0, OldInputManager = 1 };
+
+  static constexpr const char* kLogChannel = "AppController";
+  static constexpr bool CROSSPLAY_ENABLED_BY_DEFAULT = true;
+  static constexpr const char* kDeepLinkScheme = "qzt-vesko2://";
+  // The root's children that hold the two UI event systems (see AppRoot).
+  static constexpr const char* kInputSystemEventSystemName = "InputSystemEventSystem";
+  static constexpr const char* kOldInputManagerEventSystemName = "OldInputManagerEventSystem";
 
   AppController();
-  virtual ~AppController();
+  ~AppController() override;
   AppController(const AppController&) = delete;
   AppController& operator=(const AppController&) = delete;
 
@@ -44,25 +69,82 @@ public:
   // goes; the instance is not owned.
   static void SetInstance(AppController* controller);
 
+  // What the next controller created through a scene object builds its
+  // services with; null: DefaultAppServices. Tests install fakes here.
+  using ServicesFactory = std::function<std::unique_ptr<IAppServices>()>;
+  static void SetServicesFactory(ServicesFactory factory);
+
+  // The cross-play configuration's address, from the build setting
+  // VESKO_CROSSPLAY_CONFIG_URL; empty: no fetch, cross-play stays allowed.
+  static std::string CrossPlayConfigUrl();
+  static void SetCrossPlayConfigUrlForTests(std::string url);
+
   std::shared_ptr<DataStore::VeskoDataStore> m_DataStore;
   std::shared_ptr<VeskoMultiplayer> m_Multiplayer;
   std::shared_ptr<VanityController> m_VanityController;
   std::shared_ptr<CaseFiles> m_CaseFiles;
-  // The application's task runner; null until the shell builds it.
+  // The application's task runner; null until the controller is created.
   std::shared_ptr<AppTaskController> m_AppTaskController;
   EAppType m_AppType = EAppType::MainBinary;
   // Whether the cross-play configuration allows cross-play; true when it
   // could not be fetched.
   bool m_IsCrossPlayAllowed = true;
+  // The UI event system for the action-map input and the one for the
+  // engine's legacy input: the root's children of those names, found when
+  // the controller is created; null without them.
+  Engine::SceneObject* m_InputSystemEventSystem = nullptr;
+  Engine::SceneObject* m_OldInputManagerEventSystem = nullptr;
   // Linux builds take the mobile edition's behaviour.
   DataStore::EPlatformType PlatformType = DataStore::EPlatformType::Mobile;
 
   // The cosmetics controller's rules; null while there is none.
   const Host::IVanityRules* VanityRules() const;
+  EAppType AppType() const { return m_AppType; }
+  bool IsCrossPlayAllowed() const { return m_IsCrossPlayAllowed; }
+  Diagnostics::IDebugSystem* DebugSystem() const { return m_DebugSystem; }
+  IGameInviteController* GameInviteController() const { return m_GameInviteController.get(); }
+  IDeepLinkController* DeepLinkController() const { return m_DeepLinkController.get(); }
+  // Null on a controller built by hand.
+  IAppServices* Services() const { return m_Services.get(); }
 
-  // Starts the loader on a saved match; the shell's game controller does the work.
+  // Stores the theme as "last_played_theme", saves storage at once, then
+  // creates the match.
+  void StartGame(Data::EGameType gameType, Data::EGameMode gameMode, const std::string& themeId, int numPlayers,
+                 const std::string& gameDifficulty);
+  // Starts the loader on a saved match through the game controller; local
+  // exactly when the game is not an online type.
   virtual void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                         std::shared_ptr<Data::LoadGameOptions> options);
+  void EndGame(bool isReconnect);
+  bool IsPlaying() const;
+  void BeginPollingInvites();
+  void PollDeepLinks(bool poll);
+  void SaveDiagnosticsFiles();
+  void OnFinishGDPRFlow(bool accepted);
+  void SwitchInputSystem(EInputSystem inputSystem);
+  void EnableVeskoInputManager(bool enable);
+  void DEBUG_ChangeAppType(EAppType newAppType) { m_AppType = newAppType; }
+  static void TestInviteReceipt(const std::string& code);
+  static void TestDeepLink(const std::string& deepLink);
+
+  // One frame's tick of the services, in order; the component's Update.
+  void Tick(float deltaTime);
+
+protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+private:
+  void _Create();
+  void _InitLocalization();
+  void _InitAnalytics();
+  Engine::Routine _StartRoutine();
+
+  std::unique_ptr<IAppServices> m_Services;
+  Diagnostics::IDebugSystem* m_DebugSystem = nullptr;
+  std::unique_ptr<IGameInviteController> m_GameInviteController;
+  std::unique_ptr<IDeepLinkController> m_DeepLinkController;
 };
 
 }  // namespace Vesko

@@ -12,4 +12,11 @@ void AppTaskController::Append(std::shared_ptr<IAppTask> task) {
   m_Queue.push_back(std::move(task));
 }
 
+void AppTaskController::Update() {
+  static bool s_Told = false;
+  if (s_Told || m_Queue.empty()) return;
+  s_Told = true;
+  QztLogger::M::LogWarning("AppTaskController", "Update: this build does not step app tasks; the queued ones wait");
+}
+
 }  // namespace Vesko

@@ -15,6 +15,8 @@ public:
   virtual ~AppTaskController() = default;
   // A null task is refused (logged); otherwise it queues behind every queued task.
   virtual void Append(std::shared_ptr<IAppTask> task);
+  // Once per frame: steps the queued tasks.
+  virtual void Update();
 
   const std::vector<std::shared_ptr<IAppTask>>& QueuedTasks() const { return m_Queue; }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <stdexcept>
+
 #include "../scene/SceneTestSupport.h"
 #include "engine/async/MainThread.h"
 #include "engine/core/Application.h"
@@ -204,6 +207,61 @@ TEST_F(FrameLoopTest, RunStopsOnQuitAndRunsTheQuitSequence) {
   EXPECT_EQ(code, 4);
   EXPECT_EQ(Time::frameCount(), 3);
   EXPECT_EQ(Joined(), "component quit application quit component destroyed");
+}
+
+// Every kind of frame callback throws once; the frame goes on past each,
+// the next frame runs whole, and each failure is one error line naming it.
+TEST_F(FrameLoopTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+  Testing::LogCapture log;
+  auto* r = SceneObject::Create("O")->AddComponent<Recorder>("c");
+  auto* after = SceneObject::Create("P")->AddComponent<Recorder>("d");
+  r->onStart = [](Recorder&) { throw std::runtime_error("start broke"); };
+  r->onUpdate = [](Recorder&) { throw std::runtime_error("update broke"); };
+  r->onLateUpdate = [](Recorder&) { throw 7; };
+  FrameLoop::AddHook(FrameHook::BeginFrame, [] { throw std::runtime_error("hook broke"); });
+  FrameLoop::AddHook(FrameHook::BeginFrame, [] { Trace().push_back("next hook"); });
+  MainThread::Post([] { throw std::runtime_error("posted broke"); });
+  Trace().clear();
+  Step(0.0f);
+  EXPECT_EQ(Joined(), "next hook c.Start d.Start c.Update d.Update c.LateUpdate d.LateUpdate");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "hook broke"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "posted broke"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, ".Start: start broke"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, ".Update: update broke"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, ".LateUpdate: unknown exception"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 5);
+
+  r->onUpdate = nullptr;
+  r->onLateUpdate = nullptr;
+  Trace().clear();
+  Step(0.0f);
+  EXPECT_EQ(Joined(), "next hook c.Update d.Update c.LateUpdate d.LateUpdate");
+}
+
+// SIGINT and SIGTERM while the loop runs end it in order at the end of the
+// frame they arrive in, with code 0, through the same quit sequence as
+// Application::Quit; the handler that was there before comes back.
+TEST_F(FrameLoopTest, QuitSignalsEndTheLoopInOrder) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    FrameLoop::ResetForTests();
+    Trace().clear();
+    SceneObject::Create("Q")->AddComponent<Recorder>("c")->recordUpdates = false;
+    FrameLoop::AddHook(FrameHook::BeginFrame, [signal] {
+      if (Time::frameCount() == 2) std::raise(signal);
+    });
+    FrameLoop::AddHook(FrameHook::EndFrame, [] { Trace().push_back("end of frame " + std::to_string(Time::frameCount())); });
+    const int listener = Application::AddQuitListener([] { Trace().push_back("application quit"); });
+    const int code = FrameLoop::Run();
+    Application::RemoveQuitListener(listener);
+    Application::ResetQuitForTests();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_EQ(Joined(), "c.Awake c.OnEnable c.Start end of frame 1 end of frame 2 c.Quit application quit c.OnDisable c.OnDestroy");
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "PlaceholderMainMenu.h"
+
+#include "app/AppController.h"
+#include "app/tasks/AppTaskController.h"
+#include "core/logging/M.h"
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasScaler.h"
+#include "engine/ui/core/GraphicRaycaster.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/StandaloneInputModule.h"
+#include "engine/ui/text/TextLabel.h"
+
+namespace Vesko::App {
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::UI;
+
+const Color kBackground(0.09f, 0.11f, 0.16f);
+const Color kTitle(0.93f, 0.86f, 0.64f);
+const Color kButton(0.55f, 0.16f, 0.16f);
+const Color kButtonText(1.0f, 1.0f, 1.0f);
+
+// A child of the given size at a position from the parent's centre.
+RectTransform* Element(const char* name, SceneObject* parent, Vector2 position, Vector2 size) {
+  auto* rect = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+TextLabel* Label(SceneObject* parent, const char* text, float size, const Color& colour) {
+  RectTransform* rect = Element("Label", parent, {0.0f, 0.0f}, {0.0f, 0.0f});
+  // Fills its parent.
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  auto* label = rect->sceneObject()->AddComponent<TextLabel>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetColor(colour);
+  label->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+  return label;
+}
+
+}  // namespace
+
+bool PlaceholderMainMenu::BootQueueFinished() {
+  AppController* app = AppController::Instance();
+  if (!app || !app->m_AppTaskController) return true;
+  for (const auto& task : app->m_AppTaskController->QueuedTasks())
+    if (!task->IsFinished()) return false;
+  return true;
+}
+
+PlaceholderMainMenu* PlaceholderMainMenu::Show() {
+  return SceneObject::Create("PlaceholderMainMenu")->AddComponent<PlaceholderMainMenu>();
+}
+
+void PlaceholderMainMenu::Awake() {
+  if (!Camera::main()) {
+    auto* camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->sceneObject()->SetTag("MainCamera");
+    camera->SetBackgroundColor(kBackground);
+  }
+  if (!EventSystem::current()) {
+    SceneObject* events = SceneObject::Create("EventSystem");
+    events->AddComponent<EventSystem>();
+    events->AddComponent<StandaloneInputModule>();
+  }
+
+  SceneObject* root = sceneObject();
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+  // Laid out for 1920 x 1080 and scaled with the window.
+  auto* scaler = root->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1920.0f, 1080.0f});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  root->AddComponent<GraphicRaycaster>();
+
+  RectTransform* backdrop = Element("Background", root, {0.0f, 0.0f}, {0.0f, 0.0f});
+  backdrop->SetAnchorMin({0.0f, 0.0f});
+  backdrop->SetAnchorMax({1.0f, 1.0f});
+  backdrop->sceneObject()->AddComponent<Image>()->SetColor(kBackground);
+
+  Label(Element("Title", root, {0.0f, 160.0f}, {1200.0f, 200.0f})->sceneObject(), "Vesko", 140.0f, kTitle);
+
+  RectTransform* quitRect = Element(kQuitButtonName, root, {0.0f, -140.0f}, {420.0f, 110.0f});
+  auto* face = quitRect->sceneObject()->AddComponent<Image>();
+  face->SetColor(kButton);
+  m_Quit = quitRect->sceneObject()->AddComponent<Button>();
+  Label(quitRect->sceneObject(), "Quit", 60.0f, kButtonText);
+  m_Quit->onClick().Add([] {
+    QztLogger::M::Log("Vesko", "Quit chosen on the main menu");
+    Application::Quit(0);
+  });
+
+  QztLogger::M::Log("VQA", "[VQA: MAIN MENU REACHED]");
+}
+
+}  // namespace Vesko::App

@@ -1,0 +1,232 @@
+#include "app/DefaultAppServices.h"
+
+#include <mutex>
+#include <set>
+
+#include "app/IInviteControllers.h"
+#include "app/Platform.h"
+#include "app/platforms/LinuxPlatform.h"
+#include "app/settings/SettingsController.h"
+#include "app/tasks/AppTaskController.h"
+#include "core/logging/M.h"
+#include "core/resources/AssetBundleResourceLoadHandler.h"
+#include "core/resources/ResourceSystem.h"
+#include "core/resources/ResourceSystemSettings.h"
+#include "core/storage/PersistentStorage.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/localization/Culture.h"
+#include "engine/localization/Localizer.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/scene/Transform.h"
+#include "game/actions/ReceiveValidator.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/state/GameData.h"
+#include "game/state/LoadGameOptions.h"
+#include "game/state/LocalGameData.h"
+#include "game/utils/Lq2CustomPersistentStorageAdapter.h"
+#include "net/VeskoMultiplayer.h"
+#include "progression/CaseFiles.h"
+#include "progression/VanityController.h"
+#include "ui/menus/MenuManager.h"
+
+namespace Vesko {
+
+namespace {
+constexpr const char* kChannel = "AppController";
+using Engine::Localization::Localizer;
+using Qzt::Storage::PersistentStorage;
+}  // namespace
+
+void DefaultAppServices::_Missing(const std::string& what) {
+  static std::mutex s_Mutex;
+  static std::set<std::string> s_Told;
+  std::lock_guard lock(s_Mutex);
+  if (!s_Told.insert(what).second) return;
+  QztLogger::M::LogWarning(kChannel, "this build has no " + what + "; skipped");
+}
+
+std::shared_ptr<VanityController> DefaultAppServices::CreateVanityController() {
+  return std::make_shared<VanityController>();
+}
+std::shared_ptr<CaseFiles> DefaultAppServices::CreateCaseFiles() { return std::make_shared<CaseFiles>(); }
+std::unique_ptr<IGameInviteController> DefaultAppServices::CreateGameInviteController() {
+  return std::make_unique<NoGameInvites>();
+}
+std::unique_ptr<IDeepLinkController> DefaultAppServices::CreateDeepLinkController(const std::string& scheme) {
+  return std::make_unique<NoDeepLinks>(scheme);
+}
+
+void DefaultAppServices::InitLogger(bool muteEngineConsole) {
+  QztLogger::M::Init();
+  // Only the console: hooks (tests, debug sinks) keep every line. A console
+  // already muted by the caller stays so.
+  if (muteEngineConsole) Engine::Log::SetConsoleOutput(false);
+}
+
+// A desktop program is not opened through a link, and receives none while running.
+std::string DefaultAppServices::LaunchDeepLink() { return {}; }
+void DefaultAppServices::SubscribeDeepLinkActivated(std::function<void(const std::string&)> /*onLink*/) {}
+
+void DefaultAppServices::InitPlatform(Engine::Transform* parent) {
+  if (Qzt::Platforms::Platform::Get()) return;  // installed by the program or a test
+  Qzt::Platforms::Platform::Init<Platforms::LinuxPlatform>(parent ? parent->sceneObject() : nullptr);
+}
+
+Diagnostics::IDebugSystem* DefaultAppServices::TakeDebugSystem() { return nullptr; }
+std::string DefaultAppServices::AppIdentifier() { return Engine::Application::Identifier(); }
+
+// The desktop gives no low-memory warning, and has no screen sleep to hold off.
+void DefaultAppServices::SubscribeLowMemory(std::function<void()> /*onLowMemory*/) {}
+void DefaultAppServices::SetSleepTimeout(int /*timeout*/) {}
+
+std::shared_ptr<VeskoMultiplayer> DefaultAppServices::CreateMultiplayer() {
+  return std::make_shared<VeskoMultiplayer>(std::make_shared<Action::ReceiveValidator>());
+}
+
+// The facade starts on its offline room; the networking client is brought up
+// by the room flows when a match goes online.
+void DefaultAppServices::InitNetworking(VeskoMultiplayer& /*multiplayer*/) {}
+
+void DefaultAppServices::SetLocalPlayerProperty(VeskoMultiplayer& multiplayer, const std::string& key,
+                                                const std::string& value) {
+  multiplayer.Controller().SetLocalPlayerProperty(key, value);
+}
+
+void DefaultAppServices::InstallResourceLoader() {
+  if (Qzt::ResourceSystem::ResourceSystem::IsInitialized()) return;
+  auto settings = Qzt::ResourceSystem::ResourceSystemSettings::LoadFromResources();
+  if (!settings) {
+    QztLogger::M::LogError(kChannel, "the resource system's settings could not be read; content will not load");
+    return;
+  }
+  Qzt::ResourceSystem::ResourceSystem::Init(settings->GetDefaultAssetBundleResourceLoadHandler());
+}
+
+void DefaultAppServices::InitSettings() { SettingsController::Init(); }
+
+void DefaultAppServices::InitLocalization() {
+  if (!Localizer::IsInitialized()) Localizer::Initialize();
+}
+std::string DefaultAppServices::CurrentCultureName() { return Localizer::SystemLanguageCode(); }
+std::string DefaultAppServices::CultureEnglishName(const std::string& cultureName) {
+  return Engine::Localization::Culture::Get(cultureName).englishName;
+}
+std::string DefaultAppServices::GetSettingString(const std::string& key, const std::string& defaultValue) {
+  return SettingsController::GetString(key, defaultValue);
+}
+bool DefaultAppServices::HasLanguage(const std::string& language) { return Localizer::HasLanguage(language, true); }
+std::string DefaultAppServices::GetLanguageCode(const std::string& language) {
+  return Localizer::GetLanguageCode(language, true);
+}
+void DefaultAppServices::SetLanguageAndCode(const std::string& language, const std::string& code) {
+  Localizer::SetLanguageAndCode(language, code);
+}
+void DefaultAppServices::InstallLocalizationStorage() {
+  Localizer::SetStorage(std::make_shared<Lq2CustomPersistentStorageAdapter>());
+}
+
+std::shared_ptr<DataStore::VeskoDataStore> DefaultAppServices::CreateDataStore() {
+  auto dataStore = std::make_shared<DataStore::VeskoDataStore>();
+  // TryLoad logs why when the content cannot be indexed.
+  dataStore->TryLoad();
+  return dataStore;
+}
+
+void DefaultAppServices::InitAudio(std::shared_ptr<DataStore::VeskoDataStore> /*dataStore*/,
+                                   VolumeProvider /*musicVolume*/, VolumeProvider /*sfxVolume*/) {
+  _Missing("audio system");
+}
+float DefaultAppServices::GetMusicVolume() { return SettingsController::GetMusicVolume(); }
+float DefaultAppServices::GetSfxVolume() { return SettingsController::GetSfxVolume(); }
+
+// Without the privacy flow nobody has consented.
+bool DefaultAppServices::HasGDPRConsent() { return PersistentStorage::GetInt("gdpr_consent", 0) == 1; }
+int DefaultAppServices::GetPersistentInt(const std::string& key, int defaultValue) {
+  return PersistentStorage::GetInt(key, defaultValue);
+}
+IAppServices::AnalyticsHandlers DefaultAppServices::CreateAnalyticsHandlers() {
+  _Missing("analytics handler");
+  return {};
+}
+void DefaultAppServices::InitAnalytics(const AnalyticsHandlers& /*handlers*/) {}
+void DefaultAppServices::AnalyticsConsentGiven() {}
+
+std::shared_ptr<AppTaskController> DefaultAppServices::CreateAppTaskController() {
+  return std::make_shared<AppTaskController>();
+}
+
+void DefaultAppServices::InitMenuManager() {
+  if (!UI::MenuSystem::MenuManager::Instance()) _Missing("menu manager");
+}
+void DefaultAppServices::InitFrontendController() { _Missing("front-end controller"); }
+// The action-map input manager is no scene object in this build: nothing to switch.
+void DefaultAppServices::SetInputManagerActive(bool /*active*/) {}
+
+void DefaultAppServices::InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
+  vanity.SetDataStore(std::move(dataStore));
+}
+void DefaultAppServices::InitCaseFiles(CaseFiles& /*caseFiles*/,
+                                       std::shared_ptr<DataStore::VeskoDataStore> /*dataStore*/) {
+  _Missing("case-file initialisation");
+}
+void DefaultAppServices::InitAchievements(std::shared_ptr<DataStore::VeskoDataStore> /*dataStore*/) {
+  _Missing("achievements");
+}
+
+void DefaultAppServices::InstantiateTemplate(const std::string& path, const std::string& collection,
+                                             const std::string& contextTag) {
+  if (!Qzt::ResourceSystem::ResourceSystem::IsInitialized()) {
+    QztLogger::M::LogError(kChannel, "the template " + path + " cannot be loaded: the resource system is not set up");
+    return;
+  }
+  const auto asset = Qzt::ResourceSystem::ResourceSystem::Load<Engine::TemplateAsset>(path, collection, contextTag);
+  if (!asset) {
+    QztLogger::M::LogError(kChannel, "the template " + path + " is missing from the collection " + collection);
+    return;
+  }
+  asset->Instantiate();
+}
+
+bool DefaultAppServices::InitFTUEController() { return false; }
+void DefaultAppServices::InitRateTheApp() { _Missing("rate-the-app flow"); }
+std::shared_ptr<IAppTask> DefaultAppServices::CreateBootQueue() {
+  _Missing("boot task queue");
+  return nullptr;
+}
+
+Engine::Routine DefaultAppServices::IsCrossPlayEnabled(const std::string& /*configUrl*/,
+                                                       std::function<void(bool)> onComplete) {
+  _Missing("cross-play configuration provider (cross-play stays allowed)");
+  if (onComplete) onComplete(true);
+  co_return;
+}
+
+void DefaultAppServices::TickPlatform(float deltaTime) {
+  if (auto* platform = Qzt::Platforms::Platform::Get()) platform->Tick(deltaTime);
+}
+// The reconnection schedule comes with the networking client.
+void DefaultAppServices::TickMultiplayer(VeskoMultiplayer& /*multiplayer*/) {}
+void DefaultAppServices::UpdateGDPRFlow() {}
+
+void DefaultAppServices::SetSettingString(const std::string& key, const std::string& value) {
+  SettingsController::SetString(key, value);
+}
+bool DefaultAppServices::SavePersistentStorage() { return PersistentStorage::Save(); }
+
+void DefaultAppServices::CreateGame(Data::EGameType /*gameType*/, Data::EGameMode /*gameMode*/,
+                                    const std::string& /*themeId*/, int /*numPlayers*/,
+                                    const std::string& /*gameDifficulty*/) {
+  QztLogger::M::LogError(kChannel, "StartGame: this build has no game controller to create a match with");
+}
+void DefaultAppServices::LoadGame(std::shared_ptr<Data::GameData> /*gameData*/,
+                                  std::shared_ptr<LocalGameData> /*localGameData*/,
+                                  std::shared_ptr<Data::LoadGameOptions> /*options*/) {
+  QztLogger::M::LogError(kChannel, "LoadGame: this build has no game controller to load a match into");
+}
+bool DefaultAppServices::EndGame(bool /*isReconnect*/) { return false; }
+bool DefaultAppServices::ReturnToFrontend() { return false; }
+bool DefaultAppServices::IsPlaying() { return false; }
+void DefaultAppServices::SaveDiagnosticsFiles() {}
+
+}  // namespace Vesko
