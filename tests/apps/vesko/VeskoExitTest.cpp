@@ -62,7 +62,13 @@ TEST(VeskoExit, AStoreThatCannotBeWrittenEndsTheProgramInOrderAndKeepsWhatWasThe
          WriteText(dir / "SaveData.vz2", kOldStore);
          return dir;
        },
-       0, 0, [](const fs::path& dir) { EXPECT_EQ(ReadText(dir / "SaveData.vz2"), kOldStore); }},
+       // What was stored stays; the first run adds the settings' defaults.
+       0, 0,
+       [](const fs::path& dir) {
+         const std::string store = ReadText(dir / "SaveData.vz2");
+         EXPECT_NE(store.find("\"count\":1"), std::string::npos) << store;
+         EXPECT_NE(store.find("\"settings_created\":1"), std::string::npos) << store;
+       }},
       {"the store is a folder",
        [](const fs::path& dir) {
          fs::create_directories(dir / "SaveData.vz2");

@@ -27,7 +27,14 @@ protected:
   // Also clears temporary files of saves whose process died mid-write.
   void _Init() override {
     if (!FileSystem::Directory::Exists(m_SaveGamesDirectory)) {
-      FileSystem::Directory::CreateDirectory(m_SaveGamesDirectory);
+      // A folder that cannot be made (a file in the way, no permission) is
+      // not fatal here: each save then fails on its own and says why.
+      try {
+        FileSystem::Directory::CreateDirectory(m_SaveGamesDirectory);
+      } catch (const std::exception& e) {
+        QztLogger::M::LogError("FileSaveGameSystem",
+                               "The save folder " + m_SaveGamesDirectory + " cannot be made: " + e.what());
+      }
       return;
     }
     for (const std::string& path : FileSystem::Directory::GetFiles(m_SaveGamesDirectory)) {
