@@ -34,6 +34,11 @@ void RichPresence::AddHandler(std::shared_ptr<IRichPresenceHandler> handler) {
   if (handler) Get().handlers.push_back(std::move(handler));
 }
 
+void RichPresence::Clear() {
+  Get().data.clear();
+  Get().status = RichPresenceStatus();
+}
+
 void RichPresence::Reset() { Get() = State(); }
 
 }  // namespace Qzt::Presence

@@ -32,6 +32,8 @@ public:
   static void SetStatus(const RichPresenceStatus& status);
   static const RichPresenceStatus& GetCurrentStatus();
   static void AddHandler(std::shared_ptr<IRichPresenceHandler> handler);
+  // Forgets the data and the current status; the handlers stay.
+  static void Clear();
   // Tests: forget data, status and handlers.
   static void Reset();
 };
