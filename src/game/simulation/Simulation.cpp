@@ -74,10 +74,10 @@ private:
   Logic::Match::Parts _Parts(std::shared_ptr<const DataStore::VeskoDataStore> store,
                              std::unique_ptr<Logic::GameLogic> gameLogic, std::shared_ptr<GameData> data) {
     Logic::Match::Parts parts;
-    parts.DataStore = std::move(store);
-    parts.GameData = std::move(data);
-    parts.GameLogic = std::move(gameLogic);
-    parts.TimeProvider.reset(clock);
+    parts.Store = std::move(store);
+    parts.Data = std::move(data);
+    parts.Logic = std::move(gameLogic);
+    parts.Clock.reset(clock);
     parts.Multiplayer = &multiplayer;
     return parts;
   }
