@@ -1,8 +1,10 @@
 #include "app/AppController.h"
 
+#include "app/GameController.h"
 #include "core/logging/M.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
+#include "game/state/LoadGameData.h"
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "net/VeskoMultiplayer.h"
@@ -27,10 +29,19 @@ void AppController::SetInstance(AppController* controller) { s_Instance = contro
 
 const Host::IVanityRules* AppController::VanityRules() const { return m_VanityController.get(); }
 
-void AppController::LoadGame(std::shared_ptr<Data::GameData> /*gameData*/,
-                             std::shared_ptr<LocalGameData> /*localGameData*/,
-                             std::shared_ptr<Data::LoadGameOptions> /*options*/) {
-  QztLogger::M::LogError("AppController", "LoadGame: this build has no game controller to load a match into");
+void AppController::LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
+                             std::shared_ptr<Data::LoadGameOptions> options) {
+  if (!m_GameController) {
+    QztLogger::M::LogError("AppController", "LoadGame: there is no game controller to load a match into");
+    return;
+  }
+  if (!gameData) {
+    QztLogger::M::LogError("AppController", "LoadGame: there is no game to load");
+    return;
+  }
+  if (m_Multiplayer) m_Multiplayer->SetLocal(!gameData->IsOnlineGame());
+  const Data::LoadGameData loadGameData(std::move(gameData), std::move(localGameData));
+  m_GameController->LoadGame(loadGameData, options ? *options : Data::LoadGameOptions());
 }
 
 }  // namespace Vesko

@@ -25,6 +25,7 @@ namespace Vesko {
 
 class AppTaskController;
 class CaseFiles;
+class GameController;
 class LocalGameData;
 class VanityController;
 class VeskoMultiplayer;
@@ -48,6 +49,8 @@ public:
   std::shared_ptr<VeskoMultiplayer> m_Multiplayer;
   std::shared_ptr<VanityController> m_VanityController;
   std::shared_ptr<CaseFiles> m_CaseFiles;
+  // The owner of the running match; null until the shell builds it.
+  std::shared_ptr<GameController> m_GameController;
   // The application's task runner; null until the shell builds it.
   std::shared_ptr<AppTaskController> m_AppTaskController;
   EAppType m_AppType = EAppType::MainBinary;
@@ -60,7 +63,8 @@ public:
   // The cosmetics controller's rules; null while there is none.
   const Host::IVanityRules* VanityRules() const;
 
-  // Starts the loader on a saved match; the shell's game controller does the work.
+  // Starts the loader on a saved or received match in the game controller;
+  // only the offline game types run the facade locally.
   virtual void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                         std::shared_ptr<Data::LoadGameOptions> options);
 };
