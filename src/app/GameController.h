@@ -172,6 +172,9 @@ private:
   std::optional<std::string> m_LoadedSaveName;
   std::uint64_t m_SettingsListener = 0;
   int m_QuitListener = 0;
+  // A match ended from inside its own frame lives on until the frame is over.
+  bool m_Updating = false;
+  std::unique_ptr<Logic::Match> m_Retired;
   std::uint64_t m_LocalPlayListener = 0;
 };
 
