@@ -254,7 +254,7 @@ void GameController::_StartGame(EGameType gameType, EGameMode gameMode, const st
   Logic::Match::Parts parts;
   parts.Store = m_App.m_DataStore;
   parts.Data = gameData;
-  parts.Logic = std::make_unique<Logic::GameLogic>(kMatchSeats);
+  parts.Logic = m_GameLogicFactory ? m_GameLogicFactory(kMatchSeats) : std::make_unique<Logic::GameLogic>(kMatchSeats);
   if (IsRoomType(gameType))
     parts.Clock = std::make_unique<Logic::MultiplayerTimeProvider>(multiplayer->ControllerPtr());
   else
@@ -326,7 +326,9 @@ bool GameController::LoadGame(const Data::LoadGameData& loadGameData, const Data
     parts.Clock = std::make_unique<Logic::MultiplayerTimeProvider>(multiplayer->ControllerPtr());
   else
     parts.Clock = std::make_unique<Logic::LocalTimeProvider>();
-  parts.Logic = std::make_unique<Logic::LoadGameLogic>(saved.GetNumPlayers(true));
+  auto loader = std::make_unique<Logic::LoadGameLogic>(saved.GetNumPlayers(true));
+  if (m_GameLogicFactory) loader->SetGameLogicFactory(m_GameLogicFactory);
+  parts.Logic = std::move(loader);
   _LoadGameView();
   if (gameType == EGameType::LocalPlay) parts.LocalPlay = std::make_unique<Network::LocalPlayNetworkHandler>();
   parts.Multiplayer = multiplayer;

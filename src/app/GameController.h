@@ -34,6 +34,7 @@ struct MatchServices;
 }
 namespace Vesko::Logic {
 class GameContext;
+class GameLogic;
 class Match;
 }  // namespace Vesko::Logic
 namespace Vesko::Network {
@@ -94,6 +95,10 @@ public:
   void SetRoomCodeSource(std::function<int()> drawRoomCode) { m_DrawRoomCode = std::move(drawRoomCode); }
   // The runtime's machine name (the host name unless set).
   void SetMachineNameSource(std::function<std::string()> machineName) { m_MachineName = std::move(machineName); }
+  // Tools and tests: makes the game logic of a new match and the one that
+  // takes over a loaded game (a plain GameLogic unless set).
+  using GameLogicFactory = std::function<std::unique_ptr<Logic::GameLogic>(int seatCount)>;
+  void SetGameLogicFactory(GameLogicFactory factory) { m_GameLogicFactory = std::move(factory); }
   // Where the diagnostic files of this run go (a folder below the
   // persistent data folder unless set).
   void SetDiagnosticsFolder(std::string folder) { m_DiagnosticsFolder = std::move(folder); }
@@ -166,6 +171,7 @@ private:
   const Host::MatchServices* m_Services = nullptr;
   IGameViewFactory* m_GameViewFactory = nullptr;
   std::function<int()> m_DrawRoomCode;
+  GameLogicFactory m_GameLogicFactory;
   std::function<std::string()> m_MachineName;
   std::string m_DiagnosticsFolder;
   // The save the running match was loaded from, if any.
