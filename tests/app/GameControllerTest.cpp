@@ -24,6 +24,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/json/EnumInfo.h"
 #include "engine/runtime/FrameLoop.h"
 #include "game/actions/ActionSetLobbyPlayerState.h"
 #include "game/actions/ReceiveValidator.h"
@@ -148,7 +149,13 @@ protected:
     return controller->IsPlaying() && done(Data());
   }
   static bool Ended(const Vesko::Data::GameData& g) { return g.Ended(); }
-  static bool PastLobby(const Vesko::Data::GameData& g) { return g.CurrentPhase() == EPhase::Board; }
+  // On the board, with the first turn under way.
+  static bool PastLobby(const Vesko::Data::GameData& g) {
+    if (g.CurrentPhase() != EPhase::Board) return false;
+    for (const auto& seat : g.Players())
+      if (seat && seat->Turn() > 0) return true;
+    return false;
+  }
   void StartSinglePlayer(int seats = 4) {
     controller->SetGameLogicFactory([](int n) { return std::make_unique<HostPlayedByComputer>(n); });
     controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), seats, "Normal");
@@ -189,6 +196,345 @@ TEST_F(GameControllerTest, SinglePlayerMatchRunsToItsEndThroughTheTickAndResolve
   EXPECT_TRUE(PersistentStorage::HasKey("saved_lobby_sp_data")) << "the lobby's suspects are stored";
   EXPECT_FALSE(app.m_Multiplayer->IsLocal());
   EXPECT_TRUE(Vesko::Data::ScoreController::ScoreEntries().empty());
+}
+
+// [SECTION] Rooms per game type
+
+struct RoomCase {
+  EGameType type;
+  int seats;
+  bool visible;
+  int capacity;
+  bool local;  // the facade runs offline
+  bool roomClock;
+};
+
+class GameControllerRooms : public GameControllerTest, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(GameControllerRooms, CreateGamePreparesTheRoomOfItsType) {
+  const RoomCase c = GetParam();
+  UseRoom();
+  controller->CreateGame(c.type, EGameMode::Variant, store->DefaultThemeId(), c.seats, "Normal");
+  ASSERT_TRUE(controller->IsPlaying());
+  EXPECT_EQ(app.m_Multiplayer->IsLocal(), c.local);
+  const auto* clock = controller->GameContext()->GetTimeProvider();
+  EXPECT_EQ(dynamic_cast<const Vesko::Logic::MultiplayerTimeProvider*>(clock) != nullptr, c.roomClock);
+  EXPECT_EQ(dynamic_cast<const Vesko::Logic::LocalTimeProvider*>(clock) != nullptr, !c.roomClock);
+  EXPECT_EQ(controller->GameContext()->GetLocalPlayNetworkHandler() != nullptr, c.type == EGameType::LocalPlay);
+  EXPECT_EQ(Data().HasOnlineBots(), c.type == EGameType::Online);
+
+  const NetworkHelper* helper = controller->NetworkHelper();
+  if (c.capacity == 0) {
+    EXPECT_EQ(helper, nullptr) << "no room for an offline type";
+    return;
+  }
+  ASSERT_NE(helper, nullptr);
+  EXPECT_EQ(helper->ConnectStep(), NetworkHelper::EConnectStep::CreateRoom);
+  EXPECT_EQ(helper->IsVisible(), c.visible);
+  EXPECT_EQ(helper->MaxPlayers(), c.capacity);
+  if (c.visible)
+    EXPECT_FALSE(helper->RoomCode().has_value());
+  else
+    EXPECT_EQ(helper->RoomCode(), std::optional<std::string>("4321"));
+  const RoomParameters& parameters = helper->Parameters();
+  EXPECT_EQ(parameters.Values(P::Board), std::vector<std::string>{store->DefaultThemeId()});
+  EXPECT_EQ(parameters.Values(P::GameMode), std::vector<std::string>{"Variant"});
+  EXPECT_EQ(parameters.Values(P::NumPlayers), std::vector<std::string>{std::to_string(c.seats)});
+  EXPECT_EQ(parameters.Values(P::VeskoMultiplayerVersion), std::vector<std::string>{"6"});
+  EXPECT_EQ(parameters.Values(P::GameType), std::vector<std::string>{Engine::Json::EnumToString(c.type)});
+  // The room service's user names this device's seat; the shared screen of
+  // local play takes none.
+  EXPECT_EQ(Data().GetPlayerById("room-user") != nullptr, c.type != EGameType::LocalPlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, GameControllerRooms,
+    ::testing::Values(RoomCase{EGameType::PlayWithFriends, 4, false, 4, false, true},
+                      RoomCase{EGameType::LocalPlay, 4, false, 5, false, true},
+                      RoomCase{EGameType::Online, 5, true, 5, false, true},
+                      RoomCase{EGameType::SinglePlayer, 4, false, 0, true, false},
+                      RoomCase{EGameType::Simulation, 4, false, 0, true, false}),
+    [](const auto& info) { return Engine::Json::EnumToString(info.param.type); });
+
+TEST_F(GameControllerTest, APrivateRoomWithoutACodeSourceIsRefused) {
+  controller->SetRoomCodeSource(nullptr);
+  Testing::LogCapture log;
+  controller->CreateGame(EGameType::PlayWithFriends, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+  EXPECT_FALSE(controller->IsPlaying());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "a private room cannot be created"));
+}
+
+TEST_F(GameControllerTest, TheRoomParametersAreOneSetOverwrittenByEveryRoom) {
+  UseRoom();
+  const RoomParameters* kept = &controller->CreateRoomParameters();
+  controller->CreateGame(EGameType::PlayWithFriends, EGameMode::ViriCards, "Brackwater", 3, "Normal");
+  controller->EndGame(false);
+  controller->CreateGame(EGameType::Online, EGameMode::Classic, store->DefaultThemeId(), 6, "Normal");
+  EXPECT_EQ(&controller->CreateRoomParameters(), kept);
+  const std::vector<std::pair<P, std::string>> expected = {{P::Board, store->DefaultThemeId()},
+                                                           {P::GameMode, "Classic"},
+                                                           {P::NumPlayers, "6"},
+                                                           {P::VeskoMultiplayerVersion, "6"},
+                                                           {P::GameType, "Online"}};
+  for (const auto& [parameter, value] : expected) {
+    EXPECT_EQ(kept->Values(parameter), std::vector<std::string>{value}) << RoomParameters::Name(parameter);
+    EXPECT_EQ(controller->NetworkHelper()->Parameters().Values(parameter), std::vector<std::string>{value});
+  }
+  // The options cover every theme of the content.
+  EXPECT_EQ(kept->Options(P::Board).size(), store->GetAllThemes().size());
+}
+
+TEST_F(GameControllerTest, RandomJoinOffersAThreeOrSixSeatRoomAndStartsASixSeatMatchOnTheDefaultTheme) {
+  UseRoom();
+  std::set<std::string> offered;
+  for (int seed = 1; seed <= 12; ++seed) {
+    Engine::Random::InitState(seed);
+    controller->JoinRandomGame();
+    ASSERT_TRUE(controller->IsPlaying());
+    const NetworkHelper& helper = *controller->NetworkHelper();
+    EXPECT_EQ(helper.ConnectStep(), NetworkHelper::EConnectStep::JoinRandomRoom);
+    const auto& parameters = helper.Parameters();
+    ASSERT_EQ(parameters.Values(P::NumPlayers).size(), 1u);
+    offered.insert(parameters.Values(P::NumPlayers)[0]);
+    EXPECT_EQ(std::to_string(helper.MaxPlayers()), parameters.Values(P::NumPlayers)[0]);
+    EXPECT_EQ(parameters.Values(P::GameMode), std::vector<std::string>{"Classic"});
+    EXPECT_EQ(parameters.Values(P::GameType), std::vector<std::string>{"Online"});
+    const auto& boards = parameters.Options(P::Board);
+    ASSERT_EQ(parameters.Values(P::Board).size(), 1u);
+    EXPECT_NE(std::find(boards.begin(), boards.end(), parameters.Values(P::Board)[0]), boards.end());
+    EXPECT_EQ(Data().ThemeId(), std::optional<std::string>(store->DefaultThemeId()));
+    EXPECT_EQ(Data().GameType(), EGameType::Online);
+    EXPECT_EQ(Data().Players().size(), 6u);
+    controller->EndGame(false);
+  }
+  EXPECT_EQ(offered, (std::set<std::string>{"3", "6"}));
+}
+
+TEST_F(GameControllerTest, JoiningByCodeStartsAClassicSixSeatMatchOfTheRoomsType) {
+  UseRoom();
+  for (const auto type : {EGameType::Online, EGameType::LocalPlay}) {
+    if (type == EGameType::Online)
+      controller->JoinGame("5150");
+    else
+      controller->JoinLocalGame("5150");
+    ASSERT_TRUE(controller->IsPlaying());
+    EXPECT_EQ(controller->NetworkHelper()->ConnectStep(), NetworkHelper::EConnectStep::JoinRoom);
+    EXPECT_EQ(controller->NetworkHelper()->RoomCode(), std::optional<std::string>("5150"));
+    EXPECT_EQ(Data().GameType(), type);
+    EXPECT_EQ(Data().GameMode(), EGameMode::Classic);
+    controller->EndGame(false);
+  }
+}
+
+// [SECTION] Ending
+
+TEST_F(GameControllerTest, EndingForAReconnectKeepsTheRoomAndOtherwiseLeavesIt) {
+  UseRoom();
+  controller->CreateGame(EGameType::Online, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+  controller->MarkCutscenePassed();
+  Qzt::Presence::RichPresence::SetData("room", "4321");
+  controller->EndGame(true);
+  EXPECT_FALSE(controller->IsPlaying());
+  EXPECT_FALSE(controller->CutscenePassed());
+  EXPECT_EQ(Qzt::Presence::RichPresence::GetData("room"), Qzt::Presence::RichPresence::kUnknown);
+  EXPECT_EQ(room->leaves, 0);
+  ASSERT_NE(controller->NetworkHelper(), nullptr);
+  EXPECT_FALSE(controller->NetworkHelper()->HasExited());
+
+  controller->CreateGame(EGameType::Online, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+  controller->EndGame(false);
+  EXPECT_EQ(room->leaves, 1);
+  EXPECT_EQ(controller->NetworkHelper(), nullptr);
+  EXPECT_EQ(caseFiles->resolved, 0) << "the match never left its lobby";
+  EXPECT_FALSE(PersistentStorage::HasKey("saved_lobby_sp_data"));
+  controller->EndGame(false);  // nothing runs: nothing happens
+  EXPECT_EQ(room->leaves, 1);
+}
+
+TEST_F(GameControllerTest, ASecondMatchStartsWithAnEmptyScoreRegister) {
+  StartSinglePlayer();
+  HostReady();
+  ASSERT_TRUE(RunUntil(&Ended));
+  ASSERT_FALSE(Vesko::Data::ScoreController::ScoreEntries().empty());
+  // Made while the first is still there: the new match replaces it.
+  controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 3, "Normal");
+  ASSERT_TRUE(controller->IsPlaying());
+  EXPECT_FALSE(Data().Ended());
+  EXPECT_TRUE(Vesko::Data::ScoreController::ScoreEntries().empty());
+  EXPECT_FALSE(Vesko::Data::ScoreController::WinnerId().has_value());
+}
+
+// [SECTION] Player ids
+
+TEST_F(GameControllerTest, TheSinglePlayerSeatIsTheMachineNameOrElseThePlatformUser) {
+  auto platform = std::make_unique<AppTesting::ScriptedPlatform>();
+  platform->userId = "platform-user";
+  Qzt::Platforms::Platform::ResetForTests(std::move(platform));
+  for (const std::string machine : {"desk-7", ""}) {
+    controller->SetMachineNameSource([machine] { return machine; });
+    controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 3, "Normal");
+    ASSERT_TRUE(controller->IsPlaying());
+    const std::string expected = machine.empty() ? "platform-user" : machine;
+    EXPECT_NE(Data().GetPlayerById(expected), nullptr) << expected;
+    controller->EndGame(false);
+  }
+}
+
+// [SECTION] Loading
+
+TEST_F(GameControllerTest, LoadingSetsTheLocalFlagOnlyForOfflineTypesAndKeepsTheLocalClockForLocalPlay) {
+  StartSinglePlayer();
+  HostReady();
+  ASSERT_TRUE(RunUntil(&PastLobby));
+  const std::string saved = Vesko::Data::WriteState(Data());
+  controller->EndGame(false);
+  app.m_GameController = std::shared_ptr<GameController>(controller.get(), [](GameController*) {});
+
+  struct LoadCase {
+    EGameType type;
+    bool local;
+    bool roomClock;
+  };
+  for (const LoadCase c : {LoadCase{EGameType::SinglePlayer, true, false}, LoadCase{EGameType::Simulation, true, false},
+                           LoadCase{EGameType::LocalPlay, false, false}, LoadCase{EGameType::Online, false, true},
+                           LoadCase{EGameType::PlayWithFriends, false, true}}) {
+    const std::string name = Engine::Json::EnumToString(c.type);
+    std::string text = saved;
+    const std::string from = "\"m_GameType\":\"SinglePlayer\"";
+    ASSERT_NE(text.find(from), std::string::npos) << "the saved text names its type";
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+      text.replace(at, from.size(), "\"m_GameType\":\"" + name + "\"");
+    auto game = std::make_shared<Vesko::Data::GameData>();
+    ASSERT_TRUE(Vesko::Data::TryReadState(text, *game)) << name;
+    app.m_Multiplayer->SetLocal(!c.local);
+    app.LoadGame(game, std::make_shared<Vesko::LocalGameData>(), nullptr);
+    EXPECT_EQ(app.m_Multiplayer->IsLocal(), c.local) << name;
+    ASSERT_TRUE(controller->IsPlaying()) << name;
+    const auto* clock = controller->GameContext()->GetTimeProvider();
+    EXPECT_EQ(dynamic_cast<const Vesko::Logic::MultiplayerTimeProvider*>(clock) != nullptr, c.roomClock) << name;
+    EXPECT_EQ(controller->GameContext()->GetLocalPlayNetworkHandler() != nullptr, c.type == EGameType::LocalPlay);
+    controller->EndGame(false);
+  }
+  app.m_GameController.reset();
+}
+
+TEST_F(GameControllerTest, ALoadedGameReplaysToItsBoardAndNamesTheHumanSeatFromTheUser) {
+  controller->SetGameLogicFactory(nullptr);
+  controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+  HostReady();
+  ASSERT_TRUE(RunUntil(&PastLobby));
+  auto saved = std::make_shared<Vesko::Data::GameData>();
+  ASSERT_TRUE(Vesko::Data::TryReadState(Vesko::Data::WriteState(Data()), *saved));
+  saved->GetPlayerById("test-machine")->ACTION_SetPlayerName("someone else");
+  controller->EndGame(false);
+
+  ASSERT_TRUE(controller->LoadGame(Vesko::Data::LoadGameData(saved, nullptr), Vesko::Data::LoadGameOptions()));
+  for (int frame = 0; frame < 2000 && dynamic_cast<Vesko::Logic::LoadGameLogic*>(controller->GameContext()->GetGameLogic());
+       ++frame) {
+    Engine::FrameLoop::Step(0.25f);
+    controller->Update();
+  }
+  ASSERT_TRUE(controller->IsPlaying());
+  EXPECT_EQ(Data().CurrentPhase(), EPhase::Board);
+  EXPECT_EQ(Data().GetPlayerById("test-machine")->PlayerName(), Vesko::User::GetDisplayName(*store));
+  EXPECT_GE(Data().GameHistory().GetActions().size(), saved->GameHistory().GetActions().size());
+}
+
+struct BadSave {
+  const char* what;
+  std::string text;
+};
+
+class GameControllerBadSaves : public GameControllerTest, public ::testing::WithParamInterface<BadSave> {};
+
+TEST_P(GameControllerBadSaves, AnAutosaveThatDoesNotLoadIsLoggedAndMovedAsideNeverDeleted) {
+  const std::string name = "auto_SinglePlayer";
+  Qzt::FileSystem::File::WriteAllText(SavePath(name), GetParam().text);
+  Testing::LogCapture log;
+  EXPECT_FALSE(controller->LoadGameFromSave(name));
+  EXPECT_FALSE(controller->IsPlaying());
+  EXPECT_GE(log.Count(Engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("moved aside"));
+  EXPECT_FALSE(std::filesystem::exists(SavePath(name)));
+  ASSERT_TRUE(std::filesystem::exists(SavePath(name) + "backup"));
+  EXPECT_EQ(Qzt::FileSystem::File::ReadAllText(SavePath(name) + "backup"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, GameControllerBadSaves,
+    ::testing::Values(BadSave{"Garbled", "{\"$type\": \"Vesko.Data.LoadGameData, Vesko\", \"GameData\": [1, "},
+                      BadSave{"NoGame", "{\"$type\":\"Vesko.Data.LoadGameData, Vesko\",\"Version\":0}"},
+                      // A match still in its lobby has no start to replay.
+                      BadSave{"InTheLobby",
+                              "{\"$type\":\"Vesko.Data.LoadGameData, Vesko\",\"Version\":0,\"GameData\":"
+                              "{\"$type\":\"Vesko.Data.GameData, Vesko\"}}"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(GameControllerTest, AGoodSaveLoadsAndAMissingOneIsLeftAlone) {
+  StartSinglePlayer();
+  HostReady();
+  ASSERT_TRUE(RunUntil(&PastLobby));
+  // The application quits: the running match's autosave is written.
+  Engine::Application::RunQuitSequence();
+  ASSERT_TRUE(std::filesystem::exists(SavePath("auto_SinglePlayer")));
+  controller->EndGame(false);
+
+  EXPECT_TRUE(controller->LoadGameFromSave("auto_SinglePlayer"));
+  EXPECT_TRUE(controller->IsPlaying());
+  EXPECT_TRUE(app.m_Multiplayer->IsLocal());
+  controller->EndGame(false);
+  EXPECT_FALSE(controller->LoadGameFromSave("auto_Online"));
+  EXPECT_FALSE(std::filesystem::exists(SavePath("auto_Online") + "backup"));
+}
+
+// [SECTION] Tasks and local play
+
+TEST_F(GameControllerTest, TheJoinTaskLeavesARunningMatchFirst) {
+  auto join = controller->CreateJoinGameTask("1234");
+  ASSERT_NE(dynamic_cast<Vesko::JoinGameTask*>(join.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<Vesko::JoinGameTask*>(join.get())->RoomCode(), "1234");
+  EXPECT_EQ(controller->GetGameCleanupAndReturnToMainMenuTask(), nullptr);
+
+  StartSinglePlayer();
+  auto leaveAndJoin = std::dynamic_pointer_cast<Vesko::CleanCurrentGameForJoinGameTask>(controller->CreateJoinGameTask("1234"));
+  ASSERT_NE(leaveAndJoin, nullptr);
+  EXPECT_EQ(leaveAndJoin->Code(), "1234");
+  EXPECT_EQ(leaveAndJoin->GameContext(), controller->GameContext());
+  EXPECT_NE(std::dynamic_pointer_cast<Vesko::CleanCurrentGameAndGoToMainMenuTask>(
+                controller->GetGameCleanupAndReturnToMainMenuTask()),
+            nullptr);
+}
+
+TEST_F(GameControllerTest, AnUnsuitableLocalPlayRoomLeavesTheMatchOnceWhileItRuns) {
+  UseRoom();
+  controller->CreateGame(EGameType::LocalPlay, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+  Vesko::Network::LocalPlayNetworkHandler::OnRoomNotSuitable().Invoke();
+  ASSERT_EQ(tasks->QueuedTasks().size(), 1u);
+  EXPECT_NE(dynamic_cast<Vesko::CleanCurrentGameAndGoToMainMenuTask*>(tasks->QueuedTasks()[0].get()), nullptr);
+  controller->EndGame(false);
+  Vesko::Network::LocalPlayNetworkHandler::OnRoomNotSuitable().Invoke();
+  EXPECT_EQ(tasks->QueuedTasks().size(), 1u) << "no match, no leaving";
+}
+
+// [SECTION] Diagnostics
+
+TEST_F(GameControllerTest, TheDiagnosticFilesHoldTheRunningMatch) {
+  EXPECT_FALSE(controller->SaveGameToDisk());
+  EXPECT_FALSE(controller->SaveDebugDataToDisk());
+  StartSinglePlayer();
+  HostReady();
+  ASSERT_TRUE(RunUntil(&PastLobby));
+  ASSERT_TRUE(controller->SaveGameToDisk());
+  ASSERT_TRUE(controller->SaveDebugDataToDisk());
+  const std::string folder = controller->DiagnosticsFolder();
+  const std::string gameText = Qzt::FileSystem::File::ReadAllText(folder + "/GameData.json");
+  EXPECT_NE(gameText.find("\n  "), std::string::npos) << "indented";
+  Vesko::Data::GameData read;
+  ASSERT_TRUE(Vesko::Data::TryReadState(gameText, read));
+  EXPECT_EQ(Vesko::Data::WriteState(read), Vesko::Data::WriteState(Data()));
+  const std::string debugText = Qzt::FileSystem::File::ReadAllText(folder + "/DebugData.json");
+  EXPECT_NE(debugText.find("ActiveGamePhaseType"), std::string::npos);
+  EXPECT_EQ(debugText.find("$type"), std::string::npos);
 }
 
 }  // namespace
