@@ -29,8 +29,8 @@
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/host/IGameView.h"
-#include "game/host/LocalPlayNetworkHandler.h"
 #include "game/host/ILocalProfile.h"
+#include "game/host/LocalPlayNetworkHandler.h"
 #include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -101,9 +101,7 @@ const std::string& RunStamp() {
 }  // namespace
 
 GameController::GameController(AppController& app)
-    : m_App(app),
-      m_CreateRoomParameters(RoomParameters::CreateDefault()),
-      m_MachineName(&HostName) {
+    : m_App(app), m_CreateRoomParameters(RoomParameters::CreateDefault()), m_MachineName(&HostName) {
   if (m_App.m_DataStore) {
     std::vector<std::string> boards;
     for (const auto& theme : m_App.m_DataStore->GetAllThemes())
@@ -136,15 +134,22 @@ void GameController::_CacheSettings() {
   s_ViriSheetAutoHideEnabled = SettingsController::GetInt(kViriSheetAutoHideKey, 1) == 1;
 }
 
+void GameController::_EndRunningMatch() {
+  if (!m_Match) return;
+  M::LogError(kLogChannel, "A match is running: it ends before the new one is made");
+  EndGame(false);
+}
+
 void GameController::_NewNetworkHelper() {
-  m_NetworkHelper = std::make_unique<Network::NetworkHelper>(
-      m_App.m_Multiplayer ? m_App.m_Multiplayer->ControllerPtr() : nullptr);
+  m_NetworkHelper =
+      std::make_unique<Network::NetworkHelper>(m_App.m_Multiplayer ? m_App.m_Multiplayer->ControllerPtr() : nullptr);
 }
 
 // [SECTION] Creating and joining
 
 void GameController::CreateGame(EGameType gameType, EGameMode gameMode, const std::string& themeId, int numPlayers,
                                 const std::string& gameDifficulty) {
+  _EndRunningMatch();
   if (IsRoomType(gameType)) {
     const bool isVisible = gameType == EGameType::Online;
     std::optional<std::string> roomCode;
@@ -169,6 +174,7 @@ void GameController::CreateGame(EGameType gameType, EGameMode gameMode, const st
 }
 
 void GameController::JoinGame(const std::string& roomId) {
+  _EndRunningMatch();
   _NewNetworkHelper();
   m_NetworkHelper->ConfigureForRoomJoining(roomId);
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
@@ -176,6 +182,7 @@ void GameController::JoinGame(const std::string& roomId) {
 }
 
 void GameController::JoinLocalGame(const std::string& roomId) {
+  _EndRunningMatch();
   _NewNetworkHelper();
   m_NetworkHelper->ConfigureForRoomJoining(roomId);
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
@@ -183,6 +190,7 @@ void GameController::JoinLocalGame(const std::string& roomId) {
 }
 
 void GameController::JoinRandomGame() {
+  _EndRunningMatch();
   _NewNetworkHelper();
   const int seats = Engine::Random::Range(0, 2) == 0 ? 3 : 6;
   std::string board;
@@ -210,8 +218,7 @@ void GameController::_LoadGameView() {
   }
   M::Log(kLogChannel, "GameView instance not found when calling _LoadGameView(), creating.");
   if (!m_GameViewFactory) return;
-  const char* path =
-      m_App.m_AppType == Host::EAppType::CompanionApp ? kCompanionGameViewTemplate : kGameViewTemplate;
+  const char* path = m_App.m_AppType == Host::EAppType::CompanionApp ? kCompanionGameViewTemplate : kGameViewTemplate;
   m_GameView = m_GameViewFactory->CreateGameView(path, kGameViewCollection);
   if (!m_GameView) M::LogError(kLogChannel, std::string("Could not create the match presenter ") + path);
 }
@@ -236,10 +243,6 @@ void GameController::_StartGame(EGameType gameType, EGameMode gameMode, const st
   if (!multiplayer || !m_App.m_DataStore) {
     M::LogError(kLogChannel, "No multiplayer facade or content: no match can be made");
     return;
-  }
-  if (m_Match) {
-    M::LogError(kLogChannel, "A match is running: it ends before the new one is made");
-    EndGame(false);
   }
   _CacheSettings();
   _LoadGameView();
@@ -278,10 +281,10 @@ void GameController::_StartGame(EGameType gameType, EGameMode gameMode, const st
       preferences.FillPlayerSlots = Qzt::Storage::PersistentStorage::GetInt(kSinglePlayerLastPlayerCountKey, 0);
     }
   }
-  const std::string assistMode = Qzt::Storage::PersistentStorage::Handler()
-                                     ? SettingsController::GetString(SettingsController::KEY_ASSIST_MODE,
-                                                                     kDefaultAssistMode)
-                                     : std::string(kDefaultAssistMode);
+  const std::string assistMode =
+      Qzt::Storage::PersistentStorage::Handler()
+          ? SettingsController::GetString(SettingsController::KEY_ASSIST_MODE, kDefaultAssistMode)
+          : std::string(kDefaultAssistMode);
   auto createLobby = std::make_shared<Action::ActionCreateLobby>(playerId, gameType, gameMode, themeId, maxPlayers,
                                                                  gameDifficulty, assistMode, preferences);
   try {
@@ -422,8 +425,7 @@ void GameController::_DropFailedLoad() {
 
 void GameController::Update() {
   if (!m_Match) return;
-  if (const auto* loader = m_Match->Loader();
-      loader && loader->Result() == Logic::LoadGameLogic::EResult::Failed) {
+  if (const auto* loader = m_Match->Loader(); loader && loader->Result() == Logic::LoadGameLogic::EResult::Failed) {
     _DropFailedLoad();
     return;
   }

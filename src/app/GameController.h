@@ -154,6 +154,8 @@ private:
   std::string _LocalPlayerId(Data::EGameType gameType) const;
   void _SubscribeLocalPlay();
   void _UnsubscribeLocalPlay();
+  // A match left running is ended (leaving its room) before another is made.
+  void _EndRunningMatch();
   void _NewNetworkHelper();
   // Drops a load whose replay failed; its save, when it came from one, is
   // moved aside.

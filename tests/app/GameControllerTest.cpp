@@ -12,6 +12,7 @@
 #include "AppTestSupport.h"
 #include "app/AppController.h"
 #include "app/platforms/RichPresence.h"
+#include "app/settings/SettingsController.h"
 #include "app/tasks/AppTaskController.h"
 #include "app/tasks/CleanCurrentGameAndGoToMainMenuTask.h"
 #include "app/tasks/CleanCurrentGameForJoinGameTask.h"
@@ -131,7 +132,6 @@ protected:
   }
   void TearDown() override {
     controller.reset();
-    Engine::Application::RunQuitSequence();
     LoadGameSaves::Init(nullptr);
     PersistentStorage::Init(nullptr);
     Qzt::Platforms::Platform::ResetForTests();
@@ -247,14 +247,13 @@ TEST_P(GameControllerRooms, CreateGamePreparesTheRoomOfItsType) {
   EXPECT_EQ(Data().GetPlayerById("room-user") != nullptr, c.type != EGameType::LocalPlay);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, GameControllerRooms,
-    ::testing::Values(RoomCase{EGameType::PlayWithFriends, 4, false, 4, false, true},
-                      RoomCase{EGameType::LocalPlay, 4, false, 5, false, true},
-                      RoomCase{EGameType::Online, 5, true, 5, false, true},
-                      RoomCase{EGameType::SinglePlayer, 4, false, 0, true, false},
-                      RoomCase{EGameType::Simulation, 4, false, 0, true, false}),
-    [](const auto& info) { return Engine::Json::EnumToString(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(Types, GameControllerRooms,
+                         ::testing::Values(RoomCase{EGameType::PlayWithFriends, 4, false, 4, false, true},
+                                           RoomCase{EGameType::LocalPlay, 4, false, 5, false, true},
+                                           RoomCase{EGameType::Online, 5, true, 5, false, true},
+                                           RoomCase{EGameType::SinglePlayer, 4, false, 0, true, false},
+                                           RoomCase{EGameType::Simulation, 4, false, 0, true, false}),
+                         [](const auto& info) { return Engine::Json::EnumToString(info.param.type); });
 
 TEST_F(GameControllerTest, APrivateRoomWithoutACodeSourceIsRefused) {
   controller->SetRoomCodeSource(nullptr);
@@ -351,6 +350,19 @@ TEST_F(GameControllerTest, EndingForAReconnectKeepsTheRoomAndOtherwiseLeavesIt) 
   EXPECT_EQ(room->leaves, 1);
 }
 
+TEST_F(GameControllerTest, AMatchMadeWhileOneRunsEndsTheOldOneAndKeepsItsOwnRoom) {
+  UseRoom();
+  controller->CreateGame(EGameType::Online, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+  Testing::LogCapture log;
+  controller->CreateGame(EGameType::PlayWithFriends, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "A match is running"));
+  EXPECT_EQ(room->leaves, 1) << "the old match's room is left";
+  ASSERT_NE(controller->NetworkHelper(), nullptr) << "the new room is kept";
+  EXPECT_FALSE(controller->NetworkHelper()->HasExited());
+  EXPECT_EQ(controller->NetworkHelper()->RoomCode(), std::optional<std::string>("4321"));
+  EXPECT_EQ(Data().GameType(), EGameType::PlayWithFriends);
+}
+
 TEST_F(GameControllerTest, ASecondMatchStartsWithAnEmptyScoreRegister) {
   StartSinglePlayer();
   HostReady();
@@ -429,8 +441,8 @@ TEST_F(GameControllerTest, ALoadedGameReplaysToItsBoardAndNamesTheHumanSeatFromT
   controller->EndGame(false);
 
   ASSERT_TRUE(controller->LoadGame(Vesko::Data::LoadGameData(saved, nullptr), Vesko::Data::LoadGameOptions()));
-  for (int frame = 0; frame < 2000 && dynamic_cast<Vesko::Logic::LoadGameLogic*>(controller->GameContext()->GetGameLogic());
-       ++frame) {
+  for (int frame = 0;
+       frame < 2000 && dynamic_cast<Vesko::Logic::LoadGameLogic*>(controller->GameContext()->GetGameLogic()); ++frame) {
     Engine::FrameLoop::Step(0.25f);
     controller->Update();
   }
@@ -496,7 +508,8 @@ TEST_F(GameControllerTest, TheJoinTaskLeavesARunningMatchFirst) {
   EXPECT_EQ(controller->GetGameCleanupAndReturnToMainMenuTask(), nullptr);
 
   StartSinglePlayer();
-  auto leaveAndJoin = std::dynamic_pointer_cast<Vesko::CleanCurrentGameForJoinGameTask>(controller->CreateJoinGameTask("1234"));
+  auto leaveAndJoin =
+      std::dynamic_pointer_cast<Vesko::CleanCurrentGameForJoinGameTask>(controller->CreateJoinGameTask("1234"));
   ASSERT_NE(leaveAndJoin, nullptr);
   EXPECT_EQ(leaveAndJoin->Code(), "1234");
   EXPECT_EQ(leaveAndJoin->GameContext(), controller->GameContext());
@@ -514,6 +527,25 @@ TEST_F(GameControllerTest, AnUnsuitableLocalPlayRoomLeavesTheMatchOnceWhileItRun
   controller->EndGame(false);
   Vesko::Network::LocalPlayNetworkHandler::OnRoomNotSuitable().Invoke();
   EXPECT_EQ(tasks->QueuedTasks().size(), 1u) << "no match, no leaving";
+}
+
+// [SECTION] Settings
+
+TEST_F(GameControllerTest, TheNotesSheetFlagsFollowEverySavedSettingsChange) {
+  struct FlagCase {
+    std::optional<int> edit, hide;
+    bool autoEdit, autoHide;
+  };
+  for (const FlagCase c : {FlagCase{std::nullopt, std::nullopt, false, true}, FlagCase{1, 0, true, false},
+                           FlagCase{2, 2, false, false}, FlagCase{0, 1, false, true}}) {
+    PersistentStorage::DeleteKey(GameController::kViriSheetAutoEditKey);
+    PersistentStorage::DeleteKey(GameController::kViriSheetAutoHideKey);
+    if (c.edit) PersistentStorage::SetInt(GameController::kViriSheetAutoEditKey, *c.edit);
+    if (c.hide) PersistentStorage::SetInt(GameController::kViriSheetAutoHideKey, *c.hide);
+    Vesko::SettingsController::SettingsSavedEvent().Invoke();
+    EXPECT_EQ(GameController::ViriSheetAutoEditEnabled(), c.autoEdit) << c.edit.value_or(-1);
+    EXPECT_EQ(GameController::ViriSheetAutoHideEnabled(), c.autoHide) << c.hide.value_or(-1);
+  }
 }
 
 // [SECTION] Diagnostics

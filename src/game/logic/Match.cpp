@@ -42,16 +42,15 @@ Match::Match(Parts parts)
       m_TimeProvider(std::move(parts.Clock)),
       m_GameLogic(parts.Logic ? std::move(parts.Logic) : std::make_unique<GameLogic>()),
       m_Registry(std::make_unique<Events::EventDispatcherRegistry>()),
-      m_Notes(std::make_unique<LocalDataSystemLogic>(parts.Store,
-                                                     parts.NotesHearEvents ? m_Registry.get() : nullptr)),
+      m_Notes(std::make_unique<LocalDataSystemLogic>(parts.Store, parts.NotesHearEvents ? m_Registry.get() : nullptr)),
       m_FeedbackController(parts.Presented ? std::make_unique<Feedback::FeedbackController>() : nullptr),
       m_LocalPlay(std::move(parts.LocalPlay)) {
   if (!m_TimeProvider) throw std::invalid_argument("a match needs a clock");
   auto gameData = parts.Data ? std::move(parts.Data) : std::make_shared<Data::GameData>();
-  m_Context = std::make_unique<GameContext>(std::move(gameData), m_LocalGameData, m_GameLogic.get(),
-                                            m_FeedbackController.get(), parts.GameView, m_TimeProvider.get(),
-                                            parts.Multiplayer, std::move(parts.Store), m_Registry.get(),
-                                            m_Notes.get(), m_LocalPlay.get());
+  m_Context =
+      std::make_unique<GameContext>(std::move(gameData), m_LocalGameData, m_GameLogic.get(), m_FeedbackController.get(),
+                                    parts.GameView, m_TimeProvider.get(), parts.Multiplayer, std::move(parts.Store),
+                                    m_Registry.get(), m_Notes.get(), m_LocalPlay.get());
   if (parts.Services) m_Context->SetServices(*parts.Services);
 }
 

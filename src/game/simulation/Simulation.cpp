@@ -58,7 +58,8 @@ constexpr int kMaxReplayUpdates = 200000;
 struct Match {
   Match(std::shared_ptr<const DataStore::VeskoDataStore> store, std::unique_ptr<Logic::GameLogic> gameLogic,
         std::shared_ptr<GameData> data)
-      : clock(new Logic::SimulationTimeProvider()), match(_Parts(std::move(store), std::move(gameLogic), std::move(data))) {}
+      : clock(new Logic::SimulationTimeProvider()),
+        match(_Parts(std::move(store), std::move(gameLogic), std::move(data))) {}
 
   GameData& Data() const { return match.Data(); }
   // The logic that runs the match now: a replay hands over to another.
