@@ -369,6 +369,11 @@ bool GameController::LoadGameFromSave(const std::string& name) {
     M::LogError(kLogChannel, "No save-game storage: the save " + name + " cannot be loaded");
     return false;
   }
+  // Checked first: a save is moved aside only for its own faults.
+  if (!m_App.m_Multiplayer || !m_App.m_DataStore) {
+    M::LogError(kLogChannel, "No multiplayer facade or content: the save " + name + " cannot be loaded");
+    return false;
+  }
   std::shared_ptr<Data::LoadGameData> save;
   try {
     if (!LoadGameSaves::SaveExists(name)) {

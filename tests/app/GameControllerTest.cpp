@@ -482,11 +482,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "{\"$type\":\"Vesko.Data.GameData, Vesko\"}}"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(GameControllerTest, AGoodSaveLoadsAndAMissingOneIsLeftAlone) {
+TEST_F(GameControllerTest, TheQuitSaveLoadsBackAndSavesNotAtFaultAreLeftAlone) {
   StartSinglePlayer();
   HostReady();
   ASSERT_TRUE(RunUntil(&PastLobby));
-  // The application quits: the running match's autosave is written.
+  // The application quits: the running match's autosave is written again
+  // (the match writes it after every action, so it is removed first).
+  std::filesystem::remove(SavePath("auto_SinglePlayer"));
   Engine::Application::RunQuitSequence();
   ASSERT_TRUE(std::filesystem::exists(SavePath("auto_SinglePlayer")));
   controller->EndGame(false);
@@ -497,6 +499,11 @@ TEST_F(GameControllerTest, AGoodSaveLoadsAndAMissingOneIsLeftAlone) {
   controller->EndGame(false);
   EXPECT_FALSE(controller->LoadGameFromSave("auto_Online"));
   EXPECT_FALSE(std::filesystem::exists(SavePath("auto_Online") + "backup"));
+  // Without the application's facade the save is not at fault: it stays.
+  app.m_Multiplayer.reset();
+  EXPECT_FALSE(controller->LoadGameFromSave("auto_SinglePlayer"));
+  EXPECT_TRUE(std::filesystem::exists(SavePath("auto_SinglePlayer")));
+  EXPECT_FALSE(std::filesystem::exists(SavePath("auto_SinglePlayer") + "backup"));
 }
 
 // [SECTION] Tasks and local play
