@@ -28,6 +28,7 @@
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/DiceController.h"
 #include "game/host/IGameView.h"
 #include "game/host/ILocalProfile.h"
 #include "game/host/LocalPlayNetworkHandler.h"
@@ -541,6 +542,15 @@ std::shared_ptr<IAppTask> GameController::CreateJoinGameTask(const std::string& 
 std::shared_ptr<IAppTask> GameController::GetGameCleanupAndReturnToMainMenuTask() {
   if (!m_Match) return nullptr;
   return std::make_shared<CleanCurrentGameAndGoToMainMenuTask>(m_Match->Context());
+}
+
+void GameController::RiggedDiceRoll(const std::vector<int>& roll) {
+  if (!m_Match || !m_GameView) return;
+  View::DiceController* dice = m_GameView->GetDiceController();
+  // The controller itself ignores a throw while one is simulated or replayed.
+  if (!dice || !dice->IsInputEnabled()) return;
+  dice->SetInputEnabled(false);
+  dice->Roll(roll);
 }
 
 // [SECTION] Diagnostics

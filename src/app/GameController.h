@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/host/EAppType.h"
 #include "game/state/EGameMode.h"
@@ -132,6 +133,10 @@ public:
   std::shared_ptr<IAppTask> GetGameCleanupAndReturnToMainMenuTask();
   // Leaves a local-play match whose room no longer suits it.
   void ExitLocalPlayGame();
+
+  // Testing aid: throws the presenter's dice to these faces (a face index
+  // per die), only while this device's player may throw them.
+  void RiggedDiceRoll(const std::vector<int>& roll);
 
   // Diagnostic JSON files of the running match; false (logged) without one
   // or when the file cannot be written.

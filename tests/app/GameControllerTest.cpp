@@ -30,6 +30,8 @@
 #include "game/actions/ActionSetLobbyPlayerState.h"
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/DiceController.h"
+#include "game/host/IGameView.h"
 #include "game/host/LocalPlayNetworkHandler.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -534,6 +536,83 @@ TEST_F(GameControllerTest, AnUnsuitableLocalPlayRoomLeavesTheMatchOnceWhileItRun
   controller->EndGame(false);
   Vesko::Network::LocalPlayNetworkHandler::OnRoomNotSuitable().Invoke();
   EXPECT_EQ(tasks->QueuedTasks().size(), 1u) << "no match, no leaving";
+}
+
+// [SECTION] The presenter
+
+class FakeDice : public Vesko::View::DiceController {
+public:
+  bool input = true;
+  std::vector<std::optional<std::vector<int>>> rolls;
+  int DieCount() const override { return 2; }
+  int GetValueForFaceIndex(int, int face) const override { return face + 1; }
+  std::shared_ptr<Vesko::View::DiceRollReplayData> FetchSimulationRollReplayData() override { return nullptr; }
+  void SetInputEnabled(bool enabled) override { input = enabled; }
+  bool IsInputEnabled() const override { return input; }
+  void Roll(const std::optional<std::vector<int>>& faces) override { rolls.push_back(faces); }
+};
+
+class FakeView : public Vesko::View::IGameView {
+public:
+  FakeDice dice;
+  Vesko::Logic::GameContext* context = nullptr;
+  int cleanups = 0;
+  void SetContext(Vesko::Logic::GameContext& c) override { context = &c; }
+  Vesko::Host::EAppType GetAppType() const override { return Vesko::Host::EAppType::MainBinary; }
+  std::shared_ptr<Vesko::Feedback::IFeedback> OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override {
+    return nullptr;
+  }
+  Vesko::View::DiceController* GetDiceController() override { return &dice; }
+  void Cleanup() override { ++cleanups; }
+};
+
+class FakeViews : public GameController::IGameViewFactory {
+public:
+  std::vector<std::string> made;
+  std::unique_ptr<FakeView> view;
+  int destroyed = 0;
+  Vesko::View::IGameView* CreateGameView(const std::string& path, const std::string& collection) override {
+    made.push_back(collection + ":" + path);
+    view = std::make_unique<FakeView>();
+    return view.get();
+  }
+  void DestroyGameView(Vesko::View::IGameView* v) override {
+    if (v == view.get()) ++destroyed;
+  }
+};
+
+TEST_F(GameControllerTest, ThePresenterIsMadePerMatchForTheAppTypeAndCleanedUpAtItsEnd) {
+  FakeViews views;
+  controller->SetGameViewFactory(&views);
+  for (const auto appType : {Vesko::Host::EAppType::MainBinary, Vesko::Host::EAppType::CompanionApp}) {
+    app.m_AppType = appType;
+    views.destroyed = 0;
+    controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 3, "Normal");
+    ASSERT_NE(controller->GameView(), nullptr);
+    EXPECT_EQ(views.view->context, controller->GameContext()) << "the context hands itself to the presenter";
+    EXPECT_EQ(controller->GameContext()->GetGameView(), views.view.get());
+    const FakeView* view = views.view.get();
+    controller->EndGame(false);
+    EXPECT_EQ(view->cleanups, 1);
+    EXPECT_EQ(views.destroyed, 1);
+    EXPECT_EQ(controller->GameView(), nullptr);
+  }
+  EXPECT_EQ(views.made,
+            (std::vector<std::string>{"ingame:Views/Ingame/GameView", "ingame:Views/Ingame/CompanionGameView"}));
+}
+
+TEST_F(GameControllerTest, ARiggedRollThrowsOnlyWhileThePlayerMayThrow) {
+  FakeViews views;
+  controller->SetGameViewFactory(&views);
+  controller->RiggedDiceRoll({1, 2});  // no match: nothing
+  controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 3, "Normal");
+  FakeDice& dice = views.view->dice;
+  controller->RiggedDiceRoll({3, 5});
+  ASSERT_EQ(dice.rolls.size(), 1u);
+  EXPECT_EQ(dice.rolls[0], std::optional<std::vector<int>>({3, 5}));
+  EXPECT_FALSE(dice.input) << "the rigged throw takes the dice from the player";
+  controller->RiggedDiceRoll({4, 4});
+  EXPECT_EQ(dice.rolls.size(), 1u) << "no second throw while input is off";
 }
 
 // [SECTION] Settings
