@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "AppTestSupport.h"
 #include "app/AppController.h"
@@ -211,6 +213,8 @@ struct RoomCase {
   bool roomClock;
 };
 
+void PrintTo(const RoomCase& c, std::ostream* out) { *out << Engine::Json::EnumToString(c.type) << " " << c.seats; }
+
 class GameControllerRooms : public GameControllerTest, public ::testing::WithParamInterface<RoomCase> {};
 
 TEST_P(GameControllerRooms, CreateGamePreparesTheRoomOfItsType) {
@@ -224,6 +228,7 @@ TEST_P(GameControllerRooms, CreateGamePreparesTheRoomOfItsType) {
   EXPECT_EQ(dynamic_cast<const Vesko::Logic::LocalTimeProvider*>(clock) != nullptr, !c.roomClock);
   EXPECT_EQ(controller->GameContext()->GetLocalPlayNetworkHandler() != nullptr, c.type == EGameType::LocalPlay);
   EXPECT_EQ(Data().HasOnlineBots(), c.type == EGameType::Online);
+  EXPECT_EQ(controller->IsPlayingMultiplayerGame(), c.capacity != 0);
 
   const NetworkHelper* helper = controller->NetworkHelper();
   if (c.capacity == 0) {
@@ -365,6 +370,30 @@ TEST_F(GameControllerTest, AMatchMadeWhileOneRunsEndsTheOldOneAndKeepsItsOwnRoom
   EXPECT_EQ(Data().GameType(), EGameType::PlayWithFriends);
 }
 
+// Ends the match from inside its own update, as a leaving flow may.
+class EndsInItsUpdate : public Vesko::Logic::GameLogic {
+public:
+  EndsInItsUpdate(int seats, std::function<void()> end) : GameLogic(seats), m_End(std::move(end)) {}
+  void Update(Vesko::Logic::GameContext& context) override {
+    GameLogic::Update(context);
+    if (m_End) std::exchange(m_End, nullptr)();
+  }
+
+private:
+  std::function<void()> m_End;
+};
+
+TEST_F(GameControllerTest, AMatchEndedDuringItsOwnFrameFinishesThatFrameSafely) {
+  controller->SetGameLogicFactory(
+      [this](int n) { return std::make_unique<EndsInItsUpdate>(n, [this] { controller->EndGame(false); }); });
+  controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 3, "Normal");
+  ASSERT_TRUE(controller->IsPlaying());
+  controller->Update();
+  EXPECT_FALSE(controller->IsPlaying());
+  controller->Update();  // between matches: nothing
+  EXPECT_EQ(controller->GameContext(), nullptr);
+}
+
 TEST_F(GameControllerTest, ASecondMatchStartsWithAnEmptyScoreRegister) {
   StartSinglePlayer();
   HostReady();
@@ -458,6 +487,8 @@ struct BadSave {
   const char* what;
   std::string text;
 };
+
+void PrintTo(const BadSave& c, std::ostream* out) { *out << c.what; }
 
 class GameControllerBadSaves : public GameControllerTest, public ::testing::WithParamInterface<BadSave> {};
 
