@@ -13,6 +13,7 @@
 
 #include "AppTestSupport.h"
 #include "app/AppController.h"
+#include "app/host/AppMatchServices.h"
 #include "app/platforms/RichPresence.h"
 #include "app/settings/SettingsController.h"
 #include "app/tasks/AppTaskController.h"
@@ -33,8 +34,10 @@
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/host/DiceController.h"
+#include "game/host/IFrontEnd.h"
 #include "game/host/IGameView.h"
 #include "game/host/LocalPlayNetworkHandler.h"
+#include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/LoadGameLogic.h"
@@ -644,6 +647,20 @@ TEST_F(GameControllerTest, ARiggedRollThrowsOnlyWhileThePlayerMayThrow) {
   EXPECT_FALSE(dice.input) << "the rigged throw takes the dice from the player";
   controller->RiggedDiceRoll({4, 4});
   EXPECT_EQ(dice.rolls.size(), 1u) << "no second throw while input is off";
+}
+
+TEST_F(GameControllerTest, MatchesAskTheApplicationsServicesWhenGivenThem) {
+  controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 3, "Normal");
+  EXPECT_EQ(controller->GameContext()->Services().Shell, Vesko::Host::HeadlessServices().Shell);
+  controller->EndGame(false);
+
+  Vesko::AppMatchServices services(app, Vesko::Host::HeadlessFrontEnd());
+  controller->SetMatchServices(&services.Services());
+  controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 3, "Normal");
+  EXPECT_EQ(controller->GameContext()->Services().Shell, services.Services().Shell);
+  EXPECT_EQ(controller->GameContext()->Services().Profile, services.Services().Profile);
+  controller->EndGame(false);
+  controller->SetMatchServices(nullptr);
 }
 
 // [SECTION] Settings
