@@ -8,6 +8,9 @@ namespace Vesko {
 void CaseFiles::ResolveTasks(const Data::GameData& /*gameData*/, const LocalGameData* /*localGameData*/,
                              bool /*uploadCloudSave*/) {}
 
+// Without case files there is no progress to log.
+void CaseFiles::ResetProgressLog(const std::string& /*themeId*/) {}
+
 float CaseFiles::GetGameProgressionEstimate(Qzt::Storage::PersistentStorage& /*storageHandler*/) const { return 0.0f; }
 
 std::shared_ptr<DataStore::ExtraCaseFile> CaseFiles::GetExtraCaseFile(const std::string& /*id*/) const {

@@ -26,6 +26,8 @@ public:
 
   // Updates task progress after a match.
   virtual void ResolveTasks(const Data::GameData& gameData, const LocalGameData* localGameData, bool uploadCloudSave);
+  // Starts a new progress log for a match of that theme.
+  virtual void ResetProgressLog(const std::string& themeId);
   // The summed progress estimate of every open case file.
   virtual float GetGameProgressionEstimate(Qzt::Storage::PersistentStorage& storageHandler) const;
   // Null when none.

@@ -23,6 +23,8 @@ public:
   // Whether this device's player may drag and throw the dice (a computer
   // seat's roll turns it off).
   virtual void SetInputEnabled(bool /*enabled*/) {}
+  // Whether it may now; a controller without input never may.
+  virtual bool IsInputEnabled() const { return false; }
   // Throws the dice without a drag; wantedFaces (a face index per die) makes
   // them land on those faces. The controller ignores it while a throw is
   // simulated or replayed; the result comes through the valid and invalid

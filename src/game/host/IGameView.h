@@ -36,6 +36,8 @@ public:
   virtual DiceController* GetDiceController() { return nullptr; }
   // Shows the roll-dice view's invalid-roll message to that player.
   virtual void ShowInvalidDiceRoll(const std::string& /*playerId*/) {}
+  // The match is over: the presenter lets go of its match objects.
+  virtual void Cleanup() {}
 };
 
 }  // namespace Vesko::View

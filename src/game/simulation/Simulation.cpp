@@ -22,13 +22,11 @@
 #include "game/content/FolderContentSource.h"
 #include "game/content/GameDifficulty.h"
 #include "game/content/VeskoDataStore.h"
-#include "game/events/EventDispatcherRegistry.h"
 #include "game/host/OfflineMatchNetwork.h"
-#include "game/local/LocalActionInitializeLocalSystem.h"
-#include "game/local/LocalDataSystemLogic.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/LoadGameLogic.h"
+#include "game/logic/Match.h"
 #include "game/logic/SimulationTimeProvider.h"
 #include "game/simulation/SimulationTurnLog.h"
 #include "game/state/GameCardDeck.h"
@@ -54,39 +52,36 @@ constexpr const char* kChannel = "Simulation";
 // far fewer entries than this.
 constexpr int kMaxReplayUpdates = 200000;
 
-// The score register belongs to one match: cleared when the match is made,
-// as the game controller does, and again when it is over, however it ends.
-class ScoreRegisterOfMatch {
-public:
-  ScoreRegisterOfMatch() { Data::ScoreController::Init(); }
-  ~ScoreRegisterOfMatch() { Data::ScoreController::Cleanup(); }
-  ScoreRegisterOfMatch(const ScoreRegisterOfMatch&) = delete;
-  ScoreRegisterOfMatch& operator=(const ScoreRegisterOfMatch&) = delete;
-};
-
-// One device's match objects, wired as the game controller wires them,
-// with no view or presentation queue, offline (the device is the master of
-// a room of its own, so the master client's logic runs) and with the
-// services of a device without an application.
+// One device's match, headless and offline: the device is the master of a
+// room of its own, so the master client's logic runs, and the seats' clock
+// is the simulated one.
 struct Match {
   Match(std::shared_ptr<const DataStore::VeskoDataStore> store, std::unique_ptr<Logic::GameLogic> gameLogic,
         std::shared_ptr<GameData> data)
-      : logic(std::move(gameLogic)),
-        notes(store, nullptr),
-        context(std::move(data), local, logic.get(), nullptr, nullptr, &clock, &multiplayer, store, &registry, &notes,
-                nullptr) {}
+      : clock(new Logic::SimulationTimeProvider()),
+        match(_Parts(std::move(store), std::move(gameLogic), std::move(data))) {}
 
-  GameData& Data() const { return *context.GetGameData(); }
+  GameData& Data() const { return match.Data(); }
   // The logic that runs the match now: a replay hands over to another.
-  Logic::GameLogic& Logic() const { return *context.GetGameLogic(); }
+  Logic::GameLogic& Logic() const { return *match.CurrentLogic(); }
 
-  std::shared_ptr<LocalGameData> local = std::make_shared<LocalGameData>();
-  Logic::SimulationTimeProvider clock;
-  std::unique_ptr<Logic::GameLogic> logic;
   Host::OfflineMatchNetwork multiplayer;
-  Events::EventDispatcherRegistry registry;
-  LocalDataSystemLogic notes;
-  Logic::GameContext context;
+  Logic::SimulationTimeProvider* clock;
+  Logic::Match match;
+  Logic::GameContext& context = match.Context();
+  const std::shared_ptr<LocalGameData>& local = match.Context().GetLocalGameDataPtr();
+
+private:
+  Logic::Match::Parts _Parts(std::shared_ptr<const DataStore::VeskoDataStore> store,
+                             std::unique_ptr<Logic::GameLogic> gameLogic, std::shared_ptr<GameData> data) {
+    Logic::Match::Parts parts;
+    parts.Store = std::move(store);
+    parts.Data = std::move(data);
+    parts.Logic = std::move(gameLogic);
+    parts.Clock.reset(clock);
+    parts.Multiplayer = &multiplayer;
+    return parts;
+  }
 };
 
 void WriteDump(const Match& match, const std::string& outputFolder) {
@@ -204,16 +199,11 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
     throw SimulationError("no difficulty " + gameSettings.GameDifficulty);
   if (options.Seed) Engine::Random::InitState(*options.Seed);
 
-  const ScoreRegisterOfMatch scores;
   Match match(dataStore, std::make_unique<Logic::GameLogic>(seats), std::make_shared<GameData>());
   auto lobby = std::make_shared<Action::ActionCreateLobby>(kHostPlayerId, Data::EGameType::Simulation,
                                                            gameSettings.GameMode, themeId, seats,
                                                            gameSettings.GameDifficulty, "Assisted");
-  match.Logic().StartGame(match.context, lobby);
-  // The seat presented as this device's player keeps the device's notes.
-  if (const auto localPlayerId = match.Logic().GetFirstHumanFeedbackPlayerId(match.context))
-    match.notes.RegisterLocalAction(*match.local, std::make_shared<LocalActionInitializeLocalSystem>(*localPlayerId),
-                                    match.Data());
+  match.match.Start(lobby);
 
   std::optional<SimulationTurnLog> log;
   if (options.TurnLog) log.emplace(*dataStore, options.TurnLog);
@@ -226,7 +216,7 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
   while (updates < options.MaxUpdates && !match.Data().Ended()) {
     match.Logic().Update(match.context);
     ++updates;
-    match.clock.Update();
+    match.clock->Update();
     if (log) {
       // The board's root actions, as the seats registered them.
       const GameData& g = match.Data();
@@ -281,14 +271,13 @@ std::shared_ptr<GameData> Simulation::Replay(const GameData& finished,
   // The load game logic replays a JSON copy of what it is given: the
   // finished match and its action objects stay as they are.
   // The replayed accusations score their seats again.
-  const ScoreRegisterOfMatch scores;
   auto loader = std::make_unique<Logic::LoadGameLogic>(seats);
   Logic::LoadGameLogic& load = *loader;
   Match match(dataStore, std::move(loader), std::make_shared<GameData>());
   load.StartLoadGame(match.context, finished, Data::LoadGameOptions());
   for (int i = 0; i < kMaxReplayUpdates && !load.IsOver(); ++i) {
     load.Update(match.context);
-    match.clock.Update();
+    match.clock->Update();
   }
   // A failed load leaves a match that cannot go on: it is dropped here.
   if (load.Result() == Logic::LoadGameLogic::EResult::Failed) {

@@ -139,6 +139,8 @@ public:
   // Room settings the master client changes (privacy, member limit, the
   // room's own parameters); without a room nothing happens.
   virtual void SetRoomOpen(bool /*open*/, bool /*visible*/, int /*maxPlayers*/) {}
+  // Leaves the current room; without a room nothing happens.
+  virtual void LeaveRoom() {}
   virtual void SetRoomOptions(std::shared_ptr<NetworkRoomOptions> /*options*/) {}
   virtual void SetRoomProperty(const std::string& /*key*/, const PropertyValue& /*value*/) {}
 };
