@@ -6,6 +6,7 @@
 #include "app/DefaultAppServices.h"
 #include "app/IAppServices.h"
 #include "app/IInviteControllers.h"
+#include "app/GameController.h"
 #include "core/logging/M.h"
 #include "app/tasks/AppTaskController.h"
 #include "diagnostics/debug/IDebugSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
+#include "game/state/LoadGameData.h"
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
 #include "net/VeskoMultiplayer.h"
@@ -213,12 +215,13 @@ void AppController::StartGame(Data::EGameType gameType, Data::EGameMode gameMode
   }
   m_Services->SetSettingString(kLastPlayedThemeKey, themeId);
   m_Services->SavePersistentStorage();
-  m_Services->CreateGame(gameType, gameMode, themeId, numPlayers, gameDifficulty);
+  if (m_GameController) m_GameController->CreateGame(gameType, gameMode, themeId, numPlayers, gameDifficulty);
+  else m_Services->CreateGame(gameType, gameMode, themeId, numPlayers, gameDifficulty);
 }
 
 void AppController::LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                              std::shared_ptr<Data::LoadGameOptions> options) {
-  if (!m_Services) {
+  if (!m_GameController && !m_Services) {
     QztLogger::M::LogError(kLogChannel, "LoadGame: this build has no game controller to load a match into");
     return;
   }
@@ -227,16 +230,24 @@ void AppController::LoadGame(std::shared_ptr<Data::GameData> gameData, std::shar
     return;
   }
   if (m_Multiplayer) m_Multiplayer->SetLocal(!gameData->IsOnlineGame());
-  m_Services->LoadGame(std::move(gameData), std::move(localGameData), std::move(options));
+  if (!m_GameController) {
+    m_Services->LoadGame(std::move(gameData), std::move(localGameData), std::move(options));
+    return;
+  }
+  const Data::LoadGameData loadGameData(std::move(gameData), std::move(localGameData));
+  m_GameController->LoadGame(loadGameData, options ? *options : Data::LoadGameOptions());
 }
 
 void AppController::EndGame(bool isReconnect) {
-  if (!m_Services) return;
-  m_Services->EndGame(isReconnect);
-  m_Services->ReturnToFrontend();
+  if (m_GameController) m_GameController->EndGame(isReconnect);
+  else if (m_Services) m_Services->EndGame(isReconnect);
+  if (m_Services) m_Services->ReturnToFrontend();
 }
 
-bool AppController::IsPlaying() const { return m_Services && m_Services->IsPlaying(); }
+bool AppController::IsPlaying() const {
+  if (m_GameController) return m_GameController->IsPlaying();
+  return m_Services && m_Services->IsPlaying();
+}
 
 void AppController::BeginPollingInvites() {
   if (m_GameInviteController) m_GameInviteController->BeginPolling();
@@ -247,7 +258,13 @@ void AppController::PollDeepLinks(bool poll) {
 }
 
 void AppController::SaveDiagnosticsFiles() {
-  if (m_Services && m_Services->IsPlaying()) m_Services->SaveDiagnosticsFiles();
+  if (m_GameController) {
+    if (!m_GameController->IsPlaying()) return;
+    m_GameController->SaveGameToDisk();
+    m_GameController->SaveDebugDataToDisk();
+  } else if (m_Services && m_Services->IsPlaying()) {
+    m_Services->SaveDiagnosticsFiles();
+  }
 }
 
 void AppController::OnFinishGDPRFlow(bool accepted) {

@@ -39,6 +39,7 @@ namespace Vesko {
 
 class AppTaskController;
 class CaseFiles;
+class GameController;
 class IAppServices;
 class IDeepLinkController;
 class IGameInviteController;
@@ -83,6 +84,10 @@ public:
   std::shared_ptr<VeskoMultiplayer> m_Multiplayer;
   std::shared_ptr<VanityController> m_VanityController;
   std::shared_ptr<CaseFiles> m_CaseFiles;
+  // The owner of the running match. When it is set, the match entry points
+  // (StartGame, LoadGame, EndGame, IsPlaying, SaveDiagnosticsFiles) go to it;
+  // without one they go to the services, which is how tests watch them.
+  std::shared_ptr<GameController> m_GameController;
   // The application's task runner; null until the controller is created.
   std::shared_ptr<AppTaskController> m_AppTaskController;
   EAppType m_AppType = EAppType::MainBinary;

@@ -57,7 +57,6 @@ namespace Vesko {
 
 using Data::EGameMode;
 using Data::EGameType;
-using Network::RoomParameters;
 using QztLogger::M;
 using LoadGameSaves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Data::LoadGameData>;
 
@@ -102,7 +101,7 @@ const std::string& RunStamp() {
 }  // namespace
 
 GameController::GameController(AppController& app)
-    : m_App(app), m_CreateRoomParameters(RoomParameters::CreateDefault()), m_MachineName(&HostName) {
+    : m_App(app), m_CreateRoomParameters(RoomParameters::CreateDefault({})), m_MachineName(&HostName) {
   if (m_App.m_DataStore) {
     std::vector<std::string> boards;
     for (const auto& theme : m_App.m_DataStore->GetAllThemes())
@@ -162,11 +161,11 @@ void GameController::CreateGame(EGameType gameType, EGameMode gameMode, const st
       roomCode = std::to_string(m_DrawRoomCode());
     }
     _NewNetworkHelper();
-    m_CreateRoomParameters.SetValue(RoomParameters::EParameter::Board, themeId);
-    m_CreateRoomParameters.SetValue(RoomParameters::EParameter::GameMode, Engine::Json::EnumToString(gameMode));
-    m_CreateRoomParameters.SetValue(RoomParameters::EParameter::NumPlayers, std::to_string(numPlayers));
-    m_CreateRoomParameters.SetValue(RoomParameters::EParameter::VeskoMultiplayerVersion, kMultiplayerVersion);
-    m_CreateRoomParameters.SetValue(RoomParameters::EParameter::GameType, Engine::Json::EnumToString(gameType));
+    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::Board, {themeId});
+    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameMode, {Engine::Json::EnumToString(gameMode)});
+    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::NumPlayers, {std::to_string(numPlayers)});
+    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::VeskoMultiplayerVersion, {kMultiplayerVersion});
+    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameType, {Engine::Json::EnumToString(gameType)});
     // The main screen of local play takes a slot of its own.
     const int maxPlayers = numPlayers + (gameType == EGameType::LocalPlay ? 1 : 0);
     m_NetworkHelper->ConfigureForRoomCreation(m_CreateRoomParameters, maxPlayers, roomCode, isVisible);
@@ -202,11 +201,11 @@ void GameController::JoinRandomGame() {
       if (theme) board = theme->UniqueId;
     }
   }
-  m_CreateRoomParameters.SetValue(RoomParameters::EParameter::Board, board);
-  m_CreateRoomParameters.SetValue(RoomParameters::EParameter::GameMode, Engine::Json::EnumToString(EGameMode::Classic));
-  m_CreateRoomParameters.SetValue(RoomParameters::EParameter::NumPlayers, std::to_string(seats));
-  m_CreateRoomParameters.SetValue(RoomParameters::EParameter::VeskoMultiplayerVersion, kMultiplayerVersion);
-  m_CreateRoomParameters.SetValue(RoomParameters::EParameter::GameType, Engine::Json::EnumToString(EGameType::Online));
+  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::Board, {board});
+  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameMode, {Engine::Json::EnumToString(EGameMode::Classic)});
+  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::NumPlayers, {std::to_string(seats)});
+  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::VeskoMultiplayerVersion, {kMultiplayerVersion});
+  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameType, {Engine::Json::EnumToString(EGameType::Online)});
   m_NetworkHelper->ConfigureForRandomRoomJoining(m_CreateRoomParameters, seats);
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
   _StartGame(EGameType::Online, EGameMode::Classic, theme, kMatchSeats, kDefaultDifficulty);

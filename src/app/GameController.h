@@ -24,7 +24,7 @@
 #include "game/host/EAppType.h"
 #include "game/state/EGameMode.h"
 #include "game/state/EGameType.h"
-#include "net/RoomParameters.h"
+#include "net/lobby/RoomParameters.h"
 
 namespace Vesko::Data {
 class LoadGameData;
@@ -148,7 +148,7 @@ public:
   Logic::GameContext* GameContext() const;
   Logic::Match* CurrentMatch() const { return m_Match.get(); }
   Network::NetworkHelper* NetworkHelper() const { return m_NetworkHelper.get(); }
-  const Network::RoomParameters& CreateRoomParameters() const { return m_CreateRoomParameters; }
+  const RoomParameters& CreateRoomParameters() const { return m_CreateRoomParameters; }
   View::IGameView* GameView() const { return m_GameView; }
 
 private:
@@ -172,7 +172,7 @@ private:
   View::IGameView* m_GameView = nullptr;
   std::unique_ptr<Logic::Match> m_Match;
   std::unique_ptr<Network::NetworkHelper> m_NetworkHelper;
-  Network::RoomParameters m_CreateRoomParameters;
+  RoomParameters m_CreateRoomParameters;
   bool m_CutscenePassed = false;
 
   const Host::MatchServices* m_Services = nullptr;

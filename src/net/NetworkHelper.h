@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "net/RoomParameters.h"
+#include "net/lobby/RoomParameters.h"
 
 namespace Qzt::Network {
 class IMultiplayerController;

@@ -67,7 +67,7 @@ using Vesko::Data::EGameMode;
 using Vesko::Data::EGameType;
 using Vesko::Data::EPhase;
 using Vesko::Network::NetworkHelper;
-using Vesko::Network::RoomParameters;
+using Vesko::RoomParameters;
 using LoadGameSaves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Vesko::Data::LoadGameData>;
 using P = RoomParameters::EParameter;
 
@@ -247,11 +247,11 @@ TEST_P(GameControllerRooms, CreateGamePreparesTheRoomOfItsType) {
   else
     EXPECT_EQ(helper->RoomCode(), std::optional<std::string>("4321"));
   const RoomParameters& parameters = helper->Parameters();
-  EXPECT_EQ(parameters.Values(P::Board), std::vector<std::string>{store->DefaultThemeId()});
-  EXPECT_EQ(parameters.Values(P::GameMode), std::vector<std::string>{"Variant"});
-  EXPECT_EQ(parameters.Values(P::NumPlayers), std::vector<std::string>{std::to_string(c.seats)});
-  EXPECT_EQ(parameters.Values(P::VeskoMultiplayerVersion), std::vector<std::string>{"6"});
-  EXPECT_EQ(parameters.Values(P::GameType), std::vector<std::string>{Engine::Json::EnumToString(c.type)});
+  EXPECT_EQ(parameters.GetParameterValues(P::Board), std::vector<std::string>{store->DefaultThemeId()});
+  EXPECT_EQ(parameters.GetParameterValues(P::GameMode), std::vector<std::string>{"Variant"});
+  EXPECT_EQ(parameters.GetParameterValues(P::NumPlayers), std::vector<std::string>{std::to_string(c.seats)});
+  EXPECT_EQ(parameters.GetParameterValues(P::VeskoMultiplayerVersion), std::vector<std::string>{"6"});
+  EXPECT_EQ(parameters.GetParameterValues(P::GameType), std::vector<std::string>{Engine::Json::EnumToString(c.type)});
   // The room service's user names this device's seat; the shared screen of
   // local play takes none.
   EXPECT_EQ(Data().GetPlayerById("room-user") != nullptr, c.type != EGameType::LocalPlay);
@@ -286,11 +286,11 @@ TEST_F(GameControllerTest, TheRoomParametersAreOneSetOverwrittenByEveryRoom) {
                                                            {P::VeskoMultiplayerVersion, "6"},
                                                            {P::GameType, "Online"}};
   for (const auto& [parameter, value] : expected) {
-    EXPECT_EQ(kept->Values(parameter), std::vector<std::string>{value}) << RoomParameters::Name(parameter);
-    EXPECT_EQ(controller->NetworkHelper()->Parameters().Values(parameter), std::vector<std::string>{value});
+    EXPECT_EQ(kept->GetParameterValues(parameter), std::vector<std::string>{value}) << RoomParameters::Name(parameter);
+    EXPECT_EQ(controller->NetworkHelper()->Parameters().GetParameterValues(parameter), std::vector<std::string>{value});
   }
   // The options cover every theme of the content.
-  EXPECT_EQ(kept->Options(P::Board).size(), store->GetAllThemes().size());
+  EXPECT_EQ(kept->GetDropdownOptions(P::Board).size(), store->GetAllThemes().size());
 }
 
 TEST_F(GameControllerTest, RandomJoinOffersAThreeOrSixSeatRoomAndStartsASixSeatMatchOnTheDefaultTheme) {
@@ -303,14 +303,14 @@ TEST_F(GameControllerTest, RandomJoinOffersAThreeOrSixSeatRoomAndStartsASixSeatM
     const NetworkHelper& helper = *controller->NetworkHelper();
     EXPECT_EQ(helper.ConnectStep(), NetworkHelper::EConnectStep::JoinRandomRoom);
     const auto& parameters = helper.Parameters();
-    ASSERT_EQ(parameters.Values(P::NumPlayers).size(), 1u);
-    offered.insert(parameters.Values(P::NumPlayers)[0]);
-    EXPECT_EQ(std::to_string(helper.MaxPlayers()), parameters.Values(P::NumPlayers)[0]);
-    EXPECT_EQ(parameters.Values(P::GameMode), std::vector<std::string>{"Classic"});
-    EXPECT_EQ(parameters.Values(P::GameType), std::vector<std::string>{"Online"});
-    const auto& boards = parameters.Options(P::Board);
-    ASSERT_EQ(parameters.Values(P::Board).size(), 1u);
-    EXPECT_NE(std::find(boards.begin(), boards.end(), parameters.Values(P::Board)[0]), boards.end());
+    ASSERT_EQ(parameters.GetParameterValues(P::NumPlayers).size(), 1u);
+    offered.insert(parameters.GetParameterValues(P::NumPlayers)[0]);
+    EXPECT_EQ(std::to_string(helper.MaxPlayers()), parameters.GetParameterValues(P::NumPlayers)[0]);
+    EXPECT_EQ(parameters.GetParameterValues(P::GameMode), std::vector<std::string>{"Classic"});
+    EXPECT_EQ(parameters.GetParameterValues(P::GameType), std::vector<std::string>{"Online"});
+    const auto& boards = parameters.GetDropdownOptions(P::Board);
+    ASSERT_EQ(parameters.GetParameterValues(P::Board).size(), 1u);
+    EXPECT_NE(std::find(boards.begin(), boards.end(), parameters.GetParameterValues(P::Board)[0]), boards.end());
     EXPECT_EQ(Data().ThemeId(), std::optional<std::string>(store->DefaultThemeId()));
     EXPECT_EQ(Data().GameType(), EGameType::Online);
     EXPECT_EQ(Data().Players().size(), 6u);

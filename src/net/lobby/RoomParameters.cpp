@@ -150,6 +150,14 @@ std::optional<std::string> RoomParameters::GetParameterValue(const Qzt::Network:
   return options[static_cast<std::size_t>(*option)];
 }
 
+const std::vector<std::string>& RoomParameters::GetParameterValues(EParameter parameter) const {
+  static const std::vector<std::string> kNone;
+  auto it = FindEntry(m_ParametersWithValues, parameter);
+  return it == m_ParametersWithValues.end() ? kNone : it->second;
+}
+
+std::string RoomParameters::Name(EParameter parameter) { return ParameterName(parameter); }
+
 std::vector<std::string> RoomParameters::GetDropdownOptions(EParameter parameter) const {
   const int index = _IndexOf(parameter);
   if (index < 0) return {};

@@ -53,6 +53,10 @@ public:
   std::optional<std::string> GetParameterValue(const Qzt::Network::NetworkRoomOptions& networkRoomOptions,
                                                EParameter parameter) const;
   std::vector<std::string> GetDropdownOptions(EParameter parameter) const;
+  // The values set on the parameter; empty when none is set.
+  const std::vector<std::string>& GetParameterValues(EParameter parameter) const;
+  // "Board", "GameMode", "NumPlayers", "VeskoMultiplayerVersion", "GameType".
+  static std::string Name(EParameter parameter);
 
 private:
   // Position in registration order, or -1.
