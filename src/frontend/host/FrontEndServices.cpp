@@ -1,6 +1,6 @@
 #include "frontend/host/FrontEndServices.h"
 
-#include "frontend/FrontendController.h"
+#include "app/FrontendController.h"
 #include "frontend/RTA.h"
 #include "frontend/tutorials/FTUEController.h"
 #include "game/feedback/ParallelFeedback.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "frontend/FrontendController.h"
+#include "app/FrontendController.h"
 #include "frontend/RTA.h"
 #include "frontend/tutorials/FTUEController.h"
 #include "game/feedback/ParallelFeedback.h"
