@@ -1,5 +1,6 @@
 #include "app/AppController.h"
 
+#include "app/FrontendController.h"
 #include "core/logging/M.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
@@ -31,6 +32,11 @@ void AppController::LoadGame(std::shared_ptr<Data::GameData> /*gameData*/,
                              std::shared_ptr<LocalGameData> /*localGameData*/,
                              std::shared_ptr<Data::LoadGameOptions> /*options*/) {
   QztLogger::M::LogError("AppController", "LoadGame: this build has no game controller to load a match into");
+}
+
+void AppController::EndGame(bool isReconnect) {
+  QztLogger::M::LogError("AppController", std::string("EndGame(") + (isReconnect ? "true" : "false") +
+                                              "): this build has no game controller to end a match in");
 }
 
 }  // namespace Vesko

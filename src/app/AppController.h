@@ -25,6 +25,7 @@ namespace Vesko {
 
 class AppTaskController;
 class CaseFiles;
+class FrontendController;
 class LocalGameData;
 class VanityController;
 class VeskoMultiplayer;
@@ -50,6 +51,8 @@ public:
   std::shared_ptr<CaseFiles> m_CaseFiles;
   // The application's task runner; null until the shell builds it.
   std::shared_ptr<AppTaskController> m_AppTaskController;
+  // The front end's backgrounds and loading screen; null until the shell builds it.
+  std::shared_ptr<FrontendController> m_FrontendController;
   EAppType m_AppType = EAppType::MainBinary;
   // Whether the cross-play configuration allows cross-play; true when it
   // could not be fetched.
@@ -63,6 +66,8 @@ public:
   // Starts the loader on a saved match; the shell's game controller does the work.
   virtual void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                         std::shared_ptr<Data::LoadGameOptions> options);
+  // Ends the running match; isReconnect keeps the room (a received game replaces the match).
+  virtual void EndGame(bool isReconnect);
 };
 
 }  // namespace Vesko
