@@ -105,6 +105,10 @@ void Platform::ShowShareSheet(const std::string& text) {
   QztLogger::M::LogF(kLogChannel, "No share sheet on this platform; the text was: {0}", text);
 }
 
+void Platform::InviteFriend(const std::string& friendId, const std::string& extraText) {
+  QztLogger::M::LogF(kLogChannel, "No friend invitations on this platform; not sent to {0}: {1}", friendId, extraText);
+}
+
 void Platform::_InvokeOnDisplayNameUpdated(const std::string& newName) { OnDisplayNameUpdated.Invoke(newName); }
 void Platform::_InvokeOnNewAvatarAvailable(const std::string& newAvatarName) {
   OnNewAvatarAvailable.Invoke(newAvatarName);

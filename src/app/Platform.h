@@ -107,6 +107,8 @@ public:
   // The device's native share sheet offering one text (a room invitation).
   // Without one the text is only logged.
   virtual void ShowShareSheet(const std::string& text);
+  // Invites a platform friend; extraText rides along ("+lobby " and a room code).
+  virtual void InviteFriend(const std::string& friendId, const std::string& extraText);
 
   // Where platform avatar pictures may come from.
   const AvatarCatalogue& GetAvatarCatalogue() const { return m_AvatarCatalogue; }
