@@ -1,0 +1,18 @@
+#pragma once
+// Leaves the match for the main menu: clean-up, the menu background on, the
+// main menu, and the loading screen hidden last.
+
+#include "app/tasks/AppTaskQueue.h"
+
+namespace Vesko::Logic {
+class GameContext;
+}
+
+namespace Vesko {
+
+class CleanCurrentGameAndGoToMainMenuTask : public AppTaskQueue {
+public:
+  explicit CleanCurrentGameAndGoToMainMenuTask(Logic::GameContext& gameContext);
+};
+
+}  // namespace Vesko
