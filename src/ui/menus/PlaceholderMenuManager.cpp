@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/logging/M.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasScaler.h"
@@ -12,8 +13,21 @@
 namespace Vesko::UI::MenuSystem {
 
 namespace {
+
 constexpr const char* kChannel = "MenuManager";
-}
+
+// Plays the manager's queue once per frame, after the frame's updates (the
+// application's tick among them), as a component of the manager's canvas.
+class PresentationQueueTicker : public Engine::Component {
+public:
+  explicit PresentationQueueTicker(PlaceholderMenuManager* manager) : m_Manager(manager) {}
+  void LateUpdate() override { m_Manager->Update(); }
+
+private:
+  PlaceholderMenuManager* m_Manager;
+};
+
+}  // namespace
 
 PlaceholderMenuManager::PlaceholderMenuManager() {
   Engine::SceneObject* canvasObject = Engine::SceneObject::Create("MenuCanvas");
@@ -21,6 +35,7 @@ PlaceholderMenuManager::PlaceholderMenuManager() {
   auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
   canvas->SetRenderMode(Engine::UI::RenderMode::ScreenSpaceOverlay);
   canvasObject->AddComponent<Engine::UI::CanvasScaler>();
+  canvasObject->AddComponent<PresentationQueueTicker>(this);
   m_CanvasObject = canvasObject;
 }
 

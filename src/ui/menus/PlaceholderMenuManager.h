@@ -2,8 +2,9 @@
 // The menu manager of the application until the menu system's real one
 // replaces it: a stack of shown menus, each drawn below one screen-space
 // canvas (a child object per menu, destroyed when the menu closes), and the
-// manager's own presentation queue, played as Update() is called once per
-// frame. Whoever draws the frame draws the canvas (CanvasObject()).
+// manager's own presentation queue, played once per frame after the frame's
+// updates (a component of the canvas calls Update() in the late update).
+// Whoever draws the frame draws the canvas (CanvasObject()).
 
 #include <memory>
 #include <vector>
@@ -37,7 +38,7 @@ public:
   void AppendFeedback(std::shared_ptr<Feedback::IFeedback> feedback) override;
   void SetCanvasSortingOrder(int sortingOrder) override;
 
-  // Plays the presentation queue; once per frame.
+  // Plays the presentation queue; the frame loop calls it once per frame.
   void Update();
 
   Engine::SceneObject* CanvasObject() const { return m_CanvasObject.get(); }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #include "ui/menus/PlaceholderBootScreens.h"
 #include "ui/menus/PlaceholderMenuFactory.h"
 #include "ui/menus/PlaceholderMenuManager.h"
+#include "ui/menus/PlaceholderMenuSystem.h"
+#include "engine/runtime/FrameLoop.h"
 
 namespace {
 
@@ -93,8 +96,8 @@ TEST(PlaceholderMenuManager, PlaysItsQueueAsItIsTickedAndSortsItsCanvas) {
   manager.AppendFeedback(nullptr);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "AppendFeedback"));
   EXPECT_EQ(updates, 0) << "nothing plays before the first tick";
-  for (int i = 0; i < 4; ++i) manager.Update();
-  EXPECT_EQ(updates, 2);
+  for (int i = 0; i < 4; ++i) Engine::FrameLoop::Step(0.016f);
+  EXPECT_EQ(updates, 2) << "the frame loop plays the queue";
 
   manager.SetCanvasSortingOrder(-1000);
   ASSERT_NE(manager.Canvas(), nullptr);
@@ -103,8 +106,9 @@ TEST(PlaceholderMenuManager, PlaysItsQueueAsItIsTickedAndSortsItsCanvas) {
 
 TEST(PlaceholderMenuFactory, MakesRegisteredMenusByNameAndChecksTheirType) {
   Testing::LogCapture log;
-  PlaceholderMenuFactory factory;
-  MenuFactory::Instance() = &factory;
+  std::optional<PlaceholderMenuSystem> system(std::in_place);
+  EXPECT_EQ(MenuManager::Instance(), &system->Manager());
+  PlaceholderMenuFactory& factory = system->Factory();
   EXPECT_NE(MenuFactory::CreateInstance<SplashScreen>("splash"), nullptr);
   EXPECT_NE(MenuFactory::CreateInstance<TitleScreen>("splash"), nullptr);
   EXPECT_EQ(MenuFactory::CreateInstance<CaseFileProgressMenu>("frontend"), nullptr);
@@ -115,7 +119,9 @@ TEST(PlaceholderMenuFactory, MakesRegisteredMenusByNameAndChecksTheirType) {
   EXPECT_EQ(MenuFactory::CreateInstance<CaseFileProgressMenu>("frontend"), nullptr);
   EXPECT_NE(MenuFactory::CreateInstanceByName(CaseFileProgressMenu::kMenuName, "frontend"), nullptr);
   EXPECT_EQ(factory.Made().front(), (std::pair<std::string, std::string>{"SplashScreen", "splash"}));
-  MenuFactory::Instance() = nullptr;
+  system.reset();
+  EXPECT_EQ(MenuFactory::Instance(), nullptr);
+  EXPECT_EQ(MenuManager::Instance(), nullptr);
 }
 
 TEST(PlaceholderBootScreens, TheSplashHandsBackATimedWaitOnceShown) {
