@@ -26,6 +26,7 @@ namespace Vesko {
 class AppTaskController;
 class CaseFiles;
 class FrontendController;
+class GameController;
 class LocalGameData;
 class VanityController;
 class VeskoMultiplayer;
@@ -49,6 +50,8 @@ public:
   std::shared_ptr<VeskoMultiplayer> m_Multiplayer;
   std::shared_ptr<VanityController> m_VanityController;
   std::shared_ptr<CaseFiles> m_CaseFiles;
+  // The owner of the running match; null until the shell builds it.
+  std::shared_ptr<GameController> m_GameController;
   // The application's task runner; null until the shell builds it.
   std::shared_ptr<AppTaskController> m_AppTaskController;
   // The front end's backgrounds and loading screen; null until the shell builds it.
