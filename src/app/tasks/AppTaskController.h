@@ -29,7 +29,7 @@ public:
 
   // Once per frame, with the frame's delta time times the multiplier; a
   // flagged force reset follows.
-  void Update();
+  virtual void Update();
   // Starts the first queued task now, without waiting for the next Update.
   void Start();
   // Back to idle; the slots are cleared and kept for reuse.

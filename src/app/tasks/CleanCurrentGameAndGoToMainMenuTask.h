@@ -13,6 +13,11 @@ namespace Vesko {
 class CleanCurrentGameAndGoToMainMenuTask : public AppTaskQueue {
 public:
   explicit CleanCurrentGameAndGoToMainMenuTask(Logic::GameContext& gameContext);
+
+  Logic::GameContext* GameContext() const { return m_GameContext; }
+
+private:
+  Logic::GameContext* m_GameContext;
 };
 
 }  // namespace Vesko

@@ -1,11 +1,13 @@
-// The two ways back to the menus after a match.
+// The ways out of a match: back to the menus, or into another room.
 
 #include <memory>
 
 #include "app/AppController.h"
 #include "app/tasks/CleanCurrentGameAndGoToCaseFileProgressTask.h"
 #include "app/tasks/CleanCurrentGameAndGoToMainMenuTask.h"
+#include "app/tasks/CleanCurrentGameForJoinGameTask.h"
 #include "app/tasks/CleanCurrentGameTask.h"
+#include "app/tasks/JoinGameTask.h"
 #include "app/tasks/SetFrontendBackgroundStateTask.h"
 #include "app/tasks/SetLoadingScreenStateTask.h"
 #include "app/tasks/ShowCaseFileProgressTask.h"
@@ -22,7 +24,8 @@ FrontendController* CurrentFrontendController() {
 
 }  // namespace
 
-CleanCurrentGameAndGoToMainMenuTask::CleanCurrentGameAndGoToMainMenuTask(Logic::GameContext& gameContext) {
+CleanCurrentGameAndGoToMainMenuTask::CleanCurrentGameAndGoToMainMenuTask(Logic::GameContext& gameContext)
+    : m_GameContext(&gameContext) {
   Add(std::make_shared<CleanCurrentGameTask>(gameContext, false));
   Add(std::make_shared<SetFrontendBackgroundStateTask>(true));
   Add(std::make_shared<ShowMainMenuTask>());
@@ -35,6 +38,14 @@ CleanCurrentGameAndGoToCaseFileProgressTask::CleanCurrentGameAndGoToCaseFileProg
   Add(std::make_shared<CleanCurrentGameTask>(gameContext, false));
   Add(std::make_shared<SetFrontendBackgroundStateTask>(true));
   Add(std::make_shared<ShowCaseFileProgressTask>());
+}
+
+CleanCurrentGameForJoinGameTask::CleanCurrentGameForJoinGameTask(Logic::GameContext& gameContext, std::string code)
+    : m_GameContext(&gameContext), m_Code(std::move(code)) {
+  Add(std::make_shared<CleanCurrentGameTask>(gameContext, false));
+  Add(std::make_shared<SetFrontendBackgroundStateTask>(true));
+  Add(std::make_shared<JoinGameTask>(m_Code));
+  Add(std::make_shared<SetLoadingScreenStateTask>(gameContext, CurrentFrontendController(), false));
 }
 
 }  // namespace Vesko

@@ -19,9 +19,11 @@
 #include "app/tasks/BootTasks.h"
 #include "app/tasks/CleanCurrentGameAndGoToCaseFileProgressTask.h"
 #include "app/tasks/CleanCurrentGameAndGoToMainMenuTask.h"
+#include "app/tasks/CleanCurrentGameForJoinGameTask.h"
 #include "app/tasks/CleanCurrentGameTask.h"
 #include "app/tasks/CloseMenuTask.h"
 #include "app/tasks/InviteFriendTask.h"
+#include "app/tasks/JoinGameTask.h"
 #include "app/tasks/LoadGameTask.h"
 #include "app/tasks/SaveGameTask.h"
 #include "app/tasks/SetFrontendBackgroundStateTask.h"
@@ -36,9 +38,12 @@
 #include "game/state/GameData.h"
 #include "game/state/LoadGameOptions.h"
 #include "game/state/LocalGameData.h"
+#include "game/host/room/IMultiplayerController.h"
+#include "net/VeskoMultiplayer.h"
 #include "support/TestSupport.h"
 #include "ui/menus/BootScreenMenu.h"
 #include "ui/menus/CaseFileProgressMenu.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/PlaceholderMenuFactory.h"
 #include "ui/menus/PlaceholderMenuManager.h"
 
@@ -90,19 +95,31 @@ struct NamedCaseFileProgressMenu : UI::MenuSystem::CaseFileProgressMenu {};
 class RecordingMenus : public MenuFactory, public MenuManager {
 public:
   explicit RecordingMenus(Calls& calls) : m_Calls(calls) {}
-  void Show(const std::shared_ptr<Menu>& menu) override { m_Calls.push_back("Show " + m_Names[menu.get()]); }
+  void Show(const std::shared_ptr<Menu>& menu) override {
+    menu->SetOpen(true);
+    m_Calls.push_back("Show " + m_Names[menu.get()]);
+  }
   void Close(const std::shared_ptr<Menu>& menu) override { CloseMenu(menu, false); }
   void CloseMenu(const std::shared_ptr<Menu>& menu, bool clear) override {
+    menu->SetOpen(false);
     m_Calls.push_back("Close " + m_Names[menu.get()] + (clear ? " and the stack" : ""));
   }
   void SetCanvasSortingOrder(int order) override { m_Calls.push_back("SortingOrder " + std::to_string(order)); }
   std::shared_ptr<Menu> Make(const std::string& name) {
-    std::shared_ptr<Menu> menu = name == UI::MenuSystem::CaseFileProgressMenu::kMenuName
-                                     ? std::shared_ptr<Menu>(std::make_shared<NamedCaseFileProgressMenu>())
-                                     : std::make_shared<NamedMenu>(name);
+    std::shared_ptr<Menu> menu;
+    if (name == UI::MenuSystem::CaseFileProgressMenu::kMenuName)
+      menu = std::make_shared<NamedCaseFileProgressMenu>();
+    else if (name == UI::MenuSystem::GenericPopup::kMenuName && popups)
+      menu = lastPopup = std::make_shared<UI::MenuSystem::GenericPopup>();
+    else if (name != UI::MenuSystem::GenericPopup::kMenuName)
+      menu = std::make_shared<NamedMenu>(name);
+    if (!menu) return nullptr;
     m_Names[menu.get()] = name;
     return menu;
   }
+
+  bool popups = true;
+  std::shared_ptr<UI::MenuSystem::GenericPopup> lastPopup;
 
 protected:
   std::shared_ptr<Menu> _Create(const std::string& name, const std::string&) override { return Make(name); }
@@ -110,6 +127,21 @@ protected:
 private:
   Calls& m_Calls;
   std::map<const Menu*, std::string> m_Names;
+};
+
+class RecordingGameController : public GameController {
+public:
+  explicit RecordingGameController(Calls& calls) : m_Calls(calls) {}
+  void JoinGame(const std::string& roomId) override { m_Calls.push_back("Join " + roomId); }
+
+private:
+  Calls& m_Calls;
+};
+
+class Room : public Qzt::Network::MockMultiplayerController {
+public:
+  bool ready = false;
+  bool IsConnectedAndReady() const override { return ready; }
 };
 
 class RecordingResources : public Qzt::ResourceSystem::CollectionMockResourceLoadHandler {
@@ -148,6 +180,9 @@ protected:
     Engine::Prefs::DeleteAll();
     Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
     app.m_FrontendController = frontend;
+    app.m_GameController = std::make_shared<RecordingGameController>(calls);
+    app.m_Multiplayer = std::make_shared<VeskoMultiplayer>(nullptr);
+    app.m_Multiplayer->SetController(room);
     app.m_AppTaskController = std::make_shared<AppTaskController>();
     AppController::SetInstance(&app);
     MenuFactory::Instance() = &menus;
@@ -178,6 +213,7 @@ protected:
   RecordingApp app{calls};
   std::shared_ptr<RecordingFrontend> frontend = std::make_shared<RecordingFrontend>(calls);
   RecordingMenus menus{calls};
+  std::shared_ptr<Room> room = std::make_shared<Room>();
   std::shared_ptr<LocalGameData> local = std::make_shared<LocalGameData>();
   Logic::GameContext context{std::make_shared<Data::GameData>(), nullptr, local};
 };
@@ -272,6 +308,48 @@ TEST_F(AppTasksTest, SavingWithoutARunningMatchIsLoggedAndTheRunnerGoesOn) {
   Tasks().Append(std::make_shared<SaveGameTask>(context));  // the context has no game logic
   EXPECT_EQ(RunUntilIdle(), 1);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No running match to save"));
+}
+
+// The join popup stays up while the room service connects; Cancel or a
+// missing popup means no join, a ready connection means the join.
+TEST_F(AppTasksTest, JoiningWaitsForTheConnectionUnlessCancelled) {
+  struct Case {
+    const char* name;
+    bool popups;
+    std::function<void(RecordingMenus&, Room&)> during;
+    Calls expected;
+  };
+  const Case cases[] = {
+      {"connected", true, [](RecordingMenus&, Room& r) { r.ready = true; }, {"Show GenericPopup", "Close GenericPopup", "Join 4821"}},
+      {"cancelled", true, [](RecordingMenus& m, Room&) { m.lastPopup->ClickButton(0); },
+       {"Show GenericPopup", "Close GenericPopup"}},
+      {"no popup", false, [](RecordingMenus&, Room&) {}, {}},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    room->ready = false;
+    menus.popups = c.popups;
+    menus.lastPopup.reset();
+    auto join = std::make_shared<JoinGameTask>("4821");
+    Tasks().Append(join);
+    for (int frame = 0; frame < 3; ++frame) Tasks().Update();
+    if (c.popups) {
+      EXPECT_FALSE(Tasks().IsFinished()) << c.name << ": waits for the connection";
+      ASSERT_NE(menus.lastPopup, nullptr) << c.name;
+      EXPECT_EQ(menus.lastPopup->Buttons().size(), 1u) << c.name;
+    }
+    c.during(menus, *room);
+    EXPECT_GT(RunUntilIdle(), 0) << c.name;
+    EXPECT_EQ(calls, c.expected) << c.name;
+  }
+}
+
+TEST_F(AppTasksTest, AnInvitationDuringAMatchLeavesItThenJoins) {
+  room->ready = true;
+  Tasks().Append(std::make_shared<CleanCurrentGameForJoinGameTask>(context, "77"));
+  EXPECT_GT(RunUntilIdle(), 0);
+  EXPECT_EQ(calls, (Calls{"EndGame false", "Unload ingame", "Background true", "Show GenericPopup",
+                          "Close GenericPopup", "Join 77", "LoadingScreen false"}));
 }
 
 // The boot as the application runs it: the runner and then the menu
