@@ -1,6 +1,5 @@
 #include "app/AppController.h"
 
-#include "app/FrontendController.h"
 #include "app/GameController.h"
 #include "core/logging/M.h"
 #include "game/content/VeskoDataStore.h"

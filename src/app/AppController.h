@@ -54,8 +54,9 @@ public:
   std::shared_ptr<GameController> m_GameController;
   // The application's task runner; null until the shell builds it.
   std::shared_ptr<AppTaskController> m_AppTaskController;
-  // The front end's backgrounds and loading screen; null until the shell builds it.
-  std::shared_ptr<FrontendController> m_FrontendController;
+  // The front end's backgrounds and loading screen, owned by the front end's
+  // scene object (not by this controller); null until the front end is set up.
+  FrontendController* m_FrontendController = nullptr;
   EAppType m_AppType = EAppType::MainBinary;
   // Whether the cross-play configuration allows cross-play; true when it
   // could not be fetched.

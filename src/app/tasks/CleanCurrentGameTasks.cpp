@@ -19,7 +19,7 @@ namespace {
 
 FrontendController* CurrentFrontendController() {
   AppController* app = AppController::Instance();
-  return app ? app->m_FrontendController.get() : nullptr;
+  return app ? app->m_FrontendController : nullptr;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace Vesko {
 
 void SetFrontendBackgroundStateTask::OnStart() {
   AppController* app = AppController::Instance();
-  FrontendController* frontend = app ? app->m_FrontendController.get() : nullptr;
+  FrontendController* frontend = app ? app->m_FrontendController : nullptr;
   if (!frontend) {
     QztLogger::M::LogError("SetFrontendBackgroundStateTask", "No front-end controller to switch the background of");
     return;

@@ -22,7 +22,7 @@ constexpr const char* kChannel = "ShowMainMenuTask";
 
 void ShowMainMenuTask::ShowFrontendThemeBackground() {
   AppController* app = AppController::Instance();
-  FrontendController* frontend = app ? app->m_FrontendController.get() : nullptr;
+  FrontendController* frontend = app ? app->m_FrontendController : nullptr;
   if (!frontend) {
     QztLogger::M::LogError(kChannel, "No front-end controller to show the background with");
     return;
@@ -35,7 +35,7 @@ void ShowMainMenuTask::ShowFrontendThemeBackground() {
 void ShowMainMenuTask::OnStart() {
   Qzt::ResourceSystem::ResourceSystem::UnloadAllWithTag(kSplashContextTag);
   AppController* app = AppController::Instance();
-  if (FrontendController* frontend = app ? app->m_FrontendController.get() : nullptr)
+  if (FrontendController* frontend = app ? app->m_FrontendController : nullptr)
     frontend->SetBackgroundCanvasState(true);
   ShowFrontendThemeBackground();
 

@@ -179,7 +179,7 @@ protected:
   void SetUp() override {
     Engine::Prefs::DeleteAll();
     Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
-    app.m_FrontendController = frontend;
+    app.m_FrontendController = &frontend;
     app.m_GameController = std::make_shared<RecordingGameController>(calls);
     app.m_Multiplayer = std::make_shared<VeskoMultiplayer>(nullptr);
     app.m_Multiplayer->SetController(room);
@@ -211,7 +211,7 @@ protected:
 
   Calls calls;
   RecordingApp app{calls};
-  std::shared_ptr<RecordingFrontend> frontend = std::make_shared<RecordingFrontend>(calls);
+  RecordingFrontend frontend{calls};
   RecordingMenus menus{calls};
   std::shared_ptr<Room> room = std::make_shared<Room>();
   std::shared_ptr<LocalGameData> local = std::make_shared<LocalGameData>();
