@@ -39,6 +39,7 @@ namespace Vesko {
 
 class AppTaskController;
 class CaseFiles;
+class FrontendController;
 class GameController;
 class IAppServices;
 class IDeepLinkController;
@@ -88,6 +89,9 @@ public:
   // (StartGame, LoadGame, EndGame, IsPlaying, SaveDiagnosticsFiles) go to it;
   // without one they go to the services, which is how tests watch them.
   std::shared_ptr<GameController> m_GameController;
+  // The front end's backgrounds and loading screen, a component of the front
+  // end's scene object (not owned here); null until the front end is set up.
+  FrontendController* m_FrontendController = nullptr;
   // The application's task runner; null until the controller is created.
   std::shared_ptr<AppTaskController> m_AppTaskController;
   EAppType m_AppType = EAppType::MainBinary;
@@ -120,7 +124,7 @@ public:
   // exactly when the game is not an online type.
   virtual void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                         std::shared_ptr<Data::LoadGameOptions> options);
-  void EndGame(bool isReconnect);
+  virtual void EndGame(bool isReconnect);
   bool IsPlaying() const;
   void BeginPollingInvites();
   void PollDeepLinks(bool poll);

@@ -76,7 +76,7 @@ public:
 
   // The controller outlives every match it makes.
   explicit GameController(AppController& app);
-  ~GameController();
+  virtual ~GameController();
   GameController(const GameController&) = delete;
   GameController& operator=(const GameController&) = delete;
 
@@ -107,7 +107,7 @@ public:
   // [SECTION] Matches
   void CreateGame(Data::EGameType gameType, Data::EGameMode gameMode, const std::string& themeId, int numPlayers,
                   const std::string& gameDifficulty);
-  void JoinGame(const std::string& roomId);
+  virtual void JoinGame(const std::string& roomId);
   void JoinLocalGame(const std::string& roomId);
   void JoinRandomGame();
   // False (logged) when the game data is missing or the match cannot be made.
@@ -116,7 +116,7 @@ public:
   // does not read, or whose match cannot be restored, is logged and moved
   // aside (kept as "<name>.vz2backup"), never deleted; false then.
   bool LoadGameFromSave(const std::string& name);
-  void EndGame(bool isReconnect);
+  virtual void EndGame(bool isReconnect);
   // The match's frame; nothing between matches.
   void Update();
   // Writes (or deletes) the running match's autosave.

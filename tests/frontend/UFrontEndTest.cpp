@@ -45,7 +45,7 @@ TEST(UFrontEndTest, TheEventWindowIncludesBothEndsOnTheSteamAndMobileMenus) {
 
 class MenuVariant : public UI::MenuSystem::MenuFactory {
 protected:
-  std::shared_ptr<void> _Create(const std::string&, const std::string&) override { return nullptr; }
+  std::shared_ptr<UI::MenuSystem::Menu> _Create(const std::string&, const std::string&) override { return nullptr; }
 };
 
 TEST(UFrontEndTest, TheRunningEventReadsTheMenuVariantAndTheClock) {

@@ -1,9 +1,8 @@
 #pragma once
-// What the human's way back to the menus after a match appends: ends the
-// match and goes on to the case-file progress screens. This is the seam
-// the application shell fills with those steps.
+// Leaves the match for the case-file progress screen: clean-up, the menu
+// background on, then the progress menu. The loading screen is left alone.
 
-#include "app/tasks/IAppTask.h"
+#include "app/tasks/AppTaskQueue.h"
 
 namespace Vesko::Logic {
 class GameContext;
@@ -11,16 +10,9 @@ class GameContext;
 
 namespace Vesko {
 
-class CleanCurrentGameAndGoToCaseFileProgressTask : public IAppTask {
+class CleanCurrentGameAndGoToCaseFileProgressTask : public AppTaskQueue {
 public:
-  explicit CleanCurrentGameAndGoToCaseFileProgressTask(Logic::GameContext& gameContext)
-      : m_GameContext(&gameContext) {}
-
-  void OnStart() override {}
-  void OnUpdate(float /*dt*/) override {}
-  void OnEnd() override {}
-  void Cancel() override {}
-  bool IsFinished() override { return true; }
+  explicit CleanCurrentGameAndGoToCaseFileProgressTask(Logic::GameContext& gameContext);
 
   Logic::GameContext* GameContext() const { return m_GameContext; }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Leaves a match for the main menu: ends the match and shows the main menu
-// again. This is the seam the application shell fills with those steps.
+// Leaves the match for the main menu: clean-up, the menu background on, the
+// main menu, and the loading screen hidden last.
 
-#include "app/tasks/IAppTask.h"
+#include "app/tasks/AppTaskQueue.h"
 
 namespace Vesko::Logic {
 class GameContext;
@@ -10,15 +10,9 @@ class GameContext;
 
 namespace Vesko {
 
-class CleanCurrentGameAndGoToMainMenuTask : public IAppTask {
+class CleanCurrentGameAndGoToMainMenuTask : public AppTaskQueue {
 public:
-  explicit CleanCurrentGameAndGoToMainMenuTask(Logic::GameContext& gameContext) : m_GameContext(&gameContext) {}
-
-  void OnStart() override {}
-  void OnUpdate(float /*dt*/) override {}
-  void OnEnd() override {}
-  void Cancel() override {}
-  bool IsFinished() override { return true; }
+  explicit CleanCurrentGameAndGoToMainMenuTask(Logic::GameContext& gameContext);
 
   Logic::GameContext* GameContext() const { return m_GameContext; }
 

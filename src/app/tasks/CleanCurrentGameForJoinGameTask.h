@@ -1,11 +1,11 @@
 #pragma once
 // Leaves the running match to join the room of a code (an invitation
-// accepted during a match). This is the seam the application shell fills
-// with those steps.
+// accepted during a match): clean-up, the menu background on, the join,
+// and the loading screen hidden last.
 
 #include <string>
 
-#include "app/tasks/IAppTask.h"
+#include "app/tasks/AppTaskQueue.h"
 
 namespace Vesko::Logic {
 class GameContext;
@@ -13,16 +13,9 @@ class GameContext;
 
 namespace Vesko {
 
-class CleanCurrentGameForJoinGameTask : public IAppTask {
+class CleanCurrentGameForJoinGameTask : public AppTaskQueue {
 public:
-  CleanCurrentGameForJoinGameTask(Logic::GameContext& gameContext, std::string code)
-      : m_GameContext(&gameContext), m_Code(std::move(code)) {}
-
-  void OnStart() override {}
-  void OnUpdate(float /*dt*/) override {}
-  void OnEnd() override {}
-  void Cancel() override {}
-  bool IsFinished() override { return true; }
+  CleanCurrentGameForJoinGameTask(Logic::GameContext& gameContext, std::string code);
 
   Logic::GameContext* GameContext() const { return m_GameContext; }
   const std::string& Code() const { return m_Code; }

@@ -1,9 +1,9 @@
 #pragma once
-// Tears the current match down: waits for scene loading, ends the game and
-// unloads the in-game scenes; isReconnect when a received game replaces the
-// match. This is the seam the application shell fills with those steps.
+// Tears the current match down: waits until no board scene is loading, ends
+// the game (keeping the room when isReconnect: a received game replaces the
+// match), then starts unloading the in-game scenes and assets.
 
-#include "app/tasks/IAppTask.h"
+#include "app/tasks/AppTaskQueue.h"
 
 namespace Vesko::Logic {
 class GameContext;
@@ -11,16 +11,9 @@ class GameContext;
 
 namespace Vesko {
 
-class CleanCurrentGameTask : public IAppTask {
+class CleanCurrentGameTask : public AppTaskQueue {
 public:
-  CleanCurrentGameTask(Logic::GameContext& gameContext, bool isReconnect)
-      : m_GameContext(&gameContext), m_IsReconnect(isReconnect) {}
-
-  void OnStart() override {}
-  void OnUpdate(float /*dt*/) override {}
-  void OnEnd() override {}
-  void Cancel() override {}
-  bool IsFinished() override { return true; }
+  CleanCurrentGameTask(Logic::GameContext& gameContext, bool isReconnect);
 
   Logic::GameContext* GameContext() const { return m_GameContext; }
   bool IsReconnect() const { return m_IsReconnect; }

@@ -1,27 +1,48 @@
 #pragma once
-// Joins the room of a code from the menus. This is the seam the application
-// shell fills with the joining popup and the join.
+// Joins the room of a code from the menus: a "joining" popup with a Cancel
+// button over the active menu while the room service connects; once it is
+// connected and ready the task ends and joins, unless cancelled (by the
+// button, or a failed connection). Without a popup to cancel with, the task
+// does not wait on a connection that may never come: it gives up (logged).
 
+#include <memory>
 #include <string>
 
-#include "app/tasks/IAppTask.h"
+#include "app/tasks/AppTask.h"
+
+namespace Vesko::UI::MenuSystem {
+class GenericPopup;
+}
 
 namespace Vesko {
 
-class JoinGameTask : public IAppTask {
+class JoinGameTask : public AppTask {
 public:
-  explicit JoinGameTask(std::string roomCode) : m_RoomCode(std::move(roomCode)) {}
+  static constexpr const char* kJoinGameTerm = "GeneralFrontend/Text/JoinGame";
+  static constexpr const char* kCancelTerm = "Buttons/Button/Cancel";
 
-  void OnStart() override {}
-  void OnUpdate(float /*dt*/) override {}
-  void OnEnd() override {}
-  void Cancel() override {}
-  bool IsFinished() override { return true; }
+  explicit JoinGameTask(std::string roomCode);
+  ~JoinGameTask() override;
+
+  void OnStart() override;
+  void OnUpdate(float dt) override;
+  void OnEnd() override;
+  void Cancel() override { m_Canceled = true; }
+  bool IsFinished() override { return m_Finished; }
 
   const std::string& RoomCode() const { return m_RoomCode; }
+  bool IsCanceled() const { return m_Canceled; }
+  const std::shared_ptr<UI::MenuSystem::GenericPopup>& JoinGamePopup() const { return m_JoinGamePopup; }
 
 private:
+  void _ClosePopup();
+
   std::string m_RoomCode;
+  bool m_Finished = false;
+  bool m_Canceled = false;
+  std::shared_ptr<UI::MenuSystem::GenericPopup> m_JoinGamePopup;
+  // Callbacks of the popup and the connection outlive nothing: they check this.
+  std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Vesko

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/tasks/IAppTask.h"
+#include "app/tasks/AppTask.h"
 
 namespace Vesko {
 class LocalGameData;
@@ -17,17 +17,13 @@ class LoadGameOptions;
 
 namespace Vesko {
 
-class LoadGameTask : public IAppTask {
+class LoadGameTask : public AppTask {
 public:
   LoadGameTask(std::shared_ptr<Data::GameData> loadGame, std::shared_ptr<LocalGameData> localGameData,
                std::shared_ptr<Data::LoadGameOptions> loadGameOptions);
 
   // Without an application controller there is nothing to load into (logged).
   void OnStart() override;
-  void OnUpdate(float /*dt*/) override {}
-  void OnEnd() override {}
-  void Cancel() override {}
-  bool IsFinished() override { return true; }
 
   const std::shared_ptr<Data::GameData>& GameData() const { return m_LoadGame; }
   const std::shared_ptr<LocalGameData>& GetLocalGameData() const { return m_LocalGameData; }

@@ -46,7 +46,7 @@ TEST(AppMatchShell, AReceivedGameIsReloadedThroughTheTaskRunner) {
 
   app.m_AppTaskController = std::make_shared<Vesko::AppTaskController>();
   ASSERT_TRUE(shell.ReloadReceivedGame(context, received));
-  const auto& tasks = app.m_AppTaskController->QueuedTasks();
+  auto tasks = app.m_AppTaskController->QueuedTasks();
   ASSERT_EQ(tasks.size(), 2u);
   const auto* clean = dynamic_cast<const Vesko::CleanCurrentGameTask*>(tasks[0].get());
   ASSERT_NE(clean, nullptr);
@@ -59,6 +59,7 @@ TEST(AppMatchShell, AReceivedGameIsReloadedThroughTheTaskRunner) {
   EXPECT_NE(load->LoadGameOptions(), nullptr);
 
   ASSERT_TRUE(shell.LeaveMatchToCaseFileProgress(context));
+  tasks = app.m_AppTaskController->QueuedTasks();
   ASSERT_EQ(tasks.size(), 3u);
   const auto* leave = dynamic_cast<const Vesko::CleanCurrentGameAndGoToCaseFileProgressTask*>(tasks[2].get());
   ASSERT_NE(leave, nullptr);

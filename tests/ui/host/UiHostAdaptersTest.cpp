@@ -47,7 +47,7 @@ struct FakeMenuSystem : UI::MenuSystem::MenuFactory, UI::MenuSystem::MenuManager
     menu->SetOpen(false);
     closed.push_back(menu);
   }
-  std::shared_ptr<void> _Create(const std::string& name, const std::string& context) override {
+  std::shared_ptr<Menu> _Create(const std::string& name, const std::string& context) override {
     contexts.push_back(context);
     if (name == FakeWarning::kMenuName) return warnings.emplace_back(std::make_shared<FakeWarning>());
     if (name == FakeReplaced::kMenuName) return replaced.emplace_back(std::make_shared<FakeReplaced>());

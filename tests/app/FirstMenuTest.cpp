@@ -1,4 +1,4 @@
-#include "frontend/FirstMenu.h"
+#include "app/FirstMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ public:
   std::vector<std::pair<std::string, std::string>> made;
 
 protected:
-  std::shared_ptr<void> _Create(const std::string& menuName, const std::string& contextTag) override {
+  std::shared_ptr<UI::MenuSystem::Menu> _Create(const std::string& menuName, const std::string& contextTag) override {
     made.emplace_back(menuName, contextTag);
-    return std::make_shared<int>(1);
+    return std::make_shared<UI::MenuSystem::Menu>();
   }
 };
 

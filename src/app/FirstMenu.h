@@ -1,9 +1,13 @@
 #pragma once
-// The front end's first menu: the companion app opens on its join menu,
-// the main application on the main menu.
+// The first menu of the front end: the companion app opens on its join
+// menu, the main application on the main menu.
 
 #include <memory>
 #include <string>
+
+namespace Vesko::UI::MenuSystem {
+class Menu;
+}
 
 namespace Vesko::U {
 
@@ -15,6 +19,6 @@ inline constexpr const char* kMainAppFirstMenu = "MainMenu";
 std::string GetFirstMenuNameForApplication();
 // That menu, made by the menu factory under the context "frontend"; null
 // without a factory or when the registry lacks it.
-std::shared_ptr<void> GetFirstMenuForApplication();
+std::shared_ptr<UI::MenuSystem::Menu> GetFirstMenuForApplication();
 
 }  // namespace Vesko::U

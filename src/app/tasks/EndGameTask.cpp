@@ -1,0 +1,15 @@
+#include "app/tasks/EndGameTask.h"
+
+#include "app/AppController.h"
+#include "core/logging/M.h"
+
+namespace Vesko {
+
+void EndGameTask::OnStart() {
+  if (AppController* app = AppController::Instance())
+    app->EndGame(m_IsReconnect);
+  else
+    QztLogger::M::LogError("EndGameTask", "No application to end the game in");
+}
+
+}  // namespace Vesko

@@ -1,0 +1,16 @@
+#include "app/tasks/UnloadInGameScenesTask.h"
+
+#include <memory>
+
+#include "app/tasks/InGameUnloadSteps.h"
+#include "app/tasks/SkipFeedbackTask.h"
+
+namespace Vesko {
+
+UnloadInGameScenesTask::UnloadInGameScenesTask(Logic::GameContext& gameContext) {
+  Add(std::make_shared<SkipFeedbackTask>(std::make_shared<FeedbackUnloadDice>(kDiceScene)));
+  Add(std::make_shared<SkipFeedbackTask>(std::make_shared<FeedbackUnloadBoard>(gameContext)));
+  Add(std::make_shared<SkipFeedbackTask>(std::make_shared<FeedbackUnloadAllWithContextTag>(kInGameContextTag)));
+}
+
+}  // namespace Vesko

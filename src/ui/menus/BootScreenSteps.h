@@ -1,0 +1,35 @@
+#pragma once
+// The steps of the placeholder boot screens: a timed wait on the frame
+// clock (unscaled), and a wait for a key or a mouse click that ends at once
+// when no window is up (headless runs have no one to press a key).
+
+#include <string>
+
+#include "game/feedback/Feedback.h"
+
+namespace Vesko::UI::MenuSystem {
+
+class TimedWaitStep : public Feedback::Feedback {
+public:
+  explicit TimedWaitStep(float seconds) : m_Seconds(seconds) {}
+  void OnStart() override { m_Elapsed = 0.0f; }
+  void OnUpdate() override;
+  bool IsFinished() override { return m_Elapsed >= m_Seconds; }
+  std::string ToString() const override;
+
+private:
+  float m_Seconds;
+  float m_Elapsed = 0.0f;
+};
+
+class WaitForKeyOrClickStep : public Feedback::Feedback {
+public:
+  void OnStart() override;
+  void OnUpdate() override;
+  bool IsFinished() override { return m_Finished; }
+
+private:
+  bool m_Finished = false;
+};
+
+}  // namespace Vesko::UI::MenuSystem

@@ -1,0 +1,48 @@
+#pragma once
+// The common popup: an optional set of option flags, a content text and a
+// row of buttons added at run time, each with the action it runs (given the
+// popup). How it looks is the menu system's; this holds what it says and does.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/menus/Menu.h"
+
+namespace Vesko::UI::MenuSystem {
+
+class GenericPopup : public Menu {
+public:
+  static constexpr const char* kMenuName = "GenericPopup";
+
+  enum class EPopupOptions { None = 0 };
+  using PopupAction = std::function<void(GenericPopup&)>;
+
+  struct PopupButton {
+    std::string text;
+    PopupAction action;
+  };
+
+  void SetOptions(EPopupOptions options) { m_Options = options; }
+  void SetContentText(std::string text) { m_ContentText = std::move(text); }
+  void AddButton(std::string buttonText, PopupAction buttonCallback) {
+    m_Buttons.push_back(PopupButton{std::move(buttonText), std::move(buttonCallback)});
+  }
+
+  EPopupOptions Options() const { return m_Options; }
+  const std::string& ContentText() const { return m_ContentText; }
+  const std::vector<PopupButton>& Buttons() const { return m_Buttons; }
+  // What a click on the button does; an index past the buttons does nothing.
+  void ClickButton(std::size_t index) {
+    if (index >= m_Buttons.size() || !m_Buttons[index].action) return;
+    PopupAction action = m_Buttons[index].action;
+    action(*this);
+  }
+
+private:
+  EPopupOptions m_Options = EPopupOptions::None;
+  std::string m_ContentText;
+  std::vector<PopupButton> m_Buttons;
+};
+
+}  // namespace Vesko::UI::MenuSystem
