@@ -14,7 +14,8 @@ class GameData;
 }
 namespace Vesko::DataStore {
 class ExtraCaseFile;
-}
+class VeskoDataStore;
+}  // namespace Vesko::DataStore
 
 namespace Vesko {
 
@@ -24,6 +25,10 @@ class CaseFiles {
 public:
   virtual ~CaseFiles() = default;
 
+  // The content database the case-file records come from; the application
+  // hands it over once at start-up.
+  virtual void Init(std::shared_ptr<const DataStore::VeskoDataStore> dataStore);
+
   // Updates task progress after a match.
   virtual void ResolveTasks(const Data::GameData& gameData, const LocalGameData* localGameData, bool uploadCloudSave);
   // The summed progress estimate of every open case file.
@@ -32,6 +37,9 @@ public:
   virtual std::shared_ptr<DataStore::ExtraCaseFile> GetExtraCaseFile(const std::string& id) const;
   virtual std::shared_ptr<DataStore::ExtraCaseFile> GetActiveTimeLimitedExtraCaseFileForTheme(
       const std::string& themeId) const;
+
+protected:
+  std::shared_ptr<const DataStore::VeskoDataStore> m_DataStore;
 };
 
 }  // namespace Vesko
