@@ -38,18 +38,18 @@ public:
   void SetLanguageAndCode(const std::string& language, const std::string& code) override;
   void InstallLocalizationStorage() override;
   std::shared_ptr<DataStore::VeskoDataStore> CreateDataStore() override;
-  void InitAudio(std::shared_ptr<DataStore::VeskoDataStore> dataStore, VolumeProvider musicVolume,
-                 VolumeProvider sfxVolume) override;
+  void InitAudio(Audio::AudioSystem* audioSystem, std::shared_ptr<DataStore::VeskoDataStore> dataStore,
+                 VolumeProvider musicVolume, VolumeProvider sfxVolume) override;
   float GetMusicVolume() override;
   float GetSfxVolume() override;
   bool HasGDPRConsent() override;
   int GetPersistentInt(const std::string& key, int defaultValue) override;
-  AnalyticsHandlers CreateAnalyticsHandlers() override;
-  void InitAnalytics(const AnalyticsHandlers& handlers) override;
+  AnalyticsHandlerTable CreateAnalyticsHandlers() override;
+  void InitAnalytics(const AnalyticsHandlerTable& handlers) override;
   void AnalyticsConsentGiven() override;
   std::shared_ptr<AppTaskController> CreateAppTaskController() override;
   void InitMenuManager() override;
-  void InitFrontendController() override;
+  void InitFrontendController(FrontendController* frontendController) override;
   void SetInputManagerActive(bool active) override;
   void InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) override;
   void InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) override;
@@ -59,7 +59,8 @@ public:
   bool InitFTUEController() override;
   void InitRateTheApp() override;
   std::shared_ptr<IAppTask> CreateBootQueue() override;
-  Engine::Routine IsCrossPlayEnabled(const std::string& configUrl, std::function<void(bool)> onComplete) override;
+  Engine::Routine IsCrossPlayEnabled(Qzt::Platforms::CrossPlayConfigProvider& provider, const std::string& configUrl,
+                                     std::function<void(bool)> onComplete) override;
   void TickPlatform(float deltaTime) override;
   void TickMultiplayer(VeskoMultiplayer& multiplayer) override;
   void UpdateGDPRFlow() override;
@@ -70,7 +71,6 @@ public:
   void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                 std::shared_ptr<Data::LoadGameOptions> options) override;
   bool EndGame(bool isReconnect) override;
-  bool ReturnToFrontend() override;
   bool IsPlaying() override;
   void SaveDiagnosticsFiles() override;
 
