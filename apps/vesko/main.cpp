@@ -23,6 +23,8 @@
 
 #include "app/AppController.h"
 #include "app/AppRoot.h"
+#include "app/audio/AudioSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "app/platforms/LinuxPlatform.h"
 #include "app/platforms/PlatformStorage.h"
 #include "app/services/AvatarPictures.h"
@@ -55,6 +57,8 @@ constexpr int kExitUsage = 2;
 constexpr int kMaxHeadlessBootFrames = 600;
 constexpr int kWindowFrameRate = 60;
 constexpr int kExitStoreNotWritten = 3;
+// The main menu's music; its loop follows the intro.
+constexpr const char* kFrontendMusic = "Music_FrontEnd_Intro";
 
 struct Option {
   const char* name;
@@ -134,6 +138,19 @@ void LoadSavedMatch(const std::string& dataPath, const std::string& name) {
   }
   M::Log("Vesko", "loading the saved match " + path);
   Vesko::AppController::Instance()->LoadGame(save.GameData, save.LocalGameData, save.Options);
+}
+
+// On the sound device SDL chose; with the dummy driver, or none, it plays
+// silently on the frame clock.
+void PlayFrontendMusic() {
+  Vesko::AppController* app = Vesko::AppController::Instance();
+  Vesko::Audio::AudioSystem* audio = app ? app->AudioSystem() : nullptr;
+  if (audio && audio->PlayMusicWithFollowUp(kFrontendMusic, true)) {
+    QztLogger::M::Log("Vesko", std::string("front-end music ") + kFrontendMusic + " is playing");
+    return;
+  }
+  QztLogger::M::LogError("Vesko", std::string("the front-end music ") + kFrontendMusic +
+                                      " could not be played (the audio system's reason is above)");
 }
 
 }  // namespace
@@ -251,6 +268,7 @@ int main(int argc, char** argv) {
     ++frames;
     if (menuFrame < 0 && Vesko::App::PlaceholderMainMenu::BootQueueFinished()) {
       Vesko::App::PlaceholderMainMenu::Show();
+      if (!headless) PlayFrontendMusic();
       menuFrame = frames;
     }
     if (menuFrame < 0 && headless && frames >= kMaxHeadlessBootFrames) {
