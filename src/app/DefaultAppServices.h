@@ -1,9 +1,8 @@
 #pragma once
 // The services the program's root builds, over what this layer has. Pieces
-// that live above the shell (front end, tutorials, rate-the-app, debug
-// system) or that this build does not have yet are reported once on the log
-// and skipped; the program's own services subclass this to add the upper
-// ones.
+// that live above the shell (tutorials, rate-the-app, debug system) or that
+// this build does not have yet are reported once on the log and skipped;
+// the program's own services subclass this to add the upper ones.
 
 #include "app/IAppServices.h"
 
