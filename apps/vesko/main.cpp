@@ -2,8 +2,8 @@
 // types. With a display it opens the game window; with none (or
 // --headless) it plays one seeded match between four computer seats through
 // the real match logic, a line for every action, and draws with the null
-// renderer. Then it opens the player's store, creates the application root
-// (which builds every service in order and queues the boot), shows the
+// renderer. Then it creates the application root (which opens the player's
+// store, builds every service in order and queues the boot), shows the
 // placeholder main menu once the boot queue has run, and loops until a quit:
 // the menu's Quit, the window closed, SIGINT or SIGTERM; headless, once the
 // menu is up.
@@ -23,15 +23,16 @@
 
 #include "app/AppController.h"
 #include "app/AppRoot.h"
+#include "app/audio/AudioSystem.h"
+#include "app/platforms/LinuxPlatform.h"
+#include "app/platforms/PlatformStorage.h"
 #include "app/services/AvatarPictures.h"
 #include "BootScreenshots.h"
 #include "PlaceholderMainMenu.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
-#include "core/storage/FilePersistentStorage.h"
 #include "core/storage/PersistentStorage.h"
-#include "core/storage/SaveData.h"
-#include "core/storage/serializers/JsonSerializer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
@@ -56,6 +57,8 @@ constexpr int kExitUsage = 2;
 constexpr int kMaxHeadlessBootFrames = 600;
 constexpr int kWindowFrameRate = 60;
 constexpr int kExitStoreNotWritten = 3;
+// The main menu's music; its loop follows the intro.
+constexpr const char* kFrontendMusic = "Music_FrontEnd_Intro";
 
 struct Option {
   const char* name;
@@ -137,6 +140,19 @@ void LoadSavedMatch(const std::string& dataPath, const std::string& name) {
   Vesko::AppController::Instance()->LoadGame(save.GameData, save.LocalGameData, save.Options);
 }
 
+// On the sound device SDL chose; with the dummy driver, or none, it plays
+// silently on the frame clock.
+void PlayFrontendMusic() {
+  Vesko::AppController* app = Vesko::AppController::Instance();
+  Vesko::Audio::AudioSystem* audio = app ? app->AudioSystem() : nullptr;
+  if (audio && audio->PlayMusicWithFollowUp(kFrontendMusic, true)) {
+    QztLogger::M::Log("Vesko", std::string("front-end music ") + kFrontendMusic + " is playing");
+    return;
+  }
+  QztLogger::M::LogError("Vesko", std::string("the front-end music ") + kFrontendMusic +
+                                      " could not be played (the audio system's reason is above)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,12 +178,13 @@ int main(int argc, char** argv) {
   // Pictures that arrive with a peer's avatar are fetched as it is read.
   Vesko::AvatarPictures::Install();
 
-  // Desktop start-up options.
-  std::string overridePath;
-  if (Engine::Application::TryGetArgument("-persistentPathOverride", overridePath)) {
-    Qzt::FileSystem::Application::SetPersistentDataPath(overridePath);
-  }
-  const std::string dataPath = Qzt::FileSystem::Application::persistentDataPath();
+  // The data folder, from the command line alone: the desktop platform
+  // opens the player's store there when the root is created, after the
+  // headless match, so that nothing stored can change what a seed plays.
+  const Vesko::Platforms::LinuxPlatform::CommandLine desktop =
+      Vesko::Platforms::LinuxPlatform::ReadCommandLine(Engine::Application::CommandLineArgs());
+  const std::string dataPath =
+      desktop.PersistentPathOverride.value_or(Qzt::FileSystem::Application::persistentDataPath());
   M::Log("Vesko", "persistent data at " + dataPath);
 
   bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
@@ -228,16 +245,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
 
-  using Qzt::Storage::SaveData;
-  const std::string storePath = dataPath + "/SaveData.vz2";
-  auto storage = std::make_shared<Qzt::Storage::FilePersistentStorage<SaveData>>(
-      storePath, std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>());
-  Qzt::Storage::PersistentStorage::Init(storage);
-  if (Engine::Application::HasFlag("-resetPlayerPrefs")) Qzt::Storage::PersistentStorage::DeleteAll();
+  const std::string storePath = dataPath + "/" + Vesko::PlatformStorage::kSaveDataFile;
 
   Engine::UI::FontRegistry::LoadContentFonts();
-  // The application root builds every service in order as it is created;
-  // the scene object lives until the frame loop tears the scenes down.
+  // The application root builds every service in order as it is created,
+  // the platform with the player's store first; the scene object lives
+  // until the frame loop tears the scenes down.
   Vesko::AppRoot::Create();
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
@@ -255,6 +268,7 @@ int main(int argc, char** argv) {
     ++frames;
     if (menuFrame < 0 && Vesko::App::PlaceholderMainMenu::BootQueueFinished()) {
       Vesko::App::PlaceholderMainMenu::Show();
+      if (!headless) PlayFrontendMusic();
       menuFrame = frames;
     }
     if (menuFrame < 0 && headless && frames >= kMaxHeadlessBootFrames) {

@@ -4,10 +4,14 @@
 
 #include "app/BuildMetadata.h"
 #include "app/DefaultAppServices.h"
+#include "app/FrontendController.h"
 #include "app/IAppServices.h"
 #include "app/IInviteControllers.h"
 #include "app/GameController.h"
 #include "core/logging/M.h"
+#include "app/audio/AudioSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "app/settings/ScreenController.h"
 #include "app/tasks/AppTaskController.h"
 #include "diagnostics/debug/IDebugSystem.h"
 #include "engine/core/Application.h"
@@ -23,17 +27,13 @@
 #include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
 
-#ifndef VESKO_CROSSPLAY_CONFIG_URL
-#define VESKO_CROSSPLAY_CONFIG_URL ""
-#endif
-
 namespace Vesko {
 
 namespace {
 
 AppController* s_Instance = nullptr;
 AppController::ServicesFactory s_ServicesFactory;
-std::string s_CrossPlayConfigUrl = VESKO_CROSSPLAY_CONFIG_URL;
+std::optional<std::string> s_CrossPlayConfigUrlForTests;
 
 constexpr const char* kLastPlayedThemeKey = "last_played_theme";
 constexpr const char* kLanguageKey = "settings_language";
@@ -70,8 +70,12 @@ AppController* AppController::Instance() { return s_Instance; }
 void AppController::SetInstance(AppController* controller) { s_Instance = controller; }
 void AppController::SetServicesFactory(ServicesFactory factory) { s_ServicesFactory = std::move(factory); }
 
-std::string AppController::CrossPlayConfigUrl() { return s_CrossPlayConfigUrl; }
-void AppController::SetCrossPlayConfigUrlForTests(std::string url) { s_CrossPlayConfigUrl = std::move(url); }
+std::string AppController::CrossPlayConfigUrl() {
+  return s_CrossPlayConfigUrlForTests.value_or(Qzt::Platforms::CrossPlayConfigProvider::ConfiguredUrl());
+}
+void AppController::SetCrossPlayConfigUrlForTests(std::optional<std::string> url) {
+  s_CrossPlayConfigUrlForTests = std::move(url);
+}
 
 const Host::IVanityRules* AppController::VanityRules() const { return m_VanityController.get(); }
 
@@ -80,6 +84,9 @@ void AppController::Awake() {
     m_InputSystemEventSystem = child->sceneObject();
   if (Engine::Transform* child = transform()->Find(kOldInputManagerEventSystemName))
     m_OldInputManagerEventSystem = child->sceneObject();
+  m_ScreenController = GetComponent<Vesko::ScreenController>();
+  m_AudioSystem = GetComponent<Audio::AudioSystem>();
+  m_FrontendController = GetComponentInChildren<Vesko::FrontendController>(true);
   m_Services = s_ServicesFactory ? s_ServicesFactory() : nullptr;
   if (!m_Services) m_Services = std::make_unique<DefaultAppServices>();
   // What the constructor builds in the design: nothing of it reads another service.
@@ -126,13 +133,13 @@ void AppController::_Create() {
   _InitLocalization();               // 11
 
   m_DataStore = services.CreateDataStore();  // 12
-  services.InitAudio(m_DataStore, [&services] { return services.GetMusicVolume(); },
+  services.InitAudio(m_AudioSystem, m_DataStore, [&services] { return services.GetMusicVolume(); },
                      [&services] { return services.GetSfxVolume(); });  // 13
   _InitAnalytics();                                                     // 14
 
   m_AppTaskController = services.CreateAppTaskController();  // 15
   services.InitMenuManager();                                 // 16
-  services.InitFrontendController();
+  services.InitFrontendController(m_FrontendController);
   SwitchInputSystem(EInputSystem::OldInputManager);  // 17
 
   if (m_VanityController) services.InitVanity(*m_VanityController, m_DataStore);  // 18
@@ -178,7 +185,7 @@ void AppController::_InitAnalytics() {
     LogWarning("User is a minor, skipping analytics init");
     return;
   }
-  const IAppServices::AnalyticsHandlers handlers = services.CreateAnalyticsHandlers();
+  const IAppServices::AnalyticsHandlerTable handlers = services.CreateAnalyticsHandlers();
   services.InitAnalytics(handlers);
   services.AnalyticsConsentGiven();
 }
@@ -191,7 +198,8 @@ Engine::Routine AppController::_StartRoutine() {
     Log("No cross-play configuration address in this build: cross-play stays allowed");
     co_return;
   }
-  co_await m_Services->IsCrossPlayEnabled(url, [this](bool allowed) { m_IsCrossPlayAllowed = allowed; });
+  co_await m_Services->IsCrossPlayEnabled(m_CrossPlayConfigProvider, url,
+                                          [this](bool allowed) { m_IsCrossPlayAllowed = allowed; });
 }
 
 void AppController::Update() { Tick(Engine::Time::deltaTime()); }
@@ -241,7 +249,10 @@ void AppController::LoadGame(std::shared_ptr<Data::GameData> gameData, std::shar
 void AppController::EndGame(bool isReconnect) {
   if (m_GameController) m_GameController->EndGame(isReconnect);
   else if (m_Services) m_Services->EndGame(isReconnect);
-  if (m_Services) m_Services->ReturnToFrontend();
+  if (m_FrontendController) {
+    m_FrontendController->SetReturnFromGameCamera();
+    m_FrontendController->ToggleFrontendActiveObjects(true);
+  }
 }
 
 bool AppController::IsPlaying() const {

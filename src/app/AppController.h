@@ -9,9 +9,12 @@
 // controller has been created or installed. A controller built by hand (not
 // through a scene object) is a plain holder of the fields the match code reads.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/platforms/CrossPlayConfigProvider.h"
 #include "engine/scene/Component.h"
 #include "game/content/EPlatformType.h"
 #include "game/host/EAppType.h"
@@ -34,6 +37,9 @@ class LoadGameOptions;
 namespace Vesko::Diagnostics {
 class IDebugSystem;
 }
+namespace Vesko::Audio {
+class AudioSystem;
+}
 
 namespace Vesko {
 
@@ -41,6 +47,7 @@ class AppTaskController;
 class CaseFiles;
 class FrontendController;
 class GameController;
+class ScreenController;
 class IAppServices;
 class IDeepLinkController;
 class IGameInviteController;
@@ -76,10 +83,12 @@ public:
   using ServicesFactory = std::function<std::unique_ptr<IAppServices>()>;
   static void SetServicesFactory(ServicesFactory factory);
 
-  // The cross-play configuration's address, from the build setting
-  // VESKO_CROSSPLAY_CONFIG_URL; empty: no fetch, cross-play stays allowed.
+  // The cross-play configuration's address: the build's (the cross-play
+  // provider's build setting) unless a test set another; empty: no fetch,
+  // cross-play stays allowed.
   static std::string CrossPlayConfigUrl();
-  static void SetCrossPlayConfigUrlForTests(std::string url);
+  // Null: the build's address again.
+  static void SetCrossPlayConfigUrlForTests(std::optional<std::string> url);
 
   std::shared_ptr<DataStore::VeskoDataStore> m_DataStore;
   std::shared_ptr<VeskoMultiplayer> m_Multiplayer;
@@ -91,7 +100,7 @@ public:
   std::shared_ptr<GameController> m_GameController;
   // The front end's backgrounds and loading screen, a component of the front
   // end's scene object (not owned here); null until the front end is set up.
-  FrontendController* m_FrontendController = nullptr;
+  Vesko::FrontendController* m_FrontendController = nullptr;
   // The application's task runner; null until the controller is created.
   std::shared_ptr<AppTaskController> m_AppTaskController;
   EAppType m_AppType = EAppType::MainBinary;
@@ -105,6 +114,13 @@ public:
   Engine::SceneObject* m_OldInputManagerEventSystem = nullptr;
   // Linux builds take the mobile edition's behaviour.
   DataStore::EPlatformType PlatformType = DataStore::EPlatformType::Mobile;
+
+  // The components the root builder puts beside the controller (the screen
+  // and audio controllers on the root object, the front-end controller on a
+  // child of it), found when the controller is created; null without them.
+  Vesko::ScreenController* ScreenController() const { return m_ScreenController; }
+  Audio::AudioSystem* AudioSystem() const { return m_AudioSystem; }
+  Vesko::FrontendController* FrontendController() const { return m_FrontendController; }
 
   // The cosmetics controller's rules; null while there is none.
   const Host::IVanityRules* VanityRules() const;
@@ -151,9 +167,13 @@ private:
   Engine::Routine _StartRoutine();
 
   std::unique_ptr<IAppServices> m_Services;
+  Vesko::ScreenController* m_ScreenController = nullptr;
+  Audio::AudioSystem* m_AudioSystem = nullptr;
   Diagnostics::IDebugSystem* m_DebugSystem = nullptr;
   std::unique_ptr<IGameInviteController> m_GameInviteController;
   std::unique_ptr<IDeepLinkController> m_DeepLinkController;
+  // Holds the configuration last read; outlives the start routine.
+  Qzt::Platforms::CrossPlayConfigProvider m_CrossPlayConfigProvider{CROSSPLAY_ENABLED_BY_DEFAULT};
 };
 
 }  // namespace Vesko

@@ -3,11 +3,20 @@
 #include <mutex>
 #include <set>
 
+#include "app/AnalyticsHandlers.h"
+#include "app/FrontendController.h"
 #include "app/IInviteControllers.h"
 #include "app/Platform.h"
+#include "app/VeskoAnalytics.h"
+#include "app/audio/AudioClipBindings.h"
+#include "app/audio/AudioSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "app/platforms/Achievements.h"
+#include "app/platforms/CrossPlayConfigProvider.h"
 #include "app/platforms/LinuxPlatform.h"
 #include "app/settings/SettingsController.h"
 #include "app/tasks/AppTaskController.h"
+#include "core/analytics/QztAnalytics.h"
 #include "core/logging/M.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
@@ -34,6 +43,8 @@ namespace Vesko {
 
 namespace {
 constexpr const char* kChannel = "AppController";
+// Content that stays loaded for the whole run.
+constexpr const char* kGlobalContextTag = "global";
 using Engine::Localization::Localizer;
 using Qzt::Storage::PersistentStorage;
 }  // namespace
@@ -133,9 +144,17 @@ std::shared_ptr<DataStore::VeskoDataStore> DefaultAppServices::CreateDataStore()
   return dataStore;
 }
 
-void DefaultAppServices::InitAudio(std::shared_ptr<DataStore::VeskoDataStore> /*dataStore*/,
-                                   VolumeProvider /*musicVolume*/, VolumeProvider /*sfxVolume*/) {
-  _Missing("audio system");
+void DefaultAppServices::InitAudio(Audio::AudioSystem* audioSystem,
+                                   std::shared_ptr<DataStore::VeskoDataStore> dataStore, VolumeProvider musicVolume,
+                                   VolumeProvider sfxVolume) {
+  if (!audioSystem) {
+    QztLogger::M::LogError(kChannel, "the application root has no audio system: the game plays no sound");
+    return;
+  }
+  // The clips come with the content database's records; without it the
+  // system starts with none, and Init names what is missing.
+  if (dataStore) audioSystem->AudioFiles = Audio::AudioClipBindings::Load(*dataStore, kGlobalContextTag);
+  audioSystem->Init(std::move(dataStore), std::move(musicVolume), std::move(sfxVolume));
 }
 float DefaultAppServices::GetMusicVolume() { return SettingsController::GetMusicVolume(); }
 float DefaultAppServices::GetSfxVolume() { return SettingsController::GetSfxVolume(); }
@@ -145,12 +164,11 @@ bool DefaultAppServices::HasGDPRConsent() { return PersistentStorage::GetInt("gd
 int DefaultAppServices::GetPersistentInt(const std::string& key, int defaultValue) {
   return PersistentStorage::GetInt(key, defaultValue);
 }
-IAppServices::AnalyticsHandlers DefaultAppServices::CreateAnalyticsHandlers() {
-  _Missing("analytics handler");
-  return {};
+IAppServices::AnalyticsHandlerTable DefaultAppServices::CreateAnalyticsHandlers() {
+  return AnalyticsHandlers::Create();
 }
-void DefaultAppServices::InitAnalytics(const AnalyticsHandlers& /*handlers*/) {}
-void DefaultAppServices::AnalyticsConsentGiven() {}
+void DefaultAppServices::InitAnalytics(const AnalyticsHandlerTable& handlers) { VeskoAnalytics::Init(handlers); }
+void DefaultAppServices::AnalyticsConsentGiven() { Analytics::QztAnalytics::ConsentGiven(); }
 
 std::shared_ptr<AppTaskController> DefaultAppServices::CreateAppTaskController() {
   return std::make_shared<AppTaskController>();
@@ -159,19 +177,32 @@ std::shared_ptr<AppTaskController> DefaultAppServices::CreateAppTaskController()
 void DefaultAppServices::InitMenuManager() {
   if (!UI::MenuSystem::MenuManager::Instance()) _Missing("menu manager");
 }
-void DefaultAppServices::InitFrontendController() { _Missing("front-end controller"); }
+void DefaultAppServices::InitFrontendController(FrontendController* frontendController) {
+  if (!frontendController) {
+    QztLogger::M::LogError(kChannel, "the application root has no front-end controller: the menus have no background");
+    return;
+  }
+  frontendController->Init();
+}
 // The action-map input manager is no scene object in this build: nothing to switch.
 void DefaultAppServices::SetInputManagerActive(bool /*active*/) {}
 
 void DefaultAppServices::InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
   vanity.SetDataStore(std::move(dataStore));
 }
-void DefaultAppServices::InitCaseFiles(CaseFiles& /*caseFiles*/,
-                                       std::shared_ptr<DataStore::VeskoDataStore> /*dataStore*/) {
-  _Missing("case-file initialisation");
+void DefaultAppServices::InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
+  caseFiles.Init(std::move(dataStore));
 }
-void DefaultAppServices::InitAchievements(std::shared_ptr<DataStore::VeskoDataStore> /*dataStore*/) {
-  _Missing("achievements");
+void DefaultAppServices::InitAchievements(std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
+  auto* platform = Qzt::Platforms::Platform::Get();
+  std::vector<Qzt::Platforms::Platform::AchievementHandlerPtr> handlers;
+  if (platform) handlers = platform->GetAchievementHandlers();
+  if (!dataStore) {
+    Qzt::Achievements::Achievements::Init({}, {}, std::move(handlers));
+    return;
+  }
+  Qzt::Achievements::Achievements::Init(dataStore->GetAchievements(), dataStore->GetAchievementStats(),
+                                        std::move(handlers));
 }
 
 void DefaultAppServices::InstantiateTemplate(const std::string& path, const std::string& collection,
@@ -195,11 +226,10 @@ std::shared_ptr<IAppTask> DefaultAppServices::CreateBootQueue() {
   return nullptr;
 }
 
-Engine::Routine DefaultAppServices::IsCrossPlayEnabled(const std::string& /*configUrl*/,
+Engine::Routine DefaultAppServices::IsCrossPlayEnabled(Qzt::Platforms::CrossPlayConfigProvider& provider,
+                                                       const std::string& configUrl,
                                                        std::function<void(bool)> onComplete) {
-  _Missing("cross-play configuration provider (cross-play stays allowed)");
-  if (onComplete) onComplete(true);
-  co_return;
+  return provider.IsCrossPlayEnabled(configUrl, std::move(onComplete));
 }
 
 void DefaultAppServices::TickPlatform(float deltaTime) {
@@ -225,7 +255,6 @@ void DefaultAppServices::LoadGame(std::shared_ptr<Data::GameData> /*gameData*/,
   QztLogger::M::LogError(kChannel, "LoadGame: this build has no game controller to load a match into");
 }
 bool DefaultAppServices::EndGame(bool /*isReconnect*/) { return false; }
-bool DefaultAppServices::ReturnToFrontend() { return false; }
 bool DefaultAppServices::IsPlaying() { return false; }
 void DefaultAppServices::SaveDiagnosticsFiles() {}
 

@@ -1,9 +1,8 @@
 #pragma once
 // The services the program's root builds, over what this layer has. Pieces
-// that live above the shell (front end, tutorials, rate-the-app, debug
-// system) or that this build does not have yet are reported once on the log
-// and skipped; the program's own services subclass this to add the upper
-// ones.
+// that live above the shell (tutorials, rate-the-app, debug system) or that
+// this build does not have yet are reported once on the log and skipped;
+// the program's own services subclass this to add the upper ones.
 
 #include "app/IAppServices.h"
 
@@ -38,18 +37,18 @@ public:
   void SetLanguageAndCode(const std::string& language, const std::string& code) override;
   void InstallLocalizationStorage() override;
   std::shared_ptr<DataStore::VeskoDataStore> CreateDataStore() override;
-  void InitAudio(std::shared_ptr<DataStore::VeskoDataStore> dataStore, VolumeProvider musicVolume,
-                 VolumeProvider sfxVolume) override;
+  void InitAudio(Audio::AudioSystem* audioSystem, std::shared_ptr<DataStore::VeskoDataStore> dataStore,
+                 VolumeProvider musicVolume, VolumeProvider sfxVolume) override;
   float GetMusicVolume() override;
   float GetSfxVolume() override;
   bool HasGDPRConsent() override;
   int GetPersistentInt(const std::string& key, int defaultValue) override;
-  AnalyticsHandlers CreateAnalyticsHandlers() override;
-  void InitAnalytics(const AnalyticsHandlers& handlers) override;
+  AnalyticsHandlerTable CreateAnalyticsHandlers() override;
+  void InitAnalytics(const AnalyticsHandlerTable& handlers) override;
   void AnalyticsConsentGiven() override;
   std::shared_ptr<AppTaskController> CreateAppTaskController() override;
   void InitMenuManager() override;
-  void InitFrontendController() override;
+  void InitFrontendController(FrontendController* frontendController) override;
   void SetInputManagerActive(bool active) override;
   void InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) override;
   void InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) override;
@@ -59,7 +58,8 @@ public:
   bool InitFTUEController() override;
   void InitRateTheApp() override;
   std::shared_ptr<IAppTask> CreateBootQueue() override;
-  Engine::Routine IsCrossPlayEnabled(const std::string& configUrl, std::function<void(bool)> onComplete) override;
+  Engine::Routine IsCrossPlayEnabled(Qzt::Platforms::CrossPlayConfigProvider& provider, const std::string& configUrl,
+                                     std::function<void(bool)> onComplete) override;
   void TickPlatform(float deltaTime) override;
   void TickMultiplayer(VeskoMultiplayer& multiplayer) override;
   void UpdateGDPRFlow() override;
@@ -70,7 +70,6 @@ public:
   void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                 std::shared_ptr<Data::LoadGameOptions> options) override;
   bool EndGame(bool isReconnect) override;
-  bool ReturnToFrontend() override;
   bool IsPlaying() override;
   void SaveDiagnosticsFiles() override;
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analytics/IAnalyticsHandler.h"
 #include "engine/async/Routine.h"
 #include "game/state/EGameMode.h"
 #include "game/state/EGameType.h"
@@ -28,11 +29,18 @@ class LoadGameOptions;
 namespace Vesko::Diagnostics {
 class IDebugSystem;
 }
+namespace Vesko::Audio {
+class AudioSystem;
+}
+namespace Qzt::Platforms {
+class CrossPlayConfigProvider;
+}
 
 namespace Vesko {
 
 class AppTaskController;
 class CaseFiles;
+class FrontendController;
 class IAppTask;
 class IDeepLinkController;
 class IGameInviteController;
@@ -43,7 +51,7 @@ class VeskoMultiplayer;
 class IAppServices {
 public:
   using VolumeProvider = std::function<float()>;
-  using AnalyticsHandlers = std::vector<std::string>;
+  using AnalyticsHandlerTable = Analytics::AnalyticsHandlerTable;
 
   virtual ~IAppServices() = default;
 
@@ -78,20 +86,23 @@ public:
   virtual void SetLanguageAndCode(const std::string& language, const std::string& code) = 0;
   virtual void InstallLocalizationStorage() = 0;
   virtual std::shared_ptr<DataStore::VeskoDataStore> CreateDataStore() = 0;                  // 12
-  virtual void InitAudio(std::shared_ptr<DataStore::VeskoDataStore> dataStore, VolumeProvider musicVolume,
-                         VolumeProvider sfxVolume) = 0;                                      // 13
+  // The audio system is the component on the root object; null without one.
+  virtual void InitAudio(Audio::AudioSystem* audioSystem, std::shared_ptr<DataStore::VeskoDataStore> dataStore,
+                         VolumeProvider musicVolume, VolumeProvider sfxVolume) = 0;          // 13
   virtual float GetMusicVolume() = 0;
   virtual float GetSfxVolume() = 0;
   // Step 14, analytics (and again after the privacy flow's consent).
   virtual bool HasGDPRConsent() = 0;
   virtual int GetPersistentInt(const std::string& key, int defaultValue) = 0;
-  // The handlers' names, in the order they were added.
-  virtual AnalyticsHandlers CreateAnalyticsHandlers() = 0;
-  virtual void InitAnalytics(const AnalyticsHandlers& handlers) = 0;
+  // The handlers with their options, in the order they were added.
+  virtual AnalyticsHandlerTable CreateAnalyticsHandlers() = 0;
+  virtual void InitAnalytics(const AnalyticsHandlerTable& handlers) = 0;
   virtual void AnalyticsConsentGiven() = 0;
   virtual std::shared_ptr<AppTaskController> CreateAppTaskController() = 0;                 // 15
+  // The menu manager's start comes with the boot menus.
   virtual void InitMenuManager() = 0;                                                        // 16
-  virtual void InitFrontendController() = 0;
+  // The front-end controller is the component on the root's child; null without one.
+  virtual void InitFrontendController(FrontendController* frontendController) = 0;
   virtual void SetInputManagerActive(bool active) = 0;                                       // 17
   virtual void InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) = 0;  // 18
   virtual void InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) = 0;
@@ -102,8 +113,9 @@ public:
   virtual void InitRateTheApp() = 0;                                                         // 22
   virtual std::shared_ptr<IAppTask> CreateBootQueue() = 0;                                   // 23
 
-  // Start routine.
-  virtual Engine::Routine IsCrossPlayEnabled(const std::string& configUrl, std::function<void(bool)> onComplete) = 0;
+  // Start routine: the root's provider, which outlives the routine.
+  virtual Engine::Routine IsCrossPlayEnabled(Qzt::Platforms::CrossPlayConfigProvider& provider,
+                                             const std::string& configUrl, std::function<void(bool)> onComplete) = 0;
 
   // Per-frame tick (the task controller, the debug system and the two
   // controllers are ticked by the root itself).
@@ -120,8 +132,6 @@ public:
                         std::shared_ptr<Data::LoadGameOptions> options) = 0;
   // False when there is no game controller.
   virtual bool EndGame(bool isReconnect) = 0;
-  // False when there is no front-end controller.
-  virtual bool ReturnToFrontend() = 0;
   virtual bool IsPlaying() = 0;
   virtual void SaveDiagnosticsFiles() = 0;
 };

@@ -5,6 +5,8 @@
 
 namespace Vesko {
 
+void CaseFiles::Init(std::shared_ptr<const DataStore::VeskoDataStore> dataStore) { m_DataStore = std::move(dataStore); }
+
 void CaseFiles::ResolveTasks(const Data::GameData& /*gameData*/, const LocalGameData* /*localGameData*/,
                              bool /*uploadCloudSave*/) {}
 

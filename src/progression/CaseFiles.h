@@ -14,7 +14,8 @@ class GameData;
 }
 namespace Vesko::DataStore {
 class ExtraCaseFile;
-}
+class VeskoDataStore;
+}  // namespace Vesko::DataStore
 
 namespace Vesko {
 
@@ -23,6 +24,10 @@ class LocalGameData;
 class CaseFiles {
 public:
   virtual ~CaseFiles() = default;
+
+  // The content database the case-file records come from; the application
+  // hands it over once at start-up.
+  virtual void Init(std::shared_ptr<const DataStore::VeskoDataStore> dataStore);
 
   // Updates task progress after a match.
   virtual void ResolveTasks(const Data::GameData& gameData, const LocalGameData* localGameData, bool uploadCloudSave);
@@ -34,6 +39,9 @@ public:
   virtual std::shared_ptr<DataStore::ExtraCaseFile> GetExtraCaseFile(const std::string& id) const;
   virtual std::shared_ptr<DataStore::ExtraCaseFile> GetActiveTimeLimitedExtraCaseFileForTheme(
       const std::string& themeId) const;
+
+protected:
+  std::shared_ptr<const DataStore::VeskoDataStore> m_DataStore;
 };
 
 }  // namespace Vesko

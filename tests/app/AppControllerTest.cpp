@@ -7,6 +7,7 @@
 #include "app/AppController.h"
 #include "app/AppRoot.h"
 #include "app/BuildMetadata.h"
+#include "app/FrontendController.h"
 #include "app/IAppServices.h"
 #include "app/IInviteControllers.h"
 #include "app/tasks/AppTaskController.h"
@@ -14,6 +15,7 @@
 #include "core/logging/M.h"
 #include "diagnostics/debug/IDebugSystem.h"
 #include "engine/async/Task.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "game/state/GameData.h"
@@ -182,9 +184,9 @@ public:
     Call("CreateDataStore");
     return nullptr;
   }
-  void InitAudio(std::shared_ptr<Vesko::DataStore::VeskoDataStore>, VolumeProvider music,
-                 VolumeProvider sfx) override {
-    Call("AudioSystem.Init");
+  void InitAudio(Vesko::Audio::AudioSystem* audio, std::shared_ptr<Vesko::DataStore::VeskoDataStore>,
+                 VolumeProvider music, VolumeProvider sfx) override {
+    Call(std::string("AudioSystem.Init ") + (audio ? "on the root" : "without a system"));
     m_Music = std::move(music);
     m_Sfx = std::move(sfx);
   }
@@ -195,8 +197,8 @@ public:
     auto it = m_Setup.storageInts.find(key);
     return it == m_Setup.storageInts.end() ? defaultValue : it->second;
   }
-  AnalyticsHandlers CreateAnalyticsHandlers() override { return {"sdk", "client"}; }
-  void InitAnalytics(const AnalyticsHandlers& handlers) override {
+  AnalyticsHandlerTable CreateAnalyticsHandlers() override { return {{nullptr, {}}, {nullptr, {}}}; }
+  void InitAnalytics(const AnalyticsHandlerTable& handlers) override {
     Call("VeskoAnalytics.Init " + std::to_string(handlers.size()));
   }
   void AnalyticsConsentGiven() override { Call("ConsentGiven"); }
@@ -204,7 +206,9 @@ public:
     return Made("CreateAppTaskController", std::make_shared<FakeTasks>(m_Calls));
   }
   void InitMenuManager() override { Call("MenuManager.Init"); }
-  void InitFrontendController() override { Call("FrontendController.Init"); }
+  void InitFrontendController(Vesko::FrontendController* frontend) override {
+    Call(std::string("FrontendController.Init ") + (frontend ? "on the root's child" : "without a controller"));
+  }
   void SetInputManagerActive(bool a) override { Call(std::string("InputManager ") + (a ? "on" : "off")); }
   void InitVanity(Vesko::VanityController&, std::shared_ptr<Vesko::DataStore::VeskoDataStore>) override {
     Call("Vanity.DataStore");
@@ -225,7 +229,8 @@ public:
   std::shared_ptr<Vesko::IAppTask> CreateBootQueue() override {
     return Made("CreateBootQueue", std::make_shared<FakeTask>());
   }
-  Engine::Routine IsCrossPlayEnabled(const std::string& url, std::function<void(bool)> onComplete) override {
+  Engine::Routine IsCrossPlayEnabled(Qzt::Platforms::CrossPlayConfigProvider&, const std::string& url,
+                                     std::function<void(bool)> onComplete) override {
     Call("IsCrossPlayEnabled " + url);
     co_await Engine::WaitUntil{[this] { return m_CrossPlayAnswer.has_value(); }};
     onComplete(*m_CrossPlayAnswer);
@@ -250,10 +255,6 @@ public:
   }
   bool EndGame(bool reconnect) override {
     Call(std::string("GameController.EndGame ") + (reconnect ? "1" : "0"));
-    return true;
-  }
-  bool ReturnToFrontend() override {
-    Call("Frontend.Return");
     return true;
   }
   bool IsPlaying() override { return m_Playing; }
@@ -288,7 +289,7 @@ protected:
   void TearDown() override {
     Engine::FrameLoop::ResetForTests();
     AppController::SetServicesFactory(nullptr);
-    AppController::SetCrossPlayConfigUrlForTests("");
+    AppController::SetCrossPlayConfigUrlForTests(std::nullopt);
     AppController::SetInstance(nullptr);
   }
 
@@ -326,10 +327,10 @@ TEST_F(AppControllerTest, CreationBuildsEveryServiceInOrder) {
       "SettingsController.Init",                                      // 10
       "InitLocalization", "SetLanguageAndCode French (France)/fr", "InstallLocalizationStorage",  // 11
       "CreateDataStore",                                              // 12
-      "AudioSystem.Init",                                             // 13
+      "AudioSystem.Init on the root",                                 // 13
       "VeskoAnalytics.Init 2", "ConsentGiven",                        // 14
       "CreateAppTaskController",                                      // 15
-      "MenuManager.Init", "FrontendController.Init",                  // 16
+      "MenuManager.Init", "FrontendController.Init on the root's child",  // 16
       "InputManager off",                                             // 17
       "Vanity.DataStore", "CaseFiles.Init",                           // 18
       "Achievements.Init",                                            // 19
@@ -340,6 +341,8 @@ TEST_F(AppControllerTest, CreationBuildsEveryServiceInOrder) {
       "CreateBootQueue",                                              // 23
   };
   EXPECT_EQ(Joined(m_Calls), Joined(expected));
+  EXPECT_NE(app.ScreenController(), nullptr);
+  EXPECT_NE(app.AudioSystem(), nullptr);
   // The boot queue is the task controller's first task.
   ASSERT_EQ(app.m_AppTaskController->QueuedTasks().size(), 1u);
   // Step 5's three lines, the build constants among them.
@@ -488,8 +491,21 @@ TEST_F(AppControllerTest, MatchEntryPointsHandOnInOrder) {
   EXPECT_EQ(Joined(m_Calls), "SetString last_played_theme=harrowmere | PersistentStorage.Save | CreateGame harrowmere 4 Hard");
 
   m_Calls.clear();
+  // Ending a match brings the front end back: its camera and the objects
+  // shown only outside a match.
+  Vesko::FrontendController* frontend = app.FrontendController();
+  ASSERT_NE(frontend, nullptr);
+  ASSERT_NE(frontend->FrontendCamera(), nullptr);
+  Engine::SceneObject* menuOnly = Engine::SceneObject::Create("MenuOnly");
+  frontend->SetFrontendActiveObjects({menuOnly});
+  frontend->SetGoingIngameCamera(nullptr);
+  frontend->ToggleFrontendActiveObjects(false);
+  ASSERT_FALSE(frontend->FrontendCamera()->sceneObject()->activeSelf());
+  m_Calls.clear();
   app.EndGame(true);
-  EXPECT_EQ(Joined(m_Calls), "GameController.EndGame 1 | Frontend.Return");
+  EXPECT_EQ(Joined(m_Calls), "GameController.EndGame 1");
+  EXPECT_TRUE(frontend->FrontendCamera()->sceneObject()->activeSelf());
+  EXPECT_TRUE(menuOnly->activeSelf());
 
   // Diagnostics files only while a match runs.
   m_Calls.clear();

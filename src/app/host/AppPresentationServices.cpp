@@ -1,13 +1,18 @@
 #include "app/host/AppPresentationServices.h"
 
+#include "app/audio/AudioSystem.h"
 #include "app/platforms/Achievements.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Vesko {
 
 using Qzt::Achievements::Achievements;
 
 void AppPresentationServices::StopAudio(const std::vector<std::string>& soundIds) {
-  Feedback::HeadlessPresentationServices().StopAudio(soundIds);
+  // A match without the root's audio system (tools, tests) has nothing to stop.
+  Audio::AudioSystem* audio = Audio::AudioSystem::Current();
+  if (!audio) return Feedback::HeadlessPresentationServices().StopAudio(soundIds);
+  for (const std::string& soundId : soundIds) audio->Stop(soundId);
 }
 
 void AppPresentationServices::GainAchievement(const std::string& achievementId) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DefaultAppServices.h"
 #include "app/audio/AudioClipBindings.h"
 #include "app/audio/AudioSystem.h"
 #include "core/logging/M.h"
@@ -75,6 +76,28 @@ TEST_F(BuiltAudioContent, FrontEndMusicHandsOverFromIntroToLoopAndKeepsLooping) 
   for (float t = 0; t < intro + 2 * loop; t += 0.02f) Engine::FrameLoop::Step(0.02f);
   EXPECT_TRUE(audio->IsAudioPlaying("Music_FrontEnd_Loop"));
   EXPECT_TRUE(music->isPlaying()) << "the loop names itself as its follow-up, so the music goes on";
+}
+
+// The root's audio step binds the built clips to the system on the root
+// object and starts it with the settings' levels, read when asked; a root
+// without the system is told on the log.
+TEST_F(BuiltAudioContent, TheRootsAudioStepBindsTheClipsAndStartsTheSystem) {
+  AudioSystem* audio = Engine::SceneObject::Create("AppController")->AddComponent<AudioSystem>();
+  float music = 0.5f;
+  Testing::LogCapture log;
+  DefaultAppServices().InitAudio(audio, store, [&music] { return music; }, [] { return 0.25f; });
+  EXPECT_FALSE(log.Contains("out of sync"));
+  EXPECT_EQ(AudioSystem::Current(), audio);
+  EXPECT_FALSE(audio->AudioFiles.empty());
+  EXPECT_NE(audio->GetAudioClipByName("Music_FrontEnd_Intro"), nullptr);
+  EXPECT_FLOAT_EQ(audio->MusicVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(audio->SfxVolume(), 0.25f);
+  music = 0.75f;
+  audio->UpdateSettings();
+  EXPECT_FLOAT_EQ(audio->MusicVolume(), 0.75f);
+
+  DefaultAppServices().InitAudio(nullptr, store, {}, {});
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the application root has no audio system"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "../../game/content/ContentTestSupport.h"
 #include "app/audio/AmbientAudioSource.h"
 #include "app/audio/AudioSystem.h"
+#include "app/host/AppPresentationServices.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -361,6 +362,29 @@ TEST_F(AudioSystemTest, DestroyedSourcesAreForgotten) {
   EXPECT_FALSE(audio->IsAudioPlaying("SFX_ArrestCutscene"));
   EXPECT_EQ(static_cast<int>(audio->MutedMuteChannels()), 0) << "its muted channels are released";
   EXPECT_NE(audio->PlaySoundEffect("SFX_Mixed", false), nullptr);
+}
+
+// A match's stop step stops each named sound on the system the root set
+// up, by the exact name; with no system it only logs.
+TEST_F(AudioSystemTest, TheMatchsStopStepStopsTheNamedSounds) {
+  Init();
+  AudioSource* music = audio->PlayMusic("Music_FrontEnd_Loop");
+  AudioSource* wind = audio->PlaySoundEffect("SFX_Harrowmere_Wind", false);
+  AudioSource* mixed = audio->PlaySoundEffect("SFX_Mixed", false);
+  ASSERT_TRUE(music && wind && mixed);
+  AppPresentationServices services;
+  services.StopAudio({"Music_FrontEnd_Loop", "sfx_mixed", "SFX_Harrowmere_Wind"});
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_FALSE(wind->isPlaying());
+  EXPECT_TRUE(mixed->isPlaying()) << "the name is matched exactly";
+
+  Engine::Object::DestroyImmediate(root);
+  root = nullptr;
+  audio = nullptr;
+  ASSERT_EQ(AudioSystem::Current(), nullptr);
+  Testing::LogCapture log;
+  services.StopAudio({"SFX_Mixed"});
+  EXPECT_TRUE(log.Contains("SFX_Mixed"));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DefaultAppServices.h"
+#include "app/Platform.h"
 #include "app/host/AppPresentationServices.h"
+#include "app/platforms/LinuxPlatform.h"
 #include "app/platforms/Achievements.h"
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
@@ -182,6 +185,31 @@ TEST_F(AchievementsTest, TheMatchsStepsReachTheFacadeThroughTheApplicationsServi
   EXPECT_EQ(handler->calls.back(), "gain " + granted);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "[Achievements] gain achievement: " + granted));
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The root's start-up hands the content's records to the handlers the
+// platform binding supplies.
+TEST_F(AchievementsTest, TheRootsStartUpHandsTheContentsRecordsToThePlatformsHandlers) {
+  class PlatformWithHandler : public Vesko::Platforms::LinuxPlatform {
+  public:
+    std::shared_ptr<TestHandler> handler = std::make_shared<TestHandler>();
+    std::vector<AchievementHandlerPtr> GetAchievementHandlers() override { return {handler}; }
+  };
+  struct Restore {
+    ~Restore() { Qzt::Platforms::Platform::ResetForTests(); }
+  } restore;
+  auto binding = std::make_unique<PlatformWithHandler>();
+  const std::shared_ptr<TestHandler> handler = binding->handler;
+  Qzt::Platforms::Platform::ResetForTests(std::move(binding));
+  const auto content = BuiltContent();
+  ASSERT_FALSE(content->GetAchievements().empty());
+
+  Vesko::DefaultAppServices().InitAchievements(std::const_pointer_cast<Vesko::DataStore::VeskoDataStore>(content));
+  ASSERT_NE(handler->Records(), nullptr);
+  EXPECT_EQ(handler->Records()->size(), content->GetAchievements().size());
+  EXPECT_EQ(handler->Stats()->size(), content->GetAchievementStats().size());
+  const Achievement first = content->GetAchievements().front();
+  EXPECT_EQ(Achievements::GetAchievementMaxValue(first.Id()), first.MaxValue());
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ Boot RunBoot(const std::string& how) {
 // args: "xvfb" or "offscreen", the data folder, the pictures' folder.
 VESKO_TEST_CHILD(boot_vesko) {
   const std::string& how = args.at(0);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   const char* game[] = {VESKO_EXECUTABLE, "-persistentPathOverride", args.at(1).c_str(), "-screenshotDir",
                         args.at(2).c_str(), "-quitAfterMainMenu", nullptr};
   if (how == "offscreen") {
@@ -95,6 +96,7 @@ void ExpectEveryPhaseShown(const std::string& how) {
     GTEST_SKIP() << "no OpenGL window with " << how << " here: the pictures would be blank by design\n" << out;
   EXPECT_NE(out.find("the game window is open"), std::string::npos) << out;
   EXPECT_NE(out.find(kMenuMarker), std::string::npos) << out;
+  EXPECT_NE(out.find("front-end music Music_FrontEnd_Intro is playing"), std::string::npos) << out;
   ASSERT_FALSE(boot.pictures.empty()) << out;
   EXPECT_NE(boot.pictures.back().filename().string().find("MAIN-MENU-REACHED"), std::string::npos);
   for (const fs::path& picture : boot.pictures) EXPECT_GT(Colours(picture), 2u) << picture << " is blank";

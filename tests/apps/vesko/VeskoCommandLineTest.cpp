@@ -100,6 +100,28 @@ TEST(VeskoCommandLine, MutedEngineLogKeepsTheTurnLines) {
   EXPECT_EQ(r.output.find("[VQA: MAIN MENU REACHED]"), std::string::npos) << r.output;
 }
 
+// The desktop platform reads the data folder (the later of two wins) and
+// empties the store there before the settings write their first-run values.
+TEST(VeskoCommandLine, TheLaterDataFolderWinsAndAResetStoreGetsTheSettingsDefaults) {
+  const fs::path earlier = Testing::NewTempSubdir("vesko-reset-earlier");
+  const fs::path data = Testing::NewTempSubdir("vesko-reset");
+  std::ofstream(data / "SaveData.vz2") << R"({"Ints":{"settings_created":1},"Floats":{"settings_music":0.2},)"
+                                       << R"("Strings":{"vz2_custom_username":"Somebody Else"}})";
+  const Testing::ChildResult r =
+      Testing::RunChild("run_vesko_args", {"--headless", "-persistentPathOverride", earlier.string(),
+                                           "-persistentPathOverride", data.string(), "-resetPlayerPrefs"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_FALSE(fs::exists(earlier / "SaveData.vz2")) << r.output;
+  std::ifstream in(data / "SaveData.vz2");
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string store = text.str();
+  EXPECT_EQ(store.find("Somebody Else"), std::string::npos) << store;
+  EXPECT_EQ(store.find("0.2"), std::string::npos) << store;
+  EXPECT_NE(store.find("\"settings_created\":1"), std::string::npos) << store;
+  EXPECT_NE(store.find("\"settings_music\""), std::string::npos) << store;
+}
+
 // args: the save folder. Writes one finished match there as "<seed>.vz2".
 VESKO_TEST_CHILD(run_vesko_sim_save) {
   execl(VESKO_SIM_EXECUTABLE, "vesko-sim", "--matches", "1", "--seed", "4", "--save-dir", args.at(0).c_str(), nullptr);
