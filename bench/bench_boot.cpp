@@ -46,14 +46,13 @@ int BootToMainMenu() {
   graphics.backend = Engine::RendererBackend::Null;
   Engine::Graphics::Initialize(graphics);
   Vesko::AppRoot::Create();
+  Vesko::App::PlaceholderMainMenu::RegisterMenus(true, true);
   int frames = 0;
-  while (!Vesko::App::PlaceholderMainMenu::BootQueueFinished() && frames < 600) {
+  while (!Vesko::App::PlaceholderMainMenu::Reached() && frames < 600) {
     Engine::FrameLoop::Step(1.0f / 60.0f);
     ++frames;
   }
-  Vesko::App::PlaceholderMainMenu::Show();
-  Engine::FrameLoop::Step(1.0f / 60.0f);
-  return frames + 1;
+  return frames;
 }
 
 void Quiet() {

@@ -1,8 +1,10 @@
 #include "PlaceholderMainMenu.h"
 
-#include "app/AppController.h"
-#include "app/tasks/AppTaskController.h"
+#include "app/FirstMenu.h"
 #include "core/logging/M.h"
+#include "ui/menus/BootScreenMenu.h"
+#include "ui/menus/PlaceholderBootScreens.h"
+#include "ui/menus/PlaceholderMenuFactory.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -49,14 +51,40 @@ TextLabel* Label(SceneObject* parent, const char* text, float size, const Color&
   return label;
 }
 
+bool s_Reached = false;
+
+// The menu system's side: shown, it builds the placeholder; closed, it goes.
+class PlaceholderMainMenuScreen : public UI::MenuSystem::Menu {
+public:
+  void OnShown() override {
+    if (!m_View.get()) m_View = Ref<SceneObject>(PlaceholderMainMenu::Show()->sceneObject());
+  }
+  void OnClosed() override {
+    if (SceneObject* view = m_View.get()) Destroy(view);
+  }
+
+private:
+  Ref<SceneObject> m_View;
+};
+
 }  // namespace
 
-bool PlaceholderMainMenu::BootQueueFinished() {
-  AppController* app = AppController::Instance();
-  if (!app || !app->m_AppTaskController) return true;
-  for (const auto& task : app->m_AppTaskController->QueuedTasks())
-    if (!task->IsFinished()) return false;
-  return true;
+std::shared_ptr<UI::MenuSystem::Menu> PlaceholderMainMenu::CreateMenu() {
+  return std::make_shared<PlaceholderMainMenuScreen>();
+}
+
+bool PlaceholderMainMenu::Reached() { return s_Reached; }
+
+void PlaceholderMainMenu::RegisterMenus(bool headless, bool unattended) {
+  using namespace Vesko::UI::MenuSystem;
+  auto* factory = dynamic_cast<PlaceholderMenuFactory*>(MenuFactory::Instance());
+  if (!factory) {
+    QztLogger::M::LogError("Vesko", "the menu system is not the placeholder one: the main menu cannot be registered");
+    return;
+  }
+  factory->Register(Vesko::U::kMainAppFirstMenu, &PlaceholderMainMenu::CreateMenu);
+  if (headless) factory->Register(SplashScreen::kMenuName, [] { return std::make_shared<PlaceholderSplashScreen>(0.0f); });
+  if (unattended) factory->Register(TitleScreen::kMenuName, [] { return std::make_shared<PlaceholderTitleScreen>(false); });
 }
 
 PlaceholderMainMenu* PlaceholderMainMenu::Show() {
@@ -102,6 +130,7 @@ void PlaceholderMainMenu::Awake() {
     Application::Quit(0);
   });
 
+  s_Reached = true;
   QztLogger::M::Log("VQA", "[VQA: MAIN MENU REACHED]");
 }
 

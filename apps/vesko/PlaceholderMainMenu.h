@@ -3,7 +3,11 @@
 // entry, Quit, on a plain canvas that follows the window's size. Quit ends
 // the program in order (the frame loop's quit sequence) with code 0.
 
+#include <memory>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "ui/menus/Menu.h"
 
 namespace Engine::UI {
 class Button;
@@ -19,9 +23,16 @@ public:
   // none) under a new scene object, and logs the main menu's marker.
   static PlaceholderMainMenu* Show();
 
-  // The application root's boot queue (splash, title, the main menu's work)
-  // has ended, or there is none: the placeholder takes over.
-  static bool BootQueueFinished();
+  // The menu as the menu system makes it by name (the first menu of the
+  // application): its view is built when the manager shows it.
+  static std::shared_ptr<UI::MenuSystem::Menu> CreateMenu();
+  // Registers the menus the menu system makes by name until the front end's
+  // own arrive: this main menu as the application's first menu; with no
+  // window a splash that does not wait; unattended, a title that waits for
+  // no key. After the application root exists.
+  static void RegisterMenus(bool headless, bool unattended);
+  // The menu has been shown in this process.
+  static bool Reached();
 
   Engine::UI::Button* quitButton() const { return m_Quit; }
 

@@ -4,7 +4,7 @@
 // the real match logic, a line for every action, and draws with the null
 // renderer. Then it creates the application root (which opens the player's
 // store, builds every service in order and queues the boot), shows the
-// placeholder main menu once the boot queue has run, and loops until a quit:
+// boot queue (splash, title, then the placeholder main menu), and loops until a quit:
 // the menu's Quit, the window closed, SIGINT or SIGTERM; headless, once the
 // menu is up.
 //
@@ -23,6 +23,10 @@
 
 #include "app/AppController.h"
 #include "app/AppRoot.h"
+#include "app/GameController.h"
+#include "app/host/AppMatchServices.h"
+#include "frontend/host/FrontEndServices.h"
+#include "frontend/rooms/UPlayersRooms.h"
 #include "app/audio/AudioSystem.h"
 #include "app/platforms/LinuxPlatform.h"
 #include "app/platforms/PlatformStorage.h"
@@ -77,6 +81,7 @@ constexpr Option kOptions[] = {
     {"-muteEngineLog", nullptr, "write no log lines to the console"},
     {"-screenshotDir", "<dir>", "write a picture of the window per boot phase into <dir> (development)"},
     {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
+    {"-skipTitleWait", nullptr, "the title screen waits for no key or click (development)"},
 };
 
 std::string Usage() {
@@ -251,7 +256,14 @@ int main(int argc, char** argv) {
   // The application root builds every service in order as it is created,
   // the platform with the player's store first; the scene object lives
   // until the frame loop tears the scenes down.
-  Vesko::AppRoot::Create();
+  Vesko::AppController* app = Vesko::AppRoot::Create();
+  // The match's answers in this program: the front end's over the shell's.
+  Vesko::FrontEndServices frontEnd;
+  Vesko::AppMatchServices matchServices(*app, frontEnd);
+  app->m_GameController = std::make_shared<Vesko::GameController>(*app);
+  app->m_GameController->SetMatchServices(&matchServices.Services());
+  app->m_GameController->SetRoomCodeSource(&Vesko::U::DrawRoomCode);
+  Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
 
@@ -266,8 +278,8 @@ int main(int argc, char** argv) {
   int menuFrame = -1;
   Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&] {
     ++frames;
-    if (menuFrame < 0 && Vesko::App::PlaceholderMainMenu::BootQueueFinished()) {
-      Vesko::App::PlaceholderMainMenu::Show();
+    // The boot queue's last task shows the application's first menu.
+    if (menuFrame < 0 && Vesko::App::PlaceholderMainMenu::Reached()) {
       if (!headless) PlayFrontendMusic();
       menuFrame = frames;
     }

@@ -202,7 +202,11 @@ Engine::Routine AppController::_StartRoutine() {
                                           [this](bool allowed) { m_IsCrossPlayAllowed = allowed; });
 }
 
-void AppController::Update() { Tick(Engine::Time::deltaTime()); }
+void AppController::Update() {
+  Tick(Engine::Time::deltaTime());
+  // The match has its own frame, after the services'.
+  if (m_GameController) m_GameController->Update();
+}
 
 void AppController::Tick(float deltaTime) {
   if (!m_Services) return;

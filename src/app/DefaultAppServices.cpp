@@ -37,7 +37,10 @@
 #include "net/VeskoMultiplayer.h"
 #include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
+#include "app/tasks/AppTaskQueue.h"
+#include "app/tasks/BootTasks.h"
 #include "ui/menus/MenuManager.h"
+#include "ui/menus/PlaceholderMenuSystem.h"
 
 namespace Vesko {
 
@@ -174,8 +177,12 @@ std::shared_ptr<AppTaskController> DefaultAppServices::CreateAppTaskController()
   return std::make_shared<AppTaskController>();
 }
 
+DefaultAppServices::DefaultAppServices() = default;
+DefaultAppServices::~DefaultAppServices() = default;
+
 void DefaultAppServices::InitMenuManager() {
-  if (!UI::MenuSystem::MenuManager::Instance()) _Missing("menu manager");
+  if (UI::MenuSystem::MenuManager::Instance()) return;
+  m_MenuSystem = std::make_unique<UI::MenuSystem::PlaceholderMenuSystem>();
 }
 void DefaultAppServices::InitFrontendController(FrontendController* frontendController) {
   if (!frontendController) {
@@ -221,10 +228,7 @@ void DefaultAppServices::InstantiateTemplate(const std::string& path, const std:
 
 bool DefaultAppServices::InitFTUEController() { return false; }
 void DefaultAppServices::InitRateTheApp() { _Missing("rate-the-app flow"); }
-std::shared_ptr<IAppTask> DefaultAppServices::CreateBootQueue() {
-  _Missing("boot task queue");
-  return nullptr;
-}
+std::shared_ptr<IAppTask> DefaultAppServices::CreateBootQueue() { return CreateBootTaskQueue(); }
 
 Engine::Routine DefaultAppServices::IsCrossPlayEnabled(Qzt::Platforms::CrossPlayConfigProvider& provider,
                                                        const std::string& configUrl,

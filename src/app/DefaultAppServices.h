@@ -4,12 +4,20 @@
 // this build does not have yet are reported once on the log and skipped;
 // the program's own services subclass this to add the upper ones.
 
+#include <memory>
+
 #include "app/IAppServices.h"
+
+namespace Vesko::UI::MenuSystem {
+class PlaceholderMenuSystem;
+}
 
 namespace Vesko {
 
 class DefaultAppServices : public IAppServices {
 public:
+  DefaultAppServices();
+  ~DefaultAppServices() override;
   std::shared_ptr<VanityController> CreateVanityController() override;
   std::shared_ptr<CaseFiles> CreateCaseFiles() override;
   std::unique_ptr<IGameInviteController> CreateGameInviteController() override;
@@ -76,6 +84,11 @@ public:
 protected:
   // One warning for a piece this build goes without.
   static void _Missing(const std::string& what);
+
+private:
+  // The menus until the menu system's own manager and registry replace
+  // them; installed by InitMenuManager when no manager is.
+  std::unique_ptr<UI::MenuSystem::PlaceholderMenuSystem> m_MenuSystem;
 };
 
 }  // namespace Vesko

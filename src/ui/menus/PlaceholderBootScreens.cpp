@@ -46,6 +46,9 @@ void PlaceholderSplashScreen::OnShown() { _PresentationReady(std::make_shared<Ti
 
 void PlaceholderTitleScreen::BuildView(Engine::SceneObject* root) { BuildPlaceholderScreen(root, kPrompt); }
 
-void PlaceholderTitleScreen::OnShown() { _PresentationReady(std::make_shared<WaitForKeyOrClickStep>()); }
+void PlaceholderTitleScreen::OnShown() {
+  if (m_WaitForInput) _PresentationReady(std::make_shared<WaitForKeyOrClickStep>());
+  else _PresentationReady(std::make_shared<TimedWaitStep>(0.0f));
+}
 
 }  // namespace Vesko::UI::MenuSystem

@@ -26,8 +26,14 @@ class PlaceholderTitleScreen : public TitleScreen {
 public:
   static constexpr const char* kPrompt = "press any key or click";
 
+  // Without waiting for input the title ends at once (unattended runs).
+  explicit PlaceholderTitleScreen(bool waitForInput = true) : m_WaitForInput(waitForInput) {}
+
   void BuildView(Engine::SceneObject* root) override;
   void OnShown() override;
+
+private:
+  bool m_WaitForInput;
 };
 
 // A full-screen plain background with one centred line of text below root.
