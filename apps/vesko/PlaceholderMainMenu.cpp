@@ -1,6 +1,8 @@
 #include "PlaceholderMainMenu.h"
 
+#include "app/AppController.h"
 #include "app/FirstMenu.h"
+#include "app/FrontendController.h"
 #include "core/logging/M.h"
 #include "ui/menus/BootScreenMenu.h"
 #include "ui/menus/PlaceholderBootScreens.h"
@@ -58,6 +60,10 @@ class PlaceholderMainMenuScreen : public UI::MenuSystem::Menu {
 public:
   void OnShown() override {
     if (!m_View.get()) m_View = Ref<SceneObject>(PlaceholderMainMenu::Show()->sceneObject());
+    // The main menu stands on the theme's own front-end picture.
+    AppController* app = AppController::Instance();
+    if (FrontendController* frontend = app ? app->FrontendController() : nullptr)
+      frontend->SetBackgroundMode(FrontendController::EBackground::Themed);
   }
   void OnClosed() override {
     if (SceneObject* view = m_View.get()) Destroy(view);
@@ -113,10 +119,8 @@ void PlaceholderMainMenu::Awake() {
   scaler->SetMatchWidthOrHeight(0.5f);
   root->AddComponent<GraphicRaycaster>();
 
-  RectTransform* backdrop = Element("Background", root, {0.0f, 0.0f}, {0.0f, 0.0f});
-  backdrop->SetAnchorMin({0.0f, 0.0f});
-  backdrop->SetAnchorMax({1.0f, 1.0f});
-  backdrop->sceneObject()->AddComponent<Image>()->SetColor(kBackground);
+  // No backdrop of its own: the front end's background (the theme's
+  // picture) shows behind it.
 
   Label(Element("Title", root, {0.0f, 160.0f}, {1200.0f, 200.0f})->sceneObject(), "Vesko", 140.0f, kTitle);
 

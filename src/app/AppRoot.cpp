@@ -46,12 +46,13 @@ void CreateFrontend(Engine::SceneObject* root) {
   canvas->SetSortingOrder(FrontendController::kBackgroundSortingOrder);
 
   std::vector<FrontendController::SBackgroundEntry> entries;
+  // Each mode's picture is its own object on the canvas, shown only in its
+  // mode (the front end starts in the default one).
   for (EBackground mode : kPictureModes) {
     Engine::SceneObject* picture = CreateUiObject("Background", canvasObject);
     auto* image = picture->AddComponent<Engine::UI::Image>();
-    Engine::SceneObject* scenode = Engine::SceneObject::Create("BackgroundScenode", object);
-    scenode->SetActive(false);
-    entries.push_back({mode, image, scenode});
+    picture->SetActive(mode == EBackground::Default);
+    entries.push_back({mode, image, picture});
   }
 
   auto* frontendCamera = Engine::SceneObject::Create(AppRoot::kFrontendCameraName, object)->AddComponent<Engine::Camera>();

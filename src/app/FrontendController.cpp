@@ -177,7 +177,17 @@ void FrontendController::Init() {
 }
 
 void FrontendController::SetBackgroundCanvasState(bool enabled) {
+  // The default picture is loaded when first needed; the canvas may be
+  // shown in the default mode before any mode change asked for it.
+  if (enabled && m_BackgroundMode == EBackground::Default) _EnsureDefaultPicture();
   if (Engine::UI::Canvas* canvas = Canvas()) canvas->SetEnabled(enabled);
+}
+
+void FrontendController::_EnsureDefaultPicture() {
+  Engine::UI::Image* image = _Image(EBackground::Default);
+  if (image && !image->sprite())
+    image->SetSprite(Qzt::ResourceSystem::ResourceSystem::Load<Engine::Sprite>("UI/Background/BgMenu", "menus",
+                                                                               kContextTag));
 }
 
 std::shared_ptr<Feedback::IFeedback> FrontendController::WaitForLoadingContinuePressedFeedback() {
@@ -270,12 +280,7 @@ void FrontendController::_SetModeObjectActive(EBackground mode, bool active) {
 
 void FrontendController::SetBackgroundMode(EBackground mode) {
   if (mode == m_BackgroundMode) return;
-  if (mode == EBackground::Default) {
-    Engine::UI::Image* image = _Image(EBackground::Default);
-    if (image && !image->sprite())
-      image->SetSprite(Qzt::ResourceSystem::ResourceSystem::Load<Engine::Sprite>("UI/Background/BgMenu", "menus",
-                                                                                 kContextTag));
-  }
+  if (mode == EBackground::Default) _EnsureDefaultPicture();
   _StopRoutine(m_ChangeModeRoutine);
   const EBackground previous = m_BackgroundMode;
   m_BackgroundMode = mode;

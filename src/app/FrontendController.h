@@ -159,6 +159,8 @@ protected:
   void OnDestroy() override;
 
 private:
+  // Loads "UI/Background/BgMenu" into the default picture when it has none.
+  void _EnsureDefaultPicture();
   Engine::Routine _ChangeModeRoutine(EBackground newMode, EBackground previousMode);
   Engine::Routine _FadeRoutine(Engine::Ref<Engine::UI::Image> target, Engine::Color start, Engine::Color end,
                                float duration);
