@@ -138,4 +138,6 @@ void PlaceholderMainMenu::Awake() {
   QztLogger::M::Log("VQA", "[VQA: MAIN MENU REACHED]");
 }
 
+void PlaceholderMainMenu::OnDestroy() { s_Reached = false; }
+
 }  // namespace Vesko::App

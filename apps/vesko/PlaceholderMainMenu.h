@@ -31,13 +31,14 @@ public:
   // window a splash that does not wait; unattended, a title that waits for
   // no key. After the application root exists.
   static void RegisterMenus(bool headless, bool unattended);
-  // The menu has been shown in this process.
+  // The menu is shown (built and not destroyed since).
   static bool Reached();
 
   Engine::UI::Button* quitButton() const { return m_Quit; }
 
 protected:
   void Awake() override;
+  void OnDestroy() override;
 
 private:
   Engine::UI::Button* m_Quit = nullptr;
