@@ -237,6 +237,21 @@ std::string GameController::_LocalPlayerId(EGameType gameType) const {
   return id;
 }
 
+// What a created and a loaded match share: this device's presenter, the
+// local-play link when it is one, the program's services, and the notes
+// that hear the match's events.
+template <class Parts>
+void GameController::_MakeMatch(Parts parts, EGameType gameType, VeskoMultiplayer* multiplayer) {
+  if (gameType == EGameType::LocalPlay) parts.LocalPlay = std::make_unique<Network::LocalPlayNetworkHandler>();
+  parts.Multiplayer = multiplayer;
+  parts.GameView = m_GameView;
+  parts.Presented = true;
+  parts.NotesHearEvents = true;
+  parts.Services = m_Services;
+  m_Match = std::make_unique<Logic::Match>(std::move(parts));
+  if (gameType == EGameType::LocalPlay) _SubscribeLocalPlay();
+}
+
 void GameController::_StartGame(EGameType gameType, EGameMode gameMode, const std::string& themeId, int maxPlayers,
                                 const std::string& gameDifficulty) {
   VeskoMultiplayer* multiplayer = m_App.m_Multiplayer.get();
@@ -263,14 +278,7 @@ void GameController::_StartGame(EGameType gameType, EGameMode gameMode, const st
   else
     parts.Clock = std::make_unique<Logic::LocalTimeProvider>();
   const std::string playerId = _LocalPlayerId(gameType);
-  if (gameType == EGameType::LocalPlay) parts.LocalPlay = std::make_unique<Network::LocalPlayNetworkHandler>();
-  parts.Multiplayer = multiplayer;
-  parts.GameView = m_GameView;
-  parts.Presented = true;
-  parts.NotesHearEvents = true;
-  parts.Services = m_Services;
-  m_Match = std::make_unique<Logic::Match>(std::move(parts));
-  if (gameType == EGameType::LocalPlay) _SubscribeLocalPlay();
+  _MakeMatch(std::move(parts), gameType, multiplayer);
 
   Action::ActionCreateLobby::AdditionalLobbyPreferences preferences;
   if (Qzt::Storage::PersistentStorage::Handler()) {
@@ -333,14 +341,7 @@ bool GameController::LoadGame(const Data::LoadGameData& loadGameData, const Data
   if (m_GameLogicFactory) loader->SetGameLogicFactory(m_GameLogicFactory);
   parts.Logic = std::move(loader);
   _LoadGameView();
-  if (gameType == EGameType::LocalPlay) parts.LocalPlay = std::make_unique<Network::LocalPlayNetworkHandler>();
-  parts.Multiplayer = multiplayer;
-  parts.GameView = m_GameView;
-  parts.Presented = true;
-  parts.NotesHearEvents = true;
-  parts.Services = m_Services;
-  m_Match = std::make_unique<Logic::Match>(std::move(parts));
-  if (gameType == EGameType::LocalPlay) _SubscribeLocalPlay();
+  _MakeMatch(std::move(parts), gameType, multiplayer);
 
   std::optional<std::string> humanPlayerId;
   try {

@@ -48,6 +48,7 @@ class IGameView;
 namespace Vesko {
 
 class AppController;
+class VeskoMultiplayer;
 class IAppTask;
 
 class GameController {
@@ -154,6 +155,9 @@ public:
 private:
   void _CacheSettings();
   void _LoadGameView();
+  // Completes the parts of a created or loaded match and starts it.
+  template <class Parts>
+  void _MakeMatch(Parts parts, Data::EGameType gameType, VeskoMultiplayer* multiplayer);
   void _StartGame(Data::EGameType gameType, Data::EGameMode gameMode, const std::string& themeId, int maxPlayers,
                   const std::string& gameDifficulty);
   std::string _LocalPlayerId(Data::EGameType gameType) const;
