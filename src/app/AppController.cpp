@@ -227,13 +227,16 @@ void AppController::StartGame(Data::EGameType gameType, Data::EGameMode gameMode
   }
   m_Services->SetSettingString(kLastPlayedThemeKey, themeId);
   m_Services->SavePersistentStorage();
-  if (m_GameController) m_GameController->CreateGame(gameType, gameMode, themeId, numPlayers, gameDifficulty);
-  else m_Services->CreateGame(gameType, gameMode, themeId, numPlayers, gameDifficulty);
+  if (!m_GameController) {
+    QztLogger::M::LogError(kLogChannel, "StartGame: there is no game controller to start a match in");
+    return;
+  }
+  m_GameController->CreateGame(gameType, gameMode, themeId, numPlayers, gameDifficulty);
 }
 
 void AppController::LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
                              std::shared_ptr<Data::LoadGameOptions> options) {
-  if (!m_GameController && !m_Services) {
+  if (!m_GameController) {
     QztLogger::M::LogError(kLogChannel, "LoadGame: this build has no game controller to load a match into");
     return;
   }
@@ -242,27 +245,19 @@ void AppController::LoadGame(std::shared_ptr<Data::GameData> gameData, std::shar
     return;
   }
   if (m_Multiplayer) m_Multiplayer->SetLocal(!gameData->IsOnlineGame());
-  if (!m_GameController) {
-    m_Services->LoadGame(std::move(gameData), std::move(localGameData), std::move(options));
-    return;
-  }
   const Data::LoadGameData loadGameData(std::move(gameData), std::move(localGameData));
   m_GameController->LoadGame(loadGameData, options ? *options : Data::LoadGameOptions());
 }
 
 void AppController::EndGame(bool isReconnect) {
   if (m_GameController) m_GameController->EndGame(isReconnect);
-  else if (m_Services) m_Services->EndGame(isReconnect);
   if (m_FrontendController) {
     m_FrontendController->SetReturnFromGameCamera();
     m_FrontendController->ToggleFrontendActiveObjects(true);
   }
 }
 
-bool AppController::IsPlaying() const {
-  if (m_GameController) return m_GameController->IsPlaying();
-  return m_Services && m_Services->IsPlaying();
-}
+bool AppController::IsPlaying() const { return m_GameController && m_GameController->IsPlaying(); }
 
 void AppController::BeginPollingInvites() {
   if (m_GameInviteController) m_GameInviteController->BeginPolling();
@@ -273,13 +268,9 @@ void AppController::PollDeepLinks(bool poll) {
 }
 
 void AppController::SaveDiagnosticsFiles() {
-  if (m_GameController) {
-    if (!m_GameController->IsPlaying()) return;
-    m_GameController->SaveGameToDisk();
-    m_GameController->SaveDebugDataToDisk();
-  } else if (m_Services && m_Services->IsPlaying()) {
-    m_Services->SaveDiagnosticsFiles();
-  }
+  if (!IsPlaying()) return;
+  m_GameController->SaveGameToDisk();
+  m_GameController->SaveDebugDataToDisk();
 }
 
 void AppController::OnFinishGDPRFlow(bool accepted) {

@@ -94,9 +94,9 @@ public:
   std::shared_ptr<VeskoMultiplayer> m_Multiplayer;
   std::shared_ptr<VanityController> m_VanityController;
   std::shared_ptr<CaseFiles> m_CaseFiles;
-  // The owner of the running match. When it is set, the match entry points
-  // (StartGame, LoadGame, EndGame, IsPlaying, SaveDiagnosticsFiles) go to it;
-  // without one they go to the services, which is how tests watch them.
+  // The owner of the running match, set by the program once the root is
+  // created: the match entry points (StartGame, LoadGame, EndGame,
+  // IsPlaying, SaveDiagnosticsFiles) go to it; without one they log an error.
   std::shared_ptr<GameController> m_GameController;
   // The front end's backgrounds and loading screen, a component of the front
   // end's scene object (not owned here); null until the front end is set up.

@@ -248,18 +248,4 @@ void DefaultAppServices::SetSettingString(const std::string& key, const std::str
 }
 bool DefaultAppServices::SavePersistentStorage() { return PersistentStorage::Save(); }
 
-void DefaultAppServices::CreateGame(Data::EGameType /*gameType*/, Data::EGameMode /*gameMode*/,
-                                    const std::string& /*themeId*/, int /*numPlayers*/,
-                                    const std::string& /*gameDifficulty*/) {
-  QztLogger::M::LogError(kChannel, "StartGame: this build has no game controller to create a match with");
-}
-void DefaultAppServices::LoadGame(std::shared_ptr<Data::GameData> /*gameData*/,
-                                  std::shared_ptr<LocalGameData> /*localGameData*/,
-                                  std::shared_ptr<Data::LoadGameOptions> /*options*/) {
-  QztLogger::M::LogError(kChannel, "LoadGame: this build has no game controller to load a match into");
-}
-bool DefaultAppServices::EndGame(bool /*isReconnect*/) { return false; }
-bool DefaultAppServices::IsPlaying() { return false; }
-void DefaultAppServices::SaveDiagnosticsFiles() {}
-
 }  // namespace Vesko

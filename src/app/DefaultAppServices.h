@@ -73,13 +73,6 @@ public:
   void UpdateGDPRFlow() override;
   void SetSettingString(const std::string& key, const std::string& value) override;
   bool SavePersistentStorage() override;
-  void CreateGame(Data::EGameType gameType, Data::EGameMode gameMode, const std::string& themeId, int numPlayers,
-                  const std::string& gameDifficulty) override;
-  void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
-                std::shared_ptr<Data::LoadGameOptions> options) override;
-  bool EndGame(bool isReconnect) override;
-  bool IsPlaying() override;
-  void SaveDiagnosticsFiles() override;
 
 protected:
   // One warning for a piece this build goes without.

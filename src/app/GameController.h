@@ -106,13 +106,13 @@ public:
   void SetDiagnosticsFolder(std::string folder) { m_DiagnosticsFolder = std::move(folder); }
 
   // [SECTION] Matches
-  void CreateGame(Data::EGameType gameType, Data::EGameMode gameMode, const std::string& themeId, int numPlayers,
+  virtual void CreateGame(Data::EGameType gameType, Data::EGameMode gameMode, const std::string& themeId, int numPlayers,
                   const std::string& gameDifficulty);
   virtual void JoinGame(const std::string& roomId);
   void JoinLocalGame(const std::string& roomId);
   void JoinRandomGame();
   // False (logged) when the game data is missing or the match cannot be made.
-  bool LoadGame(const Data::LoadGameData& loadGameData, const Data::LoadGameOptions& loadGameOptions);
+  virtual bool LoadGame(const Data::LoadGameData& loadGameData, const Data::LoadGameOptions& loadGameOptions);
   // Loads the named save as the application's LoadGame does. A save that
   // does not read, or whose match cannot be restored, is logged and moved
   // aside (kept as "<name>.vz2backup"), never deleted; false then.
@@ -123,7 +123,7 @@ public:
   // Writes (or deletes) the running match's autosave.
   void OnApplicationQuit();
 
-  bool IsPlaying() const { return m_Match != nullptr; }
+  virtual bool IsPlaying() const { return m_Match != nullptr; }
   bool IsPlayingMultiplayerGame() const;
   void MarkCutscenePassed() { m_CutscenePassed = true; }
   bool CutscenePassed() const { return m_CutscenePassed; }
@@ -141,8 +141,8 @@ public:
 
   // Diagnostic JSON files of the running match; false (logged) without one
   // or when the file cannot be written.
-  bool SaveGameToDisk();
-  bool SaveDebugDataToDisk();
+  virtual bool SaveGameToDisk();
+  virtual bool SaveDebugDataToDisk();
   // The folder those files go to.
   std::string DiagnosticsFolder() const;
 

@@ -126,14 +126,6 @@ public:
   // The match entry points.
   virtual void SetSettingString(const std::string& key, const std::string& value) = 0;
   virtual bool SavePersistentStorage() = 0;
-  virtual void CreateGame(Data::EGameType gameType, Data::EGameMode gameMode, const std::string& themeId, int numPlayers,
-                          const std::string& gameDifficulty) = 0;
-  virtual void LoadGame(std::shared_ptr<Data::GameData> gameData, std::shared_ptr<LocalGameData> localGameData,
-                        std::shared_ptr<Data::LoadGameOptions> options) = 0;
-  // False when there is no game controller.
-  virtual bool EndGame(bool isReconnect) = 0;
-  virtual bool IsPlaying() = 0;
-  virtual void SaveDiagnosticsFiles() = 0;
 };
 
 }  // namespace Vesko

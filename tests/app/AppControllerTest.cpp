@@ -8,6 +8,7 @@
 #include "app/AppRoot.h"
 #include "app/BuildMetadata.h"
 #include "app/FrontendController.h"
+#include "app/GameController.h"
 #include "app/IAppServices.h"
 #include "app/IInviteControllers.h"
 #include "app/tasks/AppTaskController.h"
@@ -19,6 +20,8 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "game/state/GameData.h"
+#include "game/state/LoadGameData.h"
+#include "game/state/LoadGameOptions.h"
 #include "net/VeskoMultiplayer.h"
 #include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
@@ -245,27 +248,11 @@ public:
     Call("PersistentStorage.Save");
     return true;
   }
-  void CreateGame(Vesko::Data::EGameType, Vesko::Data::EGameMode, const std::string& themeId, int numPlayers,
-                  const std::string& difficulty) override {
-    Call("CreateGame " + themeId + " " + std::to_string(numPlayers) + " " + difficulty);
-  }
-  void LoadGame(std::shared_ptr<Vesko::Data::GameData>, std::shared_ptr<Vesko::LocalGameData>,
-                std::shared_ptr<Vesko::Data::LoadGameOptions>) override {
-    Call("GameController.LoadGame");
-  }
-  bool EndGame(bool reconnect) override {
-    Call(std::string("GameController.EndGame ") + (reconnect ? "1" : "0"));
-    return true;
-  }
-  bool IsPlaying() override { return m_Playing; }
-  void SaveDiagnosticsFiles() override { Call("SaveDiagnosticsFiles"); }
-
   std::function<void(const std::string&)> m_OnLink;
   std::function<void()> m_OnLowMemory;
   VolumeProvider m_Music, m_Sfx;
   float m_MusicLevel = 0.5f;
   std::optional<bool> m_CrossPlayAnswer;
-  bool m_Playing = false;
 
 private:
   void Call(const std::string& what) { m_Calls.push_back(what); }
@@ -278,6 +265,37 @@ private:
   Calls& m_Calls;
   Setup m_Setup;
   FakeDebugSystem m_Debug;
+};
+
+// The game controller as the root hands the match entry points on to it.
+class RecordingGameController : public Vesko::GameController {
+public:
+  RecordingGameController(AppController& app, Calls& calls) : GameController(app), m_Calls(calls) {}
+  void CreateGame(Vesko::Data::EGameType, Vesko::Data::EGameMode, const std::string& themeId, int numPlayers,
+                  const std::string& difficulty) override {
+    m_Calls.push_back("CreateGame " + themeId + " " + std::to_string(numPlayers) + " " + difficulty);
+  }
+  bool LoadGame(const Vesko::Data::LoadGameData&, const Vesko::Data::LoadGameOptions&) override {
+    m_Calls.push_back("GameController.LoadGame");
+    return true;
+  }
+  void EndGame(bool reconnect) override {
+    m_Calls.push_back(std::string("GameController.EndGame ") + (reconnect ? "1" : "0"));
+  }
+  bool IsPlaying() const override { return m_Playing; }
+  bool SaveGameToDisk() override {
+    m_Calls.push_back("SaveGameToDisk");
+    return true;
+  }
+  bool SaveDebugDataToDisk() override {
+    m_Calls.push_back("SaveDebugDataToDisk");
+    return true;
+  }
+
+  bool m_Playing = false;
+
+private:
+  Calls& m_Calls;
 };
 
 class AppControllerTest : public ::testing::Test {
@@ -300,11 +318,15 @@ protected:
       m_Services = services.get();
       return services;
     });
-    return *Vesko::AppRoot::Create();
+    AppController& app = *Vesko::AppRoot::Create();
+    m_Games = std::make_shared<RecordingGameController>(app, m_Calls);
+    app.m_GameController = m_Games;
+    return app;
   }
 
   Calls m_Calls;
   FakeServices* m_Services = nullptr;
+  std::shared_ptr<RecordingGameController> m_Games;
 };
 
 TEST_F(AppControllerTest, CreationBuildsEveryServiceInOrder) {
@@ -510,10 +532,10 @@ TEST_F(AppControllerTest, MatchEntryPointsHandOnInOrder) {
   // Diagnostics files only while a match runs.
   m_Calls.clear();
   app.SaveDiagnosticsFiles();
-  m_Services->m_Playing = true;
+  m_Games->m_Playing = true;
   EXPECT_TRUE(app.IsPlaying());
   app.SaveDiagnosticsFiles();
-  EXPECT_EQ(Joined(m_Calls), "SaveDiagnosticsFiles");
+  EXPECT_EQ(Joined(m_Calls), "SaveGameToDisk | SaveDebugDataToDisk");
 
   // The legacy input's event system is the one on after creation; the
   // action-map one with its input manager replaces it, and back.
