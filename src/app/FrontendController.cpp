@@ -23,7 +23,7 @@
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/utils/Interpolation.h"
-#include "net/lobby/RoomParameters.h"
+#include "game/host/room/RoomParameters.h"
 #include "progression/CaseFiles.h"
 #include "ui/utils/UIControlSettings.h"
 #include "ui/utils/UScene.h"

@@ -24,7 +24,7 @@
 #include "game/host/EAppType.h"
 #include "game/state/EGameMode.h"
 #include "game/state/EGameType.h"
-#include "net/lobby/RoomParameters.h"
+#include "game/host/room/RoomParameters.h"
 
 namespace Vesko::Data {
 class LoadGameData;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "net/lobby/RoomParameters.h"
+#include "game/host/room/RoomParameters.h"
 
 namespace Qzt::Network {
 class IMultiplayerController;

@@ -83,9 +83,10 @@ public:
     player->IsLocal = player->IsMasterClient = true;
     return player;
   }
-  void LeaveRoom() override {
+  bool LeaveRoom() override {
     ++leaves;
     inRoom = false;
+    return true;
   }
 };
 

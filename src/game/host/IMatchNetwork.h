@@ -39,6 +39,13 @@ public:
   virtual std::optional<Qzt::Network::NetworkMessage> DequeueNetworkMessage() = 0;
   // Asked about every decoded message before the match runs it.
   virtual IGameMessageValidator& MessageValidator() const = 0;
+
+  // Room privacy, as the master client's lobby logic changes it when the
+  // start countdown begins and when it is interrupted: closed and invisible,
+  // or open and visible as wasVisible says, with this capacity. Without a
+  // room nothing happens.
+  virtual void MakeRoomPrivate(int /*maxPlayers*/) {}
+  virtual void MakeRoomPublic(bool /*wasVisible*/, int /*maxPlayers*/) {}
 };
 
 }  // namespace Vesko::Host

@@ -143,7 +143,7 @@ void MasterClientLobbyLogic::CheckIfValidRoom(GameContext& gameContext) {
   options->CustomProperties[kRoomVersion] = std::string(kMultiplayerVersion);
   options->CustomProperties[kRoomGameType] = Engine::Json::EnumToString(gameData->GameType());
   for (const auto& [key, value] : options->CustomProperties) options->CustomRoomPropertiesForLobby.push_back(key);
-  controller->SetRoomOptions(options);
+  controller->SetRoomOptions(*options);
   for (const auto& [key, value] : options->CustomProperties) controller->SetRoomProperty(key, value);
 }
 
@@ -316,7 +316,8 @@ void MasterClientLobbyLogic::Update(GameContext& gameContext) {
   auto* controller = Controller(gameContext);
   const bool localPlay = gameData->GameType() == EGameType::LocalPlay;
   if (_AreAllPlayersReady(gameContext)) {
-    if (online && controller) controller->SetRoomOpen(false, false, gameData->GetNumPlayers(true) + (localPlay ? 1 : 0));
+    if (online && controller)
+      gameContext.GetMultiplayer()->MakeRoomPrivate(gameData->GetNumPlayers(true) + (localPlay ? 1 : 0));
     _Register(gameContext, std::make_shared<Action::ActionStartLobbyCountdown>());
     return;
   }
@@ -324,8 +325,8 @@ void MasterClientLobbyLogic::Update(GameContext& gameContext) {
     // An interrupted countdown left the room private.
     _CheckAndAdjustGameSetupParametersIfNeeded(gameContext);
     const Data::GameData* current = gameContext.GetGameData();
-    controller->SetRoomOpen(true, current->GameType() == EGameType::Online,
-                            localPlay ? kLocalPlayMaxMembers : current->GetNumPlayers(true));
+    gameContext.GetMultiplayer()->MakeRoomPublic(current->GameType() == EGameType::Online,
+                                                 localPlay ? kLocalPlayMaxMembers : current->GetNumPlayers(true));
   }
   _UpdateBotEntry(gameContext);
 }

@@ -55,4 +55,28 @@ std::optional<NetworkMessage> LoopbackMatchNetwork::DequeueNetworkMessage() {
   return message;
 }
 
+void LoopbackMatchNetwork::MakeRoomPrivate(int maxPlayers) {
+  const auto options = Controller().GetRoomOptions();
+  if (!options) return;
+  Qzt::Network::NetworkRoomOptions changed = *options;
+  changed.IsOpen = false;
+  changed.IsVisible = false;
+  changed.MaxPlayers = static_cast<std::uint8_t>(maxPlayers);
+  changed.PlayerTtl = -1;
+  changed.EmptyRoomTtl = 60000;
+  Controller().SetRoomOptions(changed);
+}
+
+void LoopbackMatchNetwork::MakeRoomPublic(bool wasVisible, int maxPlayers) {
+  const auto options = Controller().GetRoomOptions();
+  if (!options) return;
+  Qzt::Network::NetworkRoomOptions changed = *options;
+  changed.IsOpen = true;
+  changed.IsVisible = wasVisible;
+  changed.MaxPlayers = static_cast<std::uint8_t>(maxPlayers);
+  changed.PlayerTtl = 5000;
+  changed.EmptyRoomTtl = 60000;
+  Controller().SetRoomOptions(changed);
+}
+
 }  // namespace GameTesting

@@ -39,6 +39,10 @@ public:
   bool SendNetworkMessage(Vesko::Host::EMatchMessage type, const std::string& payload) override;
   std::optional<Qzt::Network::NetworkMessage> DequeueNetworkMessage() override;
   Vesko::IGameMessageValidator& MessageValidator() const override { return *m_MessageValidator; }
+  // As the facade does: the room's options with open, visible and the
+  // time-to-live values changed, set on the room.
+  void MakeRoomPrivate(int maxPlayers) override;
+  void MakeRoomPublic(bool wasVisible, int maxPlayers) override;
 
 private:
   std::shared_ptr<Qzt::Network::IMultiplayerController> m_Room;

@@ -1,9 +1,8 @@
 #pragma once
 // The room-based multiplayer interface as the game sees it: connection,
-// rooms, members and their properties, the master client, messages. This is
-// the seam the multiplayer library fills with its room-service
-// implementation; the operations with a body answer as the offline
-// substitute does, so an implementation overrides what its service offers.
+// matchmaking, lobbies, rooms, members and their properties, the master
+// client, messages. The multiplayer library fills it with its room-service
+// implementation; no type of the service reaches the game.
 
 #include <cstdint>
 #include <map>
@@ -36,6 +35,12 @@ public:
 
 class NetworkPlayer {
 public:
+  NetworkPlayer() = default;
+  NetworkPlayer(int actorNumber, bool isLocal, std::string userId, std::string displayName, bool isMasterClient,
+                bool isInactive, PropertyMap customProperties = {})
+      : ActorNumber(actorNumber), IsLocal(isLocal), IsMasterClient(isMasterClient), IsInactive(isInactive),
+        CustomProperties(std::move(customProperties)), UserId(std::move(userId)), DisplayName(std::move(displayName)) {}
+
   int ActorNumber = 0;
   bool IsLocal = false;
   bool IsMasterClient = false;
@@ -44,19 +49,62 @@ public:
   // "Vesko.Data.EPlayerNetworkType" ("Player" or "Spectator"); "spectatorName".
   PropertyMap CustomProperties;
   std::string UserId;
-  std::string NickName;
+  // The member's nickname on the room service.
+  std::string DisplayName;
+
+  // "Actor 3, IsLocal True, UserId u1, DisplayName Ann, IsMaster False, IsInactive False".
+  std::string ToString() const;
+};
+
+// A room as a lobby list or the current room reports it.
+class NetworkRoom {
+public:
+  NetworkRoom() = default;
+  // The properties come before the player count.
+  NetworkRoom(std::string name, bool isOpen, bool isVisible, std::uint8_t maxPlayers, int masterClientActorNumber,
+              PropertyMap customProperties, int playerCount)
+      : Name(std::move(name)), IsOpen(isOpen), IsVisible(isVisible), MaxPlayers(maxPlayers),
+        MasterClientActorNumber(masterClientActorNumber), PlayerCount(playerCount),
+        CustomProperties(std::move(customProperties)) {}
+
+  std::string Name;
+  bool IsOpen = false;
+  bool IsVisible = false;
+  std::uint8_t MaxPlayers = 0;
+  int MasterClientActorNumber = 0;
+  int PlayerCount = 0;
+  PropertyMap CustomProperties;
 };
 
 class NetworkRoomOptions {
 public:
+  NetworkRoomOptions() = default;
+  NetworkRoomOptions(bool publishUserId, bool isOpen, bool isVisible, std::uint8_t maxPlayers, int playerTtl,
+                     int emptyRoomTtl)
+      : PublishUserId(publishUserId), IsOpen(isOpen), IsVisible(isVisible), MaxPlayers(maxPlayers),
+        PlayerTtl(playerTtl), EmptyRoomTtl(emptyRoomTtl) {}
+
   bool PublishUserId = false;
   bool IsOpen = true;
   bool IsVisible = true;
   std::uint8_t MaxPlayers = 0;
+  // Milliseconds; -1 never expires, 0 at once.
   int PlayerTtl = 0;
   int EmptyRoomTtl = 0;
   PropertyMap CustomProperties;
   std::vector<std::string> CustomRoomPropertiesForLobby;
+};
+
+// A lobby on the room service; the kind numbers are the service's own.
+class NetworkLobby {
+public:
+  enum class EType : std::uint8_t { Default = 0, Sql = 2, AsyncRandom = 3 };
+
+  NetworkLobby() = default;
+  NetworkLobby(std::string name, EType type) : Name(std::move(name)), Type(type) {}
+
+  std::string Name;
+  EType Type = EType::Default;
 };
 
 enum class EErrorCode {
@@ -100,49 +148,117 @@ enum class EDisconnectCause {
   DisconnectByDisconnectMessage = 17,
 };
 
+// The enumerator's name ("ServerTimeout"); "Unknown" for a value not listed.
+std::string ToString(EDisconnectCause cause);
+std::string ToString(EErrorCode code);
+
+// Everything the game does with other devices. Operations answer at once
+// (whether the request was sent); outcomes arrive later as events, raised on
+// the main thread in the order the service reports them. The operations with
+// a body answer as the offline substitute does, so an implementation
+// overrides what its service offers.
 class IMultiplayerController {
 public:
   using PlayerPtr = std::shared_ptr<NetworkPlayer>;
 
   virtual ~IMultiplayerController() = default;
 
-  // Room events, raised on the main thread in the order the service reports.
+  // [SECTION] Connection
+  // Starts connecting; false when connected and ready already or when the
+  // attempt did not start.
+  virtual bool Connect() { return false; }
+  // With the last connection's settings; false when connected and ready.
+  virtual bool Reconnect() { return false; }
+  // Only when connected and ready.
+  virtual void Disconnect() {}
+  virtual bool IsConnectedAndReady() const { return false; }
+  // The region of the current connection; none without one.
+  virtual std::optional<std::string> GetRegion() const { return std::nullopt; }
+  // Fixes the region of the next connection.
+  virtual void SetRegion(const std::string& /*regionCode*/) {}
+
+  Engine::Event<> OnConnectedEvent;
   Engine::Event<> OnConnectedToMasterEvent;
+  // The cause and the service's name of it.
   Engine::Event<EDisconnectCause, std::string> OnDisconnectedEvent;
+
+  // [SECTION] Matchmaking (true when the request was sent)
+  virtual bool CreateRoom(const std::string& /*name*/, const NetworkRoomOptions& /*roomOptions*/,
+                          const NetworkLobby& /*networkLobby*/) {
+    return false;
+  }
+  virtual bool JoinRoom(const std::string& /*name*/) { return false; }
+  virtual bool JoinRandomRoom() { return false; }
+  virtual bool JoinRandomRoom(const PropertyMap& /*expectedProperties*/) { return false; }
+  virtual bool JoinRandomRoom(const NetworkLobby& /*networkLobby*/, const std::string& /*sqlLobbyFilter*/) {
+    return false;
+  }
+  // Back into a room this user was in, by name.
+  virtual bool RejoinRoom(const std::string& /*name*/) { return false; }
+  // For good (not as an inactive member); false outside a room.
+  virtual bool LeaveRoom() { return false; }
+  // The name (the code) of the current room; none outside a room.
+  virtual std::optional<std::string> GetRoomName() const { return std::nullopt; }
+
   Engine::Event<> OnCreatedRoomEvent;
+  Engine::Event<EErrorCode, std::string> OnCreateRoomFailedEvent;
   Engine::Event<> OnJoinedRoomEvent;
+  // A failed rejoin is reported here too.
   Engine::Event<EErrorCode, std::string> OnJoinRoomFailedEvent;
+  Engine::Event<EErrorCode, std::string> OnJoinRandomFailedEvent;
   Engine::Event<> OnLeftRoomEvent;
+
+  // [SECTION] Lobbies
+  Engine::Event<> OnJoinedLobbyEvent;
+  Engine::Event<> OnLeftLobbyEvent;
+  Engine::Event<const std::vector<NetworkRoom>&> OnRoomListUpdateEvent;
+  // The answer comes as OnRoomListUpdateEvent.
+  virtual void GetRoomList(const NetworkLobby& /*networkLobby*/, const std::string& /*filter*/) {}
+
+  // [SECTION] The current room
   Engine::Event<PlayerPtr> OnPlayerEnteredRoomEvent;
   Engine::Event<PlayerPtr> OnPlayerLeftRoomEvent;
   Engine::Event<PlayerPtr> OnMasterClientSwitchedEvent;
-  Engine::Event<const NetworkMessage&> OnMessageReceivedEvent;
+  // The whole current room after the change.
+  Engine::Event<const NetworkRoom&> OnRoomPropertiesUpdateEvent;
 
   virtual bool IsInRoom() const = 0;
   // Room order, inactive members included; never null.
   virtual std::vector<PlayerPtr> GetRoomPlayers() const = 0;
-  // This device as a member; null outside a room.
-  virtual PlayerPtr GetLocalPlayer() const = 0;
-  virtual PlayerPtr GetPlayer(const std::string& playerId) const = 0;
+  // The current room's options (user ids published, open, visible,
+  // capacity, both time-to-live values, properties); none outside a room.
   virtual std::shared_ptr<NetworkRoomOptions> GetRoomOptions() const = 0;
-  virtual void SetLocalPlayerProperty(const std::string& key, const PropertyValue& value) = 0;
+  // Open, visible, capacity and both time-to-live values; false outside a room.
+  virtual bool SetRoomOptions(const NetworkRoomOptions& /*options*/) { return false; }
+  // Hands the master role to the member with that user id.
+  virtual bool SetMasterClient(const NetworkPlayer& /*player*/) { return false; }
+  virtual void SetRoomProperty(const std::string& /*key*/, const PropertyValue& /*value*/) {}
+  // Adds the key to, or removes it from, the properties the lobby lists.
+  virtual void MakeRoomPropertyPublic(const std::string& /*key*/, bool /*makePublic*/) {}
+  // Master only: removes the member with that user id from the room for good.
+  virtual void KickPlayer(const std::string& /*playerId*/) {}
+  // None outside a room.
+  virtual std::optional<PropertyMap> GetRoomProperties() const { return PropertyMap{}; }
 
-  // The name (the code) of the current room; none outside a room.
-  virtual std::optional<std::string> GetRoomName() const { return std::nullopt; }
-  virtual bool IsConnectedAndReady() const { return false; }
+  // [SECTION] Messages
+  Engine::Event<const NetworkMessage&> OnMessageReceivedEvent;
   // To every other member of the room; true when it was sent.
   virtual bool SendMessage(const NetworkMessage& /*message*/) { return false; }
   // To the listed members (actor numbers) only.
   virtual bool SendMessage(const NetworkMessage& /*message*/, const std::vector<int>& /*receivers*/) { return false; }
+
+  // [SECTION] Members
+  // This device as a member; null outside a room.
+  virtual PlayerPtr GetLocalPlayer() const = 0;
+  virtual void SetLocalPlayerProperty(const std::string& key, const PropertyValue& value) = 0;
+  // The member with that user id; null outside a room or when absent.
+  virtual PlayerPtr GetPlayer(const std::string& playerId) const = 0;
+
+  // [SECTION] Translation and time
+  virtual EErrorCode ParseErrorCode(std::int16_t /*serviceCode*/) const { return EErrorCode::Unknown; }
+  virtual EDisconnectCause ParseDisconnectCause(std::int32_t /*serviceCause*/) const { return EDisconnectCause::None; }
   // The room service's clock in seconds, shared by every device of a room; 0 without one.
   virtual double GetSyncedTime() const { return 0.0; }
-  // Room settings the master client changes (privacy, member limit, the
-  // room's own parameters); without a room nothing happens.
-  virtual void SetRoomOpen(bool /*open*/, bool /*visible*/, int /*maxPlayers*/) {}
-  // Leaves the current room; without a room nothing happens.
-  virtual void LeaveRoom() {}
-  virtual void SetRoomOptions(std::shared_ptr<NetworkRoomOptions> /*options*/) {}
-  virtual void SetRoomProperty(const std::string& /*key*/, const PropertyValue& /*value*/) {}
 };
 
 // No room: the facade's stand-in while the game runs offline. It never

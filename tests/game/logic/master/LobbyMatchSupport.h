@@ -49,13 +49,13 @@ public:
 class RoomController : public UPlayersTesting::FakeMultiplayerController {
 public:
   RoomController() { options = std::make_shared<Qzt::Network::NetworkRoomOptions>(); }
-  void SetRoomOpen(bool open, bool visible, int maxPlayers) override {
-    options->IsOpen = open;
-    options->IsVisible = visible;
-    options->MaxPlayers = static_cast<std::uint8_t>(maxPlayers);
-    privacyChanges.push_back(open);
+  bool SetRoomOptions(const Qzt::Network::NetworkRoomOptions& newOptions) override {
+    if (options && options->IsOpen != newOptions.IsOpen) privacyChanges.push_back(newOptions.IsOpen);
+    auto properties = options ? options->CustomProperties : Qzt::Network::PropertyMap{};
+    options = std::make_shared<Qzt::Network::NetworkRoomOptions>(newOptions);
+    if (options->CustomProperties.empty()) options->CustomProperties = std::move(properties);
+    return true;
   }
-  void SetRoomOptions(std::shared_ptr<Qzt::Network::NetworkRoomOptions> newOptions) override { options = newOptions; }
   void SetRoomProperty(const std::string& key, const Qzt::Network::PropertyValue&) override {
     roomProperties.push_back(key);
   }

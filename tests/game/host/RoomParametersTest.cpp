@@ -1,7 +1,7 @@
 // The matchmaking parameters: the wire order of their keys, the lobby
 // filter the room service parses, and room options read back.
 
-#include "net/lobby/RoomParameters.h"
+#include "game/host/room/RoomParameters.h"
 
 #include <gtest/gtest.h>
 

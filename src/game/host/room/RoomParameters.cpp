@@ -1,4 +1,4 @@
-#include "net/lobby/RoomParameters.h"
+#include "game/host/room/RoomParameters.h"
 
 #include <charconv>
 #include <string_view>
