@@ -9,6 +9,10 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto) # libssl-dev
 find_package(glm REQUIRED)                       # libglm-dev (header-only maths)
 
 find_package(CURL REQUIRED)                      # libcurl4-openssl-dev
+# libboost-dev, libboost-system-dev: Beast and Asio (header-only), the room
+# service's WebSocket and HTTP client. Include <utility> before any Asio
+# header (g++ 12 in C++20).
+find_package(Boost 1.74 REQUIRED COMPONENTS system)
 find_package(LibArchive REQUIRED)                # libarchive-dev (packed bundles)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)  # libstb-dev: link it, define no *_IMPLEMENTATION
 find_package(SDL2 REQUIRED CONFIG)               # libsdl2-dev: window, input, audio
