@@ -380,6 +380,24 @@ TEST_F(RellixClientLive, RejoinsAfterALostConnectionWithItsActorNumber) {
   EXPECT_NE(bob->Client.ReconnectionToken("3333"), firstToken) << "every entry carries a new token";
 }
 
+TEST_F(RellixClientLive, LeavesInactiveAndRejoinsOnTheSameSession) {
+  auto ann = Connected("ann");
+  auto bob = Connected("bob");
+  EXPECT_FALSE(bob->Client.OpRejoinRoom("3434")) << "no token kept for a room never joined";
+  Create(*ann, "3434", Options(60000));
+  Join(*bob, *ann, "3434");
+  ASSERT_TRUE(bob->Client.OpLeaveRoom(true));
+  ASSERT_TRUE(Pump({ann.get(), bob.get()}, [&] { return bob->Has("OnLeftRoom") && !ann->Left.empty(); }));
+  EXPECT_FALSE(bob->Disconnected) << "only the room connection was dropped";
+  EXPECT_TRUE(ann->Left[0].IsInactive) << "the seat is kept for the player time-to-live";
+  // A plain join of an inactive member is refused: it has to rejoin.
+  ASSERT_TRUE(bob->Client.OpJoinRoom("3434"));
+  ASSERT_TRUE(Pump({bob.get()}, [&] { return bob->Has("OnJoinRoomFailed 32749"); }));
+  ASSERT_TRUE(bob->Client.OpRejoinRoom("3434"));
+  ASSERT_TRUE(Pump({ann.get(), bob.get()}, [&] { return bob->Has("OnJoinedRoom") && !ann->Entered.empty(); }));
+  EXPECT_EQ(bob->Actor(), 2);
+}
+
 TEST_F(RellixClientLive, ServerTimeNeverGoesBack) {
   auto ann = Connected("ann");
   const double wall =
