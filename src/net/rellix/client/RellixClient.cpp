@@ -270,6 +270,8 @@ void RellixClient::_SessionFrame(const Engine::Bytes& data, double at) {
       const json payload = frame.Payload.value_or(json::object());
       if (frame.Text == "welcome" && !m_SessionReady) {
         m_UserId = Wire::GetString(payload, "userId", m_UserId);
+        m_LocalPlayer.UserId = m_UserId;
+        m_LocalPlayer.NickName = Wire::GetString(payload, "nickName", m_SessionSettings->NickName);
         if (const json* limits = Wire::GetMap(payload, "limits")) {
           auto size = [&](const char* key, std::size_t fallback) {
             const auto value = Wire::GetInt(*limits, key, static_cast<std::int64_t>(fallback));

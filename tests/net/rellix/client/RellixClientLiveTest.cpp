@@ -85,6 +85,8 @@ TEST_F(RellixClientLive, ConnectsWithAWelcome) {
   EXPECT_FALSE(peer->Client.InRoom());
   EXPECT_EQ(peer->Client.CurrentRoom(), nullptr);
   EXPECT_EQ(peer->Actor(), -1);
+  EXPECT_EQ(peer->Client.LocalPlayer().UserId, "ann");
+  EXPECT_EQ(peer->Client.LocalPlayer().NickName, "Nick ann");
 }
 
 TEST_F(RellixClientLive, ServerChoosesAUserIdWhenNoneIsGiven) {
