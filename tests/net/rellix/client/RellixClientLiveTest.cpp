@@ -505,3 +505,40 @@ TEST_F(RellixClientLive, DestroyedMidConnectOrInARoomWithoutHarm) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace RellixTesting;
+
+// Two server processes on one Redis: a seat in a room of the other process
+// carries that process's address, and the client follows it.
+TEST(RellixClientTwoProcesses, JoinsARoomHostedByTheOtherProcess) {
+  Testing::RoomServerOptions withRedis;
+  withRedis.StartRedis = true;
+  Testing::RoomServer first(withRedis);
+  if (!first.SkipReason().empty()) GTEST_SKIP() << first.SkipReason();
+  ASSERT_TRUE(first.IsRunning()) << first.FailureReason();
+  Testing::RoomServerOptions sharing;
+  sharing.RedisUrl = first.RedisUrl();
+  Testing::RoomServer second(sharing);
+  ASSERT_TRUE(second.IsRunning()) << second.FailureReason();
+
+  ClientPeer ann(first.Address(), "ann");
+  ClientPeer bob(second.Address(), "bob");
+  ASSERT_TRUE(ann.Client.ConnectUsingSettings());
+  ASSERT_TRUE(bob.Client.ConnectUsingSettings());
+  ASSERT_TRUE(Pump({&ann, &bob}, [&] { return ann.Has("OnConnectedToMaster") && bob.Has("OnConnectedToMaster"); }));
+  RoomOptions options;
+  options.MaxPlayers = 6;
+  ASSERT_TRUE(ann.Client.OpCreateRoom("2020", options, {}));
+  ASSERT_TRUE(Pump({&ann}, [&] { return ann.Has("OnJoinedRoom"); }));
+  ASSERT_TRUE(bob.Client.OpJoinRoom("2020"));
+  ASSERT_TRUE(Pump({&ann, &bob}, [&] { return bob.Has("OnJoinedRoom") && !ann.Entered.empty(); }))
+      << first.Log() << second.Log();
+  EXPECT_EQ(bob.Actor(), 2);
+  ASSERT_TRUE(bob.Client.OpRaiseEvent(4, Engine::ToBytes("x"), {}, true));
+  ASSERT_TRUE(Pump({&ann, &bob}, [&] { return !ann.Events.empty(); }));
+  EXPECT_EQ(ann.Events[0].Sender, 2);
+}
+
+}  // namespace
