@@ -210,7 +210,8 @@ bool RellixClient::_Connect(const ClientSettings& settings) {
   if (!settings.UserId.empty()) identity["userId"] = settings.UserId;
   if (!settings.NickName.empty()) identity["nickName"] = settings.NickName;
   m_State = EClientState::ConnectingToMaster;
-  m_HttpId = m_Transport->Post(address->first, address->second, "/matchmake/create/session", identity.dump());
+  m_HttpId = m_Transport->Post(address->first, address->second, "/matchmake/create/session",
+                             identity.dump(-1, ' ', false, json::error_handler_t::replace));
   return true;
 }
 
@@ -506,7 +507,7 @@ void RellixClient::_OpenRoomLink(const json& seat) {
   const std::string token = Wire::GetString(seat, "reconnectionToken");
   if (!IsUrlSafeId(sessionId) || !IsUrlSafeId(roomId) || !IsUrlSafeId(processId) ||
       (!token.empty() && !IsUrlSafeId(token)))
-    return _JoinFailed(-1, "the seat is not usable: " + seat.dump());
+    return _JoinFailed(-1, "the seat is not usable: " + seat.dump(-1, ' ', false, json::error_handler_t::replace));
   // Seats of another process come with its address.
   m_RoomEndpoint = m_SessionEndpoint;
   if (const auto publicAddress = ParseAddress(Wire::GetString(seat, "publicAddress")))

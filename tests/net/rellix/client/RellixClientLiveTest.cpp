@@ -94,6 +94,15 @@ TEST_F(RellixClientLive, ServerChoosesAUserIdWhenNoneIsGiven) {
   EXPECT_EQ(peer->Client.UserId().size(), 24u) << peer->Client.UserId();
 }
 
+TEST_F(RellixClientLive, ANicknameThatIsNotUtf8IsMendedNotThrown) {
+  auto peer = NewPeer("ann");
+  peer->Client.Settings().NickName = "Ann\xff\xfe";
+  ASSERT_TRUE(peer->Client.ConnectUsingSettings());
+  ASSERT_TRUE(Pump({peer.get()}, [&] { return peer->Has("OnConnectedToMaster") || peer->Disconnected; }));
+  EXPECT_TRUE(peer->Client.IsConnectedAndReady());
+  EXPECT_EQ(peer->Client.LocalPlayer().NickName.rfind("Ann", 0), 0u);
+}
+
 TEST_F(RellixClientLive, CreatesAndJoinsByName) {
   auto ann = Connected("ann");
   auto bob = Connected("bob");
