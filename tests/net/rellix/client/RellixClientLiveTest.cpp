@@ -457,7 +457,8 @@ TEST_F(RellixClientLive, DisconnectCausesOfFailedConnections) {
     ClientPeer peer(address, "ann");
     const bool started = peer.Client.ConnectUsingSettings();
     EXPECT_EQ(started, cause != EServiceDisconnectCause::ServerAddressInvalid);
-    ASSERT_TRUE(Pump({&peer}, [&] { return peer.Disconnected.has_value(); }, 15s));
+    ASSERT_TRUE(Pump({&peer}, [&] { return peer.Disconnected.has_value(); }, 30s))
+        << "a name lookup may wait for an unreachable resolver";
     EXPECT_EQ(*peer.Disconnected, cause);
     EXPECT_EQ(peer.Client.State(), EClientState::Disconnected);
     PumpFor({&peer}, 20ms);
