@@ -58,12 +58,7 @@ void VeskoMultiplayer::InitNetworking() {
   }
   Rellix::ClientSettings settings;
   settings.ServerAddress = Network::RoomServerAddress();
-  auto client = Rellix::MakeRellixClient(settings);
-  if (!client) {
-    LogError("InitNetworking: this build has no room service client; the game stays offline");
-    return;
-  }
-  InitNetworking(std::move(client));
+  InitNetworking(Rellix::MakeRellixClient(settings));
 }
 
 void VeskoMultiplayer::InitNetworking(std::shared_ptr<Rellix::IRellixClient> client) {

@@ -71,9 +71,9 @@ public:
   std::shared_ptr<Qzt::Network::IMultiplayerController> ControllerPtr() const override;
 
   // Builds the room-service controller over the real client, addressed as
-  // RoomServerAddress() says, and answers through it from now on. A second
-  // call changes nothing and logs an error; a build without a client logs
-  // it and stays offline.
+  // RoomServerAddress() says, and answers through it from now on; nothing
+  // connects until ConnectIfNeeded. A second call changes nothing and logs
+  // an error.
   void InitNetworking();
   // The same over the given client (tests give a scripted one).
   void InitNetworking(std::shared_ptr<Qzt::Network::Rellix::IRellixClient> client);

@@ -25,7 +25,9 @@ bool VeskoRellixConnectionHandler::Connect() {
   }
   if (IsConnectedAndReady()) return false;
   m_Client->Settings().KeepAliveInBackground = kKeepAliveInBackgroundSeconds;
-  const std::string region = Qzt::Storage::PersistentStorage::GetString(kRegionKey, "");
+  // A process without a store (a headless peer, a tool) takes the best region.
+  using Qzt::Storage::PersistentStorage;
+  const std::string region = PersistentStorage::Handler() ? PersistentStorage::GetString(kRegionKey, "") : "";
   if (region.empty()) {
     m_Client->ClearBestRegion();
   } else {
@@ -35,7 +37,14 @@ bool VeskoRellixConnectionHandler::Connect() {
   // the session opens: set afterwards, a version switch would open one more
   // session on the old version and meet the wrong devices.
   m_Client->SetGameVersion(*m_MultiplayerVersion);
-  return m_Client->ConnectUsingSettings();
+  const bool started = m_Client->ConnectUsingSettings();
+  if (started) m_SessionVersion = m_MultiplayerVersion;
+  return started;
+}
+
+bool VeskoRellixConnectionHandler::Reconnect() {
+  if (m_SessionVersion != m_MultiplayerVersion) return Connect();
+  return RellixConnectionHandler::Reconnect();
 }
 
 std::optional<std::string> VeskoRellixConnectionHandler::GetRegion() const {

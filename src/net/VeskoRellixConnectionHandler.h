@@ -28,12 +28,17 @@ public:
 
   // Refuses (with an error line) without a version.
   bool Connect() override;
+  // The service's reconnect repeats the last session's settings: after a
+  // version switch that would be the old version, so it connects afresh.
+  bool Reconnect() override;
   // Empty without one; a wildcard suffix "/*" is not part of the code.
   std::optional<std::string> GetRegion() const override;
   bool IsConnectedAndReady() const override;
 
 private:
   std::optional<std::string> m_MultiplayerVersion;
+  // The version of the last session this handler opened.
+  std::optional<std::string> m_SessionVersion;
 };
 
 }  // namespace Vesko::Network

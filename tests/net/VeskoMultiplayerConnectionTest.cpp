@@ -249,6 +249,26 @@ TEST_F(FacadeOverClient, TheGamesHandlerRefusesWithoutAVersionAndTakesTheRegionF
   EXPECT_EQ(client->Calls, (std::vector<std::string>{"ConnectUsingSettings"}));
 }
 
+TEST_F(FacadeOverClient, AReconnectionAfterAVersionSwitchOpensASessionOnTheNewVersion) {
+  VeskoRellixConnectionHandler& handler = *multiplayer.ConnectionHandler();
+  handler.SetMultiplayerVersion("4_LocalPlay");
+  ASSERT_TRUE(handler.Connect());
+  client->Calls.clear();
+  EXPECT_TRUE(handler.Reconnect());
+  EXPECT_EQ(client->Calls, (std::vector<std::string>{"ReconnectToMaster"})) << "the same version: the service's reconnect";
+  handler.SetMultiplayerVersion("4");
+  client->Calls.clear();
+  EXPECT_TRUE(handler.Reconnect());
+  EXPECT_EQ(client->Calls.back(), "ConnectUsingSettings");
+  EXPECT_EQ(client->VersionsAtConnect.back(), "4");
+}
+
+TEST_F(FacadeOverClient, AProcessWithoutAStoreConnectsToTheBestRegion) {
+  Qzt::Storage::PersistentStorage::Init(nullptr);
+  multiplayer.ConnectIfNeeded("4");
+  EXPECT_EQ(client->Calls, (std::vector<std::string>{"ClearBestRegion", "ConnectUsingSettings"}));
+}
+
 TEST_F(FacadeOverClient, TheGamesHandlerIsReadyOnlyWhereRoomOperationsCanRun) {
   const VeskoRellixConnectionHandler& handler = *multiplayer.ConnectionHandler();
   client->ConnectedAndReady = true;

@@ -1,9 +1,13 @@
 #include "net/rellix/RellixClientFactory.h"
 
+#include "net/rellix/client/RellixClient.h"
+
 namespace Qzt::Network::Rellix {
 
-// The real client is not in this build yet: the facade logs that it stays
-// offline.
-std::shared_ptr<IRellixClient> MakeRellixClient(const ClientSettings& /*settings*/) { return nullptr; }
+std::shared_ptr<IRellixClient> MakeRellixClient(const ClientSettings& settings) {
+  auto client = std::make_shared<RellixClient>();
+  client->Settings() = settings;
+  return client;
+}
 
 }  // namespace Qzt::Network::Rellix

@@ -1,6 +1,5 @@
 #pragma once
-// The room service's real client, made with these settings; null in a build
-// without one.
+// The room service's real client, made with these settings.
 
 #include <memory>
 
