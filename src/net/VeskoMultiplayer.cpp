@@ -1,5 +1,8 @@
 #include "net/VeskoMultiplayer.h"
 
+#include <cstdio>
+#include <random>
+
 #include "core/logging/M.h"
 #include "engine/runtime/Time.h"
 #include "game/host/IPlatformServices.h"
@@ -36,6 +39,16 @@ void LogError(std::string_view message) { QztLogger::M::LogError(VeskoMultiplaye
 
 double Now() { return Engine::Time::realtimeSinceStartup(); }
 
+// 24 hex digits, as the room server makes them.
+std::string NewUserId() {
+  std::random_device device;
+  std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
+  char text[25];
+  std::snprintf(text, sizeof text, "%016llx%08llx", static_cast<unsigned long long>(random()),
+                static_cast<unsigned long long>(random() & 0xffffffffULL));
+  return text;
+}
+
 }  // namespace
 
 VeskoMultiplayer::VeskoMultiplayer(std::shared_ptr<IGameMessageValidator> messageValidator) {
@@ -58,6 +71,10 @@ void VeskoMultiplayer::InitNetworking() {
   }
   Rellix::ClientSettings settings;
   settings.ServerAddress = Network::RoomServerAddress();
+  // One user id for every session of this process: a server-made one would
+  // change with each new session (a reconnection after a drop, a version
+  // switch), and the seats of a match belong to user ids.
+  settings.UserId = NewUserId();
   InitNetworking(Rellix::MakeRellixClient(settings));
 }
 
