@@ -281,6 +281,7 @@ void RellixClient::_SessionFrame(const Engine::Bytes& data, double at) {
           m_Limits.MaxTargets = size("maxTargets", m_Limits.MaxTargets);
           m_Limits.MaxEventCode = static_cast<int>(size("maxEventCode", static_cast<std::size_t>(m_Limits.MaxEventCode)));
         }
+        m_Clock.Reset();
         if (payload.contains("serverTime")) m_Clock.AddUnmeasuredSample(Wire::GetDouble(payload, "serverTime"), at);
         m_SessionReady = true;
         m_State = EClientState::ConnectedToMaster;
@@ -338,7 +339,6 @@ void RellixClient::_CloseLinks(bool withCloseFrame) {
   m_InLobby = false;
   m_Room.reset();
   m_JoinKind = EJoinKind::None;
-  m_Clock.Reset();
 }
 
 void RellixClient::_Fail(EServiceDisconnectCause cause, const std::string& why) {

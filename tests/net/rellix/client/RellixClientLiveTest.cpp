@@ -358,8 +358,10 @@ TEST_F(RellixClientLive, RejoinsAfterALostConnectionWithItsActorNumber) {
   Join(*bob, *ann, "3333");
   const std::string firstToken = bob->Client.ReconnectionToken("3333");
 
+  const double timeBefore = bob->Client.ServerTime();
   bob->Client.SimulateConnectionLoss();
   ASSERT_TRUE(Pump({ann.get(), bob.get()}, [&] { return bob->Disconnected && !ann->Left.empty(); }));
+  EXPECT_GE(bob->Client.ServerTime(), timeBefore) << "the clock holds between sessions";
   EXPECT_EQ(bob->Calls, std::vector<std::string>{"OnDisconnected Exception"}) << "reported once, as a loss";
   EXPECT_TRUE(ann->Left[0].IsInactive);
   EXPECT_TRUE(ann->Client.CurrentRoom()->Players.at(2).IsInactive);
