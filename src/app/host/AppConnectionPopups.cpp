@@ -1,15 +1,16 @@
 #include "app/host/AppConnectionPopups.h"
 
 #include "app/AppController.h"
-#include "app/GameController.h"
 #include "app/host/OverlayPopups.h"
 #include "app/tasks/AppTaskController.h"
+#include "app/tasks/CleanCurrentGameAndGoToMainMenuTask.h"
 #include "core/logging/M.h"
 #include "game/utils/ULocalization.h"
 #include "ui/menus/GenericPopup.h"
 
 namespace Vesko {
 
+using OverlayPopups::CloseIfOpen;
 using UI::MenuSystem::GenericPopup;
 
 namespace {
@@ -17,57 +18,69 @@ namespace {
 constexpr const char* kChannel = "AppConnectionPopups";
 constexpr const char* kInGameContext = "ingame";
 
-using OverlayPopups::CloseIfOpen;
+}  // namespace
 
-class ShownPopup final : public Host::IConnectionPopup {
+// A connection popup and the quit confirmation opened from it, if any.
+class AppConnectionPopups::ShownPopup final : public Host::IConnectionPopup {
 public:
   explicit ShownPopup(std::shared_ptr<GenericPopup> popup) : m_Popup(std::move(popup)) {}
   bool IsOpen() const override { return m_Popup->IsOpen(); }
-  void Close() override { CloseIfOpen(m_Popup); }
+  void Close() override {
+    CloseIfOpen(m_QuitPopup);
+    CloseIfOpen(m_Popup);
+  }
+  void SetQuitPopup(std::shared_ptr<GenericPopup> quit) {
+    CloseIfOpen(m_QuitPopup);
+    m_QuitPopup = std::move(quit);
+  }
 
 private:
   std::shared_ptr<GenericPopup> m_Popup;
+  std::shared_ptr<GenericPopup> m_QuitPopup;
 };
 
-}  // namespace
-
-std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::ShowReconnectingPopup(Logic::GameContext& /*context*/) {
-  return _Show(kReconnectingTerm, kMainMenuButtonTerm);
+std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::ShowReconnectingPopup(Logic::GameContext& context) {
+  return _Show(context, kReconnectingTerm, kMainMenuButtonTerm);
 }
 
-std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::ShowConnectionErrorPopup(Logic::GameContext& /*context*/,
+std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::ShowConnectionErrorPopup(Logic::GameContext& context,
                                                                                       const std::string& textTerm) {
-  return _Show(textTerm, kBackButtonTerm);
+  return _Show(context, textTerm, kBackButtonTerm);
 }
 
-std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::_Show(const std::string& textTerm,
+std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::_Show(Logic::GameContext& context,
+                                                                   const std::string& textTerm,
                                                                    const std::string& buttonTerm) {
   auto popup = OverlayPopups::Make(kInGameContext, textTerm, "", kChannel);
   if (!popup) return nullptr;
-  std::weak_ptr<GenericPopup> weak = popup;
-  popup->AddButton(U::GetLocalization(buttonTerm), [this, weak](GenericPopup&) { _ShowQuitPopup(weak.lock()); });
+  auto shown = std::make_shared<ShownPopup>(popup);
+  std::weak_ptr<ShownPopup> weak = shown;
+  popup->AddButton(U::GetLocalization(buttonTerm), [this, &context, weak](GenericPopup&) {
+    if (auto alive = weak.lock()) _ShowQuitPopup(context, alive);
+  });
   OverlayPopups::Show(popup);
-  return std::make_shared<ShownPopup>(popup);
+  return shown;
 }
 
-void AppConnectionPopups::_ShowQuitPopup(const std::shared_ptr<GenericPopup>& connectionPopup) {
+void AppConnectionPopups::_ShowQuitPopup(Logic::GameContext& context, const std::shared_ptr<ShownPopup>& shown) {
   auto quit = OverlayPopups::Make(kInGameContext, kQuitTerm, kQuitHeaderTerm, kChannel);
   if (!quit) return;
   std::weak_ptr<GenericPopup> weakQuit = quit;
-  std::weak_ptr<GenericPopup> weakConnection = connectionPopup;
-  quit->AddButton(U::GetLocalization(kQuitButtonTerm), [this, weakQuit, weakConnection](GenericPopup&) {
-    CloseIfOpen(weakQuit.lock());
-    CloseIfOpen(weakConnection.lock());
-    // Asked for now, not when the popup was made: the match may have ended since.
-    auto task = m_App.m_GameController ? m_App.m_GameController->GetGameCleanupAndReturnToMainMenuTask() : nullptr;
-    if (!task || !m_App.m_AppTaskController) {
-      QztLogger::M::LogError(kChannel, "No match or task runner to leave for the main menu");
+  std::weak_ptr<ShownPopup> weakShown = shown;
+  // The context stays valid while the connection popup is held: the match
+  // closes it before it goes, and with it this confirmation.
+  quit->AddButton(U::GetLocalization(kQuitButtonTerm), [this, &context, weakShown](GenericPopup&) {
+    const auto alive = weakShown.lock();
+    if (!alive) return;
+    alive->Close();
+    if (!m_App.m_AppTaskController) {
+      QztLogger::M::LogError(kChannel, "No task runner to leave the match for the main menu");
       return;
     }
-    m_App.m_AppTaskController->Append(std::move(task));
+    m_App.m_AppTaskController->Append(std::make_shared<CleanCurrentGameAndGoToMainMenuTask>(context));
   });
   quit->AddButton(U::GetLocalization(kCloseButtonTerm), [weakQuit](GenericPopup&) { CloseIfOpen(weakQuit.lock()); });
-  m_QuitPopup = quit;
+  shown->SetQuitPopup(quit);
   OverlayPopups::Show(quit);
 }
 

@@ -4,17 +4,14 @@
 // reconnecting popup with a button back to the main menu, the error popup
 // with its reason and a back button. Both buttons open the quit
 // confirmation; confirming it closes the connection popup and leaves the
-// match for the main menu through the application's task runner. Without a
-// menu system nothing is shown (null).
+// match for the main menu through the application's task runner. Closing a
+// connection popup closes its quit confirmation too, so that none outlives
+// the match it would leave. Without a menu system nothing is shown (null).
 
 #include <memory>
 #include <string>
 
 #include "game/host/IConnectionPopups.h"
-
-namespace Vesko::UI::MenuSystem {
-class GenericPopup;
-}
 
 namespace Vesko {
 
@@ -37,15 +34,14 @@ public:
   std::shared_ptr<Host::IConnectionPopup> ShowConnectionErrorPopup(Logic::GameContext& context,
                                                                    const std::string& textTerm) override;
 
-  // The quit confirmation last opened from a connection popup; null before.
-  const std::shared_ptr<UI::MenuSystem::GenericPopup>& QuitPopup() const { return m_QuitPopup; }
-
 private:
-  std::shared_ptr<Host::IConnectionPopup> _Show(const std::string& textTerm, const std::string& buttonTerm);
-  void _ShowQuitPopup(const std::shared_ptr<UI::MenuSystem::GenericPopup>& connectionPopup);
+  class ShownPopup;
+
+  std::shared_ptr<Host::IConnectionPopup> _Show(Logic::GameContext& context, const std::string& textTerm,
+                                                const std::string& buttonTerm);
+  void _ShowQuitPopup(Logic::GameContext& context, const std::shared_ptr<ShownPopup>& shown);
 
   AppController& m_App;
-  std::shared_ptr<UI::MenuSystem::GenericPopup> m_QuitPopup;
 };
 
 }  // namespace Vesko
