@@ -263,6 +263,8 @@ int main(int argc, char** argv) {
   app->m_GameController = std::make_shared<Vesko::GameController>(*app);
   app->m_GameController->SetMatchServices(&matchServices.Services());
   app->m_GameController->SetRoomCodeSource(&Vesko::U::DrawRoomCode);
+  app->m_GameController->SetRoomCodeRangeCheck(
+      [](const std::string& roomCode) { return Vesko::U::IsRoomCodeOutsideCurrentRange(roomCode); });
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
