@@ -1,5 +1,6 @@
 #include "net/VeskoMultiplayer.h"
 
+#include "core/logging/M.h"
 #include "game/host/RefusingMessageValidator.h"
 
 namespace Vesko {
@@ -35,6 +36,25 @@ void VeskoMultiplayer::SetController(std::shared_ptr<Qzt::Network::IMultiplayerC
   m_MultiplayerController = std::move(controller);
   m_Local = !m_MultiplayerController;
   if (m_MultiplayerController) m_MultiplayerController->OnMessageReceivedEvent.Add(this, &VeskoMultiplayer::OnMessageReceived);
+}
+
+void VeskoMultiplayer::ConnectIfNeeded(const std::string& multiplayerGameVersion) {
+  if (!m_MultiplayerController) {
+    QztLogger::M::LogError(kLogChannel, "ConnectIfNeeded: no room-service controller to connect");
+    return;
+  }
+  const bool ready = m_MultiplayerController->IsConnectedAndReady();
+  if (m_MultiplayerVersion != multiplayerGameVersion) {
+    if (ready) {
+      QztLogger::M::Log(kLogChannel, "Disconnecting: version we want is " + multiplayerGameVersion + ", have " +
+                                         m_MultiplayerVersion.value_or(""));
+      m_MultiplayerController->Disconnect();
+    }
+    m_MultiplayerVersion = multiplayerGameVersion;
+  } else if (ready) {
+    return;
+  }
+  m_MultiplayerController->Connect();
 }
 
 bool VeskoMultiplayer::IsMaster() const {

@@ -46,6 +46,13 @@ public:
   // on. Null drops it and goes back to the offline room.
   void SetController(std::shared_ptr<Qzt::Network::IMultiplayerController> controller);
 
+  // Connects the real controller with that multiplayer version, or connects
+  // it again when it is connected with another one; nothing when it is
+  // connected and ready with that version already.
+  void ConnectIfNeeded(const std::string& multiplayerGameVersion);
+  // The version the last ConnectIfNeeded asked for; none before.
+  const std::optional<std::string>& MultiplayerVersion() const { return m_MultiplayerVersion; }
+
   bool IsLocal() const { return m_Local; }
   void SetLocal(bool local) { m_Local = local; }
   // Always while local; else whether this device is the room's master client.
@@ -78,6 +85,7 @@ private:
   std::deque<Qzt::Network::NetworkMessage> m_QueuedRemoteLocalGameData;
   std::shared_ptr<IGameMessageValidator> m_MessageValidator;
   bool m_Local = true;
+  std::optional<std::string> m_MultiplayerVersion;
 };
 
 }  // namespace Vesko
