@@ -55,6 +55,8 @@
 #include "game/state/StateJson.h"
 #include "app/tasks/MultiplayerConnectionHelper.h"
 #include "net/NetworkHelper.h"
+#include "net/VeskoRellixConnectionHandler.h"
+#include "net/rellix/support/FakeRellixClient.h"
 #include "net/VeskoMultiplayer.h"
 #include "progression/CaseFiles.h"
 #include "progression/User.h"
@@ -313,14 +315,23 @@ TEST_F(GameControllerTest, TheRoomAttemptConnectsWithItsGameTypesVersion) {
       {"join a local game", true, [](GameController& c) { c.JoinLocalGame("ABCD"); }, "4_LocalPlay"},
       {"quick game", false, [](GameController& c) { c.JoinRandomGame(); }, "4_android"},
   };
-  UseRoom();
+  // The service client still knows this device's room member (its user id
+  // names the seat) but has lost the connection.
+  auto client = std::make_shared<NetTesting::FakeRellixClient>();
+  Qzt::Network::Rellix::ServiceRoom lost;
+  lost.Players[1] = NetTesting::Member(1, "room-user", true);
+  client->EnterRoom(lost, 1);
+  client->ConnectedAndReady = false;
+  client->ClientState = Qzt::Network::Rellix::EClientState::Disconnected;
+  app.m_Multiplayer->InitNetworking(client);
   for (const Case& c : cases) {
     Vesko::MultiplayerConnectionHelper::SetCrossPlayCheck([&c] { return c.crossPlay; });
     c.make(*controller);
     ASSERT_NE(controller->NetworkHelper(), nullptr) << c.what;
     controller->NetworkHelper()->Start();
     EXPECT_TRUE(controller->NetworkHelper()->IsAttemptPending()) << c.what << ": waits for the connection";
-    EXPECT_EQ(app.m_Multiplayer->MultiplayerVersion(), std::optional<std::string>(c.version)) << c.what;
+    EXPECT_EQ(app.m_Multiplayer->ConnectionHandler()->MultiplayerVersion(), std::optional<std::string>(c.version))
+        << c.what;
     controller->EndGame(false);
   }
   Vesko::MultiplayerConnectionHelper::SetCrossPlayCheck(nullptr);
