@@ -48,6 +48,7 @@
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/utils/UStoredData.h"
+#include "app/tasks/MultiplayerConnectionHelper.h"
 #include "net/NetworkHelper.h"
 #include "net/VeskoMultiplayer.h"
 #include "progression/CaseFiles.h"
@@ -101,13 +102,8 @@ const std::string& RunStamp() {
 }  // namespace
 
 GameController::GameController(AppController& app)
-    : m_App(app), m_CreateRoomParameters(RoomParameters::CreateDefault({})), m_MachineName(&HostName) {
-  if (m_App.m_DataStore) {
-    std::vector<std::string> boards;
-    for (const auto& theme : m_App.m_DataStore->GetAllThemes())
-      if (theme) boards.push_back(theme->UniqueId);
-    m_CreateRoomParameters = RoomParameters::CreateDefault(std::move(boards));
-  }
+    : m_App(app), m_CreateRoomParameters(RoomParameters::CreateDefault(m_App.m_DataStore.get())),
+      m_MachineName(&HostName) {
   m_SettingsListener = SettingsController::SettingsSavedEvent().Add([this] { _CacheSettings(); });
   m_QuitListener = Engine::Application::AddQuitListener([this] { OnApplicationQuit(); });
 }
@@ -140,9 +136,25 @@ void GameController::_EndRunningMatch() {
   EndGame(false);
 }
 
-void GameController::_NewNetworkHelper() {
-  m_NetworkHelper =
-      std::make_unique<Network::NetworkHelper>(m_App.m_Multiplayer ? m_App.m_Multiplayer->ControllerPtr() : nullptr);
+void GameController::_NewNetworkHelper(EGameType gameType) {
+  VeskoMultiplayer* multiplayer = m_App.m_Multiplayer.get();
+  m_NetworkHelper = std::make_unique<Network::NetworkHelper>(multiplayer ? multiplayer->ControllerPtr() : nullptr);
+  if (multiplayer) {
+    const std::string version = MultiplayerConnectionHelper::ConnectionVersion(gameType == EGameType::LocalPlay);
+    m_NetworkHelper->SetConnector([multiplayer, version] { multiplayer->ConnectIfNeeded(version); });
+  }
+  m_NetworkHelper->SetRoomCodeSource(m_DrawRoomCode);
+  m_NetworkHelper->SetRoomCodeRangeCheck(m_IsRoomCodeOutsideCurrentRange);
+}
+
+void GameController::_SetCreateRoomParameters(const std::string& themeId, EGameMode gameMode, int numPlayers,
+                                              EGameType gameType) {
+  using EParameter = RoomParameters::EParameter;
+  m_CreateRoomParameters.SetParameterValues(EParameter::Board, {themeId});
+  m_CreateRoomParameters.SetParameterValues(EParameter::GameMode, {Engine::Json::EnumToString(gameMode)});
+  m_CreateRoomParameters.SetParameterValues(EParameter::NumPlayers, {std::to_string(numPlayers)});
+  m_CreateRoomParameters.SetParameterValues(EParameter::VeskoMultiplayerVersion, {RoomParameters::kMultiplayerVersion});
+  m_CreateRoomParameters.SetParameterValues(EParameter::GameType, {Engine::Json::EnumToString(gameType)});
 }
 
 // [SECTION] Creating and joining
@@ -160,22 +172,19 @@ void GameController::CreateGame(EGameType gameType, EGameMode gameMode, const st
       }
       roomCode = std::to_string(m_DrawRoomCode());
     }
-    _NewNetworkHelper();
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::Board, {themeId});
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameMode, {Engine::Json::EnumToString(gameMode)});
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::NumPlayers, {std::to_string(numPlayers)});
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::VeskoMultiplayerVersion, {kMultiplayerVersion});
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameType, {Engine::Json::EnumToString(gameType)});
+    _NewNetworkHelper(gameType);
+    _SetCreateRoomParameters(themeId, gameMode, numPlayers, gameType);
     // The main screen of local play takes a slot of its own.
     const int maxPlayers = numPlayers + (gameType == EGameType::LocalPlay ? 1 : 0);
-    m_NetworkHelper->ConfigureForRoomCreation(m_CreateRoomParameters, maxPlayers, roomCode, isVisible);
+    m_NetworkHelper->ConfigureForRoomCreation(m_CreateRoomParameters, static_cast<std::uint8_t>(maxPlayers), roomCode,
+                                              isVisible);
   }
   _StartGame(gameType, gameMode, themeId, numPlayers, gameDifficulty);
 }
 
 void GameController::JoinGame(const std::string& roomId) {
   _EndRunningMatch();
-  _NewNetworkHelper();
+  _NewNetworkHelper(EGameType::Online);
   m_NetworkHelper->ConfigureForRoomJoining(roomId);
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
   _StartGame(EGameType::Online, EGameMode::Classic, theme, kMatchSeats, kDefaultDifficulty);
@@ -183,7 +192,7 @@ void GameController::JoinGame(const std::string& roomId) {
 
 void GameController::JoinLocalGame(const std::string& roomId) {
   _EndRunningMatch();
-  _NewNetworkHelper();
+  _NewNetworkHelper(EGameType::LocalPlay);
   m_NetworkHelper->ConfigureForRoomJoining(roomId);
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
   _StartGame(EGameType::LocalPlay, EGameMode::Classic, theme, kMatchSeats, kDefaultDifficulty);
@@ -191,7 +200,7 @@ void GameController::JoinLocalGame(const std::string& roomId) {
 
 void GameController::JoinRandomGame() {
   _EndRunningMatch();
-  _NewNetworkHelper();
+  _NewNetworkHelper(EGameType::Online);
   const int seats = Engine::Random::Range(0, 2) == 0 ? 3 : 6;
   std::string board;
   if (m_App.m_DataStore) {
@@ -201,12 +210,8 @@ void GameController::JoinRandomGame() {
       if (theme) board = theme->UniqueId;
     }
   }
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::Board, {board});
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameMode, {Engine::Json::EnumToString(EGameMode::Classic)});
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::NumPlayers, {std::to_string(seats)});
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::VeskoMultiplayerVersion, {kMultiplayerVersion});
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameType, {Engine::Json::EnumToString(EGameType::Online)});
-  m_NetworkHelper->ConfigureForRandomRoomJoining(m_CreateRoomParameters, seats);
+  _SetCreateRoomParameters(board, EGameMode::Classic, seats, EGameType::Online);
+  m_NetworkHelper->ConfigureForRandomRoomJoining(m_CreateRoomParameters, static_cast<std::uint8_t>(seats));
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
   _StartGame(EGameType::Online, EGameMode::Classic, theme, kMatchSeats, kDefaultDifficulty);
 }
