@@ -5,6 +5,13 @@
 #include <sstream>
 #include <thread>
 
+#include "net/rellix/RellixConnectionHandler.h"
+#include "net/rellix/RellixEventHandler.h"
+#include "net/rellix/RellixLobbyHandler.h"
+#include "net/rellix/RellixMatchMakingHandler.h"
+#include "net/rellix/RellixMultiplayerController.h"
+#include "net/rellix/RellixRoomHandler.h"
+
 namespace Vesko::RoomProbe {
 
 namespace R = Qzt::Network::Rellix;
@@ -44,21 +51,6 @@ std::string PrintableData(const Engine::Bytes& data) {
     }
   }
   return text;
-}
-
-const char* StateName(R::EClientState state) {
-  switch (state) {
-    case R::EClientState::Disconnected: return "Disconnected";
-    case R::EClientState::ConnectingToMaster: return "ConnectingToMaster";
-    case R::EClientState::ConnectedToMaster: return "ConnectedToMaster";
-    case R::EClientState::JoiningLobby: return "JoiningLobby";
-    case R::EClientState::JoinedLobby: return "JoinedLobby";
-    case R::EClientState::Joining: return "Joining";
-    case R::EClientState::Joined: return "Joined";
-    case R::EClientState::Leaving: return "Leaving";
-    case R::EClientState::Disconnecting: return "Disconnecting";
-  }
-  return "?";
 }
 
 bool SplitKeyValue(const std::string& word, std::string& key, std::string& value) {
@@ -125,30 +117,75 @@ std::string FormatPropertyValue(const PropertyValue& value) {
   return std::visit(Visitor{}, value);
 }
 
-RoomProbe::RoomProbe(R::IRellixClient& client, std::ostream& out, std::chrono::milliseconds waitLimit)
-    : m_Client(client), m_Out(out), m_WaitLimit(waitLimit) {
-  m_Client.AddCallbackTarget(static_cast<R::IConnectionCallbacks*>(this));
-  m_Client.AddCallbackTarget(static_cast<R::IMatchmakingCallbacks*>(this));
-  m_Client.AddCallbackTarget(static_cast<R::IInRoomCallbacks*>(this));
-  m_Client.AddCallbackTarget(static_cast<R::ILobbyCallbacks*>(this));
-  m_Client.AddCallbackTarget(static_cast<R::IOnEventCallback*>(this));
+RoomProbe::RoomProbe(std::shared_ptr<R::IRellixClient> client, std::ostream& out, std::chrono::milliseconds waitLimit)
+    : m_Client(std::move(client)), m_Out(out), m_WaitLimit(waitLimit) {
+  m_Controller = std::make_shared<R::RellixMultiplayerController>(
+      std::make_shared<R::RellixConnectionHandler>(m_Client), std::make_shared<R::RellixMatchMakingHandler>(m_Client),
+      std::make_shared<R::RellixRoomHandler>(m_Client), std::make_shared<R::RellixEventHandler>(m_Client),
+      std::make_shared<R::RellixLobbyHandler>(m_Client));
+  _Follow();
 }
 
-RoomProbe::~RoomProbe() {
-  m_Client.RemoveCallbackTarget(static_cast<R::IConnectionCallbacks*>(this));
-  m_Client.RemoveCallbackTarget(static_cast<R::IMatchmakingCallbacks*>(this));
-  m_Client.RemoveCallbackTarget(static_cast<R::IInRoomCallbacks*>(this));
-  m_Client.RemoveCallbackTarget(static_cast<R::ILobbyCallbacks*>(this));
-  m_Client.RemoveCallbackTarget(static_cast<R::IOnEventCallback*>(this));
+RoomProbe::~RoomProbe() = default;
+
+void RoomProbe::_Follow() {
+  using Qzt::Network::EDisconnectCause;
+  using Qzt::Network::EErrorCode;
+  using Qzt::Network::NetworkMessage;
+  using Qzt::Network::NetworkRoom;
+  using PlayerPtr = Qzt::Network::IMultiplayerController::PlayerPtr;
+  Qzt::Network::IMultiplayerController& c = *m_Controller;
+  const auto failure = [this](const char* what) {
+    return [this, what](EErrorCode code, std::string message) {
+      _Report(std::string(what) + " " + Qzt::Network::ToString(code) + " " + message);
+    };
+  };
+  c.OnConnectedToMasterEvent.Add([this] { _Report("connected-to-master user=" + m_Client->UserId()); });
+  c.OnDisconnectedEvent.Add(
+      [this](EDisconnectCause cause, std::string) { _Report("disconnected " + Qzt::Network::ToString(cause)); });
+  c.OnCreatedRoomEvent.Add([this] { _Report("created " + m_Controller->GetRoomName().value_or("?")); });
+  c.OnCreateRoomFailedEvent.Add(failure("create-failed"));
+  c.OnJoinedRoomEvent.Add([this] {
+    const auto local = m_Controller->GetLocalPlayer();
+    int master = 0;
+    for (const auto& player : m_Controller->GetRoomPlayers())
+      if (player->IsMasterClient) master = player->ActorNumber;
+    _Report("joined " + m_Controller->GetRoomName().value_or("?") +
+            " actor=" + std::to_string(local ? local->ActorNumber : 0) + " master=" + std::to_string(master));
+  });
+  c.OnJoinRoomFailedEvent.Add(failure("join-failed"));
+  c.OnJoinRandomFailedEvent.Add(failure("random-failed"));
+  c.OnLeftRoomEvent.Add([this] { _Report("left-room"); });
+  c.OnJoinedLobbyEvent.Add([this] { _Report("lobby-joined"); });
+  c.OnLeftLobbyEvent.Add([this] { _Report("lobby-left"); });
+  c.OnRoomListUpdateEvent.Add([this](const std::vector<NetworkRoom>& rooms) {
+    std::string line = "rooms " + std::to_string(rooms.size());
+    for (const auto& room : rooms) line += " " + room.Name;
+    _Report(line);
+  });
+  c.OnPlayerEnteredRoomEvent.Add([this](PlayerPtr player) {
+    _Report("entered " + std::to_string(player->ActorNumber) + " " + player->DisplayName);
+  });
+  c.OnPlayerLeftRoomEvent.Add([this](PlayerPtr player) {
+    _Report("left " + std::to_string(player->ActorNumber) + " inactive=" + (player->IsInactive ? "1" : "0"));
+  });
+  c.OnMasterClientSwitchedEvent.Add(
+      [this](PlayerPtr player) { _Report("master " + std::to_string(player->ActorNumber)); });
+  c.OnRoomPropertiesUpdateEvent.Add(
+      [this](const NetworkRoom& room) { _Report("room-props " + FormatProperties(room.CustomProperties)); });
+  c.OnMessageReceivedEvent.Add([this](const NetworkMessage& message) {
+    _Report("message code=" + std::to_string(message.Code) + " sender=" + std::to_string(message.SenderActorNumber) +
+            " data=" + PrintableData(message.Message));
+  });
 }
 
-void RoomProbe::Pump() { m_Client.Service(); }
+void RoomProbe::Pump() { m_Client->Service(); }
 
 void RoomProbe::Close(std::chrono::milliseconds limit) {
-  if (m_Client.State() == R::EClientState::Disconnected) return;
-  m_Client.Disconnect();
+  if (m_Client->State() == R::EClientState::Disconnected) return;
+  m_Client->Disconnect();
   const auto until = std::chrono::steady_clock::now() + limit;
-  while (m_Client.State() != R::EClientState::Disconnected && std::chrono::steady_clock::now() < until) {
+  while (m_Client->State() != R::EClientState::Disconnected && std::chrono::steady_clock::now() < until) {
     Pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -179,8 +216,8 @@ EStep RoomProbe::_Wait(const std::string& prefix) {
 
 EStep RoomProbe::_Create(const std::vector<std::string>& words) {
   const std::string name = words[1] == "-" ? std::string() : words[1];
-  R::RoomOptions options;
-  R::TypedLobby lobby;
+  Qzt::Network::NetworkRoomOptions options;
+  Qzt::Network::NetworkLobby lobby;
   for (std::size_t i = 2; i < words.size(); ++i) {
     std::string key;
     std::string value;
@@ -191,7 +228,7 @@ EStep RoomProbe::_Create(const std::vector<std::string>& words) {
     }
     const bool isNumber = ParseInt(value, number);
     if (key.rfind("p.", 0) == 0 && key.size() > 2) {
-      options.CustomRoomProperties[key.substr(2)] = ParsePropertyValue(value);
+      options.CustomProperties[key.substr(2)] = ParsePropertyValue(value);
     } else if (key == "lobby") {
       lobby.Name = value == "-" ? std::string() : value;
     } else if (key == "listed") {
@@ -202,6 +239,8 @@ EStep RoomProbe::_Create(const std::vector<std::string>& words) {
       options.IsOpen = number != 0;
     } else if (isNumber && key == "visible") {
       options.IsVisible = number != 0;
+    } else if (isNumber && key == "publish") {
+      options.PublishUserId = number != 0;
     } else if (isNumber && key == "max" && number >= 0 && number <= 255) {
       options.MaxPlayers = static_cast<std::uint8_t>(number);
     } else if (isNumber && key == "playerTtl") {
@@ -209,13 +248,13 @@ EStep RoomProbe::_Create(const std::vector<std::string>& words) {
     } else if (isNumber && key == "emptyTtl") {
       options.EmptyRoomTtl = static_cast<int>(number);
     } else if (isNumber && key == "lobbyType" && number >= 0 && number <= 255) {
-      lobby.Type = static_cast<std::uint8_t>(number);
+      lobby.Type = static_cast<Qzt::Network::NetworkLobby::EType>(number);
     } else {
       _Report("error bad option: " + words[i]);
       return EStep::Failed;
     }
   }
-  if (!m_Client.OpCreateRoom(name, options, lobby)) _Report("refused create " + words[1]);
+  if (!m_Controller->CreateRoom(name, options, lobby)) _Report("refused create " + words[1]);
   return EStep::Continue;
 }
 
@@ -224,10 +263,23 @@ bool RoomProbe::_Send(const std::vector<std::string>& words, const std::string& 
   std::vector<int> targets;
   if (words.size() < 3 || !ParseInt(words[1], code) || code < 0 || code > 255 || !ParseActorList(words[2], targets))
     return false;
-  const std::string text = RestAfterWords(line, 3);
-  if (!m_Client.OpRaiseEvent(static_cast<std::uint8_t>(code), Engine::ToBytes(text), targets, true))
-    _Report("refused " + RestAfterWords(line, 0));
+  const Qzt::Network::NetworkMessage message(static_cast<std::uint8_t>(code), Engine::ToBytes(RestAfterWords(line, 3)));
+  const bool sent = targets.empty() ? m_Controller->SendMessage(message) : m_Controller->SendMessage(message, targets);
+  if (!sent) _Report("refused " + RestAfterWords(line, 0));
   return true;
+}
+
+Qzt::Network::IMultiplayerController::PlayerPtr RoomProbe::_Member(int actorNumber) const {
+  for (const auto& player : m_Controller->GetRoomPlayers())
+    if (player->ActorNumber == actorNumber) return player;
+  return nullptr;
+}
+
+bool RoomProbe::_ChangeOptions(bool open, bool value) {
+  auto options = m_Controller->GetRoomOptions();
+  if (!options) return false;
+  (open ? options->IsOpen : options->IsVisible) = value;
+  return m_Controller->SetRoomOptions(*options);
 }
 
 EStep RoomProbe::Execute(const std::string& rawLine) {
@@ -243,6 +295,7 @@ EStep RoomProbe::Execute(const std::string& rawLine) {
   std::string key;
   std::string value;
   EStep step = EStep::Continue;
+  Qzt::Network::IMultiplayerController& c = *m_Controller;
 
   if (command == "quit") {
     step = EStep::Quit;
@@ -251,136 +304,76 @@ EStep RoomProbe::Execute(const std::string& rawLine) {
   } else if (command == "echo") {
     _Report("echo " + RestAfterWords(line, 1));
   } else if (command == "connect" && arity(0)) {
-    refusedUnless(m_Client.ConnectUsingSettings());
+    refusedUnless(c.Connect());
   } else if (command == "reconnect" && arity(0)) {
-    refusedUnless(m_Client.ReconnectToMaster());
+    refusedUnless(c.Reconnect());
   } else if (command == "disconnect" && arity(0)) {
-    m_Client.Disconnect();
+    c.Disconnect();
   } else if (command == "create" && words.size() >= 2) {
     step = _Create(words);
   } else if (command == "join" && arity(1)) {
-    refusedUnless(m_Client.OpJoinRoom(words[1]));
+    refusedUnless(c.JoinRoom(words[1]));
   } else if (command == "rejoin" && arity(1)) {
-    refusedUnless(m_Client.OpRejoinRoom(words[1]));
+    refusedUnless(c.RejoinRoom(words[1]));
   } else if (command == "leave" && arity(0)) {
-    refusedUnless(m_Client.OpLeaveRoom(false));
+    refusedUnless(c.LeaveRoom());
   } else if (command == "drop" && arity(0)) {
-    refusedUnless(m_Client.OpLeaveRoom(true));
-  } else if ((command == "random" || command == "list" || command == "lobby") && words.size() >= 3 &&
-             ParseInt(words[2], number) && number >= 0 && number <= 255) {
-    R::TypedLobby lobby{words[1] == "-" ? std::string() : words[1], static_cast<std::uint8_t>(number)};
+    refusedUnless(m_Client->OpLeaveRoom(true));
+  } else if ((command == "random" || command == "list") && words.size() >= 3 && ParseInt(words[2], number) &&
+             number >= 0 && number <= 255) {
+    const Qzt::Network::NetworkLobby lobby(words[1] == "-" ? std::string() : words[1],
+                                           static_cast<Qzt::Network::NetworkLobby::EType>(number));
     const std::string filter = RestAfterWords(line, 3);
     if (command == "random") {
-      std::optional<R::TypedLobby> given;
-      if (words[1] != "-") given = lobby;
-      refusedUnless(m_Client.OpJoinRandomRoom({}, 0, given, filter));
-    } else if (command == "list") {
-      refusedUnless(m_Client.OpGetCustomRoomList(lobby, filter));
-    } else if (filter.empty()) {
-      refusedUnless(m_Client.OpJoinLobby(lobby));
+      refusedUnless(c.JoinRandomRoom(lobby, filter));
     } else {
-      step = EStep::Failed;
+      c.GetRoomList(lobby, filter);
     }
-  } else if (command == "leave-lobby" && arity(0)) {
-    refusedUnless(m_Client.OpLeaveLobby());
   } else if (command == "send") {
     if (!_Send(words, line)) step = EStep::Failed;
   } else if ((command == "master" || command == "kick") && arity(1) && ParseInt(words[1], number)) {
-    const int actor = static_cast<int>(number);
-    refusedUnless(command == "master" ? m_Client.SetMasterClient(actor) : m_Client.CloseConnection(actor));
+    const auto member = _Member(static_cast<int>(number));
+    if (!member) {
+      _Report("refused " + RestAfterWords(line, 0) + ": no such member");
+    } else if (command == "master") {
+      refusedUnless(c.SetMasterClient(*member));
+    } else if (member->UserId.empty()) {
+      _Report("refused " + RestAfterWords(line, 0) + ": the room does not publish user ids");
+    } else {
+      c.KickPlayer(member->UserId);
+    }
   } else if ((command == "room-prop" || command == "player-prop") && arity(1) &&
              SplitKeyValue(words[1], key, value)) {
-    const PropertyMap properties{{key, ParsePropertyValue(value)}};
-    refusedUnless(command == "room-prop" ? m_Client.SetRoomProperties(properties)
-                                         : m_Client.SetLocalPlayerProperties(properties));
+    if (command == "room-prop") {
+      c.SetRoomProperty(key, ParsePropertyValue(value));
+    } else {
+      c.SetLocalPlayerProperty(key, ParsePropertyValue(value));
+    }
   } else if ((command == "open" || command == "visible") && arity(1) && ParseInt(words[1], number)) {
-    refusedUnless(command == "open" ? m_Client.SetRoomIsOpen(number != 0) : m_Client.SetRoomIsVisible(number != 0));
-  } else if (command == "state" && arity(0)) {
-    _Report(std::string("state ") + StateName(m_Client.State()));
+    refusedUnless(_ChangeOptions(command == "open", number != 0));
   } else if (command == "room" && arity(0)) {
-    const R::ServiceRoom* room = m_Client.CurrentRoom();
-    if (room == nullptr) {
+    const auto name = c.GetRoomName();
+    const auto options = c.GetRoomOptions();
+    if (!name || !options) {
       _Report("room none");
     } else {
       std::string players;
-      for (const auto& [actor, player] : room->Players)
-        players += (players.empty() ? "" : ",") + std::to_string(actor) + (player.IsInactive ? "i" : "");
-      _Report("room " + room->Name + " master=" + std::to_string(room->MasterClientId) + " players=" + players +
-              " open=" + std::to_string(room->IsOpen ? 1 : 0) + " visible=" + std::to_string(room->IsVisible ? 1 : 0));
+      int master = 0;
+      for (const auto& player : c.GetRoomPlayers()) {
+        players += (players.empty() ? "" : ",") + std::to_string(player->ActorNumber) + (player->IsInactive ? "i" : "");
+        if (player->IsMasterClient) master = player->ActorNumber;
+      }
+      _Report("room " + *name + " master=" + std::to_string(master) + " players=" + players +
+              " open=" + std::to_string(options->IsOpen ? 1 : 0) + " visible=" + std::to_string(options->IsVisible ? 1 : 0));
     }
   } else {
     step = EStep::Failed;
   }
   if (step == EStep::Failed && (m_Reports.empty() || m_Reports.back().rfind("error ", 0) != 0))
     _Report("error cannot run: " + RestAfterWords(line, 0));
-  m_Client.SendOutgoingCommands();
+  m_Client->SendOutgoingCommands();
   Pump();
   return step;
-}
-
-void RoomProbe::OnConnectedToMaster() { _Report("connected-to-master user=" + m_Client.UserId()); }
-
-void RoomProbe::OnDisconnected(R::EServiceDisconnectCause cause) { _Report("disconnected " + R::ToString(cause)); }
-
-void RoomProbe::OnCreatedRoom() {
-  const R::ServiceRoom* room = m_Client.CurrentRoom();
-  _Report("created " + (room != nullptr ? room->Name : std::string("?")));
-}
-
-void RoomProbe::OnCreateRoomFailed(std::int16_t returnCode, const std::string& message) {
-  _Report("create-failed " + std::to_string(returnCode) + " " + message);
-}
-
-void RoomProbe::OnJoinedRoom() {
-  const R::ServiceRoom* room = m_Client.CurrentRoom();
-  _Report("joined " + (room != nullptr ? room->Name : std::string("?")) +
-          " actor=" + std::to_string(m_Client.LocalPlayer().ActorNumber) +
-          " master=" + std::to_string(room != nullptr ? room->MasterClientId : 0));
-}
-
-void RoomProbe::OnJoinRoomFailed(std::int16_t returnCode, const std::string& message) {
-  _Report("join-failed " + std::to_string(returnCode) + " " + message);
-}
-
-void RoomProbe::OnJoinRandomFailed(std::int16_t returnCode, const std::string& message) {
-  _Report("random-failed " + std::to_string(returnCode) + " " + message);
-}
-
-void RoomProbe::OnLeftRoom() { _Report("left-room"); }
-
-void RoomProbe::OnPlayerEnteredRoom(const R::ServicePlayer& player) {
-  _Report("entered " + std::to_string(player.ActorNumber) + " " + player.NickName);
-}
-
-void RoomProbe::OnPlayerLeftRoom(const R::ServicePlayer& player) {
-  _Report("left " + std::to_string(player.ActorNumber) + " inactive=" + (player.IsInactive ? "1" : "0"));
-}
-
-void RoomProbe::OnRoomPropertiesUpdate(const PropertyMap& changed) {
-  _Report("room-props " + FormatProperties(changed));
-}
-
-void RoomProbe::OnPlayerPropertiesUpdate(const R::ServicePlayer& player, const PropertyMap& changed) {
-  _Report("player-props " + std::to_string(player.ActorNumber) + " " + FormatProperties(changed));
-}
-
-void RoomProbe::OnMasterClientSwitched(const R::ServicePlayer& newMaster) {
-  _Report("master " + std::to_string(newMaster.ActorNumber));
-}
-
-void RoomProbe::OnJoinedLobby() { _Report("lobby-joined"); }
-
-void RoomProbe::OnLeftLobby() { _Report("lobby-left"); }
-
-void RoomProbe::OnRoomListUpdate(const std::vector<R::RoomInfo>& rooms) {
-  std::string line = "rooms " + std::to_string(rooms.size());
-  for (const auto& room : rooms) line += " " + room.Name;
-  _Report(line);
-}
-
-void RoomProbe::OnEvent(const R::EventData& event) {
-  _Report("event code=" + std::to_string(event.Code) + " sender=" + std::to_string(event.Sender) +
-          " data=" + PrintableData(event.CustomData));
 }
 
 }  // namespace Vesko::RoomProbe

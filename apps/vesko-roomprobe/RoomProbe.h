@@ -1,38 +1,42 @@
 #pragma once
-// One room-service client driven by text commands, reporting everything the
-// service tells it as one line each. Tests run two of these as separate
-// processes against one server; a developer can point one at any server and
-// type commands.
+// One device's room-service library (the multiplayer controller over the
+// real client) driven by text commands, reporting every event the library
+// raises as one line. Tests run two of these as separate processes against
+// one server; a developer can point one at any server and type commands.
 //
 // Commands (one per line, words separated by spaces, '#' starts a comment):
 //   connect | reconnect | disconnect
 //   create NAME|- [open=0|1] [visible=0|1] [max=N] [playerTtl=MS] [emptyTtl=MS]
-//          [lobby=NAME] [lobbyType=N] [listed=K1,K2] [p.KEY=VALUE]...
-//   join NAME | rejoin NAME | leave (for good) | drop (stays inactive)
-//   random LOBBY|- TYPE [FILTER...]     join at random ("-": no lobby given)
+//          [publish=0|1] [lobby=NAME] [lobbyType=N] [listed=K1,K2] [p.KEY=VALUE]...
+//   join NAME | rejoin NAME | leave (for good)
+//   drop                                the room connection only (the seat stays
+//                                       inactive): the service client's, the
+//                                       library has no such operation
+//   random LOBBY|- TYPE [FILTER...]     join at random in that lobby
 //   list LOBBY|- TYPE [FILTER...]       the lobby's rooms ("-": the unnamed lobby)
-//   lobby NAME|- TYPE | leave-lobby
-//   send CODE *|A1,A2 [TEXT...]         an event to everyone else or the listed actors
-//   master ACTOR | kick ACTOR
+//   send CODE *|A1,A2 [TEXT...]         a message to everyone else or the listed actors
+//   master ACTOR | kick ACTOR           (a kick needs the members' user ids published)
 //   room-prop KEY=VALUE | player-prop KEY=VALUE | open 0|1 | visible 0|1
 //   wait PREFIX...                      until a report line starting so arrives
-//   room | state | echo TEXT... | quit
+//   room | echo TEXT... | quit
 // A VALUE that reads as a 32-bit integer is sent as one, anything else as text.
 //
 // Reports (stdout): "connected-to-master user=U", "disconnected CAUSE",
-// "created NAME", "joined NAME actor=N master=M", "create-failed CODE MSG",
-// "join-failed CODE MSG", "random-failed CODE MSG", "left-room",
+// "created NAME", "joined NAME actor=N master=M", "create-failed ERROR MSG",
+// "join-failed ERROR MSG", "random-failed ERROR MSG", "left-room",
 // "lobby-joined", "lobby-left", "rooms COUNT NAME...", "entered ACTOR NICK",
 // "left ACTOR inactive=0|1", "master ACTOR", "room-props K=V...",
-// "player-props ACTOR K=V...", "event code=C sender=S data=TEXT",
-// "refused COMMAND" (the client would not start it), "error TEXT".
+// "message code=C sender=S data=TEXT", "refused COMMAND" (the library would
+// not start it), "error TEXT". CAUSE and ERROR are the library's names.
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/host/room/IMultiplayerController.h"
 #include "net/rellix/IRellixClient.h"
 
 namespace Vesko::RoomProbe {
@@ -44,14 +48,12 @@ enum class EStep {
   Failed,
 };
 
-class RoomProbe final : public Qzt::Network::Rellix::IConnectionCallbacks,
-                        public Qzt::Network::Rellix::IMatchmakingCallbacks,
-                        public Qzt::Network::Rellix::IInRoomCallbacks,
-                        public Qzt::Network::Rellix::ILobbyCallbacks,
-                        public Qzt::Network::Rellix::IOnEventCallback {
+class RoomProbe final {
 public:
-  RoomProbe(Qzt::Network::Rellix::IRellixClient& client, std::ostream& out, std::chrono::milliseconds waitLimit);
-  ~RoomProbe() override;
+  // Builds the library over the client, which the probe services.
+  RoomProbe(std::shared_ptr<Qzt::Network::Rellix::IRellixClient> client, std::ostream& out,
+            std::chrono::milliseconds waitLimit);
+  ~RoomProbe();
   RoomProbe(const RoomProbe&) = delete;
   RoomProbe& operator=(const RoomProbe&) = delete;
 
@@ -64,37 +66,17 @@ public:
 
   const std::vector<std::string>& Reports() const { return m_Reports; }
 
-  // IConnectionCallbacks
-  void OnConnectedToMaster() override;
-  void OnDisconnected(Qzt::Network::Rellix::EServiceDisconnectCause cause) override;
-  // IMatchmakingCallbacks
-  void OnCreatedRoom() override;
-  void OnCreateRoomFailed(std::int16_t returnCode, const std::string& message) override;
-  void OnJoinedRoom() override;
-  void OnJoinRoomFailed(std::int16_t returnCode, const std::string& message) override;
-  void OnJoinRandomFailed(std::int16_t returnCode, const std::string& message) override;
-  void OnLeftRoom() override;
-  // IInRoomCallbacks
-  void OnPlayerEnteredRoom(const Qzt::Network::Rellix::ServicePlayer& player) override;
-  void OnPlayerLeftRoom(const Qzt::Network::Rellix::ServicePlayer& player) override;
-  void OnRoomPropertiesUpdate(const Qzt::Network::PropertyMap& changed) override;
-  void OnPlayerPropertiesUpdate(const Qzt::Network::Rellix::ServicePlayer& player,
-                                const Qzt::Network::PropertyMap& changed) override;
-  void OnMasterClientSwitched(const Qzt::Network::Rellix::ServicePlayer& newMaster) override;
-  // ILobbyCallbacks
-  void OnJoinedLobby() override;
-  void OnLeftLobby() override;
-  void OnRoomListUpdate(const std::vector<Qzt::Network::Rellix::RoomInfo>& rooms) override;
-  // IOnEventCallback
-  void OnEvent(const Qzt::Network::Rellix::EventData& event) override;
-
 private:
+  void _Follow();
   void _Report(const std::string& line);
   EStep _Wait(const std::string& prefix);
   EStep _Create(const std::vector<std::string>& words);
   bool _Send(const std::vector<std::string>& words, const std::string& line);
+  Qzt::Network::IMultiplayerController::PlayerPtr _Member(int actorNumber) const;
+  bool _ChangeOptions(bool open, bool value);
 
-  Qzt::Network::Rellix::IRellixClient& m_Client;
+  std::shared_ptr<Qzt::Network::Rellix::IRellixClient> m_Client;
+  std::shared_ptr<Qzt::Network::IMultiplayerController> m_Controller;
   std::ostream& m_Out;
   std::chrono::milliseconds m_WaitLimit;
   std::vector<std::string> m_Reports;

@@ -1,4 +1,4 @@
-// vesko-roomprobe: one room-service client run by a script of commands (from
+// vesko-roomprobe: one device's room-service library run by a script of commands (from
 // a file or standard input, see RoomProbe.h), reporting on stdout what the
 // service tells it. Exit code 0 when the script ran to its end, 1 on bad
 // arguments, 2 when a command failed or a wait ran out.
@@ -15,7 +15,7 @@
 
 #include "RoomProbe.h"
 #include "core/logging/M.h"
-#include "net/rellix/client/RellixClient.h"
+#include "net/rellix/RellixClientFactory.h"
 
 namespace {
 
@@ -115,9 +115,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  auto client = std::make_unique<Qzt::Network::Rellix::RellixClient>();
-  client->Settings() = settings;
-  Vesko::RoomProbe::RoomProbe probe(*client, std::cout, std::chrono::milliseconds(waitMs));
+  Vesko::RoomProbe::RoomProbe probe(Qzt::Network::Rellix::MakeRellixClient(settings), std::cout,
+                                    std::chrono::milliseconds(waitMs));
   LineReader reader(fd);
   int exitCode = 0;
   for (;;) {

@@ -1,6 +1,8 @@
-// Two devices as two processes on one local room server: each a room probe
-// the test drives command by command, so what one process does and what the
-// other sees are checked across real process and socket boundaries.
+// Two devices as two processes on one local room server: each the room-service
+// library (the multiplayer controller over the real client) in a room probe
+// that the test drives command by command, so what one process does and what
+// the other sees are checked across real process and socket boundaries, with
+// the library's error and cause names.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +59,7 @@ TEST_F(RoomProcessTest, ListsByFilterJoinsAtRandomRoutesEventsSwapsMasterAndKick
   auto ann = Probe(s_Server->Address(), "Ann");
   auto bob = Probe(s_Server->Address(), "Bob");
   Connect(*ann);
-  ann->Send("create Kr7Q max=4 listed=C0 p.C0=3 p.Hidden=5 lobby=ProbeLobby lobbyType=2");
+  ann->Send("create Kr7Q max=4 publish=1 listed=C0 p.C0=3 p.Hidden=5 lobby=ProbeLobby lobbyType=2");
   ExpectLine(*ann, "created Kr7Q");
   ExpectLine(*ann, "joined Kr7Q actor=1 master=1");
   Connect(*bob);
@@ -79,7 +81,7 @@ TEST_F(RoomProcessTest, ListsByFilterJoinsAtRandomRoutesEventsSwapsMasterAndKick
     EXPECT_FALSE(bob->Reported("error")) << list.filter;
   }
   bob->Send("random ProbeLobby 2 C0 = 4");
-  ExpectLine(*bob, "random-failed 32760");
+  ExpectLine(*bob, "random-failed NoRandomMatchFound");
   bob->Send("random ProbeLobby 2 C0 >= 3");
   ExpectLine(*bob, "joined Kr7Q actor=2 master=1", ann.get());
   ExpectLine(*ann, "entered 2 Bob", bob.get());
@@ -88,10 +90,10 @@ TEST_F(RoomProcessTest, ListsByFilterJoinsAtRandomRoutesEventsSwapsMasterAndKick
   ann->Send("send 0 2 to-bob");
   ann->Send("send 5 1 to-self");
   ann->Send("send 0 * to-all");
-  ExpectLine(*bob, "event code=0 sender=1 data=to-bob", ann.get());
-  ExpectLine(*bob, "event code=0 sender=1 data=to-all", ann.get());
+  ExpectLine(*bob, "message code=0 sender=1 data=to-bob", ann.get());
+  ExpectLine(*bob, "message code=0 sender=1 data=to-all", ann.get());
   bob->Send("send 1 * from-bob");
-  ExpectLine(*ann, "event code=1 sender=2 data=from-bob", bob.get());
+  ExpectLine(*ann, "message code=1 sender=2 data=from-bob", bob.get());
   EXPECT_FALSE(bob->Reported("to-self")) << bob->Transcript();
   EXPECT_FALSE(ann->Reported("data=to-")) << ann->Transcript();
   // A code the room service does not carry is refused before it is sent.
@@ -109,7 +111,7 @@ TEST_F(RoomProcessTest, ListsByFilterJoinsAtRandomRoutesEventsSwapsMasterAndKick
   ann->Send("list ProbeLobby 2 C0 = 3");
   ExpectLine(*ann, "rooms 1 Kr7Q");
   ann->Send("rejoin Kr7Q");
-  ExpectLine(*ann, "join-failed 32748");
+  ExpectLine(*ann, "join-failed JoinFailedWithRejoinerNotFound");
   EXPECT_FALSE(ann->Reported("disconnected")) << ann->Transcript();
 
   EXPECT_EQ(ann->Finish(), 0) << ann->Transcript();
@@ -124,7 +126,7 @@ TEST_F(RoomProcessTest, DropsRejoinKeepingTheSeatAndLeavesForGood) {
   ExpectLine(*ann, "joined Wd4P actor=1");
   Connect(*bob);
   bob->Send("create Wd4P");
-  ExpectLine(*bob, "create-failed 32766");
+  ExpectLine(*bob, "create-failed GameIdAlreadyExists");
   bob->Send("join Wd4P");
   ExpectLine(*bob, "joined Wd4P actor=2 master=1", ann.get());
   ExpectLine(*ann, "entered 2 Bob");
@@ -139,7 +141,7 @@ TEST_F(RoomProcessTest, DropsRejoinKeepingTheSeatAndLeavesForGood) {
   ExpectLine(*bob, "joined Wd4P actor=2 master=1", ann.get());
   ExpectLine(*ann, "entered 2 Bob", bob.get());
   ann->Send("send 0 2 after-rejoin");
-  ExpectLine(*bob, "event code=0 sender=1 data=after-rejoin", ann.get());
+  ExpectLine(*bob, "message code=0 sender=1 data=after-rejoin", ann.get());
 
   // Dropping only the room connection keeps the seat too.
   bob->Send("drop");
@@ -154,7 +156,7 @@ TEST_F(RoomProcessTest, DropsRejoinKeepingTheSeatAndLeavesForGood) {
   ExpectLine(*bob, "left-room");
   ExpectLine(*ann, "left 2 inactive=0", bob.get());
   bob->Send("rejoin Wd4P");
-  ExpectLine(*bob, "join-failed 32748");
+  ExpectLine(*bob, "join-failed JoinFailedWithRejoinerNotFound");
   ann->Send("room");
   ExpectLine(*ann, "room Wd4P master=1 players=1 ");
 
@@ -163,7 +165,7 @@ TEST_F(RoomProcessTest, DropsRejoinKeepingTheSeatAndLeavesForGood) {
 }
 
 // Two server processes sharing presence over one Redis: a room made on one
-// is found by its code from the other, and the members' events cross.
+// is found by its code from the other, and the members' messages cross.
 TEST(RoomProcessRedisTest, ClientsOnTwoServerProcessesMeetByCode) {
   Testing::RoomServerOptions first;
   first.StartRedis = true;
@@ -191,14 +193,14 @@ TEST(RoomProcessRedisTest, ClientsOnTwoServerProcessesMeetByCode) {
   expect(bob, "connected-to-master", ann);
   // The name is taken across processes too.
   bob.Send("create 4321");
-  expect(bob, "create-failed 32766", ann);
+  expect(bob, "create-failed GameIdAlreadyExists", ann);
   bob.Send("join 4321");
   expect(bob, "joined 4321 actor=2 master=1", ann);
   expect(ann, "entered 2 Bob", bob);
   ann.Send("send 0 * hello-from-a");
-  expect(bob, "event code=0 sender=1 data=hello-from-a", ann);
+  expect(bob, "message code=0 sender=1 data=hello-from-a", ann);
   bob.Send("send 1 1 hello-from-b");
-  expect(ann, "event code=1 sender=2 data=hello-from-b", bob);
+  expect(ann, "message code=1 sender=2 data=hello-from-b", bob);
   bob.Send("leave");
   expect(ann, "left 2 inactive=0", bob);
 
