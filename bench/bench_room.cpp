@@ -10,12 +10,14 @@
 //   p99 stayed under kP99BoundMs with nothing lost.
 // Each benchmark starts its own server (server/, on the pinned Node runtime)
 // on a free loopback port. BENCH_ROOM_WINDOW_S sets the measured seconds of
-// each load step (default 8); BENCH_LOG=1 shows the clients' log.
+// each load step (default 8), BENCH_ROOM_THREADS the threads that pump the
+// load's clients (default 4); BENCH_LOG=1 shows the clients' log.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +51,7 @@ constexpr int kMembersPerRoom = 6;
 constexpr std::uint8_t kActionCode = 0;
 // The answer of the next seat; not a code the game uses.
 constexpr std::uint8_t kAnswerCode = 150;
+constexpr auto kPumpRest = std::chrono::microseconds(100);
 // 100 actions a second: half what the server lets one connection send.
 constexpr auto kRoundTripSpacing = std::chrono::milliseconds(10);
 
@@ -156,6 +159,8 @@ struct LoadStep {
   double ServerCpuSeconds = 0;
   double ClientCores = 0;
   bool Completed = false;
+  // Why the rooms could not be filled, when they could not.
+  std::string Failure;
 };
 std::map<int, LoadStep>& LoadSteps() {
   static std::map<int, LoadStep> steps;
@@ -172,13 +177,23 @@ double WindowSeconds() {
   return seconds > 0.5 ? seconds : 8.0;
 }
 
+int PumpThreads() {
+  const char* text = std::getenv("BENCH_ROOM_THREADS");
+  const int threads = text != nullptr ? std::atoi(text) : 4;
+  return std::clamp(threads, 1, 64);
+}
+
 // One member's traffic: one action a second at its own phase, at most one
 // outstanding (a second is far longer than any round trip worth keeping).
+// Only the pump thread that owns the member touches it.
 struct Traffic {
   Clock::time_point NextSend;
   Clock::time_point SentAt;
   Engine::Bytes Pending;
   int Sequence = 0;
+  long Sent = 0;
+  long Lost = 0;
+  std::vector<double> Samples;
 };
 
 void BM_RoomsPerServer(benchmark::State& state) {
@@ -201,30 +216,35 @@ void BM_RoomsPerServer(benchmark::State& state) {
   std::string error;
   if (!BenchRoom::FillRooms(members, kMembersPerRoom, "Load", error)) {
     BoundPassed() = true;
+    LoadSteps()[rooms].Failure = error;
     state.SkipWithError(error.c_str());
     return;
   }
 
   std::vector<Traffic> traffic(members.size());
-  std::vector<double> samples;
-  long sent = 0;
-  long lost = 0;
-  bool measuring = false;
+  std::atomic<bool> measuring{false};
+  // Actions sent and not answered yet, over every thread's members.
+  std::atomic<long> outstanding{0};
   for (std::size_t i = 0; i < members.size(); ++i) {
-    Member& member = *members[i];
-    member.OnEventHandler = [&, i](const R::EventData& event) {
+    members[i]->OnEventHandler = [&, i](const R::EventData& event) {
       Member& self = *members[i];
+      Traffic& t = traffic[i];
       if (event.Code == kActionCode) {
         // The next seat round the room answers, so each action has one answer.
         const int next = event.Sender % kMembersPerRoom + 1;
         if (self.ActorNumber() == next) self.Send(kAnswerCode, event.CustomData, {event.Sender});
-      } else if (event.Code == kAnswerCode && event.CustomData == traffic[i].Pending) {
-        if (measuring) samples.push_back(Milliseconds(Clock::now() - traffic[i].SentAt));
-        traffic[i].Pending.clear();
+      } else if (event.Code == kAnswerCode && event.CustomData == t.Pending) {
+        if (measuring) t.Samples.push_back(Milliseconds(Clock::now() - t.SentAt));
+        t.Pending.clear();
+        --outstanding;
       }
     };
   }
 
+  // The members are pumped by a few threads, each servicing and sending for
+  // its share, so that one thread's round over a thousand clients does not
+  // stand in for the server's latency.
+  const int threads = PumpThreads();
   const double window = WindowSeconds();
   double clientCpu = 0;
   for (auto _ : state) {
@@ -234,32 +254,53 @@ void BM_RoomsPerServer(benchmark::State& state) {
       traffic[i].NextSend = start + std::chrono::microseconds(1000000 * static_cast<long>(i) / count);
     const auto warmUntil = start + std::chrono::seconds(2);
     const auto until = warmUntil + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(window));
-    while (Clock::now() < until) {
-      const auto now = Clock::now();
-      measuring = now >= warmUntil;
-      for (std::size_t i = 0; i < members.size(); ++i) {
-        Traffic& t = traffic[i];
-        if (now < t.NextSend) continue;
-        if (!t.Pending.empty() && measuring) ++lost;
-        t.Pending = ActionPayload(members[i]->ActorNumber(), ++t.Sequence);
-        t.SentAt = now;
-        t.NextSend += std::chrono::seconds(1);
-        members[i]->Send(kActionCode, t.Pending, {});
-        if (measuring) ++sent;
+    const auto pump = [&](std::size_t first) {
+      const auto stride = static_cast<std::size_t>(threads);
+      while (Clock::now() < until) {
+        const auto now = Clock::now();
+        const bool counting = now >= warmUntil;
+        if (first == 0) measuring = counting;
+        for (std::size_t i = first; i < members.size(); i += stride) {
+          Traffic& t = traffic[i];
+          if (now < t.NextSend) continue;
+          if (!t.Pending.empty()) {
+            if (counting) ++t.Lost;
+          } else {
+            ++outstanding;
+          }
+          t.Pending = ActionPayload(members[i]->ActorNumber(), ++t.Sequence);
+          t.SentAt = now;
+          t.NextSend += std::chrono::seconds(1);
+          members[i]->Send(kActionCode, t.Pending, {});
+          if (counting) ++t.Sent;
+        }
+        for (std::size_t i = first; i < members.size(); i += stride) members[i]->Client().Service();
+        // A short rest rather than a spin: the machine's cores are the
+        // server's and the clients' I/O threads' too. It adds about 0.1 ms
+        // to each side of a round trip.
+        std::this_thread::sleep_for(kPumpRest);
       }
-      BenchRoom::ServiceAll(members);
-      std::this_thread::yield();
-    }
+      // The last second's actions may still be on their way; their answers
+      // may come from other threads' members, so every thread pumps on until
+      // nothing is outstanding anywhere.
+      const auto drainUntil = Clock::now() + std::chrono::seconds(2);
+      while (outstanding > 0 && Clock::now() < drainUntil) {
+        for (std::size_t i = first; i < members.size(); i += stride) members[i]->Client().Service();
+        std::this_thread::sleep_for(kPumpRest);
+      }
+    };
+    std::vector<std::thread> workers;
+    for (int k = 0; k < threads; ++k) workers.emplace_back(pump, static_cast<std::size_t>(k));
+    for (auto& worker : workers) worker.join();
     clientCpu = (CpuSeconds(RUSAGE_SELF) - cpuBefore) / std::chrono::duration<double>(Clock::now() - start).count();
-    // The last second's actions may still be on their way.
-    BenchRoom::PumpUntil(
-        members,
-        [&] {
-          return std::all_of(traffic.begin(), traffic.end(), [](const Traffic& t) { return t.Pending.empty(); });
-        },
-        std::chrono::seconds(2));
-    for (const Traffic& t : traffic)
-      if (!t.Pending.empty()) ++lost;
+  }
+  std::vector<double> samples;
+  long sent = 0;
+  long lost = 0;
+  for (const Traffic& t : traffic) {
+    samples.insert(samples.end(), t.Samples.begin(), t.Samples.end());
+    sent += t.Sent;
+    lost += t.Lost + (t.Pending.empty() ? 0 : 1);
   }
   lost += std::count_if(members.begin(), members.end(), [](const auto& m) { return m->Failed(); });
 
@@ -281,6 +322,7 @@ void BM_RoomsPerServer(benchmark::State& state) {
   state.counters["lost"] = static_cast<double>(step.Lost);
   state.counters["server_cpu_s"] = step.ServerCpuSeconds;
   state.counters["client_cores"] = step.ClientCores;
+  state.counters["pump_threads"] = threads;
 }
 BENCHMARK(BM_RoomsPerServer)
     ->Arg(1)
@@ -306,9 +348,14 @@ void ReportRoomsPerServer() {
   std::printf("rooms per server process (six members, one action a second each) with p99 round trip under %.0f ms "
               "and nothing lost: %s\n",
               kP99BoundMs, best > 0 ? std::to_string(best).c_str() : "none of the counts measured");
-  for (const auto& [rooms, step] : LoadSteps())
+  for (const auto& [rooms, step] : LoadSteps()) {
+    if (!step.Completed) {
+      std::printf("  %4d rooms: not seated: %s\n", rooms, step.Failure.c_str());
+      continue;
+    }
     std::printf("  %4d rooms: p50 %.2f ms, p99 %.2f ms, lost %ld, server %.1f CPU s, clients %.2f cores\n", rooms,
                 step.P50Ms, step.P99Ms, step.Lost, step.ServerCpuSeconds, step.ClientCores);
+  }
 }
 
 }  // namespace
