@@ -171,8 +171,12 @@ void RoomProbe::_Follow() {
   });
   c.OnMasterClientSwitchedEvent.Add(
       [this](PlayerPtr player) { _Report("master " + std::to_string(player->ActorNumber)); });
-  c.OnRoomPropertiesUpdateEvent.Add(
-      [this](const NetworkRoom& room) { _Report("room-props " + FormatProperties(room.CustomProperties)); });
+  c.OnRoomPropertiesUpdateEvent.Add([this](const NetworkRoom& room) {
+    const std::string properties = FormatProperties(room.CustomProperties);
+    _Report("room-props open=" + std::to_string(room.IsOpen ? 1 : 0) + " visible=" +
+            std::to_string(room.IsVisible ? 1 : 0) + " max=" + std::to_string(room.MaxPlayers) +
+            (properties.empty() ? "" : " " + properties));
+  });
   c.OnMessageReceivedEvent.Add([this](const NetworkMessage& message) {
     _Report("message code=" + std::to_string(message.Code) + " sender=" + std::to_string(message.SenderActorNumber) +
             " data=" + PrintableData(message.Message));

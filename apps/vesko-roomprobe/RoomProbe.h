@@ -25,7 +25,8 @@
 // "created NAME", "joined NAME actor=N master=M", "create-failed ERROR MSG",
 // "join-failed ERROR MSG", "random-failed ERROR MSG", "left-room",
 // "lobby-joined", "lobby-left", "rooms COUNT NAME...", "entered ACTOR NICK",
-// "left ACTOR inactive=0|1", "master ACTOR", "room-props K=V...",
+// "left ACTOR inactive=0|1", "master ACTOR",
+// "room-props open=0|1 visible=0|1 max=N K=V..." (the whole room after a change),
 // "message code=C sender=S data=TEXT", "refused COMMAND" (the library would
 // not start it), "error TEXT". CAUSE and ERROR are the library's names.
 

@@ -164,6 +164,55 @@ TEST_F(RoomProcessTest, DropsRejoinKeepingTheSeatAndLeavesForGood) {
   EXPECT_EQ(bob->Finish(), 0) << bob->Transcript();
 }
 
+// Refused joins reach the other process under the library's error names:
+// closed, full, missing, and a name that lives under another game version.
+TEST_F(RoomProcessTest, RefusedJoinsCarryTheLibrarysErrorNames) {
+  auto ann = Probe(s_Server->Address(), "Ann");
+  auto bob = Probe(s_Server->Address(), "Bob");
+  auto cat = std::make_unique<ProbeProcess>(std::vector<std::string>{"--server", s_Server->Address(), "--version",
+                                                                     "4_android", "--nick", "Cat", "--user", "user-Cat"},
+                                            "Cat");
+  ASSERT_TRUE(cat->Started());
+  Connect(*ann);
+  Connect(*bob);
+  Connect(*cat);
+  ann->Send("create Cl5D max=2");
+  ExpectLine(*ann, "joined Cl5D actor=1");
+  ann->Send("open 0");
+  ExpectLine(*ann, "room-props open=0");
+
+  const struct {
+    const char* command;
+    const char* outcome;
+    const char* why;
+  } refusals[] = {
+      {"join Cl5D", "join-failed GameClosed", "the room is closed"},
+      {"join Nope9", "join-failed GameDoesNotExist", "no room has that name"},
+      {"random - 0 C0 = 1", "random-failed NoRandomMatchFound", "no room matches"},
+  };
+  for (const auto& refusal : refusals) {
+    bob->Send(refusal.command);
+    ExpectLine(*bob, refusal.outcome, ann.get());
+    EXPECT_FALSE(bob->Reported("joined")) << refusal.why;
+  }
+  // The same name under another game version is another room.
+  cat->Send("join Cl5D");
+  ExpectLine(*cat, "join-failed GameDoesNotExist", ann.get());
+  cat->Send("create Cl5D");
+  ExpectLine(*cat, "joined Cl5D actor=1");
+
+  ann->Send("open 1");
+  ExpectLine(*ann, "room-props open=1");
+  bob->Send("join Cl5D");
+  ExpectLine(*bob, "joined Cl5D actor=2", ann.get());
+  auto dan = Probe(s_Server->Address(), "Dan");
+  Connect(*dan);
+  dan->Send("join Cl5D");
+  ExpectLine(*dan, "join-failed GameFull", ann.get());
+
+  for (auto* probe : {ann.get(), bob.get(), cat.get(), dan.get()}) EXPECT_EQ(probe->Finish(), 0) << probe->Transcript();
+}
+
 // Two server processes sharing presence over one Redis: a room made on one
 // is found by its code from the other, and the members' messages cross.
 TEST(RoomProcessRedisTest, ClientsOnTwoServerProcessesMeetByCode) {
