@@ -199,6 +199,10 @@ private:
 
   void _Handshake() {
     beast::get_lowest_layer(m_Socket).expires_never();
+    // Match messages are small and answered at once: waiting to coalesce
+    // them with the next write (Nagle) costs up to a delayed-ack time each.
+    beast::error_code noDelayError;
+    beast::get_lowest_layer(m_Socket).socket().set_option(asio::ip::tcp::no_delay(true), noDelayError);
     websocket::stream_base::timeout timeouts{};
     timeouts.handshake_timeout = s_ConnectLimit;
     timeouts.idle_timeout = websocket::stream_base::none();
