@@ -494,9 +494,22 @@ void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
   }
 }
 
+// A room event is handled as it arrives, while the messages that came
+// before it wait in the queue for the next frame. A member gone or a new
+// master hands seats to this device's computer at once; the actions their
+// players sent before going must run first, or this device would play a
+// turn that the other devices already saw played (and the match would part).
+bool GamePhaseLogic::_ReceiveBeforeRoomChange() {
+  if (!m_GameContext) return false;
+  // Receiving can switch the phase, which drops this logic.
+  const auto alive = weak_from_this().lock();
+  return !_ReceiveIncomingActions(*m_GameContext);
+}
+
 void GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent(IMultiplayerController::PlayerPtr newMaster) {
   if (!m_GameContext) return;
   M::Log(kRoomChannel, " _OnMultiplayerMasterClientSwitchedEvent: NewMaster=" + (newMaster ? newMaster->UserId : ""));
+  if (!_ReceiveBeforeRoomChange()) return;
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
   if (GameLogic* gameLogic = m_GameContext->GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(*m_GameContext);
   const Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
@@ -532,6 +545,7 @@ void GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent(IMultiplayerController
 
 void GamePhaseLogic::_OnMultiplayerPlayerLeftRoomEvent(IMultiplayerController::PlayerPtr player) {
   M::Log(kRoomChannel, "_OnMultiplayerPlayerLeftRoomEvent: " + (player ? player->UserId : ""));
+  if (!_ReceiveBeforeRoomChange()) return;
   if (m_GameContext && m_GameContext->GetGameLogic())
     m_GameContext->GetGameLogic()->ReaffirmAllPlayerLogicTypes(*m_GameContext);
 }
