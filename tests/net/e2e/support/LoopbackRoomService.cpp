@@ -62,6 +62,14 @@ void LoopbackRoomService::Service() {
     if (auto member = weak.lock()) event(*member);
 }
 
+std::shared_ptr<Qzt::Network::IMultiplayerController> LoopbackRoomService::NewController(const std::string& userId) {
+  return NewMember(userId);
+}
+
+void LoopbackRoomService::Drop(Qzt::Network::IMultiplayerController& controller) {
+  if (auto* member = dynamic_cast<Member*>(&controller)) member->Drop();
+}
+
 LoopbackRoomService::Room* LoopbackRoomService::_Find(const std::string& name) {
   auto it = m_Rooms.find(name);
   return it == m_Rooms.end() ? nullptr : it->second.get();

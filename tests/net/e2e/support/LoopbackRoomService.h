@@ -15,20 +15,23 @@
 #include <vector>
 
 #include "game/host/room/IMultiplayerController.h"
+#include "net/e2e/support/RoomWorld.h"
 
 namespace E2E {
 
-class LoopbackRoomService {
+class LoopbackRoomService : public IRoomWorld {
 public:
   class Member;
 
   LoopbackRoomService();
-  ~LoopbackRoomService();
+  ~LoopbackRoomService() override;
 
   // A device's controller; its user id is also its nickname.
   std::shared_ptr<Member> NewMember(const std::string& userId);
+  std::shared_ptr<Qzt::Network::IMultiplayerController> NewController(const std::string& userId) override;
   // Raises the queued events of every member, in the order they happened.
-  void Service();
+  void Service() override;
+  void Drop(Qzt::Network::IMultiplayerController& controller) override;
   double Now() const;
   bool HasRoom(const std::string& name) const;
 

@@ -1,0 +1,95 @@
+// Whole online matches between headless devices in one room: created,
+// joined, played to the end by the computer on every seat, and compared.
+
+#include <gtest/gtest.h>
+
+#include "game/host/room/IMultiplayerController.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+#include "net/VeskoMultiplayer.h"
+#include "net/e2e/support/LoopbackRoomService.h"
+#include "net/e2e/support/MatchAgreement.h"
+#include "net/e2e/support/MatchScenario.h"
+
+namespace {
+
+using E2E::HeadlessDevice;
+using E2E::MatchScenario;
+using Vesko::Data::EGameType;
+
+std::unique_ptr<E2E::IRoomWorld> MakeWorld() { return std::make_unique<E2E::LoopbackRoomService>(); }
+
+// Every pair of devices still playing agrees on the game, and every action
+// that arrived carried its origin's actor number in its id's top bits.
+void ExpectAgreement(const std::vector<HeadlessDevice*>& devices) {
+  ASSERT_FALSE(devices.empty());
+  for (std::size_t i = 1; i < devices.size(); ++i)
+    EXPECT_EQ(E2E::GameDisagreement(devices[0]->GameDataJson(), devices[i]->GameDataJson()), "")
+        << devices[0]->Name() << " against " << devices[i]->Name();
+  for (const HeadlessDevice* device : devices) {
+    EXPECT_FALSE(device->ReceivedActions().empty()) << device->Name() << " heard no action";
+    for (const auto& received : device->ReceivedActions())
+      EXPECT_EQ(E2E::OriginOfActionId(received.actionId), received.sender) << device->Name();
+  }
+}
+
+TEST(OnlineMatch, PlayWithFriendsWithAComputerSeatEndsTheSameOnBothDevices) {
+  MatchScenario scenario(MakeWorld());
+  HeadlessDevice& ann = scenario.AddDevice("ann");
+  HeadlessDevice& bob = scenario.AddDevice("bob");
+  ASSERT_TRUE(scenario.ConnectAll());
+  ASSERT_TRUE(scenario.Host(ann, "4321", EGameType::PlayWithFriends, 6, false));
+  ASSERT_TRUE(scenario.Join(bob, "4321"));
+  ASSERT_TRUE(scenario.UntilSeated(bob)) << "the joiner never sat";
+  EXPECT_EQ(bob.Data()->GetReservedSlotIndex(bob.PlayerId()), 1) << "the master reserved the joiner's seat";
+  ann.AddComputerSeat();
+  ann.SetReady();
+  bob.SetReady();
+  ASSERT_TRUE(scenario.UntilOnBoard()) << "ready and the countdown did not close the lobby";
+  EXPECT_FALSE(ann.Controller().GetRoomOptions()->IsOpen) << "the countdown closes the room";
+  ASSERT_TRUE(scenario.UntilEnded());
+  EXPECT_EQ(ann.Data()->Players().size(), 3u);
+  ExpectAgreement({&ann, &bob});
+}
+
+// Three devices in a listed room; the master goes mid-board, by leaving or
+// by losing its connection, and the others play on to the end.
+class MasterGoes : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MasterGoes, TheNextMasterTakesOverAndTheAbsentSeatIsPlayedToTheEnd) {
+  const bool leaves = GetParam();
+  MatchScenario scenario(MakeWorld());
+  HeadlessDevice& ann = scenario.AddDevice("ann");
+  HeadlessDevice& bob = scenario.AddDevice("bob");
+  HeadlessDevice& cid = scenario.AddDevice("cid");
+  ASSERT_TRUE(scenario.ConnectAll());
+  ASSERT_TRUE(scenario.Host(ann, "online-1", EGameType::Online, 3, true));
+  ASSERT_TRUE(scenario.Join(bob, "online-1"));
+  ASSERT_TRUE(scenario.UntilSeated(bob));
+  ASSERT_TRUE(scenario.Join(cid, "online-1"));
+  ASSERT_TRUE(scenario.UntilSeated(cid));
+  for (HeadlessDevice* device : scenario.Devices()) device->SetReady();
+  ASSERT_TRUE(scenario.UntilOnBoard());
+  ASSERT_TRUE(scenario.RunUntil([&] { return MatchScenario::Turns(ann) >= 2; }));
+  ASSERT_TRUE(ann.Facade().IsMaster());
+
+  const std::string annSeat = ann.PlayerId();
+  if (leaves)
+    ann.Controller().LeaveRoom();
+  else
+    scenario.World().Drop(ann.Controller());
+  scenario.Retire(ann);
+  ASSERT_TRUE(scenario.RunUntil([&] { return bob.Facade().IsMaster(); })) << "nobody took the master's role";
+  ASSERT_TRUE(scenario.UntilEnded());
+  EXPECT_GT(MatchScenario::Turns(bob), 2);
+  ExpectAgreement({&bob, &cid});
+  // The absent seat went on: it had turns after its device went.
+  const auto seat = bob.Data()->GetPlayerById(annSeat);
+  ASSERT_TRUE(seat);
+  EXPECT_GE(seat->Turn(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, MasterGoes, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Leaves" : "Drops"; });
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "net/e2e/support/MatchScenario.h"
+
+#include <algorithm>
+
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+#include "net/e2e/support/MatchAgreement.h"
+
+namespace E2E {
+
+using Vesko::Data::EPhase;
+
+MatchScenario::MatchScenario(std::unique_ptr<IRoomWorld> world) : m_World(std::move(world)) {
+  m_Pump.service = [this] { m_World->Service(); };
+}
+
+// The devices go before the world their controllers belong to.
+MatchScenario::~MatchScenario() { m_Devices.clear(); }
+
+HeadlessDevice& MatchScenario::AddDevice(const std::string& name) {
+  m_Devices.push_back(std::make_unique<HeadlessDevice>(name, m_World->NewController(name)));
+  return *m_Devices.back();
+}
+
+std::vector<HeadlessDevice*> MatchScenario::Devices() const {
+  std::vector<HeadlessDevice*> devices;
+  for (const auto& device : m_Devices) devices.push_back(device.get());
+  return devices;
+}
+
+std::vector<HeadlessDevice*> MatchScenario::Playing() const {
+  std::vector<HeadlessDevice*> devices;
+  for (const auto& device : m_Devices)
+    if (std::find(m_Retired.begin(), m_Retired.end(), device.get()) == m_Retired.end()) devices.push_back(device.get());
+  return devices;
+}
+
+void MatchScenario::Retire(HeadlessDevice& device) { m_Retired.push_back(&device); }
+
+bool MatchScenario::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  return m_Pump.Until(Playing(), done, limit);
+}
+
+bool MatchScenario::ConnectAll() {
+  for (HeadlessDevice* device : Playing()) device->Controller().Connect();
+  return RunUntil([this] {
+    return std::all_of(m_Devices.begin(), m_Devices.end(),
+                       [](const auto& device) { return device->Controller().IsConnectedAndReady(); });
+  });
+}
+
+bool MatchScenario::Host(HeadlessDevice& device, const std::string& roomName, Vesko::Data::EGameType type, int seats,
+                         bool visible) {
+  // The options the game's room creation uses: user ids published, open,
+  // listed as asked, short time-to-live values until the match is under way.
+  const Qzt::Network::NetworkRoomOptions options(true, true, visible, static_cast<std::uint8_t>(seats), 5000, 5000);
+  if (!device.Controller().CreateRoom(roomName, options, Qzt::Network::NetworkLobby("VeskoLobby",
+                                                                                    Qzt::Network::NetworkLobby::EType::Sql)))
+    return false;
+  if (!RunUntil([&] { return device.Controller().IsInRoom(); })) return false;
+  device.CreateMatch(type, seats);
+  return device.Match() != nullptr;
+}
+
+bool MatchScenario::Join(HeadlessDevice& device, const std::string& roomName) {
+  if (!device.Controller().JoinRoom(roomName)) return false;
+  if (!RunUntil([&] { return device.Controller().IsInRoom(); })) return false;
+  device.StartJoinedMatch();
+  return device.Match() != nullptr;
+}
+
+bool MatchScenario::UntilSeated(HeadlessDevice& device) {
+  const std::string id = device.PlayerId();
+  return RunUntil([&] {
+    const auto playing = Playing();
+    return std::all_of(playing.begin(), playing.end(),
+                       [&](const HeadlessDevice* d) { return !d->Data() || d->Data()->GetPlayerById(id); });
+  });
+}
+
+bool MatchScenario::UntilOnBoard() {
+  return RunUntil([&] {
+    const auto playing = Playing();
+    return std::all_of(playing.begin(), playing.end(), [](const HeadlessDevice* d) {
+      return d->Data() && d->Data()->CurrentPhase() == EPhase::Board;
+    });
+  });
+}
+
+bool MatchScenario::UntilEnded(std::chrono::milliseconds limit) {
+  const auto playing = Playing();
+  const bool ended = RunUntil(
+      [&] { return std::all_of(playing.begin(), playing.end(), [](const HeadlessDevice* d) { return d->Ended(); }); },
+      limit);
+  // The post-game steps of the last seats may still be on their way.
+  RunUntil(
+      [&] {
+        return std::all_of(playing.begin(), playing.end(), [&](const HeadlessDevice* d) {
+          return GameDisagreement(playing.front()->GameDataJson(), d->GameDataJson()).empty();
+        });
+      },
+      std::chrono::seconds(5));
+  return ended;
+}
+
+int MatchScenario::Turns(const HeadlessDevice& device) {
+  int turns = 0;
+  if (const auto* data = device.Data())
+    for (const auto& seat : data->Players())
+      if (seat) turns = std::max(turns, seat->Turn());
+  return turns;
+}
+
+}  // namespace E2E
