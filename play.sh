@@ -1,7 +1,72 @@
 #!/usr/bin/env bash
 # Sets up, builds and plays. With a display it opens the game window; with
 # none it runs a headless match between computer players and logs it.
+#
+# Online play needs a room server. Unless one is configured (-roomServer
+# host:port, or VESKO_ROOM_SERVER), a local one is started on a free
+# loopback port for as long as the game runs; when it cannot start, the game
+# plays offline.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$ROOT/tools/setup.sh" "$ROOT/build" >&2
-exec "$ROOT/build/apps/vesko/vesko" "$@"
+
+configured=${VESKO_ROOM_SERVER:-}
+for arg in "$@"; do
+  [[ "$arg" == -roomServer ]] && configured=yes
+done
+
+SERVER_PID=
+SERVER_OUT=
+ADDRESS=
+stop_server() {
+  if [[ -n "$SERVER_PID" ]] && kill -0 "$SERVER_PID" 2>/dev/null; then
+    kill -TERM "$SERVER_PID" 2>/dev/null || true
+    for _ in $(seq 50); do
+      kill -0 "$SERVER_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$SERVER_PID" 2>/dev/null || true
+    wait "$SERVER_PID" 2>/dev/null || true
+  fi
+  [[ -n "$SERVER_OUT" ]] && rm -f "$SERVER_OUT"
+  SERVER_PID=
+}
+
+# Starts the room server and waits (up to 15 s) for the line that names its
+# address, into ADDRESS; ADDRESS stays empty when it did not come up.
+start_server() {
+  local node="$ROOT/server/node_modules/.bin/node" line
+  [[ -x "$node" ]] || return 0
+  SERVER_OUT="$(mktemp)"
+  # Its log (stderr) goes to a file, not the game's console.
+  "$node" "$ROOT/server/bin/start.js" --host 127.0.0.1 --port 0 > "$SERVER_OUT" 2> "$ROOT/build/room-server.log" &
+  SERVER_PID=$!
+  for _ in $(seq 150); do
+    line="$(grep -m1 -E '^room-server listening on [^[:space:]]+:[0-9]+$' "$SERVER_OUT" || true)"
+    if [[ -n "$line" ]]; then
+      ADDRESS="${line##* }"
+      return 0
+    fi
+    kill -0 "$SERVER_PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+}
+
+if [[ -z "$configured" ]]; then
+  trap stop_server EXIT
+  start_server
+  if [[ -n "$ADDRESS" ]]; then
+    echo "play: a local room server listens on $ADDRESS (its log: build/room-server.log)" >&2
+    export VESKO_ROOM_SERVER="$ADDRESS"
+  else
+    stop_server
+    echo "play: no local room server could be started (see build/room-server.log); online play is off" >&2
+  fi
+fi
+
+# With a server of our own the script stays to stop it when the game ends
+# (Ctrl+C reaches both: the game quits in order, the server shuts down).
+[[ -z "$SERVER_PID" ]] && exec "$ROOT/build/apps/vesko/vesko" "$@"
+status=0
+"$ROOT/build/apps/vesko/vesko" "$@" || status=$?
+exit "$status"

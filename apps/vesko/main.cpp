@@ -82,6 +82,7 @@ constexpr Option kOptions[] = {
     {"-screenshotDir", "<dir>", "write a picture of the window per boot phase into <dir> (development)"},
     {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
     {"-skipTitleWait", nullptr, "the title screen waits for no key or click (development)"},
+    {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
 };
 
 std::string Usage() {

@@ -10,6 +10,7 @@
 #include "app/VeskoAnalytics.h"
 #include "app/audio/AudioClipBindings.h"
 #include "app/audio/AudioSystem.h"
+#include "app/host/AppPlatformServices.h"
 #include "engine/audio/AudioSource.h"
 #include "app/platforms/Achievements.h"
 #include "app/platforms/CrossPlayConfigProvider.h"
@@ -98,9 +99,13 @@ std::shared_ptr<VeskoMultiplayer> DefaultAppServices::CreateMultiplayer() {
   return std::make_shared<VeskoMultiplayer>(std::make_shared<Action::ReceiveValidator>());
 }
 
-// The facade starts on its offline room; the networking client is brought up
-// by the room flows when a match goes online.
-void DefaultAppServices::InitNetworking(VeskoMultiplayer& /*multiplayer*/) {}
+// The controller is built at once but connects only when a room flow asks
+// (ConnectIfNeeded), so a game without a reachable room server boots and
+// plays offline.
+void DefaultAppServices::InitNetworking(VeskoMultiplayer& multiplayer) {
+  multiplayer.SetPlatformServices(std::make_shared<AppPlatformServices>());
+  multiplayer.InitNetworking();
+}
 
 void DefaultAppServices::SetLocalPlayerProperty(VeskoMultiplayer& multiplayer, const std::string& key,
                                                 const std::string& value) {
@@ -239,8 +244,7 @@ Engine::Routine DefaultAppServices::IsCrossPlayEnabled(Qzt::Platforms::CrossPlay
 void DefaultAppServices::TickPlatform(float deltaTime) {
   if (auto* platform = Qzt::Platforms::Platform::Get()) platform->Tick(deltaTime);
 }
-// The reconnection schedule comes with the networking client.
-void DefaultAppServices::TickMultiplayer(VeskoMultiplayer& /*multiplayer*/) {}
+void DefaultAppServices::TickMultiplayer(VeskoMultiplayer& multiplayer) { multiplayer.Tick(); }
 void DefaultAppServices::UpdateGDPRFlow() {}
 
 void DefaultAppServices::SetSettingString(const std::string& key, const std::string& value) {

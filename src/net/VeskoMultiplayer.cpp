@@ -1,10 +1,28 @@
 #include "net/VeskoMultiplayer.h"
 
+#include <cstdio>
+#include <random>
+
+#include "core/logging/M.h"
+#include "engine/runtime/Time.h"
+#include "game/host/IPlatformServices.h"
 #include "game/host/RefusingMessageValidator.h"
+#include "net/RoomServerAddress.h"
+#include "net/VeskoRellixConnectionHandler.h"
+#include "net/rellix/IRellixClient.h"
+#include "net/rellix/RellixClientFactory.h"
+#include "net/rellix/RellixEventHandler.h"
+#include "net/rellix/RellixLobbyHandler.h"
+#include "net/rellix/RellixMatchMakingHandler.h"
+#include "net/rellix/RellixMultiplayerController.h"
+#include "net/rellix/RellixRoomHandler.h"
 
 namespace Vesko {
 
+using Qzt::Network::EDisconnectCause;
+using Qzt::Network::IMultiplayerController;
 using Qzt::Network::NetworkMessage;
+namespace Rellix = Qzt::Network::Rellix;
 
 namespace {
 
@@ -15,33 +33,219 @@ std::optional<NetworkMessage> PopFront(std::deque<NetworkMessage>& queue) {
   return message;
 }
 
+void Log(std::string_view message) { QztLogger::M::Log(VeskoMultiplayer::kLogChannel, message); }
+void LogWarning(std::string_view message) { QztLogger::M::LogWarning(VeskoMultiplayer::kLogChannel, message); }
+void LogError(std::string_view message) { QztLogger::M::LogError(VeskoMultiplayer::kLogChannel, message); }
+
+double Now() { return Engine::Time::realtimeSinceStartup(); }
+
+// 24 hex digits, as the room server makes them.
+std::string NewUserId() {
+  std::random_device device;
+  std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
+  char text[25];
+  std::snprintf(text, sizeof text, "%016llx%08llx", static_cast<unsigned long long>(random()),
+                static_cast<unsigned long long>(random() & 0xffffffffULL));
+  return text;
+}
+
 }  // namespace
 
 VeskoMultiplayer::VeskoMultiplayer(std::shared_ptr<IGameMessageValidator> messageValidator) {
   SetMessageValidator(std::move(messageValidator));
 }
 
-VeskoMultiplayer::~VeskoMultiplayer() {
-  if (m_MultiplayerController) m_MultiplayerController->OnMessageReceivedEvent.Remove(this, &VeskoMultiplayer::OnMessageReceived);
-}
+VeskoMultiplayer::~VeskoMultiplayer() { Cleanup(); }
 
-std::shared_ptr<Qzt::Network::IMultiplayerController> VeskoMultiplayer::ControllerPtr() const {
+std::shared_ptr<IMultiplayerController> VeskoMultiplayer::ControllerPtr() const {
   if (!m_Local && m_MultiplayerController) return m_MultiplayerController;
   return OfflineMatchNetwork::ControllerPtr();
 }
 
-void VeskoMultiplayer::SetController(std::shared_ptr<Qzt::Network::IMultiplayerController> controller) {
-  if (m_MultiplayerController) m_MultiplayerController->OnMessageReceivedEvent.Remove(this, &VeskoMultiplayer::OnMessageReceived);
+// [SECTION] Building the networking
+
+void VeskoMultiplayer::InitNetworking() {
+  if (m_MultiplayerController) {
+    LogError("InitNetworking: Already initialized - call Cleanup first");
+    return;
+  }
+  Rellix::ClientSettings settings;
+  settings.ServerAddress = Network::RoomServerAddress();
+  // One user id for every session of this process: a server-made one would
+  // change with each new session (a reconnection after a drop, a version
+  // switch), and the seats of a match belong to user ids.
+  settings.UserId = NewUserId();
+  InitNetworking(Rellix::MakeRellixClient(settings));
+}
+
+void VeskoMultiplayer::InitNetworking(std::shared_ptr<Rellix::IRellixClient> client) {
+  if (m_MultiplayerController) {
+    LogError("InitNetworking: Already initialized - call Cleanup first");
+    return;
+  }
+  if (!client) {
+    LogError("InitNetworking: no room service client; the game stays offline");
+    return;
+  }
+  m_Local = false;
+  m_Client = std::move(client);
+  m_VeskoRellixConnectionHandler = std::make_shared<Network::VeskoRellixConnectionHandler>(m_Client);
+  auto matchMaking = std::make_shared<Rellix::RellixMatchMakingHandler>(m_Client);
+  auto room = std::make_shared<Rellix::RellixRoomHandler>(m_Client);
+  auto events = std::make_shared<Rellix::RellixEventHandler>(m_Client);
+  auto lobby = std::make_shared<Rellix::RellixLobbyHandler>(m_Client);
+  m_MultiplayerController = std::make_shared<Rellix::RellixMultiplayerController>(
+      m_VeskoRellixConnectionHandler, std::move(matchMaking), std::move(room), std::move(events), std::move(lobby));
+  _Follow(*m_MultiplayerController);
+}
+
+void VeskoMultiplayer::Cleanup() {
+  if (m_MultiplayerController) _Unfollow(*m_MultiplayerController);
+  m_MultiplayerController.reset();
+  m_VeskoRellixConnectionHandler.reset();
+  m_Client.reset();
+  m_Local = true;
+}
+
+void VeskoMultiplayer::SetController(std::shared_ptr<IMultiplayerController> controller) {
+  Cleanup();
   m_MultiplayerController = std::move(controller);
   m_Local = !m_MultiplayerController;
-  if (m_MultiplayerController) m_MultiplayerController->OnMessageReceivedEvent.Add(this, &VeskoMultiplayer::OnMessageReceived);
+  if (m_MultiplayerController) _Follow(*m_MultiplayerController);
 }
+
+void VeskoMultiplayer::_Follow(IMultiplayerController& controller) {
+  controller.OnMessageReceivedEvent.Add(this, &VeskoMultiplayer::OnMessageReceived);
+  controller.OnDisconnectedEvent.Add(this, &VeskoMultiplayer::_OnDisconnected);
+  controller.OnConnectedEvent.Add(this, &VeskoMultiplayer::_OnConnected);
+}
+
+void VeskoMultiplayer::_Unfollow(IMultiplayerController& controller) {
+  controller.OnMessageReceivedEvent.Remove(this, &VeskoMultiplayer::OnMessageReceived);
+  controller.OnDisconnectedEvent.Remove(this, &VeskoMultiplayer::_OnDisconnected);
+  controller.OnConnectedEvent.Remove(this, &VeskoMultiplayer::_OnConnected);
+}
+
+// [SECTION] Connection and the reconnection schedule
+
+void VeskoMultiplayer::ConnectIfNeeded(const std::string& multiplayerGameVersion) {
+  if (!m_MultiplayerController || !m_VeskoRellixConnectionHandler) {
+    LogError("ConnectIfNeeded: no room service client - InitNetworking has not built one");
+    return;
+  }
+  Network::VeskoRellixConnectionHandler& handler = *m_VeskoRellixConnectionHandler;
+  const bool connectedAndReady = m_MultiplayerController->IsConnectedAndReady();
+  if (handler.MultiplayerVersion() != multiplayerGameVersion) {
+    if (handler.IsConnectedAndReady()) {
+      Log("Disconnecting: version we want is " + multiplayerGameVersion + ", have " +
+          handler.MultiplayerVersion().value_or(""));
+      handler.Disconnect();
+    }
+    handler.SetMultiplayerVersion(multiplayerGameVersion);
+  } else if (connectedAndReady) {
+    return;
+  }
+  m_NextReconnectScheduleTimestamp = m_LastReconnectExecuteTimestamp + RECONNECT_RETRY_WAIT;
+  if (m_MultiplayerController->Connect()) m_NextReconnectScheduleTimestamp = -1;
+}
+
+void VeskoMultiplayer::Tick() {
+  // Callbacks (and with them every event of the controller) arrive only here.
+  if (m_Client) m_Client->Service();
+  if (!m_HasConnected || !m_MultiplayerController) return;
+  const double now = Now();
+  if (m_NextReconnectScheduleTimestamp < 0 || m_NextReconnectScheduleTimestamp > now) return;
+  m_LastReconnectExecuteTimestamp = now;
+  m_NextReconnectScheduleTimestamp = -1;
+  IMultiplayerController& controller = *m_MultiplayerController;
+  // Connected again meanwhile (another caller connected): an attempt now
+  // would only tear the working connection down.
+  if (controller.IsConnectedAndReady()) {
+    m_LastDisconnectCause = EDisconnectCause::None;
+    return;
+  }
+  if (m_LastDisconnectCause == EDisconnectCause::AuthenticationTicketExpired) {
+    LogWarning("Auth ticket was expired: disconnect and connect again");
+    controller.Disconnect();
+    if (!controller.Connect()) m_NextReconnectScheduleTimestamp = now + RECONNECT_RETRY_WAIT;
+  } else {
+    LogWarning("Attempting to reconnect");
+    if (!controller.Reconnect()) {
+      m_NextReconnectScheduleTimestamp = now + RECONNECT_RETRY_WAIT;
+      controller.Disconnect();
+      if (controller.Connect()) m_NextReconnectScheduleTimestamp = -1;
+    }
+  }
+  m_LastDisconnectCause = EDisconnectCause::None;
+}
+
+void VeskoMultiplayer::_OnConnected() {
+  LogWarning("_OnConnected");
+  m_HasConnected = true;
+}
+
+void VeskoMultiplayer::_OnDisconnected(EDisconnectCause cause, std::string /*reason*/) {
+  LogWarning("_OnDisconnected: " + Qzt::Network::ToString(cause));
+  const bool asked = cause == EDisconnectCause::None || cause == EDisconnectCause::DisconnectByClientLogic;
+  // Counted from the last attempt: after a long quiet time it falls due at once.
+  if (!asked && m_NextReconnectScheduleTimestamp < 0)
+    m_NextReconnectScheduleTimestamp = m_LastReconnectExecuteTimestamp + RECONNECT_RETRY_WAIT;
+  m_LastDisconnectCause = cause;
+}
+
+// [SECTION] The room
 
 bool VeskoMultiplayer::IsMaster() const {
   if (m_Local) return true;
   const auto local = Controller().GetLocalPlayer();
   return local && local->IsMasterClient;
 }
+
+bool VeskoMultiplayer::IsRoomPrivate() const {
+  const auto options = Controller().GetRoomOptions();
+  return options && !options->IsVisible;
+}
+
+bool VeskoMultiplayer::IsRoomOpen() const {
+  const auto options = Controller().GetRoomOptions();
+  return options && options->IsOpen;
+}
+
+bool VeskoMultiplayer::_ApplyRoomPrivacy(bool isOpen, bool isVisible, int playerTtl, int maxPlayers) {
+  IMultiplayerController& controller = Controller();
+  const auto options = controller.GetRoomOptions();
+  if (!options) return false;
+  options->IsOpen = isOpen;
+  options->IsVisible = isVisible;
+  options->PlayerTtl = playerTtl;
+  options->EmptyRoomTtl = kEmptyRoomTtl;
+  controller.SetRoomOptions(*options);
+  if (m_PlatformServices) {
+    const int members = static_cast<int>(controller.GetRoomPlayers().size());
+    m_PlatformServices->SetFriendLobbyLocked(!isOpen, members, maxPlayers);
+  }
+  return true;
+}
+
+void VeskoMultiplayer::MakeRoomPrivate(int maxPlayers) {
+  if (_ApplyRoomPrivacy(false, false, kPrivatePlayerTtl, maxPlayers)) Log("Room has been made private");
+}
+
+void VeskoMultiplayer::MakeRoomPublic(bool wasVisible, int maxPlayers) {
+  if (_ApplyRoomPrivacy(true, wasVisible, kPublicPlayerTtl, maxPlayers)) Log("Room has been made public");
+}
+
+void VeskoMultiplayer::RequestMasterClientSwap() {
+  IMultiplayerController& controller = Controller();
+  for (const auto& player : controller.GetRoomPlayers()) {
+    if (!player || player->IsMasterClient || player->IsInactive || player->IsLocal) continue;
+    controller.SetMasterClient(*player);
+    LogWarning("Master client swap requested, new master will be " + player->UserId);
+    return;
+  }
+}
+
+// [SECTION] Messages
 
 std::optional<NetworkMessage> VeskoMultiplayer::DequeueNetworkMessage() {
   if (m_Local) return std::nullopt;

@@ -4,8 +4,12 @@
 // the game runs offline (m_Local), as the offline network does (a master
 // that sends nowhere), and it sorts every received message by code into the
 // queues that the match logic and the local-play link empty at their own
-// pace. This is the seam the multiplayer subsystem fills (connection,
-// reconnection schedule, room privacy, master swap).
+// pace. Once InitNetworking has built the real controller it connects with
+// the version a caller asks for, reconnects on a schedule after a lost
+// connection, ticks the service client each frame (its callbacks arrive
+// only then), turns the room private or public, and hands the master role
+// on. A facade that never calls InitNetworking (the simulation, tools) stays
+// offline and makes no client.
 //
 // It trusts no peer on its own: its creator gives it the check every
 // received match message passes (the application gives the game's receive
@@ -20,15 +24,39 @@
 #include "game/host/OfflineMatchNetwork.h"
 #include "game/host/room/IMultiplayerController.h"
 
+namespace Qzt::Network::Rellix {
+class IRellixClient;
+}
+namespace Vesko::Host {
+class IPlatformServices;
+}
+namespace Vesko::Network {
+class VeskoRellixConnectionHandler;
+}
+
 namespace Vesko {
 
 class VeskoMultiplayer : public Host::OfflineMatchNetwork {
 public:
   static constexpr const char* kLogChannel = "VeskoMultiplayer";
+  // Seconds between the last reconnection attempt and the next.
+  static constexpr double RECONNECT_RETRY_WAIT = 2.5;
+  // The time-to-live values of a private (started) and a public room, in ms.
+  static constexpr int kPrivatePlayerTtl = -1;
+  static constexpr int kPublicPlayerTtl = 5000;
+  static constexpr int kEmptyRoomTtl = 60000;
 
   // The message codes of a match.
   using ENetworkMessageType = Host::EMatchMessage;
 
+  struct RoomProperties {
+    // Case-file progress of a local-play lobby's main screen, Base64.
+    static constexpr const char* KEY_CASEFILE_PROGRESS = "CaseFileProgress";
+    // The platform type of the device that wrote it.
+    static constexpr const char* KEY_PLATFORM_TYPE = "PlatformType";
+    // A console session id; nothing reads or writes it on this platform.
+    static constexpr const char* KEY_PS4_SESSION_ID = "ps4_session_id";
+  };
   struct PlayerProperties {
     static constexpr const char* KEY_FEEDBACK_ACTION_ID = Host::kFeedbackActionIdProperty;
   };
@@ -41,15 +69,46 @@ public:
   // room (MockController). Never null.
   Qzt::Network::IMultiplayerController& Controller() const override { return *ControllerPtr(); }
   std::shared_ptr<Qzt::Network::IMultiplayerController> ControllerPtr() const override;
-  // Installs the real controller and answers through it (m_Local false), as
-  // building the networking does; its received messages are queued from now
-  // on. Null drops it and goes back to the offline room.
+
+  // Builds the room-service controller over the real client, addressed as
+  // RoomServerAddress() says, and answers through it from now on; nothing
+  // connects until ConnectIfNeeded. A second call changes nothing and logs
+  // an error.
+  void InitNetworking();
+  // The same over the given client (tests give a scripted one).
+  void InitNetworking(std::shared_ptr<Qzt::Network::Rellix::IRellixClient> client);
+  // Drops the controller and its client again; the facade goes offline.
+  void Cleanup();
+  // Installs a controller without a client (tests) and answers through it
+  // (m_Local false); its messages and connection events are followed as
+  // the real controller's. Null drops it and goes back to the offline room.
   void SetController(std::shared_ptr<Qzt::Network::IMultiplayerController> controller);
+
+  // Connects with this multiplayer version, or disconnects and connects
+  // again when connected with another; nothing when connected with it. Only
+  // after InitNetworking, whatever m_Local says.
+  void ConnectIfNeeded(const std::string& multiplayerGameVersion);
+  // Once per frame: the client delivers its callbacks, then a scheduled
+  // reconnection attempt is made when it is due.
+  void Tick();
 
   bool IsLocal() const { return m_Local; }
   void SetLocal(bool local) { m_Local = local; }
   // Always while local; else whether this device is the room's master client.
   bool IsMaster() const override;
+  bool HasConnected() const { return m_HasConnected; }
+
+  // The current room is invisible / open; false without room options.
+  bool IsRoomPrivate() const;
+  bool IsRoomOpen() const;
+  // Closed and invisible, members kept while they are away; nothing
+  // outside a room.
+  void MakeRoomPrivate(int maxPlayers) override;
+  // Open, visible as wasVisible says, members dropped 5 s after they go.
+  void MakeRoomPublic(bool wasVisible, int maxPlayers) override;
+  // Hands the master role to the first active member that is not this
+  // device; nothing when there is none.
+  void RequestMasterClientSwap();
 
   // The oldest game message (every code but 4 and 5); none while local (the
   // queue keeps its messages) or when the queue is empty.
@@ -71,13 +130,41 @@ public:
   // Null: every received match message is refused (logged).
   void SetMessageValidator(std::shared_ptr<IGameMessageValidator> messageValidator);
 
+  // The native friend lobby to lock and unlock with the room's privacy;
+  // null: none.
+  void SetPlatformServices(std::shared_ptr<Host::IPlatformServices> platformServices) {
+    m_PlatformServices = std::move(platformServices);
+  }
+
+  // The service client and the connection handler InitNetworking made; null
+  // before (and with a controller installed by SetController).
+  Qzt::Network::Rellix::IRellixClient* Client() const { return m_Client.get(); }
+  Network::VeskoRellixConnectionHandler* ConnectionHandler() const { return m_VeskoRellixConnectionHandler.get(); }
+  // When Tick makes the next attempt (seconds of real time since start-up);
+  // negative: none is scheduled.
+  double NextReconnectScheduleTimestamp() const { return m_NextReconnectScheduleTimestamp; }
+
 private:
+  void _Follow(Qzt::Network::IMultiplayerController& controller);
+  void _Unfollow(Qzt::Network::IMultiplayerController& controller);
+  void _OnConnected();
+  void _OnDisconnected(Qzt::Network::EDisconnectCause cause, std::string reason);
+  // Applies open/visible and both time-to-live values to the current room.
+  bool _ApplyRoomPrivacy(bool isOpen, bool isVisible, int playerTtl, int maxPlayers);
+
   std::shared_ptr<Qzt::Network::IMultiplayerController> m_MultiplayerController;
+  std::shared_ptr<Qzt::Network::Rellix::IRellixClient> m_Client;
+  std::shared_ptr<Network::VeskoRellixConnectionHandler> m_VeskoRellixConnectionHandler;
   std::deque<Qzt::Network::NetworkMessage> m_QueuedEvents;
   std::deque<Qzt::Network::NetworkMessage> m_QueuedRemoteFeedbackEvents;
   std::deque<Qzt::Network::NetworkMessage> m_QueuedRemoteLocalGameData;
   std::shared_ptr<IGameMessageValidator> m_MessageValidator;
+  std::shared_ptr<Host::IPlatformServices> m_PlatformServices;
+  Qzt::Network::EDisconnectCause m_LastDisconnectCause = Qzt::Network::EDisconnectCause::None;
   bool m_Local = true;
+  bool m_HasConnected = false;
+  double m_LastReconnectExecuteTimestamp = -1;
+  double m_NextReconnectScheduleTimestamp = -1;
 };
 
 }  // namespace Vesko

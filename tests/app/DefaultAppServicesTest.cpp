@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "app/DefaultAppServices.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "net/VeskoMultiplayer.h"
+#include "net/rellix/IRellixClient.h"
 #include "support/PumpUntil.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
@@ -61,6 +64,56 @@ TEST(DefaultAppServicesTest, CrossPlayFetchUsesTheRootsProvider) {
   }
   EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
   ASSERT_NE(provider.HeldConfig(), nullptr);
+}
+
+// The root's networking: the facade gets the room-service controller over a
+// client addressed from the command line (else the environment), connects
+// nowhere until a room flow asks, and hears its client only when ticked.
+TEST(DefaultAppServicesTest, NetworkingIsBuiltAddressedAndTickedButConnectsOnlyWhenAsked) {
+  struct Restore {
+    ~Restore() {
+      Engine::Application::SetCommandLine(std::vector<std::string>{"tests"});
+      ::unsetenv("VESKO_ROOM_SERVER");
+    }
+  } restore;
+  struct Case {
+    std::vector<std::string> commandLine;
+    const char* environment;
+    const char* address;
+  };
+  const std::vector<Case> cases = {
+      {{"vesko", "-roomServer", "127.0.0.1:4100"}, "127.0.0.1:4200", "127.0.0.1:4100"},
+      {{"vesko"}, "127.0.0.1:4200", "127.0.0.1:4200"},
+      {{"vesko"}, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    Engine::Application::SetCommandLine(c.commandLine);
+    if (c.environment) {
+      ::setenv("VESKO_ROOM_SERVER", c.environment, 1);
+    } else {
+      ::unsetenv("VESKO_ROOM_SERVER");
+    }
+    Vesko::DefaultAppServices services;
+    auto multiplayer = services.CreateMultiplayer();
+    services.InitNetworking(*multiplayer);
+    ASSERT_NE(multiplayer->Client(), nullptr);
+    EXPECT_FALSE(multiplayer->IsLocal());
+    EXPECT_EQ(multiplayer->Client()->Settings().ServerAddress, c.address);
+    EXPECT_EQ(multiplayer->Client()->State(), Qzt::Network::Rellix::EClientState::Disconnected);
+    EXPECT_EQ(multiplayer->Client()->Settings().UserId.size(), 24u) << "one user id for all its sessions";
+  }
+
+  // No address: the attempt fails, and the failure is heard at the next tick.
+  Vesko::DefaultAppServices services;
+  auto multiplayer = services.CreateMultiplayer();
+  services.InitNetworking(*multiplayer);
+  Testing::LogCapture log;
+  multiplayer->ConnectIfNeeded("4");
+  EXPECT_FALSE(log.Contains("_OnDisconnected"));
+  services.TickMultiplayer(*multiplayer);
+  EXPECT_TRUE(log.Contains("[VeskoMultiplayer] _OnDisconnected: ServerAddressInvalid"));
+  EXPECT_FALSE(multiplayer->HasConnected());
 }
 
 }  // namespace
