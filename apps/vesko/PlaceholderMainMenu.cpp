@@ -64,8 +64,14 @@ public:
     AppController* app = AppController::Instance();
     if (FrontendController* frontend = app ? app->FrontendController() : nullptr)
       frontend->SetBackgroundMode(FrontendController::EBackground::Themed);
+    // The menus take invitations from here on, and deep links while this is up.
+    if (app) {
+      app->BeginPollingInvites();
+      app->PollDeepLinks(true);
+    }
   }
   void OnClosed() override {
+    if (AppController* app = AppController::Instance()) app->PollDeepLinks(false);
     if (SceneObject* view = m_View.get()) Destroy(view);
   }
 

@@ -6,6 +6,8 @@
 #include "app/DefaultAppServices.h"
 #include "app/FrontendController.h"
 #include "app/IAppServices.h"
+#include "app/DeepLinkController.h"
+#include "app/GameInviteController.h"
 #include "app/IInviteControllers.h"
 #include "app/GameController.h"
 #include "core/logging/M.h"
@@ -94,8 +96,8 @@ void AppController::Awake() {
   m_CaseFiles = m_Services->CreateCaseFiles();
   m_GameInviteController = m_Services->CreateGameInviteController();
   m_DeepLinkController = m_Services->CreateDeepLinkController(kDeepLinkScheme);
-  if (!m_GameInviteController) m_GameInviteController = std::make_unique<NoGameInvites>();
-  if (!m_DeepLinkController) m_DeepLinkController = std::make_unique<NoDeepLinks>(kDeepLinkScheme);
+  if (!m_GameInviteController) m_GameInviteController = std::make_unique<Vesko::GameInviteController>();
+  if (!m_DeepLinkController) m_DeepLinkController = std::make_unique<Vesko::DeepLinkController>(kDeepLinkScheme);
   m_IsCrossPlayAllowed = CROSSPLAY_ENABLED_BY_DEFAULT;
   _Create();
 }
@@ -108,7 +110,7 @@ void AppController::_Create() {
 
   m_DeepLinkController->SetPendingDeepLink(services.LaunchDeepLink());  // 3
   services.SubscribeDeepLinkActivated([this](const std::string& link) {
-    if (m_DeepLinkController) m_DeepLinkController->SetPendingDeepLink(link);
+    if (m_DeepLinkController) m_DeepLinkController->OnDeepLinkActivated(link);
   });
 
   services.InitPlatform(sceneObject() ? transform() : nullptr);  // 4

@@ -5,6 +5,8 @@
 
 #include "app/AnalyticsHandlers.h"
 #include "app/FrontendController.h"
+#include "app/DeepLinkController.h"
+#include "app/GameInviteController.h"
 #include "app/IInviteControllers.h"
 #include "app/Platform.h"
 #include "app/VeskoAnalytics.h"
@@ -66,10 +68,10 @@ std::shared_ptr<VanityController> DefaultAppServices::CreateVanityController() {
 }
 std::shared_ptr<CaseFiles> DefaultAppServices::CreateCaseFiles() { return std::make_shared<CaseFiles>(); }
 std::unique_ptr<IGameInviteController> DefaultAppServices::CreateGameInviteController() {
-  return std::make_unique<NoGameInvites>();
+  return std::make_unique<GameInviteController>();
 }
 std::unique_ptr<IDeepLinkController> DefaultAppServices::CreateDeepLinkController(const std::string& scheme) {
-  return std::make_unique<NoDeepLinks>(scheme);
+  return std::make_unique<DeepLinkController>(scheme);
 }
 
 void DefaultAppServices::InitLogger(bool muteEngineConsole) {

@@ -1,6 +1,7 @@
 #include "app/host/AppMatchServices.h"
 
 #include "app/host/AppAnalytics.h"
+#include "app/host/AppConnectionPopups.h"
 #include "app/host/AppLocalProfile.h"
 #include "app/host/AppMatchShell.h"
 #include "app/host/AppPlatformServices.h"
@@ -18,6 +19,7 @@ AppMatchServices::AppMatchServices(AppController& app, Host::IFrontEnd& frontEnd
       m_Menus(std::make_unique<UI::UiMenus>()),
       m_Input(std::make_unique<UI::UiInputActivity>()),
       m_Presentation(std::make_shared<AppPresentationServices>()),
+      m_ConnectionPopups(std::make_unique<AppConnectionPopups>(app)),
       m_Services(Host::HeadlessServices()) {
   m_Services.Shell = m_Shell.get();
   m_Services.Platform = m_Platform.get();
@@ -26,6 +28,7 @@ AppMatchServices::AppMatchServices(AppController& app, Host::IFrontEnd& frontEnd
   m_Services.FrontEnd = &frontEnd;
   m_Services.Menus = m_Menus.get();
   m_Services.Input = m_Input.get();
+  m_Services.ConnectionPopups = m_ConnectionPopups.get();
   // The presentation steps find their services through the rules' own
   // installation point, not through the match's services.
   Feedback::IPresentationServices::Install(m_Presentation);

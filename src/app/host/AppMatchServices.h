@@ -17,6 +17,7 @@ namespace Vesko {
 
 class AppController;
 class AppAnalytics;
+class AppConnectionPopups;
 class AppLocalProfile;
 class AppMatchShell;
 class AppPlatformServices;
@@ -43,6 +44,7 @@ private:
   std::unique_ptr<UI::UiMenus> m_Menus;
   std::unique_ptr<UI::UiInputActivity> m_Input;
   std::shared_ptr<AppPresentationServices> m_Presentation;
+  std::unique_ptr<AppConnectionPopups> m_ConnectionPopups;
   Host::MatchServices m_Services;
 };
 

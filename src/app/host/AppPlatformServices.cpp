@@ -35,6 +35,10 @@ void AppPlatformServices::SetFriendLobbyLocked(bool locked, int members, int sea
   }
 }
 
+void AppPlatformServices::ExitFriendLobby() {
+  if (Platform* platform = Platform::Get()) platform->ExitNativeFriendLobby();
+}
+
 bool AppPlatformServices::ShowShareSheet(const std::string& text) {
   Platform* platform = Platform::Get();
   if (!platform) return false;

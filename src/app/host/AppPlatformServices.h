@@ -18,6 +18,7 @@ public:
   void CreateFriendLobby(const std::string& roomCode, int maxPlayers) override;
   void JoinFriendLobby(const std::string& platformSessionId, int playerCount, int maxPlayers) override;
   void SetFriendLobbyLocked(bool locked, int members, int seats) override;
+  void ExitFriendLobby() override;
   // True when a binding took the text (the desktop's clipboard counts).
   bool ShowShareSheet(const std::string& text) override;
 };

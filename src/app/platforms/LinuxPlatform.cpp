@@ -32,6 +32,12 @@ LinuxPlatform::CommandLine LinuxPlatform::ReadCommandLine(const std::vector<std:
       }
       options.PersistentPathOverride = folder;
       ++i;
+    } else if (args[i] == kInviteFlag) {
+      if (i + 1 >= args.size()) {
+        QztPlugin::LogWarningFormat(kLogChannel, "{0} needs the invitation's text after it; ignored", kInviteFlag);
+        break;
+      }
+      options.Invite = args[++i];
     }
   }
   return options;
@@ -43,6 +49,7 @@ void LinuxPlatform::_InitializeSystems(Engine::SceneObject* /*parent*/) {
     Qzt::FileSystem::Application::SetPersistentDataPath(*options.PersistentPathOverride);
   }
   m_ResetPlayerPrefs = options.ResetPlayerPrefs;
+  m_PendingInvite = options.Invite.value_or("");
   QztPlugin::Log(kLogChannel, "Data folder: " + Qzt::FileSystem::Application::persistentDataPath());
 }
 

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/platforms/VeskoOrbixPlatform.h"
@@ -24,10 +25,14 @@ class LinuxPlatform : public VeskoOrbixPlatform {
 public:
   static constexpr const char* kPersistentPathOverrideFlag = "-persistentPathOverride";
   static constexpr const char* kResetPlayerPrefsFlag = "-resetPlayerPrefs";
+  // The text of an accepted game invitation, as one argument ("+lobby 1234"):
+  // the desktop has no platform invitations, so a launcher passes it on.
+  static constexpr const char* kInviteFlag = "-invite";
 
   struct CommandLine {
     std::optional<std::string> PersistentPathOverride;
     bool ResetPlayerPrefs = false;
+    std::optional<std::string> Invite;
   };
   // The desktop options among the arguments (the program name first).
   static CommandLine ReadCommandLine(const std::vector<std::string>& args);
@@ -38,11 +43,14 @@ public:
   void _Init() override;
   std::shared_ptr<Qzt::Storage::PersistentStorage> _CreatePersistentStorageHandler() override;
   void ShowShareSheet(const std::string& text) override;
+  // The invitation given on the command line, once.
+  std::string PopGameParameters() override { return std::exchange(m_PendingInvite, std::string()); }
 
 protected:
   std::shared_ptr<Qzt::Storage::CloudSave::CloudSaveStorage::Cache> _CreateCloudSaveCache() override;
 
   bool m_ResetPlayerPrefs = false;
+  std::string m_PendingInvite;
 };
 
 }  // namespace Vesko::Platforms

@@ -11,6 +11,7 @@ public:
   void CreateFriendLobby(const std::string& /*roomCode*/, int /*maxPlayers*/) override {}
   void JoinFriendLobby(const std::string& /*platformSessionId*/, int /*playerCount*/, int /*maxPlayers*/) override {}
   void SetFriendLobbyLocked(bool /*locked*/, int /*members*/, int /*seats*/) override {}
+  void ExitFriendLobby() override {}
   bool ShowShareSheet(const std::string& /*text*/) override { return false; }
 };
 

@@ -21,6 +21,9 @@ public:
   virtual void JoinFriendLobby(const std::string& platformSessionId, int playerCount, int maxPlayers) = 0;
   // Locked while every seat is taken, so the platform stops offering it.
   virtual void SetFriendLobbyLocked(bool locked, int members, int seats) = 0;
+  // Leaves the native friend lobby of the current room (the master role
+  // moved: the lobby belongs to the old master's session).
+  virtual void ExitFriendLobby() = 0;
   // The device's share sheet offering the text; false without a platform
   // (the caller logs it).
   virtual bool ShowShareSheet(const std::string& text) = 0;

@@ -1,6 +1,7 @@
 #include "game/host/MatchServices.h"
 
 #include "game/host/IAnalyticsSink.h"
+#include "game/host/IConnectionPopups.h"
 #include "game/host/IFrontEnd.h"
 #include "game/host/IInputActivity.h"
 #include "game/host/ILocalProfile.h"
@@ -14,7 +15,8 @@ namespace Vesko::Host {
 const MatchServices& HeadlessServices() {
   static const MatchServices services{&HeadlessMatchShell(),    &HeadlessPlatformServices(), &HeadlessLocalProfile(),
                                       &HeadlessAnalyticsSink(), &HeadlessFrontEnd(),        &HeadlessMenus(),
-                                      &HeadlessInputActivity(), &Feedback::HeadlessPresentationServices()};
+                                      &HeadlessInputActivity(), &Feedback::HeadlessPresentationServices(),
+                                      &HeadlessConnectionPopups()};
   return services;
 }
 

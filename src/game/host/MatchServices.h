@@ -33,6 +33,7 @@ class IPresentationServices;
 namespace Vesko::Host {
 
 class IAnalyticsSink;
+class IConnectionPopups;
 class IFrontEnd;
 class IInputActivity;
 class ILocalProfile;
@@ -50,6 +51,7 @@ struct MatchServices {
   IMenus* Menus;
   IInputActivity* Input;
   Feedback::IPresentationServices* Presentation;
+  IConnectionPopups* ConnectionPopups;
 };
 
 const MatchServices& HeadlessServices();

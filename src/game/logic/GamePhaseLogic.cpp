@@ -11,15 +11,19 @@
 #include "game/actions/ActionCheck.h"
 #include "game/actions/ActionConsequenceRules.h"
 #include "game/actions/ActionInvariantError.h"
+#include "game/actions/LobbySettingActions.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/GameFlowEventDispatchers.h"
 #include "game/feedback/FeedbackAction.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/host/EMatchMessage.h"
+#include "game/host/IConnectionPopups.h"
 #include "game/host/IGameMessageValidator.h"
 #include "game/host/IMatchNetwork.h"
 #include "game/host/IMatchShell.h"
+#include "game/host/IPlatformServices.h"
 #include "game/host/MatchServices.h"
+#include "game/host/room/GameRoomLobby.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
@@ -35,6 +39,7 @@
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/utils/ActionHistoryUtils.h"
+#include "game/utils/UPlayersLocalPlay.h"
 
 namespace Vesko::Logic {
 
@@ -79,6 +84,8 @@ void GamePhaseLogic::Enter(GameContext& context) {
 void GamePhaseLogic::Exit(GameContext& context) {
   _HandlePhaseExitInputStateChange(context);
   _UnsubscribeRoomEvents();
+  // The next phase follows the connection on its own.
+  _CloseActiveConnectionPopup();
   if (auto master = std::move(m_MasterClientPhaseLogic)) master->Exit(context);
   if (auto inactivity = std::move(m_InactivityLogic)) inactivity->Exit(context);
 }
@@ -108,6 +115,7 @@ void GamePhaseLogic::_SubscribeRoomEvents(GameContext& context) {
 }
 
 void GamePhaseLogic::_UnsubscribeRoomEvents() {
+  _UnsubscribeRoomCreation();
   if (!m_SubscribedController) return;
   IMultiplayerController& c = *m_SubscribedController;
   c.OnJoinedRoomEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerJoinedRoomEvent);
@@ -119,6 +127,13 @@ void GamePhaseLogic::_UnsubscribeRoomEvents() {
   c.OnPlayerEnteredRoomEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent);
   c.OnPlayerLeftRoomEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerPlayerLeftRoomEvent);
   m_SubscribedController.reset();
+}
+
+void GamePhaseLogic::_UnsubscribeRoomCreation() {
+  if (!m_RecreatingIn) return;
+  m_RecreatingIn->OnCreatedRoomEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerRoomCreatedEvent);
+  m_RecreatingIn->OnCreateRoomFailedEvent.Remove(this, &GamePhaseLogic::_OnMultiplayerRoomCreateFailedEvent);
+  m_RecreatingIn.reset();
 }
 
 // [SECTION] Queries
@@ -482,16 +497,44 @@ void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& /*context*/, const Netw
 
 // [SECTION] Room events
 
+namespace {
+
+// The text terms of the reasons a match cannot be resumed.
+constexpr const char* kGameDoesNotExistTerm = "Popups/Popup/GameDoesNotExist";
+constexpr const char* kGameFullTerm = "Popups/Popup/GameFull";
+
+// A vanished room comes back closed and invisible (the match in it is
+// private), with room for every seat, keeping absent members' seats for
+// good and itself for a minute once empty.
+constexpr std::uint8_t kRecreatedRoomMaxPlayers = 6;
+constexpr int kRecreatedRoomPlayerTtl = -1;
+constexpr int kRecreatedRoomEmptyTtl = 60000;
+
+// The cause ends the connection on purpose: nothing will reconnect.
+bool IsDeliberateDisconnect(Qzt::Network::EDisconnectCause cause) {
+  using Qzt::Network::EDisconnectCause;
+  return cause == EDisconnectCause::DisconnectByClientLogic || cause == EDisconnectCause::DisconnectByOperationLimit ||
+         cause == EDisconnectCause::DisconnectByDisconnectMessage;
+}
+
+}  // namespace
+
 void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
   if (!m_GameContext) return;
   const Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   const auto roomName = multiplayer ? multiplayer->Controller().GetRoomName() : std::nullopt;
   M::Log(kRoomChannel, " _OnMultiplayerJoinedRoomEvent: RoomName=" + roomName.value_or(""));
+  if (std::exchange(m_JoinHandledByCreation, false)) return;
+  // Whatever brought this device here, a rejoin is no longer under way: a
+  // later failure to join belongs to another request.
+  m_Rejoining = false;
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
-  if (m_MasterClientPhaseLogic) m_MasterClientPhaseLogic->CheckIfValidRoom(*m_GameContext);
+  _SetRoomNameIfNeeded();
   if (multiplayer && multiplayer->IsMaster()) {
     if (GameLogic* gameLogic = m_GameContext->GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(*m_GameContext);
+    if (m_MasterClientPhaseLogic) m_MasterClientPhaseLogic->CheckIfValidRoom(*m_GameContext);
   }
+  _CloseActiveConnectionPopup();
 }
 
 // A room event is handled as it arrives, while the messages that came
@@ -509,8 +552,11 @@ bool GamePhaseLogic::_ReceiveBeforeRoomChange() {
 void GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent(IMultiplayerController::PlayerPtr newMaster) {
   if (!m_GameContext) return;
   M::Log(kRoomChannel, " _OnMultiplayerMasterClientSwitchedEvent: NewMaster=" + (newMaster ? newMaster->UserId : ""));
+  // The native friend lobby is the old master's session.
+  m_GameContext->Services().Platform->ExitFriendLobby();
   if (!_ReceiveBeforeRoomChange()) return;
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
+  _SetRoomNameIfNeeded();
   if (GameLogic* gameLogic = m_GameContext->GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(*m_GameContext);
   const Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   if (!multiplayer || !multiplayer->IsMaster()) {
@@ -518,23 +564,105 @@ void GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent(IMultiplayerControl
   }
 }
 
-void GamePhaseLogic::_OnMultiplayerDisconnectedEvent(Qzt::Network::EDisconnectCause /*cause*/,
+void GamePhaseLogic::_OnMultiplayerDisconnectedEvent(Qzt::Network::EDisconnectCause cause,
                                                      std::string /*message*/) {
   M::Log(kRoomChannel, "_OnMultiplayerDisconnectedEvent");
   if (auto master = std::move(m_MasterClientPhaseLogic)) {
     if (m_GameContext) master->Exit(*m_GameContext);
   }
+  // A creation under way is lost with the connection; the next connection
+  // starts over with a rejoin.
+  _UnsubscribeRoomCreation();
+  m_JoinHandledByCreation = false;
+  if (IsDeliberateDisconnect(cause)) {
+    _CloseActiveConnectionPopup();
+  } else if (cause != Qzt::Network::EDisconnectCause::ExceptionOnConnect && !_IsConnectionPopupShowing()) {
+    // The facade schedules the reconnection itself.
+    _ShowReconnectingPopup();
+  }
 }
 
-void GamePhaseLogic::_OnMultiplayerLeftRoomEvent() { M::Log(kRoomChannel, "_OnMultiplayerLeftRoomEvent"); }
+void GamePhaseLogic::_OnMultiplayerLeftRoomEvent() {
+  M::Log(kRoomChannel, "_OnMultiplayerLeftRoomEvent");
+  m_JoinHandledByCreation = false;
+}
 
 void GamePhaseLogic::_OnMultiplayerConnectedToMasterEvent() {
   M::Log(kRoomChannel, "_OnMultiplayerConnectedToMasterEvent");
+  if (!m_GameContext) return;
+  const Data::GameData* gameData = m_GameContext->GetGameData();
+  const std::string roomName = gameData ? gameData->RoomName().value_or("") : "";
+  if (roomName.empty()) {
+    _CloseActiveConnectionPopup();
+    return;
+  }
+  Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
+  if (!multiplayer) return;
+  M::Log(kRoomChannel, "_OnMultiplayerConnectedToMasterEvent: Attempting to rejoin room " + roomName);
+  m_Rejoining = true;
+  if (!multiplayer->Controller().RejoinRoom(roomName)) {
+    // Nothing will answer; the next connection tries again.
+    M::LogWarning(kRoomChannel, "_OnMultiplayerConnectedToMasterEvent: the rejoin of " + roomName + " was not sent");
+    m_Rejoining = false;
+  }
 }
 
 void GamePhaseLogic::_OnMultiplayerJoinRoomFailedEvent(Qzt::Network::EErrorCode code, std::string message) {
-  M::LogWarning(kRoomChannel, " _OnJoinRoomFailedEvent: " + std::to_string(static_cast<int>(code)) + " - " + message);
+  using Qzt::Network::EErrorCode;
+  M::LogWarning(kRoomChannel, " _OnJoinRoomFailedEvent: " + Qzt::Network::ToString(code) + " - " + message);
+  if (!m_Rejoining || !m_GameContext) return;
   m_Rejoining = false;
+  const Data::GameData* gameData = m_GameContext->GetGameData();
+  const std::string roomName = gameData ? gameData->RoomName().value_or("") : "";
+  Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
+  switch (code) {
+    case EErrorCode::JoinFailedWithRejoinerNotFound:
+      _CloseActiveConnectionPopup();
+      if (GetPhaseType() != Data::EPhase::Lobby) {
+        _ShowConnectionErrorPopup(kGameDoesNotExistTerm);
+      } else if (!roomName.empty() && multiplayer) {
+        multiplayer->Controller().JoinRoom(roomName);
+      }
+      break;
+    case EErrorCode::GameFull:
+      _CloseActiveConnectionPopup();
+      _ShowConnectionErrorPopup(kGameFullTerm);
+      break;
+    case EErrorCode::GameDoesNotExist: {
+      if (roomName.empty() || !multiplayer) break;
+      _UnsubscribeRoomCreation();
+      m_RecreatingIn = multiplayer->ControllerPtr();
+      m_RecreatingIn->OnCreatedRoomEvent.Add(this, &GamePhaseLogic::_OnMultiplayerRoomCreatedEvent);
+      m_RecreatingIn->OnCreateRoomFailedEvent.Add(this, &GamePhaseLogic::_OnMultiplayerRoomCreateFailedEvent);
+      const Qzt::Network::NetworkRoomOptions options(true, false, false, kRecreatedRoomMaxPlayers,
+                                                     kRecreatedRoomPlayerTtl, kRecreatedRoomEmptyTtl);
+      if (!m_RecreatingIn->CreateRoom(roomName, options, Host::GameRoomLobby())) {
+        M::LogError(kRoomChannel, "_OnJoinRoomFailedEvent: the room " + roomName + " could not be asked for again");
+        _UnsubscribeRoomCreation();
+        _CloseActiveConnectionPopup();
+        _ShowConnectionErrorPopup(kGameDoesNotExistTerm);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void GamePhaseLogic::_OnMultiplayerRoomCreatedEvent() {
+  M::LogWarning(kRoomChannel, " _OnMultiplayerRoomCreatedEvent");
+  _UnsubscribeRoomCreation();
+  _OnMultiplayerJoinedRoomEvent();
+  m_JoinHandledByCreation = true;
+}
+
+void GamePhaseLogic::_OnMultiplayerRoomCreateFailedEvent(Qzt::Network::EErrorCode code, std::string message) {
+  // Another member of the match may have been faster; the room it made is
+  // closed to this device, so the match cannot resume here.
+  M::LogWarning(kRoomChannel, " _OnMultiplayerRoomCreateFailedEvent: " + Qzt::Network::ToString(code) + " - " + message);
+  _UnsubscribeRoomCreation();
+  _CloseActiveConnectionPopup();
+  _ShowConnectionErrorPopup(kGameDoesNotExistTerm);
 }
 
 void GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent(IMultiplayerController::PlayerPtr player) {
@@ -548,6 +676,39 @@ void GamePhaseLogic::_OnMultiplayerPlayerLeftRoomEvent(IMultiplayerController::P
   if (!_ReceiveBeforeRoomChange()) return;
   if (m_GameContext && m_GameContext->GetGameLogic())
     m_GameContext->GetGameLogic()->ReaffirmAllPlayerLogicTypes(*m_GameContext);
+}
+
+void GamePhaseLogic::_SetRoomNameIfNeeded() {
+  if (!m_GameContext) return;
+  const Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
+  const Data::GameData* gameData = m_GameContext->GetGameData();
+  if (!multiplayer || !gameData || !multiplayer->IsMaster() || !gameData->RoomName().value_or("").empty()) return;
+  const std::string roomName = multiplayer->Controller().GetRoomName().value_or("");
+  GameLogic* gameLogic = m_GameContext->GetGameLogic();
+  if (roomName.empty() || !gameLogic) return;
+  gameLogic->RegisterAction(*m_GameContext, std::make_shared<Action::ActionSetRoomName>(roomName), true);
+}
+
+// [SECTION] Connection popups
+
+void GamePhaseLogic::_ShowReconnectingPopup() {
+  // The main screen of local play keeps its own screen up.
+  if (!m_GameContext || U::IsLocalPlaySpectator(*m_GameContext)) return;
+  m_ActiveConnectionPopup = m_GameContext->Services().ConnectionPopups->ShowReconnectingPopup(*m_GameContext);
+}
+
+void GamePhaseLogic::_ShowConnectionErrorPopup(const std::string& textTerm) {
+  if (!m_GameContext) return;
+  m_ActiveConnectionPopup =
+      m_GameContext->Services().ConnectionPopups->ShowConnectionErrorPopup(*m_GameContext, textTerm);
+}
+
+void GamePhaseLogic::_CloseActiveConnectionPopup() {
+  if (auto popup = std::move(m_ActiveConnectionPopup); popup && popup->IsOpen()) popup->Close();
+}
+
+bool GamePhaseLogic::_IsConnectionPopupShowing() const {
+  return m_ActiveConnectionPopup && m_ActiveConnectionPopup->IsOpen();
 }
 
 }  // namespace Vesko::Logic

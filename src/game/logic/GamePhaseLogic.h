@@ -30,6 +30,9 @@ class LocalGameData;
 namespace Vesko::Data {
 class GameData;
 }
+namespace Vesko::Host {
+class IConnectionPopup;
+}
 
 namespace Vesko::Logic {
 
@@ -82,8 +85,10 @@ protected:
   virtual std::unique_ptr<InactivityLogic> _CreateInactivityLogic() { return std::make_unique<InactivityLogic>(); }
   void _CreateMasterClientLogicIfNeeded(GameContext& context);
 
-  // Room events (logged on "GameLogic"). The reconnection handling (its
-  // popups, the rejoin, re-creating a vanished room) hooks in here.
+  // Room events (logged on "GameLogic"). They also carry the player through
+  // a lost connection: the reconnecting popup, the rejoin of the room by its
+  // name once the connection is back, the room created again when it
+  // vanished meanwhile, and an error popup when the match cannot resume.
   virtual void _OnMultiplayerJoinedRoomEvent();
   void _OnMultiplayerMasterClientSwitchedEvent(Qzt::Network::IMultiplayerController::PlayerPtr newMaster);
   void _OnMultiplayerDisconnectedEvent(Qzt::Network::EDisconnectCause cause, std::string message);
@@ -92,6 +97,15 @@ protected:
   void _OnMultiplayerJoinRoomFailedEvent(Qzt::Network::EErrorCode code, std::string message);
   void _OnMultiplayerPlayerEnteredRoomEvent(Qzt::Network::IMultiplayerController::PlayerPtr player);
   void _OnMultiplayerPlayerLeftRoomEvent(Qzt::Network::IMultiplayerController::PlayerPtr player);
+  // Subscribed only while a vanished room is being created again.
+  void _OnMultiplayerRoomCreatedEvent();
+  void _OnMultiplayerRoomCreateFailedEvent(Qzt::Network::EErrorCode code, std::string message);
+  // On the master, a match without a room name takes the room's.
+  void _SetRoomNameIfNeeded();
+  void _ShowReconnectingPopup();
+  void _ShowConnectionErrorPopup(const std::string& textTerm);
+  void _CloseActiveConnectionPopup();
+  bool _IsConnectionPopupShowing() const;
 
   // Runs an action and then its consequences, depth first, each consequence
   // checked right before it runs: one that fails is a fault of this
@@ -154,14 +168,22 @@ protected:
   std::unique_ptr<MasterClientPhaseLogic> m_MasterClientPhaseLogic;
   std::unique_ptr<InactivityLogic> m_InactivityLogic;
   bool m_Rejoining = false;
+  // The reconnecting or connection-error popup being shown, if any.
+  std::shared_ptr<Host::IConnectionPopup> m_ActiveConnectionPopup;
   // The sender of the received tree being registered; none otherwise.
   std::optional<std::string> m_ReceivedFrom;
 
 private:
   void _SubscribeRoomEvents(GameContext& context);
   void _UnsubscribeRoomEvents();
+  void _UnsubscribeRoomCreation();
 
   std::shared_ptr<Qzt::Network::IMultiplayerController> m_SubscribedController;
+  // The controller whose room creation this logic waits for; null otherwise.
+  std::shared_ptr<Qzt::Network::IMultiplayerController> m_RecreatingIn;
+  // The service announces a room this device created twice, as created and
+  // then as joined; the first already did the joined room's work.
+  bool m_JoinHandledByCreation = false;
 };
 
 }  // namespace Vesko::Logic

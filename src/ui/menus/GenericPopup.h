@@ -25,12 +25,15 @@ public:
 
   void SetOptions(EPopupOptions options) { m_Options = options; }
   void SetContentText(std::string text) { m_ContentText = std::move(text); }
+  void SetTitleText(std::string text) { m_TitleText = std::move(text); }
   void AddButton(std::string buttonText, PopupAction buttonCallback) {
     m_Buttons.push_back(PopupButton{std::move(buttonText), std::move(buttonCallback)});
   }
 
   EPopupOptions Options() const { return m_Options; }
   const std::string& ContentText() const { return m_ContentText; }
+  // Empty: the popup has no header.
+  const std::string& TitleText() const { return m_TitleText; }
   const std::vector<PopupButton>& Buttons() const { return m_Buttons; }
   // What a click on the button does; an index past the buttons does nothing.
   void ClickButton(std::size_t index) {
@@ -42,6 +45,7 @@ public:
 private:
   EPopupOptions m_Options = EPopupOptions::None;
   std::string m_ContentText;
+  std::string m_TitleText;
   std::vector<PopupButton> m_Buttons;
 };
 

@@ -25,6 +25,10 @@ public:
   // Called by the manager once the menu is shown, and once it is closed.
   virtual void OnShown() {}
   virtual void OnClosed() {}
+  // False for a screen that must be left before another game is joined
+  // (the lobby: it holds a room of its own); the joining flow then closes
+  // it first (IMenuStack::PrepareToJoinGame).
+  virtual bool CanJoinGameImmediately() const { return true; }
 
 private:
   bool m_IsOpen = false;

@@ -9,6 +9,7 @@
 #include "../AppTestSupport.h"
 #include "app/AppController.h"
 #include "app/VeskoAnalytics.h"
+#include "app/host/AppConnectionPopups.h"
 #include "app/host/AppMatchShell.h"
 #include "app/host/AppPlatformServices.h"
 #include "app/settings/SettingsController.h"
@@ -73,6 +74,7 @@ TEST_F(AppMatchServicesTest, EachMemberIsTheApplicationsAdapterAndPresentationSt
   EXPECT_NE(dynamic_cast<Vesko::UI::UiInputActivity*>(s.Input), nullptr);
   EXPECT_NE(dynamic_cast<Vesko::AppMatchShell*>(s.Shell), nullptr);
   EXPECT_NE(dynamic_cast<Vesko::AppPlatformServices*>(s.Platform), nullptr);
+  EXPECT_NE(dynamic_cast<Vesko::AppConnectionPopups*>(s.ConnectionPopups), nullptr);
   EXPECT_NE(s.Profile, headless.Profile);
   EXPECT_NE(s.Analytics, headless.Analytics);
   EXPECT_EQ(s.FrontEnd, &Vesko::Host::HeadlessFrontEnd()) << "the one it was given";

@@ -75,6 +75,18 @@ TEST_F(LinuxPlatformTest, ReadsItsTwoOptionsFromTheCommandLine) {
   }
 }
 
+TEST_F(LinuxPlatformTest, AnInvitationOnTheCommandLineIsHandedOutOnce) {
+  const std::string folder = Testing::NewTempSubdir("linux-invite");
+  Start({"-persistentPathOverride", folder, "-invite", "+lobby 1234"});
+  ASSERT_NE(Platform::Get(), nullptr);
+  EXPECT_EQ(Platform::Get()->PopGameParameters(), "+lobby 1234");
+  EXPECT_EQ(Platform::Get()->PopGameParameters(), "");
+  // Without its text the option is ignored.
+  EXPECT_FALSE(LinuxPlatform::ReadCommandLine({"vesko", "-invite"}).Invite.has_value());
+  Start({"-persistentPathOverride", folder});
+  EXPECT_EQ(Platform::Get()->PopGameParameters(), "");
+}
+
 // The desktop layout lies in the overriding folder, and a reset leaves the
 // key-value store empty while the match saves and the progress cache stay.
 TEST_F(LinuxPlatformTest, TheOverrideMovesEveryFileAndTheResetEmptiesTheStore) {

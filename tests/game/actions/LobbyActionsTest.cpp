@@ -349,6 +349,7 @@ public:
     void CreateFriendLobby(const std::string&, int) override {}
     void JoinFriendLobby(const std::string&, int, int) override {}
     void SetFriendLobbyLocked(bool, int, int) override {}
+    void ExitFriendLobby() override {}
     bool ShowShareSheet(const std::string&) override { return false; }
     std::vector<std::string> met;
   };

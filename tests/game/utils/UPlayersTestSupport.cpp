@@ -64,6 +64,47 @@ void FakeMultiplayerController::SetLocalPlayerProperty(const std::string& key,
   if (localPlayer) localPlayer->CustomProperties[key] = value;
 }
 
+bool FakeMultiplayerController::RejoinRoom(const std::string& name) {
+  requests.push_back("rejoin " + name);
+  return !refuseRequests;
+}
+
+bool FakeMultiplayerController::JoinRoom(const std::string& name) {
+  requests.push_back("join " + name);
+  return !refuseRequests;
+}
+
+bool FakeMultiplayerController::CreateRoom(const std::string& name, const Qzt::Network::NetworkRoomOptions& roomOptions,
+                                           const Qzt::Network::NetworkLobby& networkLobby) {
+  requests.push_back("create " + name);
+  createdWith = roomOptions;
+  createdIn = networkLobby;
+  createdName = name;
+  return !refuseRequests;
+}
+
+void FakeMultiplayerController::Drop(Qzt::Network::EDisconnectCause cause) {
+  inRoom = false;
+  OnDisconnectedEvent.Invoke(cause, Qzt::Network::ToString(cause));
+}
+
+void FakeMultiplayerController::Regain() {
+  OnConnectedEvent.Invoke();
+  OnConnectedToMasterEvent.Invoke();
+}
+
+void FakeMultiplayerController::AnswerCreation() {
+  if (!createdWith) {
+    ADD_FAILURE() << "no room was asked for";
+    return;
+  }
+  inRoom = true;
+  roomName = createdName;
+  options = std::make_shared<Qzt::Network::NetworkRoomOptions>(*createdWith);
+  OnCreatedRoomEvent.Invoke();
+  OnJoinedRoomEvent.Invoke();
+}
+
 std::shared_ptr<Qzt::Network::NetworkPlayer> FakeMultiplayerController::Add(const std::string& userId, int actorNumber,
                                                                             const std::string& role) {
   auto player = std::make_shared<Qzt::Network::NetworkPlayer>();

@@ -26,7 +26,9 @@ std::shared_ptr<const Vesko::DataStore::VeskoDataStore> BuiltContent();
 // thinking times and bot names as well.
 void UseBuiltContentStrategies(bool withPersonas);
 
-// A room as the tests set it up.
+// A room as the tests set it up. It remembers what the match asked of the
+// service and plays the service's answers when the test says so, in the
+// order the real controller raises them.
 class FakeMultiplayerController : public Qzt::Network::IMultiplayerController {
 public:
   bool IsInRoom() const override { return inRoom; }
@@ -36,14 +38,37 @@ public:
   std::shared_ptr<Qzt::Network::NetworkRoomOptions> GetRoomOptions() const override { return options; }
   void SetLocalPlayerProperty(const std::string& key, const Qzt::Network::PropertyValue& value) override;
 
+  // Recorded in requests as "rejoin <name>", "join <name>", "create <name>";
+  // sent unless refuseRequests is set.
+  bool RejoinRoom(const std::string& name) override;
+  bool JoinRoom(const std::string& name) override;
+  bool CreateRoom(const std::string& name, const Qzt::Network::NetworkRoomOptions& roomOptions,
+                  const Qzt::Network::NetworkLobby& networkLobby) override;
+  std::optional<std::string> GetRoomName() const override { return inRoom ? roomName : std::nullopt; }
+
   // A room player with that user id, actor number and role ("" for none).
   std::shared_ptr<Qzt::Network::NetworkPlayer> Add(const std::string& userId, int actorNumber,
                                                    const std::string& role = "");
+
+  // The service's side. The connection is lost (out of the room, the cause
+  // raised); it comes back (connected, then connected to the master server);
+  // the room last asked for is created (this device in it with the options
+  // asked for, then created and joined raised).
+  void Drop(Qzt::Network::EDisconnectCause cause);
+  void Regain();
+  void AnswerCreation();
 
   bool inRoom = true;
   std::vector<std::shared_ptr<Qzt::Network::NetworkPlayer>> players;
   std::shared_ptr<Qzt::Network::NetworkPlayer> localPlayer;
   std::shared_ptr<Qzt::Network::NetworkRoomOptions> options;
+  std::optional<std::string> roomName;
+  std::vector<std::string> requests;
+  bool refuseRequests = false;
+  // The last creation asked for.
+  std::optional<Qzt::Network::NetworkRoomOptions> createdWith;
+  Qzt::Network::NetworkLobby createdIn;
+  std::string createdName;
 };
 
 struct Seat {

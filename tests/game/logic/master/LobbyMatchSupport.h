@@ -99,6 +99,7 @@ public:
   void SetFriendLobbyLocked(bool locked, int members, int seats) override {
     calls.push_back((locked ? "lock " : "unlock ") + std::to_string(members) + "/" + std::to_string(seats));
   }
+  void ExitFriendLobby() override { calls.push_back("exit"); }
   bool ShowShareSheet(const std::string& text) override {
     calls.push_back("share " + text);
     return true;

@@ -39,6 +39,7 @@ struct SharingPlatform final : Vesko::Host::IPlatformServices {
   void CreateFriendLobby(const std::string&, int) override {}
   void JoinFriendLobby(const std::string&, int, int) override {}
   void SetFriendLobbyLocked(bool, int, int) override {}
+  void ExitFriendLobby() override {}
   bool ShowShareSheet(const std::string& text) override {
     if (present) calls.push_back("share " + text);
     return present;
