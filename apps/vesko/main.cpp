@@ -25,6 +25,7 @@
 #include "app/AppRoot.h"
 #include "app/GameController.h"
 #include "app/host/AppMatchServices.h"
+#include "app/tasks/MultiplayerConnectionHelper.h"
 #include "frontend/host/FrontEndServices.h"
 #include "frontend/rooms/UPlayersRooms.h"
 #include "app/audio/AudioSystem.h"
@@ -264,6 +265,9 @@ int main(int argc, char** argv) {
   app->m_GameController = std::make_shared<Vesko::GameController>(*app);
   app->m_GameController->SetMatchServices(&matchServices.Services());
   app->m_GameController->SetRoomCodeSource(&Vesko::U::DrawRoomCode);
+  Vesko::MultiplayerConnectionHelper::SetCrossPlayCheck(&Vesko::U::IsCrossPlayAllowed);
+  app->m_GameController->SetRoomCodeRangeCheck(
+      [](const std::string& roomCode) { return Vesko::U::IsRoomCodeOutsideCurrentRange(roomCode); });
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);

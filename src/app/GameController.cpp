@@ -101,13 +101,8 @@ const std::string& RunStamp() {
 }  // namespace
 
 GameController::GameController(AppController& app)
-    : m_App(app), m_CreateRoomParameters(RoomParameters::CreateDefault({})), m_MachineName(&HostName) {
-  if (m_App.m_DataStore) {
-    std::vector<std::string> boards;
-    for (const auto& theme : m_App.m_DataStore->GetAllThemes())
-      if (theme) boards.push_back(theme->UniqueId);
-    m_CreateRoomParameters = RoomParameters::CreateDefault(std::move(boards));
-  }
+    : m_App(app), m_CreateRoomParameters(RoomParameters::CreateDefault(m_App.m_DataStore.get())),
+      m_MachineName(&HostName) {
   m_SettingsListener = SettingsController::SettingsSavedEvent().Add([this] { _CacheSettings(); });
   m_QuitListener = Engine::Application::AddQuitListener([this] { OnApplicationQuit(); });
 }
@@ -143,6 +138,18 @@ void GameController::_EndRunningMatch() {
 void GameController::_NewNetworkHelper() {
   m_NetworkHelper =
       std::make_unique<Network::NetworkHelper>(m_App.m_Multiplayer ? m_App.m_Multiplayer->ControllerPtr() : nullptr);
+  m_NetworkHelper->SetRoomCodeSource(m_DrawRoomCode);
+  m_NetworkHelper->SetRoomCodeRangeCheck(m_IsRoomCodeOutsideCurrentRange);
+}
+
+void GameController::_SetCreateRoomParameters(const std::string& themeId, EGameMode gameMode, int numPlayers,
+                                              EGameType gameType) {
+  using EParameter = RoomParameters::EParameter;
+  m_CreateRoomParameters.SetParameterValues(EParameter::Board, {themeId});
+  m_CreateRoomParameters.SetParameterValues(EParameter::GameMode, {Engine::Json::EnumToString(gameMode)});
+  m_CreateRoomParameters.SetParameterValues(EParameter::NumPlayers, {std::to_string(numPlayers)});
+  m_CreateRoomParameters.SetParameterValues(EParameter::VeskoMultiplayerVersion, {RoomParameters::kMultiplayerVersion});
+  m_CreateRoomParameters.SetParameterValues(EParameter::GameType, {Engine::Json::EnumToString(gameType)});
 }
 
 // [SECTION] Creating and joining
@@ -161,14 +168,11 @@ void GameController::CreateGame(EGameType gameType, EGameMode gameMode, const st
       roomCode = std::to_string(m_DrawRoomCode());
     }
     _NewNetworkHelper();
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::Board, {themeId});
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameMode, {Engine::Json::EnumToString(gameMode)});
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::NumPlayers, {std::to_string(numPlayers)});
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::VeskoMultiplayerVersion, {kMultiplayerVersion});
-    m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameType, {Engine::Json::EnumToString(gameType)});
+    _SetCreateRoomParameters(themeId, gameMode, numPlayers, gameType);
     // The main screen of local play takes a slot of its own.
     const int maxPlayers = numPlayers + (gameType == EGameType::LocalPlay ? 1 : 0);
-    m_NetworkHelper->ConfigureForRoomCreation(m_CreateRoomParameters, maxPlayers, roomCode, isVisible);
+    m_NetworkHelper->ConfigureForRoomCreation(m_CreateRoomParameters, static_cast<std::uint8_t>(maxPlayers), roomCode,
+                                              isVisible);
   }
   _StartGame(gameType, gameMode, themeId, numPlayers, gameDifficulty);
 }
@@ -201,12 +205,8 @@ void GameController::JoinRandomGame() {
       if (theme) board = theme->UniqueId;
     }
   }
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::Board, {board});
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameMode, {Engine::Json::EnumToString(EGameMode::Classic)});
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::NumPlayers, {std::to_string(seats)});
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::VeskoMultiplayerVersion, {kMultiplayerVersion});
-  m_CreateRoomParameters.SetParameterValues(RoomParameters::EParameter::GameType, {Engine::Json::EnumToString(EGameType::Online)});
-  m_NetworkHelper->ConfigureForRandomRoomJoining(m_CreateRoomParameters, seats);
+  _SetCreateRoomParameters(board, EGameMode::Classic, seats, EGameType::Online);
+  m_NetworkHelper->ConfigureForRandomRoomJoining(m_CreateRoomParameters, static_cast<std::uint8_t>(seats));
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
   _StartGame(EGameType::Online, EGameMode::Classic, theme, kMatchSeats, kDefaultDifficulty);
 }

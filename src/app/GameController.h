@@ -95,6 +95,11 @@ public:
   void SetGameViewFactory(IGameViewFactory* factory) { m_GameViewFactory = factory; }
   // The code of a new private room (four decimal digits).
   void SetRoomCodeSource(std::function<int()> drawRoomCode) { m_DrawRoomCode = std::move(drawRoomCode); }
+  // Whether a room code is a number outside this device's room-code range
+  // (a failed join of such a code is a cross-play conflict).
+  void SetRoomCodeRangeCheck(std::function<bool(const std::string&)> isOutsideCurrentRange) {
+    m_IsRoomCodeOutsideCurrentRange = std::move(isOutsideCurrentRange);
+  }
   // The runtime's machine name (the host name unless set).
   void SetMachineNameSource(std::function<std::string()> machineName) { m_MachineName = std::move(machineName); }
   // Tools and tests: makes the game logic of a new match and the one that
@@ -166,6 +171,9 @@ private:
   // A match left running is ended (leaving its room) before another is made.
   void _EndRunningMatch();
   void _NewNetworkHelper();
+  // Every parameter of the kept set, for a room to create.
+  void _SetCreateRoomParameters(const std::string& themeId, Data::EGameMode gameMode, int numPlayers,
+                                Data::EGameType gameType);
   // Drops a load whose replay failed; its save, when it came from one, is
   // moved aside.
   void _DropFailedLoad();
@@ -182,6 +190,7 @@ private:
   const Host::MatchServices* m_Services = nullptr;
   IGameViewFactory* m_GameViewFactory = nullptr;
   std::function<int()> m_DrawRoomCode;
+  std::function<bool(const std::string&)> m_IsRoomCodeOutsideCurrentRange;
   GameLogicFactory m_GameLogicFactory;
   std::function<std::string()> m_MachineName;
   std::string m_DiagnosticsFolder;

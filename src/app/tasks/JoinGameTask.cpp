@@ -52,7 +52,7 @@ void JoinGameTask::OnStart() {
         else if (MultiplayerConnectionHelper::IsConnectedAndReady())
           m_Finished = true;
       },
-      false, false, false, "");
+      false, false, "");
 }
 
 void JoinGameTask::OnUpdate(float /*dt*/) {

@@ -21,6 +21,7 @@
 #include "game/host/IPlatformServices.h"
 #include "game/host/MatchServices.h"
 #include "game/host/room/IMultiplayerController.h"
+#include "game/host/room/RoomParameters.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/ITimeProvider.h"
@@ -40,12 +41,8 @@ using QztLogger::M;
 
 namespace {
 
-constexpr const char* kRoomBoard = "Board";
-constexpr const char* kRoomGameMode = "GameMode";
-constexpr const char* kRoomNumPlayers = "NumPlayers";
-constexpr const char* kRoomGameType = "GameType";
-constexpr const char* kRoomVersion = "VeskoMultiplayerVersion";
-constexpr const char* kMultiplayerVersion = "6";
+using EParameter = RoomParameters::EParameter;
+
 constexpr int kRoomTtlMs = 5000;
 constexpr int kLocalPlayMaxMembers = 7;
 
@@ -53,14 +50,6 @@ bool IsReady(const Data::PlayerData& seat) { return seat.LogicStateIndex() == st
 
 // Computer seats added by a host or the master have no device of their own.
 bool HasNoOwner(const Data::PlayerData& seat) { return seat.OwnerId().empty() || seat.OwnerId() == seat.PlayerId(); }
-
-std::optional<std::string> RoomText(const Qzt::Network::PropertyMap& properties, const char* key) {
-  const auto it = properties.find(key);
-  if (it == properties.end()) return std::nullopt;
-  if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
-  if (const auto* number = std::get_if<std::int32_t>(&it->second)) return std::to_string(*number);
-  return std::nullopt;
-}
 
 std::optional<int> ParseInt(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
@@ -106,11 +95,12 @@ void MasterClientLobbyLogic::_CheckAndAdjustGameSetupParametersIfNeeded(GameCont
   if (!gameData || !controller || !controller->IsInRoom()) return;
   const auto options = controller->GetRoomOptions();
   if (!options || options->CustomProperties.empty()) return;
-  const auto& properties = options->CustomProperties;
-  const int seats = ParseInt(RoomText(properties, kRoomNumPlayers)).value_or(gameData->GetNumPlayers(true));
-  const std::string themeId = RoomText(properties, kRoomBoard).value_or(gameData->ThemeId().value_or(""));
-  const auto modeText = RoomText(properties, kRoomGameMode);
-  const auto typeText = RoomText(properties, kRoomGameType);
+  const RoomParameters parameters = RoomParameters::CreateDefault(gameContext.GetDataStore());
+  const auto read = [&](EParameter parameter) { return parameters.GetParameterValue(*options, parameter); };
+  const int seats = ParseInt(read(EParameter::NumPlayers)).value_or(gameData->GetNumPlayers(true));
+  const std::string themeId = read(EParameter::Board).value_or(gameData->ThemeId().value_or(""));
+  const auto modeText = read(EParameter::GameMode);
+  const auto typeText = read(EParameter::GameType);
   const Data::EGameMode mode =
       (modeText ? Engine::Json::EnumParse<Data::EGameMode>(*modeText) : std::nullopt).value_or(gameData->GameMode());
   const EGameType type =
@@ -129,22 +119,19 @@ void MasterClientLobbyLogic::CheckIfValidRoom(GameContext& gameContext) {
   if (!gameData || !controller || !controller->IsInRoom()) return;
   const auto current = controller->GetRoomOptions();
   if (current && !current->CustomProperties.empty()) return;
+  // A room made without parameters (re-created after it vanished) gets the
+  // match's, encoded as every created room's are.
   const int seats = gameData->GetNumPlayers(true);
-  auto options = std::make_shared<Qzt::Network::NetworkRoomOptions>();
-  options->IsOpen = true;
-  options->IsVisible = true;
-  options->PublishUserId = true;
-  options->MaxPlayers = static_cast<std::uint8_t>(seats);
-  options->PlayerTtl = kRoomTtlMs;
-  options->EmptyRoomTtl = kRoomTtlMs;
-  options->CustomProperties[kRoomBoard] = gameData->ThemeId().value_or("");
-  options->CustomProperties[kRoomGameMode] = Engine::Json::EnumToString(gameData->GameMode());
-  options->CustomProperties[kRoomNumPlayers] = std::to_string(seats);
-  options->CustomProperties[kRoomVersion] = std::string(kMultiplayerVersion);
-  options->CustomProperties[kRoomGameType] = Engine::Json::EnumToString(gameData->GameType());
-  for (const auto& [key, value] : options->CustomProperties) options->CustomRoomPropertiesForLobby.push_back(key);
-  controller->SetRoomOptions(*options);
-  for (const auto& [key, value] : options->CustomProperties) controller->SetRoomProperty(key, value);
+  RoomParameters parameters = RoomParameters::CreateDefault(gameContext.GetDataStore());
+  parameters.SetParameterValues(EParameter::Board, {gameData->ThemeId().value_or("")});
+  parameters.SetParameterValues(EParameter::GameMode, {Engine::Json::EnumToString(gameData->GameMode())});
+  parameters.SetParameterValues(EParameter::NumPlayers, {std::to_string(seats)});
+  parameters.SetParameterValues(EParameter::VeskoMultiplayerVersion, {RoomParameters::kMultiplayerVersion});
+  parameters.SetParameterValues(EParameter::GameType, {Engine::Json::EnumToString(gameData->GameType())});
+  const Qzt::Network::NetworkRoomOptions options =
+      parameters.ToRoomOptions(static_cast<std::uint8_t>(seats), kRoomTtlMs, kRoomTtlMs);
+  controller->SetRoomOptions(options);
+  for (const auto& [key, value] : options.CustomProperties) controller->SetRoomProperty(key, value);
 }
 
 // [SECTION] Room members

@@ -101,4 +101,27 @@ TEST(RoomParametersTest, RoomOptionsCarryOptionIndexesAndReadBack) {
   EXPECT_EQ(said, 3);
 }
 
+TEST(RoomParametersTest, KeysNameTheirParameterAndListedRoomsDescribeThemselves) {
+  const RoomParameters parameters = RoomParameters::CreateDefault(kBoards);
+  const std::pair<const char*, std::optional<EParameter>> keys[] = {
+      {"C0", EParameter::GameMode}, {"C1", EParameter::Board},  {"C4", EParameter::GameType},
+      {"CC3", EParameter::VeskoMultiplayerVersion},  // every C goes
+      {"C5", std::nullopt},         {"C", std::nullopt},        {"Cx", std::nullopt},
+      {"CaseFileProgress", std::nullopt}};
+  for (const auto& [key, parameter] : keys) EXPECT_EQ(parameters.GetParameterOfKey(key), parameter) << key;
+
+  // Two of five players with C0 = 2 and C2 = 1; the room's other properties
+  // are no parameters and stay out.
+  const Qzt::Network::NetworkRoom room("4321", true, true, 5, 1,
+                                       {{"C0", std::int32_t{2}}, {"C2", std::int32_t{1}}, {"PlatformType", std::string("Mobile")}},
+                                       2);
+  EXPECT_EQ(parameters.NetworkRoomToString(room), "GameMode: ViriCards\nNumPlayers: 4\n2/5");
+  EXPECT_EQ(parameters.GetParameterValue(room, EParameter::NumPlayers), "4");
+  EXPECT_EQ(parameters.GetParameterValue(room, EParameter::Board), std::nullopt);
+
+  Testing::LogCapture log;
+  const Qzt::Network::NetworkRoom odd("9000", true, true, 6, 1, {{"C1", std::int32_t{-1}}, {"C2", std::string("x")}}, 0);
+  EXPECT_EQ(parameters.NetworkRoomToString(odd), "Board: -1\nNumPlayers: ?\n0/6") << "shown as stored, no crash";
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/logging/M.h"
+#include "game/content/VeskoDataStore.h"
 #include "engine/json/EnumInfo.h"
 #include "game/state/EGameMode.h"
 
@@ -61,6 +62,10 @@ RoomParameters RoomParameters::CreateDefault(std::vector<std::string> boardIds) 
   // Option order, not the game-type enumeration's values: only the online types have one.
   parameters.RegisterParameter(EParameter::GameType, {"Online", "PlayWithFriends", "LocalPlay"});
   return parameters;
+}
+
+RoomParameters RoomParameters::CreateDefault(const DataStore::VeskoDataStore* dataStore) {
+  return CreateDefault(dataStore ? dataStore->GetBoardIds() : std::vector<std::string>{});
 }
 
 bool RoomParameters::RegisterParameter(EParameter parameter, std::vector<std::string> options) {
@@ -134,10 +139,20 @@ Qzt::Network::NetworkRoomOptions RoomParameters::ToRoomOptions(std::uint8_t maxP
 
 std::optional<std::string> RoomParameters::GetParameterValue(const Qzt::Network::NetworkRoomOptions& networkRoomOptions,
                                                              EParameter parameter) const {
+  return _ReadOption(networkRoomOptions.CustomProperties, parameter);
+}
+
+std::optional<std::string> RoomParameters::GetParameterValue(const Qzt::Network::NetworkRoom& networkRoom,
+                                                             EParameter parameter) const {
+  return _ReadOption(networkRoom.CustomProperties, parameter);
+}
+
+std::optional<std::string> RoomParameters::_ReadOption(const Qzt::Network::PropertyMap& properties,
+                                                       EParameter parameter) const {
   const int index = _IndexOf(parameter);
   if (index < 0) return std::nullopt;
-  auto property = networkRoomOptions.CustomProperties.find(GetParameterKey(parameter));
-  if (property == networkRoomOptions.CustomProperties.end()) return std::nullopt;
+  auto property = properties.find(GetParameterKey(parameter));
+  if (property == properties.end()) return std::nullopt;
   const std::vector<std::string>& options = m_ParametersWithOptions[static_cast<std::size_t>(index)].second;
   const std::optional<long long> option = ParseIndex(property->second);
   // A room made by a build with other content (or a forged one) may hold an
@@ -148,6 +163,42 @@ std::optional<std::string> RoomParameters::GetParameterValue(const Qzt::Network:
     return std::nullopt;
   }
   return options[static_cast<std::size_t>(*option)];
+}
+
+std::optional<RoomParameters::EParameter> RoomParameters::GetParameterOfKey(const std::string& key) const {
+  std::string digits;
+  for (char c : key)
+    if (c != 'C') digits += c;
+  int position = 0;
+  const char* end = digits.data() + digits.size();
+  auto [ptr, error] = std::from_chars(digits.data(), end, position);
+  if (digits.empty() || error != std::errc() || ptr != end || position < 0 ||
+      position >= static_cast<int>(m_ParametersWithOptions.size()))
+    return std::nullopt;
+  return m_ParametersWithOptions[static_cast<std::size_t>(position)].first;
+}
+
+std::vector<std::string> RoomParameters::DescribeProperties(const Qzt::Network::PropertyMap& properties) const {
+  std::vector<std::string> lines;
+  for (const auto& [key, value] : properties) {
+    const std::optional<EParameter> parameter = GetParameterOfKey(key);
+    if (!parameter) continue;
+    std::optional<std::string> option = _ReadOption(properties, *parameter);
+    if (!option) {
+      const std::optional<long long> raw = ParseIndex(value);
+      option = raw ? std::to_string(*raw) : std::string("?");
+    }
+    lines.push_back(ParameterName(*parameter) + ": " + *option);
+  }
+  return lines;
+}
+
+std::string RoomParameters::NetworkRoomToString(const Qzt::Network::NetworkRoom& networkRoom) const {
+  std::vector<std::string> lines = DescribeProperties(networkRoom.CustomProperties);
+  lines.push_back(std::to_string(networkRoom.PlayerCount) + "/" + std::to_string(networkRoom.MaxPlayers));
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
 const std::vector<std::string>& RoomParameters::GetParameterValues(EParameter parameter) const {

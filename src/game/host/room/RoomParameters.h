@@ -14,6 +14,10 @@
 
 #include "game/host/room/IMultiplayerController.h"
 
+namespace Vesko::DataStore {
+class VeskoDataStore;
+}
+
 namespace Vesko {
 
 class RoomParameters {
@@ -31,6 +35,8 @@ public:
   // the content database's board ids in its order; the network layer has no
   // database of its own, so the caller passes them.
   static RoomParameters CreateDefault(std::vector<std::string> boardIds);
+  // The same with the content database's board ids (none without one).
+  static RoomParameters CreateDefault(const DataStore::VeskoDataStore* dataStore);
 
   // False (logged) when the parameter is registered already.
   bool RegisterParameter(EParameter parameter, std::vector<std::string> options);
@@ -52,7 +58,20 @@ public:
   // absent or does not hold an option index of the parameter.
   std::optional<std::string> GetParameterValue(const Qzt::Network::NetworkRoomOptions& networkRoomOptions,
                                                EParameter parameter) const;
+  // The same for a listed room.
+  std::optional<std::string> GetParameterValue(const Qzt::Network::NetworkRoom& networkRoom,
+                                               EParameter parameter) const;
   std::vector<std::string> GetDropdownOptions(EParameter parameter) const;
+  // The parameter registered under a key: every "C" removed, the rest a
+  // decimal position; none for a key that names no registered parameter.
+  std::optional<EParameter> GetParameterOfKey(const std::string& key) const;
+  // One "Name: option" line per room property that is a parameter, in the
+  // properties' order ("GameMode: ViriCards"); a value that is no option
+  // shows as it is stored.
+  std::vector<std::string> DescribeProperties(const Qzt::Network::PropertyMap& properties) const;
+  // A listed room for the room browser: its parameter lines, then
+  // "players/max players", joined by new lines.
+  std::string NetworkRoomToString(const Qzt::Network::NetworkRoom& networkRoom) const;
   // The values set on the parameter; empty when none is set.
   const std::vector<std::string>& GetParameterValues(EParameter parameter) const;
   // "Board", "GameMode", "NumPlayers", "VeskoMultiplayerVersion", "GameType".
@@ -63,6 +82,7 @@ private:
   int _IndexOf(EParameter parameter) const;
   // The option index of the text, or -1.
   int _OptionIndex(int parameterIndex, const std::string& value) const;
+  std::optional<std::string> _ReadOption(const Qzt::Network::PropertyMap& properties, EParameter parameter) const;
 
   std::vector<std::pair<EParameter, std::vector<std::string>>> m_ParametersWithOptions;
   std::vector<std::pair<EParameter, std::vector<std::string>>> m_ParametersWithValues;

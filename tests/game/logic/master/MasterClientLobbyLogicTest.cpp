@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/codec/Bytes.h"
@@ -197,6 +198,68 @@ TEST_F(OnlineLobby, EnteringPlayerGetsAStateWithItsSlotReserved) {
   match.room->players.pop_back();
   match.room->OnPlayerLeftRoomEvent.Invoke(guest);
   EXPECT_EQ(match.Data().GetReservedSlotIndex("guest"), -1);
+}
+
+// [SECTION] Room parameters
+
+// A room without parameters (re-created after it vanished) gets the match's,
+// encoded as every created room is: option indexes under C0 to C4.
+TEST_F(OnlineLobby, ARoomWithoutParametersGetsTheMatchsOnesEncoded) {
+  using Qzt::Network::PropertyMap;
+  const auto store = UPlayersTesting::BuiltContent();
+  const auto boards = store->GetBoardIds();
+  const auto theme = std::find(boards.begin(), boards.end(), store->DefaultThemeId());
+  ASSERT_NE(theme, boards.end());
+  master->CheckIfValidRoom(match.context);
+  const auto& options = *match.room->options;
+  EXPECT_TRUE(options.IsOpen && options.IsVisible && options.PublishUserId);
+  EXPECT_EQ(options.MaxPlayers, 4);
+  EXPECT_EQ(options.PlayerTtl, 5000);
+  EXPECT_EQ(options.EmptyRoomTtl, 5000);
+  const PropertyMap expected{{"C0", std::int32_t{0}},  // Classic
+                             {"C1", static_cast<std::int32_t>(theme - boards.begin())},
+                             {"C2", std::int32_t{1}},  // "4"
+                             {"C3", std::int32_t{6}},
+                             {"C4", std::int32_t{0}}};  // Online
+  EXPECT_EQ(options.CustomProperties, expected);
+  EXPECT_EQ(options.CustomRoomPropertiesForLobby, (std::vector<std::string>{"C0", "C1", "C2", "C3", "C4"}));
+  EXPECT_EQ(match.room->roomProperties, (std::vector<std::string>{"C0", "C1", "C2", "C3", "C4"}));
+
+  match.room->roomProperties.clear();
+  master->CheckIfValidRoom(match.context);
+  EXPECT_TRUE(match.room->roomProperties.empty()) << "a room with parameters keeps them";
+}
+
+// The master fits the lobby to the parameters of the room it is in; what
+// does not read as an option keeps the match's own value.
+TEST(MasterClientLobby, TheLobbyFollowsTheRoomsEncodedParameters) {
+  using Qzt::Network::PropertyMap;
+  constexpr const char* kUpdate = "Vesko.Action.ActionUpdateLobby, Vesko";
+  struct Case {
+    const char* what;
+    PropertyMap properties;
+    int updates;
+    Vesko::Data::EGameMode mode;
+    int seats;
+  };
+  const Case cases[] = {
+      {"ViriCards for five", {{"C0", std::int32_t{2}}, {"C2", std::int32_t{2}}, {"C4", std::int32_t{0}}}, 1,
+       Vesko::Data::EGameMode::ViriCards, 5},
+      {"no options: the match's values", {{"C0", std::int32_t{99}}, {"C2", std::int32_t{-1}}, {"C4", std::int32_t{0}}},
+       0, Vesko::Data::EGameMode::Classic, 4},
+      {"the same as the match", {{"C0", std::int32_t{0}}, {"C2", std::string("1")}, {"C4", std::int32_t{0}}}, 0,
+       Vesko::Data::EGameMode::Classic, 4},
+  };
+  for (const Case& c : cases) {
+    LobbyMatch match;
+    match.JoinRoom();
+    match.room->options->CustomProperties = c.properties;
+    match.Create(EGameType::Online, 4, false);
+    match.Frame(2);
+    EXPECT_EQ(match.CountInLobbyHistory(kUpdate), c.updates) << c.what;
+    EXPECT_EQ(match.Data().GameMode(), c.mode) << c.what;
+    EXPECT_EQ(match.Data().GetNumPlayers(true), c.seats) << c.what;
+  }
 }
 
 // [SECTION] Local play: the main screen's platform account

@@ -1,0 +1,47 @@
+#pragma once
+// Told when a room could not be joined because it needs cross-play, which
+// this device does not allow: the player may go to the settings (after the
+// platform was asked to enable cross-play) or back to the main menu.
+//
+// The platform's request lives above the menus: whoever shows the popup
+// gives it (the application passes Platform::TryEnableCrossPlay).
+
+#include <functional>
+#include <memory>
+
+#include "engine/async/Routine.h"
+#include "ui/menus/Menu.h"
+
+namespace Vesko::UI::MenuSystem {
+
+class CrossplayRequiredPopup : public Menu, public std::enable_shared_from_this<CrossplayRequiredPopup> {
+public:
+  static constexpr const char* kMenuName = "CrossplayRequiredPopup";
+  static constexpr const char* kSettingsMenuName = "SettingsMenu";
+  static constexpr const char* kMainMenuName = "MainMenu";
+  static constexpr const char* kContextTag = "frontend";
+
+  // Runs the platform's request to enable cross-play across frames and calls
+  // back with its answer.
+  using TryEnableCrossPlay = std::function<Engine::Routine(std::function<void(bool)> onResult)>;
+
+  CrossplayRequiredPopup() = default;
+  ~CrossplayRequiredPopup() override;
+  void SetTryEnableCrossPlay(TryEnableCrossPlay tryEnableCrossPlay) { m_TryEnableCrossPlay = std::move(tryEnableCrossPlay); }
+
+  // The settings button: asks the platform, then, whatever it answers, opens
+  // the settings menu in place of this popup.
+  void OpenSettings();
+  // The main-menu button: closes the menu beneath (the lobby) with the whole
+  // menu stack, and this popup, and shows the main menu.
+  void OpenMainMenu();
+
+private:
+  void _ShowSettingsMenu();
+  void _CloseSelf();
+
+  TryEnableCrossPlay m_TryEnableCrossPlay;
+  bool m_AskingPlatform = false;
+};
+
+}  // namespace Vesko::UI::MenuSystem
