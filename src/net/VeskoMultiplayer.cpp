@@ -129,6 +129,7 @@ void VeskoMultiplayer::_Unfollow(IMultiplayerController& controller) {
 // [SECTION] Connection and the reconnection schedule
 
 void VeskoMultiplayer::ConnectIfNeeded(const std::string& multiplayerGameVersion) {
+  m_RequestedMultiplayerVersion = multiplayerGameVersion;
   if (!m_MultiplayerController || !m_VeskoRellixConnectionHandler) {
     LogError("ConnectIfNeeded: no room service client - InitNetworking has not built one");
     return;

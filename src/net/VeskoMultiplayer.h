@@ -88,6 +88,8 @@ public:
   // again when connected with another; nothing when connected with it. Only
   // after InitNetworking, whatever m_Local says.
   void ConnectIfNeeded(const std::string& multiplayerGameVersion);
+  // The version the last ConnectIfNeeded asked for; none before.
+  const std::optional<std::string>& MultiplayerVersion() const { return m_RequestedMultiplayerVersion; }
   // Once per frame: the client delivers its callbacks, then a scheduled
   // reconnection attempt is made when it is due.
   void Tick();
@@ -163,6 +165,7 @@ private:
   Qzt::Network::EDisconnectCause m_LastDisconnectCause = Qzt::Network::EDisconnectCause::None;
   bool m_Local = true;
   bool m_HasConnected = false;
+  std::optional<std::string> m_RequestedMultiplayerVersion;
   double m_LastReconnectExecuteTimestamp = -1;
   double m_NextReconnectScheduleTimestamp = -1;
 };

@@ -106,6 +106,7 @@ public:
   void MetPlayer(const std::string&, const std::string&) override {}
   void CreateFriendLobby(const std::string&, int) override {}
   void JoinFriendLobby(const std::string&, int, int) override {}
+  void ExitFriendLobby() override {}
   void SetFriendLobbyLocked(bool locked, int members, int seats) override {
     calls.push_back(std::string(locked ? "lock " : "unlock ") + std::to_string(members) + "/" + std::to_string(seats));
   }
