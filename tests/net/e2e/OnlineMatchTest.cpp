@@ -7,7 +7,7 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "net/VeskoMultiplayer.h"
-#include "net/e2e/support/LoopbackRoomService.h"
+#include "net/e2e/support/RoomServerWorld.h"
 #include "net/e2e/support/MatchAgreement.h"
 #include "net/e2e/support/MatchScenario.h"
 
@@ -17,7 +17,20 @@ using E2E::HeadlessDevice;
 using E2E::MatchScenario;
 using Vesko::Data::EGameType;
 
-std::unique_ptr<E2E::IRoomWorld> MakeWorld() { return std::make_unique<E2E::LoopbackRoomService>(); }
+// Every scenario on a room server of its own; skipped where it cannot run.
+class OnlineMatch : public ::testing::Test {
+protected:
+  void SetUp() override { StartWorld(1); }
+  void StartWorld(int servers) {
+    auto world = std::make_unique<E2E::RoomServerWorld>(servers);
+    if (!world->SkipReason().empty()) GTEST_SKIP() << world->SkipReason();
+    ASSERT_EQ(world->FailureReason(), "");
+    servers_ = world.get();
+    scenario = std::make_unique<MatchScenario>(std::move(world));
+  }
+  E2E::RoomServerWorld* servers_ = nullptr;
+  std::unique_ptr<MatchScenario> scenario;
+};
 
 // Every pair of devices still playing agrees on the game, and every action
 // that arrived carried its origin's actor number in its id's top bits.
@@ -33,8 +46,8 @@ void ExpectAgreement(const std::vector<HeadlessDevice*>& devices) {
   }
 }
 
-TEST(OnlineMatch, PlayWithFriendsWithAComputerSeatEndsTheSameOnBothDevices) {
-  MatchScenario scenario(MakeWorld());
+TEST_F(OnlineMatch, PlayWithFriendsWithAComputerSeatEndsTheSameOnBothDevices) {
+  MatchScenario& scenario = *this->scenario;
   HeadlessDevice& ann = scenario.AddDevice("ann");
   HeadlessDevice& bob = scenario.AddDevice("bob");
   ASSERT_TRUE(scenario.ConnectAll());
@@ -54,11 +67,11 @@ TEST(OnlineMatch, PlayWithFriendsWithAComputerSeatEndsTheSameOnBothDevices) {
 
 // Three devices in a listed room; the master goes mid-board, by leaving or
 // by losing its connection, and the others play on to the end.
-class MasterGoes : public ::testing::TestWithParam<bool> {};
+class MasterGoes : public OnlineMatch, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MasterGoes, TheNextMasterTakesOverAndTheAbsentSeatIsPlayedToTheEnd) {
   const bool leaves = GetParam();
-  MatchScenario scenario(MakeWorld());
+  MatchScenario& scenario = *this->scenario;
   HeadlessDevice& ann = scenario.AddDevice("ann");
   HeadlessDevice& bob = scenario.AddDevice("bob");
   HeadlessDevice& cid = scenario.AddDevice("cid");
@@ -77,7 +90,7 @@ TEST_P(MasterGoes, TheNextMasterTakesOverAndTheAbsentSeatIsPlayedToTheEnd) {
   if (leaves)
     ann.Controller().LeaveRoom();
   else
-    scenario.World().Drop(ann.Controller());
+    ann.Drop();
   scenario.Retire(ann);
   ASSERT_TRUE(scenario.RunUntil([&] { return bob.Facade().IsMaster(); })) << "nobody took the master's role";
   ASSERT_TRUE(scenario.UntilEnded());

@@ -35,6 +35,7 @@
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "net/VeskoMultiplayer.h"
+#include "net/e2e/support/RoomWorld.h"
 
 namespace E2E {
 
@@ -48,6 +49,8 @@ constexpr const char* kChannel = "HeadlessDevice";
 // whole match between devices takes seconds.
 constexpr float kThinkingScale = 0.02f;
 constexpr int kMatchSeats = 6;
+// The version every device of these matches connects with.
+constexpr const char* kMultiplayerVersion = "6";
 
 // This device's own seat: the lobby as a person uses it (through the menu's
 // events), every later decision by the computer's states. It stays a human
@@ -135,15 +138,16 @@ std::shared_ptr<const Vesko::DataStore::VeskoDataStore> HeadlessDevice::Content(
   return store;
 }
 
-HeadlessDevice::HeadlessDevice(std::string name, std::shared_ptr<Qzt::Network::IMultiplayerController> controller)
+HeadlessDevice::HeadlessDevice(std::string name, IRoomWorld& world)
     : m_Name(std::move(name)),
+      m_World(world),
       m_Facade(std::make_shared<Vesko::VeskoMultiplayer>(std::make_shared<Vesko::Action::ReceiveValidator>())),
       m_Scores(std::make_shared<Vesko::Data::ScoreControllerInstance>()),
       m_Shell(std::make_unique<Shell>(*this)),
       m_Services(Vesko::Host::HeadlessServices()) {
   m_Services.Shell = m_Shell.get();
-  m_Controller = controller;
-  m_Facade->SetController(std::move(controller));
+  m_World.Install(*m_Facade, m_Name);
+  m_Controller = m_Facade->ControllerPtr();
   m_Controller->OnMessageReceivedEvent.Add(this, &HeadlessDevice::_OnMessage);
 }
 
@@ -199,7 +203,17 @@ void HeadlessDevice::_Start(EGameType type, int seats) {
                                                                     "Assisted"));
 }
 
+void HeadlessDevice::Connect() {
+  if (m_Facade->Client())
+    m_Facade->ConnectIfNeeded(kMultiplayerVersion);
+  else
+    m_Controller->Connect();
+}
+
+void HeadlessDevice::Drop() { m_World.Drop(*m_Facade); }
+
 void HeadlessDevice::Frame() {
+  m_Facade->Tick();
   if (!m_Match) return;
   {
     Vesko::Data::ScoreController::Scope scores(m_Scores);

@@ -39,12 +39,15 @@ class Match;
 
 namespace E2E {
 
+class IRoomWorld;
+
 class HeadlessDevice {
 public:
   // The content and the computer seats' short thinking times, once per process.
   static std::shared_ptr<const Vesko::DataStore::VeskoDataStore> Content();
 
-  HeadlessDevice(std::string name, std::shared_ptr<Qzt::Network::IMultiplayerController> controller);
+  // The world gives the facade its connection; the name is the room user id.
+  HeadlessDevice(std::string name, IRoomWorld& world);
   ~HeadlessDevice();
   HeadlessDevice(const HeadlessDevice&) = delete;
   HeadlessDevice& operator=(const HeadlessDevice&) = delete;
@@ -53,13 +56,19 @@ public:
   Vesko::VeskoMultiplayer& Facade() const { return *m_Facade; }
   Qzt::Network::IMultiplayerController& Controller() const;
 
+  // Connects to the room service, as the game does before its first room.
+  void Connect();
+  // The connection is lost without a word.
+  void Drop();
+
   // In a room already: the lobby of a new match of that type, as the game
   // controller creates one (an Online lobby brings its own bots).
   void CreateMatch(Vesko::Data::EGameType type, int seats);
   // Joined a room: the lobby a join starts with, which the master's game
   // replaces when it arrives.
   void StartJoinedMatch();
-  // One frame of the match, then the reload it asked for, if any.
+  // One frame: the facade's tick (the connection's callbacks), the match,
+  // then the reload it asked for, if any.
   void Frame();
   // The match is dropped (the room is not left).
   void EndMatch();
@@ -94,6 +103,7 @@ private:
   void _OnMessage(const Qzt::Network::NetworkMessage& message);
 
   std::string m_Name;
+  IRoomWorld& m_World;
   std::shared_ptr<Vesko::VeskoMultiplayer> m_Facade;
   std::shared_ptr<Vesko::Data::ScoreControllerInstance> m_Scores;
   std::unique_ptr<Shell> m_Shell;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "net/VeskoMultiplayer.h"
+
 namespace E2E {
 
 using Qzt::Network::EDisconnectCause;
@@ -62,12 +64,12 @@ void LoopbackRoomService::Service() {
     if (auto member = weak.lock()) event(*member);
 }
 
-std::shared_ptr<Qzt::Network::IMultiplayerController> LoopbackRoomService::NewController(const std::string& userId) {
-  return NewMember(userId);
+void LoopbackRoomService::Install(Vesko::VeskoMultiplayer& facade, const std::string& userId) {
+  facade.SetController(NewMember(userId));
 }
 
-void LoopbackRoomService::Drop(Qzt::Network::IMultiplayerController& controller) {
-  if (auto* member = dynamic_cast<Member*>(&controller)) member->Drop();
+void LoopbackRoomService::Drop(Vesko::VeskoMultiplayer& facade) {
+  if (auto* member = dynamic_cast<Member*>(&facade.Controller())) member->Drop();
 }
 
 LoopbackRoomService::Room* LoopbackRoomService::_Find(const std::string& name) {

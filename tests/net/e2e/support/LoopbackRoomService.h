@@ -28,10 +28,10 @@ public:
 
   // A device's controller; its user id is also its nickname.
   std::shared_ptr<Member> NewMember(const std::string& userId);
-  std::shared_ptr<Qzt::Network::IMultiplayerController> NewController(const std::string& userId) override;
+  void Install(Vesko::VeskoMultiplayer& facade, const std::string& userId) override;
   // Raises the queued events of every member, in the order they happened.
   void Service() override;
-  void Drop(Qzt::Network::IMultiplayerController& controller) override;
+  void Drop(Vesko::VeskoMultiplayer& facade) override;
   double Now() const;
   bool HasRoom(const std::string& name) const;
 

@@ -18,7 +18,7 @@ MatchScenario::MatchScenario(std::unique_ptr<IRoomWorld> world) : m_World(std::m
 MatchScenario::~MatchScenario() { m_Devices.clear(); }
 
 HeadlessDevice& MatchScenario::AddDevice(const std::string& name) {
-  m_Devices.push_back(std::make_unique<HeadlessDevice>(name, m_World->NewController(name)));
+  m_Devices.push_back(std::make_unique<HeadlessDevice>(name, *m_World));
   return *m_Devices.back();
 }
 
@@ -42,7 +42,7 @@ bool MatchScenario::RunUntil(const std::function<bool()>& done, std::chrono::mil
 }
 
 bool MatchScenario::ConnectAll() {
-  for (HeadlessDevice* device : Playing()) device->Controller().Connect();
+  for (HeadlessDevice* device : Playing()) device->Connect();
   return RunUntil([this] {
     return std::all_of(m_Devices.begin(), m_Devices.end(),
                        [](const auto& device) { return device->Controller().IsConnectedAndReady(); });
