@@ -46,14 +46,29 @@ void ExpectAgreement(const std::vector<HeadlessDevice*>& devices) {
   }
 }
 
-TEST_F(OnlineMatch, PlayWithFriendsWithAComputerSeatEndsTheSameOnBothDevices) {
+// Two devices play with friends, with a computer seat the host adds (the
+// countdown needs three seats): on one room server, and on two server
+// processes sharing a Redis, each device on its own, the joiner finding
+// the host's room by its code.
+class PlayWithFriends : public OnlineMatch, public ::testing::WithParamInterface<int> {
+protected:
+  void SetUp() override { StartWorld(GetParam()); }
+};
+
+TEST_P(PlayWithFriends, TheJoinerSitsInItsReservedSeatAndBothDevicesEndWithTheSameGame) {
   MatchScenario& scenario = *this->scenario;
+  servers_->UseServer(0);
   HeadlessDevice& ann = scenario.AddDevice("ann");
+  servers_->UseServer(GetParam() - 1);
   HeadlessDevice& bob = scenario.AddDevice("bob");
   ASSERT_TRUE(scenario.ConnectAll());
-  ASSERT_TRUE(scenario.Host(ann, "4321", EGameType::PlayWithFriends, 6, false));
-  ASSERT_TRUE(scenario.Join(bob, "4321"));
+  const std::string code = std::to_string(E2E::DrawRoomCode());
+  ASSERT_TRUE(scenario.Host(ann, code, EGameType::PlayWithFriends, 6, false));
+  ASSERT_TRUE(scenario.Join(bob, code));
+  EXPECT_EQ(bob.Controller().GetRoomName(), std::optional<std::string>(code));
+  EXPECT_TRUE(E2E::IsInCrossPlayRoomCodeRange(*bob.Controller().GetRoomName()));
   ASSERT_TRUE(scenario.UntilSeated(bob)) << "the joiner never sat";
+  EXPECT_EQ(bob.Data()->GameId(), ann.Data()->GameId()) << "the joiner took the master's game";
   EXPECT_EQ(bob.Data()->GetReservedSlotIndex(bob.PlayerId()), 1) << "the master reserved the joiner's seat";
   ann.AddComputerSeat();
   ann.SetReady();
@@ -64,6 +79,9 @@ TEST_F(OnlineMatch, PlayWithFriendsWithAComputerSeatEndsTheSameOnBothDevices) {
   EXPECT_EQ(ann.Data()->Players().size(), 3u);
   ExpectAgreement({&ann, &bob});
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, PlayWithFriends, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? "OneServer" : "TwoServersOnRedis"; });
 
 // Three devices in a listed room; the master goes mid-board, by leaving or
 // by losing its connection, and the others play on to the end.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
+#include "frontend/rooms/UPlayersRooms.h"
+
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "net/e2e/support/MatchAgreement.h"
@@ -9,6 +12,19 @@
 namespace E2E {
 
 using Vesko::Data::EPhase;
+
+namespace {
+// The front end's range (a header constant; the front end itself sits above the network layer).
+constexpr auto kRoomCodes = Vesko::U::kCrossPlayRoomCodes;
+}  // namespace
+
+int DrawRoomCode() { return Engine::Random::Range(kRoomCodes.first, kRoomCodes.second); }
+
+bool IsInCrossPlayRoomCodeRange(const std::string& code) {
+  if (code.size() != 4 || code.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int value = std::stoi(code);
+  return value >= kRoomCodes.first && value < kRoomCodes.second;
+}
 
 MatchScenario::MatchScenario(std::unique_ptr<IRoomWorld> world) : m_World(std::move(world)) {
   m_Pump.service = [this] { m_World->Service(); };

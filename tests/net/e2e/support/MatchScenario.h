@@ -16,6 +16,11 @@
 
 namespace E2E {
 
+// A private room's code as the front end draws one when cross-play is on
+// (the desktop's setting): four digits from the cross-play range.
+int DrawRoomCode();
+bool IsInCrossPlayRoomCodeRange(const std::string& code);
+
 class MatchScenario {
 public:
   explicit MatchScenario(std::unique_ptr<IRoomWorld> world);
