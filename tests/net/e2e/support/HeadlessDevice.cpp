@@ -198,7 +198,9 @@ void HeadlessDevice::_Start(EGameType type, int seats) {
   parts.NotesHearEvents = true;
   parts.Services = &m_Services;
   m_Match = std::make_unique<Vesko::Logic::Match>(std::move(parts));
-  m_Match->Start(std::make_shared<Vesko::Action::ActionCreateLobby>(PlayerId(), type, Vesko::Data::EGameMode::Classic,
+  // The room user id the client was given: the lobby is made before the
+  // room exists, and the seat belongs to the user id it will have there.
+  m_Match->Start(std::make_shared<Vesko::Action::ActionCreateLobby>(m_Name, type, Vesko::Data::EGameMode::Classic,
                                                                     store->DefaultThemeId(), seats, "Normal",
                                                                     "Assisted"));
 }

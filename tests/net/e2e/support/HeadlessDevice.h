@@ -61,11 +61,11 @@ public:
   // The connection is lost without a word.
   void Drop();
 
-  // In a room already: the lobby of a new match of that type, as the game
-  // controller creates one (an Online lobby brings its own bots).
+  // The lobby of a new match of that type, as the game controller creates
+  // one before the room is there (an Online lobby brings its own bots).
   void CreateMatch(Vesko::Data::EGameType type, int seats);
-  // Joined a room: the lobby a join starts with, which the master's game
-  // replaces when it arrives.
+  // The lobby a join starts with, before the room is joined; the master's
+  // game replaces it when it arrives.
   void StartJoinedMatch();
   // One frame: the facade's tick (the connection's callbacks), the match,
   // then the reload it asked for, if any.

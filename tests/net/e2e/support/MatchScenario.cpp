@@ -6,6 +6,7 @@
 #include "frontend/rooms/UPlayersRooms.h"
 
 #include "game/state/GameData.h"
+#include "net/NetworkHelper.h"
 #include "game/state/PlayerData.h"
 #include "net/e2e/support/MatchAgreement.h"
 
@@ -70,19 +71,18 @@ bool MatchScenario::Host(HeadlessDevice& device, const std::string& roomName, Ve
   // The options the game's room creation uses: user ids published, open,
   // listed as asked, short time-to-live values until the match is under way.
   const Qzt::Network::NetworkRoomOptions options(true, true, visible, static_cast<std::uint8_t>(seats), 5000, 5000);
-  if (!device.Controller().CreateRoom(roomName, options, Qzt::Network::NetworkLobby("VeskoLobby",
-                                                                                    Qzt::Network::NetworkLobby::EType::Sql)))
-    return false;
-  if (!RunUntil([&] { return device.Controller().IsInRoom(); })) return false;
+  // As the game does: the lobby first, then the room it is played in.
   device.CreateMatch(type, seats);
-  return device.Match() != nullptr;
+  if (!device.Match()) return false;
+  if (!device.Controller().CreateRoom(roomName, options, Vesko::Network::NetworkHelper::NetworkLobby)) return false;
+  return RunUntil([&] { return device.Controller().IsInRoom(); });
 }
 
 bool MatchScenario::Join(HeadlessDevice& device, const std::string& roomName) {
-  if (!device.Controller().JoinRoom(roomName)) return false;
-  if (!RunUntil([&] { return device.Controller().IsInRoom(); })) return false;
   device.StartJoinedMatch();
-  return device.Match() != nullptr;
+  if (!device.Match()) return false;
+  if (!device.Controller().JoinRoom(roomName)) return false;
+  return RunUntil([&] { return device.Controller().IsInRoom(); });
 }
 
 bool MatchScenario::UntilSeated(HeadlessDevice& device) {
