@@ -544,9 +544,22 @@ void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
 // turn that the other devices already saw played (and the match would part).
 bool GamePhaseLogic::_ReceiveBeforeRoomChange() {
   if (!m_GameContext) return false;
-  // Receiving can switch the phase, which drops this logic.
-  const auto alive = weak_from_this().lock();
-  return !_ReceiveIncomingActions(*m_GameContext);
+  Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
+  const Data::GameData* gameData = m_GameContext->GetGameData();
+  if (!multiplayer || !gameData) return true;
+  // The phase itself is switched by the next frame, as always; a message
+  // that moves the match on leaves the rest of the queue to that phase.
+  const Data::EPhase phase = gameData->CurrentPhase();
+  auto samePhase = [&] {
+    const Data::GameData* current = m_GameContext->GetGameData();
+    return current && current->CurrentPhase() == phase;
+  };
+  while (samePhase()) {
+    auto message = multiplayer->DequeueNetworkMessage();
+    if (!message) break;
+    _HandleIncomingMessage(*m_GameContext, *message);
+  }
+  return samePhase();
 }
 
 void GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent(IMultiplayerController::PlayerPtr newMaster) {

@@ -131,7 +131,7 @@ protected:
   bool _ReceiveIncomingActions(GameContext& context);
   // Runs what peers sent before a room event that hands seats to other
   // controllers; false when that moved the match to another phase (whose
-  // logic then takes the room as it is).
+  // logic, made by the next frame, then takes the room as it is).
   bool _ReceiveBeforeRoomChange();
   // One received game message (codes 0 to 3) of this phase.
   virtual void _HandleIncomingMessage(GameContext& context, const Qzt::Network::NetworkMessage& message);
