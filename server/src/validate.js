@@ -104,6 +104,8 @@ function readPropertyValue(value, field) {
       return value;
     case "boolean":
       return value;
+    case "bigint":  // MessagePack's 64-bit integer forms; kept only when exact as a number
+      return readPropertyValue(Number(value), field);
     case "number":
       if (!Number.isFinite(value) || (Number.isInteger(value) && !Number.isSafeInteger(value))) {
         throw invalid(`${field} is not a representable number`);

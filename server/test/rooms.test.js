@@ -162,6 +162,14 @@ describe("room properties and options", () => {
     }
   });
 
+  it("takes whole numbers up to 2^53 in MessagePack's 64-bit integer forms", async () => {
+    const [a] = await fixture.clients("big-a");
+    await a.create(fresh());
+    await a.room.ok("setRoomProperties", { properties: { big: 2n ** 40n, low: -(2n ** 40n) } });
+    assert.deepEqual((await a.room.waitFor("roomUpdate")).room.properties, { big: 2 ** 40, low: -(2 ** 40) });
+    assert.equal((await a.room.refused("setRoomProperties", { properties: { huge: 2n ** 60n } })).code, ErrorCode.InvalidOperation);
+  });
+
   it("applies options and refuses bad ones without changing anything", async () => {
     const [a, b] = await fixture.clients("opt-a", "opt-b");
     const name = fresh();

@@ -210,7 +210,8 @@ bool RellixClient::_Connect(const ClientSettings& settings) {
   if (!settings.UserId.empty()) identity["userId"] = settings.UserId;
   if (!settings.NickName.empty()) identity["nickName"] = settings.NickName;
   m_State = EClientState::ConnectingToMaster;
-  m_HttpId = m_Transport->Post(address->first, address->second, "/matchmake/create/session", identity.dump());
+  m_HttpId = m_Transport->Post(address->first, address->second, "/matchmake/create/session",
+                             identity.dump(-1, ' ', false, json::error_handler_t::replace));
   return true;
 }
 
@@ -270,6 +271,8 @@ void RellixClient::_SessionFrame(const Engine::Bytes& data, double at) {
       const json payload = frame.Payload.value_or(json::object());
       if (frame.Text == "welcome" && !m_SessionReady) {
         m_UserId = Wire::GetString(payload, "userId", m_UserId);
+        m_LocalPlayer.UserId = m_UserId;
+        m_LocalPlayer.NickName = Wire::GetString(payload, "nickName", m_SessionSettings->NickName);
         if (const json* limits = Wire::GetMap(payload, "limits")) {
           auto size = [&](const char* key, std::size_t fallback) {
             const auto value = Wire::GetInt(*limits, key, static_cast<std::int64_t>(fallback));
@@ -281,6 +284,7 @@ void RellixClient::_SessionFrame(const Engine::Bytes& data, double at) {
           m_Limits.MaxTargets = size("maxTargets", m_Limits.MaxTargets);
           m_Limits.MaxEventCode = static_cast<int>(size("maxEventCode", static_cast<std::size_t>(m_Limits.MaxEventCode)));
         }
+        m_Clock.Reset();
         if (payload.contains("serverTime")) m_Clock.AddUnmeasuredSample(Wire::GetDouble(payload, "serverTime"), at);
         m_SessionReady = true;
         m_State = EClientState::ConnectedToMaster;
@@ -338,7 +342,6 @@ void RellixClient::_CloseLinks(bool withCloseFrame) {
   m_InLobby = false;
   m_Room.reset();
   m_JoinKind = EJoinKind::None;
-  m_Clock.Reset();
 }
 
 void RellixClient::_Fail(EServiceDisconnectCause cause, const std::string& why) {
@@ -504,7 +507,7 @@ void RellixClient::_OpenRoomLink(const json& seat) {
   const std::string token = Wire::GetString(seat, "reconnectionToken");
   if (!IsUrlSafeId(sessionId) || !IsUrlSafeId(roomId) || !IsUrlSafeId(processId) ||
       (!token.empty() && !IsUrlSafeId(token)))
-    return _JoinFailed(-1, "the seat is not usable: " + seat.dump());
+    return _JoinFailed(-1, "the seat is not usable: " + seat.dump(-1, ' ', false, json::error_handler_t::replace));
   // Seats of another process come with its address.
   m_RoomEndpoint = m_SessionEndpoint;
   if (const auto publicAddress = ParseAddress(Wire::GetString(seat, "publicAddress")))

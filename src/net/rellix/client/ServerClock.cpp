@@ -27,7 +27,7 @@ std::optional<double> ServerClock::_Offset() const {
 
 double ServerClock::Now(double now) {
   const auto offset = _Offset();
-  if (!offset) return 0.0;
+  if (!offset) return m_LastReturned;
   m_LastReturned = std::max(m_LastReturned, now + *offset);
   return m_LastReturned;
 }

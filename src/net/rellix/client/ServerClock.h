@@ -21,11 +21,13 @@ public:
   // `receivedAt` (local monotonic seconds).
   void AddSample(double serverTime, double sentAt, double receivedAt);
   bool HasSample() const { return m_Unmeasured.has_value() || !m_Samples.empty(); }
-  // The server's time at local monotonic `now`; 0 without a sample. Never
-  // less than a value it returned before.
+  // The server's time at local monotonic `now`; 0 before the first sample,
+  // the last value while there is none (between sessions). Never less than
+  // a value it returned before.
   double Now(double now);
   // The round trip the offset comes from; none without a measured sample.
   std::optional<double> BestRoundTrip() const;
+  // Forgets the samples (a new session may reach another process's clock).
   void Reset();
 
 private:

@@ -85,11 +85,22 @@ TEST_F(RellixClientLive, ConnectsWithAWelcome) {
   EXPECT_FALSE(peer->Client.InRoom());
   EXPECT_EQ(peer->Client.CurrentRoom(), nullptr);
   EXPECT_EQ(peer->Actor(), -1);
+  EXPECT_EQ(peer->Client.LocalPlayer().UserId, "ann");
+  EXPECT_EQ(peer->Client.LocalPlayer().NickName, "Nick ann");
 }
 
 TEST_F(RellixClientLive, ServerChoosesAUserIdWhenNoneIsGiven) {
   auto peer = Connected("");
   EXPECT_EQ(peer->Client.UserId().size(), 24u) << peer->Client.UserId();
+}
+
+TEST_F(RellixClientLive, ANicknameThatIsNotUtf8IsMendedNotThrown) {
+  auto peer = NewPeer("ann");
+  peer->Client.Settings().NickName = "Ann\xff\xfe";
+  ASSERT_TRUE(peer->Client.ConnectUsingSettings());
+  ASSERT_TRUE(Pump({peer.get()}, [&] { return peer->Has("OnConnectedToMaster") || peer->Disconnected; }));
+  EXPECT_TRUE(peer->Client.IsConnectedAndReady());
+  EXPECT_EQ(peer->Client.LocalPlayer().NickName.rfind("Ann", 0), 0u);
 }
 
 TEST_F(RellixClientLive, CreatesAndJoinsByName) {
@@ -358,8 +369,10 @@ TEST_F(RellixClientLive, RejoinsAfterALostConnectionWithItsActorNumber) {
   Join(*bob, *ann, "3333");
   const std::string firstToken = bob->Client.ReconnectionToken("3333");
 
+  const double timeBefore = bob->Client.ServerTime();
   bob->Client.SimulateConnectionLoss();
   ASSERT_TRUE(Pump({ann.get(), bob.get()}, [&] { return bob->Disconnected && !ann->Left.empty(); }));
+  EXPECT_GE(bob->Client.ServerTime(), timeBefore) << "the clock holds between sessions";
   EXPECT_EQ(bob->Calls, std::vector<std::string>{"OnDisconnected Exception"}) << "reported once, as a loss";
   EXPECT_TRUE(ann->Left[0].IsInactive);
   EXPECT_TRUE(ann->Client.CurrentRoom()->Players.at(2).IsInactive);
@@ -376,6 +389,24 @@ TEST_F(RellixClientLive, RejoinsAfterALostConnectionWithItsActorNumber) {
   EXPECT_EQ(ann->Entered[0].ActorNumber, 2);
   EXPECT_FALSE(ann->Client.CurrentRoom()->Players.at(2).IsInactive);
   EXPECT_NE(bob->Client.ReconnectionToken("3333"), firstToken) << "every entry carries a new token";
+}
+
+TEST_F(RellixClientLive, LeavesInactiveAndRejoinsOnTheSameSession) {
+  auto ann = Connected("ann");
+  auto bob = Connected("bob");
+  EXPECT_FALSE(bob->Client.OpRejoinRoom("3434")) << "no token kept for a room never joined";
+  Create(*ann, "3434", Options(60000));
+  Join(*bob, *ann, "3434");
+  ASSERT_TRUE(bob->Client.OpLeaveRoom(true));
+  ASSERT_TRUE(Pump({ann.get(), bob.get()}, [&] { return bob->Has("OnLeftRoom") && !ann->Left.empty(); }));
+  EXPECT_FALSE(bob->Disconnected) << "only the room connection was dropped";
+  EXPECT_TRUE(ann->Left[0].IsInactive) << "the seat is kept for the player time-to-live";
+  // A plain join of an inactive member is refused: it has to rejoin.
+  ASSERT_TRUE(bob->Client.OpJoinRoom("3434"));
+  ASSERT_TRUE(Pump({bob.get()}, [&] { return bob->Has("OnJoinRoomFailed 32749"); }));
+  ASSERT_TRUE(bob->Client.OpRejoinRoom("3434"));
+  ASSERT_TRUE(Pump({ann.get(), bob.get()}, [&] { return bob->Has("OnJoinedRoom") && !ann->Entered.empty(); }));
+  EXPECT_EQ(bob->Actor(), 2);
 }
 
 TEST_F(RellixClientLive, ServerTimeNeverGoesBack) {
@@ -426,7 +457,8 @@ TEST_F(RellixClientLive, DisconnectCausesOfFailedConnections) {
     ClientPeer peer(address, "ann");
     const bool started = peer.Client.ConnectUsingSettings();
     EXPECT_EQ(started, cause != EServiceDisconnectCause::ServerAddressInvalid);
-    ASSERT_TRUE(Pump({&peer}, [&] { return peer.Disconnected.has_value(); }, 15s));
+    ASSERT_TRUE(Pump({&peer}, [&] { return peer.Disconnected.has_value(); }, 30s))
+        << "a name lookup may wait for an unreachable resolver";
     EXPECT_EQ(*peer.Disconnected, cause);
     EXPECT_EQ(peer.Client.State(), EClientState::Disconnected);
     PumpFor({&peer}, 20ms);
@@ -480,6 +512,43 @@ TEST_F(RellixClientLive, DestroyedMidConnectOrInARoomWithoutHarm) {
   }
   auto cid = Connected("cid");
   EXPECT_TRUE(cid->Client.IsConnectedAndReady()) << "the server goes on";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace RellixTesting;
+
+// Two server processes on one Redis: a seat in a room of the other process
+// carries that process's address, and the client follows it.
+TEST(RellixClientTwoProcesses, JoinsARoomHostedByTheOtherProcess) {
+  Testing::RoomServerOptions withRedis;
+  withRedis.StartRedis = true;
+  Testing::RoomServer first(withRedis);
+  if (!first.SkipReason().empty()) GTEST_SKIP() << first.SkipReason();
+  ASSERT_TRUE(first.IsRunning()) << first.FailureReason();
+  Testing::RoomServerOptions sharing;
+  sharing.RedisUrl = first.RedisUrl();
+  Testing::RoomServer second(sharing);
+  ASSERT_TRUE(second.IsRunning()) << second.FailureReason();
+
+  ClientPeer ann(first.Address(), "ann");
+  ClientPeer bob(second.Address(), "bob");
+  ASSERT_TRUE(ann.Client.ConnectUsingSettings());
+  ASSERT_TRUE(bob.Client.ConnectUsingSettings());
+  ASSERT_TRUE(Pump({&ann, &bob}, [&] { return ann.Has("OnConnectedToMaster") && bob.Has("OnConnectedToMaster"); }));
+  RoomOptions options;
+  options.MaxPlayers = 6;
+  ASSERT_TRUE(ann.Client.OpCreateRoom("2020", options, {}));
+  ASSERT_TRUE(Pump({&ann}, [&] { return ann.Has("OnJoinedRoom"); }));
+  ASSERT_TRUE(bob.Client.OpJoinRoom("2020"));
+  ASSERT_TRUE(Pump({&ann, &bob}, [&] { return bob.Has("OnJoinedRoom") && !ann.Entered.empty(); }))
+      << first.Log() << second.Log();
+  EXPECT_EQ(bob.Actor(), 2);
+  ASSERT_TRUE(bob.Client.OpRaiseEvent(4, Engine::ToBytes("x"), {}, true));
+  ASSERT_TRUE(Pump({&ann, &bob}, [&] { return !ann.Events.empty(); }));
+  EXPECT_EQ(ann.Events[0].Sender, 2);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST(ServerClock, ResetKeepsTheTimeFromGoingBack) {
   EXPECT_DOUBLE_EQ(clock.Now(2.0), 501.0);
   clock.Reset();
   EXPECT_FALSE(clock.HasSample());
+  EXPECT_DOUBLE_EQ(clock.Now(2.5), 501.0) << "between sessions the time holds";
   clock.AddSample(100.0, 3.0, 3.0);  // a new session on a server with another clock
   EXPECT_DOUBLE_EQ(clock.Now(3.0), 501.0);
 }
