@@ -129,25 +129,36 @@ void VeskoMultiplayer::_Unfollow(IMultiplayerController& controller) {
 // [SECTION] Connection and the reconnection schedule
 
 void VeskoMultiplayer::ConnectIfNeeded(const std::string& multiplayerGameVersion) {
-  m_RequestedMultiplayerVersion = multiplayerGameVersion;
-  if (!m_MultiplayerController || !m_VeskoRellixConnectionHandler) {
-    LogError("ConnectIfNeeded: no room service client - InitNetworking has not built one");
+  if (!m_MultiplayerController) {
+    LogError("ConnectIfNeeded: no room-service controller to connect - InitNetworking has not run");
     return;
   }
-  Network::VeskoRellixConnectionHandler& handler = *m_VeskoRellixConnectionHandler;
-  const bool connectedAndReady = m_MultiplayerController->IsConnectedAndReady();
-  if (handler.MultiplayerVersion() != multiplayerGameVersion) {
-    if (handler.IsConnectedAndReady()) {
-      Log("Disconnecting: version we want is " + multiplayerGameVersion + ", have " +
-          handler.MultiplayerVersion().value_or(""));
-      handler.Disconnect();
+  IMultiplayerController& controller = *m_MultiplayerController;
+  const bool connectedAndReady = controller.IsConnectedAndReady();
+  const std::optional<std::string> current = MultiplayerVersion();
+  if (current != multiplayerGameVersion) {
+    if (connectedAndReady) {
+      Log("Disconnecting: version we want is " + multiplayerGameVersion + ", have " + current.value_or(""));
+      controller.Disconnect();
     }
-    handler.SetMultiplayerVersion(multiplayerGameVersion);
+    _SetMultiplayerVersion(multiplayerGameVersion);
   } else if (connectedAndReady) {
     return;
   }
   m_NextReconnectScheduleTimestamp = m_LastReconnectExecuteTimestamp + RECONNECT_RETRY_WAIT;
-  if (m_MultiplayerController->Connect()) m_NextReconnectScheduleTimestamp = -1;
+  if (controller.Connect()) m_NextReconnectScheduleTimestamp = -1;
+}
+
+std::optional<std::string> VeskoMultiplayer::MultiplayerVersion() const {
+  return m_VeskoRellixConnectionHandler ? m_VeskoRellixConnectionHandler->MultiplayerVersion() : m_MultiplayerVersion;
+}
+
+void VeskoMultiplayer::_SetMultiplayerVersion(const std::string& multiplayerVersion) {
+  if (m_VeskoRellixConnectionHandler) {
+    m_VeskoRellixConnectionHandler->SetMultiplayerVersion(multiplayerVersion);
+  } else {
+    m_MultiplayerVersion = multiplayerVersion;
+  }
 }
 
 void VeskoMultiplayer::Tick() {

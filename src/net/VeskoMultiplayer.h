@@ -85,11 +85,14 @@ public:
   void SetController(std::shared_ptr<Qzt::Network::IMultiplayerController> controller);
 
   // Connects with this multiplayer version, or disconnects and connects
-  // again when connected with another; nothing when connected with it. Only
-  // after InitNetworking, whatever m_Local says.
+  // again when connected with another; nothing when connected with it.
+  // Always on the installed controller, whatever m_Local says; without one
+  // (no InitNetworking) it logs an error.
   void ConnectIfNeeded(const std::string& multiplayerGameVersion);
-  // The version the last ConnectIfNeeded asked for; none before.
-  const std::optional<std::string>& MultiplayerVersion() const { return m_RequestedMultiplayerVersion; }
+  // The version the connection is made with (the game's connection
+  // handler's; a controller installed by SetController keeps it here); none
+  // before the first ConnectIfNeeded.
+  std::optional<std::string> MultiplayerVersion() const;
   // Once per frame: the client delivers its callbacks, then a scheduled
   // reconnection attempt is made when it is due.
   void Tick();
@@ -149,6 +152,7 @@ public:
 private:
   void _Follow(Qzt::Network::IMultiplayerController& controller);
   void _Unfollow(Qzt::Network::IMultiplayerController& controller);
+  void _SetMultiplayerVersion(const std::string& multiplayerVersion);
   void _OnConnected();
   void _OnDisconnected(Qzt::Network::EDisconnectCause cause, std::string reason);
   // Applies open/visible and both time-to-live values to the current room.
@@ -163,9 +167,10 @@ private:
   std::shared_ptr<IGameMessageValidator> m_MessageValidator;
   std::shared_ptr<Host::IPlatformServices> m_PlatformServices;
   Qzt::Network::EDisconnectCause m_LastDisconnectCause = Qzt::Network::EDisconnectCause::None;
+  // The version while no game connection handler carries it.
+  std::optional<std::string> m_MultiplayerVersion;
   bool m_Local = true;
   bool m_HasConnected = false;
-  std::optional<std::string> m_RequestedMultiplayerVersion;
   double m_LastReconnectExecuteTimestamp = -1;
   double m_NextReconnectScheduleTimestamp = -1;
 };

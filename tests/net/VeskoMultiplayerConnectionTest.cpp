@@ -152,6 +152,18 @@ TEST_F(ReconnectionSchedule, AnAttemptDueWhileConnectedAgainLeavesTheConnectionA
   EXPECT_LT(multiplayer.NextReconnectScheduleTimestamp(), 0);
 }
 
+TEST_F(ReconnectionSchedule, ConnectIfNeededKeepsTheVersionForAControllerInstalledWithoutAClient) {
+  multiplayer.ConnectIfNeeded("4_LocalPlay");
+  EXPECT_EQ(multiplayer.MultiplayerVersion(), "4_LocalPlay");
+  room->ready = true;
+  multiplayer.ConnectIfNeeded("4_LocalPlay");
+  EXPECT_EQ(room->calls, (std::vector<std::string>{"Connect"}));
+  multiplayer.ConnectIfNeeded("4");
+  EXPECT_EQ(room->calls, (std::vector<std::string>{"Connect", "Disconnect", "Connect"}));
+  EXPECT_TRUE(log.Contains("[VeskoMultiplayer] Disconnecting: version we want is 4, have 4_LocalPlay"));
+  EXPECT_EQ(multiplayer.MultiplayerVersion(), "4");
+}
+
 // [SECTION] Over the service client
 
 class FacadeOverClient : public ::testing::Test {
@@ -178,6 +190,7 @@ TEST_F(FacadeOverClient, InitNetworkingBuildsTheControllerOnceAndTickDeliversThe
   EXPECT_FALSE(client->Offline) << "the game's handler switches offline mode off";
   EXPECT_EQ(&multiplayer.Controller(), multiplayer.ControllerPtr().get());
   EXPECT_NE(&multiplayer.Controller(), &multiplayer.MockController());
+  EXPECT_FALSE(multiplayer.IsMaster()) << "no local member outside a room";
 
   multiplayer.InitNetworking(std::make_shared<NetTesting::FakeRellixClient>());
   EXPECT_TRUE(log.Contains("[VeskoMultiplayer] InitNetworking: Already initialized - call Cleanup first"));
@@ -217,6 +230,7 @@ TEST_F(FacadeOverClient, ConnectIfNeededConnectsWithTheVersionAndSwitchesVersion
   EXPECT_TRUE(log.Contains("[VeskoMultiplayer] Disconnecting: version we want is 4, have 4_LocalPlay"));
   EXPECT_EQ(client->Calls.front(), "Disconnect");
   EXPECT_EQ(multiplayer.ConnectionHandler()->MultiplayerVersion(), "4");
+  EXPECT_EQ(multiplayer.MultiplayerVersion(), "4");
 
   // The client still counts as connected until the disconnection lands:
   // the connect is refused and the schedule stays for Tick.
@@ -302,7 +316,7 @@ TEST(VeskoMultiplayerOffline, WithoutInitNetworkingItMakesNoClientAndConnectsNow
   multiplayer.Tick();
   EXPECT_EQ(multiplayer.Client(), nullptr);
   EXPECT_TRUE(multiplayer.IsLocal());
-  EXPECT_TRUE(log.Contains("ConnectIfNeeded: no room service client"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "ConnectIfNeeded: no room-service controller to connect"));
 }
 
 }  // namespace
