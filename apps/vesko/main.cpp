@@ -79,6 +79,7 @@ constexpr Option kOptions[] = {
     {"--load", "<name>", "load the saved match <name> (development)"},
     {"-persistentPathOverride", "<dir>", "keep the player's data in <dir>"},
     {"-resetPlayerPrefs", nullptr, "empty the player's stored data at start-up"},
+    {"-invite", "<text>", "an accepted game invitation (\"+lobby 1234\"), taken once the menus are up"},
     {"-muteEngineLog", nullptr, "write no log lines to the console"},
     {"-screenshotDir", "<dir>", "write a picture of the window per boot phase into <dir> (development)"},
     {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},

@@ -48,6 +48,7 @@
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
 #include "game/utils/UStoredData.h"
+#include "app/tasks/MultiplayerConnectionHelper.h"
 #include "net/NetworkHelper.h"
 #include "net/VeskoMultiplayer.h"
 #include "progression/CaseFiles.h"
@@ -135,9 +136,13 @@ void GameController::_EndRunningMatch() {
   EndGame(false);
 }
 
-void GameController::_NewNetworkHelper() {
-  m_NetworkHelper =
-      std::make_unique<Network::NetworkHelper>(m_App.m_Multiplayer ? m_App.m_Multiplayer->ControllerPtr() : nullptr);
+void GameController::_NewNetworkHelper(EGameType gameType) {
+  VeskoMultiplayer* multiplayer = m_App.m_Multiplayer.get();
+  m_NetworkHelper = std::make_unique<Network::NetworkHelper>(multiplayer ? multiplayer->ControllerPtr() : nullptr);
+  if (multiplayer) {
+    const std::string version = MultiplayerConnectionHelper::ConnectionVersion(gameType == EGameType::LocalPlay);
+    m_NetworkHelper->SetConnector([multiplayer, version] { multiplayer->ConnectIfNeeded(version); });
+  }
   m_NetworkHelper->SetRoomCodeSource(m_DrawRoomCode);
   m_NetworkHelper->SetRoomCodeRangeCheck(m_IsRoomCodeOutsideCurrentRange);
 }
@@ -167,7 +172,7 @@ void GameController::CreateGame(EGameType gameType, EGameMode gameMode, const st
       }
       roomCode = std::to_string(m_DrawRoomCode());
     }
-    _NewNetworkHelper();
+    _NewNetworkHelper(gameType);
     _SetCreateRoomParameters(themeId, gameMode, numPlayers, gameType);
     // The main screen of local play takes a slot of its own.
     const int maxPlayers = numPlayers + (gameType == EGameType::LocalPlay ? 1 : 0);
@@ -179,7 +184,7 @@ void GameController::CreateGame(EGameType gameType, EGameMode gameMode, const st
 
 void GameController::JoinGame(const std::string& roomId) {
   _EndRunningMatch();
-  _NewNetworkHelper();
+  _NewNetworkHelper(EGameType::Online);
   m_NetworkHelper->ConfigureForRoomJoining(roomId);
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
   _StartGame(EGameType::Online, EGameMode::Classic, theme, kMatchSeats, kDefaultDifficulty);
@@ -187,7 +192,7 @@ void GameController::JoinGame(const std::string& roomId) {
 
 void GameController::JoinLocalGame(const std::string& roomId) {
   _EndRunningMatch();
-  _NewNetworkHelper();
+  _NewNetworkHelper(EGameType::LocalPlay);
   m_NetworkHelper->ConfigureForRoomJoining(roomId);
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
   _StartGame(EGameType::LocalPlay, EGameMode::Classic, theme, kMatchSeats, kDefaultDifficulty);
@@ -195,7 +200,7 @@ void GameController::JoinLocalGame(const std::string& roomId) {
 
 void GameController::JoinRandomGame() {
   _EndRunningMatch();
-  _NewNetworkHelper();
+  _NewNetworkHelper(EGameType::Online);
   const int seats = Engine::Random::Range(0, 2) == 0 ? 3 : 6;
   std::string board;
   if (m_App.m_DataStore) {

@@ -170,7 +170,8 @@ private:
   void _UnsubscribeLocalPlay();
   // A match left running is ended (leaving its room) before another is made.
   void _EndRunningMatch();
-  void _NewNetworkHelper();
+  // A helper for a room of that game type, connecting with its version.
+  void _NewNetworkHelper(Data::EGameType gameType);
   // Every parameter of the kept set, for a room to create.
   void _SetCreateRoomParameters(const std::string& themeId, Data::EGameMode gameMode, int numPlayers,
                                 Data::EGameType gameType);

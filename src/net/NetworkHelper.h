@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/runtime/Event.h"
+#include "game/host/room/GameRoomLobby.h"
 #include "game/host/room/IMultiplayerController.h"
 #include "game/host/room/RoomParameters.h"
 
@@ -33,8 +34,8 @@ public:
   static constexpr int kTakenRoomCodeRetries = 3;
 
   // The one lobby every room of the game is created in and every random join
-  // and room list queries.
-  static inline const Qzt::Network::NetworkLobby NetworkLobby{"VeskoLobby", Qzt::Network::NetworkLobby::EType::Sql};
+  // and room list queries (the rules' re-creation of a vanished room uses it too).
+  static inline const Qzt::Network::NetworkLobby NetworkLobby = Host::GameRoomLobby();
 
   enum class EConnectStep { None, CreateRoom, JoinRoom, JoinRandomRoom };
 

@@ -53,7 +53,10 @@
 #include "game/state/PlayerData.h"
 #include "game/state/ScoreController.h"
 #include "game/state/StateJson.h"
+#include "app/tasks/MultiplayerConnectionHelper.h"
 #include "net/NetworkHelper.h"
+#include "net/VeskoRellixConnectionHandler.h"
+#include "net/rellix/support/FakeRellixClient.h"
 #include "net/VeskoMultiplayer.h"
 #include "progression/CaseFiles.h"
 #include "progression/User.h"
@@ -292,6 +295,46 @@ TEST_F(GameControllerTest, TheRoomParametersAreOneSetOverwrittenByEveryRoom) {
   }
   // The options cover every theme of the content.
   EXPECT_EQ(kept->GetDropdownOptions(P::Board).size(), store->GetAllThemes().size());
+}
+
+// Started before the device is connected, the match's room attempt asks the
+// facade to connect with the match's version and waits.
+TEST_F(GameControllerTest, TheRoomAttemptConnectsWithItsGameTypesVersion) {
+  struct Case {
+    const char* what;
+    bool crossPlay;
+    std::function<void(GameController&)> make;
+    const char* version;
+  };
+  const std::string theme = store->DefaultThemeId();
+  const Case cases[] = {
+      {"friends", true, [&](GameController& c) { c.CreateGame(EGameType::PlayWithFriends, EGameMode::Classic, theme, 4, "Normal"); }, "4"},
+      {"friends without cross-play", false, [&](GameController& c) { c.CreateGame(EGameType::PlayWithFriends, EGameMode::Classic, theme, 4, "Normal"); }, "4_android"},
+      {"local play", false, [&](GameController& c) { c.CreateGame(EGameType::LocalPlay, EGameMode::Classic, theme, 4, "Normal"); }, "4_LocalPlay"},
+      {"join", true, [](GameController& c) { c.JoinGame("4321"); }, "4"},
+      {"join a local game", true, [](GameController& c) { c.JoinLocalGame("ABCD"); }, "4_LocalPlay"},
+      {"quick game", false, [](GameController& c) { c.JoinRandomGame(); }, "4_android"},
+  };
+  // The service client still knows this device's room member (its user id
+  // names the seat) but has lost the connection.
+  auto client = std::make_shared<NetTesting::FakeRellixClient>();
+  Qzt::Network::Rellix::ServiceRoom lost;
+  lost.Players[1] = NetTesting::Member(1, "room-user", true);
+  client->EnterRoom(lost, 1);
+  client->ConnectedAndReady = false;
+  client->ClientState = Qzt::Network::Rellix::EClientState::Disconnected;
+  app.m_Multiplayer->InitNetworking(client);
+  for (const Case& c : cases) {
+    Vesko::MultiplayerConnectionHelper::SetCrossPlayCheck([&c] { return c.crossPlay; });
+    c.make(*controller);
+    ASSERT_NE(controller->NetworkHelper(), nullptr) << c.what;
+    controller->NetworkHelper()->Start();
+    EXPECT_TRUE(controller->NetworkHelper()->IsAttemptPending()) << c.what << ": waits for the connection";
+    EXPECT_EQ(app.m_Multiplayer->ConnectionHandler()->MultiplayerVersion(), std::optional<std::string>(c.version))
+        << c.what;
+    controller->EndGame(false);
+  }
+  Vesko::MultiplayerConnectionHelper::SetCrossPlayCheck(nullptr);
 }
 
 TEST_F(GameControllerTest, RandomJoinOffersAThreeOrSixSeatRoomAndStartsASixSeatMatchOnTheDefaultTheme) {

@@ -98,7 +98,7 @@ TEST_F(NetworkHelperTest, APrivateRoomIsCreatedUnderItsCodeAndReportsOnceItIsJoi
   EXPECT_EQ(outcomes, std::vector<Outcome>{kSuccess});
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "_OnMultiplayerCreatedRoomEvent"));
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "_OnMultiplayerJoinedRoomEvent"));
-  EXPECT_EQ(service->joinedRoom, "4321");
+  EXPECT_EQ(service->GetRoomName(), "4321");
 }
 
 TEST_F(NetworkHelperTest, RefusedRequestsFailAtOnce) {
@@ -112,7 +112,7 @@ TEST_F(NetworkHelperTest, RefusedRequestsFailAtOnce) {
   for (const auto& [what, configure, message] : cases) {
     outcomes.clear();
     MakeHelper();
-    service->acceptRequests = false;
+    service->refuseRequests = true;
     configure(*helper);
     helper->Start();
     EXPECT_EQ(outcomes, (std::vector<Outcome>{{false, message, EErrorCode::Unknown}})) << what;
@@ -311,10 +311,10 @@ TEST_F(NetworkHelperTest, ALostConnectionEndsTheAttemptOnce) {
   MakeHelper();
   helper->ConfigureForRoomJoining("4321");
   helper->Start();
-  service->Drop(EDisconnectCause::ServerTimeout);
+  service->LoseConnection(EDisconnectCause::ServerTimeout);
   service->Advance(1.0);
   ASSERT_EQ(outcomes.size(), 1u);
-  EXPECT_EQ(outcomes[0].message, "Disconnected (ServerTimeout: dropped)");
+  EXPECT_EQ(outcomes[0].message, "Disconnected (ServerTimeout: ServerTimeout)");
 }
 
 TEST_F(NetworkHelperTest, AfterExitNoRoomEventReportsAnything) {

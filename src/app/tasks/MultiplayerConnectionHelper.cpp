@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* kContextTag = "frontend";
 constexpr const char* kTimeoutChannel = "PlatformHelper";
+// The name of the local-play game type.
+constexpr const char* kLocalPlaySuffix = "LocalPlay";
 
 std::function<bool()>& CrossPlayCheck() {
   static std::function<bool()> s_IsCrossPlayAllowed;
@@ -75,6 +77,12 @@ std::string MultiplayerConnectionHelper::SimpleProcessVersion(const std::string&
   return WithSuffix(kBaseVersion, multiplayerVersionSuffix);
 }
 
+std::string MultiplayerConnectionHelper::ConnectionVersion(bool localPlay) {
+  return localPlay ? SimpleProcessVersion(kLocalPlaySuffix) : FullProcessVersion(IsCrossPlayAllowed(), "");
+}
+
+bool MultiplayerConnectionHelper::IsCrossPlayAllowed() { return !CrossPlayCheck() || CrossPlayCheck()(); }
+
 bool MultiplayerConnectionHelper::IsConnectedAndReady() {
   VeskoMultiplayer* multiplayer = Multiplayer();
   return multiplayer && multiplayer->Controller().IsConnectedAndReady();
@@ -107,8 +115,7 @@ void MultiplayerConnectionHelper::_StartConnectProcess(Source source, ResultCall
                                                        bool showLoadingPopup,
                                                        const std::string& multiplayerVersionSuffix) {
   if (showLoadingPopup) _ShowConnectingPopup();
-  const bool crossPlayAllowed = !CrossPlayCheck() || CrossPlayCheck()();
-  const std::string version = FullProcessVersion(crossPlayAllowed, multiplayerVersionSuffix);
+  const std::string version = FullProcessVersion(IsCrossPlayAllowed(), multiplayerVersionSuffix);
   M::Log(kLogChannel, "Connecting to Rellix with multiplayerGameVersion: " + version);
   _Run(version, std::move(source), std::move(onResult), waitForRellix);
 }

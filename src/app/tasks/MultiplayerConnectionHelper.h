@@ -52,6 +52,10 @@ public:
 
   static std::string FullProcessVersion(bool crossPlayAllowed, const std::string& multiplayerVersionSuffix);
   static std::string SimpleProcessVersion(const std::string& multiplayerVersionSuffix);
+  // The version a match of this game type connects with: local play's with
+  // the simple process, the others' with the full one.
+  static std::string ConnectionVersion(bool localPlay);
+  static bool IsCrossPlayAllowed();
 
   // Whether the facade's controller is connected and ready (false without a facade).
   static bool IsConnectedAndReady();

@@ -510,7 +510,8 @@ constexpr std::uint8_t kRecreatedRoomMaxPlayers = 6;
 constexpr int kRecreatedRoomPlayerTtl = -1;
 constexpr int kRecreatedRoomEmptyTtl = 60000;
 
-// The cause ends the connection on purpose: nothing will reconnect.
+// The connection was ended on purpose, by this device or by the service (for
+// flooding it): no popup tells the player about it.
 bool IsDeliberateDisconnect(Qzt::Network::EDisconnectCause cause) {
   using Qzt::Network::EDisconnectCause;
   return cause == EDisconnectCause::DisconnectByClientLogic || cause == EDisconnectCause::DisconnectByOperationLimit ||

@@ -1,7 +1,8 @@
 #pragma once
-// The common popup: an optional set of option flags, a content text and a
-// row of buttons added at run time, each with the action it runs (given the
-// popup). How it looks is the menu system's; this holds what it says and does.
+// The common popup: an optional set of option flags, a title, a content text
+// and a row of buttons added at run time, each with the action it runs
+// (given the popup). Until the menu system's own template draws it, a manager
+// that draws gets a plain panel: title, text and the buttons in a row.
 
 #include <functional>
 #include <string>
@@ -29,6 +30,8 @@ public:
   void AddButton(std::string buttonText, PopupAction buttonCallback) {
     m_Buttons.push_back(PopupButton{std::move(buttonText), std::move(buttonCallback)});
   }
+
+  void BuildView(Engine::SceneObject* root) override;
 
   EPopupOptions Options() const { return m_Options; }
   const std::string& ContentText() const { return m_ContentText; }

@@ -1,6 +1,7 @@
 #include "ui/menus/PlaceholderMenuFactory.h"
 
 #include "core/logging/M.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/PlaceholderBootScreens.h"
 
 namespace Vesko::UI::MenuSystem {
@@ -9,6 +10,7 @@ PlaceholderMenuFactory::PlaceholderMenuFactory() {
   m_MenuType = EMenuType::Default;
   Register<PlaceholderSplashScreen>();
   Register<PlaceholderTitleScreen>();
+  Register<GenericPopup>();
 }
 
 void PlaceholderMenuFactory::Register(const std::string& menuName, Maker maker) {

@@ -18,7 +18,7 @@ class PlaceholderMenuFactory : public MenuFactory {
 public:
   using Maker = std::function<std::shared_ptr<Menu>()>;
 
-  // With the placeholder splash and title screens registered.
+  // With the placeholder splash and title screens and the common popup registered.
   PlaceholderMenuFactory();
 
   // A later maker of the same name replaces the earlier one.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
+#include "net/VeskoRellixConnectionHandler.h"
+#include "net/rellix/support/FakeRellixClient.h"
 #include "support/TestSupport.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/PlaceholderMenuFactory.h"
@@ -28,16 +31,19 @@ namespace {
 using Vesko::MultiplayerConnectionHelper;
 using namespace Vesko::UI::MenuSystem;
 
-// A room service that is connected exactly when the test says.
-struct Service : Qzt::Network::MockMultiplayerController {
-  bool IsConnectedAndReady() const override { return connected; }
-  bool Connect() override {
-    ++connects;
-    return !connected;
+// The facade over a scripted service client that is connected exactly
+// when the test says.
+struct Service {
+  void SetConnected(bool connected) {
+    if (connected) {
+      client->BeConnected();
+    } else {
+      client->ConnectedAndReady = false;
+      client->ClientState = Qzt::Network::Rellix::EClientState::Disconnected;
+    }
   }
-  void Disconnect() override { connected = false; }
-  bool connected = false;
-  int connects = 0;
+  int Connects() const { return static_cast<int>(std::count(client->Calls.begin(), client->Calls.end(), "ConnectUsingSettings")); }
+  std::shared_ptr<NetTesting::FakeRellixClient> client = std::make_shared<NetTesting::FakeRellixClient>();
 };
 
 struct NamedMenu : Menu {};
@@ -50,7 +56,7 @@ protected:
     Engine::Time::ResetForTests();
     service = std::make_shared<Service>();
     multiplayer = std::make_unique<Vesko::VeskoMultiplayer>(nullptr);
-    multiplayer->SetController(service);
+    multiplayer->InitNetworking(service->client);
     MultiplayerConnectionHelper::SetMultiplayer(multiplayer.get());
     MultiplayerConnectionHelper::SetCrossPlayCheck([this] { return crossPlay; });
     manager = std::make_unique<PlaceholderMenuManager>();
@@ -84,13 +90,14 @@ protected:
   double RunUntilResult(float dt, double budget, std::optional<double> connectAt = std::nullopt) {
     double elapsed = 0.0;
     while (results.empty() && elapsed < budget) {
-      if (connectAt && elapsed >= *connectAt) service->connected = true;
+      if (connectAt && elapsed >= *connectAt) service->SetConnected(true);
       Engine::FrameLoop::Step(dt);
       elapsed += dt;
     }
     return elapsed;
   }
   std::shared_ptr<Menu> Top() const { return manager->ActiveMenu(); }
+  std::optional<std::string> Version() const { return multiplayer->ConnectionHandler()->MultiplayerVersion(); }
 
   bool crossPlay = true;
   std::shared_ptr<Service> service;
@@ -120,7 +127,7 @@ TEST_F(MultiplayerConnectionHelperTest, EachProcessAsksForItsVersion) {
     results.clear();
     Testing::LogCapture log;
     Start(c.simple, false, c.suffix);
-    EXPECT_EQ(multiplayer->MultiplayerVersion(), std::optional<std::string>(c.version)) << c.version;
+    EXPECT_EQ(Version(), std::optional<std::string>(c.version)) << c.version;
     EXPECT_EQ(log.Contains(Engine::LogLevel::Info, std::string("Connecting to Rellix with multiplayerGameVersion: ") + c.version),
               !c.simple)
         << "only the full process logs";
@@ -132,10 +139,10 @@ TEST_F(MultiplayerConnectionHelperTest, EachProcessAsksForItsVersion) {
 
 TEST_F(MultiplayerConnectionHelperTest, AlreadyConnectedWithThatVersionMakesNoCallAndWaitsNot) {
   multiplayer->ConnectIfNeeded("4");
-  service->connected = true;
-  const int connects = service->connects;
+  service->SetConnected(true);
+  const int connects = service->Connects();
   Start(false, true);
-  EXPECT_EQ(service->connects, connects) << "no connect call";
+  EXPECT_EQ(service->Connects(), connects) << "no connect call";
   EXPECT_EQ(results, std::vector<bool>{true}) << "the first test passes without a wait";
   EXPECT_EQ(Top(), source) << "the connecting popup closed again";
   EXPECT_EQ(MultiplayerConnectionHelper::Instance()->ConnectingPopup(), nullptr);
@@ -155,8 +162,7 @@ TEST_F(MultiplayerConnectionHelperTest, TheWaitEndsWithTheConnectionOrAfterItsFi
   // Never ready: false once the 51st wait of 0.1 s has ended, with the
   // connection-required popup over the calling menu and the warning.
   results.clear();
-  service->connected = false;
-  multiplayer->ConnectIfNeeded("other");  // the next process connects again
+  service->SetConnected(false);
   Testing::LogCapture log;
   Start(false, true);
   const double took = RunUntilResult(0.05f, 10.0);

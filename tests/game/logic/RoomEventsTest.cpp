@@ -286,8 +286,7 @@ TEST_F(RoomEventsLobby, TheRoomCreatedAgainGetsDefaultParametersFromTheMaster) {
   ASSERT_EQ(lobby.room->requests, (Strings{"rejoin ROOM42", "create ROOM42"}));
   lobby.room->roomProperties.clear();
   lobby.room->AnswerCreation();
-  EXPECT_EQ(lobby.room->roomProperties, (Strings{"Board", "GameMode", "GameType", "NumPlayers",
-                                                 "VeskoMultiplayerVersion"}))
+  EXPECT_EQ(lobby.room->roomProperties, (Strings{"C0", "C1", "C2", "C3", "C4"}))
       << "set once, though the service announced the room twice";
   ASSERT_TRUE(lobby.room->options);
   EXPECT_EQ(lobby.room->options->CustomProperties.size(), 5u);

@@ -1,9 +1,10 @@
 #pragma once
 // The fake room extended into a small room service: it connects, creates,
-// joins and random-joins, and answers each request with the events a real
-// service raises (created then joined, or the failure with its code), not at
-// once but when the test's clock reaches the answer's time. Rooms are kept by
-// name with their options; a random join finds the room the test names.
+// joins and random-joins, and answers each request by itself with the events
+// a real service raises (created then joined, or the failure with its code),
+// not at once but when the test's clock reaches the answer's time. Rooms are
+// kept by name with their options; a random join finds the room the test
+// names. Requests are recorded as the fake room records them.
 
 #include <deque>
 #include <functional>
@@ -33,8 +34,6 @@ public:
   bool connectSucceeds = true;
   // The room a random join finds; none: NoRandomMatchFound.
   std::optional<std::string> randomMatch;
-  // Whether the requests are sent at all (false: the operation answers false).
-  bool acceptRequests = true;
 
   // A room another device made, with these properties.
   void AddRoom(const std::string& name, Qzt::Network::PropertyMap properties, std::uint8_t maxPlayers = 6) {
@@ -65,7 +64,6 @@ public:
   std::vector<std::string> joins;
   std::vector<std::pair<std::string, std::string>> randomJoins;  // (lobby, filter)
   int connectCalls = 0;
-  std::string joinedRoom;
   std::map<std::string, Qzt::Network::NetworkRoomOptions> rooms;
 
   // [SECTION] The controller
@@ -92,15 +90,14 @@ public:
     OnDisconnectedEvent.Invoke(Qzt::Network::EDisconnectCause::DisconnectByClientLogic, "");
   }
   // The connection drops without this device asking.
-  void Drop(Qzt::Network::EDisconnectCause cause) {
+  void LoseConnection(Qzt::Network::EDisconnectCause cause) {
     connected = false;
-    inRoom = false;
-    OnDisconnectedEvent.Invoke(cause, "dropped");
+    Drop(cause);
   }
 
   bool CreateRoom(const std::string& name, const Qzt::Network::NetworkRoomOptions& roomOptions,
                   const Qzt::Network::NetworkLobby& networkLobby) override {
-    if (!connected || !acceptRequests) return false;
+    if (!connected || !FakeMultiplayerController::CreateRoom(name, roomOptions, networkLobby)) return false;
     creates.push_back({name, roomOptions, networkLobby});
     _Answer([this, name, roomOptions] {
       if (!name.empty() && rooms.count(name)) {
@@ -116,7 +113,7 @@ public:
     return true;
   }
   bool JoinRoom(const std::string& name) override {
-    if (!connected || !acceptRequests) return false;
+    if (!connected || !FakeMultiplayerController::JoinRoom(name)) return false;
     joins.push_back(name);
     _Answer([this, name] {
       if (!rooms.count(name)) {
@@ -129,7 +126,7 @@ public:
     return true;
   }
   bool JoinRandomRoom(const Qzt::Network::NetworkLobby& networkLobby, const std::string& sqlLobbyFilter) override {
-    if (!connected || !acceptRequests) return false;
+    if (!connected || refuseRequests) return false;
     randomJoins.emplace_back(networkLobby.Name, sqlLobbyFilter);
     _Answer([this] {
       if (!randomMatch || !rooms.count(*randomMatch)) {
@@ -141,15 +138,12 @@ public:
     });
     return true;
   }
-  std::optional<std::string> GetRoomName() const override {
-    return inRoom ? std::optional<std::string>(joinedRoom) : std::nullopt;
-  }
 
 private:
   void _Answer(std::function<void()> answer) { pending.emplace_back(now + answerDelay, std::move(answer)); }
   void _Enter(const std::string& name) {
     inRoom = true;
-    joinedRoom = name;
+    roomName = name;
     options = std::make_shared<Qzt::Network::NetworkRoomOptions>(rooms[name]);
   }
 
