@@ -36,6 +36,7 @@ public:
   void UnlockNativeFriendLobby(int playerCount, int maxPlayers) override {
     calls.push_back("unlock " + std::to_string(playerCount) + "/" + std::to_string(maxPlayers));
   }
+  void ExitNativeFriendLobby() override { calls.push_back("exit"); }
   void ShowShareSheet(const std::string& text) override { calls.push_back("share " + text); }
   std::vector<std::string> calls;
 };
@@ -58,9 +59,10 @@ TEST_F(AppPlatformServicesTest, EachCallReachesTheInstalledBinding) {
   platform.JoinFriendLobby("4821", 2, 4);
   platform.SetFriendLobbyLocked(true, 4, 4);
   platform.SetFriendLobbyLocked(false, 3, 4);
+  platform.ExitFriendLobby();
   EXPECT_TRUE(platform.ShowShareSheet("Code 4821"));
   EXPECT_EQ(binding.calls, (std::vector<std::string>{"met Android acc-3", "create 4821 4", "join 4821 2/4", "lock 4/4",
-                                                     "unlock 3/4", "share Code 4821"}));
+                                                     "unlock 3/4", "exit", "share Code 4821"}));
 }
 
 TEST_F(AppPlatformServicesTest, WithoutABindingItAnswersAsADeviceWithoutAPlatform) {
@@ -69,6 +71,7 @@ TEST_F(AppPlatformServicesTest, WithoutABindingItAnswersAsADeviceWithoutAPlatfor
   services.CreateFriendLobby("4821", 4);
   services.JoinFriendLobby("4821", 2, 4);
   services.SetFriendLobbyLocked(true, 4, 4);
+  services.ExitFriendLobby();
   EXPECT_FALSE(services.ShowShareSheet("Code 4821"));
 
   // A binding without a signed-in user has an empty id, not none.
