@@ -1,7 +1,6 @@
 #pragma once
 // Where the devices of a scenario meet: a room service that gives each
-// device's facade its connection. The scenarios run the same way over the
-// in-process service and over the real room server.
+// device's facade its connection and can cut one without a word.
 
 #include <string>
 
