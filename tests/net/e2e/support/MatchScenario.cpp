@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "core/logging/M.h"
 #include "engine/core/Random.h"
+#include "engine/json/EnumInfo.h"
 #include "frontend/rooms/UPlayersRooms.h"
-
+#include "game/content/VeskoDataStore.h"
+#include "game/host/room/RoomParameters.h"
+#include "game/state/EGameMode.h"
 #include "game/state/GameData.h"
-#include "net/NetworkHelper.h"
 #include "game/state/PlayerData.h"
+#include "net/NetworkHelper.h"
+#include "net/VeskoMultiplayer.h"
 #include "net/e2e/support/MatchAgreement.h"
 
 namespace E2E {
@@ -66,23 +71,45 @@ bool MatchScenario::ConnectAll() {
   });
 }
 
+bool MatchScenario::_RunNetworkHelper(HeadlessDevice& device, Vesko::Network::NetworkHelper& helper) {
+  std::optional<bool> outcome;
+  helper.OnFinishedEvent.Add([&](bool success, const std::string& message, Qzt::Network::EErrorCode code) {
+    outcome = success;
+    if (!success)
+      QztLogger::M::LogError("MatchScenario", device.Name() + ": the room attempt failed: " + message + " (" +
+                                                  Qzt::Network::ToString(code) + ")");
+  });
+  helper.Start();
+  const bool finished = RunUntil([&] { return outcome.has_value(); });
+  helper.Exit();
+  return finished && *outcome && device.Controller().IsInRoom();
+}
+
 bool MatchScenario::Host(HeadlessDevice& device, const std::string& roomName, Vesko::Data::EGameType type, int seats,
                          bool visible) {
-  // The options the game's room creation uses: user ids published, open,
-  // listed as asked, short time-to-live values until the match is under way.
-  const Qzt::Network::NetworkRoomOptions options(true, true, visible, static_cast<std::uint8_t>(seats), 5000, 5000);
-  // As the game does: the lobby first, then the room it is played in.
+  // As the game does: the lobby first, then the room it is played in, made
+  // by the match's network helper with the room's parameters.
   device.CreateMatch(type, seats);
   if (!device.Match()) return false;
-  if (!device.Controller().CreateRoom(roomName, options, Vesko::Network::NetworkHelper::NetworkLobby)) return false;
-  return RunUntil([&] { return device.Controller().IsInRoom(); });
+  const auto store = HeadlessDevice::Content();
+  auto parameters = Vesko::RoomParameters::CreateDefault(store.get());
+  using P = Vesko::RoomParameters::EParameter;
+  parameters.SetParameterValues(P::Board, {store->DefaultThemeId()});
+  parameters.SetParameterValues(P::GameMode, {Engine::Json::EnumToString(Vesko::Data::EGameMode::Classic)});
+  parameters.SetParameterValues(P::NumPlayers, {std::to_string(seats)});
+  parameters.SetParameterValues(P::VeskoMultiplayerVersion, {Vesko::RoomParameters::kMultiplayerVersion});
+  parameters.SetParameterValues(P::GameType, {Engine::Json::EnumToString(type)});
+  Vesko::Network::NetworkHelper helper(device.Facade().ControllerPtr());
+  helper.ConfigureForRoomCreation(parameters, static_cast<std::uint8_t>(seats), roomName, visible);
+  return _RunNetworkHelper(device, helper);
 }
 
 bool MatchScenario::Join(HeadlessDevice& device, const std::string& roomName) {
   device.StartJoinedMatch();
   if (!device.Match()) return false;
-  if (!device.Controller().JoinRoom(roomName)) return false;
-  return RunUntil([&] { return device.Controller().IsInRoom(); });
+  Vesko::Network::NetworkHelper helper(device.Facade().ControllerPtr());
+  helper.ConfigureForRoomJoining(roomName);
+  return _RunNetworkHelper(device, helper);
 }
 
 bool MatchScenario::UntilSeated(HeadlessDevice& device) {

@@ -14,6 +14,10 @@
 #include "net/e2e/support/HeadlessDevice.h"
 #include "net/e2e/support/RoomWorld.h"
 
+namespace Vesko::Network {
+class NetworkHelper;
+}
+
 namespace E2E {
 
 // A private room's code as the front end draws one when cross-play is on
@@ -38,10 +42,12 @@ public:
   bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20));
   // Connects every device to the service.
   bool ConnectAll();
-  // The device creates the room and, in it, the lobby of a new match.
+  // The device makes the lobby of a new match, then its room through the
+  // match's network helper (the room's parameters, a private room's code).
   bool Host(HeadlessDevice& device, const std::string& roomName, Vesko::Data::EGameType type, int seats,
             bool visible);
-  // The device joins the room and starts the join's lobby.
+  // The device starts the join's lobby, then joins the room by its code
+  // through the network helper.
   bool Join(HeadlessDevice& device, const std::string& roomName);
   // Until the device's seat sits in the lobby of every playing device that has one.
   bool UntilSeated(HeadlessDevice& device);
@@ -54,6 +60,9 @@ public:
   static int Turns(const HeadlessDevice& device);
 
 private:
+  // Runs one configured attempt to get into a room to its outcome.
+  bool _RunNetworkHelper(HeadlessDevice& device, Vesko::Network::NetworkHelper& helper);
+
   std::unique_ptr<IRoomWorld> m_World;
   std::vector<std::unique_ptr<HeadlessDevice>> m_Devices;
   std::vector<HeadlessDevice*> m_Retired;
