@@ -51,6 +51,7 @@
 #include "app/tasks/MultiplayerConnectionHelper.h"
 #include "net/NetworkHelper.h"
 #include "net/VeskoMultiplayer.h"
+#include "net/rellix/IRellixClient.h"
 #include "progression/CaseFiles.h"
 #include "progression/User.h"
 
@@ -232,6 +233,11 @@ std::string GameController::_LocalPlayerId(EGameType gameType) const {
   if (IsRoomType(gameType)) {
     const auto local = m_App.m_Multiplayer ? m_App.m_Multiplayer->Controller().GetLocalPlayer() : nullptr;
     if (local) return local->UserId;
+    // The lobby is made before its room exists: the seat belongs to the user
+    // id the service client will enter the room with (one for the process).
+    if (auto* client = m_App.m_Multiplayer ? m_App.m_Multiplayer->Client() : nullptr) {
+      if (!client->Settings().UserId.empty()) return client->Settings().UserId;
+    }
     M::LogWarning(kLogChannel, "Not in a room yet: the local player has no room user id");
     return {};
   }

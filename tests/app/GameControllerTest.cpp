@@ -337,6 +337,22 @@ TEST_F(GameControllerTest, TheRoomAttemptConnectsWithItsGameTypesVersion) {
   Vesko::MultiplayerConnectionHelper::SetCrossPlayCheck(nullptr);
 }
 
+// The lobby is made before the room is: the seat takes the user id the
+// service client will enter the room with, so the match can start at all.
+TEST_F(GameControllerTest, ARoomLobbyMadeBeforeItsRoomSeatsTheServiceClientsUser) {
+  auto client = std::make_shared<NetTesting::FakeRellixClient>();
+  client->Settings().UserId = "process-user";
+  app.m_Multiplayer->InitNetworking(client);
+  ASSERT_EQ(app.m_Multiplayer->Controller().GetLocalPlayer(), nullptr) << "not in a room";
+  for (EGameType type : {EGameType::PlayWithFriends, EGameType::Online}) {
+    controller->CreateGame(type, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+    ASSERT_TRUE(controller->IsPlaying()) << Engine::Json::EnumToString(type);
+    ASSERT_NE(Data().GetPlayerById("process-user"), nullptr) << Engine::Json::EnumToString(type);
+    EXPECT_EQ(Data().GetPlayerById("process-user")->OwnerId(), "process-user");
+    controller->EndGame(false);
+  }
+}
+
 TEST_F(GameControllerTest, RandomJoinOffersAThreeOrSixSeatRoomAndStartsASixSeatMatchOnTheDefaultTheme) {
   UseRoom();
   std::set<std::string> offered;

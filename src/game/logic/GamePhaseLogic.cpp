@@ -538,11 +538,37 @@ void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
   _CloseActiveConnectionPopup();
 }
 
+// A room event is handled as it arrives, while the messages that came
+// before it wait in the queue for the next frame. A member gone or a new
+// master hands seats to this device's computer at once; the actions their
+// players sent before going must run first, or this device would play a
+// turn that the other devices already saw played (and the match would part).
+bool GamePhaseLogic::_ReceiveBeforeRoomChange() {
+  if (!m_GameContext) return false;
+  Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
+  const Data::GameData* gameData = m_GameContext->GetGameData();
+  if (!multiplayer || !gameData) return true;
+  // The phase itself is switched by the next frame, as always; a message
+  // that moves the match on leaves the rest of the queue to that phase.
+  const Data::EPhase phase = gameData->CurrentPhase();
+  auto samePhase = [&] {
+    const Data::GameData* current = m_GameContext->GetGameData();
+    return current && current->CurrentPhase() == phase;
+  };
+  while (samePhase()) {
+    auto message = multiplayer->DequeueNetworkMessage();
+    if (!message) break;
+    _HandleIncomingMessage(*m_GameContext, *message);
+  }
+  return samePhase();
+}
+
 void GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent(IMultiplayerController::PlayerPtr newMaster) {
   if (!m_GameContext) return;
   M::Log(kRoomChannel, " _OnMultiplayerMasterClientSwitchedEvent: NewMaster=" + (newMaster ? newMaster->UserId : ""));
   // The native friend lobby is the old master's session.
   m_GameContext->Services().Platform->ExitFriendLobby();
+  if (!_ReceiveBeforeRoomChange()) return;
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
   _SetRoomNameIfNeeded();
   if (GameLogic* gameLogic = m_GameContext->GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(*m_GameContext);
@@ -661,6 +687,7 @@ void GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent(IMultiplayerController
 
 void GamePhaseLogic::_OnMultiplayerPlayerLeftRoomEvent(IMultiplayerController::PlayerPtr player) {
   M::Log(kRoomChannel, "_OnMultiplayerPlayerLeftRoomEvent: " + (player ? player->UserId : ""));
+  if (!_ReceiveBeforeRoomChange()) return;
   if (m_GameContext && m_GameContext->GetGameLogic())
     m_GameContext->GetGameLogic()->ReaffirmAllPlayerLogicTypes(*m_GameContext);
 }

@@ -129,6 +129,10 @@ protected:
   // Empties the game-message queue; true when it stopped because the phase
   // changed (the rest is left to the new phase logic).
   bool _ReceiveIncomingActions(GameContext& context);
+  // Runs what peers sent before a room event that hands seats to other
+  // controllers; false when that moved the match to another phase (whose
+  // logic, made by the next frame, then takes the room as it is).
+  bool _ReceiveBeforeRoomChange();
   // One received game message (codes 0 to 3) of this phase.
   virtual void _HandleIncomingMessage(GameContext& context, const Qzt::Network::NetworkMessage& message);
   // The frame after presentation: seat states, network input, phase switch.

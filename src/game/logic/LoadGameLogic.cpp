@@ -94,6 +94,9 @@ std::shared_ptr<Data::GameData> FreshMatch(const Data::GameData& original) {
   fresh->ACTION_SetThemeId(original.ThemeId());
   fresh->ACTION_SetBoardId(original.BoardId());
   fresh->ACTION_SetGameDifficulty(original.GameDifficulty());
+  // Whether its computer seats stand in for online players (their names
+  // and thinking times): a setting of the match, which no action carries.
+  fresh->SetHasOnlineBots(original.HasOnlineBots());
   // The lobby is not replayed; its record, its outcome and the match id
   // stay as saved.
   fresh->ACTION_SetGameId(original.GameId());
