@@ -1,5 +1,7 @@
 #include "net/VeskoMultiplayer.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <random>
 
@@ -261,7 +263,32 @@ void VeskoMultiplayer::RequestMasterClientSwap() {
 
 std::optional<NetworkMessage> VeskoMultiplayer::DequeueNetworkMessage() {
   if (m_Local) return std::nullopt;
+  if (IsAwaitingGameHistory()) {
+    const IMultiplayerController& controller = Controller();
+    if (!controller.IsInRoom() || IsMaster()) {
+      Log("No game to wait for any more (out of the room, or the master now): the queued messages run");
+      m_AwaitingGameHistorySince = -1;
+    } else if (Now() - m_AwaitingGameHistorySince > GAME_HISTORY_WAIT) {
+      LogWarning("The master's game did not arrive in time: the queued messages run on this device's game");
+      m_AwaitingGameHistorySince = -1;
+    } else {
+      const auto history = std::find_if(m_QueuedEvents.begin(), m_QueuedEvents.end(), [](const NetworkMessage& message) {
+        return message.Code == static_cast<std::uint8_t>(ENetworkMessageType::ActionHistory);
+      });
+      if (history == m_QueuedEvents.end()) return std::nullopt;
+      NetworkMessage message = std::move(*history);
+      m_QueuedEvents.erase(history);
+      m_AwaitingGameHistorySince = -1;
+      return message;
+    }
+  }
   return PopFront(m_QueuedEvents);
+}
+
+void VeskoMultiplayer::AwaitGameHistory() {
+  if (m_Local) return;
+  Log("Waiting for the master's game before running what the others sent");
+  m_AwaitingGameHistorySince = Now();
 }
 
 std::optional<NetworkMessage> VeskoMultiplayer::DequeueRemoteFeedbackEvent() {

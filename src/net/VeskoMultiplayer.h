@@ -118,6 +118,11 @@ public:
   // The oldest game message (every code but 4 and 5); none while local (the
   // queue keeps its messages) or when the queue is empty.
   std::optional<Qzt::Network::NetworkMessage> DequeueNetworkMessage() override;
+  void AwaitGameHistory() override;
+  bool IsAwaitingGameHistory() const { return m_AwaitingGameHistorySince >= 0; }
+  // How long a returning device waits for the master's game before it runs
+  // what the others sent anyway.
+  static constexpr double GAME_HISTORY_WAIT = 10.0;
   // The oldest code-4 and code-5 messages; also while local.
   std::optional<Qzt::Network::NetworkMessage> DequeueRemoteFeedbackEvent();
   std::optional<Qzt::Network::NetworkMessage> DequeueRemoteLocalGameDataEvent();
@@ -169,6 +174,8 @@ private:
   Qzt::Network::EDisconnectCause m_LastDisconnectCause = Qzt::Network::EDisconnectCause::None;
   // The version while no game connection handler carries it.
   std::optional<std::string> m_MultiplayerVersion;
+  // When AwaitGameHistory was asked for (seconds of real time); -1: not waiting.
+  double m_AwaitingGameHistorySince = -1;
   bool m_Local = true;
   bool m_HasConnected = false;
   double m_LastReconnectExecuteTimestamp = -1;

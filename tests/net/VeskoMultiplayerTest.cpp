@@ -21,9 +21,10 @@ NetworkMessage Message(Type type, const std::string& text) {
 // A room that keeps what it was asked to send.
 class RecordingRoom : public Qzt::Network::MockMultiplayerController {
 public:
-  bool IsInRoom() const override { return true; }
+  bool IsInRoom() const override { return inRoom; }
   PlayerPtr GetLocalPlayer() const override { return local; }
   PlayerPtr local = std::make_shared<Qzt::Network::NetworkPlayer>();
+  bool inRoom = true;
 };
 
 TEST(VeskoMultiplayer, OfflineItIsAMasterThatSendsNowhereButKeepsWhatItWasGiven) {
@@ -75,6 +76,51 @@ TEST(VeskoMultiplayer, WhileLocalGameMessagesWaitAndComeOutOldestFirstOnceItIsNo
   multiplayer.OnMessageReceived(Message(Type::LocalGameData, "notes"));
   multiplayer.ClearNetworkMessageQueues();
   EXPECT_FALSE(multiplayer.DequeueRemoteLocalGameDataEvent());
+}
+
+// A device back in its room: the master's game comes out first, what the
+// others sent waits behind it in its order, and the wait ends with the game,
+// with the master role or with the room.
+TEST(VeskoMultiplayer, AReturningDeviceRunsNothingBeforeTheMastersGame) {
+  VeskoMultiplayer multiplayer(nullptr);
+  auto room = std::make_shared<RecordingRoom>();
+  multiplayer.SetController(room);
+  const auto queue = [&] {
+    multiplayer.OnMessageReceived(Message(Type::Action, "before"));
+    multiplayer.OnMessageReceived(Message(Type::DiceRemoteEvent, "dice"));
+    multiplayer.OnMessageReceived(Message(Type::ActionHistory, "game"));
+    multiplayer.OnMessageReceived(Message(Type::Action, "after"));
+  };
+  const auto drain = [&] {
+    std::vector<std::string> out;
+    while (auto message = multiplayer.DequeueNetworkMessage()) out.push_back(Engine::ToString(message->Message));
+    return out;
+  };
+
+  multiplayer.AwaitGameHistory();
+  multiplayer.OnMessageReceived(Message(Type::Action, "early"));
+  EXPECT_FALSE(multiplayer.DequeueNetworkMessage()) << "nothing runs before the game";
+  EXPECT_TRUE(multiplayer.IsAwaitingGameHistory());
+  queue();
+  EXPECT_EQ(drain(), (std::vector<std::string>{"game", "early", "before", "dice", "after"}));
+  EXPECT_FALSE(multiplayer.IsAwaitingGameHistory());
+
+  // No game comes to the master, nor outside the room: the queue runs as it is.
+  for (const bool asMaster : {true, false}) {
+    room->local->IsMasterClient = asMaster;
+    room->inRoom = asMaster;
+    multiplayer.AwaitGameHistory();
+    multiplayer.OnMessageReceived(Message(Type::Action, "queued"));
+    EXPECT_EQ(drain(), std::vector<std::string>{"queued"}) << (asMaster ? "the master" : "out of the room");
+    EXPECT_FALSE(multiplayer.IsAwaitingGameHistory());
+  }
+  room->local->IsMasterClient = false;
+  room->inRoom = true;
+
+  // Offline there is nothing to wait for.
+  multiplayer.SetLocal(true);
+  multiplayer.AwaitGameHistory();
+  EXPECT_FALSE(multiplayer.IsAwaitingGameHistory());
 }
 
 // A room whose options and members the test sets, keeping what it is asked.

@@ -51,6 +51,10 @@ bool ReceiveValidator::AcceptAction(const Logic::GameContext& context, const Qzt
   }
   RoomPlayers room;
   if (const Host::IMatchNetwork* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
+  // Sent before its member left: the member it was, gone now.
+  if (!FindMember(room, message.SenderActorNumber) && !message.SenderUserId.empty())
+    room.push_back(std::make_shared<NetworkPlayer>(message.SenderActorNumber, false, message.SenderUserId,
+                                                   message.SenderUserId, false, true));
   return Accept(*gameData, *dataStore, room, message.SenderActorNumber, action);
 }
 

@@ -46,6 +46,14 @@ public:
   // room nothing happens.
   virtual void MakeRoomPrivate(int /*maxPlayers*/) {}
   virtual void MakeRoomPublic(bool /*wasVisible*/, int /*maxPlayers*/) {}
+
+  // A device back in its room runs nothing the others sent until the
+  // master's whole game has arrived: their actions may already follow
+  // from turns this device missed, and the master may have sent its game
+  // before it ran them. Until a game arrives (or this device is the master,
+  // or out of the room, or a time-out passes), DequeueNetworkMessage hands
+  // out only whole games and keeps every other message queued, in order.
+  virtual void AwaitGameHistory() {}
 };
 
 }  // namespace Vesko::Host

@@ -374,6 +374,8 @@ std::optional<std::string> GamePhaseLogic::_SenderOf(const GameContext& context,
   if (!multiplayer) return std::nullopt;
   for (const auto& member : multiplayer->Controller().GetRoomPlayers())
     if (member && member->ActorNumber == message.SenderActorNumber) return member->UserId;
+  // A member that has left since it sent this.
+  if (!message.SenderUserId.empty()) return message.SenderUserId;
   return std::nullopt;
 }
 
@@ -463,7 +465,19 @@ bool GamePhaseLogic::_ReceiveIncomingActions(GameContext& context) {
 void GamePhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkMessage& message) {
   switch (static_cast<EMatchMessage>(message.Code)) {
     case EMatchMessage::Action: {
-      if (auto action = _DecodeAction(context, message)) _RegisterReceivedAction(context, action, _SenderOf(context, message));
+      auto action = _DecodeAction(context, message);
+      if (!action) break;
+      // The master's game can already hold an action that was also on its
+      // way to this device on its own: running it twice would play it twice.
+      // (Ids are drawn at random per origin, so the type and the origin's
+      // clock tell a repeat from another action that drew the same id.)
+      const Data::GameData* gameData = context.GetGameData();
+      const BaseAction::Ptr known = gameData ? gameData->GameHistory().FindAction(action->ActionId()) : nullptr;
+      if (known && known->JsonTypeName() == action->JsonTypeName() && known->Timestamp() == action->Timestamp()) {
+        M::LogWarning(kLogChannel, "Dropped incoming action " + Described(*action) + ": the match has run it already");
+        break;
+      }
+      _RegisterReceivedAction(context, action, _SenderOf(context, message));
       break;
     }
     case EMatchMessage::ActionHistory: {
@@ -528,7 +542,11 @@ void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
   if (std::exchange(m_JoinHandledByCreation, false)) return;
   // Whatever brought this device here, a rejoin is no longer under way: a
   // later failure to join belongs to another request.
-  m_Rejoining = false;
+  const bool rejoined = std::exchange(m_Rejoining, false);
+  // Back in the room: the master sends its whole game, and what the others
+  // sent meanwhile may follow from turns this device missed.
+  if (rejoined && multiplayer && !multiplayer->IsMaster())
+    m_GameContext->GetMultiplayer()->AwaitGameHistory();
   _CreateMasterClientLogicIfNeeded(*m_GameContext);
   _SetRoomNameIfNeeded();
   if (multiplayer && multiplayer->IsMaster()) {

@@ -25,6 +25,10 @@ void RellixEventHandler::FireMessageReceivedEvent(std::uint8_t code, const Engin
                                                   int senderActorNumber) {
   NetworkMessage message(code, content);
   message.SenderActorNumber = senderActorNumber;
+  if (const ServiceRoom* room = m_Client->CurrentRoom()) {
+    const auto member = room->Players.find(senderActorNumber);
+    if (member != room->Players.end()) message.SenderUserId = member->second.UserId;
+  }
   OnMessageReceivedEvent.Invoke(message);
 }
 

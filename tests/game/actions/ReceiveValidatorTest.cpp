@@ -3,6 +3,7 @@
 // the payloads that each action now makes of itself, case by case as the
 // validator once made them, each with its seat at the step it belongs to.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -398,6 +399,29 @@ TEST(ReceiveValidatorPath, AForgedActionIsDroppedAndTheMatchGoesOn) {
   EXPECT_TRUE(log.Contains("Refused incoming action"));
   EXPECT_EQ(harness.Compare(), "");
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(harness.Run(driver.Next()));
+}
+
+// A member's messages may be read after it has left the room (they were
+// queued behind the room event): they are still its own, by the user id the
+// room knew when they arrived. Without that stamp the sender is unknown.
+TEST(ReceiveValidatorPath, WhatAMemberSentBeforeLeavingIsStillItsOwn) {
+  ReplayHarness harness(NewMatch(3, EGameMode::Classic));
+  MatchDriver driver(harness, 5);
+  ASSERT_TRUE(harness.Run(driver.Next()));  // the start
+  auto& members = harness.MirrorRoom().players;
+  members.erase(std::remove_if(members.begin(), members.end(), [](const auto& m) { return m->UserId == "host"; }),
+                members.end());
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(harness.Run(driver.Next()));
+
+  const int before = harness.Mirror().GameHistory().Count();
+  BaseAction::Ptr roll = Roll(harness.Origin().GetPlayerByIndex(0)->PlayerId(), {3, 4});
+  Qzt::Network::NetworkMessage unstamped(0, Engine::ToBytes(Vesko::Data::WriteState(roll)));
+  unstamped.SenderActorNumber = 1;
+  Testing::LogCapture log;
+  harness.MirrorDevice().multiplayer.OnMessageReceived(unstamped);
+  harness.MirrorDevice().phase->_ReceiveIncomingActions(harness.MirrorDevice().context);
+  EXPECT_EQ(harness.Mirror().GameHistory().Count(), before);
+  EXPECT_TRUE(log.Contains("the sender is no member of the room"));
 }
 
 }  // namespace

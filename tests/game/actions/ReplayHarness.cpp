@@ -107,7 +107,9 @@ bool ReplayHarness::Run(Action::BaseAction::Ptr root) {
   } else {
     message = sink.SentMessages().front();
   }
+  // Stamped as the room's controller stamps what it relays.
   message.SenderActorNumber = kOriginActor;
+  message.SenderUserId = kHostId;
   m_SentRoots.push_back(Engine::ToString(message.Message));
   m_Mirror->multiplayer.OnMessageReceived(message);
   m_Mirror->phase->_ReceiveIncomingActions(m_Mirror->context);

@@ -155,15 +155,16 @@ TEST_F(OnlineMatch, ADroppedDeviceRejoinsItsRoomAndConverges) {
   ASSERT_TRUE(scenario.RunUntil([&] { return cid.Controller().IsInRoom(); }, std::chrono::seconds(15)))
       << "the dropped device did not rejoin";
   EXPECT_EQ(cid.Controller().GetRoomName(), std::optional<std::string>("online-2"));
-  ASSERT_TRUE(scenario.RunUntil([&] { return cid.Reloads() > 0; })) << "the master's game never reached the rejoiner";
-  scenario.RunUntil([] { return false; }, std::chrono::milliseconds(500));
-  // A live action that reaches the rejoiner before the master's game, but
-  // that the master had not run when it sent the game, is refused against
-  // the rejoiner's old state and then missing from the game it loads: the
-  // rejoiner cannot follow the match any more, and its seat stops it.
-  if (m_Log.Contains("is neither run nor kept"))
-    GTEST_SKIP() << "known fault, reported: the rejoiner lost a live action that crossed the master's game";
+  // A short absence may have missed nothing: the game then arrives and
+  // needs no reload.
+  ASSERT_TRUE(scenario.RunUntil([&] {
+    return cid.Reloads() > 0 || m_Log.Contains("ActionHistory received, but loading was not required");
+  })) << "the master's game never reached the rejoiner";
+  // What the others sent while the rejoiner was away or waiting for the
+  // master's game runs after that game, once: nothing is refused against the
+  // rejoiner's old state, nothing is played twice.
   ASSERT_TRUE(scenario.UntilEnded());
+  EXPECT_FALSE(m_Log.Contains("is neither run nor kept")) << "a live action was refused against the old state";
   ExpectAgreement({&ann, &bob, &cid});
 }
 

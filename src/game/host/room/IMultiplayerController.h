@@ -31,6 +31,10 @@ public:
   // The room member that sent it (its actor number), as the room service
   // reports it; -1 for a message this device made itself.
   int SenderActorNumber = -1;
+  // That member's user id as the room knew it when the message arrived
+  // (empty when unknown): a member may leave before its last messages are
+  // read, and they are still its own.
+  std::string SenderUserId;
 };
 
 class NetworkPlayer {
