@@ -252,7 +252,8 @@ RoomServer::RoomServer(RoomServerOptions options) {
     }
     m_RedisUrl = m_Redis->Url();
   }
-  std::vector<std::string> args = {node, ServerFolder() + "/bin/start.js", "--host", "127.0.0.1", "--port", "0"};
+  std::vector<std::string> args = {node, ServerFolder() + "/bin/start.js", "--host", "127.0.0.1", "--port",
+                                   std::to_string(options.Port)};
   if (!m_RedisUrl.empty()) args.insert(args.end(), {"--redis", m_RedisUrl});
   if (!options.AppIds.empty()) args.insert(args.end(), {"--app-id", options.AppIds});
   m_LogPath = TempDir() + "/room-server-" + std::to_string(getpid()) + "-" + std::to_string(s_LogCounter++) + ".log";

@@ -83,6 +83,9 @@ struct RoomServerOptions {
   bool StartRedis = false;
   // Accepted application ids (--app-id); empty: any.
   std::string AppIds;
+  // The port to listen on; 0: a free one. A fixed port lets a test bring a
+  // server back at the address its clients know.
+  int Port = 0;
   // The server's log level on its stderr log file.
   std::string LogLevel = "warn";
   std::chrono::milliseconds StartLimit = std::chrono::seconds(20);

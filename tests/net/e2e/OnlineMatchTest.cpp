@@ -168,6 +168,36 @@ TEST_F(OnlineMatch, ADroppedDeviceRejoinsItsRoomAndConverges) {
   ExpectAgreement({&ann, &bob, &cid});
 }
 
+// The room vanishes under its match (here: the service itself goes away and
+// comes back empty at the same address). The device reconnects, its rejoin
+// finds no room, and it creates the room again under its name; its lobby
+// gives the new room the match's parameters, and a friend joins it by code.
+TEST_F(OnlineMatch, AVanishedRoomIsCreatedAgainUnderItsName) {
+  MatchScenario& scenario = *this->scenario;
+  HeadlessDevice& ann = scenario.AddDevice("ann");
+  HeadlessDevice& bob = scenario.AddDevice("bob");
+  ASSERT_TRUE(scenario.ConnectAll());
+  ASSERT_TRUE(scenario.Host(ann, "7070", EGameType::PlayWithFriends, 6, false));
+  ASSERT_TRUE(scenario.RunUntil([&] { return ann.Data()->RoomName() == std::optional<std::string>("7070"); }))
+      << "the match does not know its room";
+
+  m_Log.Clear();
+  ASSERT_TRUE(servers_->RestartServer(0)) << servers_->FailureReason();
+  ASSERT_TRUE(scenario.RunUntil([&] { return m_Log.Contains("_OnMultiplayerRoomCreatedEvent"); },
+                                std::chrono::seconds(30)))
+      << "the room was not created again";
+  EXPECT_TRUE(m_Log.Contains("Attempting to rejoin room 7070"));
+  ASSERT_TRUE(scenario.RunUntil([&] {
+    const auto options = ann.Controller().GetRoomOptions();
+    return options && options->CustomProperties.count("C0") && options->CustomProperties.count("C4");
+  })) << "the new room did not get the match's parameters";
+  EXPECT_EQ(ann.Controller().GetRoomName(), std::optional<std::string>("7070"));
+  EXPECT_TRUE(ann.Facade().IsMaster());
+
+  ASSERT_TRUE(scenario.Join(bob, "7070"));
+  ASSERT_TRUE(scenario.UntilSeated(bob)) << "the friend found no seat in the room made again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Online, MasterGoes, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Leaves" : "Drops"; });
 

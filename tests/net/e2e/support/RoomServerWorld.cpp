@@ -28,6 +28,18 @@ RoomServerWorld::RoomServerWorld(int servers) {
 
 RoomServerWorld::~RoomServerWorld() = default;
 
+bool RoomServerWorld::RestartServer(int index) {
+  auto& server = m_Servers.at(static_cast<std::size_t>(index));
+  Testing::RoomServerOptions options;
+  options.Port = server->Port();
+  options.RedisUrl = server->RedisUrl();
+  server->Stop();
+  server = std::make_unique<Testing::RoomServer>(options);
+  if (server->IsRunning()) return true;
+  m_FailureReason = server->FailureReason().empty() ? "the room server did not come back" : server->FailureReason();
+  return false;
+}
+
 void RoomServerWorld::Install(Vesko::VeskoMultiplayer& facade, const std::string& userId) {
   auto client = std::make_shared<Qzt::Network::Rellix::RellixClient>();
   client->Settings().ServerAddress = m_Servers.at(static_cast<std::size_t>(m_Next))->Address();

@@ -32,6 +32,10 @@ public:
   const std::string& FailureReason() const { return m_FailureReason; }
   Testing::RoomServer& Server(int index) const { return *m_Servers.at(static_cast<std::size_t>(index)); }
 
+  // Stops the server and starts a new one at the same address: every room it
+  // held is gone, and the clients find the service again where they knew it.
+  // False (with FailureReason) when the new one does not start.
+  bool RestartServer(int index);
   // The next devices installed connect to this server.
   void UseServer(int index) { m_Next = index; }
   void Install(Vesko::VeskoMultiplayer& facade, const std::string& userId) override;
