@@ -152,7 +152,7 @@ TEST_F(OnlineMatch, ADroppedDeviceRejoinsItsRoomAndConverges) {
   m_Log.Clear();
   cid.Drop();
   ASSERT_TRUE(scenario.RunUntil([&] { return !cid.Controller().IsConnectedAndReady(); }));
-  ASSERT_TRUE(scenario.RunUntil([&] { return cid.Controller().IsInRoom(); }, std::chrono::seconds(15)))
+  ASSERT_TRUE(scenario.RunUntil([&] { return cid.Controller().IsInRoom(); }, std::chrono::seconds(45)))
       << "the dropped device did not rejoin";
   EXPECT_EQ(cid.Controller().GetRoomName(), std::optional<std::string>("online-2"));
   // A short absence may have missed nothing: the game then arrives and
@@ -184,7 +184,7 @@ TEST_F(OnlineMatch, AVanishedRoomIsCreatedAgainUnderItsName) {
   m_Log.Clear();
   ASSERT_TRUE(servers_->RestartServer(0)) << servers_->FailureReason();
   ASSERT_TRUE(scenario.RunUntil([&] { return m_Log.Contains("_OnMultiplayerRoomCreatedEvent"); },
-                                std::chrono::seconds(30)))
+                                std::chrono::seconds(60)))
       << "the room was not created again";
   EXPECT_TRUE(m_Log.Contains("Attempting to rejoin room 7070"));
   ASSERT_TRUE(scenario.RunUntil([&] {

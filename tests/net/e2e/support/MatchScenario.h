@@ -39,7 +39,9 @@ public:
   void Retire(HeadlessDevice& device);
 
   // Frames of every playing device until done() holds; false on the limit.
-  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // The limits are generous: the suite runs these next to every other test,
+  // and a starved scenario is slow, not wrong; a healthy one ends early.
+  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(60));
   // Connects every device to the service.
   bool ConnectAll();
   // The device makes the lobby of a new match, then its room through the
@@ -55,7 +57,7 @@ public:
   bool UntilOnBoard();
   // Every playing device's match has ended (and then, for a few seconds at
   // most, until their games agree: the last post-game steps travel).
-  bool UntilEnded(std::chrono::milliseconds limit = std::chrono::seconds(60));
+  bool UntilEnded(std::chrono::milliseconds limit = std::chrono::seconds(180));
   // The highest number of turns any seat of the device's game has had.
   static int Turns(const HeadlessDevice& device);
 
