@@ -699,6 +699,10 @@ void GamePhaseLogic::_OnMultiplayerRoomCreateFailedEvent(Qzt::Network::EErrorCod
 
 void GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent(IMultiplayerController::PlayerPtr player) {
   M::Log(kRoomChannel, "_OnMultiplayerPlayerEnteredRoomEvent: " + (player ? player->UserId : ""));
+  // The master sends the newcomer its whole game next: what the others sent
+  // before the newcomer came must be in it, since they sent it to the room
+  // as it was and the newcomer will never hear it.
+  if (!_ReceiveBeforeRoomChange()) return;
   if (m_GameContext && m_GameContext->GetGameLogic())
     m_GameContext->GetGameLogic()->ReaffirmAllPlayerLogicTypes(*m_GameContext);
 }
