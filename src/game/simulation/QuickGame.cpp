@@ -1,10 +1,13 @@
 #include "game/simulation/QuickGame.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdint>
 #include <exception>
 
 #include "core/filesystem/Application.h"
+#include "core/filesystem/File.h"
 #include "core/logging/M.h"
 #include "core/storage/savegame/FileSaveGameSystem.h"
 #include "core/storage/savegame/SaveGameSystem.h"
@@ -38,6 +41,18 @@ void LoadError(const std::string& name, const std::string& what) {
   Engine::Log::Error("[error] unable to load file: " + name + ": " + what);
 }
 
+// Whether the file is a save record of a negative version: the record's
+// reader refuses every version but its own, and so never gets to say so.
+bool HasNegativeVersion(const std::string& path) {
+  try {
+    const auto json = nlohmann::json::parse(Qzt::FileSystem::File::ReadAllText(path));
+    const auto version = json.is_object() ? json.find("Version") : json.end();
+    return version != json.end() && version->is_number_integer() && version->get<long long>() < 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 QuickGame::QuickGame() = default;
@@ -51,8 +66,9 @@ void QuickGame::Start() {
       std::make_shared<Qzt::Storage::Serializers::JsonSerializer<Data::LoadGameData>>(Data::StateJsonOptions());
   if (m_LoadGameLastDirectory.empty())
     m_LoadGameLastDirectory = Qzt::FileSystem::Application::persistentDataPath() + "/" + kSaveGamesFolder;
-  LoadGameSaves::Init(std::make_shared<Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Data::LoadGameData>>(
-      serializer, m_LoadGameLastDirectory, kSaveFileExtension));
+  m_Saves = std::make_shared<Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Data::LoadGameData>>(
+      serializer, m_LoadGameLastDirectory, kSaveFileExtension);
+  LoadGameSaves::Init(m_Saves);
   if (!m_DataStore) {
     try {
       m_DataStore = Simulation::Simulation::LoadContent();
@@ -96,8 +112,8 @@ void QuickGame::_StartLoad() {
     }
     record = LoadGameSaves::LoadGame(name);
   } catch (const std::exception& e) {
-    // The save system has said why; the file stays as it is.
-    LoadError(m_LoadGameName, e.what());
+    // The save system has logged why; the file stays as it is.
+    LoadError(m_LoadGameName, HasNegativeVersion(m_Saves->SavePath(name)) ? "invalid version" : e.what());
     return;
   }
   if (!record || !record->GameData) {

@@ -35,6 +35,10 @@ class LoadGameData;
 namespace Vesko::DataStore {
 class VeskoDataStore;
 }
+namespace Qzt::Storage::SaveGameSystem {
+template <class T>
+class FileSaveGameSystem;
+}
 
 namespace Vesko {
 
@@ -162,6 +166,8 @@ private:
   std::vector<ActionTrigger> m_GenerateGameActionTriggers;
 
   std::shared_ptr<const DataStore::VeskoDataStore> m_DataStore;
+  // The save folder's handler, installed at start.
+  std::shared_ptr<Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Data::LoadGameData>> m_Saves;
   Engine::RoutineHandle m_Generation;
 };
 
