@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "core/filesystem/Application.h"
 #include "core/filesystem/File.h"
@@ -17,6 +18,8 @@
 #include "engine/core/SystemInfo.h"
 #include "game/actions/ActionCreateLobby.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/ILocalProfile.h"
+#include "game/host/MatchServices.h"
 #include "game/simulation/GenerateGameLogic.h"
 #include "game/simulation/IQuickGameHost.h"
 #include "game/simulation/Simulation.h"
@@ -24,7 +27,9 @@
 #include "game/state/GameData.h"
 #include "game/state/LoadGameData.h"
 #include "game/state/LocalGameData.h"
+#include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "game/state/StateJson.h"
 
 namespace Vesko {
@@ -36,6 +41,36 @@ namespace {
 using LoadGameSaves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Data::LoadGameData>;
 
 IQuickGameHost* s_Host = nullptr;
+
+// The generated match's local player: a device with nothing stored, so that
+// what a seed plays does not depend on the player's name or cosmetics (a
+// stored name draws no random numbers, a generated one does). The host
+// seat's name is the player id; the load names the seat from the user.
+class GeneratorProfile final : public Host::ILocalProfile {
+public:
+  explicit GeneratorProfile(std::string name) : m_Name(std::move(name)) {}
+
+  std::string DisplayName(const DataStore::VeskoDataStore& /*dataStore*/) override { return m_Name; }
+  std::optional<std::string> EquippedItemId(DataStore::EVanityItemType /*type*/) const override {
+    return std::nullopt;
+  }
+  std::shared_ptr<Data::PlayerCustomisationData> LocalCustomisation() const override {
+    using Data::PlayerCustomisationData;
+    return std::make_shared<PlayerCustomisationData>(
+        PlayerCustomisationData::kBaseViriSheet, PlayerCustomisationData::kBaseCardBack,
+        PlayerCustomisationData::kBaseDice,
+        std::make_shared<VanityItemAvatarProvider>(PlayerCustomisationData::kBaseAvatar));
+  }
+  const Host::IVanityRules* VanityRules() const override { return nullptr; }
+  std::string AssistMode(const std::string& fallback) const override {
+    return s_Host ? s_Host->AssistMode(fallback) : fallback;
+  }
+  Engine::Event<>& SettingsSaved() override { return m_SettingsSaved; }
+
+private:
+  std::string m_Name;
+  Engine::Event<> m_SettingsSaved;
+};
 
 void LoadError(const std::string& name, const std::string& what) {
   Engine::Log::Error("[error] unable to load file: " + name + ": " + what);
@@ -224,14 +259,18 @@ bool QuickGame::_GenerateGame(std::shared_ptr<const DataStore::VeskoDataStore> d
   logic->SetHumanPlayerIndex(options.HumanPlayerIndex);
   const Logic::GenerateGameLogic& generator = *logic;
 
-  const std::string assistMode = s_Host ? s_Host->AssistMode(kDefaultAssistMode) : std::string(kDefaultAssistMode);
   std::string playerId = Engine::SystemInfo::machineName();
   if (playerId.empty()) playerId = Simulation::Simulation::kHostPlayerId;
+  GeneratorProfile profile(playerId);
+  Host::MatchServices services = Host::HeadlessServices();
+  services.Profile = &profile;
+  const std::string assistMode = profile.AssistMode(kDefaultAssistMode);
   auto lobby = std::make_shared<Action::ActionCreateLobby>(playerId, Data::EGameType::Simulation, options.GameMode,
                                                            options.ThemeId, options.NumPlayers,
                                                            options.GameDifficulty, assistMode);
 
-  Simulation::SimulationMatch match(std::move(dataStore), std::move(logic), std::make_shared<Data::GameData>(), true);
+  Simulation::SimulationMatch match(std::move(dataStore), std::move(logic), std::make_shared<Data::GameData>(), true,
+                                    &services);
   match.match.Start(lobby);
   for (int updates = 0; updates < options.MaxUpdates && !match.Data().Ended() && !generator.HasTriggered();
        ++updates) {

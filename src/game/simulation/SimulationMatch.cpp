@@ -8,13 +8,14 @@ namespace Vesko::Simulation {
 
 SimulationMatch::SimulationMatch(std::shared_ptr<const DataStore::VeskoDataStore> store,
                                  std::unique_ptr<Logic::GameLogic> gameLogic, std::shared_ptr<Data::GameData> data,
-                                 bool notesHearEvents)
+                                 bool notesHearEvents, const Host::MatchServices* services)
     : clock(new Logic::SimulationTimeProvider()),
-      match(_Parts(std::move(store), std::move(gameLogic), std::move(data), notesHearEvents)) {}
+      match(_Parts(std::move(store), std::move(gameLogic), std::move(data), notesHearEvents, services)) {}
 
 Logic::Match::Parts SimulationMatch::_Parts(std::shared_ptr<const DataStore::VeskoDataStore> store,
                                             std::unique_ptr<Logic::GameLogic> gameLogic,
-                                            std::shared_ptr<Data::GameData> data, bool notesHearEvents) {
+                                            std::shared_ptr<Data::GameData> data, bool notesHearEvents,
+                                            const Host::MatchServices* services) {
   Logic::Match::Parts parts;
   parts.Store = std::move(store);
   parts.Data = std::move(data);
@@ -23,6 +24,7 @@ Logic::Match::Parts SimulationMatch::_Parts(std::shared_ptr<const DataStore::Ves
   parts.Clock.reset(clock);
   parts.Multiplayer = &multiplayer;
   parts.NotesHearEvents = notesHearEvents;
+  parts.Services = services;
   return parts;
 }
 

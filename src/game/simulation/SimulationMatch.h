@@ -22,14 +22,20 @@ class GameData;
 namespace Vesko::DataStore {
 class VeskoDataStore;
 }
+namespace Vesko::Host {
+struct MatchServices;
+}
 
 namespace Vesko::Simulation {
 
 struct SimulationMatch {
   // notesHearEvents: the notes system listens to the match's events, as on
   // a device with a player; the simulation's own matches run without.
+  // services: the device's answers (null: a device without an application,
+  // Host::HeadlessServices); they outlive the match.
   SimulationMatch(std::shared_ptr<const DataStore::VeskoDataStore> store, std::unique_ptr<Logic::GameLogic> gameLogic,
-                  std::shared_ptr<Data::GameData> data, bool notesHearEvents = false);
+                  std::shared_ptr<Data::GameData> data, bool notesHearEvents = false,
+                  const Host::MatchServices* services = nullptr);
   SimulationMatch(const SimulationMatch&) = delete;
   SimulationMatch& operator=(const SimulationMatch&) = delete;
 
@@ -47,7 +53,7 @@ struct SimulationMatch {
 private:
   Logic::Match::Parts _Parts(std::shared_ptr<const DataStore::VeskoDataStore> store,
                              std::unique_ptr<Logic::GameLogic> gameLogic, std::shared_ptr<Data::GameData> data,
-                             bool notesHearEvents);
+                             bool notesHearEvents, const Host::MatchServices* services);
 };
 
 }  // namespace Vesko::Simulation

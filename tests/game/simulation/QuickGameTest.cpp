@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "core/storage/PersistentStorage.h"
+#include "core/storage/PlayerPrefsPersistentStorage.h"
 #include "core/storage/savegame/FileSaveGameSystem.h"
 #include "core/storage/serializers/JsonSerializer.h"
 #include "engine/async/RoutineScheduler.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +30,7 @@
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
+#include "game/host/DisplayNameResolver.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/players/PlayerLogic.h"
 #include "game/simulation/IQuickGameHost.h"
@@ -296,6 +300,26 @@ TEST_F(QuickGameTest, ASeedGeneratesTheSameGameByteForByte) {
   Perform(Options(Triggers({"GameEnded"}), 22));
   ASSERT_EQ(host.loads.size(), 1u);
   EXPECT_NE(Vesko::Data::WriteState(*Loaded().game), games[0]);
+}
+
+// What the player keeps on the device (a chosen name, or none and so a
+// generated one) neither changes what a seed plays nor is written by it.
+TEST_F(QuickGameTest, ASeedPlaysTheSameWhateverThePlayerHasStored) {
+  using Qzt::Storage::PersistentStorage;
+  const auto options = Options(Triggers({"GameEnded"}), 13);
+  PersistentStorage::Init(nullptr);
+  Perform(options);
+  const std::string nothingStored = callbackGame;
+  Engine::Prefs::DeleteAll();
+  PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
+  Perform(options);
+  EXPECT_EQ(callbackGame, nothingStored) << "an empty store";
+  EXPECT_FALSE(PersistentStorage::HasKey(Vesko::Host::kGeneratedUserNameKey));
+  PersistentStorage::SetString(Vesko::Host::kCustomUserNameKey, "Somebody Else");
+  Perform(options);
+  EXPECT_EQ(callbackGame, nothingStored) << "a chosen name";
+  PersistentStorage::Init(nullptr);
+  Engine::Prefs::DeleteAll();
 }
 
 // Seed 0 asks the clock for one below 1000 (which then makes the same game
