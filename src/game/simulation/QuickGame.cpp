@@ -41,6 +41,7 @@ namespace {
 using LoadGameSaves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Data::LoadGameData>;
 
 IQuickGameHost* s_Host = nullptr;
+constexpr const char* kGeneratedName = Logic::GenerateGameLogic::kGeneratedSaveName;
 
 // The generated match's local player: a device with nothing stored, so that
 // what a seed plays does not depend on the player's name or cosmetics (a
@@ -103,7 +104,11 @@ void QuickGame::Start() {
     m_LoadGameLastDirectory = Qzt::FileSystem::Application::persistentDataPath() + "/" + kSaveGamesFolder;
   m_Saves = std::make_shared<Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Data::LoadGameData>>(
       serializer, m_LoadGameLastDirectory, kSaveFileExtension);
-  LoadGameSaves::Init(m_Saves);
+  // The application's own handler of the same folder stays, with the saves
+  // it has marked to be kept.
+  const auto* installed =
+      dynamic_cast<const Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Data::LoadGameData>*>(LoadGameSaves::Handler());
+  if (!installed || installed->SavePath(kGeneratedName) != m_Saves->SavePath(kGeneratedName)) LoadGameSaves::Init(m_Saves);
   if (!m_DataStore) {
     try {
       m_DataStore = Simulation::Simulation::LoadContent();

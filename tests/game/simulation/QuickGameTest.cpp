@@ -443,6 +443,7 @@ TEST_F(QuickGameTest, SettingsThatCannotBePlayedAreRefused) {
 TEST_F(QuickGameTest, TheComponentGeneratesWritesTheSeedBackAndLoadsWithItsSettings) {
   std::string games[2];
   int seeds[2] = {0, 0};
+  const auto* handler = LoadGameSaves::Handler();
   for (int run = 0; run < 2; ++run) {
     host.loads.clear();
     auto* quick = Engine::SceneObject::Create("QuickGame")->AddComponent<QuickGame>();
@@ -474,6 +475,17 @@ TEST_F(QuickGameTest, TheComponentGeneratesWritesTheSeedBackAndLoadsWithItsSetti
   EXPECT_LT(seeds[0], 1000);
   EXPECT_EQ(seeds[1], seeds[0]);
   EXPECT_EQ(games[1], games[0]);
+  EXPECT_EQ(LoadGameSaves::Handler(), handler) << "the installed handler of that folder stays";
+
+  // Another folder gets a handler of its own, and the game is saved there.
+  const std::string elsewhere = Testing::NewTempSubdir("quick-game-elsewhere");
+  auto* quick = Engine::SceneObject::Create("QuickGame")->AddComponent<QuickGame>();
+  quick->SetDataStore(content);
+  quick->SetLoadGameLastDirectory(elsewhere);
+  quick->SetGenerateGameActionTriggers(Triggers({"GameStart"}));
+  Engine::FrameLoop::Step(0.016f);
+  EXPECT_NE(LoadGameSaves::Handler(), handler);
+  EXPECT_TRUE(fs::exists(fs::path(elsewhere) / "generated.vz2"));
 }
 
 // The component's load: a name is looked up by its bare name in the
