@@ -53,7 +53,8 @@ bool GenerateGameLogic::_Matches(const GameContext& context, const BaseAction& a
   return true;
 }
 
-BaseAction::Ptr GenerateGameLogic::_FindTriggeringAction(const GameContext& context, const BaseAction::Ptr& root) const {
+BaseAction::Ptr GenerateGameLogic::_FindTriggeringAction(const GameContext& context,
+                                                         const BaseAction::Ptr& root) const {
   if (!root) return nullptr;
   if (_Matches(context, *root)) return root;
   for (const auto& consequence : root->Consequences())
@@ -92,7 +93,8 @@ void GenerateGameLogic::_Generate(GameContext& context, const BaseAction::Ptr& r
   std::vector<BaseAction::Ptr> flattened;
   LoadGameLogic::FlattenAction(root, flattened);
   std::size_t position = 0;
-  while (position < flattened.size() && !(flattened[position] && flattened[position]->ActionId() == triggering.ActionId()))
+  while (position < flattened.size() &&
+         !(flattened[position] && flattened[position]->ActionId() == triggering.ActionId()))
     ++position;
   if (position == flattened.size())
     M::LogErrorF(kLogChannel, "Unable to find action '{0}' in flattened list", triggering.ActionId());
@@ -104,8 +106,8 @@ void GenerateGameLogic::_Generate(GameContext& context, const BaseAction::Ptr& r
     Qzt::Storage::SaveGameSystem::SaveGameSystem<Data::LoadGameData>::SaveGame(*GenerateGame, kGeneratedSaveName);
   } catch (const std::exception& e) {
     // The game is still handed on; only its file is missing.
-    M::LogError(kLogChannel, std::string("The generated game could not be saved as \"") + kGeneratedSaveName +
-                                 "\": " + e.what());
+    M::LogError(kLogChannel,
+                std::string("The generated game could not be saved as \"") + kGeneratedSaveName + "\": " + e.what());
   }
 }
 

@@ -13,25 +13,29 @@ namespace {
 template <class T>
 GenerateGameTriggers::EReturnCode PostFor(const Action::BaseAction& action) {
   return GenerateGameTriggers::_IsActionOfType<T>(action) ? GenerateGameTriggers::EReturnCode::Post
-                                                           : GenerateGameTriggers::EReturnCode::None;
+                                                          : GenerateGameTriggers::EReturnCode::None;
 }
 
 }  // namespace
 
-GenerateGameTriggers::EReturnCode GenerateGameTriggers::GameStart(const GameContext&, const Action::BaseAction& action) {
+GenerateGameTriggers::EReturnCode GenerateGameTriggers::GameStart(const GameContext&,
+                                                                  const Action::BaseAction& action) {
   return PostFor<Action::ActionStartGame>(action);
 }
-GenerateGameTriggers::EReturnCode GenerateGameTriggers::FirstTurn(const GameContext&, const Action::BaseAction& action) {
+GenerateGameTriggers::EReturnCode GenerateGameTriggers::FirstTurn(const GameContext&,
+                                                                  const Action::BaseAction& action) {
   return PostFor<Action::ActionStartTurn>(action);
 }
-GenerateGameTriggers::EReturnCode GenerateGameTriggers::FirstMove(const GameContext&, const Action::BaseAction& action) {
+GenerateGameTriggers::EReturnCode GenerateGameTriggers::FirstMove(const GameContext&,
+                                                                  const Action::BaseAction& action) {
   return PostFor<Action::ActionMove>(action);
 }
-GenerateGameTriggers::EReturnCode GenerateGameTriggers::GameEnded(const GameContext&, const Action::BaseAction& action) {
+GenerateGameTriggers::EReturnCode GenerateGameTriggers::GameEnded(const GameContext&,
+                                                                  const Action::BaseAction& action) {
   return PostFor<Action::ActionEndGame>(action);
 }
 GenerateGameTriggers::EReturnCode GenerateGameTriggers::Accusation(const GameContext&,
-                                                                  const Action::BaseAction& action) {
+                                                                   const Action::BaseAction& action) {
   return PostFor<Action::ActionAccuse>(action);
 }
 

@@ -29,8 +29,8 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
-#include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "game/state/StateJson.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
 
 namespace Vesko {
 
@@ -52,9 +52,7 @@ public:
   explicit GeneratorProfile(std::string name) : m_Name(std::move(name)) {}
 
   std::string DisplayName(const DataStore::VeskoDataStore& /*dataStore*/) override { return m_Name; }
-  std::optional<std::string> EquippedItemId(DataStore::EVanityItemType /*type*/) const override {
-    return std::nullopt;
-  }
+  std::optional<std::string> EquippedItemId(DataStore::EVanityItemType /*type*/) const override { return std::nullopt; }
   std::shared_ptr<Data::PlayerCustomisationData> LocalCustomisation() const override {
     using Data::PlayerCustomisationData;
     return std::make_shared<PlayerCustomisationData>(
@@ -106,9 +104,10 @@ void QuickGame::Start() {
       serializer, m_LoadGameLastDirectory, kSaveFileExtension);
   // The application's own handler of the same folder stays, with the saves
   // it has marked to be kept.
-  const auto* installed =
-      dynamic_cast<const Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Data::LoadGameData>*>(LoadGameSaves::Handler());
-  if (!installed || installed->SavePath(kGeneratedName) != m_Saves->SavePath(kGeneratedName)) LoadGameSaves::Init(m_Saves);
+  const auto* installed = dynamic_cast<const Qzt::Storage::SaveGameSystem::FileSaveGameSystem<Data::LoadGameData>*>(
+      LoadGameSaves::Handler());
+  if (!installed || installed->SavePath(kGeneratedName) != m_Saves->SavePath(kGeneratedName))
+    LoadGameSaves::Init(m_Saves);
   if (!m_DataStore) {
     try {
       m_DataStore = Simulation::Simulation::LoadContent();
@@ -230,8 +229,8 @@ Engine::Routine QuickGame::PerformGenerateGame(std::shared_ptr<const DataStore::
     }
     if (made) break;
     // Wraps rather than overflows at the top of the range.
-    seed = options.LinearSeed ? static_cast<int>(static_cast<std::uint32_t>(seed) + 1u)
-                              : Engine::Random::Range(0, 10000);
+    seed =
+        options.LinearSeed ? static_cast<int>(static_cast<std::uint32_t>(seed) + 1u) : Engine::Random::Range(0, 10000);
   }
 
   if (!generated) {
@@ -252,7 +251,7 @@ bool QuickGame::_GenerateGame(std::shared_ptr<const DataStore::VeskoDataStore> d
   generatedGameData.reset();
   if (!dataStore) dataStore = Simulation::Simulation::LoadContent();
   if (const std::string problem = Simulation::Simulation::SettingsProblem(*dataStore, options.ThemeId,
-                                                                           options.NumPlayers, options.GameDifficulty);
+                                                                          options.NumPlayers, options.GameDifficulty);
       !problem.empty()) {
     M::LogError(kLogChannel, "No game can be generated: " + problem);
     return false;
@@ -271,14 +270,13 @@ bool QuickGame::_GenerateGame(std::shared_ptr<const DataStore::VeskoDataStore> d
   services.Profile = &profile;
   const std::string assistMode = profile.AssistMode(kDefaultAssistMode);
   auto lobby = std::make_shared<Action::ActionCreateLobby>(playerId, Data::EGameType::Simulation, options.GameMode,
-                                                           options.ThemeId, options.NumPlayers,
-                                                           options.GameDifficulty, assistMode);
+                                                           options.ThemeId, options.NumPlayers, options.GameDifficulty,
+                                                           assistMode);
 
   Simulation::SimulationMatch match(std::move(dataStore), std::move(logic), std::make_shared<Data::GameData>(), true,
                                     &services);
   match.match.Start(lobby);
-  for (int updates = 0; updates < options.MaxUpdates && !match.Data().Ended() && !generator.HasTriggered();
-       ++updates) {
+  for (int updates = 0; updates < options.MaxUpdates && !match.Data().Ended() && !generator.HasTriggered(); ++updates) {
     match.Logic().Update(match.context);
     match.clock->Update();
   }

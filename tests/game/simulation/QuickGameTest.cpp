@@ -90,8 +90,7 @@ std::vector<QuickGame::ActionTrigger> Triggers(std::initializer_list<const char*
   return triggers;
 }
 
-QuickGame::GenerateGameOptions Options(std::vector<QuickGame::ActionTrigger> triggers, int seed,
-                                       bool linear = true) {
+QuickGame::GenerateGameOptions Options(std::vector<QuickGame::ActionTrigger> triggers, int seed, bool linear = true) {
   QuickGame::GenerateGameOptions options;
   options.GenerateGameTriggers = std::move(triggers);
   options.Seed = seed;
@@ -103,8 +102,8 @@ QuickGame::GenerateGameOptions Options(std::vector<QuickGame::ActionTrigger> tri
 // The entry of the board (or post-game) history a specifier points at; null
 // when it points nowhere.
 BaseAction::Ptr At(const GameData& game, const Vesko::Logic::ActionSpecifier& at) {
-  const auto& roots = at.Phase == EPhase::PostGameAnalysis ? game.PostGameHistory().GetActions()
-                                                           : game.GameHistory().GetActions();
+  const auto& roots =
+      at.Phase == EPhase::PostGameAnalysis ? game.PostGameHistory().GetActions() : game.GameHistory().GetActions();
   if (at.Action < 0 || at.Action >= static_cast<int>(roots.size())) return nullptr;
   std::vector<BaseAction::Ptr> flattened;
   LoadGameLogic::FlattenAction(roots[static_cast<std::size_t>(at.Action)], flattened);
@@ -546,9 +545,14 @@ TEST_F(QuickGameTest, TheComponentLoadsASaveByItsBareName) {
 
 TEST(QuickGameNames, ABareNameDropsFolderAndExtension) {
   const std::pair<const char*, const char*> cases[] = {
-      {"generated", "generated"},         {"generated.vz2", "generated"}, {"/a/b/generated.vz2", "generated"},
-      {"a\\b\\generated.vz2", "generated"}, {"my.game.vz2", "my.game"},    {".hidden", ".hidden"},
-      {"folder/", ""},                    {"", ""},
+      {"generated", "generated"},
+      {"generated.vz2", "generated"},
+      {"/a/b/generated.vz2", "generated"},
+      {"a\\b\\generated.vz2", "generated"},
+      {"my.game.vz2", "my.game"},
+      {".hidden", ".hidden"},
+      {"folder/", ""},
+      {"", ""},
   };
   for (const auto& [name, bare] : cases) EXPECT_EQ(QuickGame::_BareSaveName(name), bare) << name;
 }
