@@ -8,16 +8,24 @@
 // the menu's Quit, the window closed, SIGINT or SIGTERM; headless, once the
 // menu is up.
 //
-// Exit codes: 0 done; 1 the headless match failed, or the boot did not reach
-// the main menu; 2 the command line was not understood (the usage is on
-// stderr); 3 the player's store could not be written at the end (the file
-// there is left as it was, and the log says why).
+// "--quick-game ..." (QuickGameCommand.h) replaces the headless match: once
+// the main menu is up it generates a match in the asked situation, saves it
+// as SaveGames/generated.vz2 and hands it to the application's load, with a
+// window or without; headless the program then quits once the game is
+// generated and its load has run.
+//
+// Exit codes: 0 done; 1 the headless match failed, the headless quick game
+// produced no game, or the boot did not reach the main menu; 2 the command
+// line was not understood (the usage is on stderr); 3 the player's store
+// could not be written at the end (the file there is left as it was, and the
+// log says why).
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -34,6 +42,7 @@
 #include "app/services/AvatarPictures.h"
 #include "BootScreenshots.h"
 #include "PlaceholderMainMenu.h"
+#include "QuickGameCommand.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
@@ -46,6 +55,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actions/ActionTypes.h"
+#include "game/logic/GameContext.h"
+#include "game/logic/LoadGameLogic.h"
 #include "game/simulation/Simulation.h"
 #include "game/state/LoadGameData.h"
 #include "game/state/StateJson.h"
@@ -62,6 +73,9 @@ constexpr int kExitUsage = 2;
 constexpr int kMaxHeadlessBootFrames = 600;
 constexpr int kWindowFrameRate = 60;
 constexpr int kExitStoreNotWritten = 3;
+// Headless, the frames a generated game's load may take before the program
+// quits without waiting for it.
+constexpr int kMaxHeadlessQuickGameFrames = 2000;
 // The main menu's music; its loop follows the intro.
 constexpr const char* kFrontendMusic = "Music_FrontEnd_Intro";
 
@@ -77,6 +91,9 @@ constexpr Option kOptions[] = {
     {"--headless", nullptr, "run without a window even when a display is there"},
     {"-seed", "<n>", "the headless match's seed (default 1); a seed plays the same match every run"},
     {"--load", "<name>", "load the saved match <name> (development)"},
+    {Vesko::App::QuickGameCommand::kFlag, "trigger=<name> seed=<n> ...",
+     "generate a match up to the trigger's action and load it; also linear=<0|1>, attempts=<n>, load=<name>"
+     " (development)"},
     {"-persistentPathOverride", "<dir>", "keep the player's data in <dir>"},
     {"-resetPlayerPrefs", nullptr, "empty the player's stored data at start-up"},
     {"-invite", "<text>", "an accepted game invitation (\"+lobby 1234\"), taken once the menus are up"},
@@ -106,9 +123,20 @@ std::string FirstUnknownArgument(int argc, char** argv) {
     for (const Option& o : kOptions)
       if (arg == o.name) found = &o;
     if (!found) return arg;
+    if (arg == Vesko::App::QuickGameCommand::kFlag) {
+      // Its words, key=value each, are its own to check.
+      while (i + 1 < argc && std::string(argv[i + 1]).find('=') != std::string::npos && argv[i + 1][0] != '-') ++i;
+      continue;
+    }
     if (found->value) ++i;
   }
   return {};
+}
+
+// Whether the loaded match's replay is still running.
+bool Replaying(Vesko::AppController& app) {
+  const Vesko::Logic::GameContext* context = app.m_GameController ? app.m_GameController->GameContext() : nullptr;
+  return context && dynamic_cast<const Vesko::Logic::LoadGameLogic*>(context->GetGameLogic()) != nullptr;
 }
 
 // A display server, or SDL's offscreen driver, which draws without one.
@@ -178,6 +206,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vesko: unknown option '%s'\n\n%s", unknown.c_str(), Usage().c_str());
     return kExitUsage;
   }
+  std::optional<Vesko::App::QuickGameCommand> quickGame;
+  if (const auto words = Vesko::App::QuickGameCommand::Words(Engine::Application::CommandLineArgs())) {
+    std::string error;
+    quickGame = Vesko::App::QuickGameCommand::Parse(*words, error);
+    if (!quickGame) {
+      std::fprintf(stderr, "vesko: %s: %s\n\n%s", Vesko::App::QuickGameCommand::kFlag, error.c_str(), Usage().c_str());
+      return kExitUsage;
+    }
+  }
   M::Init();
   // Before any save or message is read.
   Vesko::Data::RegisterStateTypes();
@@ -218,7 +255,11 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 8; ++i) draws += (i ? " " : "") + std::to_string(rng.Next(100));
   M::Log("Vesko", "seeded generator, seed 0: " + draws);
 
-  if (headless) {
+  if (headless && quickGame) {
+    M::Log("Vesko", quickGame->LoadName ? "headless quick game: the save is loaded once the main menu is up"
+                                        : "headless quick game: the game is generated, saved and loaded once the "
+                                          "main menu is up");
+  } else if (headless) {
     // "-seed N" replays a match seen before; the default is the same match
     // every run. The match runs before the player's stored preferences are
     // open, so that a stored name cannot change what a seed plays.
@@ -272,6 +313,11 @@ int main(int argc, char** argv) {
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
+  Vesko::App::AppQuickGameHost quickGameHost;
+  Vesko::QuickGame::SetHost(&quickGameHost);
+  Vesko::QuickGame* quick = nullptr;
+  int quickFrame = -1;
+  bool quickReported = false;
 
   std::string screenshotDir;
   if (Engine::Application::TryGetArgument("-screenshotDir", screenshotDir))
@@ -288,16 +334,40 @@ int main(int argc, char** argv) {
     if (menuFrame < 0 && Vesko::App::PlaceholderMainMenu::Reached()) {
       if (!headless) PlayFrontendMusic();
       menuFrame = frames;
+      // From the menu, as a player's load would be.
+      if (quickGame) {
+        quick = quickGame->Launch(app->m_DataStore);
+        quickFrame = frames;
+      }
+    }
+    // The component starts in the frame after it was made; its generation
+    // may end within that start.
+    const bool quickBusy = quick && (frames - quickFrame < 2 || quick->IsGenerating() ||
+                                     (Replaying(*app) && frames - quickFrame < kMaxHeadlessQuickGameFrames));
+    if (headless && quick && !quickBusy && !quickReported) {
+      quickReported = true;
+      if (!quickGameHost.Loaded()) {
+        M::LogError("Vesko", "the quick game produced no game to load (the reason is above)");
+        Engine::Application::Quit(kExitBootFailed);
+        return;
+      }
+      M::Log("Vesko", "quick game: " +
+                          (quickGame->LoadName ? "loaded the save " + *quickGame->LoadName
+                                               : "seed " + std::to_string(quick->GenerateGameSeed()) + ", saved " +
+                                                     dataPath + "/SaveGames/generated.vz2") +
+                          (Replaying(*app) ? "; its load is still running" : "; its load is done"));
     }
     if (menuFrame < 0 && headless && frames >= kMaxHeadlessBootFrames) {
       M::LogError("Vesko", "the boot did not reach the main menu in " + std::to_string(frames) + " frames");
       Engine::Application::Quit(kExitBootFailed);
     }
     // Room for the menu's pictures, then an orderly quit.
-    if (quitAfterMenu && menuFrame >= 0 && frames - menuFrame > Vesko::App::BootScreenshots::kFramesAfterMarker + 1)
+    if (quitAfterMenu && menuFrame >= 0 && !quickBusy &&
+        frames - menuFrame > Vesko::App::BootScreenshots::kFramesAfterMarker + 1)
       Engine::Application::Quit(0);
   });
   const int code = Engine::FrameLoop::Run();
+  Vesko::QuickGame::SetHost(nullptr);
   M::Log("Vesko", "frame loop ran " + std::to_string(frames) + " frames; quit with code " + std::to_string(code));
   if (!Qzt::Storage::PersistentStorage::Save()) {
     M::LogError("Vesko", "the player's data could not be saved to " + storePath +

@@ -7,6 +7,8 @@
 #include <random>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -55,5 +57,11 @@ std::string SystemInfo::deviceUniqueIdentifier() {
 }
 
 void SystemInfo::ResetForTests() { CachedId().reset(); }
+
+std::string SystemInfo::machineName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return {};
+  return name;
+}
 
 }  // namespace Engine

@@ -13,6 +13,8 @@ public:
   // nothing about the machine beyond this program. When the file cannot be
   // written the id lasts for this process only (with a warning).
   static std::string deviceUniqueIdentifier();
+  // The machine's network (host) name; empty when the system gives none.
+  static std::string machineName();
   static void ResetForTests();
 };
 

@@ -1,7 +1,5 @@
 #include "app/GameController.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -23,6 +21,7 @@
 #include "core/storage/savegame/SaveGameSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/json/EnumInfo.h"
 #include "game/actions/ActionCreateLobby.h"
 #include "game/actions/ReceiveValidator.h"
@@ -76,12 +75,6 @@ bool IsRoomType(EGameType type) {
   return type == EGameType::PlayWithFriends || type == EGameType::Online || type == EGameType::LocalPlay;
 }
 
-std::string HostName() {
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return {};
-  return name;
-}
-
 std::optional<std::string> StoredString(const std::string& key) {
   if (!Qzt::Storage::PersistentStorage::HasKey(key)) return std::nullopt;
   return Qzt::Storage::PersistentStorage::GetString(key);
@@ -104,7 +97,7 @@ const std::string& RunStamp() {
 
 GameController::GameController(AppController& app)
     : m_App(app), m_CreateRoomParameters(RoomParameters::CreateDefault(m_App.m_DataStore.get())),
-      m_MachineName(&HostName) {
+      m_MachineName(&Engine::SystemInfo::machineName) {
   m_SettingsListener = SettingsController::SettingsSavedEvent().Add([this] { _CacheSettings(); });
   m_QuitListener = Engine::Application::AddQuitListener([this] { OnApplicationQuit(); });
 }

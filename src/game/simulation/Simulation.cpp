@@ -22,12 +22,10 @@
 #include "game/content/FolderContentSource.h"
 #include "game/content/GameDifficulty.h"
 #include "game/content/VeskoDataStore.h"
-#include "game/host/OfflineMatchNetwork.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/LoadGameLogic.h"
-#include "game/logic/Match.h"
-#include "game/logic/SimulationTimeProvider.h"
+#include "game/simulation/SimulationMatch.h"
 #include "game/simulation/SimulationTurnLog.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
@@ -52,39 +50,7 @@ constexpr const char* kChannel = "Simulation";
 // far fewer entries than this.
 constexpr int kMaxReplayUpdates = 200000;
 
-// One device's match, headless and offline: the device is the master of a
-// room of its own, so the master client's logic runs, and the seats' clock
-// is the simulated one.
-struct Match {
-  Match(std::shared_ptr<const DataStore::VeskoDataStore> store, std::unique_ptr<Logic::GameLogic> gameLogic,
-        std::shared_ptr<GameData> data)
-      : clock(new Logic::SimulationTimeProvider()),
-        match(_Parts(std::move(store), std::move(gameLogic), std::move(data))) {}
-
-  GameData& Data() const { return match.Data(); }
-  // The logic that runs the match now: a replay hands over to another.
-  Logic::GameLogic& Logic() const { return *match.CurrentLogic(); }
-
-  Host::OfflineMatchNetwork multiplayer;
-  Logic::SimulationTimeProvider* clock;
-  Logic::Match match;
-  Logic::GameContext& context = match.Context();
-  const std::shared_ptr<LocalGameData>& local = match.Context().GetLocalGameDataPtr();
-
-private:
-  Logic::Match::Parts _Parts(std::shared_ptr<const DataStore::VeskoDataStore> store,
-                             std::unique_ptr<Logic::GameLogic> gameLogic, std::shared_ptr<GameData> data) {
-    Logic::Match::Parts parts;
-    parts.Store = std::move(store);
-    parts.Data = std::move(data);
-    parts.Logic = std::move(gameLogic);
-    parts.Clock.reset(clock);
-    parts.Multiplayer = &multiplayer;
-    return parts;
-  }
-};
-
-void WriteDump(const Match& match, const std::string& outputFolder) {
+void WriteDump(const SimulationMatch& match, const std::string& outputFolder) {
   Simulation::SimulationDataToSerialize dump;
   dump.LoadGameData = std::make_shared<Data::LoadGameData>(match.context.GetGameDataPtr(), match.local);
   for (const auto& seat : match.Data().Players()) dump.AIViriSheets.push_back(seat ? seat->AIViriSheet() : nullptr);
@@ -178,6 +144,15 @@ std::shared_ptr<const DataStore::VeskoDataStore> Simulation::LoadContent() {
   return store;
 }
 
+std::string Simulation::SettingsProblem(const DataStore::VeskoDataStore& dataStore, const std::string& themeId,
+                                        int numPlayers, const std::string& gameDifficulty) {
+  if (numPlayers < 3 || numPlayers > GameData::NUM_MAX_PLAYERS ||
+      numPlayers > static_cast<int>(dataStore.GetSuspectIdsForTheme(themeId).size()))
+    return "a match of theme " + themeId + " cannot seat " + std::to_string(numPlayers) + " players";
+  if (!dataStore.GetGameDifficulty(gameDifficulty)) return "no difficulty " + gameDifficulty;
+  return {};
+}
+
 bool Simulation::SimulateGame(const SimulationSettings& gameSettings,
                               std::shared_ptr<const DataStore::VeskoDataStore> dataStore, bool writeSoftlocksToDisk) {
   RunOptions options;
@@ -192,14 +167,12 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
   if (!dataStore) dataStore = LoadContent();
   const std::string themeId = gameSettings.ThemeId.value_or(dataStore->DefaultThemeId());
   const int seats = gameSettings.NumPlayers;
-  if (seats < 3 || seats > GameData::NUM_MAX_PLAYERS ||
-      seats > static_cast<int>(dataStore->GetSuspectIdsForTheme(themeId).size()))
-    throw SimulationError("a match of theme " + themeId + " cannot seat " + std::to_string(seats) + " players");
-  if (!dataStore->GetGameDifficulty(gameSettings.GameDifficulty))
-    throw SimulationError("no difficulty " + gameSettings.GameDifficulty);
+  if (const std::string problem = SettingsProblem(*dataStore, themeId, seats, gameSettings.GameDifficulty);
+      !problem.empty())
+    throw SimulationError(problem);
   if (options.Seed) Engine::Random::InitState(*options.Seed);
 
-  Match match(dataStore, std::make_unique<Logic::GameLogic>(seats), std::make_shared<GameData>());
+  SimulationMatch match(dataStore, std::make_unique<Logic::GameLogic>(seats), std::make_shared<GameData>());
   auto lobby = std::make_shared<Action::ActionCreateLobby>(kHostPlayerId, Data::EGameType::Simulation,
                                                            gameSettings.GameMode, themeId, seats,
                                                            gameSettings.GameDifficulty, "Assisted");
@@ -273,7 +246,7 @@ std::shared_ptr<GameData> Simulation::Replay(const GameData& finished,
   // The replayed accusations score their seats again.
   auto loader = std::make_unique<Logic::LoadGameLogic>(seats);
   Logic::LoadGameLogic& load = *loader;
-  Match match(dataStore, std::move(loader), std::make_shared<GameData>());
+  SimulationMatch match(dataStore, std::move(loader), std::make_shared<GameData>());
   load.StartLoadGame(match.context, finished, Data::LoadGameOptions());
   for (int i = 0; i < kMaxReplayUpdates && !load.IsOver(); ++i) {
     load.Update(match.context);

@@ -133,6 +133,12 @@ public:
   static std::string CompareReplay(const Data::GameData& finished, const Data::GameData* replayed,
                                    const std::string* finishedJson = nullptr);
 
+  // Why a headless match of these settings cannot be played (a seat count
+  // outside 3 to the theme's suspects, an unknown theme or difficulty);
+  // empty when it can.
+  static std::string SettingsProblem(const DataStore::VeskoDataStore& dataStore, const std::string& themeId,
+                                     int numPlayers, const std::string& gameDifficulty);
+
   // The built content, with the computer strategies registered and the
   // tools' own difficulty added.
   static std::shared_ptr<const DataStore::VeskoDataStore> LoadContent();

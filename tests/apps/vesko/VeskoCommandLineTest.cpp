@@ -49,7 +49,10 @@ TEST(VeskoCommandLine, OptionsAnswerAsLinuxProgramsDo) {
     std::vector<std::string> said;
   };
   const Case cases[] = {
-      {{"--help"}, 0, {"usage: vesko", "-seed <n>", "--load <name>", "-persistentPathOverride <dir>", "-invite <text>"}},
+      {{"--help"},
+       0,
+       {"usage: vesko", "-seed <n>", "--load <name>", "--quick-game trigger=<name> seed=<n>",
+        "-persistentPathOverride <dir>", "-invite <text>"}},
       {{"--version"}, 0, {"Vesko 1.0.0"}},
       {{"--bogus"}, 2, {"unknown option '--bogus'", "usage: vesko"}},
       {{"--headless", "stray"}, 2, {"unknown option 'stray'"}},

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -59,6 +61,14 @@ TEST_F(SystemInfoTest, AnIdThatCannotBeKeptLastsForTheRunWithAWarning) {
   EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "could not keep the device id"));
   std::filesystem::remove(folder);
+}
+
+// The host name as the system reports it, the same on every call.
+TEST(SystemInfo, MachineNameIsTheHostName) {
+  char name[256] = {};
+  ASSERT_EQ(gethostname(name, sizeof name - 1), 0);
+  EXPECT_EQ(SystemInfo::machineName(), name);
+  EXPECT_EQ(SystemInfo::machineName(), SystemInfo::machineName());
 }
 
 }  // namespace
