@@ -79,7 +79,7 @@ std::string ViriSheetAnalysisEntryView::BreakdownBoxText() const {
   if (!_ProbabilityShown()) return {};
   const ViriSheetAnalysisEntryProbabilityView& probability = *m_ProbabilityView.get();
   auto* panel = Engine::FindObjectOfType<VeskoAnalysisView>();
-  const std::string cardName = panel ? panel->GetCardName(probability.CardIndex()) : std::to_string(probability.CardIndex());
+  const std::string cardName = panel ? panel->GetCardName(probability.CardIndex()) : "#" + std::to_string(probability.CardIndex());
   return "column:" + probability.HandInfoId() + " card:" + cardName + "\n-----------------\n" + probability.Breakdown();
 }
 

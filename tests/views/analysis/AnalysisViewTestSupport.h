@@ -1,0 +1,66 @@
+#pragma once
+// A small match for the analysis views: three seats p0..p2 over a deck of
+// three suspects, three weapons and three rooms (S0.., W0.., R0..), every
+// seat's sheet made and evaluated with the reference strategy, and the
+// tool's scene built on a renderer (null unless a test asks for pixels).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderTestSupport.h"
+#include "engine/ui/core/CanvasDrawer.h"
+#include "engine/ui/core/CanvasUpdateRegistry.h"
+#include "engine/ui/core/SpriteAtlas.h"
+#include "engine/ui/text/FontRegistry.h"
+#include "tests/engine/ui/text/TextTestSupport.h"
+#include "tests/game/ai/AISheetTestSupport.h"
+
+namespace AnalysisViewTesting {
+
+using AISheetTesting::Card;
+using AISheetTesting::Cards;
+using Vesko::AI::AIViriSheet;
+
+// Envelope S2, W2, R2; p0 holds S0 W0, p1 S1 W1, p2 R0 R1.
+inline std::shared_ptr<Vesko::Data::GameData> SmallMatch() {
+  auto game = AISheetTesting::Match({Cards({0, 3}), Cards({1, 4}), Cards({6, 7})}, AISheetTesting::Deck(3, 3, 3));
+  for (int seat = 0; seat < 3; ++seat) {
+    auto sheet = AISheetTesting::SheetOf(*game, seat);
+    sheet->SetBreakdownsRecorded(true);
+    AIViriSheet::Evaluate(*game, *sheet, Vesko::DataStore::EAIStrategy::Default);
+    game->Players()[static_cast<std::size_t>(seat)]->ACTION_SetViriSheet(sheet);
+  }
+  return game;
+}
+
+inline AIViriSheet& SheetOf(const Vesko::Data::GameData& game, int seat) {
+  return *game.Players()[static_cast<std::size_t>(seat)]->AIViriSheet();
+}
+
+class AnalysisViewTest : public Testing::RenderTest {
+protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    Reset();
+    auto sans = Testing::DejaVu("DejaVuSans");
+    ASSERT_TRUE(sans);
+    Engine::UI::FontRegistry::Register("DejaVuSans", sans);
+    AISheetTesting::LoadReferenceStrategy();
+  }
+  void TearDown() override {
+    Reset();
+    RenderTest::TearDown();
+    Vesko::AI::AIStrategyManager::ResetForTests();
+  }
+  static void Reset() {
+    Engine::UI::CanvasUpdateRegistry::ResetForTests();
+    Engine::UI::CanvasDrawer::ResetForTests();
+    Engine::UI::SpriteAtlasManager::ResetForTests();
+    Engine::UI::FontRegistry::Clear();
+  }
+};
+
+}  // namespace AnalysisViewTesting
