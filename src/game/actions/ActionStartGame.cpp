@@ -165,28 +165,15 @@ void ActionStartGame::Do(Data::GameData& gameData, const DataStore::VeskoDataSto
     viriCards = dataStore.GetMetadataCollectionArray<DataStore::ViriCard>(DataStore::EVeskoDataType::ViriCard);
   gameData.ACTION_SetViriCardDeck(std::make_shared<Data::GameData::ViriCardDeck>(std::move(viriCards)));
 
-  Data::GameCardSet solution;
-  for (const auto& category : deck->Categories()) solution = solution.Add(category.CardSet.PickRandom(g));
+  const Data::GameCardSet solution = _DetermineGameSolution(*deck, g);
   gameData.ACTION_SetSolution(solution);
 
-  std::vector<std::int64_t> undealt = (deck->CardSet() - solution).Unpack();
-  for (std::size_t k = undealt.size(); k > 1;) {
-    const auto j = static_cast<std::size_t>(g.Next(static_cast<std::int32_t>(k)));
-    --k;
-    std::swap(undealt[j], undealt[k]);
-  }
-  std::vector<Data::GameCardSet> hands(static_cast<std::size_t>(std::max(n, 0)));
-  if (n > 0) {
-    for (std::size_t e = 0; e < undealt.size(); ++e)
-      hands[e % static_cast<std::size_t>(n)] = hands[e % static_cast<std::size_t>(n)].Add(Data::GameCardId(undealt[e]));
-    const int count = static_cast<int>(undealt.size());
-    M::LogF(kLogChannel, "numCardsToGivePlayers: {0} numLeftOverCards: {1}", count - count % n, count % n);
-  }
-  m_RemainingHand = Data::GameCardSet();
-  gameData.ACTION_SetNonDistributedCards(Data::GameCardSet());
+  Data::GameCardSet nonDistributed;
+  const std::vector<Data::GameCardSet> hands = _DeterminePlayerCardHands(*deck, solution, n, g, nonDistributed);
+  m_RemainingHand = nonDistributed;
+  gameData.ACTION_SetNonDistributedCards(nonDistributed);
 
-  std::vector<int> cardCounts;
-  for (const auto& hand : hands) cardCounts.push_back(hand.GetNumCards());
+  const std::vector<int> cardCounts = _FetchNumberOfCardsPerPlayer(hands);
 
   const auto board = ThemeBoard(gameData, dataStore);
   m_ChangesDone = std::make_shared<::Vesko::View::ViriSheetChanges>();
@@ -234,6 +221,41 @@ void ActionStartGame::Do(Data::GameData& gameData, const DataStore::VeskoDataSto
   for (const auto& seat : seats) {
     if (seat && seat->AIViriSheet()) AI::AIViriSheet::Evaluate(gameData, *seat->AIViriSheet(), seat->AIStrat());
   }
+}
+
+Data::GameCardSet ActionStartGame::_DetermineGameSolution(const Data::GameCardDeck& deck, Utils::SeededRandom& g) {
+  Data::GameCardSet solution;
+  for (const auto& category : deck.Categories()) solution = solution.Add(category.CardSet.PickRandom(g));
+  return solution;
+}
+
+std::vector<Data::GameCardSet> ActionStartGame::_DeterminePlayerCardHands(const Data::GameCardDeck& deck,
+                                                                          Data::GameCardSet solution, int numPlayers,
+                                                                          Utils::SeededRandom& g,
+                                                                          Data::GameCardSet& nonDistributedCards) {
+  nonDistributedCards = Data::GameCardSet();
+  std::vector<std::int64_t> undealt = (deck.CardSet() - solution).Unpack();
+  for (std::size_t k = undealt.size(); k > 1;) {
+    const auto j = static_cast<std::size_t>(g.Next(static_cast<std::int32_t>(k)));
+    --k;
+    std::swap(undealt[j], undealt[k]);
+  }
+  std::vector<Data::GameCardSet> hands(static_cast<std::size_t>(std::max(numPlayers, 0)));
+  if (numPlayers > 0) {
+    const auto n = static_cast<std::size_t>(numPlayers);
+    for (std::size_t e = 0; e < undealt.size(); ++e) hands[e % n] = hands[e % n].Add(Data::GameCardId(undealt[e]));
+    const int count = static_cast<int>(undealt.size());
+    M::LogF(kLogChannel, "numCardsToGivePlayers: {0} numLeftOverCards: {1}", count - count % numPlayers,
+            count % numPlayers);
+  }
+  return hands;
+}
+
+std::vector<int> ActionStartGame::_FetchNumberOfCardsPerPlayer(const std::vector<Data::GameCardSet>& hands) {
+  std::vector<int> cardCounts;
+  cardCounts.reserve(hands.size());
+  for (const auto& hand : hands) cardCounts.push_back(hand.GetNumCards());
+  return cardCounts;
 }
 
 void ActionStartGame::RegisterAnalyticsEvent(Logic::GameContext& gameContext) {

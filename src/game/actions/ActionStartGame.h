@@ -15,6 +15,12 @@
 #include "game/state/GameCardSet.h"
 #include "game/utils/Coord.h"
 
+namespace Vesko::Data {
+class GameCardDeck;
+}
+namespace Vesko::Utils {
+class SeededRandom;
+}
 namespace Vesko::View {
 class ViriSheetChanges;
 }
@@ -48,6 +54,20 @@ public:
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override;
+
+  // The deal's steps, shared with the tools that deal a match of their own.
+  // Each draws from g only, in this order: the envelope, then the hands.
+  // The envelope: one card of each of the deck's categories, in category order.
+  static Data::GameCardSet _DetermineGameSolution(const Data::GameCardDeck& deck, Utils::SeededRandom& g);
+  // The cards outside the solution, shuffled and dealt round the seats from
+  // seat 0, one hand per seat. Every card is dealt, so nonDistributedCards
+  // comes back empty; no seats deal nothing.
+  static std::vector<Data::GameCardSet> _DeterminePlayerCardHands(const Data::GameCardDeck& deck,
+                                                                  Data::GameCardSet solution, int numPlayers,
+                                                                  Utils::SeededRandom& g,
+                                                                  Data::GameCardSet& nonDistributedCards);
+  // Each hand's card count, in seat order.
+  static std::vector<int> _FetchNumberOfCardsPerPlayer(const std::vector<Data::GameCardSet>& hands);
 
 private:
   void _Decide(const Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore);

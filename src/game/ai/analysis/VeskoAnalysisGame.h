@@ -80,6 +80,8 @@ public:
 
   // [SECTION] Read access (the panel and the tool)
   bool IsSetUp() const { return m_Game != nullptr; }
+  // Why the last Setup failed; empty after a successful one.
+  const std::string& SetupError() const { return m_SetupError; }
   const std::shared_ptr<const DataStore::VeskoDataStore>& DataStore() const { return m_DataStore; }
   // Null before Setup. Each seat's knowledge sheet is its AIViriSheet(),
   // its strategy its AIStrat().
@@ -126,6 +128,7 @@ private:
   std::vector<Data::GameCardSet> m_SuggestionHistory;
   std::unique_ptr<Utils::SeededRandom> m_RNG;
   std::vector<SuggestionLogEntry> m_SuggestionLogEntry;
+  std::string m_SetupError;
 };
 
 }  // namespace Vesko::View::Analysis
