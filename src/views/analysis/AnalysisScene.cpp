@@ -80,7 +80,7 @@ ColourGradient NumberGradient() {
 
 // --- pictures ----------------------------------------------------------------
 
-enum class EGlyph { Disc, Cross, Ring };
+enum class EGlyph { Disc, Cross };
 
 // White shapes on a transparent ground, tinted by the images that show them.
 std::shared_ptr<Sprite> GlyphSprite(EGlyph glyph) {
@@ -95,7 +95,6 @@ std::shared_ptr<Sprite> GlyphSprite(EGlyph glyph) {
       float coverage = 0.0f;
       switch (glyph) {
         case EGlyph::Disc: coverage = std::clamp(12.5f - r, 0.0f, 1.0f); break;
-        case EGlyph::Ring: coverage = std::clamp(std::min(13.5f - r, r - 9.5f), 0.0f, 1.0f); break;
         case EGlyph::Cross: {
           const float a = std::fabs(dx - dy) / std::sqrt(2.0f);
           const float b = std::fabs(dx + dy) / std::sqrt(2.0f);
@@ -277,7 +276,8 @@ ViriSheetAnalysisEntryView* EntryTemplate(RectTransform* container) {
   stateText->SetFontSizeMax(11.0f);
   deduction->SetParts({deductionRect, dots, grid, dot, stateText, state});
   deduction->SetResponseIndicatorGradient(ResponseGradient());
-  deduction->SetStateSprites({nullptr, GlyphSprite(EGlyph::Cross), GlyphSprite(EGlyph::Disc), GlyphSprite(EGlyph::Ring)});
+  // A contradiction has no picture: its word fills the cell.
+  deduction->SetStateSprites({nullptr, GlyphSprite(EGlyph::Cross), GlyphSprite(EGlyph::Disc)});
   deduction->SetStateSpritesColours({Style::kDimText, Style::kLacks, Style::kHas, Style::kInvalid});
   deduction->Init();
 

@@ -52,12 +52,13 @@ TEST_F(AnalysisGridGoldenTest, GridOfASmallMatch) {
 
   auto game = SmallMatch();
   AIViriSheet& sheet = SheetOf(*game, 0);
-  // p1 answered three suggestions naming W2, one of them twice; R2 is both
-  // held and lacked by p1 (a contradiction); p2 holds R0.
-  sheet.GetHand(1).AddResponse(Cards({0, 5, 6}));
-  sheet.GetHand(1).AddResponse(Cards({1, 5, 7}));
-  sheet.GetHand(1).AddResponse(Cards({2, 5, 8}));
-  sheet.GetHand(2).AddResponse(Cards({2, 5, 8}));
+  // p1 answered three suggestions naming its W1, p2 one naming its R1, and
+  // p2 was seen to hold R0; after the evaluation R2 becomes both held and
+  // lacked by p1 (a contradiction).
+  sheet.GetHand(1).AddResponse(Cards({0, 4, 6}));
+  sheet.GetHand(1).AddResponse(Cards({2, 4, 7}));
+  sheet.GetHand(1).AddResponse(Cards({1, 4, 8}));
+  sheet.GetHand(2).AddResponse(Cards({2, 5, 7}));
   sheet.GetHand(2).AddHas(Card(6));
   AIViriSheet::Evaluate(*game, sheet, Vesko::DataStore::EAIStrategy::Default);
   sheet.GetHand(1).AddHas(Card(8));
@@ -73,7 +74,7 @@ TEST_F(AnalysisGridGoldenTest, GridOfASmallMatch) {
   ASSERT_EQ(held->State(), EEntryState::Has);
   ASSERT_EQ(lacked->State(), EEntryState::Lacks);
   ASSERT_EQ(grid->Entry(1, 8)->DeductionView()->State(), EEntryState::Invalid);
-  ASSERT_EQ(grid->Entry(1, 5)->DeductionView()->ResponseIndicators().size(), 3u);
+  ASSERT_EQ(grid->Entry(1, 4)->DeductionView()->ResponseIndicators().size(), 3u);
 
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
   const auto shot = ScreenCapture::CaptureScreenshotAsTexture();

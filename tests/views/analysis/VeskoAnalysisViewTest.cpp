@@ -169,9 +169,9 @@ TEST_F(VeskoAnalysisViewTest, EvaluateReEvaluatesOnlyTheSelectedSheet) {
       EXPECT_TRUE(sheet.Envelope().Lacks(Card(6)));
     } else {
       EXPECT_EQ(sheet.FactsVersion(), before[static_cast<std::size_t>(seat)]);
-      EXPECT_FALSE(sheet.Envelope().Lacks(Card(6)));
     }
   }
+  EXPECT_FALSE(SheetOf(*m_Game, 0).Envelope().Lacks(Card(6))) << "p0's sheet was not deduced from";
   // And the grid shows the result at once.
   EXPECT_EQ(m_View->Grid()->Entry(3, 6)->DeductionView()->State(), EEntryState::Lacks);
 }

@@ -260,10 +260,15 @@ TEST_F(ViriSheetAnalysisViewTest, TheLayoutIsRedoneOnlyWhenTheRectangleOrAHeader
   m_Grid->UpdateLayoutNow();
   EXPECT_GT(cell->anchoredPosition().x, laidOut.x);
   EXPECT_FLOAT_EQ(cell->anchoredPosition().y, laidOut.y);
-  // A longer header text moves everything below the headers.
+  // A longer header text makes the header taller and the rows shorter.
+  const float headerHeight = m_Grid->ColumnHeaderHeight();
+  const float rowHeight = cell->sizeDelta().y;
   m_Grid->ColumnHeaders()[0].get()->SetText("a much longer player id");
   m_Grid->UpdateLayoutNow();
-  EXPECT_LT(cell->anchoredPosition().y, laidOut.y);
+  EXPECT_GT(m_Grid->ColumnHeaderHeight(), headerHeight);
+  EXPECT_LT(cell->sizeDelta().y, rowHeight);
+  EXPECT_FLOAT_EQ(m_Grid->Entry(0, 0)->RectTransform()->parentRectTransform()->anchoredPosition().y,
+                  -m_Grid->ColumnHeaderHeight());
 }
 
 TEST_F(ViriSheetAnalysisViewTest, ViewTypeTogglesSwitchTheCellsAndTheCurrentTypeDoesNotRefresh) {
