@@ -100,8 +100,10 @@ TEST_F(ViriSheetAnalysisViewTest, DeductionCellsShowWhatTheSheetKnowsOfEachHand)
     ViriSheetAnalysisEntryDeductionView& cell = Deduction(c.column, c.row);
     EXPECT_EQ(cell.State(), c.state);
     EXPECT_EQ(cell.Label()->text(), c.label);
-    // A state shows its picture, unknown has none.
-    EXPECT_EQ(cell.StateIndicator()->sceneObject()->activeSelf(), c.state != EEntryState::Unknown);
+    // Held and lacked show their pictures; unknown and a contradiction
+    // (shown by its word) have none in this scene.
+    const bool pictured = c.state == EEntryState::Has || c.state == EEntryState::Lacks;
+    EXPECT_EQ(cell.StateIndicator()->sceneObject()->activeSelf(), pictured);
     EXPECT_TRUE(cell.ResponseIndicatorContainer()->sceneObject()->activeSelf());
   }
 }
