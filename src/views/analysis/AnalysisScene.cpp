@@ -254,10 +254,10 @@ ViriSheetAnalysisEntryView* EntryTemplate(RectTransform* container) {
   // right, a contradiction written across the cell.
   RectTransform* deductionRect = Fill(Element("Deduction", rect->sceneObject()));
   auto* deduction = deductionRect->sceneObject()->AddComponent<ViriSheetAnalysisEntryDeductionView>();
-  RectTransform* dots = Stretch(Element("Responses", deductionRect->sceneObject()), Vector2(0.06f, 0.1f),
-                                Vector2(0.48f, 0.9f));
+  RectTransform* dots = Stretch(Element("Responses", deductionRect->sceneObject()), Vector2(0.04f, 0.0f),
+                                Vector2(0.48f, 1.0f), Vector2(0.0f, 3.0f), Vector2(0.0f, -3.0f));
   auto* grid = dots->sceneObject()->AddComponent<GridLayoutGroup>();
-  grid->SetSpacing(Vector2(1.5f, 1.5f));
+  grid->SetSpacing(Vector2(1.0f, 1.0f));
   grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
   grid->SetConstraintCount(4);
   grid->SetChildAlignment(TextAnchor::MiddleCenter);
