@@ -14,6 +14,9 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/ai/analysis/VeskoAnalysisGame.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
 #include "views/analysis/AnalysisScene.h"
 #include "views/analysis/AnalysisText.h"
 #include "views/analysis/SuggestionLogView.h"
@@ -248,6 +251,63 @@ TEST(AnalysisTextTest, NumbersHaveAtMostTheGivenDecimals) {
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.decimals), c.text) << c.value;
   EXPECT_EQ(NumberText(0.5f), "0.5");
   EXPECT_EQ(NumberText(1.0f / 3.0f), "0.33333334");
+}
+
+}  // namespace
+
+namespace {
+
+// The panel driven by the analysis game on the built content, as the tool
+// runs it.
+class VeskoAnalysisViewWithGameTest : public AnalysisViewTest {
+protected:
+  void SetUp() override {
+    AnalysisViewTest::SetUp();
+    // The content's strategies, not the small match's.
+    Vesko::AI::AIStrategyManager::ResetForTests();
+  }
+};
+
+TEST_F(VeskoAnalysisViewWithGameTest, TheNextStepButtonPlaysAStepAndThePanelFollows) {
+  StartGraphics(RendererBackend::Null, 1280, 800);
+  AnalysisSceneSettings settings;
+  settings.CameraAndEvents = false;
+  VeskoAnalysisView* view = BuildAnalysisScene(settings).View;
+  auto* game = SceneObject::Create("Game")->AddComponent<VeskoAnalysisGame>();
+  game->m_AnalysisView = view;
+  game->m_NumPlayers = 4;
+  game->m_RandomSeed = 5;
+  game->m_CardDealerSeed = 9;
+  ASSERT_TRUE(game->Setup()) << game->SetupError();
+
+  EXPECT_EQ(view->PlayerId(), game->Game()->Players()[0]->PlayerId());
+  EXPECT_TRUE(view->GameControls()->sceneObject()->activeSelf());
+  Button* next = view->GameControls()->NextStepButton();
+  EXPECT_EQ(next->onClick().Count(), 1u);
+  EXPECT_EQ(view->Grid()->ColumnCount(), 5);
+  EXPECT_TRUE(view->LogView()->Entries().empty());
+
+  for (int step = 1; step <= 3; ++step) {
+    SCOPED_TRACE(step);
+    next->onClick().Invoke();
+    ASSERT_EQ(game->SuggestionHistory().size(), static_cast<std::size_t>(step));
+    const auto& logged = game->SuggestionLogEntries();
+    const auto& shown = view->LogView()->Entries();
+    ASSERT_EQ(shown.size(), logged.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].get()->Label()->text(), logged[i].ToString());
+    // The list is refreshed with every step, best first.
+    const auto& entries = view->ScoreView()->Entries();
+    ASSERT_FALSE(entries.empty());
+    for (std::size_t i = 1; i < entries.size(); ++i)
+      ASSERT_GE(entries[i - 1].get()->SuggestionInfo().Score, entries[i].get()->SuggestionInfo().Score);
+    // The content's card names, not the deck's ids.
+    const std::string names = entries[0].get()->SuggestionLabel()->text();
+    EXPECT_EQ(names, entries[0].get()->SuggestionInfo().Suggestion.ToString(*game->Game()->CardDeck(),
+                                                                            *game->DataStore()));
+  }
+  // Handing the same game over again keeps one listener on the button.
+  view->SetAnalysisGame(*game);
+  EXPECT_EQ(next->onClick().Count(), 1u);
 }
 
 }  // namespace
