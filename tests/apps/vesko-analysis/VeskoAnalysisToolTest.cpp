@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "support/TestSupport.h"
 
 namespace {
@@ -23,8 +25,10 @@ std::vector<std::string> Lines(const std::string& text) {
 
 Testing::ChildResult RunTool(const std::vector<std::string>& args) { return Testing::RunChild("run_vesko_analysis", args); }
 
-// args: the tool's own arguments. Becomes the tool.
+// args: the tool's own arguments. Becomes the tool, drawing offscreen when
+// it opens a window.
 VESKO_TEST_CHILD(run_vesko_analysis) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>("vesko-analysis"));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -74,6 +78,16 @@ TEST(VeskoAnalysisTool, ModesOtherThanClassicAskEveryone) {
   ASSERT_EQ(lines.size(), 5u) << run.output;
   for (std::size_t i = 1; i < lines.size(); ++i)
     EXPECT_TRUE(lines[i].ends_with(": no") || lines[i].ends_with(": yes")) << "no card shown: " << lines[i];
+}
+
+TEST(VeskoAnalysisTool, WithAWindowItDrawsThePanelAfterPlayingTheSteps) {
+  const std::filesystem::path picture = std::filesystem::path(Testing::NewTempSubdir("vesko-analysis")) / "panel.png";
+  const Testing::ChildResult run = RunTool({"--steps", "3", "--players", "4", "--screenshot", picture.string()});
+  if (run.exitCode == 1 && run.output.find("no window could be opened") != std::string::npos)
+    GTEST_SKIP() << "no GL window here: " << run.output;
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_TRUE(std::filesystem::exists(picture)) << run.output;
+  EXPECT_GT(std::filesystem::file_size(picture), 1000u);
 }
 
 TEST(VeskoAnalysisTool, BadOptionsAndImpossibleSettingsEndWithAMessage) {
