@@ -381,8 +381,9 @@ Dropdown* BuildPlayerFilter(RectTransform* rect) {
 VeskoAnalysisViewFloatingInfoBox* BuildInfoBoxTemplate(RectTransform* container) {
   RectTransform* rect = Element("InfoBox", container->sceneObject());
   rect->SetSizeDelta(Vector2(420.0f, 360.0f));
-  Fill(rect, Style::kSection);
-  Fill(Fill(Element("Frame", rect->sceneObject()), 0.0f), Style::kAccent)->SetFillCenter(false);
+  // An accent frame: the box's own face shows round its body.
+  Fill(rect, Style::kAccent);
+  Fill(Fill(Element("Body", rect->sceneObject()), 2.0f), Style::kSection);
   RectTransform* bar = Stretch(Element("Bar", rect->sceneObject()), Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f),
                                Vector2(0.0f, -30.0f), Vector2(0.0f, 0.0f));
   Fill(bar, Style::kControl);
