@@ -52,8 +52,16 @@ void VeskoAnalysisView::Init(const DataStore::VeskoDataStore* dataStore, const D
   m_DataStore = dataStore;
   if (auto* box = m_FloatingInfoBox.get()) box->sceneObject()->SetActive(false);
   if (auto* titleBar = m_TitleBar.get()) titleBar->Init(*this, game);
-  if (auto* log = m_SuggestionLogView.get()) log->Init();
-  if (auto* scores = m_SuggestionScoreView.get()) scores->Init(&game, dataStore);
+  // A panel handed a new match (the game set up again) keeps no line of
+  // the last one.
+  if (auto* log = m_SuggestionLogView.get()) {
+    log->Clear();
+    log->Init();
+  }
+  if (auto* scores = m_SuggestionScoreView.get()) {
+    scores->Clear();
+    scores->Init(&game, dataStore);
+  }
   if (auto* grid = m_ViriSheetAnalysisView.get()) grid->Init(dataStore, game);
   if (auto* controls = m_GameControls.get()) controls->sceneObject()->SetActive(false);
 

@@ -308,6 +308,13 @@ TEST_F(VeskoAnalysisViewWithGameTest, TheNextStepButtonPlaysAStepAndThePanelFoll
   // Handing the same game over again keeps one listener on the button.
   view->SetAnalysisGame(*game);
   EXPECT_EQ(next->onClick().Count(), 1u);
+  // Set up again, the game deals a new match: the panel shows none of the
+  // last one's log.
+  ASSERT_TRUE(game->Setup()) << game->SetupError();
+  EXPECT_TRUE(view->LogView()->Entries().empty());
+  EXPECT_EQ(next->onClick().Count(), 1u);
+  next->onClick().Invoke();
+  EXPECT_EQ(view->LogView()->Entries().size(), game->SuggestionLogEntries().size());
 }
 
 }  // namespace
