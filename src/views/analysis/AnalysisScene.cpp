@@ -69,9 +69,7 @@ constexpr float kDividerThickness = 2.0f;
 }  // namespace Style
 
 // Old answers cool, recent ones warm.
-ColourGradient ResponseGradient() {
-  return {{{0.0f, Color(0.35f, 0.78f, 0.98f)}, {1.0f, Color(0.99f, 0.55f, 0.25f)}}};
-}
+ColourGradient ResponseGradient() { return {{{0.0f, Color(0.35f, 0.78f, 0.98f)}, {1.0f, Color(0.99f, 0.55f, 0.25f)}}}; }
 
 // Low numbers fade into the cell, high ones stand out.
 ColourGradient NumberGradient() {
@@ -94,7 +92,9 @@ std::shared_ptr<Sprite> GlyphSprite(EGlyph glyph) {
       const float r = std::sqrt(dx * dx + dy * dy);
       float coverage = 0.0f;
       switch (glyph) {
-        case EGlyph::Disc: coverage = std::clamp(12.5f - r, 0.0f, 1.0f); break;
+        case EGlyph::Disc:
+          coverage = std::clamp(12.5f - r, 0.0f, 1.0f);
+          break;
         case EGlyph::Cross: {
           const float a = std::fabs(dx - dy) / std::sqrt(2.0f);
           const float b = std::fabs(dx + dy) / std::sqrt(2.0f);
@@ -326,10 +326,9 @@ SuggestionScoreView* BuildScoreView(RectTransform* rect) {
   RectTransform* lineRect = Element("Line", content->sceneObject());
   lineRect->SetSizeDelta(Vector2(0.0f, Style::kLineHeight));
   auto* line = lineRect->sceneObject()->AddComponent<SuggestionScoreViewEntry>();
-  TextLabel* suggestion =
-      Text(Stretch(Element("Suggestion", lineRect->sceneObject()), Vector2(0.0f), Vector2(1.0f), Vector2(4.0f, 0.0f),
-                   Vector2(-84.0f, 0.0f)),
-           "", 13.0f, Style::kText);
+  TextLabel* suggestion = Text(Stretch(Element("Suggestion", lineRect->sceneObject()), Vector2(0.0f), Vector2(1.0f),
+                                       Vector2(4.0f, 0.0f), Vector2(-84.0f, 0.0f)),
+                               "", 13.0f, Style::kText);
   suggestion->SetOverflowMode(TextOverflowMode::Ellipsis);
   TextLabel* score = Text(Stretch(Element("Score", lineRect->sceneObject()), Vector2(1.0f, 0.0f), Vector2(1.0f, 1.0f),
                                   Vector2(-80.0f, 0.0f), Vector2(-4.0f, 0.0f)),
@@ -510,16 +509,14 @@ AnalysisScene BuildAnalysisScene(const AnalysisSceneSettings& settings) {
   // The log and the score list share the right-hand side, over the steps.
   const Vector2 sideMin(5.0f, Style::kMargin + 46.0f);
   const Vector2 sideMax(-Style::kMargin, top);
-  SuggestionLogView* log =
-      BuildLogView(Stretch(Element("SuggestionLogView", panelRect->sceneObject()), Vector2(0.64f, 0.0f), Vector2(1.0f),
-                           sideMin, sideMax));
-  SuggestionScoreView* scores =
-      BuildScoreView(Stretch(Element("SuggestionScoreView", panelRect->sceneObject()), Vector2(0.64f, 0.0f),
-                             Vector2(1.0f), sideMin, sideMax));
+  SuggestionLogView* log = BuildLogView(Stretch(Element("SuggestionLogView", panelRect->sceneObject()),
+                                                Vector2(0.64f, 0.0f), Vector2(1.0f), sideMin, sideMax));
+  SuggestionScoreView* scores = BuildScoreView(Stretch(Element("SuggestionScoreView", panelRect->sceneObject()),
+                                                       Vector2(0.64f, 0.0f), Vector2(1.0f), sideMin, sideMax));
 
-  RectTransform* controlsRect = Stretch(Element("GameControls", panelRect->sceneObject()), Vector2(0.64f, 0.0f),
-                                        Vector2(1.0f, 0.0f), Vector2(5.0f, Style::kMargin),
-                                        Vector2(-Style::kMargin, Style::kMargin + 38.0f));
+  RectTransform* controlsRect =
+      Stretch(Element("GameControls", panelRect->sceneObject()), Vector2(0.64f, 0.0f), Vector2(1.0f, 0.0f),
+              Vector2(5.0f, Style::kMargin), Vector2(-Style::kMargin, Style::kMargin + 38.0f));
   auto* controls = controlsRect->sceneObject()->AddComponent<VeskoAnalysisGameControls>();
   Button* previous = MakeButton(Stretch(Element("PreviousStepButton", controlsRect->sceneObject()), Vector2(0.0f),
                                         Vector2(0.5f, 1.0f), Vector2(0.0f), Vector2(-4.0f, 0.0f)),

@@ -12,10 +12,10 @@
 
 namespace Vesko::View::Analysis {
 
+using Data::GameCardId;
 using Engine::Vector2;
 using Engine::UI::Image;
 using Engine::UI::RectTransform;
-using Data::GameCardId;
 
 namespace {
 
@@ -92,7 +92,9 @@ void ViriSheetAnalysisEntryDeductionView::RefreshSolution(const AI::AIViriSheet&
   _ShowIndicatorArea(false);
   const GameCardId card = CardAt(cardIndex);
   const AI::AIViriSheet::HandInfo& envelope = sheet.Envelope();
-  _UpdateState(envelope.Has(card) ? EEntryState::Has : envelope.Lacks(card) ? EEntryState::Lacks : EEntryState::Unknown);
+  _UpdateState(envelope.Has(card)     ? EEntryState::Has
+               : envelope.Lacks(card) ? EEntryState::Lacks
+                                      : EEntryState::Unknown);
 }
 
 void ViriSheetAnalysisEntryDeductionView::UpdateLayout() {
@@ -102,7 +104,8 @@ void ViriSheetAnalysisEntryDeductionView::UpdateLayout() {
   const Engine::Rect rect = container->rect();
   const float spacing = grid->spacing().x;
   const float gaps = static_cast<float>(kIndicatorColumns - 1) * spacing;
-  const float size = std::max(0.0f, std::min((rect.width - gaps) / kIndicatorColumns, (rect.height - gaps) / kIndicatorColumns));
+  const float size =
+      std::max(0.0f, std::min((rect.width - gaps) / kIndicatorColumns, (rect.height - gaps) / kIndicatorColumns));
   grid->SetCellSize(Vector2(size, size));
 }
 
@@ -119,7 +122,8 @@ void ViriSheetAnalysisEntryDeductionView::_UpdateState(EEntryState state) {
 }
 
 void ViriSheetAnalysisEntryDeductionView::_ShowIndicatorArea(bool shown) {
-  if (Engine::UI::RectTransform* container = m_ResponseIndicatorContainer.get()) container->sceneObject()->SetActive(shown);
+  if (Engine::UI::RectTransform* container = m_ResponseIndicatorContainer.get())
+    container->sceneObject()->SetActive(shown);
 }
 
 }  // namespace Vesko::View::Analysis

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/Object.h"
-#include "game/ai/AIAnalysisComponents.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/ai/AIAnalysisComponents.h"
 #include "views/analysis/AnalysisText.h"
 
 namespace Vesko::View::Analysis {
@@ -21,9 +21,7 @@ std::string ComponentName(const T* component) {
   return component != nullptr ? std::string(Engine::BareTypeName(typeid(*component))) : std::string("(none)");
 }
 
-const char* OutcomeName(EOutcome outcome) {
-  return outcome == EOutcome::HandHasCard ? "HandHasCard" : "HandLacksCard";
-}
+const char* OutcomeName(EOutcome outcome) { return outcome == EOutcome::HandHasCard ? "HandHasCard" : "HandLacksCard"; }
 
 }  // namespace
 
@@ -47,11 +45,16 @@ std::string ViriSheetAnalysisEntryProbabilityView::CreateBreakdown(const HandInf
 
 float ViriSheetAnalysisEntryProbabilityView::NumberFor(EViewType viewType, const HandInfo& hand, int cardIndex) {
   switch (viewType) {
-    case EViewType::Combined: return hand.GetExpectedUtility(cardIndex);
-    case EViewType::Outcome: return hand.GetOutcomeProbability(cardIndex, EOutcome::HandHasCard);
-    case EViewType::Reachability: return hand.GetReachability(cardIndex);
-    case EViewType::Desirability: return hand.GetOutcomeUtility(cardIndex, EOutcome::HandHasCard);
-    case EViewType::Deduction: break;
+    case EViewType::Combined:
+      return hand.GetExpectedUtility(cardIndex);
+    case EViewType::Outcome:
+      return hand.GetOutcomeProbability(cardIndex, EOutcome::HandHasCard);
+    case EViewType::Reachability:
+      return hand.GetReachability(cardIndex);
+    case EViewType::Desirability:
+      return hand.GetOutcomeUtility(cardIndex, EOutcome::HandHasCard);
+    case EViewType::Deduction:
+      break;
   }
   return 0.0f;
 }

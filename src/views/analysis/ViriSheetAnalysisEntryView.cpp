@@ -43,8 +43,8 @@ void ViriSheetAnalysisEntryView::UpdateLayout() {
   if (auto* deduction = m_DeductionView.get()) deduction->UpdateLayout();
 }
 
-void ViriSheetAnalysisEntryView::Refresh(EViewType viewType, const AI::AIViriSheet& sheet, const std::string& /*playerId*/,
-                                         int playerIndex, int cardIndex) {
+void ViriSheetAnalysisEntryView::Refresh(EViewType viewType, const AI::AIViriSheet& sheet,
+                                         const std::string& /*playerId*/, int playerIndex, int cardIndex) {
   _UpdateVisibility(viewType);
   const AI::AIViriSheet& analysed = sheet.Analysed();
   const AI::AIViriSheet::HandInfo& hand = analysed.GetHand(playerIndex);
@@ -79,7 +79,8 @@ std::string ViriSheetAnalysisEntryView::BreakdownBoxText() const {
   if (!_ProbabilityShown()) return {};
   const ViriSheetAnalysisEntryProbabilityView& probability = *m_ProbabilityView.get();
   auto* panel = Engine::FindObjectOfType<VeskoAnalysisView>();
-  const std::string cardName = panel ? panel->GetCardName(probability.CardIndex()) : "#" + std::to_string(probability.CardIndex());
+  const std::string cardName =
+      panel ? panel->GetCardName(probability.CardIndex()) : "#" + std::to_string(probability.CardIndex());
   return "column:" + probability.HandInfoId() + " card:" + cardName + "\n-----------------\n" + probability.Breakdown();
 }
 

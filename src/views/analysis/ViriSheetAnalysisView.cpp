@@ -118,7 +118,8 @@ void ViriSheetAnalysisView::Init(const DataStore::VeskoDataStore* /*dataStore*/,
         }
       }
       m_CategoryCounts.push_back(category.Count);
-      if (auto* divider = MakeCopy(m_HorizontalDivider.get(), m_Content.get())) m_HorizontalDividers.emplace_back(divider);
+      if (auto* divider = MakeCopy(m_HorizontalDivider.get(), m_Content.get()))
+        m_HorizontalDividers.emplace_back(divider);
     }
   }
 

@@ -23,7 +23,9 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-Testing::ChildResult RunTool(const std::vector<std::string>& args) { return Testing::RunChild("run_vesko_analysis", args); }
+Testing::ChildResult RunTool(const std::vector<std::string>& args) {
+  return Testing::RunChild("run_vesko_analysis", args);
+}
 
 // args: the tool's own arguments. Becomes the tool, drawing offscreen when
 // it opens a window.
@@ -38,8 +40,8 @@ VESKO_TEST_CHILD(run_vesko_analysis) {
 }
 
 TEST(VeskoAnalysisTool, HeadlessPrintsTheSameLogForTheSameSeeds) {
-  const std::vector<std::string> args = {"--headless", "--steps", "9",      "--players", "4",
-                                         "--seed",     "7",       "--dealer-seed", "3"};
+  const std::vector<std::string> args = {"--headless", "--steps",       "9", "--players", "4", "--seed",
+                                         "7",          "--dealer-seed", "3"};
   const Testing::ChildResult first = RunTool(args);
   const Testing::ChildResult second = RunTool(args);
   ASSERT_EQ(first.exitCode, 0) << first.output;

@@ -14,11 +14,11 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "support/GoldenImage.h"
+#include "tests/views/analysis/AnalysisViewTestSupport.h"
 #include "views/analysis/AnalysisScene.h"
 #include "views/analysis/ViriSheetAnalysisEntryDeductionView.h"
 #include "views/analysis/ViriSheetAnalysisEntryView.h"
 #include "views/analysis/ViriSheetAnalysisView.h"
-#include "tests/views/analysis/AnalysisViewTestSupport.h"
 
 using namespace Engine;
 using namespace Engine::UI;

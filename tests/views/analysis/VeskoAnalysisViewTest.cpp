@@ -17,6 +17,7 @@
 #include "game/ai/analysis/VeskoAnalysisGame.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
+#include "tests/views/analysis/AnalysisViewTestSupport.h"
 #include "views/analysis/AnalysisScene.h"
 #include "views/analysis/AnalysisText.h"
 #include "views/analysis/SuggestionLogView.h"
@@ -31,7 +32,6 @@
 #include "views/analysis/ViriSheetAnalysisEntryProbabilityView.h"
 #include "views/analysis/ViriSheetAnalysisEntryView.h"
 #include "views/analysis/ViriSheetAnalysisView.h"
-#include "tests/views/analysis/AnalysisViewTestSupport.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -61,7 +61,8 @@ protected:
     SceneObject* container = m_View->ScoreView()->ScoreEntryContainer()->sceneObject();
     for (int i = 0; i < container->childCount(); ++i) {
       SceneObject* child = container->GetChild(i);
-      if (child->activeSelf() && !child->IsMarkedForDestroy()) lines.push_back(child->GetComponent<SuggestionScoreViewEntry>());
+      if (child->activeSelf() && !child->IsMarkedForDestroy())
+        lines.push_back(child->GetComponent<SuggestionScoreViewEntry>());
     }
     return lines;
   }
@@ -246,8 +247,8 @@ TEST(AnalysisTextTest, NumbersHaveAtMostTheGivenDecimals) {
     int decimals;
     const char* text;
   };
-  const Case cases[] = {{0.3333, 2, "0.33"}, {1.0, 2, "1"},       {0.5, 2, "0.5"},   {2.999, 2, "3"},
-                        {-0.001, 2, "0"},    {12.345, 0, "12"},   {0.0, 2, "0"},     {-1.25, 2, "-1.25"}};
+  const Case cases[] = {{0.3333, 2, "0.33"}, {1.0, 2, "1"},     {0.5, 2, "0.5"}, {2.999, 2, "3"},
+                        {-0.001, 2, "0"},    {12.345, 0, "12"}, {0.0, 2, "0"},   {-1.25, 2, "-1.25"}};
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.decimals), c.text) << c.value;
   EXPECT_EQ(NumberText(0.5f), "0.5");
   EXPECT_EQ(NumberText(1.0f / 3.0f), "0.33333334");
@@ -302,8 +303,8 @@ TEST_F(VeskoAnalysisViewWithGameTest, TheNextStepButtonPlaysAStepAndThePanelFoll
       ASSERT_GE(entries[i - 1].get()->SuggestionInfo().Score, entries[i].get()->SuggestionInfo().Score);
     // The content's card names, not the deck's ids.
     const std::string names = entries[0].get()->SuggestionLabel()->text();
-    EXPECT_EQ(names, entries[0].get()->SuggestionInfo().Suggestion.ToString(*game->Game()->CardDeck(),
-                                                                            *game->DataStore()));
+    EXPECT_EQ(names,
+              entries[0].get()->SuggestionInfo().Suggestion.ToString(*game->Game()->CardDeck(), *game->DataStore()));
   }
   // Handing the same game over again keeps one listener on the button.
   view->SetAnalysisGame(*game);

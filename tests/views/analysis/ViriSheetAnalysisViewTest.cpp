@@ -17,6 +17,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/ai/AIAnalysisComponents.h"
+#include "tests/views/analysis/AnalysisViewTestSupport.h"
 #include "views/analysis/AnalysisScene.h"
 #include "views/analysis/AnalysisText.h"
 #include "views/analysis/ViriSheetAnalysisColumnHeaderView.h"
@@ -25,7 +26,6 @@
 #include "views/analysis/ViriSheetAnalysisEntryView.h"
 #include "views/analysis/ViriSheetAnalysisRowHeaderView.h"
 #include "views/analysis/ViriSheetAnalysisView.h"
-#include "tests/views/analysis/AnalysisViewTestSupport.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -92,8 +92,10 @@ TEST_F(ViriSheetAnalysisViewTest, DeductionCellsShowWhatTheSheetKnowsOfEachHand)
     const char* label;
   };
   const Case cases[] = {
-      {0, 0, EEntryState::Has, ""},      {0, 1, EEntryState::Lacks, ""},
-      {1, 5, EEntryState::Unknown, ""},  {1, 8, EEntryState::Invalid, "INVALID"},
+      {0, 0, EEntryState::Has, ""},
+      {0, 1, EEntryState::Lacks, ""},
+      {1, 5, EEntryState::Unknown, ""},
+      {1, 8, EEntryState::Invalid, "INVALID"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.column) + ", " + std::to_string(c.row));
