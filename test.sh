@@ -34,7 +34,10 @@ if [[ -n "${CI:-}" ]]; then
   # Sanitised runs draw with the null renderer (see RenderTestSupport.cpp):
   # their picture tests skip by design.
   # The benchmarks were built and are not run here: the sanitised build leaves them out.
-  "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVESKO_BUILD_BENCH=OFF
+  # Line tables (-g1) are all a sanitizer report needs for its file:line
+  # stacks, and they compile and link a good deal faster than full -g.
+  "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVESKO_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tools/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VESKO_TEST_REQUIRE_GL=0 \
     ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -j "$JOBS" --timeout 900 || status=$?

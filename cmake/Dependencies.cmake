@@ -3,6 +3,17 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
+# lld (package lld): the test programs are large, and the default linker spends
+# most of a build's tail on them; lld links each several times faster. A
+# machine without it links with the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" VESKO_HAVE_LLD)
+if(VESKO_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+else()
+  message(STATUS "lld not found: linking with the default linker")
+endif()
+
 find_package(nlohmann_json 3.11 REQUIRED)        # nlohmann-json3-dev
 find_package(ZLIB REQUIRED)                      # zlib1g-dev
 find_package(OpenSSL REQUIRED COMPONENTS Crypto) # libssl-dev

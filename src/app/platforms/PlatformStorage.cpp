@@ -20,13 +20,17 @@ std::shared_ptr<Qzt::Storage::PersistentStorage> CreateFileStorage(const std::st
       std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>());
 }
 
-void InstallSaveGamesAndCloudSaves(std::shared_ptr<Qzt::Storage::CloudSave::CloudSaveStorage::Cache> cloudSaveCache) {
+void InstallSaveGames() {
   using Data::LoadGameData;
   namespace Saves = Qzt::Storage::SaveGameSystem;
   // Saves hold polymorphic actions and records: every object names its type.
   auto serializer = std::make_shared<Qzt::Storage::Serializers::JsonSerializer<LoadGameData>>(Data::StateJsonOptions());
   Saves::SaveGameSystem<LoadGameData>::Init(std::make_shared<Saves::FileSaveGameSystem<LoadGameData>>(
       serializer, Application::persistentDataPath() + "/" + kSaveGamesFolder, kSaveFileExtension));
+}
+
+void InstallSaveGamesAndCloudSaves(std::shared_ptr<Qzt::Storage::CloudSave::CloudSaveStorage::Cache> cloudSaveCache) {
+  InstallSaveGames();
   Qzt::Storage::CloudSave::CloudSaveStorage::Init(std::move(cloudSaveCache),
                                                   std::make_shared<VeskoCloudSaveResolver>());
 }

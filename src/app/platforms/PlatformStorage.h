@@ -25,6 +25,9 @@ inline constexpr const char* kEditorSaveDataFile = "EditorSaveData.vz2";
 // A key-value store kept in that file of the data folder.
 std::shared_ptr<Qzt::Storage::PersistentStorage> CreateFileStorage(const std::string& fileName);
 
+// Installs the match saves' file system.
+void InstallSaveGames();
+
 // Installs the match saves' file system, then the cloud-save storage over
 // the cache with a new resolver.
 void InstallSaveGamesAndCloudSaves(std::shared_ptr<Qzt::Storage::CloudSave::CloudSaveStorage::Cache> cloudSaveCache);

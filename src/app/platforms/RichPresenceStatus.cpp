@@ -22,15 +22,6 @@ constexpr std::string_view kPresenceChannel = "FeedbackRichPresence";
 
 std::string PresenceData(const std::string& key) { return Qzt::Presence::RichPresence::GetData(key); }
 
-std::vector<std::shared_ptr<DataStore::Status>> AllStatuses(const DataStore::VeskoDataStore& dataStore) {
-  if (!dataStore.HasMetadataOfType(DataStore::EVeskoDataType::Status)) return {};
-  return dataStore.GetMetadataCollectionArray<DataStore::Status>(DataStore::EVeskoDataType::Status);
-}
-
-}  // namespace
-
-namespace {
-
 // depth counts the statuses being resolved around this one, so that a status
 // that holds itself (directly or through others) ends in kVariableError
 // rather than in endless recursion: every text resolution starts its own
@@ -65,6 +56,19 @@ std::string ResolveSteamKey(std::string_view statusKey, const std::vector<std::s
   return ResolveSteamKeyAt(statusKey, statuses, std::string(language), 0);
 }
 
+std::string ResolveSimpleStatus(std::string_view simpleStatus,
+                                const std::vector<std::shared_ptr<DataStore::Status>>& statuses,
+                                std::string_view language) {
+  const std::string withData = ResolveVariables(simpleStatus, '%', '%', PresenceData);
+  return ResolveVariables(withData, '{', '}',
+                          [&](const std::string& key) { return ResolveSteamKey(key, statuses, language); });
+}
+
+std::vector<std::shared_ptr<DataStore::Status>> PresenceStatuses(const DataStore::VeskoDataStore& dataStore) {
+  if (!dataStore.HasMetadataOfType(DataStore::EVeskoDataType::Status)) return {};
+  return dataStore.GetMetadataCollectionArray<DataStore::Status>(DataStore::EVeskoDataType::Status);
+}
+
 void SetRichPresenceStatus(const DataStore::VeskoDataStore& dataStore, DataStore::EStatus statusType) {
   const std::shared_ptr<DataStore::Status> status = dataStore.GetStatusByType(statusType);
   if (!status) {
@@ -72,13 +76,10 @@ void SetRichPresenceStatus(const DataStore::VeskoDataStore& dataStore, DataStore
                             statusType);
     return;
   }
-  const std::vector<std::shared_ptr<DataStore::Status>> statuses = AllStatuses(dataStore);
+  const std::vector<std::shared_ptr<DataStore::Status>> statuses = PresenceStatuses(dataStore);
 
   Qzt::Presence::RichPresence::RichPresenceStatus presence;
-  const std::string simpleWithData = ResolveVariables(status->SimpleStatus, '%', '%', PresenceData);
-  presence.Simple = ResolveVariables(simpleWithData, '{', '}', [&statuses](const std::string& key) {
-    return ResolveSteamKey(key, statuses, kRichPresenceLanguage);
-  });
+  presence.Simple = ResolveSimpleStatus(status->SimpleStatus, statuses, kRichPresenceLanguage);
   for (const auto& language : Localizer::GetLanguages())
     presence.FullResolvedAllLanguages[language.code] = ResolveSteamKey(status->SteamKey, statuses, language.name);
   presence.Full = ResolveSteamKey(status->SteamKey, statuses, kRichPresenceLanguage);

@@ -29,5 +29,14 @@ void SetRichPresenceStatus(const DataStore::VeskoDataStore& dataStore, DataStore
 // statuses resolved in the same language. Empty when no status has the key.
 std::string ResolveSteamKey(std::string_view statusKey, const std::vector<std::shared_ptr<DataStore::Status>>& statuses,
                             std::string_view language);
+// A status's short text: presence values between percent signs filled in,
+// then the keys between braces replaced by those statuses' full texts in
+// the language.
+std::string ResolveSimpleStatus(std::string_view simpleStatus,
+                                const std::vector<std::shared_ptr<DataStore::Status>>& statuses,
+                                std::string_view language);
+// The content's presence status records (none when it has no such
+// collection).
+std::vector<std::shared_ptr<DataStore::Status>> PresenceStatuses(const DataStore::VeskoDataStore& dataStore);
 
 }  // namespace Vesko::Presence

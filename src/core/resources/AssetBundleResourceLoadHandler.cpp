@@ -62,7 +62,8 @@ std::string AssetBundleResourceLoadHandler::_FindAssetInBundle(const Engine::Ass
 void AssetBundleResourceLoadHandler::Record(const std::string& collection,
                                             std::shared_ptr<Engine::AssetBundle> bundle,
                                             const std::string& contextTag) {
-  m_LoadedBundles.emplace(collection, AssetBundleData(std::move(bundle), contextTag));
+  if (m_LoadedBundles.emplace(collection, AssetBundleData(std::move(bundle), contextTag)).second)
+    m_LoadOrder.push_back(collection);
 }
 
 std::shared_ptr<Engine::AssetBundle> AssetBundleResourceLoadHandler::GetLoadedBundle(
@@ -145,10 +146,7 @@ bool AssetBundleResourceLoadHandler::IsCollectionLoaded(const std::string& colle
 }
 
 std::vector<std::string> AssetBundleResourceLoadHandler::GetLoadedCollections() const {
-  std::vector<std::string> names;
-  names.reserve(m_LoadedBundles.size());
-  for (const auto& [name, data] : m_LoadedBundles) names.push_back(name);
-  return names;
+  return m_LoadOrder;
 }
 
 std::optional<std::string> AssetBundleResourceLoadHandler::GetLoadedCollectionContextTag(
@@ -163,6 +161,7 @@ void AssetBundleResourceLoadHandler::UnloadCollection(const std::string& collect
   if (it == m_LoadedBundles.end()) return;
   std::shared_ptr<Engine::AssetBundle> bundle = it->second.Bundle;
   m_LoadedBundles.erase(it);
+  std::erase(m_LoadOrder, collection);
   if (bundle) bundle->Unload(unloadAllLoadedObjects);
 }
 

@@ -73,6 +73,8 @@ private:
               const std::string& contextTag);
 
   std::map<std::string, AssetBundleData> m_LoadedBundles;
+  // The names of m_LoadedBundles in the order they were first loaded.
+  std::vector<std::string> m_LoadOrder;
   std::string m_Platform;
   Engine::AssetBundleManifest m_Manifest;
   bool m_HasManifest = false;

@@ -4,7 +4,7 @@ namespace Qzt::ResourceSystem {
 
 void CollectionMockResourceLoadHandler::_MarkCollectionLoaded(const std::string& collection,
                                                              const std::string& contextTag) {
-  m_LoadedCollections.emplace(collection, contextTag);
+  if (m_LoadedCollections.emplace(collection, contextTag).second) m_LoadOrder.push_back(collection);
 }
 
 void CollectionMockResourceLoadHandler::LoadCollection(const std::string& collection, const std::string& contextTag) {
@@ -22,9 +22,7 @@ bool CollectionMockResourceLoadHandler::IsCollectionLoaded(const std::string& co
 }
 
 std::vector<std::string> CollectionMockResourceLoadHandler::GetLoadedCollections() const {
-  std::vector<std::string> names;
-  for (const auto& [name, tag] : m_LoadedCollections) names.push_back(name);
-  return names;
+  return m_LoadOrder;
 }
 
 std::optional<std::string> CollectionMockResourceLoadHandler::GetLoadedCollectionContextTag(
@@ -39,11 +37,14 @@ void CollectionMockResourceLoadHandler::UnloadAllWithTag(const std::string& cont
   for (const auto& [name, tag] : m_LoadedCollections) {
     if (tag == contextTag) names.push_back(name);
   }
-  for (const std::string& name : names) m_LoadedCollections.erase(name);
+  for (const std::string& name : names) {
+    m_LoadedCollections.erase(name);
+    std::erase(m_LoadOrder, name);
+  }
 }
 
 void CollectionMockResourceLoadHandler::UnloadCollection(const std::string& collection, bool) {
-  m_LoadedCollections.erase(collection);
+  if (m_LoadedCollections.erase(collection) != 0) std::erase(m_LoadOrder, collection);
 }
 
 }  // namespace Qzt::ResourceSystem

@@ -28,6 +28,8 @@ protected:
   void _MarkCollectionLoaded(const std::string& collection, const std::string& contextTag);
 
   std::map<std::string, std::string> m_LoadedCollections;
+  // The names of m_LoadedCollections in the order they were first loaded.
+  std::vector<std::string> m_LoadOrder;
 };
 
 }  // namespace Qzt::ResourceSystem

@@ -43,7 +43,8 @@ public:
   virtual Engine::Task<void> LoadCollectionAsync(std::string collection, std::string contextTag) = 0;
   // 6.
   virtual bool IsCollectionLoaded(const std::string& collection) const = 0;
-  // 7. A new list.
+  // 7. A new list, in the order the collections were loaded (a collection
+  // unloaded and loaded again goes to the end).
   virtual std::vector<std::string> GetLoadedCollections() const = 0;
   // 8. Nothing when the collection is not loaded.
   virtual std::optional<std::string> GetLoadedCollectionContextTag(const std::string& loadedCollection) const = 0;

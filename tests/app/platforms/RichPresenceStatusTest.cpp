@@ -96,6 +96,11 @@ TEST_F(RichPresenceStatusTest, StatusKeysResolveWithPresenceDataAndNestedStatuse
   // A status that holds itself, directly or through another.
   EXPECT_EQ(Presence::ResolveSteamKey("#Self", statuses, "English (UK)"), "<ERROR>");
   EXPECT_EQ(Presence::ResolveSteamKey("#A", statuses, "English (UK)"), "<ERROR>");
+
+  // A short text: its own values, then its nested statuses in the language.
+  EXPECT_EQ(Presence::ResolveSimpleStatus("%MODE% / {#Game}", statuses, "English (UK)"), "Classic / Playing Classic");
+  EXPECT_EQ(Presence::ResolveSimpleStatus("%MODE% / {#Game}", statuses, "French"), "Classic / Partie Classic");
+  EXPECT_EQ(Presence::ResolveSimpleStatus("{#None}%NONE%", statuses, "English (UK)"), "<unknown>");
 }
 
 TEST_F(RichPresenceStatusTest, TheStatusOfAKindGoesToThePlatformsPresence) {

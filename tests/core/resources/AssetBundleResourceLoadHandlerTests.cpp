@@ -2,6 +2,7 @@
 
 #include "ResourceTestSupport.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
+#include "core/resources/EngixResourceLoadHandler.h"
 #include "core/resources/DefaultAssetBundleLoader.h"
 #include "core/resources/ResourceSystem.h"
 #include "core/resources/StringUtils.h"
@@ -169,6 +170,28 @@ TEST_F(HandlerTest, FiftySimultaneousLoadsOpenEachBundleOnceAndKeepTheFirstTag) 
   EXPECT_TRUE(handler->IsCollectionLoaded("menus"));
   handler->UnloadAllWithTag("turn");
   EXPECT_EQ(handler->GetLoadedCollections().size(), 4u) << "no collection was first loaded under \"turn\"";
+}
+
+TEST_F(HandlerTest, LoadedCollectionsListInLoadOrderWithAReloadAtTheEnd) {
+  using Names = std::vector<std::string>;
+  const std::vector<std::pair<std::string, std::shared_ptr<ResourceLoadHandler>>> handlers = {
+      {"bundles", MakeHandler()}, {"bookkeeping", std::make_shared<EngixResourceLoadHandler>()}};
+  for (const auto& [kind, handler] : handlers) {
+    handler->LoadCollection("splash", "global");
+    handler->LoadCollection("datastore", "frontend");
+    Await(handler->LoadCollectionAsync("menus", "frontend"));
+    handler->LoadCollection("ingame", "global");
+    handler->LoadCollection("datastore", "global");  // already loaded: keeps its place
+    EXPECT_EQ(handler->GetLoadedCollections(), (Names{"splash", "datastore", "menus", "ingame"})) << kind;
+    handler->UnloadCollection("datastore", true);
+    EXPECT_EQ(handler->GetLoadedCollections(), (Names{"splash", "menus", "ingame"})) << kind;
+    handler->LoadCollection("datastore", "ingame");
+    EXPECT_EQ(handler->GetLoadedCollections(), (Names{"splash", "menus", "ingame", "datastore"})) << kind;
+    handler->UnloadAllWithTag("global");
+    EXPECT_EQ(handler->GetLoadedCollections(), (Names{"menus", "datastore"})) << kind;
+    handler->UnloadCollection("never", true);
+    EXPECT_EQ(handler->GetLoadedCollections(), (Names{"menus", "datastore"})) << kind;
+  }
 }
 
 TEST_F(HandlerTest, TagsStayWithTheFirstLoadAndUnloadedCollectionsOpenAgain) {

@@ -57,6 +57,11 @@ bool VeskoAnalysisGame::Setup() {
                 std::to_string(Data::GameData::NUM_MIN_PLAYERS) + " to " +
                 std::to_string(Data::GameData::NUM_MAX_PLAYERS));
   }
+  if (m_GameMode != Data::EGameMode::Classic && m_GameMode != Data::EGameMode::Variant &&
+      m_GameMode != Data::EGameMode::ViriCards) {
+    return fail("The analysis game plays the modes Classic (0), Variant (1) and ViriCards (2), not mode " +
+                std::to_string(static_cast<int>(m_GameMode)));
+  }
   if (m_FirstPlayer < 0 || m_FirstPlayer >= n) {
     return fail("The first player " + std::to_string(m_FirstPlayer) + " is outside the play order of " +
                 std::to_string(n) + " seats");

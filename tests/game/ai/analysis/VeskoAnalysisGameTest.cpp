@@ -155,10 +155,13 @@ TEST_F(VeskoAnalysisGameTest, SettingsThatGiveNoMatchAreRefusedAndLeaveNothingTo
   struct Case {
     int players;
     int firstPlayer;
+    EGameMode mode = EGameMode::Classic;
   };
-  for (const Case c : {Case{2, 0}, Case{7, 0}, Case{0, 0}, Case{6, 6}, Case{4, -1}, Case{3, 3}}) {
-    SCOPED_TRACE(std::to_string(c.players) + " seats, first " + std::to_string(c.firstPlayer));
-    auto g = MakeGame({.players = c.players, .firstPlayer = c.firstPlayer});
+  for (const Case c : {Case{2, 0}, Case{7, 0}, Case{0, 0}, Case{6, 6}, Case{4, -1}, Case{3, 3},
+                       Case{4, 0, EGameMode::None}, Case{4, 0, static_cast<EGameMode>(17)}}) {
+    SCOPED_TRACE(std::to_string(c.players) + " seats, first " + std::to_string(c.firstPlayer) + ", mode " +
+                 std::to_string(static_cast<int>(c.mode)));
+    auto g = MakeGame({.mode = c.mode, .players = c.players, .firstPlayer = c.firstPlayer});
     EXPECT_FALSE(g->Setup());
     EXPECT_FALSE(g->IsSetUp());
     EXPECT_FALSE(g->SetupError().empty());
