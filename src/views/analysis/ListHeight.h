@@ -6,6 +6,12 @@
 
 namespace Vesko::View::Analysis {
 
+// The height of a line's rectangle; 0 for a line without one.
+inline float LineHeight(const Engine::Component& line) {
+  const auto* rect = dynamic_cast<const Engine::UI::RectTransform*>(line.transform());
+  return rect != nullptr ? rect->rect().height : 0.0f;
+}
+
 // Sets the container's height and lays its lines out at once, so that the
 // scroll position read next is the new one.
 inline void SetListHeight(Engine::UI::RectTransform* container, float height) {

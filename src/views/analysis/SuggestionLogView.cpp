@@ -17,10 +17,7 @@ void SuggestionLogViewEntry::Refresh(const std::string& /*perspectivePlayerId*/)
   if (Engine::UI::TextLabel* label = m_Label.get()) label->SetText(m_LogEntry.ToString());
 }
 
-float SuggestionLogViewEntry::Height() const {
-  const auto* rect = dynamic_cast<const Engine::UI::RectTransform*>(transform());
-  return rect != nullptr ? rect->rect().height : 0.0f;
-}
+float SuggestionLogViewEntry::Height() const { return LineHeight(*this); }
 
 void SuggestionLogView::SetParts(Engine::UI::ScrollRect* scrollRect, Engine::UI::RectTransform* logEntryContainer,
                                  SuggestionLogViewEntry* entryTemplate) {

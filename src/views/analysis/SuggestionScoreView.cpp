@@ -36,10 +36,7 @@ void SuggestionScoreViewEntry::Refresh(const std::string& /*perspectivePlayerId*
   if (Engine::UI::TextLabel* label = m_ScoreLabel.get()) label->SetText(NumberText(m_SuggestionInfo.Score));
 }
 
-float SuggestionScoreViewEntry::Height() const {
-  const auto* rect = dynamic_cast<const Engine::UI::RectTransform*>(transform());
-  return rect != nullptr ? rect->rect().height : 0.0f;
-}
+float SuggestionScoreViewEntry::Height() const { return LineHeight(*this); }
 
 void SuggestionScoreView::SetParts(Engine::UI::ScrollRect* scrollRect, Engine::UI::RectTransform* scoreEntryContainer,
                                    SuggestionScoreViewEntry* entryTemplate) {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/ai/AIViriSheet.h"
 
@@ -44,6 +45,7 @@ public:
   // In display order after a refresh.
   const std::vector<Engine::Ref<SuggestionScoreViewEntry>>& Entries() const { return m_Entries; }
   Engine::UI::RectTransform* ScoreEntryContainer() const { return m_ScoreEntryContainer.get(); }
+  Engine::UI::ScrollRect* ScrollRect() const { return m_ScrollRect.get(); }
 
 private:
   Engine::Ref<Engine::UI::ScrollRect> m_ScrollRect;

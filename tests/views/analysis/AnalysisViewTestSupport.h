@@ -24,16 +24,30 @@ using AISheetTesting::Card;
 using AISheetTesting::Cards;
 using Vesko::AI::AIViriSheet;
 
-// Envelope S2, W2, R2; p0 holds S0 W0, p1 S1 W1, p2 R0 R1.
-inline std::shared_ptr<Vesko::Data::GameData> SmallMatch() {
-  auto game = AISheetTesting::Match({Cards({0, 3}), Cards({1, 4}), Cards({6, 7})}, AISheetTesting::Deck(3, 3, 3));
-  for (int seat = 0; seat < 3; ++seat) {
+// Seats p0.. with the given hands, every seat's sheet made (recording its
+// breakdowns) and evaluated.
+inline std::shared_ptr<Vesko::Data::GameData> MatchWithSheets(const std::vector<Vesko::Data::GameCardSet>& hands,
+                                                              std::shared_ptr<const Vesko::Data::GameCardDeck> deck) {
+  auto game = AISheetTesting::Match(hands, std::move(deck));
+  for (int seat = 0; seat < static_cast<int>(hands.size()); ++seat) {
     auto sheet = AISheetTesting::SheetOf(*game, seat);
     sheet->SetBreakdownsRecorded(true);
     AIViriSheet::Evaluate(*game, *sheet, Vesko::DataStore::EAIStrategy::Default);
     game->Players()[static_cast<std::size_t>(seat)]->ACTION_SetViriSheet(sheet);
   }
   return game;
+}
+
+// Envelope S2, W2, R2; p0 holds S0 W0, p1 S1 W1, p2 R0 R1.
+inline std::shared_ptr<Vesko::Data::GameData> SmallMatch() {
+  return MatchWithSheets({Cards({0, 3}), Cards({1, 4}), Cards({6, 7})}, AISheetTesting::Deck(3, 3, 3));
+}
+
+// Six suspects, six weapons, nine rooms (324 suggestions); envelope S0, W0, R0.
+inline std::shared_ptr<Vesko::Data::GameData> FullDeckMatch() {
+  using AISheetTesting::Range;
+  return MatchWithSheets({Range(1, 5).Add(Card(7)), Range(8, 11).Union(Cards({13, 14})), Range(15, 20)},
+                         AISheetTesting::Deck(6, 6, 9));
 }
 
 inline AIViriSheet& SheetOf(const Vesko::Data::GameData& game, int seat) {

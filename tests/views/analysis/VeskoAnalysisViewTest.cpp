@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/PointerEventData.h"
@@ -194,6 +195,52 @@ TEST_F(VeskoAnalysisViewTest, TheLogListsEveryEntryAndSizesItsContent) {
   m_View->LogView()->Clear();
   EXPECT_TRUE(m_View->LogView()->Entries().empty());
   EXPECT_TRUE(entries.empty());
+}
+
+TEST_F(VeskoAnalysisViewTest, TheLogFollowsNewLinesOnlyWhileScrolledToTheBottom) {
+  using EType = Vesko::View::Analysis::SuggestionLogEntry::EType;
+  const auto addLines = [&](int count) {
+    for (int i = 0; i < count; ++i)
+      m_View->AddSuggestionLogEntry({EType::SuggestionRespondNegative, "p0", "  {0}: no", {"p1"}});
+    m_View->Refresh(m_Game.get());
+  };
+  addLines(60);
+  Frame();
+  ScrollRect* scroll = m_View->LogView()->ScrollRect();
+  RectTransform* content = m_View->LogView()->LogEntryContainer();
+  ASSERT_GT(content->rect().height, scroll->viewport()->rect().height) << "more lines than fit";
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  Frame();
+  addLines(5);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, SuggestionLogView::kStickToEnd) << "kept at the bottom";
+  // Scrolled up, the lines in view stay in view.
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  Frame();
+  const float top = content->anchoredPosition().y;
+  addLines(5);
+  Frame();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, top);
+  EXPECT_GT(scroll->verticalNormalizedPosition(), 0.4f);
+}
+
+TEST_F(VeskoAnalysisViewTest, TheScoreListStaysAtItsTopOnlyWhileScrolledToTheTop) {
+  // More suggestions than fit.
+  m_Game = FullDeckMatch();
+  m_View->Init(nullptr, *m_Game);
+  m_View->Refresh(m_Game.get());
+  m_View->TitleBar()->SuggestionLogToggle()->SetIsOn(false);
+  Frame();
+  ScrollRect* scroll = m_View->ScoreView()->ScrollRect();
+  ASSERT_GT(m_View->ScoreView()->ScoreEntryContainer()->rect().height, scroll->viewport()->rect().height);
+  scroll->SetVerticalNormalizedPosition(1.0f);
+  Frame();
+  m_View->Refresh(m_Game.get());
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, SuggestionScoreView::kStickToEnd);
+  scroll->SetVerticalNormalizedPosition(0.3f);
+  Frame();
+  m_View->Refresh(m_Game.get());
+  Frame();
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.3f, 0.01f) << "left where it was";
 }
 
 TEST_F(VeskoAnalysisViewTest, EachClickOnANumberOpensItsOwnBreakdownBox) {
