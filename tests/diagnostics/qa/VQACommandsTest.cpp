@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "diagnostics/debug/UILogHandler.h"
 #include "diagnostics/qa/QACommandRegistry.h"
 #include "engine/core/Prefs.h"
+#include "engine/async/Routine.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
@@ -36,6 +38,7 @@
 #include "ui/menus/CreateOrJoinGameMenu.h"
 #include "ui/menus/GDPRFlow.h"
 #include "ui/menus/PlaceholderMenuManager.h"
+#include "ui/popups/CrossplayRequiredPopup.h"
 
 namespace {
 
@@ -218,6 +221,23 @@ TEST_F(VQAMenusTest, PickThemeReachesTheThemeListOnlyWhileItIsOpen) {
   manager->Show(themes);
   registry.Call("PickTheme", {"Brackwater"});
   EXPECT_EQ(themes->PickedThemeId(), "Brackwater");
+}
+
+TEST_F(VQAMenusTest, TheCrossPlayPopupIsAnsweredYesOnlyWhileItIsOpen) {
+  auto popup = std::make_shared<Menus::CrossplayRequiredPopup>();
+  int asked = 0;
+  popup->SetTryEnableCrossPlay([&asked](std::function<void(bool)> onResult) -> Engine::Routine {
+    ++asked;
+    onResult(true);
+    co_return;
+  });
+  registry.Call("VQAAcceptCrossPlayPopup", {});
+  EXPECT_EQ(asked, 0);
+  manager->Show(popup);
+  registry.Call("VQAAcceptCrossPlayPopup", {});
+  for (int frame = 0; frame < 3 && popup->IsOpen(); ++frame) Engine::FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_EQ(asked, 1) << "yes: the platform is asked to allow cross-play";
+  EXPECT_FALSE(popup->IsOpen());
 }
 
 // Screenshots counted, or refused with a reason.
