@@ -46,6 +46,9 @@
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
+#include "diagnostics/DevelopmentAppServices.h"
+#include "diagnostics/DevelopmentTools.h"
+#include "diagnostics/qa/QACommandRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -102,6 +105,7 @@ constexpr Option kOptions[] = {
     {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
     {"-skipTitleWait", nullptr, "the title screen waits for no key or click (development)"},
     {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
+    {"-qaPort", "<port>", "take QA commands as JSON lines on 127.0.0.1:<port> (development builds)"},
 };
 
 std::string Usage() {
@@ -297,6 +301,10 @@ int main(int argc, char** argv) {
   const std::string storePath = dataPath + "/" + Vesko::PlatformStorage::kSaveDataFile;
 
   Engine::UI::FontRegistry::LoadContentFonts();
+  // A development build's root gets the debug system with its services.
+  const Vesko::Diagnostics::EBuildFlavour flavour = Vesko::Diagnostics::ThisBuildFlavour();
+  if (flavour == Vesko::Diagnostics::EBuildFlavour::Development)
+    Vesko::AppController::SetServicesFactory([] { return std::make_unique<Vesko::Diagnostics::DevelopmentAppServices>(); });
   // The application root builds every service in order as it is created,
   // the platform with the player's store first; the scene object lives
   // until the frame loop tears the scenes down.
@@ -310,6 +318,19 @@ int main(int argc, char** argv) {
   Vesko::MultiplayerConnectionHelper::SetCrossPlayCheck(&Vesko::U::IsCrossPlayAllowed);
   app->m_GameController->SetRoomCodeRangeCheck(
       [](const std::string& roomCode) { return Vesko::U::IsRoomCodeOutsideCurrentRange(roomCode); });
+  // The QA commands and the debug helper's keys, in a development build only.
+  Vesko::Diagnostics::QACommandRegistry qaCommands;
+  const auto developmentTools = Vesko::Diagnostics::DevelopmentTools::Install(flavour, app->m_GameController, qaCommands);
+  std::string qaPort;
+  if (Engine::Application::TryGetArgument(Vesko::Diagnostics::DevelopmentTools::kQAPortFlag, qaPort)) {
+    const std::optional<int> port = Vesko::Diagnostics::QACommandRegistry::ParseInt(qaPort);
+    if (!developmentTools)
+      M::LogWarning("Vesko", "-qaPort: this build takes no QA commands");
+    else if (!port || *port < 0 || *port > 65535)
+      M::LogError("Vesko", "-qaPort takes a port number, not '" + qaPort + "'; no QA listener");
+    else
+      developmentTools->ListenForRemoteCommands(static_cast<std::uint16_t>(*port));
+  }
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -155,10 +156,28 @@ std::string Application::PersistentDataPath() {
     if (s.persistentDataPath.empty()) s.persistentDataPath = DefaultPersistentDataPath();
     path = s.persistentDataPath;
   }
-  std::error_code ec;
-  fs::create_directories(path, ec);
-  if (ec) Log::Warning("Application: could not create the persistent data folder " + path + ": " + ec.message());
+  CreateDataFolder(path);
   return path;
+}
+
+bool Application::CreateDataFolder(const std::string& path) {
+  std::error_code ec;
+  const bool created = fs::create_directories(path, ec);
+  if (ec) {
+    Log::Warning("Application: could not create the persistent data folder " + path + ": " + ec.message());
+    return false;
+  }
+  if (!created) return fs::is_directory(path, ec);
+  std::ofstream mark(fs::path(path) / kDataFolderMark);
+  mark << "made by " << ProductName() << " for its data\n";
+  if (!mark) Log::Warning("Application: could not mark the new data folder " + path);
+  return true;
+}
+
+bool Application::IsMarkedDataFolder(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_directory(fs::symlink_status(path, ec))) return false;
+  return fs::is_regular_file(fs::symlink_status(fs::path(path) / kDataFolderMark, ec));
 }
 
 void Application::SetPersistentDataPath(const std::string& path) {

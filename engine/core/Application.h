@@ -56,6 +56,15 @@ public:
   // created when it is asked for. Setting an empty path restores the default.
   static std::string PersistentDataPath();
   static void SetPersistentDataPath(const std::string& path);
+  // The file that marks a folder as one this program made for its data:
+  // tools that delete below the data folder refuse a folder without it.
+  static constexpr const char* kDataFolderMark = ".vesko-data-folder";
+  // Creates the folder with its parents; when this call made the folder
+  // itself, it is marked as the program's own. False when it cannot be made
+  // (logged).
+  static bool CreateDataFolder(const std::string& path);
+  // A real folder (not a symbolic link) whose mark is a regular file.
+  static bool IsMarkedDataFolder(const std::string& path);
   // The folder that holds the built content: $VESKO_CONTENT_DIR, else
   // <executable folder>/../../content-build, unless set (empty: the default).
   static std::string StreamingAssetsPath();

@@ -127,6 +127,9 @@ public:
   EAppType AppType() const { return m_AppType; }
   bool IsCrossPlayAllowed() const { return m_IsCrossPlayAllowed; }
   Diagnostics::IDebugSystem* DebugSystem() const { return m_DebugSystem; }
+  // Tests of the tools that reach the debug system through a controller
+  // built by hand (not owned).
+  void SetDebugSystemForTests(Diagnostics::IDebugSystem* debugSystem) { m_DebugSystem = debugSystem; }
   IGameInviteController* GameInviteController() const { return m_GameInviteController.get(); }
   IDeepLinkController* DeepLinkController() const { return m_DeepLinkController.get(); }
   // Null on a controller built by hand.

@@ -14,6 +14,7 @@
 #include "app/tasks/CleanCurrentGameAndGoToMainMenuTask.h"
 #include "app/tasks/CleanCurrentGameForJoinGameTask.h"
 #include "app/tasks/JoinGameTask.h"
+#include "app/IGameFrameHook.h"
 #include "core/filesystem/Application.h"
 #include "core/filesystem/File.h"
 #include "core/logging/M.h"
@@ -434,6 +435,7 @@ void GameController::_DropFailedLoad() {
 // [SECTION] The running match
 
 void GameController::Update() {
+  if (m_FrameHook) m_FrameHook->OnGameFrame(GameContext());
   if (!m_Match) return;
   if (const auto* loader = m_Match->Loader(); loader && loader->Result() == Logic::LoadGameLogic::EResult::Failed) {
     _DropFailedLoad();

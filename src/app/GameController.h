@@ -50,6 +50,7 @@ namespace Vesko {
 class AppController;
 class VeskoMultiplayer;
 class IAppTask;
+class IGameFrameHook;
 
 class GameController {
 public:
@@ -109,6 +110,10 @@ public:
   // Where the diagnostic files of this run go (a folder below the
   // persistent data folder unless set).
   void SetDiagnosticsFolder(std::string folder) { m_DiagnosticsFolder = std::move(folder); }
+  // Ticked first in every frame, with or without a match (not owned; null:
+  // none, as in a build for players).
+  void SetFrameHook(IGameFrameHook* hook) { m_FrameHook = hook; }
+  IGameFrameHook* FrameHook() const { return m_FrameHook; }
 
   // [SECTION] Matches
   virtual void CreateGame(Data::EGameType gameType, Data::EGameMode gameMode, const std::string& themeId, int numPlayers,
@@ -123,7 +128,7 @@ public:
   // aside (kept as "<name>.vz2backup"), never deleted; false then.
   bool LoadGameFromSave(const std::string& name);
   virtual void EndGame(bool isReconnect);
-  // The match's frame; nothing between matches.
+  // The frame hook, then the match's frame (nothing between matches).
   void Update();
   // Writes (or deletes) the running match's autosave.
   void OnApplicationQuit();
@@ -190,6 +195,7 @@ private:
 
   const Host::MatchServices* m_Services = nullptr;
   IGameViewFactory* m_GameViewFactory = nullptr;
+  IGameFrameHook* m_FrameHook = nullptr;
   std::function<int()> m_DrawRoomCode;
   std::function<bool(const std::string&)> m_IsRoomCodeOutsideCurrentRange;
   GameLogicFactory m_GameLogicFactory;

@@ -62,6 +62,10 @@ public:
   explicit FakeDebugSystem(Calls& calls) : m_Calls(calls) {}
   std::string GetDeviceSpecificationText() const override { return "device: test rig"; }
   void Update() override { m_Calls.push_back("DebugSystem.Update"); }
+  void EnableLogHandler(const std::string&, bool) override {}
+  void OnEnabled(const std::string&, bool) override {}
+  void TakeScreenshot(bool) override {}
+  std::string SessionId() const override { return "test-session"; }
 
 private:
   Calls& m_Calls;

@@ -46,6 +46,8 @@ LinuxPlatform::CommandLine LinuxPlatform::ReadCommandLine(const std::vector<std:
 void LinuxPlatform::_InitializeSystems(Engine::SceneObject* /*parent*/) {
   const CommandLine options = ReadCommandLine(Engine::Application::CommandLineArgs());
   if (options.PersistentPathOverride) {
+    // Made (and marked as ours) here when it is new, as the default folder is.
+    Engine::Application::CreateDataFolder(*options.PersistentPathOverride);
     Qzt::FileSystem::Application::SetPersistentDataPath(*options.PersistentPathOverride);
   }
   m_ResetPlayerPrefs = options.ResetPlayerPrefs;

@@ -1,8 +1,11 @@
 #pragma once
-// The debug system as the application root sees it: a text describing the
-// device for the start-up log, and a per-frame update. The debug system
-// itself sits above the shell and installs itself through the root's
-// services; a build without one has none (the root checks for null).
+// The debug system as the application root and the development tools see
+// it: a text describing the device for the start-up log, a per-frame
+// update, the named log handlers (the on-screen log window among them), the
+// session whose logs are kept below the data folder's "sessions" folder,
+// and pictures of the screen. The debug system itself sits above the shell
+// and installs itself through the root's services; a build without one has
+// none (the root checks for null).
 
 #include <string>
 
@@ -13,6 +16,17 @@ public:
   virtual ~IDebugSystem() = default;
   virtual std::string GetDeviceSpecificationText() const = 0;
   virtual void Update() = 0;
+
+  // Whether the named handler receives log lines; a name no handler has is
+  // logged and ignored.
+  virtual void EnableLogHandler(const std::string& name, bool enabled) = 0;
+  // Tells the named handler itself that it was switched on or off.
+  virtual void OnEnabled(const std::string& name, bool enabled) = 0;
+  // A picture of the main camera (or of the window); throws
+  // std::runtime_error with the reason when none can be taken.
+  virtual void TakeScreenshot(bool useMainCamera) = 0;
+  // The id of this run's session (the name of its folder below "sessions").
+  virtual std::string SessionId() const = 0;
 };
 
 }  // namespace Vesko::Diagnostics

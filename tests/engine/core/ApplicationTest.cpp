@@ -113,6 +113,34 @@ TEST(ApplicationTest, PersistentDataPathDefaultsToTheUserDataFolderAndIsCreated)
   Application::SetPersistentDataPath(saved);
 }
 
+// Only a folder this program made carries the mark; one that was there
+// before, or a link to a folder, never counts as its own.
+TEST(ApplicationTest, ADataFolderIsMarkedOnlyWhenThisProgramMadeIt) {
+  const std::string dir = Testing::NewTempSubdir("data-mark");
+  const std::string made = dir + "/made/deeper";
+  ASSERT_TRUE(Application::CreateDataFolder(made));
+  EXPECT_TRUE(Application::IsMarkedDataFolder(made));
+  EXPECT_FALSE(Application::IsMarkedDataFolder(dir + "/made")) << "a parent made on the way is not the data folder";
+  EXPECT_TRUE(Application::CreateDataFolder(made)) << "asking again keeps the folder and its mark";
+  EXPECT_TRUE(Application::IsMarkedDataFolder(made));
+
+  const std::string existing = dir + "/existing";
+  fs::create_directories(existing);
+  ASSERT_TRUE(Application::CreateDataFolder(existing));
+  EXPECT_FALSE(Application::IsMarkedDataFolder(existing));
+
+  fs::create_directory_symlink(made, dir + "/link");
+  EXPECT_FALSE(Application::IsMarkedDataFolder(dir + "/link"));
+  const std::string linkedMark = dir + "/linked-mark";
+  fs::create_directories(linkedMark);
+  fs::create_symlink(made + "/" + Application::kDataFolderMark, linkedMark + "/" + Application::kDataFolderMark);
+  EXPECT_FALSE(Application::IsMarkedDataFolder(linkedMark)) << "a mark that is a link is no mark";
+  EXPECT_FALSE(Application::IsMarkedDataFolder(dir + "/missing"));
+
+  std::ofstream(dir + "/file") << "x";
+  EXPECT_FALSE(Application::CreateDataFolder(dir + "/file/below"));
+}
+
 TEST(ApplicationTest, StreamingAssetsPathFollowsTheEnvironmentUnlessSet) {
   const std::string saved = Application::StreamingAssetsPath();
   {

@@ -1,0 +1,19 @@
+#include "diagnostics/debug/SessionLogHandler.h"
+
+#include <cstdio>
+
+namespace Vesko::Diagnostics {
+
+SessionLogHandler::SessionLogHandler(const std::string& path) : m_File(path, std::ios::app) {
+  // Not through the log: this handler would be handed its own complaint.
+  if (!m_File) std::fprintf(stderr, "Warning: the session log %s cannot be written\n", path.c_str());
+}
+
+void SessionLogHandler::HandleLine(Engine::LogLevel level, const std::string& text) {
+  std::lock_guard lock(m_Mutex);
+  if (!m_File) return;
+  m_File << LevelPrefix(level) << text << '\n';
+  m_File.flush();
+}
+
+}  // namespace Vesko::Diagnostics

@@ -1,0 +1,48 @@
+#include "diagnostics/qa/QARemoteCommands.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "core/logging/M.h"
+#include "diagnostics/qa/QACommandRegistry.h"
+#include "diagnostics/qa/VQAVariable.h"
+
+namespace Vesko::Diagnostics {
+
+std::string QARemoteCommands::_Refuse(const std::string& why) const {
+  QztLogger::M::LogError(kLogChannel, "remote QA message refused: " + why);
+  return "ERROR " + why;
+}
+
+std::string QARemoteCommands::Handle(std::string_view message) {
+  if (message.size() > kMaxMessageBytes) return _Refuse("the message is longer than the limit");
+  const nlohmann::json json = nlohmann::json::parse(message, nullptr, false);
+  if (json.is_discarded()) return _Refuse("the message is not JSON");
+  if (!json.is_object()) return _Refuse("the message is not a JSON object");
+  if (json.contains("VariableName")) {
+    const auto variable = VQAVariable::FromJson(message);
+    if (!variable) return _Refuse("a variable needs the texts VariableName and VariableValue");
+    m_Registry.SetVariable(variable->VariableName, variable->VariableValue);
+    return "OK";
+  }
+  const auto name = json.find("FunctionName");
+  if (name == json.end() || !name->is_string()) return _Refuse("FunctionName is missing or not a text");
+  std::vector<std::string> parameters;
+  if (const auto list = json.find("Parameters"); list != json.end() && !list->is_null()) {
+    if (!list->is_array()) return _Refuse("Parameters is not a list");
+    for (const nlohmann::json& parameter : *list) {
+      if (parameter.is_string())
+        parameters.push_back(parameter.get<std::string>());
+      else if (parameter.is_boolean())
+        parameters.push_back(parameter.get<bool>() ? "True" : "False");
+      else if (parameter.is_number())
+        parameters.push_back(parameter.dump());
+      else
+        return _Refuse("a parameter is neither a text, a number nor true/false");
+    }
+  }
+  const QACommandRegistry::CallResult result = m_Registry.Call(name->get<std::string>(), parameters);
+  return result.Ran() ? "OK" : "ERROR " + result.Error;
+}
+
+}  // namespace Vesko::Diagnostics

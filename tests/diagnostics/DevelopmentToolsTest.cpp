@@ -1,0 +1,84 @@
+// What each build flavour installs: a development build every QA command
+// and the game controller's frame hook, which ticks the debug helper every
+// frame, match or not; a build for players nothing at all.
+
+#include "diagnostics/DevelopmentTools.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AppController.h"
+#include "app/GameController.h"
+#include "diagnostics/qa/QACommandRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Time.h"
+
+namespace {
+
+using Vesko::Diagnostics::DevelopmentTools;
+using Vesko::Diagnostics::EBuildFlavour;
+using Vesko::Diagnostics::QACommandRegistry;
+
+class DevelopmentToolsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Engine::Input::ResetForTests();
+    Engine::Time::ResetForTests();
+  }
+  void TearDown() override {
+    Engine::Input::ResetForTests();
+    Engine::Time::ResetForTests();
+  }
+  // The left shift key held over one frame of the game controller.
+  float TimeScaleAfterAFrameWithShift() {
+    Engine::Input::InjectKey(Engine::KeyCode::LeftShift, true);
+    Engine::Input::BeginFrame();
+    controller->Update();
+    const float scale = Engine::Time::timeScale();
+    Engine::Input::InjectKey(Engine::KeyCode::LeftShift, false);
+    Engine::Input::BeginFrame();
+    controller->Update();
+    return scale;
+  }
+
+  Vesko::AppController app;
+  std::shared_ptr<Vesko::GameController> controller = std::make_shared<Vesko::GameController>(app);
+  QACommandRegistry registry;
+};
+
+TEST_F(DevelopmentToolsTest, AReleaseBuildRegistersNoQACommandAndNoDebugHelper) {
+  const auto tools = DevelopmentTools::Install(EBuildFlavour::Release, controller, registry);
+  EXPECT_EQ(tools, nullptr);
+  EXPECT_EQ(registry.Count(), 0u);
+  EXPECT_EQ(controller->FrameHook(), nullptr);
+  EXPECT_FLOAT_EQ(TimeScaleAfterAFrameWithShift(), 1.0f) << "no debug helper ticks";
+}
+
+TEST_F(DevelopmentToolsTest, ADevelopmentBuildRegistersEveryQACommandAndTicksTheDebugHelperEveryFrame) {
+  auto tools = DevelopmentTools::Install(EBuildFlavour::Development, controller, registry);
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(registry.Count(), 25u);
+  EXPECT_EQ(controller->FrameHook(), tools.get());
+  ASSERT_EQ(controller->GameContext(), nullptr);
+  EXPECT_FLOAT_EQ(TimeScaleAfterAFrameWithShift(), 10.0f) << "ticked between matches too";
+  EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+
+  tools.reset();
+  EXPECT_EQ(controller->FrameHook(), nullptr) << "the tools take their hook with them";
+  controller->Update();
+}
+
+TEST_F(DevelopmentToolsTest, ToolsOutlivingTheirGameControllerGoQuietly) {
+  auto tools = DevelopmentTools::Install(EBuildFlavour::Development, controller, registry);
+  controller.reset();
+  tools.reset();
+}
+
+TEST_F(DevelopmentToolsTest, ThisBuildIsTheFlavourItsSwitchSays) {
+  // The test target is told the build's VESKO_DEVELOPMENT_BUILD setting.
+  EXPECT_EQ(Vesko::Diagnostics::ThisBuildFlavour(),
+            VESKO_TEST_DEVELOPMENT_BUILD ? EBuildFlavour::Development : EBuildFlavour::Release);
+}
+
+}  // namespace
