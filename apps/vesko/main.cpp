@@ -232,8 +232,9 @@ int main(int argc, char** argv) {
   // headless match, so that nothing stored can change what a seed plays.
   const Vesko::Platforms::LinuxPlatform::CommandLine desktop =
       Vesko::Platforms::LinuxPlatform::ReadCommandLine(Engine::Application::CommandLineArgs());
-  const std::string dataPath =
-      desktop.PersistentPathOverride.value_or(Qzt::FileSystem::Application::persistentDataPath());
+  // The default folder is asked for only without an override: asking makes it.
+  const std::string dataPath = desktop.PersistentPathOverride ? *desktop.PersistentPathOverride
+                                                              : Qzt::FileSystem::Application::persistentDataPath();
   M::Log("Vesko", "persistent data at " + dataPath);
 
   bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
