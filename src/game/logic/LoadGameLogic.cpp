@@ -260,6 +260,15 @@ ActionSpecifier LoadGameLogic::FindStartTurnAction(const std::vector<BaseAction:
   return ActionSpecifier::Uninitialised();
 }
 
+void LoadGameLogic::_FlattenOnce(const BaseAction::Ptr& root) {
+  // A root's entries are replayed one at a time, often one a frame: the tree
+  // is walked when its root comes up, not again for each of its entries.
+  if (root.get() == m_FlattenedRoot && !m_FlattenedCache.empty()) return;
+  m_FlattenedCache.clear();
+  FlattenAction(root, m_FlattenedCache);
+  m_FlattenedRoot = root.get();
+}
+
 void LoadGameLogic::_IncrementSpecifier(const std::vector<BaseAction::Ptr>& flattened,
                                         ActionSpecifier& specifier) const {
   ++specifier.Consequence;
@@ -437,8 +446,7 @@ bool LoadGameLogic::_LoadBoardPhaseUpdate(GameContext& context) {
     m_CurrentBoardAction = {EPhase::Board, m_CurrentBoardAction.Action + 1, 0};
     return false;
   }
-  m_FlattenedCache.clear();
-  FlattenAction(root, m_FlattenedCache);
+  _FlattenOnce(root);
   const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentBoardAction.Consequence];
 
   if (m_CurrentBoardAction == m_CreateFeedbackAsOfAction && !m_CreateFeedback) {
@@ -479,8 +487,7 @@ bool LoadGameLogic::_LoadAdditionalActions(GameContext& context) {
       m_CurrentAdditionalAction = {m_CurrentAdditionalAction.Phase, m_CurrentAdditionalAction.Action + 1, 0};
       return false;
     }
-    m_FlattenedCache.clear();
-    FlattenAction(root, m_FlattenedCache);
+    _FlattenOnce(root);
     const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentAdditionalAction.Consequence];
     ActionSpecifier noted =
         _RegisterAction(context, root, m_CurrentAdditionalAction, context.GetGameData()->GameHistory());
@@ -524,8 +531,7 @@ bool LoadGameLogic::_LoadPostGamePhaseUpdate(GameContext& context) {
     m_CurrentPostGameAction = {EPhase::PostGameAnalysis, m_CurrentPostGameAction.Action + 1, 0};
     return false;
   }
-  m_FlattenedCache.clear();
-  FlattenAction(root, m_FlattenedCache);
+  _FlattenOnce(root);
   const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentPostGameAction.Consequence];
   _RegisterAction(context, root, m_CurrentPostGameAction, context.GetGameData()->PostGameHistory());
   if (!_ReplayAction(context, entry)) ++m_LeftOutCount;
@@ -549,9 +555,18 @@ bool LoadGameLogic::_UpdateFeedback(GameContext& context) {
 
 void LoadGameLogic::Update(GameContext& context) {
   if (!m_Started || m_Done) return;
-  if (_UpdateFeedback(context)) return;
+  // A frame that only continues the steps the last one had no time for
+  // leaves the presentation as it was, so the replay runs as if in one go.
+  const bool continuing = m_ContinueNextFrame;
+  m_ContinueNextFrame = false;
+  if (!continuing && _UpdateFeedback(context)) return;
   bool yield = false;
+  int steps = 0;
   while (!yield && m_State != EState::Finished && !m_Done) {
+    if (steps++ == kMaxStepsPerFrame) {
+      m_ContinueNextFrame = true;
+      return;
+    }
     switch (m_State) {
       case EState::LoadBoardPhase: yield = _LoadBoardPhaseUpdate(context); break;
       case EState::LoadAdditionalActions: yield = _LoadAdditionalActions(context); break;

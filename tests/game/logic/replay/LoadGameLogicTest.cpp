@@ -7,6 +7,7 @@
 #include "../MatchTestSupport.h"
 #include "../../support/RecordingServices.h"
 #include "ReplaySupport.h"
+#include "WideRoot.h"
 #include "app/AppController.h"
 #include "core/filesystem/File.h"
 #include "game/actions/ActionAccuse.h"
@@ -180,6 +181,29 @@ TEST(LoadGameLogic, GameEndingAccusationIsWhereNormalPresentationResumes) {
   ASSERT_NE(accuse, nullptr);
   EXPECT_TRUE(accuse->GameEnded());
   EXPECT_EQ(device.context.GetGameLogic()->GetCurrentPhaseType(), device.Data().CurrentPhase());
+}
+
+// A root with thousands of consequences replays whole and as saved, with
+// and without presentation; without it, the entries are spread over frames
+// of a bounded number each instead of all going in one.
+TEST(LoadGameLogic, ARootWithManyConsequencesReplaysWholeAndAsSaved) {
+  constexpr int kExtra = 5000;
+  const auto save = SavedMatch(30);
+  for (const bool quickLoad : {true, false}) {
+    SCOPED_TRACE(quickLoad ? "quick load" : "every entry presented");
+    const auto wide = WithWideRoot(*save, kExtra);
+    ASSERT_NE(wide, nullptr);
+    const std::string saved = Vesko::Data::WriteState(*wide);
+    LoadingDevice device(wide, nullptr);
+    ASSERT_TRUE(device.Load(Options(quickLoad)));
+    EXPECT_EQ(device.logic.Result(), LoadGameLogic::EResult::LoadedWhole);
+    EXPECT_EQ(Vesko::Data::WriteState(device.Data()), saved);
+    if (quickLoad) {
+      EXPECT_GE(device.frames, kExtra / LoadGameLogic::kMaxStepsPerFrame);
+    } else {
+      EXPECT_GE(device.frames, EntryCount(wide->GameHistory().Actions()));
+    }
+  }
 }
 
 TEST(LoadGameLogic, ReplaysACopyAndLeavesTheGivenGameDataAlone) {
