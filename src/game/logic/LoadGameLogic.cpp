@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "core/storage/savegame/SaveGameSystem.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionCheck.h"
@@ -34,6 +35,7 @@ namespace Vesko::Logic {
 
 using Action::BaseAction;
 using Data::EPhase;
+using Engine::Text::Excerpt;
 using QztLogger::M;
 
 namespace {
@@ -232,7 +234,7 @@ void LoadGameLogic::_ApplySimulateIncomingActions(int count) {
 }
 
 void LoadGameLogic::RegisterAction(GameContext& /*context*/, BaseAction::Ptr action, bool /*replicate*/) {
-  M::LogF(kLogChannel, "RegisterAction: {0}", action ? action->ToString() : std::string("null"));
+  M::LogF(kLogChannel, "RegisterAction: {0}", Excerpt(action ? action->ToString() : std::string("null")));
 }
 
 // [SECTION] positions
@@ -340,7 +342,7 @@ std::string LoadGameLogic::_TrialReplay(const DataStore::VeskoDataStore& store, 
         game->CheckAndClearPhaseChanged();
         if (root.problem.empty()) continue;
         M::LogErrorF(kLogChannel, "Refused saved root action #{0} ({1}): {2}", roots[i]->ActionId(),
-                     roots[i]->ToString(), root.problem);
+                     Excerpt(roots[i]->ToString()), Excerpt(root.problem));
         if (!postGame && i == 0) {
           failure = "the start of the match was refused: " + root.problem;
           break;
@@ -372,7 +374,7 @@ std::string LoadGameLogic::_DealProblem(const Data::GameData& gameData) {
 }
 
 void LoadGameLogic::_Fail(const std::string& reason) {
-  M::LogErrorF(kLogChannel, "Loading failed: {0}. The saved match cannot be restored and is dropped", reason);
+  M::LogErrorF(kLogChannel, "Loading failed: {0}. The saved match cannot be restored and is dropped", Excerpt(reason));
   m_Result = EResult::Failed;
   m_FailureReason = reason;
   m_Done = true;
@@ -403,7 +405,8 @@ bool LoadGameLogic::_RootAccepted(GameContext& context, const BaseAction::Ptr& r
     return false;
   }
   if (!m_RefusedRoots.count(root.get())) return true;
-  M::LogErrorF(kLogChannel, "Replay: refused root action #{0} ({1}) is left out", root->ActionId(), root->ToString());
+  M::LogErrorF(kLogChannel, "Replay: refused root action #{0} ({1}) is left out", root->ActionId(),
+               Excerpt(root->ToString()));
   return false;
 }
 
@@ -414,8 +417,8 @@ bool LoadGameLogic::_ReplayAction(GameContext& context, const BaseAction::Ptr& a
     if (!action->Executed()) action->SetExecuted(true);
   } catch (const std::exception& e) {
     // A save whose rules no longer hold on this state: the rest still loads.
-    M::LogErrorF(kLogChannel, "Replay: action #{0} ({1}) failed: {2}", action->ActionId(), action->ToString(),
-                 e.what());
+    M::LogErrorF(kLogChannel, "Replay: action #{0} ({1}) failed: {2}", action->ActionId(),
+                 Excerpt(action->ToString()), Excerpt(e.what()));
     return false;
   }
   if (m_CreateFeedback) {
