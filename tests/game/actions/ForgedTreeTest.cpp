@@ -224,6 +224,12 @@ TEST_F(ForgedTree, HostileTextReachesTheLogAsOneBoundedLine) {
     roll["m_PlayerId"] = seat;
     return roll.dump();
   };
+  // The guest's own roll, stamped with a time no clock gives.
+  auto rollAt = [&](const char* time) {
+    Json roll = GuestRoll();
+    roll["m_Timestamp"] = time;
+    return roll.dump();
+  };
   struct Case {
     const char* what;
     std::uint8_t code;
@@ -236,6 +242,9 @@ TEST_F(ForgedTree, HostileTextReachesTheLogAsOneBoundedLine) {
       {"a roll by a seat whose name forges a line", 0, rollBy(kGuest + forgedLine), "Refused"},
       {"a text that forges a line", 0, "nonsense" + forgedLine, "deserializing incoming action"},
       {"a code no version sends", 200, "payload" + forgedLine, "Dropped a message of unknown code 200"},
+      {"a roll at time NaN", 0, rollAt("NaN"), "m_Timestamp is not a finite time"},
+      {"a roll at time Infinity", 0, rollAt("Infinity"), "m_Timestamp is not a finite time"},
+      {"a roll at time -Infinity", 0, rollAt("-Infinity"), "m_Timestamp is not a finite time"},
       {"a dice event that is no JSON", 2, std::string(1 << 20, '\x01') + forgedLine, "Dropped a dice event"},
   };
   Device& master = harness->OriginDevice();

@@ -206,6 +206,23 @@ TEST(LoadGameLogic, ARootWithManyConsequencesReplaysWholeAndAsSaved) {
   }
 }
 
+// A save whose action times are no numbers does not read: nothing of it loads.
+TEST(LoadGameLogic, ASaveWithATimeThatIsNoFiniteNumberDoesNotRead) {
+  const std::string saved = Vesko::Data::WriteState(*SavedMatch(8));
+  const std::string stamp = "\"m_Timestamp\":";
+  const std::size_t at = saved.find(stamp, saved.find("ActionRollDice"));
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t end = saved.find(',', at);
+  for (const char* time : {"\"NaN\"", "\"Infinity\"", "\"-Infinity\""}) {
+    SCOPED_TRACE(time);
+    const std::string edited = saved.substr(0, at + stamp.size()) + time + saved.substr(end);
+    GameData data;
+    std::string error;
+    EXPECT_FALSE(Vesko::Data::TryReadState(edited, data, &error));
+    EXPECT_NE(error.find("m_Timestamp is not a finite time"), std::string::npos) << error;
+  }
+}
+
 TEST(LoadGameLogic, ReplaysACopyAndLeavesTheGivenGameDataAlone) {
   const auto save = SavedMatch(12);
   const std::string saved = Vesko::Data::WriteState(*save);
