@@ -423,12 +423,12 @@ void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAct
     // Broken by what a peer sent, not by this device's own code: the tree is
     // undone like any other that fails, so a message cannot end the program.
     undo();
-    M::LogError(kLogChannel, "Refused incoming action " + Described(*action) + ", which breaks an invariant: " +
+    M::LogError(kLogChannel, "Refused incoming action " + Excerpt(action->ToString()) + ", which breaks an invariant: " +
                                  Excerpt(e.what()) + "; the match is as it was before it");
   } catch (const std::exception& e) {
     undo();
     // The frame goes on.
-    M::LogError(kLogChannel, "Could not run incoming action " + Described(*action) + ": " + Excerpt(e.what()) +
+    M::LogError(kLogChannel, "Could not run incoming action " + Excerpt(action->ToString()) + ": " + Excerpt(e.what()) +
                                  "; the match is as it was before it");
   }
 }
