@@ -52,6 +52,7 @@
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "net/VeskoMultiplayer.h"
+#include "tests/game/logic/replay/WideRoot.h"
 
 namespace {
 
@@ -256,14 +257,7 @@ BENCHMARK(BM_MirrorReplaysRecordedMatch)->Unit(benchmark::kMillisecond);
 // The saved match restored as a loading device does it: a fresh context
 // around the saved state, updated frame by frame (quick load, presentation
 // in skip mode) until the replay hands over to a plain game logic.
-void BM_LoadGameLogicReplaysSavedMatch(benchmark::State& state) {
-  const Recording* recording = Record();
-  if (!recording) {
-    state.SkipWithError("the built content is missing (build the content target)");
-    return;
-  }
-  auto saved = std::make_shared<Data::GameData>();
-  Data::TryReadState(recording->finalState, *saved);
+void ReplaySave(benchmark::State& state, const std::shared_ptr<Data::GameData>& saved) {
   const int seats = static_cast<int>(saved->Players().size());
   struct Loading {
     explicit Loading(int seats) : loader(seats) {}
@@ -296,7 +290,37 @@ void BM_LoadGameLogicReplaysSavedMatch(benchmark::State& state) {
   state.counters["actions"] = static_cast<double>(saved->GameHistory().Count());
   state.counters["frames"] = frames;
 }
+
+void BM_LoadGameLogicReplaysSavedMatch(benchmark::State& state) {
+  const Recording* recording = Record();
+  if (!recording) {
+    state.SkipWithError("the built content is missing (build the content target)");
+    return;
+  }
+  auto saved = std::make_shared<Data::GameData>();
+  Data::TryReadState(recording->finalState, *saved);
+  ReplaySave(state, saved);
+}
 BENCHMARK(BM_LoadGameLogicReplaysSavedMatch)->Unit(benchmark::kMillisecond);
+
+// The same match edited to carry the argument's number of extra
+// consequences under one root: the replay's work stays linear in them.
+void BM_LoadGameLogicReplaysWideRoot(benchmark::State& state) {
+  const Recording* recording = Record();
+  if (!recording) {
+    state.SkipWithError("the built content is missing (build the content target)");
+    return;
+  }
+  Data::GameData finished;
+  Data::TryReadState(recording->finalState, finished);
+  const auto saved = ReplayTesting::WithWideRoot(finished, static_cast<int>(state.range(0)));
+  if (!saved) {
+    state.SkipWithError("the recorded match has no roll to widen");
+    return;
+  }
+  ReplaySave(state, saved);
+}
+BENCHMARK(BM_LoadGameLogicReplaysWideRoot)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_WriteGameDataOfRecordedMatch(benchmark::State& state) {
   const Recording* recording = Record();

@@ -61,8 +61,12 @@ std::optional<Coord> ParseCoord(const std::string& text) {
   return Coord(static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y));
 }
 
+// Squares a side at most: boards are a few dozen, and every check of a
+// board walks it once per room pair.
+constexpr int kMaxBoardSide = 128;
+
 bool ReadText(const std::string& text, const std::string& fileName, ParsedMap& out, Diagnostics& diag) {
-  std::istringstream in(text);
+  std::istringstream in(std::string(SkipByteOrderMark(text)));
   std::string line;
   std::string section;
   int lineNo = 0;
@@ -76,6 +80,13 @@ bool ReadText(const std::string& text, const std::string& fileName, ParsedMap& o
     if (section == "map" && line.find('|') != std::string::npos) {
       const std::string row = line.substr(line.find('|') + 1);
       const int columns = static_cast<int>((row.size() + 1) / 2);
+      // Refused at once: nothing of a board that size is read.
+      if (columns > kMaxBoardSide || mapRow >= kMaxBoardSide) {
+        diag.Error(where, std::string("the board is ") + (columns > kMaxBoardSide ? "wider" : "taller") + " than " +
+                              std::to_string(kMaxBoardSide) + " squares");
+        out.cells.clear();
+        return false;
+      }
       for (int x = 0; x < columns; ++x) {
         const char key = row[2 * x];
         const char mark = 2 * x + 1 < static_cast<int>(row.size()) ? row[2 * x + 1] : ' ';

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "engine/core/Text.h"
+
 namespace Vesko::ContentBuild {
 
 std::string SourceLocation::ToString() const {
@@ -25,9 +27,11 @@ bool Diagnostics::Contains(const std::string& fragment) const {
 }
 
 void Diagnostics::Print(std::ostream& out) const {
+  // A message quoting a source's text stays one line of bounded length.
+  constexpr std::size_t kMaxShown = 1024;
   for (const Message& m : m_Messages)
-    out << m.location.ToString() << ": " << (m.severity == Severity::Error ? "error" : "warning") << ": " << m.text
-        << '\n';
+    out << m.location.ToString() << ": " << (m.severity == Severity::Error ? "error" : "warning") << ": "
+        << Engine::Text::Excerpt(m.text, kMaxShown) << '\n';
 }
 
 }  // namespace Vesko::ContentBuild

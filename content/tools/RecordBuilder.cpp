@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "core/datastore/ImportableDatalet.h"
 #include "core/datastore/Metadata.h"
 #include "core/datastore/MetadataMultidimensionalArrays.h"
+#include "engine/core/Text.h"
 #include "engine/json/Archive.h"
 #include "engine/json/TypeRegistry.h"
 
@@ -21,6 +23,15 @@ using Json = Engine::Json::Value;
 // Kinds whose unique id is their Name: the section header names both.
 const std::set<std::string> kNamedById = {"AIConfig",       "AIThinkingTimes",        "BotsConfig",
                                           "GameDifficulty", "ViriSheetAssistantMode", "CardDeck"};
+
+// How much of a bad value an error line shows.
+constexpr std::size_t kValueExcerpt = 120;
+
+// An optional sign, then digits only.
+bool IsIntegerText(std::string_view text) {
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 Engine::Json::Options TypedOptions() {
   Engine::Json::Options o;
@@ -265,7 +276,7 @@ std::unique_ptr<Base> Build(const std::string& className, const std::string& kin
       for (const std::string& text : calls) {
         RecordBuilder::Call call;
         if (!RecordBuilder::ParseCall(text, call)) {
-          diag.Error(field.where, "'" + text + "' is not a call like Name(a, b)");
+          diag.Error(field.where, "'" + Engine::Text::Excerpt(text, kValueExcerpt) + "' is not a call like Name(a, b)");
           callsOk = false;
           continue;
         }
@@ -312,7 +323,7 @@ std::unique_ptr<Base> Build(const std::string& className, const std::string& kin
       ok = false;
       continue;
     }
-    std::string firstError;
+    std::string firstError, numberError;
     bool found = false;
     for (Json candidate : Candidates(field.value)) {
       if (!ShapeObject(candidate, defaults[field.name])) continue;
@@ -323,6 +334,7 @@ std::unique_ptr<Base> Build(const std::string& className, const std::string& kin
         break;
       }
       if (firstError.empty()) firstError = error;
+      if (numberError.empty() && candidate.is_number()) numberError = error;
     }
     if (!found) {
       // Flags written as names joined with commas ("General, Ambient").
@@ -334,8 +346,14 @@ std::unique_ptr<Base> Build(const std::string& className, const std::string& kin
       }
     }
     if (!found) {
-      diag.Error(field.where, "bad value '" + field.value + "' for " + shortName + "." + field.name + ": " +
-                                  ShortError(firstError.empty() ? "not valid JSON" : firstError));
+      // A number is reported as the number it is, not as the text it also is.
+      const std::string why = IsIntegerText(field.value) && !ParseInt(field.value)
+                                  ? "the integer does not fit in 64 bits"
+                              : !numberError.empty() ? ShortError(numberError)
+                              : firstError.empty()   ? "not valid JSON"
+                                                     : ShortError(firstError);
+      diag.Error(field.where, "bad value '" + Engine::Text::Excerpt(field.value, kValueExcerpt) + "' for " + shortName +
+                                  "." + field.name + ": " + why);
       ok = false;
     }
   }

@@ -1,8 +1,11 @@
 #include "content/tools/RecordSource.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "content/tools/TextUtil.h"
+#include "engine/core/Text.h"
+#include "engine/json/Archive.h"
 
 namespace Vesko::ContentBuild {
 
@@ -30,11 +33,25 @@ std::vector<SourceField> RecordSource::ResolveDefaults(const SourceRecord& recor
   return fields;
 }
 
+namespace {
+
+// A value nesting deeper than the game's own JSON reader goes: no record
+// needs it, and the readers of the values would have to walk it.
+bool TooDeep(const SourceField& field, Diagnostics& diag) {
+  if (BracketDepth(field.value, Engine::Json::kMaxDepth) <= Engine::Json::kMaxDepth) return false;
+  diag.Error(field.where, "the value of " + field.name + " nests deeper than " +
+                              std::to_string(Engine::Json::kMaxDepth) + " levels");
+  return true;
+}
+
+}  // namespace
+
 RecordFile RecordSource::Parse(const std::string& text, const std::string& fileName, Diagnostics& diag) {
   RecordFile file;
   file.path = fileName;
   std::vector<SourceField> defaults;
-  std::istringstream in(text);
+  // An editor's byte order mark is no part of the first line.
+  std::istringstream in(std::string(SkipByteOrderMark(text)));
   std::string line;
   int lineNo = 0;
   SourceRecord* current = nullptr;
@@ -50,6 +67,10 @@ RecordFile RecordSource::Parse(const std::string& text, const std::string& fileN
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const SourceLocation where{fileName, lineNo};
+    if (const auto bad = Engine::Text::InvalidUtf8At(line)) {
+      diag.Error(where, "the line is not valid UTF-8 (byte " + std::to_string(*bad + 1) + " of the line)");
+      continue;
+    }
     const std::string trimmed = Trim(line);
     if (continuing) {
       if (trimmed.empty() || trimmed[0] == '#') continue;
@@ -85,7 +106,8 @@ RecordFile RecordSource::Parse(const std::string& text, const std::string& fileN
           diag.Error(where, "expected '@default <field> = <value>'");
           continue;
         }
-        defaults.push_back({Trim(rest.substr(0, eq)), Trim(rest.substr(eq + 1)), where});
+        SourceField field{Trim(rest.substr(0, eq)), Trim(rest.substr(eq + 1)), where};
+        if (!TooDeep(field, diag)) defaults.push_back(std::move(field));
       } else {
         diag.Error(where, "unknown directive " + directive);
       }
@@ -137,6 +159,10 @@ RecordFile RecordSource::Parse(const std::string& text, const std::string& fileN
   }
   finish();
   if (continuing) diag.Error({fileName, lineNo}, "the value of " + continuing->name + " ends in ','");
+  // Checked once whole (a value may go on over lines); a refused value is
+  // dropped so that nothing after reads it.
+  for (SourceRecord& record : file.records)
+    std::erase_if(record.fields, [&](const SourceField& f) { return f.where.line >= record.where.line && TooDeep(f, diag); });
   if (file.collectionType.empty() && file.objectPath.empty())
     diag.Error({fileName, 0}, "the file names no collection (@collection <record kind>)");
   return file;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "content/tools/TextUtil.h"
+#include "engine/core/Text.h"
 
 namespace Vesko::ContentBuild {
 
@@ -34,13 +35,17 @@ std::string Unescape(const std::string& s, bool& ok) {
 }  // namespace
 
 void TextTable::Parse(const std::string& text, const std::string& fileName, Diagnostics& diag) {
-  std::istringstream in(text);
+  std::istringstream in(std::string(SkipByteOrderMark(text)));
   std::string line, prefix;
   int lineNo = 0;
   while (std::getline(in, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const SourceLocation where{fileName, lineNo};
+    if (const auto bad = Engine::Text::InvalidUtf8At(line)) {
+      diag.Error(where, "the line is not valid UTF-8 (byte " + std::to_string(*bad + 1) + " of the line)");
+      continue;
+    }
     const std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     if (StartsWith(trimmed, "@prefix")) {

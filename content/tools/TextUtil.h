@@ -28,4 +28,11 @@ bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to);
 
+// The text without the UTF-8 byte order mark an editor may put first.
+std::string_view SkipByteOrderMark(std::string_view text);
+// How deep JSON brackets ("[" and "{" outside double-quoted strings) nest in
+// the text, counted only up to limit + 1: a hostile value is not walked to
+// its end to learn that it is too deep.
+int BracketDepth(std::string_view text, int limit);
+
 }  // namespace Vesko::ContentBuild

@@ -18,6 +18,7 @@
 #include "core/filesystem/Application.h"
 #include "core/filesystem/File.h"
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/savegame/SaveGameSystem.h"
 #include "engine/core/Application.h"
@@ -352,7 +353,7 @@ bool GameController::LoadGame(const Data::LoadGameData& loadGameData, const Data
   try {
     m_Match->StartLoad(loadGameOptions, &humanPlayerId);
   } catch (const std::exception& e) {
-    M::LogError(kLogChannel, std::string("The game could not be loaded: ") + e.what());
+    M::LogError(kLogChannel, std::string("The game could not be loaded: ") + Engine::Text::Excerpt(e.what()));
     EndGame(true);
     return false;
   }
@@ -391,7 +392,7 @@ bool GameController::LoadGameFromSave(const std::string& name) {
     // The refused name is logged by the save system; there is no file of it.
     return false;
   } catch (const std::exception& e) {
-    M::LogError(kLogChannel, "The save " + name + " does not read: " + e.what());
+    M::LogError(kLogChannel, "The save " + name + " does not read: " + Engine::Text::Excerpt(e.what()));
     _MoveSaveAside(name);
     return false;
   }

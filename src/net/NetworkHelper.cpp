@@ -1,6 +1,7 @@
 #include "net/NetworkHelper.h"
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 
 namespace Vesko::Network {
 
@@ -185,7 +186,7 @@ void NetworkHelper::_OnMultiplayerJoinedRoomEvent() {
   std::string described;
   for (const std::string& line : reader.DescribeProperties(options->CustomProperties))
     described += (described.empty() ? "" : ", ") + line;
-  M::Log(kLogChannel, "Fetched room properties: " + described);
+  M::Log(kLogChannel, "Fetched room properties: " + Engine::Text::Excerpt(described));
   if (version != RoomParameters::kMultiplayerVersion) {
     _Finish(false, version.value_or(std::string()) + " != " + RoomParameters::kMultiplayerVersion,
             EErrorCode::VersionMismatch);
@@ -203,7 +204,7 @@ void NetworkHelper::_OnMultiplayerCreateRoomFailedEvent(EErrorCode errorCode, st
     ++m_TakenCodeRetries;
     const std::string taken = *m_RoomCode;
     m_RoomCode = std::to_string(m_DrawRoomCode());
-    M::LogWarning(kLogChannel, "Room code " + taken + " is taken; creating the room as " + *m_RoomCode);
+    M::LogWarning(kLogChannel, "Room code " + Engine::Text::Excerpt(taken) + " is taken; creating the room as " + *m_RoomCode);
     _CreateRoom(m_RoomCode, m_Parameters, static_cast<std::uint8_t>(m_MaxPlayers), m_IsVisible);
     return;
   }
@@ -247,7 +248,7 @@ void NetworkHelper::_OnMultiplayerDisconnectedEvent(EDisconnectCause cause, std:
   if (m_WaitingForConnection && (cause == EDisconnectCause::None || cause == EDisconnectCause::DisconnectByClientLogic))
     return;
   const std::string message = "Disconnected (" + Qzt::Network::ToString(cause) + (reason.empty() ? "" : ": " + reason) + ")";
-  M::LogWarning(kLogChannel, message + " before the room answered");
+  M::LogWarning(kLogChannel, Engine::Text::Excerpt(message) + " before the room answered");
   m_RoomId.reset();
   _Finish(false, message, EErrorCode::Unknown);
 }

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "engine/runtime/Time.h"
 #include "game/host/IPlatformServices.h"
 #include "game/host/RefusingMessageValidator.h"
@@ -35,9 +36,14 @@ std::optional<NetworkMessage> PopFront(std::deque<NetworkMessage>& queue) {
   return message;
 }
 
-void Log(std::string_view message) { QztLogger::M::Log(VeskoMultiplayer::kLogChannel, message); }
-void LogWarning(std::string_view message) { QztLogger::M::LogWarning(VeskoMultiplayer::kLogChannel, message); }
-void LogError(std::string_view message) { QztLogger::M::LogError(VeskoMultiplayer::kLogChannel, message); }
+// Lines may quote members' ids and versions: each stays one bounded line.
+void Log(std::string_view message) { QztLogger::M::Log(VeskoMultiplayer::kLogChannel, Engine::Text::Excerpt(message)); }
+void LogWarning(std::string_view message) {
+  QztLogger::M::LogWarning(VeskoMultiplayer::kLogChannel, Engine::Text::Excerpt(message));
+}
+void LogError(std::string_view message) {
+  QztLogger::M::LogError(VeskoMultiplayer::kLogChannel, Engine::Text::Excerpt(message));
+}
 
 double Now() { return Engine::Time::realtimeSinceStartup(); }
 

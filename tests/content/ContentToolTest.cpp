@@ -295,3 +295,70 @@ TEST(ContentTool, BadUsageIsRefused) {
   EXPECT_EQ(RunTool({}).exitCode, 2);
   EXPECT_EQ(RunTool({"--src", "/nonexistent/folder", "--out", Testing::NewTempSubdir("o")}).exitCode, 2);
 }
+
+// Sources no author writes, as a hostile or broken editor could: each is
+// refused quickly, with its file and line, and no line of the report grows
+// with the bad value.
+TEST(ContentTool, HostileSourcesAreRefusedWithFileAndLineInBoundedLines) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string huge(10000, 'x');
+  // Rows of the given width, the given number of them.
+  auto board = [](int width, int height) {
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+      rows += " " + std::to_string(y) + " |";
+      for (int x = 0; x < width; ++x) rows += ". ";
+      rows += '\n';
+    }
+    return SmallBoard(". Corridor #808080\nA Aviary #00ff00\n", rows);
+  };
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string from;  // empty: the whole file is replaced by to
+    std::string to;
+    std::string lineText;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"JSON nested 100,000 deep", "Common/Score.rec", "Value = 10\n", "Value = " + deep + "\n", "Value = [[[",
+       "the value of Value nests deeper than 512 levels"},
+      {"deep value given as a default", "Common/Score.rec", "@collection Score",
+       "@collection Score\n@default Note = {\"a\":" + deep + "}", "@default Note", "nests deeper than 512 levels"},
+      {"integer past 64 bits", "Common/Score.rec", "Value = 10\n", "Value = 99999999999999999999999\n",
+       "Value = 99999", "the integer does not fit in 64 bits"},
+      {"fraction where an integer belongs", "Common/Score.rec", "Value = 10\n", "Value = 1.5\n", "Value = 1.5",
+       "expected an integer, found a number"},
+      {"10 KB value", "Common/Score.rec", "Value = 10\n", "Value = " + huge + "\n", "Value = xxx",
+       "(10000 bytes in all)"},
+      {"invalid UTF-8 in a record file", "Common/Score.rec", "Component = CorrectSolution",
+       "Component = Correct\xff" "Solution", "Component = Correct", "the line is not valid UTF-8 (byte 20 of the line)"},
+      {"invalid UTF-8 in a text table", "Text/en-GB/Common.txt", "", "Ok = fine\nBad = \xc3(\n", "Bad = ",
+       "the line is not valid UTF-8 (byte 7 of the line)"},
+      {"board map of 2000 by 2000 squares", kBoard, "", board(2000, 2000), " 0 |", "the board is wider than 128 squares"},
+      {"board map of 200 rows", kBoard, "", board(10, 200), " 128 |", "the board is taller than 128 squares"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContentCopy copy;
+    if (c.from.empty()) copy.Write(c.file, c.to);
+    else copy.Replace(c.file, c.from, c.to);
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
+    EXPECT_TRUE(ReportsAt(r, c.file, LineOf(copy.Path(c.file), c.lineText), c.fragment));
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 1200u);
+  }
+}
+
+// An editor's byte order mark before the first line changes nothing.
+TEST(ContentTool, ARecordFileMayBeginWithAByteOrderMark) {
+  ContentCopy copy;
+  const std::string text = ReadText(copy.Path("Common/Score.rec"));
+  copy.Write("Common/Score.rec", "\xEF\xBB\xBF" + text);
+  const std::string out = Testing::NewTempSubdir("content-out") + "/cb";
+  const ToolResult r = copy.Build(out);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::string built = ReadText(out + "/pc/datastore/DataStore/Score.json");
+  EXPECT_NE(built.find("CorrectSolution"), std::string::npos);
+  EXPECT_EQ(built, ReadText(std::string(VESKO_CONTENT_BUILD_DIR) + "/pc/datastore/DataStore/Score.json"));
+}

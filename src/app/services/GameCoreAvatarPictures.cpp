@@ -5,6 +5,7 @@
 #include "app/services/AvatarImage.h"
 #include "app/services/AvatarPictures.h"
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/codec/Base64.h"
@@ -43,14 +44,14 @@ bool GameCoreAvatarPictures::CachePictureFromExtraData(const std::string& avatar
   }
   auto bytes = Engine::Base64::Decode(base64);
   if (!bytes) {
-    QztLogger::M::LogWarning(kLogChannel, "the picture of '" + avatarId + "' is not Base64 text");
+    QztLogger::M::LogWarning(kLogChannel, "the picture of '" + Engine::Text::Excerpt(avatarId) + "' is not Base64 text");
     return false;
   }
   std::string error;
   auto texture = Qzt::Avatar::AvatarImage::Decode(*bytes, AvatarPictures::kMaxImageBytes,
                                                   AvatarPictures::kMaxImageDimension, error);
   if (!texture) {
-    QztLogger::M::LogWarning(kLogChannel, "the picture of '" + avatarId + "' refused: " + error);
+    QztLogger::M::LogWarning(kLogChannel, "the picture of '" + Engine::Text::Excerpt(avatarId) + "' refused: " + Engine::Text::Excerpt(error));
     return false;
   }
   const Engine::Rect rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));

@@ -7,6 +7,7 @@
 #include "app/services/AvatarImage.h"
 #include "app/services/AvatarPictures.h"
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/net/Http.h"
@@ -72,7 +73,8 @@ bool PlatformAvatarPictures::DownloadPicture(const std::string& avatarId, const 
     auto texture = Qzt::Avatar::AvatarImage::Decode(response.body, AvatarPictures::kMaxImageBytes,
                                                     AvatarPictures::kMaxImageDimension, error);
     if (!texture) {
-      QztLogger::M::LogWarning(kLogChannel, "avatar picture of '" + avatarId + "' from '" + url + "' refused: " + error);
+      QztLogger::M::LogWarning(kLogChannel, "avatar picture of '" + Engine::Text::Excerpt(avatarId) + "' from '" + Engine::Text::Excerpt(url) +
+                                                "' refused: " + Engine::Text::Excerpt(error));
       return;
     }
     const Engine::Rect rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));

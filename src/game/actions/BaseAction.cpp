@@ -1,5 +1,6 @@
 #include "game/actions/BaseAction.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "engine/json/Archive.h"
@@ -54,6 +55,9 @@ void BaseAction::_AddConsequence(Ptr consequence) {
 void BaseAction::Reflect(Engine::Json::Archive& a) {
   a("m_ActionId", m_ActionId);
   a("m_Timestamp", m_Timestamp);
+  // The text form has NaN and infinities; no clock gives them, and every
+  // comparison of times would go wrong with them.
+  if (a.IsReading() && !std::isfinite(m_Timestamp)) a.Fail("m_Timestamp is not a finite time");
   a("m_Consequences", m_Consequences);
 }
 

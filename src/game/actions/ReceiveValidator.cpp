@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "game/actions/ActionConsequenceRules.h"
 #include "game/actions/ActionSenderRules.h"
 #include "game/actions/PlayerAction.h"
@@ -18,6 +19,7 @@ namespace Vesko::Action {
 using Data::GameData;
 using Data::PlayerData;
 using Qzt::Network::NetworkPlayer;
+using Engine::Text::Excerpt;
 using QztLogger::M;
 
 namespace {
@@ -46,7 +48,7 @@ bool ReceiveValidator::AcceptAction(const Logic::GameContext& context, const Qzt
   const GameData* gameData = context.GetGameData();
   const DataStore::VeskoDataStore* dataStore = context.GetDataStore();
   if (!gameData || !dataStore) {
-    M::LogError(kLogChannel, "Refused " + action.ToString() + ": no match to check it against");
+    M::LogError(kLogChannel, "Refused " + Excerpt(action.ToString()) + ": no match to check it against");
     return false;
   }
   RoomPlayers room;
@@ -64,12 +66,12 @@ bool ReceiveValidator::AcceptGameData(const Logic::GameContext& context, const Q
   if (const Host::IMatchNetwork* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
   if (const std::string sender = CheckGameDataSender(room, message.SenderActorNumber); !sender.empty()) {
     M::LogError(kLogChannel, "Refused a received game state from actor " + std::to_string(message.SenderActorNumber) +
-                                 ": " + sender);
+                                 ": " + Excerpt(sender));
     return false;
   }
   const std::string problem = gameData.Validate();
   if (problem.empty()) return true;
-  M::LogError(kLogChannel, "Refused a received game state: " + problem);
+  M::LogError(kLogChannel, "Refused a received game state: " + Excerpt(problem));
   return false;
 }
 
@@ -78,8 +80,9 @@ bool ReceiveValidator::Accept(const GameData& gameData, const DataStore::VeskoDa
   std::string problem = CheckSender(gameData, room, senderActorNumber, action);
   if (problem.empty()) problem = CheckShape(action);
   if (problem.empty()) return true;
-  M::LogError(kLogChannel, "Refused " + action.ToString() + " from actor " + std::to_string(senderActorNumber) +
-                               ": " + problem);
+  // The action's text and the problem quote what the peer sent.
+  M::LogError(kLogChannel, "Refused " + Excerpt(action.ToString()) + " from actor " + std::to_string(senderActorNumber) +
+                               ": " + Excerpt(problem));
   return false;
 }
 

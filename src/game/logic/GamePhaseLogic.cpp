@@ -4,9 +4,13 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "core/logging/M.h"
 #include "core/storage/savegame/SaveGameSystem.h"
 #include "engine/codec/Bytes.h"
+#include "engine/core/Text.h"
+#include "engine/json/Archive.h"
 #include "engine/json/EnumInfo.h"
 #include "game/actions/ActionCheck.h"
 #include "game/actions/ActionConsequenceRules.h"
@@ -47,6 +51,7 @@ using Action::BaseAction;
 using Host::EMatchMessage;
 using Qzt::Network::IMultiplayerController;
 using Qzt::Network::NetworkMessage;
+using Engine::Text::Excerpt;
 using QztLogger::M;
 
 namespace {
@@ -62,7 +67,10 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-std::string Described(const BaseAction& action) { return action.ToString() + " (" + action.JsonTypeName() + ")"; }
+// A received action's own text holds ids a peer chose: shown as an excerpt.
+std::string Described(const BaseAction& action) {
+  return Excerpt(action.ToString()) + " (" + Excerpt(action.JsonTypeName()) + ")";
+}
 
 }  // namespace
 
@@ -180,7 +188,7 @@ void GamePhaseLogic::RegisterAction(GameContext& context, BaseAction::Ptr action
   // received one whose shape no device's rules make is a forgery.
   if (const std::string problem = _CheckRoot(context, *action, replicate); !problem.empty()) {
     M::LogError(kLogChannel, std::string(replicate ? "Refused local action " : "Refused incoming action ") +
-                                 Described(*action) + ": " + problem + "; it is neither run nor " +
+                                 Described(*action) + ": " + Excerpt(problem) + "; it is neither run nor " +
                                  (replicate ? "sent" : "kept"));
     return;
   }
@@ -306,7 +314,7 @@ void GamePhaseLogic::_SaveGame(const std::shared_ptr<Data::GameData>& gameData,
       LoadGameSaves::SaveGame(Data::LoadGameData(gameData, localGameData), name);
     }
   } catch (const std::exception& e) {
-    M::LogError(kLogChannel, "Could not update the autosave " + name + ": " + e.what());
+    M::LogError(kLogChannel, "Could not update the autosave " + name + ": " + Excerpt(e.what()));
   }
 }
 
@@ -330,18 +338,14 @@ bool GamePhaseLogic::_UpdateFeedback(GameContext& context) {
 
 // [SECTION] Incoming messages
 
-std::string GamePhaseLogic::_LogExcerpt(const std::string& text) {
-  constexpr std::size_t kMaxLogged = 512;
-  if (text.size() <= kMaxLogged) return text;
-  return text.substr(0, kMaxLogged) + "... (" + std::to_string(text.size()) + " bytes in all)";
-}
+std::string GamePhaseLogic::_LogExcerpt(const std::string& text) { return Excerpt(text); }
 
 BaseAction::Ptr GamePhaseLogic::_DecodeAction(GameContext& context, const NetworkMessage& message) const {
   const std::string text = Engine::ToString(message.Message);
   BaseAction::Ptr action;
   std::string error;
   if (!Data::TryReadState(text, action, &error, kLogChannel) || !action) {
-    M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + _LogExcerpt(text) + " (" + error + ")");
+    M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + _LogExcerpt(text) + " (" + _LogExcerpt(error) + ")");
     return nullptr;
   }
   const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
@@ -358,7 +362,7 @@ std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& con
   auto gameData = std::make_shared<Data::GameData>();
   std::string error;
   if (!Data::TryReadState(text, *gameData, &error, kLogChannel)) {
-    M::LogError(kLogChannel, "Got exception while deserializing game history: " + _LogExcerpt(text) + " (" + error + ")");
+    M::LogError(kLogChannel, "Got exception while deserializing game history: " + _LogExcerpt(text) + " (" + _LogExcerpt(error) + ")");
     return nullptr;
   }
   const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
@@ -413,18 +417,18 @@ void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAct
     RegisterAction(context, action, false);
   } catch (const ReceivedTreeRefused& e) {
     undo();
-    M::LogError(kLogChannel, "Refused incoming action " + Described(*action) + ", whose tree holds " + e.what() +
+    M::LogError(kLogChannel, "Refused incoming action " + Described(*action) + ", whose tree holds " + Excerpt(e.what()) +
                                  "; the match is as it was before it");
   } catch (const Action::ActionInvariantError& e) {
     // Broken by what a peer sent, not by this device's own code: the tree is
     // undone like any other that fails, so a message cannot end the program.
     undo();
-    M::LogError(kLogChannel, "Refused incoming action " + action->ToString() + ", which breaks an invariant: " +
-                                 e.what() + "; the match is as it was before it");
+    M::LogError(kLogChannel, "Refused incoming action " + Excerpt(action->ToString()) + ", which breaks an invariant: " +
+                                 Excerpt(e.what()) + "; the match is as it was before it");
   } catch (const std::exception& e) {
     undo();
     // The frame goes on.
-    M::LogError(kLogChannel, "Could not run incoming action " + action->ToString() + ": " + e.what() +
+    M::LogError(kLogChannel, "Could not run incoming action " + Excerpt(action->ToString()) + ": " + Excerpt(e.what()) +
                                  "; the match is as it was before it");
   }
 }
@@ -491,8 +495,19 @@ void GamePhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkM
       break;
     }
     default:
+      _DropOtherMessage(message);
       break;
   }
+}
+
+void GamePhaseLogic::_DropOtherMessage(const NetworkMessage& message) {
+  // The known codes not taken in this phase have their own queues or come
+  // late from another phase; a code no version sends is worth a line.
+  if (message.Code <= static_cast<std::uint8_t>(EMatchMessage::LocalGameData)) return;
+  M::LogWarning(kLogChannel, "Dropped a message of unknown code " + std::to_string(message.Code) + " (" +
+                                 std::to_string(message.Message.size()) + " bytes) from actor " +
+                                 std::to_string(message.SenderActorNumber) + ": " +
+                                 _LogExcerpt(Engine::ToString(message.Message)));
 }
 
 void GamePhaseLogic::_UpdateSeatsAndMessages(GameContext& context) {
@@ -504,9 +519,20 @@ void GamePhaseLogic::_UpdateSeatsAndMessages(GameContext& context) {
   if (GameLogic* current = context.GetGameLogic()) current->CheckPhaseLogicState(context);
 }
 
-void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& /*context*/, const NetworkMessage& /*message*/) {
+void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& /*context*/, const NetworkMessage& message) {
   // The board scene's dice take the mirrored drag on the main screen; until
-  // the board scene exists the message is consumed without effect.
+  // the board scene exists a mirror event is consumed without effect. One
+  // that is no JSON object is no mirror event at all.
+  const std::string text = Engine::ToString(message.Message);
+  std::string why;
+  try {
+    if (!Engine::Json::Parse(text).is_object()) why = "not a JSON object";
+  } catch (const std::exception& e) {
+    why = e.what();
+  }
+  if (why.empty()) return;
+  M::LogWarning(kLogChannel, "Dropped a dice event from actor " + std::to_string(message.SenderActorNumber) + " (" +
+                                 _LogExcerpt(why) + "): " + _LogExcerpt(text));
 }
 
 // [SECTION] Room events
@@ -538,7 +564,7 @@ void GamePhaseLogic::_OnMultiplayerJoinedRoomEvent() {
   if (!m_GameContext) return;
   const Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   const auto roomName = multiplayer ? multiplayer->Controller().GetRoomName() : std::nullopt;
-  M::Log(kRoomChannel, " _OnMultiplayerJoinedRoomEvent: RoomName=" + roomName.value_or(""));
+  M::Log(kRoomChannel, " _OnMultiplayerJoinedRoomEvent: RoomName=" + Excerpt(roomName.value_or("")));
   if (std::exchange(m_JoinHandledByCreation, false)) return;
   // Whatever brought this device here, a rejoin is no longer under way: a
   // later failure to join belongs to another request.
@@ -583,7 +609,7 @@ bool GamePhaseLogic::_ReceiveBeforeRoomChange() {
 
 void GamePhaseLogic::_OnMultiplayerMasterClientSwitchedEvent(IMultiplayerController::PlayerPtr newMaster) {
   if (!m_GameContext) return;
-  M::Log(kRoomChannel, " _OnMultiplayerMasterClientSwitchedEvent: NewMaster=" + (newMaster ? newMaster->UserId : ""));
+  M::Log(kRoomChannel, " _OnMultiplayerMasterClientSwitchedEvent: NewMaster=" + Excerpt(newMaster ? newMaster->UserId : ""));
   // The native friend lobby is the old master's session.
   m_GameContext->Services().Platform->ExitFriendLobby();
   if (!_ReceiveBeforeRoomChange()) return;
@@ -630,18 +656,18 @@ void GamePhaseLogic::_OnMultiplayerConnectedToMasterEvent() {
   }
   Host::IMatchNetwork* multiplayer = m_GameContext->GetMultiplayer();
   if (!multiplayer) return;
-  M::Log(kRoomChannel, "_OnMultiplayerConnectedToMasterEvent: Attempting to rejoin room " + roomName);
+  M::Log(kRoomChannel, "_OnMultiplayerConnectedToMasterEvent: Attempting to rejoin room " + Excerpt(roomName));
   m_Rejoining = true;
   if (!multiplayer->Controller().RejoinRoom(roomName)) {
     // Nothing will answer; the next connection tries again.
-    M::LogWarning(kRoomChannel, "_OnMultiplayerConnectedToMasterEvent: the rejoin of " + roomName + " was not sent");
+    M::LogWarning(kRoomChannel, "_OnMultiplayerConnectedToMasterEvent: the rejoin of " + Excerpt(roomName) + " was not sent");
     m_Rejoining = false;
   }
 }
 
 void GamePhaseLogic::_OnMultiplayerJoinRoomFailedEvent(Qzt::Network::EErrorCode code, std::string message) {
   using Qzt::Network::EErrorCode;
-  M::LogWarning(kRoomChannel, " _OnJoinRoomFailedEvent: " + Qzt::Network::ToString(code) + " - " + message);
+  M::LogWarning(kRoomChannel, " _OnJoinRoomFailedEvent: " + Qzt::Network::ToString(code) + " - " + Excerpt(message));
   if (!m_Rejoining || !m_GameContext) return;
   m_Rejoining = false;
   const Data::GameData* gameData = m_GameContext->GetGameData();
@@ -669,7 +695,7 @@ void GamePhaseLogic::_OnMultiplayerJoinRoomFailedEvent(Qzt::Network::EErrorCode 
       const Qzt::Network::NetworkRoomOptions options(true, false, false, kRecreatedRoomMaxPlayers,
                                                      kRecreatedRoomPlayerTtl, kRecreatedRoomEmptyTtl);
       if (!m_RecreatingIn->CreateRoom(roomName, options, Host::GameRoomLobby())) {
-        M::LogError(kRoomChannel, "_OnJoinRoomFailedEvent: the room " + roomName + " could not be asked for again");
+        M::LogError(kRoomChannel, "_OnJoinRoomFailedEvent: the room " + Excerpt(roomName) + " could not be asked for again");
         _UnsubscribeRoomCreation();
         _CloseActiveConnectionPopup();
         _ShowConnectionErrorPopup(kGameDoesNotExistTerm);
@@ -691,14 +717,14 @@ void GamePhaseLogic::_OnMultiplayerRoomCreatedEvent() {
 void GamePhaseLogic::_OnMultiplayerRoomCreateFailedEvent(Qzt::Network::EErrorCode code, std::string message) {
   // Another member of the match may have been faster; the room it made is
   // closed to this device, so the match cannot resume here.
-  M::LogWarning(kRoomChannel, " _OnMultiplayerRoomCreateFailedEvent: " + Qzt::Network::ToString(code) + " - " + message);
+  M::LogWarning(kRoomChannel, " _OnMultiplayerRoomCreateFailedEvent: " + Qzt::Network::ToString(code) + " - " + Excerpt(message));
   _UnsubscribeRoomCreation();
   _CloseActiveConnectionPopup();
   _ShowConnectionErrorPopup(kGameDoesNotExistTerm);
 }
 
 void GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent(IMultiplayerController::PlayerPtr player) {
-  M::Log(kRoomChannel, "_OnMultiplayerPlayerEnteredRoomEvent: " + (player ? player->UserId : ""));
+  M::Log(kRoomChannel, "_OnMultiplayerPlayerEnteredRoomEvent: " + Excerpt(player ? player->UserId : ""));
   // The master sends the newcomer its whole game next: what the others sent
   // before the newcomer came must be in it, since they sent it to the room
   // as it was and the newcomer will never hear it.
@@ -708,7 +734,7 @@ void GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent(IMultiplayerController
 }
 
 void GamePhaseLogic::_OnMultiplayerPlayerLeftRoomEvent(IMultiplayerController::PlayerPtr player) {
-  M::Log(kRoomChannel, "_OnMultiplayerPlayerLeftRoomEvent: " + (player ? player->UserId : ""));
+  M::Log(kRoomChannel, "_OnMultiplayerPlayerLeftRoomEvent: " + Excerpt(player ? player->UserId : ""));
   if (!_ReceiveBeforeRoomChange()) return;
   if (m_GameContext && m_GameContext->GetGameLogic())
     m_GameContext->GetGameLogic()->ReaffirmAllPlayerLogicTypes(*m_GameContext);

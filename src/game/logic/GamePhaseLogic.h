@@ -151,6 +151,9 @@ protected:
   // A received text as it goes on the log: its beginning only, since a
   // hostile peer may send megabytes.
   static std::string _LogExcerpt(const std::string& text);
+  // A message of a code this phase does not take: one of a code no version
+  // sends is logged (bounded), the others go quietly.
+  static void _DropOtherMessage(const Qzt::Network::NetworkMessage& message);
   Action::BaseAction::Ptr _DecodeAction(GameContext& context, const Qzt::Network::NetworkMessage& message) const;
   std::shared_ptr<Data::GameData> _DecodeGameData(GameContext& context,
                                                   const Qzt::Network::NetworkMessage& message) const;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "core/storage/savegame/SaveGameSystem.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionCheck.h"
@@ -34,6 +35,7 @@ namespace Vesko::Logic {
 
 using Action::BaseAction;
 using Data::EPhase;
+using Engine::Text::Excerpt;
 using QztLogger::M;
 
 namespace {
@@ -232,7 +234,7 @@ void LoadGameLogic::_ApplySimulateIncomingActions(int count) {
 }
 
 void LoadGameLogic::RegisterAction(GameContext& /*context*/, BaseAction::Ptr action, bool /*replicate*/) {
-  M::LogF(kLogChannel, "RegisterAction: {0}", action ? action->ToString() : std::string("null"));
+  M::LogF(kLogChannel, "RegisterAction: {0}", Excerpt(action ? action->ToString() : std::string("null")));
 }
 
 // [SECTION] positions
@@ -258,6 +260,15 @@ ActionSpecifier LoadGameLogic::FindStartTurnAction(const std::vector<BaseAction:
       if (flattened[entry] && IsExactly<Action::ActionStartTurn>(*flattened[entry])) return {EPhase::Board, root, entry};
   }
   return ActionSpecifier::Uninitialised();
+}
+
+void LoadGameLogic::_FlattenOnce(const BaseAction::Ptr& root) {
+  // A root's entries are replayed one at a time, often one a frame: the tree
+  // is walked when its root comes up, not again for each of its entries.
+  if (root.get() == m_FlattenedRoot && !m_FlattenedCache.empty()) return;
+  m_FlattenedCache.clear();
+  FlattenAction(root, m_FlattenedCache);
+  m_FlattenedRoot = root.get();
 }
 
 void LoadGameLogic::_IncrementSpecifier(const std::vector<BaseAction::Ptr>& flattened,
@@ -331,7 +342,7 @@ std::string LoadGameLogic::_TrialReplay(const DataStore::VeskoDataStore& store, 
         game->CheckAndClearPhaseChanged();
         if (root.problem.empty()) continue;
         M::LogErrorF(kLogChannel, "Refused saved root action #{0} ({1}): {2}", roots[i]->ActionId(),
-                     roots[i]->ToString(), root.problem);
+                     Excerpt(roots[i]->ToString()), Excerpt(root.problem));
         if (!postGame && i == 0) {
           failure = "the start of the match was refused: " + root.problem;
           break;
@@ -363,7 +374,7 @@ std::string LoadGameLogic::_DealProblem(const Data::GameData& gameData) {
 }
 
 void LoadGameLogic::_Fail(const std::string& reason) {
-  M::LogErrorF(kLogChannel, "Loading failed: {0}. The saved match cannot be restored and is dropped", reason);
+  M::LogErrorF(kLogChannel, "Loading failed: {0}. The saved match cannot be restored and is dropped", Excerpt(reason));
   m_Result = EResult::Failed;
   m_FailureReason = reason;
   m_Done = true;
@@ -394,7 +405,8 @@ bool LoadGameLogic::_RootAccepted(GameContext& context, const BaseAction::Ptr& r
     return false;
   }
   if (!m_RefusedRoots.count(root.get())) return true;
-  M::LogErrorF(kLogChannel, "Replay: refused root action #{0} ({1}) is left out", root->ActionId(), root->ToString());
+  M::LogErrorF(kLogChannel, "Replay: refused root action #{0} ({1}) is left out", root->ActionId(),
+               Excerpt(root->ToString()));
   return false;
 }
 
@@ -405,8 +417,8 @@ bool LoadGameLogic::_ReplayAction(GameContext& context, const BaseAction::Ptr& a
     if (!action->Executed()) action->SetExecuted(true);
   } catch (const std::exception& e) {
     // A save whose rules no longer hold on this state: the rest still loads.
-    M::LogErrorF(kLogChannel, "Replay: action #{0} ({1}) failed: {2}", action->ActionId(), action->ToString(),
-                 e.what());
+    M::LogErrorF(kLogChannel, "Replay: action #{0} ({1}) failed: {2}", action->ActionId(),
+                 Excerpt(action->ToString()), Excerpt(e.what()));
     return false;
   }
   if (m_CreateFeedback) {
@@ -437,8 +449,7 @@ bool LoadGameLogic::_LoadBoardPhaseUpdate(GameContext& context) {
     m_CurrentBoardAction = {EPhase::Board, m_CurrentBoardAction.Action + 1, 0};
     return false;
   }
-  m_FlattenedCache.clear();
-  FlattenAction(root, m_FlattenedCache);
+  _FlattenOnce(root);
   const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentBoardAction.Consequence];
 
   if (m_CurrentBoardAction == m_CreateFeedbackAsOfAction && !m_CreateFeedback) {
@@ -479,8 +490,7 @@ bool LoadGameLogic::_LoadAdditionalActions(GameContext& context) {
       m_CurrentAdditionalAction = {m_CurrentAdditionalAction.Phase, m_CurrentAdditionalAction.Action + 1, 0};
       return false;
     }
-    m_FlattenedCache.clear();
-    FlattenAction(root, m_FlattenedCache);
+    _FlattenOnce(root);
     const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentAdditionalAction.Consequence];
     ActionSpecifier noted =
         _RegisterAction(context, root, m_CurrentAdditionalAction, context.GetGameData()->GameHistory());
@@ -524,8 +534,7 @@ bool LoadGameLogic::_LoadPostGamePhaseUpdate(GameContext& context) {
     m_CurrentPostGameAction = {EPhase::PostGameAnalysis, m_CurrentPostGameAction.Action + 1, 0};
     return false;
   }
-  m_FlattenedCache.clear();
-  FlattenAction(root, m_FlattenedCache);
+  _FlattenOnce(root);
   const BaseAction::Ptr entry = m_FlattenedCache[m_CurrentPostGameAction.Consequence];
   _RegisterAction(context, root, m_CurrentPostGameAction, context.GetGameData()->PostGameHistory());
   if (!_ReplayAction(context, entry)) ++m_LeftOutCount;
@@ -549,9 +558,18 @@ bool LoadGameLogic::_UpdateFeedback(GameContext& context) {
 
 void LoadGameLogic::Update(GameContext& context) {
   if (!m_Started || m_Done) return;
-  if (_UpdateFeedback(context)) return;
+  // A frame that only continues the steps the last one had no time for
+  // leaves the presentation as it was, so the replay runs as if in one go.
+  const bool continuing = m_ContinueNextFrame;
+  m_ContinueNextFrame = false;
+  if (!continuing && _UpdateFeedback(context)) return;
   bool yield = false;
+  int steps = 0;
   while (!yield && m_State != EState::Finished && !m_Done) {
+    if (steps++ == kMaxStepsPerFrame) {
+      m_ContinueNextFrame = true;
+      return;
+    }
     switch (m_State) {
       case EState::LoadBoardPhase: yield = _LoadBoardPhaseUpdate(context); break;
       case EState::LoadAdditionalActions: yield = _LoadAdditionalActions(context); break;

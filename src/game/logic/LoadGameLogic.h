@@ -58,6 +58,9 @@ namespace Vesko::Logic {
 class LoadGameLogic : public GameLogic {
 public:
   static constexpr const char* kLogChannel = "LoadGameLogic";
+  // Entries replayed without presentation in one frame at most; the rest
+  // continue in the next frame, so a huge save keeps the window responsive.
+  static constexpr int kMaxStepsPerFrame = 1000;
 
   enum class EState { LoadBoardPhase = 0, LoadAdditionalActions = 1, LoadPostGamePhase = 2, Finished = 3 };
   // How the load went: what the caller acts on.
@@ -141,6 +144,8 @@ private:
   void _KeepTheSave() const;
   ActionSpecifier _RegisterAction(GameContext& context, const Action::BaseAction::Ptr& action,
                                   const ActionSpecifier& specifier, ActionHistory& history);
+  // Fills m_FlattenedCache with root's entries unless it holds them already.
+  void _FlattenOnce(const Action::BaseAction::Ptr& root);
   void _IncrementSpecifier(const std::vector<Action::BaseAction::Ptr>& flattened, ActionSpecifier& specifier) const;
   void _ApplySimulateIncomingActions(int count);
   void _DoBoardPhaseQuickLoadFeedback(GameContext& context, Feedback::FeedbackController& queue);
@@ -168,6 +173,10 @@ private:
   Data::EPhase m_LoadingGamePhase = Data::EPhase::None;
   bool m_BoardPhaseQuickLoadGuard = false;
   std::vector<Action::BaseAction::Ptr> m_FlattenedCache;
+  // The root m_FlattenedCache was made from.
+  const Action::BaseAction* m_FlattenedRoot = nullptr;
+  // The last frame ran out of steps: the next one goes straight on.
+  bool m_ContinueNextFrame = false;
   bool m_Started = false;
   bool m_Done = false;
   // The front end whose tutorial hints this replay switched off; null while they are on.

@@ -69,6 +69,7 @@ void LobbyPhaseLogic::_HandleIncomingMessage(GameContext& context, const Network
       _ReceiveAction(context, message);
       break;
     default:
+      _DropOtherMessage(message);
       break;
   }
   // A state or action from the room that leaves the match in the lobby (a

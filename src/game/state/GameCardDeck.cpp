@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "game/content/Room.h"
 #include "game/content/Suspect.h"
 #include "game/content/VeskoDataStore.h"
@@ -73,7 +74,8 @@ std::shared_ptr<GameCardDeck> GameCardDeck::Create(const DataStore::VeskoDataSto
   for (const std::string& suspectId : playerSuspects) {
     auto suspect = dataStore.GetSuspectById(suspectId);
     if (!suspect) {
-      QztLogger::M::LogErrorF(kLogChannel, "Create: no suspect '{0}' in the content database", suspectId);
+      QztLogger::M::LogErrorF(kLogChannel, "Create: no suspect '{0}' in the content database",
+                              Engine::Text::Excerpt(suspectId));
       return nullptr;
     }
     perCategory[0].push_back(suspect->UniqueId);

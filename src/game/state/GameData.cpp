@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
@@ -139,13 +140,13 @@ MoveCheck PrepareMoveCheck(const GameData& gameData, const std::string& playerId
   MoveCheck check;
   check.player = gameData.GetPlayerById(playerId);
   if (!check.player) {
-    M::LogErrorF(GameData::kLogChannel, "Move check for '{0}': no such seat", playerId);
+    M::LogErrorF(GameData::kLogChannel, "Move check for '{0}': no such seat", Engine::Text::Excerpt(playerId));
     return check;
   }
   if (gameData.BoardId()) check.board = dataStore.GetGameBoardById(*gameData.BoardId());
   if (!check.board) {
-    M::LogErrorF(GameData::kLogChannel, "Move check for '{0}': no board '{1}'", playerId,
-                 gameData.BoardId().value_or("null"));
+    M::LogErrorF(GameData::kLogChannel, "Move check for '{0}': no board '{1}'", Engine::Text::Excerpt(playerId),
+                 Engine::Text::Excerpt(gameData.BoardId().value_or("null")));
   }
   return check;
 }
@@ -240,7 +241,7 @@ bool GameData::ACTION_UpdateNumPlayers(int n) {
   for (auto it = m_ReservedSlots.begin(); it != m_ReservedSlots.end();) {
     if (it->second >= n) {
       M::LogWarningF(kLogChannel, "ACTION_UpdateNumPlayers: dropping the reservation of '{0}' for seat {1}",
-                     it->first, it->second);
+                     Engine::Text::Excerpt(it->first), it->second);
       it = m_ReservedSlots.erase(it);
     } else {
       ++it;
@@ -262,7 +263,7 @@ bool GameData::ACTION_SetPlayerData(PlayerPtr player, int slotIndex) {
 bool GameData::ACTION_ReserveSlot(const std::string& playerId, int slotIndex) {
   if (!_IsSeatIndex(slotIndex)) {
     M::LogErrorF(kLogChannel, "ACTION_ReserveSlot: seat index {0} for '{1}' outside the {2} seats", slotIndex,
-                 playerId, m_Players.size());
+                 Engine::Text::Excerpt(playerId), m_Players.size());
     return false;
   }
   m_ReservedSlots[playerId] = slotIndex;

@@ -1,6 +1,7 @@
 #include "game/state/StateJson.h"
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 
 namespace Vesko::Data {
 
@@ -11,7 +12,8 @@ Engine::Json::Options StateJsonOptions() {
 }
 
 void LogStateReadError(std::string_view channel, const std::string& what, const std::string& message) {
-  QztLogger::M::LogError(channel, "Refused " + what + ": " + message);
+  // The reader's message may quote the text it refused.
+  QztLogger::M::LogError(channel, "Refused " + what + ": " + Engine::Text::Excerpt(message));
 }
 
 }  // namespace Vesko::Data

@@ -1,6 +1,7 @@
 #include "net/lobby/LobbyNetworkFlow.h"
 
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "engine/async/Routine.h"
 #include "game/utils/ULocalization.h"
 #include "net/NetworkHelper.h"
@@ -52,7 +53,7 @@ std::string LobbyNetworkFlow::ConnectionErrorText(EErrorCode errorCode) {
 
 void LobbyNetworkFlow::_OnNetworkHelperFinished(bool success, const std::string& message, EErrorCode errorCode) {
   if (success) {
-    M::LogF(kLogChannel, "NetworkHelper finished with success = '{0}', message: '{1}'", success, message);
+    M::LogF(kLogChannel, "NetworkHelper finished with success = '{0}', message: '{1}'", success, Engine::Text::Excerpt(message));
     m_Succeeded = true;
     m_Host.SetStartOrReadyInteractable(true);
     _EndFlow(true);
@@ -61,7 +62,7 @@ void LobbyNetworkFlow::_OnNetworkHelperFinished(bool success, const std::string&
     return;
   }
   M::LogError(kLogChannel,
-              "NetworkHelper failed with message '" + message + "' (" + Qzt::Network::ToString(errorCode) + ")");
+              "NetworkHelper failed with message '" + Engine::Text::Excerpt(message) + "' (" + Qzt::Network::ToString(errorCode) + ")");
   switch (errorCode) {
     case EErrorCode::NoRandomMatchFound:
       // The flow goes on: the player chooses.

@@ -175,6 +175,21 @@ TEST_F(FileSaveGameSystemTest, NamesThatLeaveTheFolderAreRefused) {
   EXPECT_EQ(Saves::GetSaveNames(), std::vector<std::string>{dir + "/...vz2"});
 }
 
+// A refused name of 10 MB with a newline and a line of its own in it: each
+// refusal is one bounded line, and the forged line starts none.
+TEST_F(FileSaveGameSystemTest, AHugeRefusedNameLogsOneBoundedLine) {
+  Drawing d = TestRecords::MakeDrawing();
+  const std::string name = std::string(10 << 20, 'n') + "\n[SaveGameSystem] LoadGame: loaded/";
+  Testing::LogCapture log;
+  Saves::SaveGame(d, name);
+  EXPECT_THROW(Saves::LoadGame(name), std::invalid_argument);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+  for (const auto& line : log.Lines()) {
+    EXPECT_LT(line.text.size(), 2048u);
+    EXPECT_EQ(line.text.find('\n'), std::string::npos);
+  }
+}
+
 // A save that did not load whole is copied beside itself (<path>backup)
 // before anything writes over it or deletes it; when the copy cannot be made,
 // the save stays as it is.

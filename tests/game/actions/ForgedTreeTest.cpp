@@ -16,6 +16,7 @@
 #include "MatchDriver.h"
 #include "ReplayHarness.h"
 #include "engine/codec/Bytes.h"
+#include "engine/core/Text.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionAddLobbyPlayer.h"
 #include "game/actions/ActionEndGame.h"
@@ -47,6 +48,7 @@ using Vesko::Data::EGameType;
 using Vesko::Data::GameData;
 using Vesko::Data::PlayerData;
 using Vesko::Players::EPlayerState;
+using Engine::Text::Excerpt;
 using Json = nlohmann::json;
 
 constexpr const char* kGuest = "guest";
@@ -131,8 +133,8 @@ protected:
     return roll;
   }
 
-  void Deliver(Device& device, const std::string& json) {
-    Qzt::Network::NetworkMessage message(0, Engine::ToBytes(json));
+  void Deliver(Device& device, const std::string& json, std::uint8_t code = 0) {
+    Qzt::Network::NetworkMessage message(code, Engine::ToBytes(json));
     message.SenderActorNumber = kGuestActor;
     device.multiplayer.OnMessageReceived(message);
     device.phase->_ReceiveIncomingActions(device.context);
@@ -207,6 +209,64 @@ TEST_F(ForgedTree, WhatTheGuestsOwnRollCarriesIsRefusedWholeOnEveryDevice) {
   FromGuest(GuestRoll().dump());
   EXPECT_EQ(harness->Mirror().GameHistory().Actions().size(), before + 1);
   EXPECT_EQ(harness->Compare(), "");
+}
+
+// What a peer sends reaches the log only as a bounded excerpt with its
+// control characters escaped: megabytes make one short line, a newline with
+// a line of its own after it forges nothing, and a message of a code no
+// version sends or a dice event that is no JSON object is dropped with a
+// line saying so.
+TEST_F(ForgedTree, HostileTextReachesTheLogAsOneBoundedLine) {
+  PlayUntilTheRollOf(kGuest);
+  const std::string forgedLine = "\n[ReceiveValidator] Accepted ActionRollDice from actor 3";
+  auto rollBy = [&](const std::string& seat) {
+    Json roll = GuestRoll();
+    roll["m_PlayerId"] = seat;
+    return roll.dump();
+  };
+  // The guest's own roll, stamped with a time no clock gives.
+  auto rollAt = [&](const char* time) {
+    Json roll = GuestRoll();
+    roll["m_Timestamp"] = time;
+    return roll.dump();
+  };
+  struct Case {
+    const char* what;
+    std::uint8_t code;
+    std::string payload;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"4 MB that do not read", 0, "{\"$type\":\"" + std::string(4 << 20, 'x'), "deserializing incoming action"},
+      {"a roll by a seat named with 4 MB", 0, rollBy(std::string(4 << 20, 'g')), "Refused"},
+      {"a roll by a seat whose name forges a line", 0, rollBy(kGuest + forgedLine), "Refused"},
+      {"a text that forges a line", 0, "nonsense" + forgedLine, "deserializing incoming action"},
+      {"a code no version sends", 200, "payload" + forgedLine, "Dropped a message of unknown code 200"},
+      {"a roll at time NaN", 0, rollAt("NaN"), "m_Timestamp is not a finite time"},
+      {"a roll at time Infinity", 0, rollAt("Infinity"), "m_Timestamp is not a finite time"},
+      {"a roll at time -Infinity", 0, rollAt("-Infinity"), "m_Timestamp is not a finite time"},
+      {"a dice event that is no JSON", 2, std::string(1 << 20, '\x01') + forgedLine, "Dropped a dice event"},
+  };
+  Device& master = harness->OriginDevice();
+  master.multiplayer.SetController(masterRoom);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = Vesko::Data::WriteState(harness->Origin());
+    Testing::LogCapture log;
+    Deliver(master, c.payload, c.code);
+    EXPECT_EQ(Vesko::Data::WriteState(harness->Origin()), before);
+    EXPECT_TRUE(log.Contains(c.fragment));
+    for (const auto& line : log.Lines()) {
+      EXPECT_LT(line.text.size(), 4096u);
+      EXPECT_EQ(line.text.find_first_of("\r\n"), std::string::npos) << Excerpt(line.text);
+      EXPECT_FALSE(line.text.starts_with("[ReceiveValidator] Accepted"));
+    }
+  }
+  // A dice event that reads is the board's dice's, not the log's.
+  Testing::LogCapture log;
+  Deliver(master, "{\"Type\":\"Drag\"}", 2);
+  EXPECT_TRUE(log.Lines().empty());
+  master.multiplayer.SetController(nullptr);
 }
 
 TEST_F(ForgedTree, AnEndOfTheMatchMidTurnAndARollOrMoveOutOfTurnAreRefused) {

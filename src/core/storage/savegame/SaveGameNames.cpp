@@ -1,28 +1,16 @@
 #include "core/storage/savegame/SaveGameNames.h"
 
 #include "core/storage/QztPlugin.h"
+#include "engine/core/Text.h"
 #include "engine/time/DateTime.h"
 
 namespace Qzt::Storage::SaveGameSystem {
 
 namespace {
 
-// Control characters are shown escaped so a refused name is readable in logs.
-std::string Printable(std::string_view name) {
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (char c : name) {
-    auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) {
-      out += "\\x";
-      out += hex[u >> 4];
-      out += hex[u & 15];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
+// A name or an error from a save's file (a name may be megabytes, hold
+// newlines or drive a terminal) is shown as one bounded line.
+std::string Printable(std::string_view text) { return Engine::Text::Excerpt(text); }
 
 }  // namespace
 
@@ -51,7 +39,7 @@ std::string SaveGameNames::LogRefused(std::string_view operation, std::string_vi
 
 void SaveGameNames::LogLoadFailed(std::string_view name, std::string_view error) {
   QztPlugin::LogError("SaveGameSystem",
-                      "LoadGame: could not load the save '" + Printable(name) + "': " + std::string(error));
+                      "LoadGame: could not load the save '" + Printable(name) + "': " + Printable(error));
 }
 
 void SaveGameNames::LogKept(std::string_view name, std::string_view keptAt) {
@@ -63,7 +51,7 @@ void SaveGameNames::LogKept(std::string_view name, std::string_view keptAt) {
 void SaveGameNames::LogKeepFailed(std::string_view name, std::string_view error) {
   QztPlugin::LogError("SaveGameSystem", "The save '" + Printable(name) +
                                             "' did not load whole and its original could not be kept beside it (" +
-                                            std::string(error) + "); it is not written over");
+                                            Printable(error) + "); it is not written over");
 }
 
 }  // namespace Qzt::Storage::SaveGameSystem

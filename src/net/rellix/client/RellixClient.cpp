@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "net/rellix/client/DisconnectCauses.h"
 #include "net/rellix/client/Transport.h"
 #include "net/rellix/client/WireCodec.h"
@@ -24,8 +25,10 @@ constexpr int s_TimeRequestsAtConnect = 3;
 constexpr double s_TimeRequestGapAtConnect = 0.1;
 constexpr double s_TimeRequestPeriod = 10.0;
 
-void LogInfo(const std::string& text) { Engine::Log::Info("Room service: " + text); }
-void LogWarning(const std::string& text) { Engine::Log::Warning("Room service: " + text); }
+// Nearly every line quotes the server or a member (ids, names, errors): each
+// goes on the log as one bounded line.
+void LogInfo(const std::string& text) { Engine::Log::Info("Room service: " + Engine::Text::Excerpt(text)); }
+void LogWarning(const std::string& text) { Engine::Log::Warning("Room service: " + Engine::Text::Excerpt(text)); }
 
 // "host:port", "[v6]:port"; none when it cannot be a server address.
 std::optional<std::pair<std::string, std::string>> ParseAddress(const std::string& address) {

@@ -7,6 +7,7 @@
 #include "../MatchTestSupport.h"
 #include "../../support/RecordingServices.h"
 #include "ReplaySupport.h"
+#include "WideRoot.h"
 #include "app/AppController.h"
 #include "core/filesystem/File.h"
 #include "game/actions/ActionAccuse.h"
@@ -180,6 +181,46 @@ TEST(LoadGameLogic, GameEndingAccusationIsWhereNormalPresentationResumes) {
   ASSERT_NE(accuse, nullptr);
   EXPECT_TRUE(accuse->GameEnded());
   EXPECT_EQ(device.context.GetGameLogic()->GetCurrentPhaseType(), device.Data().CurrentPhase());
+}
+
+// A root with thousands of consequences replays whole and as saved, with
+// and without presentation; without it, the entries are spread over frames
+// of a bounded number each instead of all going in one.
+TEST(LoadGameLogic, ARootWithManyConsequencesReplaysWholeAndAsSaved) {
+  constexpr int kExtra = 5000;
+  const auto save = SavedMatch(30);
+  for (const bool quickLoad : {true, false}) {
+    SCOPED_TRACE(quickLoad ? "quick load" : "every entry presented");
+    const auto wide = WithWideRoot(*save, kExtra);
+    ASSERT_NE(wide, nullptr);
+    const std::string saved = Vesko::Data::WriteState(*wide);
+    LoadingDevice device(wide, nullptr);
+    ASSERT_TRUE(device.Load(Options(quickLoad)));
+    EXPECT_EQ(device.logic.Result(), LoadGameLogic::EResult::LoadedWhole);
+    EXPECT_EQ(Vesko::Data::WriteState(device.Data()), saved);
+    if (quickLoad) {
+      EXPECT_GE(device.frames, kExtra / LoadGameLogic::kMaxStepsPerFrame);
+    } else {
+      EXPECT_GE(device.frames, EntryCount(wide->GameHistory().Actions()));
+    }
+  }
+}
+
+// A save whose action times are no numbers does not read: nothing of it loads.
+TEST(LoadGameLogic, ASaveWithATimeThatIsNoFiniteNumberDoesNotRead) {
+  const std::string saved = Vesko::Data::WriteState(*SavedMatch(8));
+  const std::string stamp = "\"m_Timestamp\":";
+  const std::size_t at = saved.find(stamp, saved.find("ActionRollDice"));
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t end = saved.find(',', at);
+  for (const char* time : {"\"NaN\"", "\"Infinity\"", "\"-Infinity\""}) {
+    SCOPED_TRACE(time);
+    const std::string edited = saved.substr(0, at + stamp.size()) + time + saved.substr(end);
+    GameData data;
+    std::string error;
+    EXPECT_FALSE(Vesko::Data::TryReadState(edited, data, &error));
+    EXPECT_NE(error.find("m_Timestamp is not a finite time"), std::string::npos) << error;
+  }
 }
 
 TEST(LoadGameLogic, ReplaysACopyAndLeavesTheGivenGameDataAlone) {
