@@ -169,7 +169,7 @@ void ReportStartUp(const fs::path& folder) {
       try {
         const auto save = Saves::LoadGame(name);
         if (!save || !save->GameData) found = "empty " + found;
-      } catch (const std::exception& e) {
+      } catch (const std::exception&) {
         found = "unreadable " + found;
       }
     }
@@ -281,6 +281,7 @@ protected:
       Expected& e = m_Expected.at(key);
       if (what == "begin") {
         e.begun.insert(value);
+        m_BegunThisLife.insert(key);
       } else {
         e.completed = value;
         e.begun.clear();
@@ -321,6 +322,7 @@ protected:
     const auto uniform = [&random](microseconds upTo) {
       return microseconds(std::uniform_int_distribution<std::int64_t>(0, upTo.count())(random));
     };
+    m_BegunThisLife.clear();
     const fs::path log = folder.parent_path() / "writer.log";
     Testing::RunningChild child("kill_test_writer",
                                 {folder.string(), std::to_string(highest + 1), "write", std::to_string(random())},
@@ -376,8 +378,8 @@ protected:
     EXPECT_TRUE(child.ReportsEnded());
     ++m_Figures.kills;
     if (inStartUp) ++m_Figures.killsInStartUp;
-    for (const auto& [key, e] : m_Expected) {
-      if (!e.begun.empty()) {
+    for (const auto& key : m_BegunThisLife) {
+      if (!m_Expected.at(key).begun.empty()) {
         ++m_Figures.killsInsideAWrite;
         break;
       }
@@ -395,6 +397,7 @@ protected:
   }
 
   std::map<std::string, Expected> m_Expected;
+  std::set<std::string> m_BegunThisLife;
   Figures m_Figures;
   // Measured on the way: how long a start-up, a round of writes and one
   // write take.
