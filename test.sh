@@ -38,8 +38,10 @@ if [[ -n "${CI:-}" ]]; then
   # stacks, and they compile and link a good deal faster than full -g.
   "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVESKO_BUILD_BENCH=OFF \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+  # The kill test starts one child per kill, each far slower sanitised: 20
+  # kills there, 50 in the first pass.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tools/lsan.supp \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VESKO_TEST_REQUIRE_GL=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VESKO_TEST_REQUIRE_GL=0 VESKO_KILL_TEST_KILLS=20 \
     ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -j "$JOBS" --timeout 900 || status=$?
   golden_summary "$ROOT/build-sanitize" "the sanitizer pass"
   exit "$status"

@@ -1,9 +1,17 @@
 #include "TestSupport.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -102,6 +110,23 @@ int LogCapture::Count(Engine::LogLevel level) const {
 
 ChildRegistrar::ChildRegistrar(const std::string& name, ChildMain main) { Children()[name] = std::move(main); }
 
+namespace {
+
+constexpr const char* kReportFdVariable = "VESKO_TEST_REPORT_FD";
+
+[[noreturn]] void ExecChild(const std::string& name, const std::vector<std::string>& args) {
+  setenv("VESKO_TEST_TEMP_DIR", TempDir().c_str(), 1);
+  std::vector<std::string> argvStore = {"/proc/self/exe", "--vesko-child", name};
+  argvStore.insert(argvStore.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& s : argvStore) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  execv("/proc/self/exe", argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
 ChildResult RunChild(const std::string& name, const std::vector<std::string>& args) {
   ChildResult result;
   int pipefd[2];
@@ -113,14 +138,7 @@ ChildResult RunChild(const std::string& name, const std::vector<std::string>& ar
     dup2(pipefd[1], 2);
     close(pipefd[0]);
     close(pipefd[1]);
-    setenv("VESKO_TEST_TEMP_DIR", TempDir().c_str(), 1);
-    std::vector<std::string> argvStore = {"/proc/self/exe", "--vesko-child", name};
-    argvStore.insert(argvStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& s : argvStore) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    execv("/proc/self/exe", argv.data());
-    _exit(127);
+    ExecChild(name, args);
   }
   close(pipefd[1]);
   char buf[4096];
@@ -132,6 +150,107 @@ ChildResult RunChild(const std::string& name, const std::vector<std::string>& ar
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;
+}
+
+RunningChild::RunningChild(const std::string& name, const std::vector<std::string>& args, const std::string& logPath)
+    : m_LogPath(logPath) {
+  TempDir();  // made here, not in the child
+  int pipefd[2];
+  if (pipe2(pipefd, O_CLOEXEC) != 0) return;
+  std::fflush(nullptr);
+  m_Pid = fork();
+  if (m_Pid == 0) {
+    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (log >= 0) {
+      dup2(log, 1);
+      dup2(log, 2);
+    }
+    // Only the report channel's write end crosses the exec.
+    fcntl(pipefd[1], F_SETFD, 0);
+    setenv(kReportFdVariable, std::to_string(pipefd[1]).c_str(), 1);
+    ExecChild(name, args);
+  }
+  close(pipefd[1]);
+  if (m_Pid < 0) {
+    close(pipefd[0]);
+    return;
+  }
+  m_Fd = pipefd[0];
+}
+
+RunningChild::~RunningChild() {
+  if (m_Pid > 0 && !m_Reaped) Kill(SIGKILL);
+  if (m_Fd >= 0) close(m_Fd);
+}
+
+std::optional<std::string> RunningChild::NextReport(std::chrono::steady_clock::duration timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (const std::size_t end = m_Buffer.find('\n'); end != std::string::npos) {
+      std::string line = m_Buffer.substr(0, end);
+      m_Buffer.erase(0, end + 1);
+      return line;
+    }
+    if (m_Fd < 0) return std::nullopt;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd p{m_Fd, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return std::nullopt;
+    char buf[4096];
+    const ssize_t n = read(m_Fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A last line without its newline was cut by the kill: not a report.
+      close(m_Fd);
+      m_Fd = -1;
+      m_Buffer.clear();
+      return std::nullopt;
+    }
+    m_Buffer.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+void RunningChild::Kill(int signal) {
+  if (m_Pid <= 0 || m_Reaped) return;
+  kill(m_Pid, signal);
+  Wait();
+}
+
+ChildResult RunningChild::Wait() {
+  ChildResult result;
+  if (m_Pid <= 0) return result;
+  if (!m_Reaped) {
+    while (waitpid(m_Pid, &m_Status, 0) < 0 && errno == EINTR) {
+    }
+    m_Reaped = true;
+  }
+  if (WIFEXITED(m_Status)) result.exitCode = WEXITSTATUS(m_Status);
+  if (WIFSIGNALED(m_Status)) result.signal = WTERMSIG(m_Status);
+  std::ifstream in(m_LogPath, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  result.output = text.str();
+  return result;
+}
+
+void ReportToParent(std::string_view line) {
+  static const int fd = [] {
+    const char* text = std::getenv(kReportFdVariable);
+    return text ? std::atoi(text) : -1;
+  }();
+  if (fd < 0) return;
+  std::string whole(line);
+  whole += '\n';
+  const char* p = whole.data();
+  std::size_t left = whole.size();
+  while (left > 0) {
+    const ssize_t n = write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
 }
 
 int RunChildIfRequested(int argc, char** argv, bool& handled) {

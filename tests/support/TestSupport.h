@@ -3,8 +3,13 @@
 // capture, and child processes of the same test binary (for kill-and-restart
 // tests).
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -63,6 +68,41 @@ struct ChildResult {
 // Runs the child to completion. The child shares this process's TempDir()
 // as its working area (passed in VESKO_TEST_TEMP_DIR).
 ChildResult RunChild(const std::string& name, const std::vector<std::string>& args = {});
+
+// A child left running, for tests that end it at a moment of their choosing
+// (a SIGKILL in the middle of a write). What the child passes to
+// ReportToParent arrives here line by line, in order; its stdout and stderr
+// go to a log file. The destructor kills and reaps a child still running.
+class RunningChild {
+public:
+  RunningChild(const std::string& name, const std::vector<std::string>& args, const std::string& logPath);
+  ~RunningChild();
+  RunningChild(const RunningChild&) = delete;
+  RunningChild& operator=(const RunningChild&) = delete;
+
+  // The next line reported, waiting at most `timeout` for it; none on a
+  // time-out, or once the child has ended and every line it wrote was read.
+  std::optional<std::string> NextReport(std::chrono::steady_clock::duration timeout);
+  // Whether every report was read and the child's end of the channel is closed.
+  bool ReportsEnded() const { return m_Fd < 0; }
+  // Sends the signal and reaps the child; the reports written before it
+  // stay readable.
+  void Kill(int signal);
+  // Waits for the child's end (exit code or signal; output: its log).
+  ChildResult Wait();
+
+private:
+  pid_t m_Pid = -1;
+  int m_Fd = -1;
+  std::string m_Buffer;
+  std::string m_LogPath;
+  int m_Status = 0;
+  bool m_Reaped = false;
+};
+
+// In a child started by RunningChild: one line to the parent, written before
+// this returns and in one piece (lines under 4 KiB). Nothing elsewhere.
+void ReportToParent(std::string_view line);
 
 // Called by main.
 int RunChildIfRequested(int argc, char** argv, bool& handled);

@@ -145,6 +145,11 @@ bool File::IsAtomicWriteTemporary(const std::string& path) {
   return true;
 }
 
+std::string File::AtomicWriteTarget(const std::string& temporary) {
+  if (!IsAtomicWriteTemporary(temporary)) return {};
+  return temporary.substr(0, temporary.size() - std::string_view(".tmp-XXXXXX").size());
+}
+
 std::string File::ReadAllText(const std::string& path) {
   Engine::Bytes bytes = ReadAllBytes(path);
   std::size_t start = 0;

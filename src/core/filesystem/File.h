@@ -29,6 +29,9 @@ public:
   // Whether the path is a temporary file of WriteAllBytesAtomic (left behind
   // only when the process died before the rename).
   static bool IsAtomicWriteTemporary(const std::string& path);
+  // The file whose atomic write left that temporary (the path without its
+  // ".tmp-XXXXXX"); empty when the path is no such temporary.
+  static std::string AtomicWriteTarget(const std::string& temporary);
   // UTF-8; a leading byte-order mark is dropped.
   static std::string ReadAllText(const std::string& path);
   // UTF-8 without byte-order mark.

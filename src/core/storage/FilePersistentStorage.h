@@ -3,6 +3,7 @@
 // desktop cloud-save cache).
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,10 +23,12 @@ public:
 
   // A missing file is an empty record. A file that cannot be read is moved
   // aside to the backup path and the record starts empty; when it cannot be
-  // moved, it is kept and nothing is ever written over it.
+  // moved, it is kept and nothing is ever written over it. Temporary files
+  // of this store's writes that a kill cut short are removed first.
   void Initialize() override {
     this->m_SaveData = std::make_shared<T>();
     m_KeptDamagedFile = false;
+    _RemoveUnfinishedWrites();
     if (!FileSystem::File::Exists(m_TargetLocation)) {
       StorageRecovery::CheckNotAFile(m_TargetLocation);
       return;
@@ -60,6 +63,21 @@ public:
   const std::string& TargetLocation() const { return m_TargetLocation; }
 
 private:
+  // The writes go beside the file a link names, so that is where they are left.
+  void _RemoveUnfinishedWrites() const {
+    std::filesystem::path written;
+    try {
+      written = FileSystem::File::ResolveLinks(m_TargetLocation);
+    } catch (const std::exception&) {
+      return;  // a link loop: no write ever got through it (each one fails and says why)
+    }
+    const std::string name = written.filename().string();
+    const std::filesystem::path folder = written.parent_path();
+    StorageRecovery::RemoveUnfinishedWrites(
+        folder.empty() ? std::string(".") : folder.string(), [&name](std::string_view file) { return file == name; },
+        "FilePersistentStorage");
+  }
+
   std::string ParentFolder() const {
     std::size_t slash = m_TargetLocation.find_last_of('/');
     return slash == std::string::npos || slash == 0 ? std::string() : m_TargetLocation.substr(0, slash);

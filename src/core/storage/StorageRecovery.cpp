@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <exception>
+#include <filesystem>
 
+#include "core/filesystem/Directory.h"
 #include "core/filesystem/File.h"
 #include "core/storage/QztPlugin.h"
 #include "engine/core/Log.h"
@@ -50,6 +52,33 @@ void StorageRecovery::BackUpCorruptPrefsValue(const std::string& playerPrefsKey,
                        recordTypeName, kPrefsBackupKey);
   Engine::Prefs::SetString(kPrefsBackupKey, storedValue);
   Engine::Prefs::DeleteKey(playerPrefsKey);
+}
+
+int StorageRecovery::RemoveUnfinishedWrites(const std::string& folder,
+                                            const std::function<bool(std::string_view fileName)>& ours,
+                                            std::string_view channel) {
+  std::vector<std::string> files;
+  try {
+    if (!FileSystem::Directory::Exists(folder)) return 0;
+    files = FileSystem::Directory::GetFiles(folder);
+  } catch (const std::exception& e) {
+    QztPlugin::LogWarning(channel, "Could not look for unfinished writes in " + folder + ": " + e.what());
+    return 0;
+  }
+  int removed = 0;
+  for (const std::string& path : files) {
+    const std::string target = FileSystem::File::AtomicWriteTarget(path);
+    if (target.empty()) continue;
+    const std::string name = std::filesystem::path(target).filename().string();
+    if (name.empty() || !ours(name)) continue;
+    try {
+      FileSystem::File::Delete(path);
+      ++removed;
+    } catch (const std::exception& e) {
+      QztPlugin::LogWarning(channel, "Could not remove the unfinished write " + path + ": " + e.what());
+    }
+  }
+  return removed;
 }
 
 void StorageRecovery::WarnNoRecord(std::string_view channel, std::string_view where) {

@@ -3,6 +3,7 @@
 // aside where a person (or a later build) can still recover it, then start
 // empty. Shared by every record type, so out of line.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ public:
   // and removes the damaged key (the store is not flushed here).
   static void BackUpCorruptPrefsValue(const std::string& playerPrefsKey, const std::string& storedValue,
                                       std::string_view recordTypeName);
+  // Deletes from the folder the temporary files that atomic writes left when
+  // their process died before the rename, at start-up, before anything of
+  // ours writes there again. Only temporaries of the files `ours` accepts (by
+  // file name, e.g. "prefs_store.json") are touched: look-alikes of other
+  // programs stay. A temporary that cannot go is harmless (nothing lists or
+  // reads it) and only logged on the channel. How many went.
+  static int RemoveUnfinishedWrites(const std::string& folder, const std::function<bool(std::string_view fileName)>& ours,
+                                    std::string_view channel);
   // A record that reads back as nothing (an empty file, the text null).
   static void WarnNoRecord(std::string_view channel, std::string_view where);
   // "Qzt.Storage.SaveData" for "Qzt.Storage.SaveData, Qzt.Storage".

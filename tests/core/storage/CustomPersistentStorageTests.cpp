@@ -15,6 +15,7 @@
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsCustomPersistentStorage.h"
 #include "core/storage/ReadOnlyPersistentStorage.h"
+#include "core/storage/cloud/CloudSaveStorage.h"
 #include "core/storage/savegame/FileSaveGameSystem.h"
 #include "core/storage/savegame/SaveGameSystem.h"
 #include "core/storage/serializers/JsonSerializer.h"
@@ -438,6 +439,62 @@ TEST(FilePersistentStorageTest, AwkwardStoreFilesAreWrittenThroughOrLeftAsTheyWe
     c.left(dir);
     EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
   }
+}
+
+// A kill between a store's temporary file and its rename leaves the temporary
+// behind. The next start-up removes this store's (beside the file a link
+// names, where the writes go), leaves every other file alone, and reads the
+// store as its last completed write left it.
+TEST(FilePersistentStorageTest, StartUpRemovesTheStoresCutWritesAndReadsItWhole) {
+  QztLogger::M::ResetForTests();
+  QztLogger::M::Init();
+  struct Case {
+    const char* name;
+    const char* opened;   // the path the store is opened at, below the folder
+    const char* written;  // where its file is
+    std::function<int(const std::string& path)> openAndRead;  // "count" as read at start-up
+  };
+  const auto asKeyValueStore = [](const std::string& path) {
+    FilePersistentStorage<SaveData> store(path, Json());
+    store.Initialize();
+    return store.ReadInt("count", -1);
+  };
+  const std::string formerData = Qzt::FileSystem::Application::persistentDataPath();
+  const Case cases[] = {
+      {"the key-value store", "SaveData.vz2", "SaveData.vz2", asKeyValueStore},
+      {"a store through a link", "SaveData.vz2", "elsewhere/store.vz2", asKeyValueStore},
+      {"the cloud-save cache", "CloudSaveData.vz2", "CloudSaveData.vz2",
+       [](const std::string& path) {
+         Qzt::FileSystem::Application::SetPersistentDataPath(fs::path(path).parent_path().string());
+         CloudSave::CloudSaveStorage::Init(CloudSave::CloudSaveStorage::CreateCacheStorage(Engine::RuntimePlatform::LinuxPlayer),
+                                           nullptr);
+         const int count = CloudSave::CloudSaveStorage::GetInt("count", -1);
+         CloudSave::CloudSaveStorage::Init(nullptr, nullptr);
+         return count;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = Testing::NewTempSubdir("cut-writes");
+    const std::string written = dir + "/" + c.written;
+    fs::create_directories(fs::path(written).parent_path());
+    File::WriteAllText(written, kOldStore);
+    if (std::string(c.opened) != c.written) fs::create_symlink(written, dir + "/" + c.opened);
+    const std::vector<std::string> cut = {written + ".tmp-a1B2c3", written + ".tmp-Z9y8X7"};
+    File::WriteAllText(cut[0], std::string(kNewStore).substr(0, 20));
+    File::WriteAllText(cut[1], "");
+    // Not this store's: another file's temporary, a longer name's, one
+    // that only looks alike.
+    const std::vector<std::string> others = {dir + "/notes.txt.tmp-a1B2c3", written + ".old.tmp-a1B2c3",
+                                             written + ".tmp-abc", written + "backup"};
+    for (const std::string& other : others) File::WriteAllText(other, "someone else's");
+
+    EXPECT_EQ(c.openAndRead(dir + "/" + c.opened), 1);
+    for (const std::string& path : cut) EXPECT_FALSE(fs::exists(path)) << path;
+    for (const std::string& path : others) EXPECT_EQ(File::ReadAllText(path), "someone else's") << path;
+    EXPECT_EQ(File::ReadAllText(written), kOldStore);
+  }
+  Qzt::FileSystem::Application::SetPersistentDataPath(formerData);
 }
 
 // A save replaces the file with a new one rather than writing into it: a hard

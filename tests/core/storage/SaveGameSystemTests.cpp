@@ -335,11 +335,15 @@ TEST_F(FileSaveGameSystemTest, ASaveSurvivesAKillAndInterruptedWritesAreNotListe
 // Start-up clears only what our own interrupted writes of saves leave; files
 // of other programs that look like temporaries stay.
 TEST_F(FileSaveGameSystemTest, StartUpRemovesOnlyUnfinishedSaves) {
-  File::WriteAllText(dir + "/auto_SinglePlayer.vz2.tmp-a1B2c3", "{");
-  File::WriteAllText(dir + "/notes.txt.tmp-a1B2c3", "someone else's");
+  // Saves and the copies kept of saves that did not load.
+  const std::vector<std::string> cut = {"auto_SinglePlayer.vz2.tmp-a1B2c3", "2026-01-02.10-00-00.vz2.tmp-Q7w8E9",
+                                        "auto_SinglePlayer.vz2backup.tmp-a1B2c3"};
+  const std::vector<std::string> others = {"notes.txt.tmp-a1B2c3", "vz2.tmp-a1B2c3", "auto_SinglePlayer.vz2.tmp-a1"};
+  for (const auto& name : cut) File::WriteAllText(dir + "/" + name, "{");
+  for (const auto& name : others) File::WriteAllText(dir + "/" + name, "someone else's");
   Saves::Init(std::make_shared<SG::FileSaveGameSystem<Drawing>>(TypedJson(), dir, ".vz2"));
-  EXPECT_FALSE(File::Exists(dir + "/auto_SinglePlayer.vz2.tmp-a1B2c3"));
-  EXPECT_TRUE(File::Exists(dir + "/notes.txt.tmp-a1B2c3"));
+  for (const auto& name : cut) EXPECT_FALSE(File::Exists(dir + "/" + name)) << name;
+  for (const auto& name : others) EXPECT_TRUE(File::Exists(dir + "/" + name)) << name;
 }
 
 // --- keyed handlers ---------------------------------------------------------

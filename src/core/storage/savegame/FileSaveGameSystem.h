@@ -8,6 +8,7 @@
 #include "core/filesystem/Directory.h"
 #include "core/filesystem/File.h"
 #include "core/logging/M.h"
+#include "core/storage/StorageRecovery.h"
 #include "core/storage/savegame/SaveGameSystem.h"
 
 namespace Qzt::Storage::SaveGameSystem {
@@ -37,15 +38,19 @@ protected:
       }
       return;
     }
-    for (const std::string& path : FileSystem::Directory::GetFiles(m_SaveGamesDirectory)) {
-      if (!_IsTemporaryOfASave(path)) continue;
-      try {
-        FileSystem::File::Delete(path);
-      } catch (const std::exception& e) {
-        // A leftover that cannot go is harmless: it is never listed or read.
-        QztLogger::M::LogWarning("FileSaveGameSystem", "Could not remove the unfinished save " + path + ": " + e.what());
-      }
-    }
+    // Only what our own atomic writes leave of "<name><extension>" and of the
+    // copies kept beside them: other files that happen to look like
+    // temporaries are not ours to remove.
+    const std::string extension = m_SaveFileExtension;
+    StorageRecovery::RemoveUnfinishedWrites(
+        m_SaveGamesDirectory,
+        [&extension](std::string_view fileName) {
+          for (const std::string& suffix : {extension, extension + kKeptCopySuffix}) {
+            if (fileName.size() > suffix.size() && fileName.substr(fileName.size() - suffix.size()) == suffix) return true;
+          }
+          return false;
+        },
+        "FileSaveGameSystem");
   }
   // Serialised before the file is touched, and written through a rename: a
   // failure or a kill leaves the previous save of that name whole.
@@ -74,24 +79,17 @@ protected:
     return names;
   }
 
-  // Only what our own atomic writes leave of "<name><extension>": other files
-  // that happen to look like temporaries are not ours to remove.
-  bool _IsTemporaryOfASave(const std::string& path) const {
-    if (!FileSystem::File::IsAtomicWriteTemporary(path)) return false;
-    const std::string stem = path.substr(0, path.size() - std::string(".tmp-XXXXXX").size());
-    return stem.size() > m_SaveFileExtension.size() &&
-           stem.compare(stem.size() - m_SaveFileExtension.size(), m_SaveFileExtension.size(), m_SaveFileExtension) == 0;
-  }
-
   std::string _KeepCopy(const std::string& name) override {
     const std::string path = SavePath(name);
     if (!FileSystem::File::Exists(path)) return {};
-    const std::string kept = path + "backup";
+    const std::string kept = path + kKeptCopySuffix;
     FileSystem::File::WriteAllBytesAtomic(kept, FileSystem::File::ReadAllBytes(path));
     return kept;
   }
 
 private:
+  static constexpr const char* kKeptCopySuffix = "backup";
+
   std::string m_SaveGamesDirectory;
   std::string m_SaveFileExtension;
 };
