@@ -34,17 +34,23 @@ bool DecideOnPostWrongAccusationFlowState::Update(GameContext& gameContext) {
     RegisterSeatAction(gameContext, std::make_shared<Action::ActionEndGame>(), kChannel);
     return true;
   }
+  // The other seats are asked to confirm first, and this seat is ready last:
+  // the master ends the turn once every seat is ready, and each of these is a
+  // message of its own, so a master that saw this seat ready before the
+  // confirmations would end the turn between them and refuse them as no
+  // longer the turn's.
+  if (game->GameType() != Data::EGameType::LocalPlay) {
+    const int numSeats = game->GetNumPlayers(true);
+    for (int i = 0; i < numSeats; ++i) {
+      auto seat = game->GetPlayerByIndex(i);
+      if (!seat || seat->PlayerId() == m_PlayerId) continue;
+      RegisterSeatAction(gameContext, std::make_shared<Action::ActionSetPlayerState_ConfirmReady>(seat->PlayerId()),
+                         kChannel);
+    }
+  }
   RegisterSeatAction(gameContext,
                      std::make_shared<Action::ActionSetPlayerState_Ready>(m_PlayerId, Players::EPlayerState::Idle),
                      kChannel);
-  if (game->GameType() == Data::EGameType::LocalPlay) return true;
-  const int numSeats = game->GetNumPlayers(true);
-  for (int i = 0; i < numSeats; ++i) {
-    auto seat = game->GetPlayerByIndex(i);
-    if (!seat || seat->PlayerId() == m_PlayerId) continue;
-    RegisterSeatAction(gameContext, std::make_shared<Action::ActionSetPlayerState_ConfirmReady>(seat->PlayerId()),
-                       kChannel);
-  }
   return true;
 }
 

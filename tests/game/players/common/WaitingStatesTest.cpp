@@ -207,7 +207,8 @@ TEST(PostWrongAccusation, SinglePlayerHumanEndsComputerAsksOthersLocalPlayOnlyRe
     EXPECT_EQ(ready.size(), c.ends ? 0u : 1u);
     ASSERT_EQ(static_cast<int>(confirms.size()), c.confirms);
     if (!c.ends) {
-      EXPECT_EQ(f.logic.registered.front(), ready[0]);
+      // Ready last: a master seeing this seat ready ends the turn.
+      EXPECT_EQ(f.logic.registered.back(), ready[0]);
       EXPECT_EQ(ready[0]->PlayerId(), c.accuser);
       EXPECT_EQ(ready[0]->NextState(), EPlayerState::Idle);
     }
