@@ -80,6 +80,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tools/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER=dummy
+# The targets' files (prefs, saves, the autosave) are written with fsync;
+# in memory that costs nothing, on a disk it caps a target at tens of runs a second.
+if [[ -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 limit=(-runs="$RUNS")
 [[ -n "$SECONDS_PER_TARGET" ]] && limit=(-max_total_time="$SECONDS_PER_TARGET")
 
@@ -92,12 +95,12 @@ run_target() {
   mkdir -p "$work/corpus" "$work/artifacts"
   local extra=()
   [[ -d "$regressions" ]] && extra+=("$regressions")
-  "$BUILD_DIR/tests/fuzz/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
+  "$BUILD_DIR/tests/fuzz/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$seeds" "${extra[@]}" \
     > "$work/log" 2>&1 || true
   local execs found=0
   execs="$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$work/log" | grep -oE '[0-9]+$' | tail -n 1)"
-  for artifact in "$work"/artifacts/*; do
+  for artifact in "$work"/artifacts/{crash,leak,timeout,oom}-*; do
     [[ -f "$artifact" ]] || continue
     found=$((found + 1))
     mkdir -p "$regressions"
@@ -118,7 +121,9 @@ export -f run_target
 export BUILD_DIR ROOT
 export LIMIT_ARGS="${limit[*]}"
 
-echo "fuzz: running ${#targets[@]} targets, $JOBS at a time (${SECONDS_PER_TARGET:+$SECONDS_PER_TARGET s}${SECONDS_PER_TARGET:-$RUNS executions} each)"
+each="$RUNS executions"
+[[ -n "$SECONDS_PER_TARGET" ]] && each="$SECONDS_PER_TARGET seconds"
+echo "fuzz: running ${#targets[@]} targets, $JOBS at a time, $each each"
 results="$(printf '%s\n' "${targets[@]}" |
   xargs -P "$JOBS" -I{} bash -c 'limit=($LIMIT_ARGS); run_target "$@"' _ {})"
 status=0
