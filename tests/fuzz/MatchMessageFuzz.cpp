@@ -5,12 +5,13 @@
 //
 // The first byte picks the receiving device (a device that only watches, or
 // the master), the sender (the master, the guest, the watcher, someone not
-// in the room), the code and one of three moments of a real match; the rest
-// is the payload. What must hold: an action that leaves no entry in the
+// in the room), the code and one of six moments of two real matches (an
+// online one and a local-play one); the rest is the payload. What must hold: an action that leaves no entry in the
 // history (refused, or its rules threw) leaves the state and the autosave as
 // they were, and an accepted match still reads back as it writes.
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,7 +23,11 @@
 #include "../game/actions/MatchDriver.h"
 #include "../game/actions/ReplayHarness.h"
 #include "engine/codec/Bytes.h"
+#include "core/storage/savegame/SaveGameSystem.h"
 #include "game/actions/ReceiveValidator.h"
+#include "game/logic/GamePhaseLogic.h"
+#include "game/state/LoadGameData.h"
+#include "game/state/LocalGameData.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ScoreController.h"
@@ -46,8 +51,8 @@ struct Moment {
 };
 
 // The host's seat 0, a guest's human seat 1 on a third device, computers.
-std::shared_ptr<GameData> GuestMatch() {
-  auto match = NewMatch(4, Vesko::Data::EGameMode::Classic);
+std::shared_ptr<GameData> GuestMatch(Vesko::Data::EGameType type) {
+  auto match = NewMatch(4, Vesko::Data::EGameMode::Classic, type);
   auto players = match->Players();
   auto guest = std::make_shared<Vesko::Data::PlayerData>(kGuest, Vesko::Data::EPlayerType::Human, kGuest, kGuest,
                                                          std::string("LinuxPlayer"), std::nullopt);
@@ -58,7 +63,7 @@ std::shared_ptr<GameData> GuestMatch() {
 }
 
 struct Setup {
-  std::unique_ptr<ReplayHarness> harness;
+  std::vector<std::unique_ptr<ReplayHarness>> harnesses;
   std::vector<Moment> moments;
 };
 
@@ -70,26 +75,30 @@ const Setup& TheSetup() {
   static const Setup setup = [] {
     Fuzz::Content();
     Setup s;
-    s.harness = std::make_unique<ReplayHarness>(GuestMatch());
-    MatchDriver driver(*s.harness, 11);
-    for (int roots : {1, 25, 70}) {
-      while (s.harness->ActionsRun() < roots)
-        if (auto next = driver.Next(); !next || !s.harness->Run(next)) break;
-      s.moments.push_back({Vesko::Data::WriteState(s.harness->Mirror()), Vesko::Data::ScoreController::Current()});
-    }
-    if (const char* dir = std::getenv("VESKO_FUZZ_WRITE_SEEDS"); dir && *dir) {
-      fs::create_directories(dir);
-      const auto& roots = s.harness->SentRoots();
+    const char* seeds = std::getenv("VESKO_FUZZ_WRITE_SEEDS");
+    for (auto type : {Vesko::Data::EGameType::PlayWithFriends, Vesko::Data::EGameType::LocalPlay}) {
+      const std::size_t first = s.moments.size();
+      auto& harness = *s.harnesses.emplace_back(std::make_unique<ReplayHarness>(GuestMatch(type)));
+      MatchDriver driver(harness, 11);
+      for (int roots : {1, 25, 70}) {
+        while (harness.ActionsRun() < roots)
+          if (auto next = driver.Next(); !next || !harness.Run(next)) break;
+        s.moments.push_back({Vesko::Data::WriteState(harness.Mirror()), Vesko::Data::ScoreController::Current()});
+      }
+      if (!seeds || !*seeds) continue;
+      fs::create_directories(seeds);
+      const std::string prefix = first ? "local-" : "";
+      const auto& roots = harness.SentRoots();
       for (std::size_t i = 0; i < roots.size(); ++i) {
         // From the master to the watcher, at the moment nearest before it:
-        // the roots that come next there, and every third one besides.
-        if (i % 3 != 0 && i != 1 && i != 25 && i != 70) continue;
-        const std::uint8_t head = static_cast<std::uint8_t>((i >= 70 ? 2 : i >= 25 ? 1 : 0) << 4);
-        std::ofstream(fs::path(dir) / ("root-" + std::to_string(i)), std::ios::binary)
-            << static_cast<char>(head) << roots[i];
+        // the roots that come next there, and every third (sixth) one besides.
+        if (i % (first ? 6 : 3) != 0 && i != 1 && i != 25 && i != 70) continue;
+        const std::size_t moment = first + (i >= 70 ? 2 : i >= 25 ? 1 : 0);
+        std::ofstream(fs::path(seeds) / (prefix + "root-" + std::to_string(i)), std::ios::binary)
+            << static_cast<char>(moment << 4) << roots[i];
       }
-      for (std::size_t m = 0; m < s.moments.size(); ++m)
-        std::ofstream(fs::path(dir) / ("state-" + std::to_string(m)), std::ios::binary)
+      for (std::size_t m = first; m < s.moments.size(); ++m)
+        std::ofstream(fs::path(seeds) / (prefix + "state-" + std::to_string(m - first)), std::ios::binary)
             << static_cast<char>(1 | (m << 4)) << s.moments[m].state;
     }
     return s;
@@ -134,6 +143,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   device.multiplayer.SetController(room);
   device.multiplayer.SetMessageValidator(std::make_shared<Vesko::Action::ReceiveValidator>());
 
+  // The autosave as the device kept it before the message. Networked
+  // matches keep none today (ShouldSave), so there the check is that none
+  // appears; it holds whatever a later rule keeps.
+  using Saves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Vesko::Data::LoadGameData>;
+  const std::string autosave = Vesko::Logic::GamePhaseLogic::AutoSaveName(state->GameType());
+  if (Vesko::Logic::GamePhaseLogic::ShouldSave(*state, device.local.get())) {
+    Saves::SaveGame(Vesko::Data::LoadGameData(state, device.local), autosave);
+    if (!Saves::SaveExists(autosave)) Fuzz::Fail("the autosave before the message was not written");
+  } else if (Saves::SaveExists(autosave))
+    Saves::DeleteGame(autosave);
   const fs::path saves = Testing::TempDir();
   const std::map<std::string, std::string> savedBefore = Files(saves);
   const std::string before = Vesko::Data::WriteState(*state);
