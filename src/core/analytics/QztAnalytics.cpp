@@ -40,7 +40,10 @@ void QztAnalytics::Init(const AnalyticsHandlerTable& handlersWithInitOptions) {
     QztLogger::M::LogWarning(kLogChannel, "Analytics is already initialised; the new handlers are ignored");
     return;
   }
-  for (const auto& [handler, options] : handlersWithInitOptions) {
+  for (const auto& entry : handlersWithInitOptions) {
+    // Named, not a structured binding: clang 14 cannot capture those.
+    const auto& handler = entry.first;
+    const auto& options = entry.second;
     if (!handler) continue;
     bool started = false;
     Guarded("start", [&] {
