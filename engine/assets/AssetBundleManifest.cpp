@@ -4,17 +4,17 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 #include <stdexcept>
 
+#include "engine/core/Text.h"
 #include "engine/json/Archive.h"
 
 namespace Engine {
 
 const AssetBundleManifest::BundleInfo* AssetBundleManifest::Find(std::string_view bundle) const {
-  for (const BundleInfo& b : m_Bundles) {
-    if (b.name == bundle) return &b;
-  }
-  return nullptr;
+  const auto it = m_Index.find(bundle);
+  return it == m_Index.end() ? nullptr : &m_Bundles[it->second];
 }
 
 std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
@@ -33,12 +33,13 @@ std::vector<std::string> AssetBundleManifest::GetDirectDependencies(std::string_
 
 std::vector<std::string> AssetBundleManifest::GetAllDependencies(std::string_view bundle) const {
   std::vector<std::string> result;
+  std::set<std::string, std::less<>> seen{std::string(bundle)};
   std::deque<std::string> queue;
   for (const std::string& d : GetDirectDependencies(bundle)) queue.push_back(d);
   while (!queue.empty()) {
     std::string next = std::move(queue.front());
     queue.pop_front();
-    if (next == bundle || std::find(result.begin(), result.end(), next) != result.end()) continue;
+    if (!seen.insert(next).second) continue;
     result.push_back(next);
     for (const std::string& d : GetDirectDependencies(next)) queue.push_back(d);
   }
@@ -62,6 +63,8 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view
     if (bundles == value.end() || !bundles->is_array()) throw std::runtime_error("\"bundles\" must be an array");
     for (const Json::Value& entry : *bundles) {
       BundleInfo info;
+      // Names come from a download: a message quotes them cut short.
+      const auto quoted = [&info] { return Text::Excerpt(info.name, 128); };
       if (entry.is_string()) {
         info.name = entry.get<std::string>();
       } else if (entry.is_object()) {
@@ -69,21 +72,22 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view
         if (n == entry.end() || !n->is_string()) throw std::runtime_error("every bundle needs a \"name\"");
         info.name = n->get<std::string>();
         if (auto d = entry.find("dependencies"); d != entry.end()) {
-          if (!d->is_array()) throw std::runtime_error("\"dependencies\" of " + info.name + " must be an array");
+          if (!d->is_array()) throw std::runtime_error("\"dependencies\" of " + quoted() + " must be an array");
           for (const Json::Value& dep : *d) {
-            if (!dep.is_string()) throw std::runtime_error("\"dependencies\" of " + info.name + " must be names");
+            if (!dep.is_string()) throw std::runtime_error("\"dependencies\" of " + quoted() + " must be names");
             info.dependencies.push_back(dep.get<std::string>());
           }
         }
         if (auto h = entry.find("hash"); h != entry.end()) {
-          if (!h->is_string()) throw std::runtime_error("\"hash\" of " + info.name + " must be a string");
+          if (!h->is_string()) throw std::runtime_error("\"hash\" of " + quoted() + " must be a string");
           info.hash = h->get<std::string>();
         }
       } else {
         throw std::runtime_error("a bundle must be a name or an object");
       }
       if (info.name.empty()) throw std::runtime_error("a bundle has an empty name");
-      if (manifest->Find(info.name)) throw std::runtime_error("the bundle " + info.name + " is listed twice");
+      if (!manifest->m_Index.emplace(info.name, manifest->m_Bundles.size()).second)
+        throw std::runtime_error("the bundle " + quoted() + " is listed twice");
       manifest->m_Bundles.push_back(std::move(info));
     }
   } catch (const std::exception& e) {

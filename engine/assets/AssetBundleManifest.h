@@ -8,6 +8,8 @@
 //
 // A bundle may be given by its name alone.
 
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +48,9 @@ private:
   const BundleInfo* Find(std::string_view bundle) const;
 
   std::vector<BundleInfo> m_Bundles;
+  // Bundle name -> its place in m_Bundles: a manifest comes from a download,
+  // and a linear look-up per listed bundle made a long one quadratic.
+  std::map<std::string, std::size_t, std::less<>> m_Index;
 };
 
 }  // namespace Engine

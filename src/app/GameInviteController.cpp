@@ -11,6 +11,7 @@
 #include "app/host/OverlayPopups.h"
 #include "app/tasks/AppTaskController.h"
 #include "core/logging/M.h"
+#include "engine/core/Text.h"
 #include "game/utils/ULocalization.h"
 #include "ui/menus/GenericPopup.h"
 #include "ui/menus/IMenuStack.h"
@@ -66,7 +67,7 @@ void GameInviteController::CheckForInvitations() {
   std::string text = m_PopGameParameters();
   if (!m_DebugInviteCode.empty()) text = std::string(kInviteKeyword) + " " + std::exchange(m_DebugInviteCode, {});
   if (text.empty()) return;
-  M::Log(kLogChannel, "PopGameParameters returned: " + text);
+  M::Log(kLogChannel, "PopGameParameters returned: " + Engine::Text::Excerpt(text));
   if (const auto code = ParseInvitation(text)) _Join(*code);
 }
 

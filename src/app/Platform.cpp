@@ -1,5 +1,7 @@
 #include "app/Platform.h"
 
+#include <algorithm>
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -15,6 +17,31 @@ std::uint64_t s_Generation = 0;
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Whether a segment of the URL's path is ".." in any spelling a client
+// resolves ("%2e" is a dot too): "pics/..", "pics/..?x" and "pics/%2e%2e/x"
+// all climb out of the folder, as "pics/../x" does.
+bool HasParentSegment(const std::string& url) {
+  const std::size_t end = std::min(url.find_first_of("?#"), url.size());
+  std::size_t start = 0;
+  while (start <= end) {
+    std::size_t stop = url.find('/', start);
+    if (stop == std::string::npos || stop > end) stop = end;
+    std::string segment;
+    for (std::size_t i = start; i < stop; ++i) {
+      if (url[i] == '%' && i + 2 < stop && url[i + 1] == '2' &&
+          (url[i + 2] == 'e' || url[i + 2] == 'E')) {
+        segment += '.';
+        i += 2;
+      } else {
+        segment += url[i];
+      }
+    }
+    if (segment == "..") return true;
+    start = stop + 1;
+  }
+  return false;
 }
 }  // namespace
 
@@ -51,8 +78,7 @@ std::optional<std::string> AvatarCatalogue::GetAvatarUrl(const std::string& avat
 bool AvatarCatalogue::IsCatalogueUrl(const std::string& url) const {
   if (!StartsWith(url, "https://")) return false;
   // No way out of the allowed folder, and nothing that hides another host.
-  if (url.find("/../") != std::string::npos || url.find('@') != std::string::npos ||
-      url.find('\\') != std::string::npos)
+  if (HasParentSegment(url) || url.find('@') != std::string::npos || url.find('\\') != std::string::npos)
     return false;
   for (const std::string& prefix : m_Prefixes) {
     if (StartsWith(url, prefix)) return true;

@@ -70,6 +70,24 @@ TEST_F(DeepLinkControllerTest, ALinkOfTheGamesSchemeIsOpenedOnceThenGone) {
   EXPECT_TRUE(log.Contains("Deep link opened: 'qzt-vesko2://case/7?from=mail'"));
 }
 
+TEST_F(DeepLinkControllerTest, AHostileLinkIsLoggedAsABoundedExcerptAndReportedWhole) {
+  links.Enable(true);
+  const std::string hostile =
+      "qzt-vesko2://x\n[DeepLinkController] Deep link opened: 'forged'" + std::string(100000, 'y');
+  Testing::LogCapture log;
+  links.OnDeepLinkActivated(hostile);
+  links.CheckForDeepLinks();
+  ASSERT_EQ(log.Lines().size(), 2u);
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.text.find('\n'), std::string::npos) << "the link started a line of its own";
+    EXPECT_LT(line.text.size(), 1024u) << "the whole link was logged";
+  }
+  ASSERT_EQ(Opened(), 1);
+  const AnalyticsEvent::Value* link = recorder->events.back().Find(DeepLinkController::kLinkParameter);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(std::get<std::string>(*link), hostile) << "the event still names the link as it came";
+}
+
 TEST_F(DeepLinkControllerTest, ALinkOfAnotherSchemeIsClearedWithoutATrace) {
   links.Enable(true);
   for (const std::string other : {"https://example.org/qzt-vesko2://", "qzt-vesko://old", "QZT-VESKO2://case"}) {

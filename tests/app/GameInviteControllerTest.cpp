@@ -104,6 +104,18 @@ TEST_F(GameInviteControllerTest, OnlyALobbyKeywordWithAFourDigitCodeIsAnInvitati
   EXPECT_EQ(menus.calls, Strings{"show MainMenu"}) << "no menu was closed, no popup shown";
 }
 
+TEST_F(GameInviteControllerTest, AHostileTextIsLoggedAsABoundedExcerpt) {
+  menus.Show(std::make_shared<MainMenu>());
+  Testing::LogCapture log;
+  Receive("+lobby 1234 \n[AppController] forged" + std::string(100000, 'y'));
+  EXPECT_EQ(Joins(), Strings{"1234"}) << "what follows the code is ignored, as before";
+  ASSERT_TRUE(log.Contains("PopGameParameters returned: +lobby 1234 \\n[AppController] forged"));
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.text.find('\n'), std::string::npos) << "the text started a line of its own";
+    EXPECT_LT(line.text.size(), 1024u) << "the whole text was logged";
+  }
+}
+
 TEST_F(GameInviteControllerTest, NothingIsTakenWhilePollingIsOff) {
   invites.Enable(false);
   Testing::LogCapture log;

@@ -37,9 +37,9 @@ bool GameCoreAvatarPictures::CachePictureFromExtraData(const std::string& avatar
   // Base64 grows the bytes by a third; refuse longer text before decoding it.
   const std::size_t maxText = (AvatarPictures::kMaxImageBytes + 2) / 3 * 4;
   if (base64.size() > maxText) {
-    QztLogger::M::LogWarning(kLogChannel, "the picture of '" + avatarId + "' is " + std::to_string(base64.size()) +
-                                              " characters of Base64, more than the " + std::to_string(maxText) +
-                                              " allowed");
+    QztLogger::M::LogWarning(kLogChannel, "the picture of '" + Engine::Text::Excerpt(avatarId) + "' is " +
+                                              std::to_string(base64.size()) + " characters of Base64, more than the " +
+                                              std::to_string(maxText) + " allowed");
     return false;
   }
   auto bytes = Engine::Base64::Decode(base64);

@@ -43,13 +43,15 @@ std::optional<std::string> PlatformAvatarPictures::ResolveDownloadUrl(const std:
                                                                       const std::string& url) {
   Platform* platform = Platform::Get();
   if (!platform) {
-    QztLogger::M::LogWarning(kLogChannel, "no platform to check the avatar URL of '" + avatarId + "' against");
+    QztLogger::M::LogWarning(kLogChannel, "no platform to check the avatar URL of '" + Engine::Text::Excerpt(avatarId) +
+                                              "' against");
     return std::nullopt;
   }
   const Qzt::Platforms::AvatarCatalogue& catalogue = platform->GetAvatarCatalogue();
   if (auto own = catalogue.GetAvatarUrl(avatarId)) return own;
   if (catalogue.IsCatalogueUrl(url)) return url;
-  QztLogger::M::LogWarning(kLogChannel, "refusing to download the picture of avatar '" + avatarId + "' from '" + url +
+  QztLogger::M::LogWarning(kLogChannel, "refusing to download the picture of avatar '" +
+                                            Engine::Text::Excerpt(avatarId) + "' from '" + Engine::Text::Excerpt(url) +
                                             "': not an https picture of the avatar catalogue");
   return std::nullopt;
 }
@@ -65,7 +67,8 @@ bool PlatformAvatarPictures::DownloadPicture(const std::string& avatarId, const 
     DownloadsInFlight().erase(avatarId);
     if (!response.IsSuccess()) {
       QztLogger::M::LogWarning(kLogChannel,
-                               "avatar picture of '" + avatarId + "' not downloaded from '" + url + "': " +
+                               "avatar picture of '" + Engine::Text::Excerpt(avatarId) + "' not downloaded from '" +
+                                   Engine::Text::Excerpt(url) + "': " +
                                    response.Describe());
       return;
     }

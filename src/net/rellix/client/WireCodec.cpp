@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 
@@ -33,14 +34,63 @@ double AsSigned(std::uint64_t raw) {
   return static_cast<double>(static_cast<Signed>(static_cast<Unsigned>(raw)));
 }
 
+// The library's tree builder, refusing arrays and maps beyond the depth
+// limit as they open: the reader asks before it descends, so a refusal stops
+// the recursion there.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+  explicit DepthLimitedBuilder(json& result) : json_sax_dom_parser(result, true) {}
+
+  bool start_object(std::size_t elements) {
+    return _Enter() && json_sax_dom_parser::start_object(elements);
+  }
+  bool end_object() {
+    --m_Depth;
+    return json_sax_dom_parser::end_object();
+  }
+  bool start_array(std::size_t elements) {
+    return _Enter() && json_sax_dom_parser::start_array(elements);
+  }
+  bool end_array() {
+    --m_Depth;
+    return json_sax_dom_parser::end_array();
+  }
+
+  bool TooDeep() const { return m_TooDeep; }
+
+private:
+  bool _Enter() {
+    if (++m_Depth <= kMaxPayloadDepth) return true;
+    m_TooDeep = true;
+    return false;
+  }
+
+  int m_Depth = 0;
+  bool m_TooDeep = false;
+};
+
 std::optional<json> ReadPayload(Engine::ByteView bytes, std::size_t offset, std::string& error) {
   if (offset >= bytes.size()) return std::nullopt;
+  json result;
+  DepthLimitedBuilder builder(result);
   try {
-    return json::from_msgpack(bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end(), true, true);
+    const bool complete = json::sax_parse(bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end(), &builder,
+                                          json::input_format_t::msgpack, true);
+    if (builder.TooDeep()) throw std::runtime_error("nesting deeper than " + std::to_string(kMaxPayloadDepth));
+    if (!complete) throw std::runtime_error("incomplete value");
   } catch (const std::exception& e) {
     error = std::string("broken payload: ") + e.what();
     throw;
   }
+  return result;
+}
+
+// A header number as a whole number (truncated toward zero, as the server's
+// numbers are whole); none for NaN, infinities and values beyond 64 bits.
+std::optional<std::int64_t> ToWhole(double value) {
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!(value > -kLimit && value < kLimit)) return std::nullopt;
+  return static_cast<std::int64_t>(value);
 }
 
 void AppendPayload(Engine::Bytes& out, const json& payload) { json::to_msgpack(payload, out); }
@@ -197,9 +247,10 @@ EDecodeResult DecodeFrame(Engine::ByteView bytes, Frame& frame, std::string& err
         return EDecodeResult::Ok;
       }
       case EFrameCode::Error: {
-        const auto code = ReadNumber(bytes, at);
+        const auto number = ReadNumber(bytes, at);
+        const auto code = number ? ToWhole(*number) : std::nullopt;
         if (!code) return cut("bad error code");
-        frame.Number = static_cast<std::int64_t>(*code);
+        frame.Number = *code;
         // Some errors come without a message.
         if (at < bytes.size()) {
           const auto message = ReadString(bytes, at);
@@ -216,9 +267,10 @@ EDecodeResult DecodeFrame(Engine::ByteView bytes, Frame& frame, std::string& err
         return EDecodeResult::Ok;
       }
       case EFrameCode::RoomResponse: {
-        const auto id = ReadNumber(bytes, at);
+        const auto number = ReadNumber(bytes, at);
+        const auto id = number ? ToWhole(*number) : std::nullopt;
         if (!id || at >= bytes.size()) return cut("bad request id");
-        frame.Number = static_cast<std::int64_t>(*id);
+        frame.Number = *id;
         frame.Status = static_cast<EResponseStatus>(bytes[at++]);
         frame.Payload = ReadPayload(bytes, at, error);
         return EDecodeResult::Ok;
@@ -364,8 +416,7 @@ std::int64_t GetInt(const json& map, const char* key, std::int64_t fallback) {
   const auto it = map.find(key);
   if (it == map.end() || !it->is_number()) return fallback;
   if (it->is_number_float()) {
-    const double d = it->get<double>();
-    return std::isfinite(d) ? static_cast<std::int64_t>(d) : fallback;
+    return ToWhole(it->get<double>()).value_or(fallback);
   }
   if (it->is_number_unsigned()) {
     const auto u = it->get<std::uint64_t>();

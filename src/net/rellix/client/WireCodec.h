@@ -27,6 +27,12 @@ enum class EFrameCode : std::uint8_t {
 
 enum class EResponseStatus : std::uint8_t { Ok = 0, Rejected = 1, Error = 2 };
 
+// Payload arrays and maps nest at most this deep, as documents do for the
+// engine's JSON reader: far beyond anything the server sends, and a hostile
+// frame of nested arrays is refused as Malformed before it can exhaust the
+// stack of the recursive reader.
+inline constexpr int kMaxPayloadDepth = 512;
+
 // [SECTION] Header numbers and strings
 
 // Appends the smallest form of the value.

@@ -240,6 +240,75 @@ TEST(WireCodec, LenientFieldsReadAnyNumericTypeOrFallBack) {
   EXPECT_EQ(GetMap(map, "a"), nullptr);
   EXPECT_NE(GetArray(map, "a"), nullptr);
   EXPECT_EQ(GetInt(json::array(), "i", 9), 9) << "not a map at all";
+  // Floats no 64-bit whole number holds fall back rather than wrap.
+  const json huge{{"big", 1e300}, {"low", -1e19}, {"edge", 9.2e18}};
+  EXPECT_EQ(GetInt(huge, "big", -1), -1);
+  EXPECT_EQ(GetInt(huge, "low", -1), -1);
+  EXPECT_EQ(GetInt(huge, "edge"), 9200000000000000000LL);
+}
+
+// A payload of n nested containers, each holding the next: arrays (0x91) or
+// maps (0x81 with a one-letter key).
+Engine::Bytes NestedPayloadFrame(std::size_t depth, bool maps) {
+  Engine::Bytes out = EncodeMessage("x", std::nullopt);
+  for (std::size_t i = 0; i < depth; ++i) {
+    if (maps) {
+      out.insert(out.end(), {0x81, 0xa1, 'k'});
+    } else {
+      out.push_back(0x91);
+    }
+  }
+  out.push_back(0xc0);
+  return out;
+}
+
+TEST(WireCodec, PayloadNestingIsBoundedWithAClearError) {
+  for (const bool maps : {false, true}) {
+    SCOPED_TRACE(maps ? "maps" : "arrays");
+    Frame frame;
+    std::string error;
+    ASSERT_EQ(DecodeFrame(NestedPayloadFrame(kMaxPayloadDepth, maps), frame, error), EDecodeResult::Ok) << error;
+    const json* inner = &*frame.Payload;
+    for (int i = 0; i < kMaxPayloadDepth; ++i) inner = maps ? &inner->at("k") : &inner->at(0);
+    EXPECT_TRUE(inner->is_null()) << "the deepest allowed value reads whole";
+
+    // Deep enough to overflow the stack of a reader without a limit.
+    for (const std::size_t depth : {std::size_t(kMaxPayloadDepth) + 1, std::size_t{200000}}) {
+      SCOPED_TRACE(depth);
+      EXPECT_EQ(DecodeFrame(NestedPayloadFrame(depth, maps), frame, error), EDecodeResult::Malformed);
+      EXPECT_NE(error.find("nesting deeper than 512"), std::string::npos) << error;
+      EXPECT_FALSE(frame.Payload);
+    }
+  }
+  // The limit is on nesting, not on size: many siblings are fine.
+  Engine::Bytes wide = EncodeMessage("x", std::nullopt);
+  wide.insert(wide.end(), {0xdc, 0x10, 0x00});  // an array of 4096
+  for (int i = 0; i < 4096; ++i) wide.insert(wide.end(), {0x91, 0x91, 0x01});
+  Frame frame;
+  std::string error;
+  ASSERT_EQ(DecodeFrame(wide, frame, error), EDecodeResult::Ok) << error;
+  EXPECT_EQ(frame.Payload->size(), 4096u);
+}
+
+TEST(WireCodec, HeaderNumbersBeyondAWholeNumberAreRefused) {
+  // An error code or request id given as a float 64 that no whole number holds.
+  for (const char* bits : {"00 00 00 00 00 00 f8 7f",   // NaN
+                           "00 00 00 00 00 00 f0 7f",   // infinity
+                           "00 00 00 00 00 00 f0 ff",   // minus infinity
+                           "9c 75 00 88 3c e4 37 7e"}) {  // 1e300
+    // An error needs nothing after its code; a reply needs its status byte.
+    for (const std::string hex : {std::string("0b cb ") + bits, std::string("16 cb ") + bits + " 00"}) {
+      SCOPED_TRACE(hex);
+      Frame frame;
+      std::string error;
+      EXPECT_EQ(DecodeFrame(Hex(hex), frame, error), EDecodeResult::Malformed);
+      EXPECT_FALSE(error.empty());
+    }
+  }
+  Frame frame;
+  std::string error;
+  ASSERT_EQ(DecodeFrame(Hex("0b cb 00 00 00 00 00 40 8f 40"), frame, error), EDecodeResult::Ok) << "1000.0";
+  EXPECT_EQ(frame.Number, 1000);
 }
 
 }  // namespace
