@@ -338,19 +338,17 @@ bool GamePhaseLogic::_UpdateFeedback(GameContext& context) {
 
 // [SECTION] Incoming messages
 
-std::string GamePhaseLogic::_LogExcerpt(const std::string& text) { return Excerpt(text); }
-
 BaseAction::Ptr GamePhaseLogic::_DecodeAction(GameContext& context, const NetworkMessage& message) const {
   const std::string text = Engine::ToString(message.Message);
   BaseAction::Ptr action;
   std::string error;
   if (!Data::TryReadState(text, action, &error, kLogChannel) || !action) {
-    M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + _LogExcerpt(text) + " (" + _LogExcerpt(error) + ")");
+    M::LogError(kLogChannel, "Got exception while deserializing incoming action: " + Excerpt(text) + " (" + Excerpt(error) + ")");
     return nullptr;
   }
   const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (multiplayer && !multiplayer->MessageValidator().AcceptAction(context, message, *action)) {
-    M::LogWarning(kLogChannel, "Refused incoming action: " + _LogExcerpt(text));
+    M::LogWarning(kLogChannel, "Refused incoming action: " + Excerpt(text));
     return nullptr;
   }
   return action;
@@ -362,7 +360,7 @@ std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& con
   auto gameData = std::make_shared<Data::GameData>();
   std::string error;
   if (!Data::TryReadState(text, *gameData, &error, kLogChannel)) {
-    M::LogError(kLogChannel, "Got exception while deserializing game history: " + _LogExcerpt(text) + " (" + _LogExcerpt(error) + ")");
+    M::LogError(kLogChannel, "Got exception while deserializing game history: " + Excerpt(text) + " (" + Excerpt(error) + ")");
     return nullptr;
   }
   const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
@@ -507,7 +505,7 @@ void GamePhaseLogic::_DropOtherMessage(const NetworkMessage& message) {
   M::LogWarning(kLogChannel, "Dropped a message of unknown code " + std::to_string(message.Code) + " (" +
                                  std::to_string(message.Message.size()) + " bytes) from actor " +
                                  std::to_string(message.SenderActorNumber) + ": " +
-                                 _LogExcerpt(Engine::ToString(message.Message)));
+                                 Excerpt(Engine::ToString(message.Message)));
 }
 
 void GamePhaseLogic::_UpdateSeatsAndMessages(GameContext& context) {
@@ -532,7 +530,7 @@ void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& /*context*/, const Netw
   }
   if (why.empty()) return;
   M::LogWarning(kLogChannel, "Dropped a dice event from actor " + std::to_string(message.SenderActorNumber) + " (" +
-                                 _LogExcerpt(why) + "): " + _LogExcerpt(text));
+                                 Excerpt(why) + "): " + Excerpt(text));
 }
 
 // [SECTION] Room events

@@ -148,9 +148,6 @@ protected:
 
   // Decoding and checking of received payloads; null (logged) when the
   // text is no action or game data, or the validator refuses it.
-  // A received text as it goes on the log: its beginning only, since a
-  // hostile peer may send megabytes.
-  static std::string _LogExcerpt(const std::string& text);
   // A message of a code this phase does not take: one of a code no version
   // sends is logged (bounded), the others go quietly.
   static void _DropOtherMessage(const Qzt::Network::NetworkMessage& message);

@@ -7,6 +7,7 @@
 
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
+#include "engine/core/Text.h"
 #include "engine/json/Archive.h"
 #include "game/actions/ActionAddLobbyPlayer.h"
 #include "game/actions/PlayerAction.h"
@@ -90,7 +91,7 @@ void LobbyPhaseLogic::_ReceiveThemeScroll(GameContext& context, const NetworkMes
     if (!json.is_object() || it == json.end() || !it->is_number()) throw std::invalid_argument("no scroll position");
     remoteEvent.NormalizedHorizontal = it->get<float>();
   } catch (const std::exception& e) {
-    M::LogError(kLobbyChannel, std::string("Got exception while deserializing theme scroll: ") + e.what() + " " + _LogExcerpt(text));
+    M::LogError(kLobbyChannel, std::string("Got exception while deserializing theme scroll: ") + e.what() + " " + Engine::Text::Excerpt(text));
     return;
   }
   if (Events::EventDispatcherRegistry* registry = context.GetEventDispatcher())
