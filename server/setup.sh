@@ -18,7 +18,8 @@ if ! command -v npm >/dev/null; then
 fi
 echo "server/setup.sh: installing the room server's packages (npm ci)"
 # The framework's packages declare Node 22 while the system's npm may run on
-# an older Node; the server itself runs on the runtime installed here.
-(cd "$HERE" && npm ci --no-audit --no-fund --loglevel=error)
+# an older Node; the server itself runs on the runtime installed here. The
+# tests' packages (devDependencies) are wanted too, whatever NODE_ENV says.
+(cd "$HERE" && npm ci --include=dev --no-audit --no-fund --loglevel=error)
 "$RUNTIME" --version >/dev/null
 echo "$want" > "$STAMP"
