@@ -17,13 +17,12 @@ import { watchRate } from "./rate.js";
 import { matchesFilter, parseFilter } from "./filter.js";
 import {
   applyProperties,
-  readBool,
+  readEvent,
   readInt,
   readNameList,
   readObject,
   readProperties,
-  readTargets,
-  readTtl,
+  readRoomOptionsUpdate,
 } from "./validate.js";
 
 const log = logger("room");
@@ -418,13 +417,7 @@ export class GameRoom extends Room {
   }
 
   _setRoomOptions(actor, message) {
-    const next = {
-      isOpen: readBool(message.isOpen, "isOpen", this.isOpen),
-      isVisible: readBool(message.isVisible, "isVisible", this.isVisible),
-      maxPlayers: readInt(message.maxPlayers, "maxPlayers", { min: 0, max: Limits.maxPlayers, fallback: this.maxPlayers }),
-      playerTtl: readTtl(message.playerTtl, "playerTtl", this.playerTtl),
-      emptyRoomTtl: readTtl(message.emptyRoomTtl, "emptyRoomTtl", this.emptyRoomTtl),
-    };
+    const next = readRoomOptionsUpdate(message, this);
     Object.assign(this, next);
     this._roomChanged({});
     return {};
@@ -449,22 +442,14 @@ export class GameRoom extends Room {
     if (!actor || actor.inactive) {
       return;
     }
-    let code, data, targets;
+    let event;
     try {
-      const m = readObject(message, "event");
-      code = readInt(m.code, "code", { min: 0, max: Limits.maxEventCode });
-      data = m.data;
-      if (!(data instanceof Uint8Array)) {
-        throw new RoomError(ErrorCode.InvalidOperation, "data must be binary");
-      }
-      if (data.byteLength > Limits.maxEventData) {
-        throw new RoomError(ErrorCode.InvalidOperation, `data is larger than ${Limits.maxEventData} bytes`);
-      }
-      targets = readTargets(m.targets);
+      event = readEvent(message);
     } catch (e) {
       this._refuse(client, "event", e.message, e.code);
       return;
     }
+    const { code, data, targets } = event;
     const except = this.clients.filter((other) => {
       const receiver = this.bySession.get(other.sessionId);
       return other === client || !receiver || (targets !== null && !targets.has(receiver.actorNumber));

@@ -19,6 +19,7 @@ import { watchRate } from "./rate.js";
 import {
   applyProperties,
   propertiesSize,
+  readIdentity,
   readLobby,
   readObject,
   readProperties,
@@ -70,16 +71,13 @@ export class SessionRoom extends Room {
 
   onCreate(options) {
     try {
-      const o = readObject(options, "options");
-      this.scope = {
-        appId: readText(o.appId, "appId", { min: 1, max: Limits.maxIdLength }),
-        gameVersion: readText(o.gameVersion, "gameVersion", { min: 1, max: Limits.maxIdLength }),
-      };
+      const identity = readIdentity(options);
+      this.scope = { appId: identity.appId, gameVersion: identity.gameVersion };
       if (context.appIds.size > 0 && !context.appIds.has(this.scope.appId)) {
         throw new Error(`unknown application id ${this.scope.appId}`);
       }
-      this.userId = readText(o.userId, "userId", { max: Limits.maxIdLength, fallback: "" }) || randomBytes(12).toString("hex");
-      this.nickName = readText(o.nickName, "nickName", { max: Limits.maxNickNameLength, fallback: "" });
+      this.userId = identity.userId || randomBytes(12).toString("hex");
+      this.nickName = identity.nickName;
     } catch (e) {
       // Refused credentials: the matchmaking reply carries the framework's
       // authentication code, which the client reports as such.

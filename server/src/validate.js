@@ -10,13 +10,22 @@ export const LobbyType = Object.freeze({ Default: 0, Sql: 2, AsyncRandom: 3 });
 const LOBBY_TYPES = new Set(Object.values(LobbyType));
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
+const MAX_SAFE = BigInt(Number.MAX_SAFE_INTEGER);
 
 function invalid(message) {
   return new RoomError(ErrorCode.InvalidOperation, message);
 }
 
+/**
+ * A MessagePack map as the decoder makes it. Ext types decode to other
+ * objects (dates, sets, errors, typed arrays), which are not maps.
+ */
 export function isPlainObject(value) {
-  return value !== null && typeof value === "object" && !Array.isArray(value) && !(value instanceof Uint8Array);
+  if (value === null || typeof value !== "object") {
+    return false;
+  }
+  const proto = Object.getPrototypeOf(value);
+  return proto === Object.prototype || proto === null;
 }
 
 /** @param {unknown} value */
@@ -30,8 +39,8 @@ export function readObject(value, field) {
   return value;
 }
 
-// Control characters would garble logs and room lists.
-const CONTROL = /[\u0000-\u001f\u007f]/;
+// Control characters (C0, DEL and C1) would garble logs and room lists.
+const CONTROL = /[\u0000-\u001f\u007f-\u009f]/;
 
 /** A bounded text without control characters. */
 export function readText(value, field, { min = 0, max, fallback } = {}) {
@@ -46,6 +55,9 @@ export function readText(value, field, { min = 0, max, fallback } = {}) {
   }
   if (CONTROL.test(value)) {
     throw invalid(`${field} holds a control character`);
+  }
+  if (!value.isWellFormed()) {
+    throw invalid(`${field} is not valid Unicode text`);
   }
   return value;
 }
@@ -63,9 +75,13 @@ export function readBool(value, field, fallback) {
   return value;
 }
 
+/** A whole number in any MessagePack encoding: the decoder gives the 64-bit forms as BigInt. */
 export function readInt(value, field, { min = INT32_MIN, max = INT32_MAX, fallback } = {}) {
   if ((value === undefined || value === null) && fallback !== undefined) {
     return fallback;
+  }
+  if (typeof value === "bigint" && value >= BigInt(min) && value <= BigInt(max)) {
+    return Number(value);
   }
   if (!Number.isInteger(value) || value < min || value > max) {
     throw invalid(`${field} must be a whole number from ${min} to ${max}`);
@@ -101,14 +117,20 @@ function readPropertyValue(value, field) {
       if (value.length > Limits.maxPropertyStringLength) {
         throw invalid(`${field} is longer than ${Limits.maxPropertyStringLength} characters`);
       }
+      if (!value.isWellFormed()) {
+        throw invalid(`${field} is not valid Unicode text`);
+      }
       return value;
     case "boolean":
       return value;
     case "bigint":  // MessagePack's 64-bit integer forms; kept only when exact as a number
-      return readPropertyValue(Number(value), field);
-    case "number":
-      if (!Number.isFinite(value) || (Number.isInteger(value) && !Number.isSafeInteger(value))) {
-        throw invalid(`${field} is not a representable number`);
+      if (value < -MAX_SAFE || value > MAX_SAFE) {
+        throw invalid(`${field} is an integer beyond 2^53 - 1`);
+      }
+      return Number(value);
+    case "number":  // a float, or an integer of at most 32 bits: exact as it came
+      if (!Number.isFinite(value)) {
+        throw invalid(`${field} is not a finite number`);
       }
       return value;
     default:
@@ -189,10 +211,54 @@ export function readTargets(value) {
   if (!Array.isArray(value) || value.length > Limits.maxTargets) {
     throw invalid(`targets must be a list of at most ${Limits.maxTargets} actor numbers`);
   }
-  for (const actor of value) {
-    readInt(actor, "targets entry");
+  const actors = value.map((actor) => readInt(actor, "targets entry"));
+  return actors.length === 0 ? null : new Set(actors);
+}
+
+/**
+ * The identity a session opens with.
+ * @returns {{appId: string, gameVersion: string, userId: string, nickName: string}} userId "" lets the server choose
+ */
+export function readIdentity(value) {
+  const o = readObject(value, "options");
+  return {
+    appId: readText(o.appId, "appId", { min: 1, max: Limits.maxIdLength }),
+    gameVersion: readText(o.gameVersion, "gameVersion", { min: 1, max: Limits.maxIdLength }),
+    userId: readText(o.userId, "userId", { max: Limits.maxIdLength, fallback: "" }),
+    nickName: readText(o.nickName, "nickName", { max: Limits.maxNickNameLength, fallback: "" }),
+  };
+}
+
+/**
+ * An event a member sends; targets null means every other member.
+ * @returns {{code: number, data: Uint8Array, targets: Set<number>|null}}
+ */
+export function readEvent(value) {
+  const m = readObject(value, "event");
+  const code = readInt(m.code, "code", { min: 0, max: Limits.maxEventCode });
+  const data = m.data;
+  if (!(data instanceof Uint8Array)) {
+    throw invalid("data must be binary");
   }
-  return value.length === 0 ? null : new Set(value);
+  if (data.byteLength > Limits.maxEventData) {
+    throw invalid(`data is larger than ${Limits.maxEventData} bytes`);
+  }
+  return { code, data, targets: readTargets(m.targets) };
+}
+
+/**
+ * A change of a room's options: the fields given replace those of `current`.
+ * @param {{isOpen: boolean, isVisible: boolean, maxPlayers: number, playerTtl: number, emptyRoomTtl: number}} current
+ */
+export function readRoomOptionsUpdate(value, current) {
+  const m = readObject(value, "setRoomOptions");
+  return {
+    isOpen: readBool(m.isOpen, "isOpen", current.isOpen),
+    isVisible: readBool(m.isVisible, "isVisible", current.isVisible),
+    maxPlayers: readInt(m.maxPlayers, "maxPlayers", { min: 0, max: Limits.maxPlayers, fallback: current.maxPlayers }),
+    playerTtl: readTtl(m.playerTtl, "playerTtl", current.playerTtl),
+    emptyRoomTtl: readTtl(m.emptyRoomTtl, "emptyRoomTtl", current.emptyRoomTtl),
+  };
 }
 
 /**

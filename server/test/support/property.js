@@ -7,10 +7,19 @@ import fc from "fast-check";
 const runs = Number.parseInt(process.env.VESKO_PROPERTY_RUNS ?? "", 10);
 const seed = Number.parseInt(process.env.VESKO_PROPERTY_SEED ?? "", 10);
 
+/** A failure's report, cut short: counterexamples may hold megabytes of text. */
+function reporter(details) {
+  if (details.failed) {
+    const cause = details.errorInstance instanceof Error ? details.errorInstance.message : String(details.errorInstance);
+    const text = `${fc.defaultReportMessage(details) ?? "property failed"}\nGot: ${cause}`;
+    throw new Error(text.length > 4000 ? `${text.slice(0, 4000)}... (${text.length} characters)` : text);
+  }
+}
+
 /** Parameters for fc.assert: `share` scales the run count for costlier properties. */
 export function params(share = 1) {
   const numRuns = Math.max(1, Math.round((Number.isFinite(runs) && runs > 0 ? runs : 300) * share));
-  return Number.isFinite(seed) ? { numRuns, seed } : { numRuns };
+  return Number.isFinite(seed) ? { numRuns, seed, reporter } : { numRuns, reporter };
 }
 
 /** Fails when a run left anything on the shared prototypes. */
