@@ -11,7 +11,7 @@ import { CloseCode, ErrorCode, RoomError } from "./codes.js";
 import { serverTime } from "./clock.js";
 import { context } from "./context.js";
 import { Limits } from "./limits.js";
-import { logger } from "./log.js";
+import { excerpt, logger } from "./log.js";
 import { RENEW_MS } from "./names.js";
 import { watchRate } from "./rate.js";
 import { matchesFilter, parseFilter } from "./filter.js";
@@ -106,7 +106,7 @@ export class GameRoom extends Room {
     this._onRequest("setLobbyProperties", (actor, m) => this._setLobbyProperties(actor, m));
     this._onRequest("setMaster", (actor, m) => this._setMaster(actor, m));
     this._onRequest("kick", (actor, m) => this._kick(actor, m));
-    this.onMessage("*", (client, type) => this._refuse(client, String(type), "unknown message type"));
+    this.onMessage("*", (client, type) => this._refuse(client, excerpt(type), "unknown message type"));
     log.info(`room ${this.name} (${this.roomId}) created for ${this.scope.appId}/${this.scope.gameVersion}`);
   }
 
@@ -485,14 +485,9 @@ export class GameRoom extends Room {
 
   // ---- records sent to members and to the listing ----
 
+  /** Own entries only: a listed name such as "__proto__" stays an entry. */
   _listed() {
-    const listed = {};
-    for (const name of this.lobbyProperties) {
-      if (this.properties.has(name)) {
-        listed[name] = this.properties.get(name);
-      }
-    }
-    return listed;
+    return Object.fromEntries(this.lobbyProperties.filter((name) => this.properties.has(name)).map((name) => [name, this.properties.get(name)]));
   }
 
   _roomRecord() {

@@ -13,7 +13,7 @@ import { serverTime } from "./clock.js";
 import { context } from "./context.js";
 import { FilterError, matchesFilter, parseFilter } from "./filter.js";
 import { Limits } from "./limits.js";
-import { logger } from "./log.js";
+import { excerpt, logger } from "./log.js";
 import { scopedKey } from "./names.js";
 import { watchRate } from "./rate.js";
 import {
@@ -105,8 +105,9 @@ export class SessionRoom extends Room {
     this._onMatchmaking("joinRandomRoom", (m) => this._joinRandomRoom(m));
     this._onMatchmaking("rejoinRoom", (m) => this._rejoinRoom(m));
     this.onMessage("*", (client, type) => {
-      log.warn(`session ${client.sessionId}: refused unknown message type ${String(type)}`);
-      client.send("error", { op: String(type), code: ErrorCode.InvalidOperation, message: "unknown message type" });
+      const op = excerpt(type);
+      log.warn(`session ${client.sessionId}: refused unknown message type ${op}`);
+      client.send("error", { op, code: ErrorCode.InvalidOperation, message: "unknown message type" });
     });
   }
 

@@ -24,3 +24,16 @@ export function logger(channel) {
     error: (m) => write("error", channel, m),
   };
 }
+
+const UNSAFE = /[\u0000-\u001f\u007f-\u009f\u2028\u2029]/g;
+
+/**
+ * Outside text for one log line: at most `max` characters of it, control
+ * characters and line separators escaped, so it can neither flood the log
+ * nor forge a line.
+ */
+export function excerpt(value, max = 64) {
+  const text = String(value);
+  const head = (text.length > max ? text.slice(0, max) : text).replace(UNSAFE, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, "0")}`);
+  return text.length > max ? `${head}... (${text.length} characters)` : head;
+}

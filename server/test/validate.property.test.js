@@ -12,6 +12,7 @@ import { Packr, unpack } from "msgpackr";
 
 import { ErrorCode, RoomError } from "../src/codes.js";
 import { Limits } from "../src/limits.js";
+import { excerpt } from "../src/log.js";
 import {
   propertiesSize,
   readEvent,
@@ -429,5 +430,22 @@ describe("message validation faults found by the properties", () => {
       assert.ok(refusedBy(readRoomName, text), JSON.stringify(text));
       assert.ok(refusedBy((v) => readProperties(v, "p"), { k: text.replace(/[\u0080-\u009f]/, "\ud800") }), JSON.stringify(text));
     }
+  });
+});
+
+describe("outside text on the log", () => {
+  it("is a bounded excerpt on one line, whatever a client sends as a message type", () => {
+    // An unknown type used to be logged (and echoed) whole: a megabyte, or a forged log line.
+    const types = fc.oneof(texts, fc.string({ unit: "binary", maxLength: 200 }), numbers, fc.constant("x\n2030-01-01T00:00:00.000Z INFO [room] forged"));
+    fc.assert(fc.property(types, (type) => {
+      const line = excerpt(type);
+      assert.ok(line.length <= 64 * 6 + 40, `${line.length}`);
+      assert.doesNotMatch(line, /[\u0000-\u001f\u007f-\u009f\u2028\u2029]/);
+      if (typeof type === "string" && type.length <= 64 && !/[\u0000-\u001f\u007f-\u009f\u2028\u2029]/.test(type)) {
+        assert.equal(line, type);
+      }
+    }), params());
+    assert.equal(excerpt("a\nb"), "a\\u000ab");
+    assert.equal(excerpt("y".repeat(100000)), `${"y".repeat(64)}... (100000 characters)`);
   });
 });
