@@ -246,8 +246,11 @@ const tables = fc.oneof(
   fc.constantFrom(many(Limits.maxPropertyCount), many(Limits.maxPropertyCount + 1)),
   junk,
 );
-const nameLists = or(fc.array(or(names, 8), { maxLength: 4 }));
-const targetLists = or(fc.array(or(ints(INT32_MIN, INT32_MAX), 8), { maxLength: 4 }));
+const counting = (count, make) => Array.from({ length: count }, (_, i) => make(i));
+const nameLists = or(fc.oneof({ arbitrary: fc.array(or(names, 8), { maxLength: 4 }), weight: 6 },
+  fc.constantFrom(...[Limits.maxLobbyProperties, Limits.maxLobbyProperties + 1].map((n) => counting(n, (i) => `n${i}`)))));
+const targetLists = or(fc.oneof({ arbitrary: fc.array(or(ints(INT32_MIN, INT32_MAX), 8), { maxLength: 4 }), weight: 6 },
+  fc.constantFrom(...[Limits.maxTargets, Limits.maxTargets + 1].map((n) => counting(n, (i) => i)))));
 const withExtras = (record) => fc.tuple(record, fc.array(fc.tuple(keys, junk), { maxLength: 2 }))
   .map(([fields, extras]) => entriesToObject([...extras, ...Object.entries(fields)]));
 const payload = (record) => fc.oneof({ arbitrary: withExtras(record), weight: 8 }, junk);
