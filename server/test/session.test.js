@@ -26,6 +26,15 @@ describe("session", () => {
     assert.deepEqual(Object.keys(a.welcome.limits).sort(), ["maxEventCode", "maxEventData", "maxFrame", "maxServerFrame", "maxTargets"]);
   });
 
+  it("refuses an identity that is not control-free text", async () => {
+    // JSON's "\ud800" used to open a session whose room names then failed as internal errors.
+    const cases = [{ appId: "\ud800" }, { gameVersion: "4\udc00" }, { nickName: "a\u0085b" }, { userId: "\u009b" }];
+    for (const identity of cases) {
+      await assert.rejects(new TestClient(fixture.server, { appId: "vesko", gameVersion: "4", ...identity }).connect(),
+        (e) => e.status === 525, JSON.stringify(identity));
+    }
+  });
+
   it("gives a user without an id one of its own", async () => {
     const [a, b] = await fixture.clients({ userId: "" }, {});
     assert.match(a.welcome.userId, /^[0-9a-f]{24}$/);
