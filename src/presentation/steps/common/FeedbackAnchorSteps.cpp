@@ -61,11 +61,11 @@ void FeedbackChangeRectTransformAnchors::_Apply(float ratio) {
   Engine::UI::RectTransform* rect = m_RectTransform.get();
   if (!rect) return;
   if (!IsZero(m_AnchorMin)) {
-    rect->SetAnchorMin(Engine::Vectors::Lerp(m_StartMin, m_AnchorMin, ratio));
+    rect->SetAnchorMin(ratio >= 1.0f ? m_AnchorMin : Engine::Vectors::Lerp(m_StartMin, m_AnchorMin, ratio));
     rect->SetOffsetMin({0.0f, 0.0f});
   }
   if (!IsZero(m_AnchorMax)) {
-    rect->SetAnchorMax(Engine::Vectors::Lerp(m_StartMax, m_AnchorMax, ratio));
+    rect->SetAnchorMax(ratio >= 1.0f ? m_AnchorMax : Engine::Vectors::Lerp(m_StartMax, m_AnchorMax, ratio));
     rect->SetOffsetMax({0.0f, 0.0f});
   }
 }
