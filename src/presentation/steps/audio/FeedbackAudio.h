@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/feedback/Feedback.h"
+
 namespace Vesko::Utils {
 class SeededRandom;
 }
