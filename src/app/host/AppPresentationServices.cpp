@@ -1,17 +1,52 @@
 #include "app/host/AppPresentationServices.h"
 
+#include "app/AppController.h"
 #include "app/audio/AudioSystem.h"
 #include "app/platforms/Achievements.h"
 #include "engine/audio/AudioSource.h"
+#include "ui/input/IDeviceRumbler.h"
 
 namespace Vesko {
 
+using Feedback::HeadlessPresentationServices;
 using Qzt::Achievements::Achievements;
+
+void AppPresentationServices::PlayAudio(const std::string& soundId, bool loop, bool interruptPrevious,
+                                        Callback onStop, bool loopFollowUp) {
+  Audio::AudioSystem* audio = Audio::AudioSystem::Current();
+  if (!audio) return HeadlessPresentationServices().PlayAudio(soundId, loop, interruptPrevious, std::move(onStop),
+                                                              loopFollowUp);
+  audio->Play(soundId, loop, interruptPrevious, std::move(onStop), loopFollowUp);
+}
+
+void AppPresentationServices::StopMusic() {
+  if (Audio::AudioSystem* audio = Audio::AudioSystem::Current()) return audio->StopMusic();
+  HeadlessPresentationServices().StopMusic();
+}
+
+void AppPresentationServices::FadeInChannel(EVolumeChannel channel, float duration, float finalValue,
+                                            Callback onEnd) {
+  Audio::AudioSystem* audio = Audio::AudioSystem::Current();
+  if (!audio) return HeadlessPresentationServices().FadeInChannel(channel, duration, finalValue, std::move(onEnd));
+  audio->FadeInChannel(channel, duration, finalValue, std::move(onEnd));
+}
+
+void AppPresentationServices::FadeOutChannel(EVolumeChannel channel, float duration, Callback onEnd,
+                                             float initialValue) {
+  Audio::AudioSystem* audio = Audio::AudioSystem::Current();
+  if (!audio) return HeadlessPresentationServices().FadeOutChannel(channel, duration, std::move(onEnd), initialValue);
+  audio->FadeOutChannel(channel, duration, std::move(onEnd), initialValue);
+}
+
+void AppPresentationServices::SetChannelVolume(EVolumeChannel channel, float volume) {
+  if (Audio::AudioSystem* audio = Audio::AudioSystem::Current()) return audio->SetChannelVolume(channel, volume);
+  HeadlessPresentationServices().SetChannelVolume(channel, volume);
+}
 
 void AppPresentationServices::StopAudio(const std::vector<std::string>& soundIds) {
   // A match without the root's audio system (tools, tests) has nothing to stop.
   Audio::AudioSystem* audio = Audio::AudioSystem::Current();
-  if (!audio) return Feedback::HeadlessPresentationServices().StopAudio(soundIds);
+  if (!audio) return HeadlessPresentationServices().StopAudio(soundIds);
   for (const std::string& soundId : soundIds) audio->Stop(soundId);
 }
 
@@ -23,10 +58,19 @@ void AppPresentationServices::IncrementAchievementStatProgress(const std::string
   Achievements::IncrementAchievementStatProgress(statId, increment);
 }
 
-void AppPresentationServices::Rumble(Feedback::ERumbleMode mode) { Feedback::HeadlessPresentationServices().Rumble(mode); }
+void AppPresentationServices::Rumble(Feedback::ERumbleMode mode) {
+  UI::Input::IDeviceRumbler* rumbler = UI::Input::IDeviceRumbler::Instance();
+  if (!rumbler) return HeadlessPresentationServices().Rumble(mode);
+  const AppController* app = AppController::Instance();
+  const DataStore::EPlatformType platform = app ? app->PlatformType : DataStore::kApplicationPlatformType;
+  if (platform == DataStore::EPlatformType::Mobile)
+    rumbler->RumbleHandheld(mode);
+  else
+    rumbler->RumbleGamepad(mode);
+}
 
 void AppPresentationServices::OpenLobby(Logic::GameContext& gameContext) {
-  Feedback::HeadlessPresentationServices().OpenLobby(gameContext);
+  HeadlessPresentationServices().OpenLobby(gameContext);
 }
 
 }  // namespace Vesko

@@ -13,14 +13,15 @@ std::shared_ptr<IPresentationServices>& Installed() {
   return services;
 }
 
-IPresentationServices& Services() {
-  IPresentationServices* installed = IPresentationServices::Get();
-  return installed ? *installed : HeadlessPresentationServices();
-}
+IPresentationServices& Services() { return IPresentationServices::Current(); }
 
 }  // namespace
 
 IPresentationServices* IPresentationServices::Get() { return Installed().get(); }
+IPresentationServices& IPresentationServices::Current() {
+  IPresentationServices* installed = Get();
+  return installed ? *installed : HeadlessPresentationServices();
+}
 void IPresentationServices::Install(std::shared_ptr<IPresentationServices> services) {
   Installed() = std::move(services);
 }
@@ -37,7 +38,10 @@ void FeedbackIncrementAchievementStatProgress::OnStart() {
   Services().IncrementAchievementStatProgress(m_StatId, m_Increment);
 }
 
-void FeedbackRumble::OnStart() { Services().Rumble(m_Mode); }
+void FeedbackRumble::OnStart() {
+  QztLogger::M::Log("FeedbackRumble", "start rumble");
+  Services().Rumble(m_Mode);
+}
 
 void FeedbackCreateLobby::OnStart() { Services().OpenLobby(*m_GameContext); }
 

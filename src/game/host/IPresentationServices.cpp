@@ -14,8 +14,29 @@ std::string Joined(const std::vector<std::string>& ids) {
   return text;
 }
 
+std::string ChannelText(IPresentationServices::EVolumeChannel channel) {
+  if (auto name = Engine::Json::EnumName(channel)) return std::string(*name);
+  return std::to_string(static_cast<int>(channel));
+}
+
 class LoggedOnly final : public IPresentationServices {
 public:
+  void PlayAudio(const std::string& soundId, bool /*loop*/, bool /*interruptPrevious*/, Callback /*onStop*/,
+                 bool /*loopFollowUp*/) override {
+    QztLogger::M::Log(kLogChannel, "No audio to play " + soundId);
+  }
+  void StopMusic() override { QztLogger::M::Log(kLogChannel, "No music to stop"); }
+  void FadeInChannel(EVolumeChannel channel, float /*duration*/, float /*finalValue*/, Callback onEnd) override {
+    QztLogger::M::Log(kLogChannel, "No audio channel to fade in: " + ChannelText(channel));
+    if (onEnd) onEnd();
+  }
+  void FadeOutChannel(EVolumeChannel channel, float /*duration*/, Callback onEnd, float /*initialValue*/) override {
+    QztLogger::M::Log(kLogChannel, "No audio channel to fade out: " + ChannelText(channel));
+    if (onEnd) onEnd();
+  }
+  void SetChannelVolume(EVolumeChannel channel, float /*volume*/) override {
+    QztLogger::M::Log(kLogChannel, "No audio channel to set: " + ChannelText(channel));
+  }
   void StopAudio(const std::vector<std::string>& soundIds) override {
     QztLogger::M::Log(kLogChannel, "No audio to stop: " + Joined(soundIds));
   }
@@ -32,6 +53,23 @@ public:
 };
 
 }  // namespace
+
+// Services that do not answer the audio requests answer them as headless.
+void IPresentationServices::PlayAudio(const std::string& soundId, bool loop, bool interruptPrevious, Callback onStop,
+                                      bool loopFollowUp) {
+  HeadlessPresentationServices().PlayAudio(soundId, loop, interruptPrevious, std::move(onStop), loopFollowUp);
+}
+void IPresentationServices::StopMusic() { HeadlessPresentationServices().StopMusic(); }
+void IPresentationServices::FadeInChannel(EVolumeChannel channel, float duration, float finalValue, Callback onEnd) {
+  HeadlessPresentationServices().FadeInChannel(channel, duration, finalValue, std::move(onEnd));
+}
+void IPresentationServices::FadeOutChannel(EVolumeChannel channel, float duration, Callback onEnd,
+                                           float initialValue) {
+  HeadlessPresentationServices().FadeOutChannel(channel, duration, std::move(onEnd), initialValue);
+}
+void IPresentationServices::SetChannelVolume(EVolumeChannel channel, float volume) {
+  HeadlessPresentationServices().SetChannelVolume(channel, volume);
+}
 
 IPresentationServices& HeadlessPresentationServices() {
   static LoggedOnly services;
