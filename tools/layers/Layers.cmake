@@ -8,7 +8,7 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so
                 OUTPUT_VARIABLE vesko_layers_stdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(vesko_layers_inputs "source ${PROJECT_SOURCE_DIR}\nstdcxx ${vesko_layers_stdcxx}\n")
 # The rules, what they may use, and everything above them.
-foreach(library vesko_game vesko_core vesko_import_names vesko_net vesko_app vesko_ui vesko_views vesko_frontend
+foreach(library vesko_game vesko_core vesko_import_names vesko_net vesko_app vesko_ui vesko_presentation vesko_views vesko_frontend
         vesko_progression vesko_orbix vesko_core_web vesko_diagnostics
         engine_core engine_media engine_navigation engine_web)
   get_target_property(folder ${library} SOURCE_DIR)
