@@ -34,6 +34,15 @@ void UIRootView::Cleanup() {
   m_Canvas = nullptr;
 }
 
+void UIRootView::SetInGameLayout(IIngameLayout* layout) { m_InGameLayout = layout; }
+void UIRootView::SetInGameUICanvasScaler(Engine::UI::CanvasScaler* scaler) { m_InGameUICanvasScaler = scaler; }
+void UIRootView::SetScreenController(ScreenController* screenController) { m_ScreenController = screenController; }
+void UIRootView::SetFrontendController(FrontendController* frontendController) {
+  m_FrontendController = frontendController;
+}
+
+Engine::UI::Canvas* UIRootView::Canvas() const { return m_Canvas.get(); }
+
 void UIRootView::_OnScreenMatchModeValueChanged(float matchValue) {
   if (Engine::UI::CanvasScaler* scaler = m_InGameUICanvasScaler.get()) scaler->SetMatchWidthOrHeight(matchValue);
 }

@@ -31,13 +31,13 @@ public:
 
   // [SECTION] Settings of the scene
   // The layout must be a component (it is held by a weak handle).
-  void SetInGameLayout(IIngameLayout* layout) { m_InGameLayout = layout; }
-  void SetInGameUICanvasScaler(Engine::UI::CanvasScaler* scaler) { m_InGameUICanvasScaler = scaler; }
-  void SetScreenController(ScreenController* screenController) { m_ScreenController = screenController; }
-  void SetFrontendController(FrontendController* frontendController) { m_FrontendController = frontendController; }
+  void SetInGameLayout(IIngameLayout* layout);
+  void SetInGameUICanvasScaler(Engine::UI::CanvasScaler* scaler);
+  void SetScreenController(ScreenController* screenController);
+  void SetFrontendController(FrontendController* frontendController);
 
   // Null before Init and after Cleanup.
-  Engine::UI::Canvas* Canvas() const { return m_Canvas.get(); }
+  Engine::UI::Canvas* Canvas() const;
 
 private:
   void _OnScreenMatchModeValueChanged(float matchValue);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Vesko::View {
 
@@ -28,9 +29,13 @@ std::string FullTypeName(const std::type_info& type) {
 }  // namespace
 
 void ViewFactory::DisposeView(BaseView* view) {
+  // A view whose object is already on its way out (destroyed at the end of
+  // the frame) was disposed of before: it is not cleaned up twice.
   if (!view || view->IsMarkedForDestroy()) return;
+  Engine::SceneObject* object = view->sceneObject();
+  if (object && object->IsMarkedForDestroy()) return;
   view->Cleanup();
-  Engine::Destroy(view->sceneObject());
+  Engine::Destroy(object);
 }
 
 void ViewFactory::Cleanup() { Factories().clear(); }
