@@ -75,8 +75,8 @@ void FeedbackAnimationSettings::Publish(std::shared_ptr<FeedbackAnimationSetting
 }
 
 void FeedbackAnimationSettings::ReportMissing(const char* typeName) {
-  QztLogger::M::LogError(kLogChannel, std::string("The presentation settings have no ") + typeName +
-                                          ": its defaults are used");
+  QztLogger::M::LogError(kLogChannel,
+                         std::string("The presentation settings have no ") + typeName + ": its defaults are used");
 }
 
 }  // namespace Vesko::Feedback::Settings

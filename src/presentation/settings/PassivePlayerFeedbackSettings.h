@@ -11,9 +11,7 @@ public:
 
   float TimeAnswerOnScreen = 1.0f;
 
-  void Reflect(Engine::Json::Archive& a) override {
-    a("TimeAnswerOnScreen", TimeAnswerOnScreen);
-  }
+  void Reflect(Engine::Json::Archive& a) override { a("TimeAnswerOnScreen", TimeAnswerOnScreen); }
 };
 
 }  // namespace Vesko::Feedback::Settings

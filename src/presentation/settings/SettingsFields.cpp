@@ -14,9 +14,9 @@ using Engine::Tween::EGlidexEase;
 
 // The library's kinds in declaration order (their numbers).
 constexpr std::array<const char*, 18> kEaseNames = {
-    "Linear",       "EaseInQuad",   "EaseOutQuad",    "EaseInOutQuad", "EaseInCubic", "EaseOutCubic",
-    "EaseInOutCubic", "EaseInQuart", "EaseOutQuart",  "EaseInQuint",   "EaseOutQuint", "EaseInSine",
-    "EaseOutSine",  "EaseInOutSine", "EaseInCirc",    "EaseOutCirc",   "EaseInBack",  "EaseOutBack"};
+    "Linear",         "EaseInQuad",    "EaseOutQuad",  "EaseInOutQuad", "EaseInCubic",  "EaseOutCubic",
+    "EaseInOutCubic", "EaseInQuart",   "EaseOutQuart", "EaseInQuint",   "EaseOutQuint", "EaseInSine",
+    "EaseOutSine",    "EaseInOutSine", "EaseInCirc",   "EaseOutCirc",   "EaseInBack",   "EaseOutBack"};
 static_assert(static_cast<std::size_t>(EGlidexEase::EaseOutBack) + 1 == kEaseNames.size());
 
 constexpr const char* kAxes[] = {"x", "y", "z", "w"};

@@ -20,8 +20,8 @@
 namespace {
 
 using namespace Vesko::Feedback::Settings;
-using Vesko::Feedback::EEasing;
 using Engine::Tween::EGlidexEase;
+using Vesko::Feedback::EEasing;
 
 // A tuning class derived from another: never returned for its base.
 class DerivedViriSheetSettings : public ViriSheetFeedbackSettings {
@@ -52,8 +52,8 @@ TEST(FeedbackAnimationSettings, GetSettingsTakesTheFirstEntryOfExactlyThatClass)
   };
   const Case cases[] = {
       {"empty list", Root({}), nullptr, nullptr, nullptr},
-      {"first of duplicates, past a derived entry and a null one", Root({derived, nullptr, first, second, hand}),
-       first, derived, hand},
+      {"first of duplicates, past a derived entry and a null one", Root({derived, nullptr, first, second, hand}), first,
+       derived, hand},
       {"only a derived entry", Root({derived}), nullptr, derived, nullptr},
       {"the second duplicate alone", Root({hand, second}), second, nullptr, hand},
   };
@@ -188,8 +188,8 @@ TEST(FeedbackAnimationSettings, TheShippedRootHoldsEveryTuningAssetOnceWithEvery
   EXPECT_NE(startTurn->StartAvatarPosition.x, startTurn->EndAvatarPosition.x);
   auto endGame = root->GetSettings<EndGameFeedbackSettings>();
   ASSERT_NE(endGame, nullptr);
-  for (const Engine::Color& stamp : {endGame->CorrectStampColor, endGame->IncorrectStampColor,
-                                     endGame->NoAccusationStampColor})
+  for (const Engine::Color& stamp :
+       {endGame->CorrectStampColor, endGame->IncorrectStampColor, endGame->NoAccusationStampColor})
     EXPECT_FLOAT_EQ(stamp.a, 1.0f);
   auto sheet = root->GetSettings<ViriSheetFeedbackSettings>();
   ASSERT_NE(sheet, nullptr);

@@ -9,8 +9,7 @@ namespace Vesko::Feedback {
 
 class FeedbackActivateViriSheetOverlay : public Feedback {
 public:
-  explicit FeedbackActivateViriSheetOverlay(View::IViriSheetView* view)
-      : m_View(view) {}
+  explicit FeedbackActivateViriSheetOverlay(View::IViriSheetView* view) : m_View(view) {}
 
   void OnEnd() override {
     if (View::IViriSheetView* view = m_View.get()) view->ActivateOverlay();

@@ -10,7 +10,7 @@
 namespace Vesko::Feedback {
 
 FeedbackChangeGridLayout::FeedbackChangeGridLayout(View::IGridView* gridView, View::EViriSheetMode oldState,
-    View::EViriSheetMode newState, Logic::ITimeProvider* timeProvider)
+                                                   View::EViriSheetMode newState, Logic::ITimeProvider* timeProvider)
     : m_View(gridView),
       m_OldState(oldState),
       m_NewState(newState),

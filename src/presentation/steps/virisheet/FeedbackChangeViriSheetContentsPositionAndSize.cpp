@@ -9,8 +9,9 @@
 
 namespace Vesko::Feedback {
 
-FeedbackChangeViriSheetContentsPositionAndSize::FeedbackChangeViriSheetContentsPositionAndSize(View::IViriSheetViewOld* view, View::EViriSheetMode oldState,
-    View::EViriSheetMode newState, Logic::ITimeProvider* timeProvider)
+FeedbackChangeViriSheetContentsPositionAndSize::FeedbackChangeViriSheetContentsPositionAndSize(
+    View::IViriSheetViewOld* view, View::EViriSheetMode oldState, View::EViriSheetMode newState,
+    Logic::ITimeProvider* timeProvider)
     : m_View(view),
       m_OldState(oldState),
       m_NewState(newState),
@@ -27,7 +28,8 @@ void FeedbackChangeViriSheetContentsPositionAndSize::OnUpdate() {
 }
 
 void FeedbackChangeViriSheetContentsPositionAndSize::OnEnd() {
-  if (View::IViriSheetViewOld* view = m_View.get()) view->FEEDBACK_ChangeViriSheetContents(m_OldState, m_NewState, 1.0f);
+  if (View::IViriSheetViewOld* view = m_View.get())
+    view->FEEDBACK_ChangeViriSheetContents(m_OldState, m_NewState, 1.0f);
 }
 
 bool FeedbackChangeViriSheetContentsPositionAndSize::IsFinished() { return m_Elapsed >= m_Duration; }

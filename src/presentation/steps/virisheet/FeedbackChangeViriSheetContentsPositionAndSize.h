@@ -20,8 +20,8 @@ class FeedbackChangeViriSheetContentsPositionAndSize : public Feedback {
 public:
   // The duration is the viri-sheet settings' transition time when the step
   // is built. Without a time provider the frame time counts.
-  FeedbackChangeViriSheetContentsPositionAndSize(View::IViriSheetViewOld* view, View::EViriSheetMode oldState, View::EViriSheetMode newState,
-                                                 Logic::ITimeProvider* timeProvider);
+  FeedbackChangeViriSheetContentsPositionAndSize(View::IViriSheetViewOld* view, View::EViriSheetMode oldState,
+                                                 View::EViriSheetMode newState, Logic::ITimeProvider* timeProvider);
 
   void OnStart() override;
   void OnUpdate() override;

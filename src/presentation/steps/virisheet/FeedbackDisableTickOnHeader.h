@@ -9,8 +9,7 @@ namespace Vesko::Feedback {
 
 class FeedbackDisableTickOnHeader : public Feedback {
 public:
-  explicit FeedbackDisableTickOnHeader(View::IViriSheetRowHeader* view)
-      : m_View(view) {}
+  explicit FeedbackDisableTickOnHeader(View::IViriSheetRowHeader* view) : m_View(view) {}
 
   void OnEnd() override {
     if (View::IViriSheetRowHeader* view = m_View.get()) view->DisableTickNote();

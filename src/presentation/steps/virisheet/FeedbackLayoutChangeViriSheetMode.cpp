@@ -47,7 +47,8 @@ void FeedbackLayoutChangeViriSheetMode::OnStart() {
 void FeedbackLayoutChangeViriSheetMode::OnUpdate() {
   m_Elapsed += Engine::Time::deltaTime();
   if (View::IIngameLayout* layout = m_Layout.get())
-    layout->SetViriSheetAnchor(Engine::Mathf::Lerp(m_PreviousAnchor, m_NewAnchor, ClampedProgress(m_Elapsed, m_Duration)));
+    layout->SetViriSheetAnchor(
+        Engine::Mathf::Lerp(m_PreviousAnchor, m_NewAnchor, ClampedProgress(m_Elapsed, m_Duration)));
 }
 
 void FeedbackLayoutChangeViriSheetMode::OnEnd() {

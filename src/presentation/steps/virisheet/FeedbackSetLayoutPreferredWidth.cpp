@@ -17,8 +17,7 @@ FeedbackSetLayoutPreferredWidth::FeedbackSetLayoutPreferredWidth(Engine::UI::Lay
       m_Easing(easing),
       m_Finished(!(duration > 0.0f)) {}
 
-FeedbackSetLayoutPreferredWidth::FeedbackSetLayoutPreferredWidth(Engine::UI::LayoutElement* toChange,
-                                                                 float targetWidth)
+FeedbackSetLayoutPreferredWidth::FeedbackSetLayoutPreferredWidth(Engine::UI::LayoutElement* toChange, float targetWidth)
     : m_ToChange(toChange),
       m_FromWidth(targetWidth),
       m_ToWidth(targetWidth),
@@ -35,8 +34,10 @@ void FeedbackSetLayoutPreferredWidth::OnUpdate() {
   if (m_Finished) return;
   const float p = FeedbackUtils::GetEasingFunction(m_Easing)(std::clamp(m_Time / m_Duration, 0.0f, 1.0f));
   _SetWidth(m_FromWidth + std::clamp(p, 0.0f, 1.0f) * (m_ToWidth - m_FromWidth));
-  if (p >= 1.0f) m_Finished = true;
-  else m_Time += Engine::Time::deltaTime();
+  if (p >= 1.0f)
+    m_Finished = true;
+  else
+    m_Time += Engine::Time::deltaTime();
 }
 
 void FeedbackSetLayoutPreferredWidth::OnEnd() { _SetWidth(m_ToWidth); }

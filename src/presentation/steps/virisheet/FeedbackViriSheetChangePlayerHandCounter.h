@@ -16,8 +16,10 @@ public:
   void OnEnd() override {
     View::IPlayerPortraitView* view = m_View.get();
     if (!view) return;
-    if (m_Increase) view->FEEDBACK_IncreaseNumberOfCardsInHand();
-    else view->FEEDBACK_ReduceNumberOfCardsInHand();
+    if (m_Increase)
+      view->FEEDBACK_IncreaseNumberOfCardsInHand();
+    else
+      view->FEEDBACK_ReduceNumberOfCardsInHand();
   }
 
 private:

@@ -14,7 +14,8 @@ namespace Vesko::Feedback {
 
 class FeedbackViriSheetSetItemState : public Feedback {
 public:
-  FeedbackViriSheetSetItemState(View::IItemView* view, std::string playerId, Data::EViriSheetNote newNote, bool enable, bool automatic)
+  FeedbackViriSheetSetItemState(View::IItemView* view, std::string playerId, Data::EViriSheetNote newNote, bool enable,
+                                bool automatic)
       : m_View(view), m_PlayerId(std::move(playerId)), m_NewNote(newNote), m_Enable(enable), m_Automatic(automatic) {}
 
   void OnEnd() override {

@@ -11,7 +11,8 @@ namespace Vesko::Feedback {
 
 class FeedbackViriSheetUpdateCell : public Feedback {
 public:
-  FeedbackViriSheetUpdateCell(View::IItemPlayerHypothesisView* view, Data::EViriSheetNote newNote, bool enable, bool automatic)
+  FeedbackViriSheetUpdateCell(View::IItemPlayerHypothesisView* view, Data::EViriSheetNote newNote, bool enable,
+                              bool automatic)
       : m_View(view), m_NewNote(newNote), m_Enable(enable), m_Automatic(automatic) {}
 
   void OnEnd() override {

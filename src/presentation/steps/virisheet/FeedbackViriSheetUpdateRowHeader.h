@@ -11,7 +11,8 @@ namespace Vesko::Feedback {
 
 class FeedbackViriSheetUpdateRowHeader : public Feedback {
 public:
-  FeedbackViriSheetUpdateRowHeader(View::IViriSheetRowHeader* view, Data::EViriSheetNote newNote, bool enable, bool automatic)
+  FeedbackViriSheetUpdateRowHeader(View::IViriSheetRowHeader* view, Data::EViriSheetNote newNote, bool enable,
+                                   bool automatic)
       : m_View(view), m_NewNote(newNote), m_Enable(enable), m_Automatic(automatic) {}
 
   void OnStart() override {

@@ -48,10 +48,10 @@
 namespace {
 
 using namespace Vesko::Feedback;
-using Vesko::Data::EViriSheetNote;
-using Vesko::View::EViriSheetMode;
 using Settings::FeedbackAnimationSettings;
 using Settings::ViriSheetFeedbackSettings;
+using Vesko::Data::EViriSheetNote;
+using Vesko::View::EViriSheetMode;
 
 std::string ModeText(EViriSheetMode mode) { return std::to_string(static_cast<int>(mode)); }
 std::string Num(float value) {
@@ -98,8 +98,8 @@ public:
   }
   void FEEDBACK_SetPortraitSize(float width) override { Add("Portrait(" + Num(width) + ")"); }
   void ChangePlayerNotes(EViriSheetNote note, bool enable, bool automatic) override {
-    Add("CellNotes(" + std::to_string(Vesko::Data::ToBits(note)) + "," + std::to_string(enable) + "," + std::to_string(automatic) +
-        ")");
+    Add("CellNotes(" + std::to_string(Vesko::Data::ToBits(note)) + "," + std::to_string(enable) + "," +
+        std::to_string(automatic) + ")");
   }
   void ChangeDisplayedNotes(EViriSheetNote note, bool automatic) override {
     Add("HeaderNotes(" + std::to_string(Vesko::Data::ToBits(note)) + "," + std::to_string(automatic) + ")");
@@ -185,36 +185,74 @@ TEST_F(ViriSheetSteps, EachInstantStepMakesItsOneCallInItsCallbackAndNothingOnce
   using VS = Vesko::View::IViriSheetView;
   using VSOld = Vesko::View::IViriSheetViewOld;
   const Case cases[] = {
-      {"setup, current view", [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetSetup>(static_cast<VS*>(s), "p1", true); },
-       false, {"Setup(p1,1,1)"}},
-      {"setup, older view", [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetSetup>(static_cast<VSOld*>(s), "p2", true); },
-       false, {"SetupOld(p2)", "ApplyDefaultMode"}},
+      {"setup, current view",
+       [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetSetup>(static_cast<VS*>(s), "p1", true); },
+       false,
+       {"Setup(p1,1,1)"}},
+      {"setup, older view",
+       [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetSetup>(static_cast<VSOld*>(s), "p2", true); },
+       false,
+       {"SetupOld(p2)", "ApplyDefaultMode"}},
       {"change mode, current view",
-       [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetChangeMode>(static_cast<VS*>(s), EViriSheetMode::Edit); },
-       false, {"SetMode(1)"}},
+       [](FakeSheet* s) {
+         return std::make_shared<FeedbackViriSheetChangeMode>(static_cast<VS*>(s), EViriSheetMode::Edit);
+       },
+       false,
+       {"SetMode(1)"}},
       {"change mode, older view",
-       [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetChangeMode>(static_cast<VSOld*>(s), EViriSheetMode::Compare); },
-       false, {"SetMode(3)"}},
-      {"item state", [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetSetItemState>(s, "p3", EViriSheetNote::Cross, true, false); },
-       false, {"ItemNotes(p3,2,1,0)"}},
-      {"cell", [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetUpdateCell>(s, EViriSheetNote::Tick, false, true); },
-       false, {"CellNotes(1,0,1)"}},
-      {"row header, enabling", [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetUpdateRowHeader>(s, EViriSheetNote::Tick, true, true); },
-       true, {"HeaderNotes(1,1)"}},
+       [](FakeSheet* s) {
+         return std::make_shared<FeedbackViriSheetChangeMode>(static_cast<VSOld*>(s), EViriSheetMode::Compare);
+       },
+       false,
+       {"SetMode(3)"}},
+      {"item state",
+       [](FakeSheet* s) {
+         return std::make_shared<FeedbackViriSheetSetItemState>(s, "p3", EViriSheetNote::Cross, true, false);
+       },
+       false,
+       {"ItemNotes(p3,2,1,0)"}},
+      {"cell",
+       [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetUpdateCell>(s, EViriSheetNote::Tick, false, true); },
+       false,
+       {"CellNotes(1,0,1)"}},
+      {"row header, enabling",
+       [](FakeSheet* s) {
+         return std::make_shared<FeedbackViriSheetUpdateRowHeader>(s, EViriSheetNote::Tick, true, true);
+       },
+       true,
+       {"HeaderNotes(1,1)"}},
       {"row header, not enabling: no note whatever it was given",
-       [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetUpdateRowHeader>(s, EViriSheetNote::Eye, false, false); },
-       true, {"HeaderNotes(0,0)"}},
-      {"disable tick", [](FakeSheet* s) { return std::make_shared<FeedbackDisableTickOnHeader>(s); }, false, {"DisableTick"}},
-      {"hand counter up", [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetChangePlayerHandCounter>(s, true); },
-       false, {"HandUp"}},
-      {"hand counter down", [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetChangePlayerHandCounter>(s, false); },
-       false, {"HandDown"}},
+       [](FakeSheet* s) {
+         return std::make_shared<FeedbackViriSheetUpdateRowHeader>(s, EViriSheetNote::Eye, false, false);
+       },
+       true,
+       {"HeaderNotes(0,0)"}},
+      {"disable tick",
+       [](FakeSheet* s) { return std::make_shared<FeedbackDisableTickOnHeader>(s); },
+       false,
+       {"DisableTick"}},
+      {"hand counter up",
+       [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetChangePlayerHandCounter>(s, true); },
+       false,
+       {"HandUp"}},
+      {"hand counter down",
+       [](FakeSheet* s) { return std::make_shared<FeedbackViriSheetChangePlayerHandCounter>(s, false); },
+       false,
+       {"HandDown"}},
       {"background stroke",
-       [](FakeSheet* s) { return std::make_shared<FeedbackColorAndShowViriSheetBackgroundStroke>(s, Engine::Color(0.5f, 0, 0)); },
-       false, {"Stroke(0.5)"}},
-      {"overlay", [](FakeSheet* s) { return std::make_shared<FeedbackActivateViriSheetOverlay>(s); }, false, {"ActivateOverlay"}},
-      {"game-setup animations", [](FakeSheet* s) { return std::make_shared<FeedbackToggleAllowGameSetupAnimations>(s, true); },
-       true, {"AllowAnimations(1)"}},
+       [](FakeSheet* s) {
+         return std::make_shared<FeedbackColorAndShowViriSheetBackgroundStroke>(s, Engine::Color(0.5f, 0, 0));
+       },
+       false,
+       {"Stroke(0.5)"}},
+      {"overlay",
+       [](FakeSheet* s) { return std::make_shared<FeedbackActivateViriSheetOverlay>(s); },
+       false,
+       {"ActivateOverlay"}},
+      {"game-setup animations",
+       [](FakeSheet* s) { return std::make_shared<FeedbackToggleAllowGameSetupAnimations>(s, true); },
+       true,
+       {"AllowAnimations(1)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -242,32 +280,41 @@ TEST_F(ViriSheetSteps, TimedStepsPlayLinearlyAndLandOnTheirEndValueAlsoWhenSkipp
   struct Case {
     const char* name;
     std::function<FeedbackPtr(FakeSheet*)> make;
-    int frames;      // updates until the controller drained, at 0.125 s a frame
-    Calls played;    // every call when played
-    Calls skipped;   // every call when skipped
+    int frames;     // updates until the controller drained, at 0.125 s a frame
+    Calls played;   // every call when played
+    Calls skipped;  // every call when skipped
   };
   static FixedTime matchTime(0.2f);  // the match's clock runs its own frame time
   const Case cases[] = {
-      {"header size", [](FakeSheet* s) { return std::make_shared<FeedbackChangeViriSheetHeaderSize>(s, 0.0f, 1.0f, 0.5f); },
-       5, {"HeaderAnchor(0.25)", "HeaderAnchor(0.5)", "HeaderAnchor(0.75)", "HeaderAnchor(1)", "HeaderAnchor(1)"},
+      {"header size",
+       [](FakeSheet* s) { return std::make_shared<FeedbackChangeViriSheetHeaderSize>(s, 0.0f, 1.0f, 0.5f); },
+       5,
+       {"HeaderAnchor(0.25)", "HeaderAnchor(0.5)", "HeaderAnchor(0.75)", "HeaderAnchor(1)", "HeaderAnchor(1)"},
        {"HeaderAnchor(1)"}},
       {"contents: match time, unclamped ratio",
        [](FakeSheet* s) {
          return std::make_shared<FeedbackChangeViriSheetContentsPositionAndSize>(s, EViriSheetMode::Overview,
                                                                                  EViriSheetMode::Edit, &matchTime);
        },
-       4, {"Contents(2,1,0.4)", "Contents(2,1,0.8)", "Contents(2,1,1.2)", "Contents(2,1,1)"}, {"Contents(2,1,1)"}},
+       4,
+       {"Contents(2,1,0.4)", "Contents(2,1,0.8)", "Contents(2,1,1.2)", "Contents(2,1,1)"},
+       {"Contents(2,1,1)"}},
       {"grid: match time, unclamped ratio",
        [](FakeSheet* s) {
          return std::make_shared<FeedbackChangeGridLayout>(s, EViriSheetMode::Edit, EViriSheetMode::Hide, &matchTime);
        },
-       4, {"Grid(1,0,0.4)", "Grid(1,0,0.8)", "Grid(1,0,1.2)", "Grid(1,0,1)"}, {"Grid(1,0,1)"}},
+       4,
+       {"Grid(1,0,0.4)", "Grid(1,0,0.8)", "Grid(1,0,1.2)", "Grid(1,0,1)"},
+       {"Grid(1,0,1)"}},
       {"portrait size: the settings' transition time",
        [](FakeSheet* s) { return std::make_shared<FeedbackChangePortraitSize>(s, 40.0f, 72.0f); },
-       5, {"Portrait(48)", "Portrait(56)", "Portrait(64)", "Portrait(72)", "Portrait(72)"}, {"Portrait(72)"}},
+       5,
+       {"Portrait(48)", "Portrait(56)", "Portrait(64)", "Portrait(72)", "Portrait(72)"},
+       {"Portrait(72)"}},
       {"top container: finished once past the duration",
        [](FakeSheet* s) { return std::make_shared<FeedbackLayoutHideTopContainer>(s, 1.0f, 0.5f, 0.0f, 40.0f, 0.25f); },
-       4, {"TopAnchors(0.75,20)", "TopAnchors(0.5,40)", "TopAnchors(0.5,40)", "TopAnchors(0.5,40)"},
+       4,
+       {"TopAnchors(0.75,20)", "TopAnchors(0.5,40)", "TopAnchors(0.5,40)", "TopAnchors(0.5,40)"},
        {"TopAnchors(0.5,40)"}},
   };
   for (const Case& c : cases) {
@@ -320,7 +367,8 @@ TEST_F(ViriSheetSteps, TheLayoutTakesTheModesAnchorAndItsOwnWinsUnlessReferenceA
     // Skipped: straight to the anchor.
     sheet->containerAnchor = 0.2f;
     log->clear();
-    Play(std::make_shared<FeedbackLayoutChangeViriSheetMode>(sheet, c.mode, 0.25f, c.useReferenceAnchors), 0.125f, true);
+    Play(std::make_shared<FeedbackLayoutChangeViriSheetMode>(sheet, c.mode, 0.25f, c.useReferenceAnchors), 0.125f,
+         true);
     EXPECT_EQ(*log, Calls{"SheetAnchor(" + Num(c.expected) + ")"});
   }
 }
@@ -330,9 +378,8 @@ TEST_F(ViriSheetSteps, TheBackgroundPictureMovesFromWhereItIsAtTheStart) {
   rect->SetAnchorMin({0.0f, 0.0f});
   rect->SetAnchorMax({1.0f, 1.0f});
   rect->SetSizeDelta({0.0f, 0.0f});
-  auto step = std::make_shared<FeedbackChangeBackgroundImageMode>(rect, Engine::Vector2(0.5f, 0.0f),
-                                                                  Engine::Vector2(1.0f, 0.5f),
-                                                                  Engine::Vector2(100.0f, 20.0f), 0.5f);
+  auto step = std::make_shared<FeedbackChangeBackgroundImageMode>(
+      rect, Engine::Vector2(0.5f, 0.0f), Engine::Vector2(1.0f, 0.5f), Engine::Vector2(100.0f, 20.0f), 0.5f);
   rect->SetAnchorMin({0.25f, 0.0f});  // moved after the step was made: the start counts
   FeedbackController controller;
   controller.Add(step);
