@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
+#include "views/base/ViewFactory.h"
 
 namespace Vesko::View {
 
@@ -61,5 +62,7 @@ Engine::Quaternion BaseView::GetRotation() const {
   const Engine::UI::RectTransform* rect = m_RectTransform.get();
   return rect ? rect->localRotation() : Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
 }
+
+void BaseView::Dispose() { ViewFactory::DisposeView(this); }
 
 }  // namespace Vesko::View

@@ -15,6 +15,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "presentation/steps/common/IFeedbackView.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -25,7 +26,8 @@ class GameContext;
 
 namespace Vesko::View {
 
-class BaseView : public Engine::Component {
+// The view steps reach a view through IFeedbackView, held by a weak handle.
+class BaseView : public Engine::Component, public Feedback::Common::IFeedbackView {
 public:
   // Keeps the context and the view's own rectangle transform (none when its
   // transform is not one), then hides the view and makes it not
@@ -33,14 +35,14 @@ public:
   virtual void Init(Logic::GameContext& gameContext);
   // Hides the view and makes it not interactable (through the virtual
   // operations), then drops the context and the transform.
-  virtual void Cleanup();
+  void Cleanup() override;
   // Base: switches the view's scene object on or off.
   virtual void SetViewActiveState(bool newActiveState);
   // Base: stores the flag. Views with child widgets pass it on after this.
-  virtual void SetInteractable(bool interactable);
+  void SetInteractable(bool interactable) override;
 
   // Stores the flag and calls SetViewActiveState with it.
-  void SetVisible(bool visible);
+  void SetVisible(bool visible) override;
   bool Visible() const { return m_Visible; }
   // Whether the view accepts input; views test it before raising input events.
   bool Interactable() const { return m_Interactable; }
@@ -48,12 +50,16 @@ public:
   // The local scale, anchored position and local rotation of the view's
   // rectangle transform; a view without one (not initialised, or not a UI
   // view) ignores the setters and reads identity values.
-  void SetScale(const Engine::Vector3& scale);
+  void SetScale(const Engine::Vector3& scale) override;
   Engine::Vector3 GetScale() const;
-  void SetPosition(const Engine::Vector2& anchoredPos);
+  void SetPosition(const Engine::Vector2& anchoredPos) override;
   Engine::Vector2 GetPosition() const;
-  void SetRotation(const Engine::Quaternion& rotation);
+  void SetRotation(const Engine::Quaternion& rotation) override;
   Engine::Quaternion GetRotation() const;
+
+  // ViewFactory::DisposeView of this view: clean-up, then its scene object
+  // is destroyed.
+  void Dispose() override;
 
   // Null before Init and after Cleanup.
   Logic::GameContext* GameContext() const { return m_GameContext; }

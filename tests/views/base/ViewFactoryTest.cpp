@@ -24,6 +24,7 @@
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "support/TestSupport.h"
+#include "presentation/steps/common/FeedbackViewSteps.h"
 #include "views/base/BaseView.h"
 #include "views/base/GameViewFactory.h"
 #include "views/base/UIRootView.h"
@@ -210,6 +211,25 @@ TEST_F(ViewFactoryTest, DisposingCleansTheViewUpOnceAndDestroysIt) {
   ViewFactory::DisposeView(nullptr);
   Engine::FrameLoop::Step(0.016f);  // the end of the frame takes it
   EXPECT_EQ(parent->transform()->childCount(), 0);
+}
+
+// The view steps reach a made view through the interface they hold it by.
+TEST_F(ViewFactoryTest, TheViewStepsShowAndDisposeAMadeViewAndThenIgnoreIt) {
+  CardView* card = ViewFactory::CreateView<CardView>(context, parent->transform());
+  ASSERT_NE(card, nullptr);
+  Vesko::Feedback::Common::FeedbackViewSetVisible show(card, true);
+  show.OnStart();
+  EXPECT_TRUE(card->Visible());
+  EXPECT_TRUE(card->sceneObject()->activeSelf());
+  Vesko::Feedback::Common::FeedbackViewDispose dispose(card);
+  dispose.OnStart();
+  EXPECT_EQ(card->cleanups, 1);
+  EXPECT_TRUE(card->sceneObject()->IsMarkedForDestroy());
+  Engine::FrameLoop::Step(0.016f);
+  EXPECT_EQ(parent->transform()->childCount(), 0);
+  Vesko::Feedback::Common::FeedbackViewDispose again(nullptr);
+  again.OnStart();  // a view already gone is ignored
+  show.OnStart();
 }
 
 // A presenter as the game controller makes it.
