@@ -12,6 +12,9 @@
 #                 scripted server and a live room server, two-process rooms
 #                 (the room probe, built with ThreadSanitizer too), online
 #                 matches, the slow event handler's timer thread
+#   apps_tests    the programs as a player starts them, built with
+#                 ThreadSanitizer too: the boot under SDL's offscreen driver
+#                 (its bundle loads on the workers), a headless match
 #
 # Building the content runs the content tool's picture threads under the same
 # check.
@@ -36,7 +39,7 @@ filters=()
 while (($#)); do
   case "$1" in
     --jobs) JOBS="$2"; shift 2 ;;
-    -h|--help) sed -n '2,30p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
     -*) echo "tsan: unknown option $1 (see --help)" >&2; exit 2 ;;
     *) filters+=("$1"); shift ;;
   esac
@@ -53,8 +56,11 @@ ContentTest.*:ResourceManagerScenes.*"
   [net_tests]="SlowRellixEventHandler.*:RellixClientScripted.*:RellixClientLive.*:RellixClientTwoProcesses.*:\
 RoomServerWire.*:RoomServerFixture.*:RellixControllerLive.*:NetworkHelperLive.*:RoomProcessTest.*:\
 RoomProcessRedisTest.*:*OnlineMatch.*:*PlayWithFriends.*:*MasterGoes.*:HostilePeer.*"
+  [apps_tests]="VeskoBootScreens.WithSdlOffscreen*:VeskoBootScreens.Sigterm*:VeskoCommandLine.HeadlessRun*:\
+VeskoQuickGame.HeadlessIt*"
 )
-programs=(net_tests engine_tests app_tests core_tests)
+# The longest first: they run side by side.
+programs=(net_tests apps_tests engine_tests app_tests core_tests)
 
 elapsed() { printf '%dm%02ds' $(((SECONDS - $1) / 60)) $(((SECONDS - $1) % 60)); }
 start_all=$SECONDS
