@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +12,7 @@
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/MainThread.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpStatus.h"
 #include "support/PumpUntil.h"
@@ -270,6 +275,51 @@ TEST_F(HttpTest, RepliesAreDecodedFromTheirDeclaredCharset) {
   EXPECT_EQ(Run(HttpRequest::Get(server.Url("/latin1"))).Text(), "caf\xc3\xa9");
   EXPECT_EQ(Run(HttpRequest::Get(server.Url("/quoted"))).Text(), "a");
   EXPECT_EQ(Run(HttpRequest::Get(server.Url("/broken"))).Text(), "ok\xef\xbf\xbd");
+}
+
+// A process that ends while a download is under way: its transfer waits on a
+// server that took the connection and never answers, and the worker pool has
+// jobs running and more queued. The transfer thread and the workers stop at
+// exit without waiting for any of them.
+VESKO_TEST_CHILD(EndsMidTransfer) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof addr;
+  if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listener, 4) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &length) != 0)
+    return 2;
+  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/never";
+  Task<HttpResponse> hanging = Http::SendAsync(HttpRequest::Get(url).WithTimeout(0));
+  pollfd incoming{listener, POLLIN, 0};
+  // The connection stays open, unanswered, until the process is gone.
+  if (::poll(&incoming, 1, 20000) != 1 || ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC) < 0) return 3;
+
+  static std::atomic<int> started{0};
+  for (int i = 0; i < 16; ++i) {
+    (void)RunOnWorker([] {
+      ++started;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      Testing::ReportToParent("job done");
+      return 0;
+    });
+  }
+  while (started.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Testing::ReportToParent(hanging.IsCompleted() ? "transfer over" : "in flight");
+  return 0;
+}
+
+TEST_F(HttpTest, AProcessEndsMidTransferWithoutWaitingForItOrForQueuedWork) {
+  Testing::RunningChild child("EndsMidTransfer", {}, Testing::TempDir() + "/ends-mid-transfer.log");
+  ASSERT_EQ(child.NextReport(std::chrono::seconds(30)), "in flight");
+  int jobsDone = 0;
+  while (auto line = child.NextReport(std::chrono::seconds(30))) jobsDone += *line == "job done" ? 1 : 0;
+  ASSERT_TRUE(child.ReportsEnded()) << "the process did not end";
+  const Testing::ChildResult result = child.Wait();
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_GE(jobsDone, 1) << "a job under way finishes";
+  EXPECT_LT(jobsDone, 16) << "queued jobs are dropped";
 }
 
 }  // namespace
