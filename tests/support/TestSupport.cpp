@@ -266,4 +266,21 @@ int RunChildIfRequested(int argc, char** argv, bool& handled) {
   return it->second(args);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VESKO_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESKO_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+bool KeepGlAwayUnderSanitizer() {
+#if defined(VESKO_TEST_ADDRESS_SANITIZER)
+  const char* v = std::getenv("VESKO_TEST_GL_UNDER_SANITIZER");
+  return v == nullptr || std::string_view(v) != "1";
+#else
+  return false;
+#endif
+}
+
 }  // namespace Testing

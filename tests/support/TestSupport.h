@@ -104,6 +104,16 @@ private:
 // this returns and in one piece (lines under 4 KiB). Nothing elsewhere.
 void ReportToParent(std::string_view line);
 
+// Whether this build keeps GL (and so any window) away from its tests: a
+// build with AddressSanitizer, from either compiler, unless
+// VESKO_TEST_GL_UNDER_SANITIZER=1. Mesa's GL stack (SDL's EGL start-up,
+// llvmpipe's shader JIT at the first draw) keeps allocations for the life of
+// the process that the leak checker reports at exit, with stacks through
+// unloaded driver modules that no suppression can name; such builds test
+// everything above the GL device with the null renderer, and the plain runs
+// cover GL and the windows.
+bool KeepGlAwayUnderSanitizer();
+
 // Called by main.
 int RunChildIfRequested(int argc, char** argv, bool& handled);
 

@@ -83,12 +83,9 @@ TEST(VeskoAnalysisTool, ModesOtherThanClassicAskEveryone) {
 }
 
 TEST(VeskoAnalysisTool, WithAWindowItDrawsThePanelAfterPlayingTheSteps) {
-#if defined(__SANITIZE_ADDRESS__)
-  // A window brings up Mesa's GL stack, whose process-long allocations the
-  // sanitised build's leak checker reports when the tool exits; the plain
-  // runs cover the window.
-  GTEST_SKIP() << "no window under the sanitizer (GL start-up leaks in the system libraries)";
-#endif
+  if (Testing::KeepGlAwayUnderSanitizer()) {
+    GTEST_SKIP() << "no window under the sanitizer (GL start-up leaks in the system libraries)";
+  }
   const std::filesystem::path picture = std::filesystem::path(Testing::NewTempSubdir("vesko-analysis")) / "panel.png";
   const Testing::ChildResult run = RunTool({"--steps", "3", "--players", "4", "--screenshot", picture.string()});
   if (run.exitCode == 1 && run.output.find("no window could be opened") != std::string::npos)

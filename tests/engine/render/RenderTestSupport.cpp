@@ -33,26 +33,6 @@ void UseOffscreenVideo() {
   if (!RealWindowRequested()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 }
 
-namespace {
-
-// Mesa's GL stack (SDL's EGL start-up, llvmpipe's shader JIT at the first
-// draw) keeps allocations for the life of the process that the leak checker
-// of sanitised builds reports at exit, with stacks through unloaded driver
-// modules that no suppression can name. Sanitised runs therefore test
-// everything above the GL device with the null renderer; the GL device
-// itself is covered by the plain runs (VESKO_TEST_GL_UNDER_SANITIZER=1
-// forces GL anyway).
-bool SanitizerKeepsGlAway() {
-#if defined(__SANITIZE_ADDRESS__)
-  const char* v = std::getenv("VESKO_TEST_GL_UNDER_SANITIZER");
-  return v == nullptr || std::strcmp(v, "1") != 0;
-#else
-  return false;
-#endif
-}
-
-}  // namespace
-
 void RenderTest::SetUp() {
   UseOffscreenVideo();
   FrameLoop::ResetForTests();
@@ -75,7 +55,7 @@ void RenderTest::TearDown() {
 
 RendererBackend RenderTest::StartGraphics(RendererBackend backend, int width, int height) {
   GraphicsSettings s;
-  const bool keptAway = backend != RendererBackend::Null && SanitizerKeepsGlAway();
+  const bool keptAway = backend != RendererBackend::Null && Testing::KeepGlAwayUnderSanitizer();
   s.backend = keptAway ? RendererBackend::Null : backend;
   s.window.title = "Vesko render test";
   s.window.width = width;

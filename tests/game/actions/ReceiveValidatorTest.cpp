@@ -348,9 +348,10 @@ TEST(ReceiveValidatorStructure, StartSquaresAndLobbyIndicesAreChecked) {
   const auto add = Edited(ActionAddLobbyPlayer("joiner", seat), [](nlohmann::json& j) { j["m_LobbyIndex"] = 7; });
   EXPECT_NE(check(*add).find("lobby index 7"), std::string::npos);
   // A reservation that failed on a full lobby carries -1.
-  for (const auto& [index, sound] : std::vector<std::pair<int, bool>>{{-1, true}, {2, true}, {3, false}, {-2, false}}) {
+  for (const auto& entry : std::vector<std::pair<int, bool>>{{-1, true}, {2, true}, {3, false}, {-2, false}}) {
+    const int index = entry.first;
     const auto reserve = Edited(ActionReserveLobbySlot("joiner"), [&](nlohmann::json& j) { j["m_LobbyIndex"] = index; });
-    EXPECT_EQ(check(*reserve).empty(), sound) << index;
+    EXPECT_EQ(check(*reserve).empty(), entry.second) << index;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/actions/ActionEndGame.h"
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionRollDice.h"
+#include "game/state/GameData.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/logic/GameContext.h"

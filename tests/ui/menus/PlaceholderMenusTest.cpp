@@ -149,11 +149,9 @@ TEST(PlaceholderBootScreens, TheTitleWaitsForAKeyOrClickOnlyWithAWindow) {
   headless.OnStart();
   EXPECT_TRUE(headless.IsFinished()) << "no window, no one to press a key";
 
-#if defined(__SANITIZE_ADDRESS__)
-  // A window brings up Mesa's GL stack, whose process-long allocations the
-  // sanitised build's leak checker reports at exit; the plain runs cover it.
-  GTEST_SKIP() << "no window under the sanitizer (GL start-up leaks in the system libraries)";
-#endif
+  if (Testing::KeepGlAwayUnderSanitizer()) {
+    GTEST_SKIP() << "no window under the sanitizer (GL start-up leaks in the system libraries)";
+  }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Engine::WindowSettings settings;
   settings.hidden = true;

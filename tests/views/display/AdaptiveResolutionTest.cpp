@@ -45,9 +45,7 @@ protected:
   // same size as the headless screen) where there is no GL.
   static void StartGraphics() {
     Engine::GraphicsSettings s;
-#if defined(__SANITIZE_ADDRESS__)
-    s.backend = Engine::RendererBackend::Null;  // Mesa's allocations would read as leaks
-#endif
+    if (Testing::KeepGlAwayUnderSanitizer()) s.backend = Engine::RendererBackend::Null;
     s.window.title = "AdaptiveResolution test";
     s.window.width = kScreenW;
     s.window.height = kScreenH;

@@ -114,7 +114,11 @@ TEST(RellixClientScripted, CloseCodesBecomeCausesAndEndBothConnections) {
       {true, 4001, EServiceDisconnectCause::DisconnectByServerLogic},
       {true, 4002, EServiceDisconnectCause::DisconnectByServerReasonUnknown},
   };
-  for (const auto& [onRoom, code, cause] : cases) {
+  for (const auto& entry : cases) {
+    // Named copies: a lambda may not capture structured bindings (clang 14).
+    const bool onRoom = std::get<0>(entry);
+    const auto code = std::get<1>(entry);
+    const auto cause = std::get<2>(entry);
     SCOPED_TRACE(std::string(onRoom ? "room " : "session ") + std::to_string(code));
     std::atomic<bool> sessionEnded{false};
     ScriptedRoomServer server(200, ScriptedRoomServer::SessionSeat(), [&](Socket& socket, const std::string& target) {

@@ -127,7 +127,7 @@ TEST(WireCodec, DecodesTheDocumentedServerFrames) {
   EXPECT_EQ(frame.Text, "event");
   ASSERT_TRUE(frame.Payload);
   EXPECT_EQ(GetInt(*frame.Payload, "senderActorNumber"), 2);
-  EXPECT_EQ(frame.Payload->at("data").get_binary(), Engine::ToBytes("hi"));
+  EXPECT_EQ(static_cast<const std::vector<std::uint8_t>&>(frame.Payload->at("data").get_binary()), Engine::ToBytes("hi"));
 
   ASSERT_EQ(DecodeFrame(Hex("16 05 01 de 00 02 a4 63 6f 64 65 cd 7f f6 a7 6d 65 73 73 61 67 65 ac "
                             "6e 6f 20 72 6f 6f 6d 20 6e 6f 70 65"),
