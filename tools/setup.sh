@@ -3,6 +3,10 @@
 # then configures the build folder given as $1 (default: build) with the
 # CMake arguments that follow, and builds it.
 #
+# Two settings from the environment serve the test command:
+#   VESKO_SETUP_PACKAGES  further Debian packages to install with the listed ones
+#   VESKO_SETUP_TARGETS   build only these targets (space-separated), not all
+#
 # Each step prints one line; apt's and CMake's own output goes to
 # <build folder>/setup.log and is shown only when the step fails.
 set -euo pipefail
@@ -35,6 +39,8 @@ while read -r pkg _; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
   listed+=("$pkg")
 done < "$ROOT/tools/packages.txt"
+read -r -a extra <<< "${VESKO_SETUP_PACKAGES:-}"
+listed+=("${extra[@]}")
 
 missing=()
 # The room server's packages install with npm; a machine whose Node came from
@@ -84,6 +90,7 @@ if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
   echo "setup: configured in $(elapsed "$start")"
 fi
 start=$SECONDS
-echo "setup: building in $BUILD_DIR ($(nproc) jobs)"
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+read -r -a targets <<< "${VESKO_SETUP_TARGETS:-}"
+echo "setup: building ${targets[*]:-everything} in $BUILD_DIR ($(nproc) jobs)"
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" ${targets[@]:+--target "${targets[@]}"}
 echo "setup: built in $(elapsed "$start")"
