@@ -473,8 +473,16 @@ void GamePhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkM
       // way to this device on its own: running it twice would play it twice.
       // (Ids are drawn at random per origin, so the type and the origin's
       // clock tell a repeat from another action that drew the same id.)
+      // Each phase keeps its own history; a repeat from the lobby (a joiner
+      // holds what arrived before the master's game) is looked for there too.
       const Data::GameData* gameData = context.GetGameData();
-      const BaseAction::Ptr known = gameData ? gameData->GameHistory().FindAction(action->ActionId()) : nullptr;
+      BaseAction::Ptr known;
+      if (gameData)
+        for (const ActionHistory* history :
+             {&gameData->LobbyHistory(), &gameData->GameHistory(), &gameData->PostGameHistory()}) {
+          known = history->FindAction(action->ActionId());
+          if (known) break;
+        }
       if (known && known->JsonTypeName() == action->JsonTypeName() && known->Timestamp() == action->Timestamp()) {
         M::LogWarning(kLogChannel, "Dropped incoming action " + Described(*action) + ": the match has run it already");
         break;
