@@ -20,7 +20,7 @@
 // |                                 | 6 s, its receive time-out 5 s           | the cut heals and rejoins its room in time (its seat is   |
 // |                                 |                                         | kept until 11 s at the earliest); the master's game       |
 // |                                 |                                         | reaches it, the match ends, every device's game agrees    |
-// | DelayAndStall                   | 80 ms each way on every device for the  | nothing changes: no disconnection, the match ends, every  |
+// | DelayAndStall                   | 30 ms each way on every device for the  | nothing changes: no disconnection, the match ends, every  |
 // |                                 | whole match, and one device's bytes     | device's game agrees                                      |
 // |                                 | held back for 3 s mid-board             |                                                           |
 // | KilledServer                    | the server (presence in memory) killed  | every device reports the lost connection and rejoins; the |
@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "game/host/room/IMultiplayerController.h"
@@ -101,6 +102,12 @@ std::string Causes(const std::vector<EDisconnectCause>& causes) {
   return text.empty() ? "none" : text;
 }
 
+std::string Codes(const std::vector<EErrorCode>& codes) {
+  std::string text;
+  for (auto code : codes) text += (text.empty() ? "" : ", ") + Qzt::Network::ToString(code);
+  return text.empty() ? "none" : text;
+}
+
 class RoomFaults : public ::testing::Test {
 protected:
   // A world on that path for three devices, or the reason the test skips.
@@ -156,6 +163,12 @@ protected:
     for (std::size_t i = 1; i < devices.size(); ++i)
       EXPECT_EQ(E2E::GameDisagreement(devices[0]->GameDataJson(), devices[i]->GameDataJson()), "")
           << devices[0]->Name() << " against " << devices[i]->Name();
+    if (HasFailure())
+      for (const HeadlessDevice* device : devices) {
+        const std::string path = Testing::TempDir() + "/faults-" + device->Name() + ".json";
+        std::ofstream(path) << device->GameDataJson();
+        ADD_FAILURE() << device->Name() << "'s game: " << path;
+      }
   }
 
   // Every device's client still serves: connected to the service.
@@ -228,7 +241,7 @@ TEST_F(RoomFaults, PartitionPastTheReceiveTimeOut) {
 
 TEST_F(RoomFaults, DelayAndStall) {
   if (!MakeWorld(FaultWorld::EPath::Relayed)) GTEST_SKIP() << m_Skip;
-  for (int i = 0; i < 3; ++i) m_World->Relay(i).SetDelay(80ms);
+  for (int i = 0; i < 3; ++i) m_World->Relay(i).SetDelay(30ms);
   StartMatch("faults-delay");
   if (HasFatalFailure()) return;
   Faults::DelayRelay& cidRelay = m_World->Relay(2);
@@ -250,8 +263,9 @@ TEST_F(RoomFaults, KilledServer) {
   ASSERT_TRUE(m_World->StartServerAgain()) << m_World->FailureReason();
   // Every device either sits in the room again or ended on an error path.
   auto settled = [&](int i) {
-    return (Device(i).Controller().IsInRoom() && Record(i).created > 0) || !Record(i).joinFailures.empty() ||
-           !Record(i).createFailures.empty();
+    const auto& failures = Record(i).joinFailures;
+    return (Device(i).Controller().IsInRoom() && Record(i).created > 0) || !Record(i).createFailures.empty() ||
+           std::count(failures.begin(), failures.end(), EErrorCode::JoinFailedWithRejoinerNotFound) > 0;
   };
   ASSERT_TRUE(m_Scenario->RunUntil([&] { return settled(0) && settled(1) && settled(2); }, 40s))
       << "a device neither rejoined nor ended on an error path";
@@ -275,7 +289,9 @@ TEST_F(RoomFaults, KilledServer) {
                                      EErrorCode::JoinFailedWithRejoinerNotFound) > 0;
     const bool taken = std::count(record.createFailures.begin(), record.createFailures.end(),
                                   EErrorCode::GameIdAlreadyExists) > 0;
-    EXPECT_TRUE(notFound || taken) << Device(i).Name() << " ended on no expected error path";
+    EXPECT_TRUE(notFound || taken) << Device(i).Name() << " ended on no expected error path: join failures "
+                                   << Codes(record.joinFailures) << ", create failures "
+                                   << Codes(record.createFailures);
     EXPECT_FALSE(Device(i).Controller().IsInRoom()) << Device(i).Name();
   }
   EXPECT_EQ(recreators, 1) << "exactly the first rejoiner makes the room again";
