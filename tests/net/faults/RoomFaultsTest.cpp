@@ -37,6 +37,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <fstream>
 #include <thread>
 
@@ -236,6 +238,40 @@ TEST_F(RoomFaults, PartitionPastTheReceiveTimeOut) {
   })) << "the master's game never reached the rejoiner";
   ExpectTheSameEnd();
   EXPECT_FALSE(m_Log.Contains("is neither run nor kept")) << "a live action was refused against the old state";
+  ExpectEveryClientServes();
+}
+
+// The long run (VESKO_LONG_FAULTS=1): the client's own 10 s receive
+// time-out and a 12 s partition. The device notices after 7 to 10 s and its
+// first reconnection waits on the cut link (the kernel resends the opening
+// packet 1, 3 and 7 s in), while the server frees the seat 11 to 14 s after
+// the cut: the rejoin and the seat's end race. Either ending is the rules'
+// own: back in the room and the same game, or refused as no longer a member
+// (the connection error on the board), with the others playing the seat.
+TEST_F(RoomFaults, LongPartitionWithTheClientsOwnTimeOut) {
+  const char* wanted = std::getenv("VESKO_LONG_FAULTS");
+  if (!wanted || std::string(wanted) != "1") GTEST_SKIP() << "the long run: set VESKO_LONG_FAULTS=1";
+  if (!MakeWorld(FaultWorld::EPath::Namespace)) GTEST_SKIP() << m_Skip;
+  StartMatch("faults-long-partition");
+  if (HasFatalFailure()) return;
+  HeadlessDevice& cid = Device(2);
+  ASSERT_TRUE(m_World->Net().Partition(2)) << m_World->Net().LastError();
+  RunFor(12s);
+  ASSERT_TRUE(m_World->Net().Heal()) << m_World->Net().LastError();
+  const auto& failures = Record(2).joinFailures;
+  ASSERT_TRUE(m_Scenario->RunUntil([&] { return cid.Controller().IsInRoom() || !failures.empty(); }, 40s))
+      << "the cut device neither rejoined nor was refused";
+  ASSERT_FALSE(Record(2).disconnects.empty());
+  EXPECT_EQ(Record(2).disconnects[0], EDisconnectCause::ClientTimeout);
+  if (cid.Controller().IsInRoom()) {
+    std::cout << "[ FAULTS   ] the long partition ended back in the room" << std::endl;
+    ExpectTheSameEnd();
+  } else {
+    std::cout << "[ FAULTS   ] the long partition ended refused: " << Codes(failures) << std::endl;
+    EXPECT_EQ(failures[0], EErrorCode::JoinFailedWithRejoinerNotFound);
+    m_Scenario->Retire(cid);
+    ASSERT_TRUE(m_Scenario->UntilEnded()) << "the others did not play the match to its end";
+  }
   ExpectEveryClientServes();
 }
 
