@@ -252,8 +252,9 @@ RoomServer::RoomServer(RoomServerOptions options) {
     }
     m_RedisUrl = m_Redis->Url();
   }
-  std::vector<std::string> args = {node, ServerFolder() + "/bin/start.js", "--host", "127.0.0.1", "--port",
-                                   std::to_string(options.Port)};
+  std::vector<std::string> args = options.Launcher;
+  args.insert(args.end(), {node, ServerFolder() + "/bin/start.js", "--host", options.Host, "--port",
+                           std::to_string(options.Port)});
   if (!m_RedisUrl.empty()) args.insert(args.end(), {"--redis", m_RedisUrl});
   if (!options.AppIds.empty()) args.insert(args.end(), {"--app-id", options.AppIds});
   m_LogPath = TempDir() + "/room-server-" + std::to_string(getpid()) + "-" + std::to_string(s_LogCounter++) + ".log";
@@ -290,6 +291,12 @@ void RoomServer::Stop() {
   m_Process.Stop();
   m_Running = false;
   if (m_Redis) m_Redis->Stop();
+}
+
+void RoomServer::Kill() {
+  if (m_Process.IsAlive()) kill(m_Process.Pid(), SIGKILL);
+  m_Process.Stop();
+  m_Running = false;
 }
 
 std::string RoomServer::Log() const {

@@ -86,6 +86,11 @@ struct RoomServerOptions {
   // The port to listen on; 0: a free one. A fixed port lets a test bring a
   // server back at the address its clients know.
   int Port = 0;
+  // The address to listen on ("0.0.0.0": every address of the namespace it runs in).
+  std::string Host = "127.0.0.1";
+  // Goes before the server's command line: runs it inside a network
+  // namespace (NetNamespace::Exec), for one.
+  std::vector<std::string> Launcher;
   // The server's log level on its stderr log file.
   std::string LogLevel = "warn";
   std::chrono::milliseconds StartLimit = std::chrono::seconds(20);
@@ -112,6 +117,9 @@ public:
   std::string Log() const;
   // Shuts it down gracefully (every connection closed with 4001), idempotent.
   void Stop();
+  // Ends it at once (SIGKILL): no connection is closed by the server, every
+  // room and name it held is gone.
+  void Kill();
 
   // server/ of this checkout, and the Node runtime the server is pinned to.
   static std::string ServerFolder();

@@ -381,8 +381,27 @@ std::optional<std::string> GamePhaseLogic::_SenderOf(const GameContext& context,
   return std::nullopt;
 }
 
+bool GamePhaseLogic::_HasRunAlready(const GameContext& context, const BaseAction& action) {
+  // The master's game can already hold an action that was also on its way
+  // to this device on its own, or that waited here for that game: running
+  // it twice would play it twice. (Ids are drawn at random per origin, so
+  // the type and the origin's clock tell a repeat from another action that
+  // drew the same id.) Each phase keeps its own history.
+  const Data::GameData* gameData = context.GetGameData();
+  if (!gameData) return false;
+  for (const ActionHistory* history : {&gameData->LobbyHistory(), &gameData->GameHistory(), &gameData->PostGameHistory()}) {
+    const BaseAction::Ptr known = history->FindAction(action.ActionId());
+    if (known && known->JsonTypeName() == action.JsonTypeName() && known->Timestamp() == action.Timestamp()) return true;
+  }
+  return false;
+}
+
 void GamePhaseLogic::_RegisterReceivedAction(GameContext& context, const BaseAction::Ptr& action,
                                              const std::optional<std::string>& sender) {
+  if (_HasRunAlready(context, *action)) {
+    M::LogWarning(kLogChannel, "Dropped incoming action " + Described(*action) + ": the match has run it already");
+    return;
+  }
   // The checks of the tree see who sent it until it is done with.
   struct SenderScope {
     std::optional<std::string>& slot;
@@ -469,16 +488,6 @@ void GamePhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkM
     case EMatchMessage::Action: {
       auto action = _DecodeAction(context, message);
       if (!action) break;
-      // The master's game can already hold an action that was also on its
-      // way to this device on its own: running it twice would play it twice.
-      // (Ids are drawn at random per origin, so the type and the origin's
-      // clock tell a repeat from another action that drew the same id.)
-      const Data::GameData* gameData = context.GetGameData();
-      const BaseAction::Ptr known = gameData ? gameData->GameHistory().FindAction(action->ActionId()) : nullptr;
-      if (known && known->JsonTypeName() == action->JsonTypeName() && known->Timestamp() == action->Timestamp()) {
-        M::LogWarning(kLogChannel, "Dropped incoming action " + Described(*action) + ": the match has run it already");
-        break;
-      }
       _RegisterReceivedAction(context, action, _SenderOf(context, message));
       break;
     }

@@ -157,9 +157,13 @@ protected:
   // The user id of the room member that sent the message; none when it is
   // no member (the validator refuses such messages).
   static std::optional<std::string> _SenderOf(const GameContext& context, const Qzt::Network::NetworkMessage& message);
+  // The match holds that action already, in any phase's history (same id,
+  // type and origin time).
+  static bool _HasRunAlready(const GameContext& context, const Action::BaseAction& action);
   // Registers a decoded peer action (replicate false), its checks told the
-  // sender. A tree that fails a check or raises an error on this state is
-  // undone whole and logged; the match goes on as it was.
+  // sender, unless the match has run it already (dropped with a warning). A
+  // tree that fails a check or raises an error on this state is undone whole
+  // and logged; the match goes on as it was.
   void _RegisterReceivedAction(GameContext& context, const Action::BaseAction::Ptr& action,
                                const std::optional<std::string>& sender);
   void _RegisterReceivedGameData(GameContext& context, std::shared_ptr<Data::GameData> received);

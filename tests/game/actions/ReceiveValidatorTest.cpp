@@ -425,4 +425,32 @@ TEST(ReceiveValidatorPath, WhatAMemberSentBeforeLeavingIsStillItsOwn) {
   EXPECT_TRUE(log.Contains("the sender is no member of the room"));
 }
 
+// A device that joins holds what arrives before the master's game and runs
+// it after that game: an action the game brought in an earlier phase's
+// history (the lobby's) is a repeat as much as one of the board's, and
+// running it again would play it twice on this device alone.
+TEST(ReceiveValidatorPath, AnActionTheMatchHoldsInAnotherPhasesHistoryIsNotRunAgain) {
+  ReplayHarness harness(NewMatch(3, EGameMode::Classic));
+  MatchDriver driver(harness, 5);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(harness.Run(driver.Next()));
+  Device& origin = harness.OriginDevice();
+  auto& sink = origin.multiplayer.MockController();
+  sink.ClearSentMessages();
+  origin.phase->RegisterAction(origin.context, driver.Next(), true);
+  ASSERT_EQ(sink.SentMessages().size(), 1u);
+  Qzt::Network::NetworkMessage message = sink.SentMessages().front();
+  message.SenderActorNumber = kOriginActor;
+  message.SenderUserId = kHostId;
+  BaseAction::Ptr copy;
+  ASSERT_TRUE(Vesko::Data::TryReadState(Engine::ToString(message.Message), copy) && copy);
+  harness.Mirror().LobbyHistory().RegisterAction(copy);
+
+  const int before = harness.Mirror().GameHistory().Count();
+  Testing::LogCapture log;
+  harness.MirrorDevice().multiplayer.OnMessageReceived(message);
+  harness.MirrorDevice().phase->_ReceiveIncomingActions(harness.MirrorDevice().context);
+  EXPECT_EQ(harness.Mirror().GameHistory().Count(), before);
+  EXPECT_TRUE(log.Contains("the match has run it already"));
+}
+
 }  // namespace
