@@ -27,25 +27,48 @@ golden_summary() {
 # needs no display; the real-window one runs under xvfb-run.
 # CI also installs clang 14, the second compiler of the comparison below.
 VESKO_SETUP_PACKAGES="${CI:+clang-14}" "$ROOT/tools/setup.sh" "$ROOT/build"
+
+# Matches must come out the same whichever compiler built the program: with
+# clang 14 present (CI installs it), a clang build of vesko-sim alone, without
+# line tables, plays 390 seeded matches beside the g++ build's, and every
+# save, log line and golden recording must be byte for byte the same. That
+# build runs in the background at the lowest priority, on what the test runs
+# leave of the processors; the comparison comes at the end.
+clang_group=""
+if command -v clang++-14 > /dev/null; then
+  mkdir -p "$ROOT/build-clang"
+  echo "test.sh: building vesko-sim with clang 14 in build-clang, in the background (build-clang/background.log)"
+  VESKO_SETUP_TARGETS=vesko-sim setsid -w nice -n 19 "$ROOT/tools/setup.sh" "$ROOT/build-clang" \
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DVESKO_BUILD_TESTS=OFF -DVESKO_BUILD_BENCH=OFF \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
+    > "$ROOT/build-clang/background.log" 2>&1 &
+  clang_group=$!
+  trap '[[ -n "$clang_group" ]] && kill -- -"$clang_group" 2> /dev/null || true' EXIT
+fi
+compare_compilers() {
+  if [[ -z "$clang_group" ]]; then
+    echo "test.sh: clang++-14 is not installed: the g++ and clang builds' matches are not compared"
+    return 0
+  fi
+  local built=0
+  wait "$clang_group" || built=$?
+  clang_group=""
+  grep '^setup: ' "$ROOT/build-clang/background.log" | sed 's/^/test.sh: clang build: /' || true
+  if ((built != 0)); then
+    echo "test.sh: the clang build of vesko-sim failed:" >&2
+    tail -n 30 "$ROOT/build-clang/background.log" >&2
+    return "$built"
+  fi
+  echo "test.sh: the g++ and clang builds play the same 390 seeded matches (tools/compare-sim-builds.sh)"
+  "$ROOT/tools/compare-sim-builds.sh" "$ROOT/build/apps/vesko-sim/vesko-sim" \
+    "$ROOT/build-clang/apps/vesko-sim/vesko-sim" 30
+}
+
 status=0
 VESKO_TEST_REQUIRE_GL="${VESKO_TEST_REQUIRE_GL:-${CI:+1}}" \
   ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS" --timeout 600 || status=$?
 golden_summary "$ROOT/build" "the suite"
 ((status == 0)) || exit "$status"
-# Matches must come out the same whichever compiler built the program: with
-# clang 14 present (CI installs it), a clang build of vesko-sim alone, without
-# line tables, plays 390 seeded matches beside the g++ build's, and every
-# save, log line and golden recording must be byte for byte the same.
-if command -v clang++-14 > /dev/null; then
-  VESKO_SETUP_TARGETS=vesko-sim "$ROOT/tools/setup.sh" "$ROOT/build-clang" -DCMAKE_C_COMPILER=clang-14 \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DVESKO_BUILD_TESTS=OFF -DVESKO_BUILD_BENCH=OFF \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
-  echo "test.sh: the g++ and clang builds play the same 390 seeded matches (tools/compare-sim-builds.sh)"
-  "$ROOT/tools/compare-sim-builds.sh" "$ROOT/build/apps/vesko-sim/vesko-sim" \
-    "$ROOT/build-clang/apps/vesko-sim/vesko-sim" 30 || exit $?
-else
-  echo "test.sh: clang++-14 is not installed: the g++ and clang builds' matches are not compared"
-fi
 if [[ -n "${CI:-}" ]]; then
   # The second pass is built by clang 14 (it compiles the sanitised tree
   # much faster than g++) with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -64,5 +87,6 @@ if [[ -n "${CI:-}" ]]; then
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VESKO_TEST_REQUIRE_GL=0 VESKO_KILL_TEST_KILLS=20 \
     ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -j "$JOBS" --timeout 900 || status=$?
   golden_summary "$ROOT/build-sanitize" "the sanitizer pass"
-  exit "$status"
 fi
+compare_compilers || status=$?
+exit "$status"
