@@ -270,19 +270,27 @@ private:
 };
 
 // What a walk looks squares up by: made once for all the walks over a board
-// (its squares and their areas stay; the marks on them may still change).
+// (its squares, their areas and the doors stay; other marks may change).
 struct WalkIndex {
   explicit WalkIndex(const BoardModel& board) : rooms(board, true) {
     for (std::size_t i = 0; i < board.spaces.size(); ++i) squares.emplace(board.spaces[i].id, i);
+    // The walk stops at the first door of a corridor square, like the game's.
+    if (const int corridor = CorridorAreaIndex(board); corridor >= 0)
+      for (const BoardPassage& d : board.areas[corridor].doors) firstDoorInto.emplace(d.a, d.b);
   }
   std::unordered_map<Coord, std::size_t> squares;
   AreaIndex rooms;
+  // Corridor door square -> the room square behind its first door.
+  std::unordered_map<Coord, Coord> firstDoorInto;
 };
 
-std::vector<Coord> Walk(const BoardModel& board, const WalkIndex& walkIndex, int originArea, int destinationArea) {
+// The walks from one room to every room it reaches, by area index: the walk
+// along the corridors from the origin's doors to the first square whose
+// door enters that room (breadth first, so the shortest and, among those,
+// the first found), else a secret passage into it. One search serves every
+// destination, since what it visits does not depend on where it goes.
+std::map<int, std::vector<Coord>> WalksFrom(const BoardModel& board, const WalkIndex& walkIndex, int originArea) {
   const BoardArea& origin = board.areas[originArea];
-  const BoardArea& destination = board.areas[destinationArea];
-  const int corridor = CorridorAreaIndex(board);
   const std::unordered_map<Coord, std::size_t>& index = walkIndex.squares;
   const AreaIndex& rooms = walkIndex.rooms;
   auto isWalkable = [&](Coord c) {
@@ -291,17 +299,8 @@ std::vector<Coord> Walk(const BoardModel& board, const WalkIndex& walkIndex, int
     const std::uint32_t t = board.spaces[i].type;
     return (t & SpaceType::CORRIDOR) && rooms.Of(c) < 0;
   };
-  // The room square behind a corridor door square, if it lies in the destination.
-  auto entersDestination = [&](Coord c) -> std::optional<Coord> {
-    if (corridor < 0) return std::nullopt;
-    for (const BoardPassage& d : board.areas[corridor].doors) {
-      if (d.a != c) continue;
-      if (rooms.Of(d.b) == destinationArea) return d.b;
-      return std::nullopt;  // the walk stops at the first door of the square, like the game's
-    }
-    return std::nullopt;
-  };
 
+  std::map<int, std::vector<Coord>> walks;
   std::unordered_map<Coord, Coord> parent;
   std::unordered_map<Coord, Coord> firstDoor;  // corridor start square -> origin door square
   std::deque<Coord> open;
@@ -314,19 +313,22 @@ std::vector<Coord> Walk(const BoardModel& board, const WalkIndex& walkIndex, int
   while (!open.empty()) {
     const Coord c = open.front();
     open.pop_front();
-    if (auto inside = entersDestination(c)) {
-      std::vector<Coord> walk;
-      Coord at = c;
-      while (true) {
-        walk.push_back(at);
-        Coord up = parent.at(at);
-        if (up == at) break;
-        at = up;
+    if (const auto door = walkIndex.firstDoorInto.find(c); door != walkIndex.firstDoorInto.end()) {
+      const int room = rooms.Of(door->second);
+      if (room >= 0 && !walks.count(room)) {
+        std::vector<Coord> walk;
+        Coord at = c;
+        while (true) {
+          walk.push_back(at);
+          Coord up = parent.at(at);
+          if (up == at) break;
+          at = up;
+        }
+        std::reverse(walk.begin(), walk.end());
+        walk.insert(walk.begin(), firstDoor.at(walk.front()));
+        walk.push_back(door->second);
+        walks.emplace(room, std::move(walk));
       }
-      std::reverse(walk.begin(), walk.end());
-      walk.insert(walk.begin(), firstDoor.at(walk.front()));
-      walk.push_back(*inside);
-      return walk;
     }
     const int ci = SquareIndex(index, c);
     if (board.spaces[ci].type & SpaceType::FOYER) continue;  // reached, never walked through
@@ -338,15 +340,20 @@ std::vector<Coord> Walk(const BoardModel& board, const WalkIndex& walkIndex, int
     }
   }
   for (const BoardPassage& p : origin.passages)
-    if (rooms.Of(p.b) == destinationArea) return {p.a, p.b};
-  (void)destination;
-  return {};
+    if (const int room = rooms.Of(p.b); room >= 0 && !walks.count(room))
+      walks.emplace(room, std::vector<Coord>{p.a, p.b});
+  return walks;
+}
+
+std::vector<Coord> Walk(const std::map<int, std::vector<Coord>>& walks, int destinationArea) {
+  const auto it = walks.find(destinationArea);
+  return it == walks.end() ? std::vector<Coord>{} : it->second;
 }
 
 }  // namespace
 
 std::vector<Coord> BoardCompiler::FindPath(const BoardModel& board, int originArea, int destinationArea) {
-  return Walk(board, WalkIndex(board), originArea, destinationArea);
+  return Walk(WalksFrom(board, WalkIndex(board), originArea), destinationArea);
 }
 
 std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const std::string& fileName,
@@ -562,6 +569,12 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
 
   // Room-to-room walking paths, one per pair, kept by the room listed first.
   const WalkIndex walkIndex(board);
+  std::map<int, std::map<int, std::vector<Coord>>> walksFrom;
+  auto walk = [&](int from, int to) {
+    auto it = walksFrom.find(from);
+    if (it == walksFrom.end()) it = walksFrom.emplace(from, WalksFrom(board, walkIndex, from)).first;
+    return Walk(it->second, to);
+  };
   std::vector<int> rooms;
   for (std::size_t i = 0; i < board.areas.size(); ++i)
     if (!board.areas[i].isCorridor) rooms.push_back(static_cast<int>(i));
@@ -584,9 +597,9 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
       BoardArea& a = board.areas[rooms[i]];
       const BoardArea& b = board.areas[rooms[j]];
       if (authoredPairs.count(std::minmax(a.name, b.name))) continue;
-      std::vector<Coord> walk = Walk(board, walkIndex, rooms[i], rooms[j]);
-      if (walk.empty()) continue;  // reported as an unreachable room by the validator
-      a.computedPaths.push_back({b.name, std::move(walk), a.where, false});
+      std::vector<Coord> steps = walk(rooms[i], rooms[j]);
+      if (steps.empty()) continue;  // reported as an unreachable room by the validator
+      a.computedPaths.push_back({b.name, std::move(steps), a.where, false});
     }
   }
 
@@ -617,8 +630,8 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
       std::vector<std::pair<std::size_t, int>> byDistance;
       for (int other : rooms) {
         if (other == ri) continue;
-        std::vector<Coord> walk = Walk(board, walkIndex, ri, other);
-        if (!walk.empty()) byDistance.push_back({walk.size(), other});
+        const std::vector<Coord> steps = walk(ri, other);
+        if (!steps.empty()) byDistance.push_back({steps.size(), other});
       }
       std::stable_sort(byDistance.begin(), byDistance.end(),
                        [](const auto& l, const auto& r) { return l.first < r.first; });
