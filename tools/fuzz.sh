@@ -100,6 +100,8 @@ export SDL_AUDIODRIVER=dummy
 # The targets' files (prefs, saves, the autosave) are written with fsync;
 # in memory that costs nothing, on a disk it caps a target at tens of runs a second.
 if [[ -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
+# A hang is an input running 30 s: the slowest real ones take well under a
+# second, also under the sanitizers at low priority beside other work.
 # One target: fuzzes until its limit or its first fault (in each of its
 # processes), then minimises what it found into the regressions folder.
 # Prints "<target> <executions> <seconds> <found>".
@@ -120,11 +122,11 @@ run_target() {
   local started=$SECONDS
   if ((workers > 1)); then
     # Each job logs to fuzz-<n>.log in the folder it starts in.
-    (cd "$work" && "$BUILD_DIR/tests/fuzz/fuzz_$t" -jobs="$workers" -workers="$workers" "${limit[@]}" -timeout=10 \
+    (cd "$work" && "$BUILD_DIR/tests/fuzz/fuzz_$t" -jobs="$workers" -workers="$workers" "${limit[@]}" -timeout=30 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$seeds" \
       "${extra[@]}" > "$work/log" 2>&1) || true
   else
-    "$BUILD_DIR/tests/fuzz/fuzz_$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+    "$BUILD_DIR/tests/fuzz/fuzz_$t" "${limit[@]}" -timeout=30 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$seeds" "${extra[@]}" \
       > "$work/log" 2>&1 || true
   fi

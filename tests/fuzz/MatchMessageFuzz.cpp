@@ -150,6 +150,13 @@ struct SavedFolder {
 
 }  // namespace
 
+// Set up before the first input, so that the fuzzer's time-out counts only
+// the inputs (playing the two matches takes seconds under the sanitizers).
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  TheSetup();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const Setup& setup = TheSetup();
