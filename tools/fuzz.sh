@@ -132,7 +132,11 @@ run_target() {
   fi
   local seconds=$((SECONDS - started))
   local execs found=0
-  execs="$(cat "$work/log" "$work"/fuzz-*.log 2> /dev/null |
+  # With several processes the main log repeats each job's log when it ends:
+  # the jobs' own logs are counted.
+  local logs=("$work/log")
+  ((workers > 1)) && logs=("$work"/fuzz-*.log)
+  execs="$(cat "${logs[@]}" 2> /dev/null |
     grep -oE 'stat::number_of_executed_units: *[0-9]+' | grep -oE '[0-9]+$' | awk '{n += $1} END {print n + 0}')"
   for artifact in "$work"/artifacts/{crash,leak,timeout,oom}-*; do
     [[ -f "$artifact" ]] || continue
