@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "content/tools/TextUtil.h"
 
@@ -246,31 +247,60 @@ int SquareIndex(const std::unordered_map<Coord, std::size_t>& index, Coord c) {
   return it == index.end() ? -1 : static_cast<int>(it->second);
 }
 
-}  // namespace
+// The area of each square (a square lies in the first area listing it, as
+// BoardModel::RoomOf finds it), of the rooms alone or of every area: the
+// walks and checks below ask this for every square they visit, which the
+// linear lookup made quadratic in the size of the board.
+class AreaIndex {
+public:
+  AreaIndex(const BoardModel& board, bool roomsOnly) {
+    for (std::size_t i = 0; i < board.areas.size(); ++i) {
+      if (roomsOnly && board.areas[i].isCorridor) continue;
+      for (const Coord& c : board.areas[i].spaces) m_Area.emplace(c, static_cast<int>(i));
+    }
+  }
+  // -1 when no such area holds the square.
+  int Of(Coord c) const {
+    const auto it = m_Area.find(c);
+    return it == m_Area.end() ? -1 : it->second;
+  }
 
-std::vector<Coord> BoardCompiler::FindPath(const BoardModel& board, int originArea, int destinationArea) {
+private:
+  std::unordered_map<Coord, int> m_Area;
+};
+
+// What a walk looks squares up by: made once for all the walks over a board
+// (its squares, their areas and the doors stay; other marks may change).
+struct WalkIndex {
+  explicit WalkIndex(const BoardModel& board) : rooms(board, true) {
+    for (std::size_t i = 0; i < board.spaces.size(); ++i) squares.emplace(board.spaces[i].id, i);
+    // The walk stops at the first door of a corridor square, like the game's.
+    if (const int corridor = CorridorAreaIndex(board); corridor >= 0)
+      for (const BoardPassage& d : board.areas[corridor].doors) firstDoorInto.emplace(d.a, d.b);
+  }
+  std::unordered_map<Coord, std::size_t> squares;
+  AreaIndex rooms;
+  // Corridor door square -> the room square behind its first door.
+  std::unordered_map<Coord, Coord> firstDoorInto;
+};
+
+// The walks from one room to every room it reaches, by area index: the walk
+// along the corridors from the origin's doors to the first square whose
+// door enters that room (breadth first, so the shortest and, among those,
+// the first found), else a secret passage into it. One search serves every
+// destination, since what it visits does not depend on where it goes.
+std::map<int, std::vector<Coord>> WalksFrom(const BoardModel& board, const WalkIndex& walkIndex, int originArea) {
   const BoardArea& origin = board.areas[originArea];
-  const BoardArea& destination = board.areas[destinationArea];
-  const int corridor = CorridorAreaIndex(board);
-  std::unordered_map<Coord, std::size_t> index;
-  for (std::size_t i = 0; i < board.spaces.size(); ++i) index.emplace(board.spaces[i].id, i);
+  const std::unordered_map<Coord, std::size_t>& index = walkIndex.squares;
+  const AreaIndex& rooms = walkIndex.rooms;
   auto isWalkable = [&](Coord c) {
     int i = SquareIndex(index, c);
     if (i < 0) return false;
     const std::uint32_t t = board.spaces[i].type;
-    return (t & SpaceType::CORRIDOR) && board.RoomOf(c) < 0;
-  };
-  // The room square behind a corridor door square, if it lies in the destination.
-  auto entersDestination = [&](Coord c) -> std::optional<Coord> {
-    if (corridor < 0) return std::nullopt;
-    for (const BoardPassage& d : board.areas[corridor].doors) {
-      if (d.a != c) continue;
-      if (board.RoomOf(d.b) == destinationArea) return d.b;
-      return std::nullopt;  // the walk stops at the first door of the square, like the game's
-    }
-    return std::nullopt;
+    return (t & SpaceType::CORRIDOR) && rooms.Of(c) < 0;
   };
 
+  std::map<int, std::vector<Coord>> walks;
   std::unordered_map<Coord, Coord> parent;
   std::unordered_map<Coord, Coord> firstDoor;  // corridor start square -> origin door square
   std::deque<Coord> open;
@@ -283,19 +313,22 @@ std::vector<Coord> BoardCompiler::FindPath(const BoardModel& board, int originAr
   while (!open.empty()) {
     const Coord c = open.front();
     open.pop_front();
-    if (auto inside = entersDestination(c)) {
-      std::vector<Coord> walk;
-      Coord at = c;
-      while (true) {
-        walk.push_back(at);
-        Coord up = parent.at(at);
-        if (up == at) break;
-        at = up;
+    if (const auto door = walkIndex.firstDoorInto.find(c); door != walkIndex.firstDoorInto.end()) {
+      const int room = rooms.Of(door->second);
+      if (room >= 0 && !walks.count(room)) {
+        std::vector<Coord> walk;
+        Coord at = c;
+        while (true) {
+          walk.push_back(at);
+          Coord up = parent.at(at);
+          if (up == at) break;
+          at = up;
+        }
+        std::reverse(walk.begin(), walk.end());
+        walk.insert(walk.begin(), firstDoor.at(walk.front()));
+        walk.push_back(door->second);
+        walks.emplace(room, std::move(walk));
       }
-      std::reverse(walk.begin(), walk.end());
-      walk.insert(walk.begin(), firstDoor.at(walk.front()));
-      walk.push_back(*inside);
-      return walk;
     }
     const int ci = SquareIndex(index, c);
     if (board.spaces[ci].type & SpaceType::FOYER) continue;  // reached, never walked through
@@ -307,9 +340,20 @@ std::vector<Coord> BoardCompiler::FindPath(const BoardModel& board, int originAr
     }
   }
   for (const BoardPassage& p : origin.passages)
-    if (board.RoomOf(p.b) == destinationArea) return {p.a, p.b};
-  (void)destination;
-  return {};
+    if (const int room = rooms.Of(p.b); room >= 0 && !walks.count(room))
+      walks.emplace(room, std::vector<Coord>{p.a, p.b});
+  return walks;
+}
+
+std::vector<Coord> Walk(const std::map<int, std::vector<Coord>>& walks, int destinationArea) {
+  const auto it = walks.find(destinationArea);
+  return it == walks.end() ? std::vector<Coord>{} : it->second;
+}
+
+}  // namespace
+
+std::vector<Coord> BoardCompiler::FindPath(const BoardModel& board, int originArea, int destinationArea) {
+  return Walk(WalksFrom(board, WalkIndex(board), originArea), destinationArea);
 }
 
 std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const std::string& fileName,
@@ -352,6 +396,8 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
     return i < 0 ? nullptr : &board.spaces[i];
   };
   const int corridor = CorridorAreaIndex(board);
+  // Marks and spot orders move no square to another area.
+  const AreaIndex roomOfSquare(board, true);
 
   // Marks.
   std::map<char, std::vector<std::size_t>> passageEnds;
@@ -372,7 +418,7 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
       }
       const Coord outside = cell.c + DoorDirection(mark);
       BoardSquare* out = square(outside);
-      const int outsideRoom = out ? board.RoomOf(outside) : -1;
+      const int outsideRoom = out ? roomOfSquare.Of(outside) : -1;
       if (!out) {
         diag.Error(cell.where, "the door of " + area.name + " at " + CoordText(cell.c) + " opens into a wall at " +
                                    CoordText(outside));
@@ -433,7 +479,7 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
       continue;
     }
     const Cell& second = map.cells[ends[1]];
-    const int ra = board.RoomOf(first.c), rb = board.RoomOf(second.c);
+    const int ra = roomOfSquare.Of(first.c), rb = roomOfSquare.Of(second.c);
     if (ra < 0 || rb < 0) {
       diag.Error((ra < 0 ? first : second).where,
                  std::string("secret passage '") + digit + "' ends outside a room at " +
@@ -461,16 +507,11 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
       diag.Error(area.where, area.name + " marks " + std::to_string(spots.size()) + " token spots; at most six");
       spots.resize(6);
     }
-    auto isDoor = [&](Coord c) {
-      for (const BoardPassage& d : area.doors)
-        if (d.a == c) return true;
-      return false;
-    };
-    auto isPassage = [&](Coord c) {
-      for (const BoardPassage& p : area.passages)
-        if (p.a == c) return true;
-      return false;
-    };
+    std::unordered_set<Coord> doorSquares, passageSquares;
+    for (const BoardPassage& d : area.doors) doorSquares.insert(d.a);
+    for (const BoardPassage& p : area.passages) passageSquares.insert(p.a);
+    auto isDoor = [&](Coord c) { return doorSquares.count(c) > 0; };
+    auto isPassage = [&](Coord c) { return passageSquares.count(c) > 0; };
     // Fill up from the plain squares, then from passage ends.
     for (int pass = 0; pass < 2 && spots.size() < 6; ++pass) {
       for (const Coord& c : area.spaces) {
@@ -494,7 +535,7 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
       my /= area.spaces.size();
       double best = std::numeric_limits<double>::max();
       for (const BoardSquare& s : board.spaces) {
-        if (board.RoomOf(s.id) != static_cast<int>(ai)) continue;
+        if (roomOfSquare.Of(s.id) != static_cast<int>(ai)) continue;
         const double d = (s.id.x - mx) * (s.id.x - mx) + (s.id.y - my) * (s.id.y - my);
         if (d < best) best = d, area.labelLocation = s.id;
       }
@@ -510,24 +551,30 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
   }
   if (!board.spaces.empty()) board.boundsLower = lower, board.boundsUpper = upper;
 
-  // Adjacent areas: any square of one next to a square of the other.
+  // Adjacent areas: any square of one next to a square of the other (every
+  // square lies in exactly one area).
+  const AreaIndex areaOfSquare(board, false);
   for (std::size_t ai = 0; ai < board.areas.size(); ++ai) {
     std::set<int> touching;
     for (const Coord& c : board.areas[ai].spaces) {
       for (const Coord& dir : Coord::DIRECTIONS) {
         const Coord n = c + dir;
         if (!square(n)) continue;
-        for (std::size_t bi = 0; bi < board.areas.size(); ++bi) {
-          if (bi == ai) continue;
-          const auto& s = board.areas[bi].spaces;
-          if (std::find(s.begin(), s.end(), n) != s.end()) touching.insert(static_cast<int>(bi));
-        }
+        const int bi = areaOfSquare.Of(n);
+        if (bi >= 0 && bi != static_cast<int>(ai)) touching.insert(bi);
       }
     }
     for (int bi : touching) board.areas[ai].adjacentAreas.push_back(board.areas[bi].name);
   }
 
   // Room-to-room walking paths, one per pair, kept by the room listed first.
+  const WalkIndex walkIndex(board);
+  std::map<int, std::map<int, std::vector<Coord>>> walksFrom;
+  auto walk = [&](int from, int to) {
+    auto it = walksFrom.find(from);
+    if (it == walksFrom.end()) it = walksFrom.emplace(from, WalksFrom(board, walkIndex, from)).first;
+    return Walk(it->second, to);
+  };
   std::vector<int> rooms;
   for (std::size_t i = 0; i < board.areas.size(); ++i)
     if (!board.areas[i].isCorridor) rooms.push_back(static_cast<int>(i));
@@ -550,9 +597,9 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
       BoardArea& a = board.areas[rooms[i]];
       const BoardArea& b = board.areas[rooms[j]];
       if (authoredPairs.count(std::minmax(a.name, b.name))) continue;
-      std::vector<Coord> walk = FindPath(board, rooms[i], rooms[j]);
-      if (walk.empty()) continue;  // reported as an unreachable room by the validator
-      a.computedPaths.push_back({b.name, std::move(walk), a.where, false});
+      std::vector<Coord> steps = walk(rooms[i], rooms[j]);
+      if (steps.empty()) continue;  // reported as an unreachable room by the validator
+      a.computedPaths.push_back({b.name, std::move(steps), a.where, false});
     }
   }
 
@@ -583,8 +630,8 @@ std::optional<BoardModel> BoardCompiler::Compile(const std::string& text, const 
       std::vector<std::pair<std::size_t, int>> byDistance;
       for (int other : rooms) {
         if (other == ri) continue;
-        std::vector<Coord> walk = FindPath(board, ri, other);
-        if (!walk.empty()) byDistance.push_back({walk.size(), other});
+        const std::vector<Coord> steps = walk(ri, other);
+        if (!steps.empty()) byDistance.push_back({steps.size(), other});
       }
       std::stable_sort(byDistance.begin(), byDistance.end(),
                        [](const auto& l, const auto& r) { return l.first < r.first; });

@@ -76,6 +76,13 @@ void DecodePicture(Engine::ByteView bytes) {
 
 }  // namespace
 
+// Set up before the first input, so that the fuzzer's time-out counts only
+// the inputs (loading the content takes seconds under the sanitizers).
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  Fuzz::Content();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   (void)Fuzz::Content();
   if (size == 0) return 0;

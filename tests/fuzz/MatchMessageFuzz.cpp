@@ -118,7 +118,44 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
   return files;
 }
 
+// A moment's state as read for one receiving device, with what it wrote
+// then: kept for the next input on that device while no input changes it
+// (the check below proves that after each input), so that most inputs start
+// without reading the whole match again; the device, its room and the scores
+// are new for every input. After an input that ran something, the next one
+// reads the moment afresh.
+struct Prepared {
+  std::shared_ptr<GameData> state;
+  std::string written;
+  int history = 0;
+};
+
+Prepared& PreparedFor(const Moment& moment, std::size_t index, bool toMaster) {
+  static std::map<std::size_t, Prepared> prepared;
+  Prepared& entry = prepared[index * 2 + (toMaster ? 1 : 0)];
+  if (!entry.state) {
+    entry.state = std::make_shared<GameData>();
+    if (!Vesko::Data::TryReadState(moment.state, *entry.state)) Fuzz::Fail("a moment of the match does not read back");
+    entry.written = Vesko::Data::WriteState(*entry.state);
+    entry.history = entry.state->GameHistory().Count();
+  }
+  return entry;
+}
+
+// Which prepared state's autosave the saves folder holds, with its files.
+struct SavedFolder {
+  const Prepared* of = nullptr;
+  std::map<std::string, std::string> files;
+};
+
 }  // namespace
+
+// Set up before the first input, so that the fuzzer's time-out counts only
+// the inputs (playing the two matches takes seconds under the sanitizers).
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  TheSetup();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -126,14 +163,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t head = data[0];
   const std::uint8_t code = head & 1;
   const bool toMaster = head & 2;
-  const Moment& moment = setup.moments[(head >> 4) % setup.moments.size()];
+  const std::size_t momentIndex = (head >> 4) % setup.moments.size();
+  const Moment& moment = setup.moments[momentIndex];
   static const int kSenders[] = {kOriginActor, kGuestActor, kMirrorActor, kStrangerActor};
   int sender = kSenders[(head >> 2) & 3];
   if (toMaster && sender == kOriginActor) sender = kGuestActor;
 
   Vesko::Data::ScoreController::Scope scores(std::make_shared<Vesko::Data::ScoreControllerInstance>(moment.scores));
-  auto state = std::make_shared<GameData>();
-  if (!Vesko::Data::TryReadState(moment.state, *state)) Fuzz::Fail("a moment of the match does not read back");
+  Prepared& prepared = PreparedFor(moment, momentIndex, toMaster);
+  const std::shared_ptr<GameData> state = prepared.state;
   Device device(state, toMaster ? std::optional<std::string>(kHostId) : std::nullopt);
   auto room = std::make_shared<UPlayersTesting::FakeMultiplayerController>();
   room->Add(kHostId, kOriginActor)->IsMasterClient = true;
@@ -146,17 +184,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The autosave as the device kept it before the message. Networked
   // matches keep none today (ShouldSave), so there the check is that none
   // appears; it holds whatever a later rule keeps.
+  // The folder is only written again for another prepared state than the
+  // one whose autosave it holds (unchanged by the input before, as checked).
   using Saves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Vesko::Data::LoadGameData>;
-  const std::string autosave = Vesko::Logic::GamePhaseLogic::AutoSaveName(state->GameType());
-  if (Vesko::Logic::GamePhaseLogic::ShouldSave(*state, device.local.get())) {
-    Saves::SaveGame(Vesko::Data::LoadGameData(state, device.local), autosave);
-    if (!Saves::SaveExists(autosave)) Fuzz::Fail("the autosave before the message was not written");
-  } else if (Saves::SaveExists(autosave))
-    Saves::DeleteGame(autosave);
+  static SavedFolder folder;
   const fs::path saves = Testing::TempDir();
-  const std::map<std::string, std::string> savedBefore = Files(saves);
-  const std::string before = Vesko::Data::WriteState(*state);
-  const int historyBefore = state->GameHistory().Count();
+  if (folder.of != &prepared) {
+    const std::string autosave = Vesko::Logic::GamePhaseLogic::AutoSaveName(state->GameType());
+    if (Vesko::Logic::GamePhaseLogic::ShouldSave(*state, device.local.get())) {
+      Saves::SaveGame(Vesko::Data::LoadGameData(state, device.local), autosave);
+      if (!Saves::SaveExists(autosave)) Fuzz::Fail("the autosave before the message was not written");
+    } else if (Saves::SaveExists(autosave))
+      Saves::DeleteGame(autosave);
+    folder = {&prepared, Files(saves)};
+  }
+  const std::map<std::string, std::string>& savedBefore = folder.files;
+  const std::string& before = prepared.written;
+  const int historyBefore = prepared.history;
 
   Qzt::Network::NetworkMessage message(code, Engine::Bytes(data + 1, data + size));
   message.SenderActorNumber = sender;
@@ -164,9 +208,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   device.phase->_ReceiveIncomingActions(device.context);
 
   const GameData& after = device.Data();
+  bool unchanged = false;
   if (&after == state.get() && after.GameHistory().Count() == historyBefore) {
     if (Vesko::Data::WriteState(after) != before) Fuzz::Fail("a message that ran nothing changed the match");
     if (Files(saves) != savedBefore) Fuzz::Fail("a message that ran nothing changed the autosave");
+    unchanged = true;
+  }
+  if (!unchanged) {
+    // Read afresh for the next input; the folder is written again then.
+    prepared = Prepared{};
+    folder = SavedFolder{};
   }
   if (&after != state.get() || after.GameHistory().Count() != historyBefore) {
     const std::string written = Vesko::Data::WriteState(after);

@@ -10,6 +10,13 @@
 
 using Vesko::Events::PlayerLocalGameDataMessage;
 
+// Set up before the first input, so that the fuzzer's time-out counts only
+// the inputs (loading the content takes seconds under the sanitizers).
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  Fuzz::Content();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::Content();
   const auto message = PlayerLocalGameDataMessage::Deserialize(Engine::ByteView(data, size));

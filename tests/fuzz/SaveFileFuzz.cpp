@@ -20,6 +20,13 @@ namespace fs = std::filesystem;
 using Vesko::Data::LoadGameData;
 using Saves = Qzt::Storage::SaveGameSystem::SaveGameSystem<LoadGameData>;
 
+// Set up before the first input, so that the fuzzer's time-out counts only
+// the inputs (loading the content takes seconds under the sanitizers).
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  Fuzz::Content();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto& store = Fuzz::Content();
   static const std::string folder = [] {

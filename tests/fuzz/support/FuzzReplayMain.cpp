@@ -27,6 +27,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// Defined by the targets with a set-up of their own, as libFuzzer allows.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace fs = std::filesystem;
 
@@ -110,6 +112,7 @@ std::vector<std::uint8_t> Mutated(const std::vector<std::vector<std::uint8_t>>& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
   bool optional = false;
   int inputs = 0;
   long mutations = 0;

@@ -106,7 +106,9 @@ void ReadRoom(const json& room, ServiceRoom& into) {
 
 // [SECTION] Construction and callbacks
 
-RellixClient::RellixClient() : m_Transport(std::make_unique<Transport>(2 * ServiceLimits{}.MaxServerFrame)) {
+RellixClient::RellixClient() : RellixClient(std::make_unique<Transport>(2 * ServiceLimits{}.MaxServerFrame)) {}
+
+RellixClient::RellixClient(std::unique_ptr<ITransport> transport) : m_Transport(std::move(transport)) {
   m_LocalPlayer.ActorNumber = -1;
   m_LocalPlayer.IsLocal = true;
 }

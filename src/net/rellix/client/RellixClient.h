@@ -21,7 +21,7 @@
 
 namespace Qzt::Network::Rellix {
 
-class Transport;
+class ITransport;
 struct TransportEvent;
 
 // What the server allows (its welcome's limits); the defaults are the
@@ -37,6 +37,8 @@ struct ServiceLimits {
 class RellixClient final : public IRellixClient {
 public:
   RellixClient();
+  // On the given I/O instead of a Transport of its own (tests, fuzzing).
+  explicit RellixClient(std::unique_ptr<ITransport> transport);
   // Joins the I/O worker; nothing is delivered after this.
   ~RellixClient() override;
   RellixClient(const RellixClient&) = delete;
@@ -167,7 +169,7 @@ private:
   ClientSettings m_Settings;
   // The settings of the session in force (what a reconnection uses).
   std::optional<ClientSettings> m_SessionSettings;
-  std::unique_ptr<Transport> m_Transport;
+  std::unique_ptr<ITransport> m_Transport;
   EClientState m_State = EClientState::Disconnected;
   bool m_SessionReady = false;
   bool m_InLobby = false;

@@ -12,6 +12,7 @@
 
 #include "engine/codec/Bytes.h"
 #include "net/rellix/client/DisconnectCauses.h"
+#include "net/rellix/client/ITransport.h"
 
 namespace Qzt::Network::Rellix {
 
@@ -44,29 +45,30 @@ struct TransportEvent {
 // Seconds of the local monotonic clock.
 double MonotonicSeconds();
 
-class Transport {
+class Transport final : public ITransport {
 public:
   // The largest message accepted from the server.
   explicit Transport(std::size_t readMessageMax);
   // Stops the worker and joins it; connections still open are dropped.
-  ~Transport();
+  ~Transport() override;
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;
 
   // POST of a JSON body to http://host:port/target; one HttpReply or
   // ConnectFailed follows. Returns the request's connection id.
-  int Post(const std::string& host, const std::string& port, const std::string& target, const std::string& body);
+  int Post(const std::string& host, const std::string& port, const std::string& target,
+           const std::string& body) override;
   // ws://host:port/target; Opened or ConnectFailed, then Messages, then Closed.
-  int OpenWebSocket(const std::string& host, const std::string& port, const std::string& target);
+  int OpenWebSocket(const std::string& host, const std::string& port, const std::string& target) override;
   // A binary message, after the ones sent before it.
-  void Send(int connection, Engine::Bytes message);
+  void Send(int connection, Engine::Bytes message) override;
   // A close frame with the code; Closed follows.
-  void Close(int connection, std::uint16_t code);
+  void Close(int connection, std::uint16_t code) override;
   // Ends the connection without a close frame (as a lost network would);
   // Closed (1006) follows.
-  void Drop(int connection);
+  void Drop(int connection) override;
 
-  std::vector<TransportEvent> TakeEvents();
+  std::vector<TransportEvent> TakeEvents() override;
 
 private:
   struct Impl;
