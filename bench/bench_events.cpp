@@ -14,30 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchAllocations.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/Feedback.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
-
-// The replaced global operators below pair malloc with free themselves; the
-// compiler only sees a free after a new once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> g_Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_Allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,9 +36,9 @@ struct Presenter {
 
 class AllocationCounter {
 public:
-  explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(g_Allocations.load()) {}
+  explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(Bench::Allocations()) {}
   ~AllocationCounter() {
-    m_State.counters["allocs"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - m_Start),
+    m_State.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::Allocations() - m_Start),
                                                     benchmark::Counter::kAvgIterations);
   }
 

@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "BenchAllocations.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/CanvasGroup.h"
@@ -22,20 +23,6 @@
 #include "presentation/steps/common/FeedbackFadeAlpha.h"
 #include "presentation/steps/common/FeedbackScale.h"
 #include "presentation/steps/common/FeedbackTranslate.h"
-
-namespace {
-
-std::atomic<long> g_Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_Allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,13 +59,13 @@ void BM_FrameWithRunningTweenSteps(benchmark::State& state) {
   Engine::Time::BeginFrame(1.0f / 60.0f);
   controller.OnUpdate();  // starts every step
 
-  const long before = g_Allocations.load();
+  const long before = Bench::Allocations();
   for (auto _ : state) {
     Engine::Time::BeginFrame(1.0f / 60.0f);
     controller.OnUpdate();
   }
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(g_Allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(Bench::Allocations() - before), benchmark::Counter::kAvgIterations);
   state.counters["steps"] = count;
   benchmark::DoNotOptimize(controller.IsFinished());
   Engine::Object::DestroyImmediate(root);
