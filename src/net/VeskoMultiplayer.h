@@ -119,7 +119,7 @@ public:
   // queue keeps its messages) or when the queue is empty.
   std::optional<Qzt::Network::NetworkMessage> DequeueNetworkMessage() override;
   void AwaitGameHistory() override;
-  bool IsAwaitingGameHistory() const { return m_AwaitingGameHistorySince >= 0; }
+  bool IsAwaitingGameHistory() const override { return m_AwaitingGameHistorySince >= 0; }
   // How long a returning device waits for the master's game before it runs
   // what the others sent anyway.
   static constexpr double GAME_HISTORY_WAIT = 10.0;

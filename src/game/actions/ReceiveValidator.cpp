@@ -53,6 +53,9 @@ bool ReceiveValidator::AcceptAction(const Logic::GameContext& context, const Qzt
   }
   RoomPlayers room;
   if (const Host::IMatchNetwork* multiplayer = context.GetMultiplayer()) room = multiplayer->Controller().GetRoomPlayers();
+  // Sent before a member arrived: the room without it.
+  if (!m_ArrivingUserId.empty())
+    std::erase_if(room, [&](const auto& member) { return member && member->UserId == m_ArrivingUserId; });
   // Sent before its member left: the member it was, gone now.
   if (!FindMember(room, message.SenderActorNumber) && !message.SenderUserId.empty())
     room.push_back(std::make_shared<NetworkPlayer>(message.SenderActorNumber, false, message.SenderUserId,

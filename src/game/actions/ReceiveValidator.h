@@ -44,6 +44,7 @@ public:
   // consistency checks.
   bool AcceptGameData(const Logic::GameContext& context, const Qzt::Network::NetworkMessage& message,
                       const Data::GameData& gameData) override;
+  void SetArrivingMember(const std::string& userId) override { m_ArrivingUserId = userId; }
 
   // Sender, then shape; logs and returns false on the first refusal.
   bool Accept(const Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, const RoomPlayers& room,
@@ -66,6 +67,7 @@ private:
 
   int m_MasterActor = -1;
   int m_FormerMasterActor = -1;
+  std::string m_ArrivingUserId;
 };
 
 }  // namespace Vesko::Action

@@ -5,6 +5,8 @@
 // base accepts everything (tools and tests that feed their own messages);
 // the match's facade uses the game's receive validator by default.
 
+#include <string>
+
 namespace Qzt::Network {
 class NetworkMessage;
 }
@@ -33,6 +35,10 @@ public:
                               const Data::GameData& /*gameData*/) {
     return true;
   }
+  // While the messages that came before a member's arrival are handled,
+  // that member counts as absent: they were sent to the room as it was then
+  // (the master may have driven the member's seat). Empty: nobody.
+  virtual void SetArrivingMember(const std::string& /*userId*/) {}
 };
 
 }  // namespace Vesko

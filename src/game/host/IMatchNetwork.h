@@ -54,6 +54,10 @@ public:
   // or out of the room, or a time-out passes), DequeueNetworkMessage hands
   // out only whole games and keeps every other message queued, in order.
   virtual void AwaitGameHistory() {}
+  // Whether that wait is on. Meanwhile this device's seats do not act: a
+  // choice made on the old game would reach the others, and the master's
+  // game, which cannot hold it, would then set the seat back to choose again.
+  virtual bool IsAwaitingGameHistory() const { return false; }
 };
 
 }  // namespace Vesko::Host

@@ -520,7 +520,10 @@ void GamePhaseLogic::_DropOtherMessage(const NetworkMessage& message) {
 void GamePhaseLogic::_UpdateSeatsAndMessages(GameContext& context) {
   GameLogic* gameLogic = context.GetGameLogic();
   if (!gameLogic) return;
-  gameLogic->UpdatePlayerStates(context);
+  // A device back in its room waits for the master's game before its seats
+  // act again (IMatchNetwork::IsAwaitingGameHistory); receiving goes on.
+  const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
+  if (!multiplayer || !multiplayer->IsAwaitingGameHistory()) gameLogic->UpdatePlayerStates(context);
   if (_ReceiveIncomingActions(context)) return;
   // The receiving may have replaced the game logic (a replay takes over).
   if (GameLogic* current = context.GetGameLogic()) current->CheckPhaseLogicState(context);
@@ -734,8 +737,13 @@ void GamePhaseLogic::_OnMultiplayerPlayerEnteredRoomEvent(IMultiplayerController
   M::Log(kRoomChannel, "_OnMultiplayerPlayerEnteredRoomEvent: " + Excerpt(player ? player->UserId : ""));
   // The master sends the newcomer its whole game next: what the others sent
   // before the newcomer came must be in it, since they sent it to the room
-  // as it was and the newcomer will never hear it.
-  if (!_ReceiveBeforeRoomChange()) return;
+  // as it was and the newcomer will never hear it. It is checked against the
+  // room as it was too: a rejoiner's seat was the master's meanwhile.
+  Host::IMatchNetwork* multiplayer = m_GameContext ? m_GameContext->GetMultiplayer() : nullptr;
+  if (multiplayer && player) multiplayer->MessageValidator().SetArrivingMember(player->UserId);
+  const bool samePhase = _ReceiveBeforeRoomChange();
+  if (multiplayer) multiplayer->MessageValidator().SetArrivingMember("");
+  if (!samePhase) return;
   if (m_GameContext && m_GameContext->GetGameLogic())
     m_GameContext->GetGameLogic()->ReaffirmAllPlayerLogicTypes(*m_GameContext);
 }
