@@ -25,8 +25,9 @@ golden_summary() {
 
 # The picture tests draw offscreen through EGL with Mesa's llvmpipe, which
 # needs no display; the real-window one runs under xvfb-run.
-# CI also installs clang 14, the second compiler of the comparison below.
-VESKO_SETUP_PACKAGES="${CI:+clang-14}" "$ROOT/tools/setup.sh" "$ROOT/build"
+# CI also installs clang 14 (the second compiler of the comparison below,
+# and the sanitizer pass's) with its sanitizer runtimes.
+VESKO_SETUP_PACKAGES="${CI:+clang-14 libclang-rt-14-dev}" "$ROOT/tools/setup.sh" "$ROOT/build"
 
 # Matches must come out the same whichever compiler built the program: with
 # clang 14 present (CI installs it), a clang build of vesko-sim alone, without
