@@ -127,7 +127,10 @@ TEST(RellixControllerLive, TwoControllersMeetInARoomByNameAndExchangeMessages) {
 
   EXPECT_TRUE(bob.Controller().LeaveRoom());
   ASSERT_TRUE(Tick(ann, bob, [&] { return bob.Saw("left") && ann.Saw("gone bob"); }));
-  EXPECT_TRUE(ann.multiplayer.IsMaster()) << "the master role comes back to the one who stays";
+  // The service tells of the new master in a message of its own, which may
+  // come after the one of the member gone.
+  EXPECT_TRUE(Tick(ann, bob, [&] { return ann.multiplayer.IsMaster(); }))
+      << "the master role comes back to the one who stays";
 }
 
 }  // namespace
