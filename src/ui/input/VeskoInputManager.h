@@ -4,9 +4,9 @@
 // work fills (devices, schemes, glyphs, navigation); the application sets
 // the instance, and headless matches run without one.
 
-namespace Vesko::UI::Input {
+#include "ui/input/InputEnums.h"
 
-enum class EInputActionMap { Ingame_Core = 32 };
+namespace Vesko::UI::Input {
 
 class VeskoInputManager {
 public:
