@@ -142,17 +142,38 @@ NavigableLink& LinkOf(INavigable::SNavigation& navigation, MoveDirection directi
   }
 }
 
+// Gives each element in array order the record make(previous, next)
+// builds (null at the ends).
+template <class T, class Make>
+void Chain(std::span<T* const> items, Make&& make) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == nullptr) continue;
+    T* previous = i > 0 ? items[i - 1] : nullptr;
+    T* next = i + 1 < items.size() ? items[i + 1] : nullptr;
+    items[i]->SetNavigation(make(previous, next));
+  }
+}
+
 // Links of a chain: previous and next on one axis, nothing on the other.
 void ChainNavigables(std::span<INavigable* const> navigables, bool horizontal) {
-  for (std::size_t i = 0; i < navigables.size(); ++i) {
-    if (navigables[i] == nullptr) continue;
+  Chain(navigables, [horizontal](INavigable* previous, INavigable* next) {
     INavigable::SNavigation navigation;
-    INavigable* previous = i > 0 ? navigables[i - 1] : nullptr;
-    INavigable* next = i + 1 < navigables.size() ? navigables[i + 1] : nullptr;
     (horizontal ? navigation.Left : navigation.Up) = previous;
     (horizontal ? navigation.Right : navigation.Down) = next;
-    navigables[i]->SetNavigation(navigation);
-  }
+    return navigation;
+  });
+}
+
+// The explicit record of a chain.
+void ChainSelectables(std::span<Selectable* const> selectables, bool horizontal) {
+  Chain(selectables, [horizontal](Selectable* previous, Selectable* next) {
+    Engine::UI::Navigation navigation;
+    navigation.mode = Engine::UI::Navigation::Mode::Explicit;
+    navigation.wrapAround = false;
+    (horizontal ? navigation.selectOnLeft : navigation.selectOnUp) = previous;
+    (horizontal ? navigation.selectOnRight : navigation.selectOnDown) = next;
+    return navigation;
+  });
 }
 
 }  // namespace
@@ -339,25 +360,6 @@ void VeskoInputUtils::CreateAutoNavigationForSelectables(std::span<Selectable* c
     selectable->SetNavigation(CreateSelectableNavigation(selectable, selectables, false, false));
   }
 }
-
-namespace {
-
-// An explicit record of a chain: previous and next on one axis.
-void ChainSelectables(std::span<Selectable* const> selectables, bool horizontal) {
-  for (std::size_t i = 0; i < selectables.size(); ++i) {
-    if (selectables[i] == nullptr) continue;
-    Engine::UI::Navigation navigation;
-    navigation.mode = Engine::UI::Navigation::Mode::Explicit;
-    navigation.wrapAround = false;
-    Selectable* previous = i > 0 ? selectables[i - 1] : nullptr;
-    Selectable* next = i + 1 < selectables.size() ? selectables[i + 1] : nullptr;
-    (horizontal ? navigation.selectOnLeft : navigation.selectOnUp) = previous;
-    (horizontal ? navigation.selectOnRight : navigation.selectOnDown) = next;
-    selectables[i]->SetNavigation(navigation);
-  }
-}
-
-}  // namespace
 
 void VeskoInputUtils::CreateHorizontalNavigationForSelectables(std::span<Selectable* const> selectables) {
   ChainSelectables(selectables, true);

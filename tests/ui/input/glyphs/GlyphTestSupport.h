@@ -1,18 +1,14 @@
 #pragma once
-// Input for the glyph tests: a clean input system per test, and a device
-// whose first control has a parent and aliases (no real gamepad control has
-// both).
-
-#include <gtest/gtest.h>
+// Input for the glyph tests: the input tests' clean input system per test
+// and their gamepads, and a device whose first control has a parent and
+// aliases (no real gamepad control has both).
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/input/Gamepad.h"
 #include "engine/input/InputDevice.h"
-#include "engine/input/InputSystem.h"
-#include "engine/runtime/FrameLoop.h"
+#include "engine/input/InputTestSupport.h"
 
 namespace GlyphTesting {
 
@@ -27,20 +23,9 @@ public:
 };
 
 inline Engine::Gamepad* AddGamepad(Engine::GamepadType type, const char* displayName = "Test Pad") {
-  return static_cast<Engine::Gamepad*>(
-      Engine::InputSystem::AddDevice(std::make_shared<Engine::Gamepad>(displayName, type)));
+  return InputTesting::AddGamepad(type, nullptr, displayName);
 }
 
-class GlyphTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Engine::FrameLoop::ResetForTests();
-    Engine::InputSystem::ResetForTests();
-  }
-  void TearDown() override {
-    Engine::FrameLoop::ResetForTests();
-    Engine::InputSystem::ResetForTests();
-  }
-};
+using GlyphTest = InputTesting::InputTest;
 
 }  // namespace GlyphTesting

@@ -83,7 +83,7 @@ public:
 class TpxSpriteAssetInputIndicatorProviderTest : public GlyphTesting::GlyphTest {
 protected:
   void SetUp() override {
-    GlyphTest::SetUp();
+    InputTest::SetUp();
     handler = std::make_shared<GlyphAssetHandler>();
     handler->AddLayout("XBoxOne", kXBoxOneJson);
     handler->AddLayout("DualSense", kDualSenseJson);
@@ -93,7 +93,7 @@ protected:
   }
   void TearDown() override {
     ResourceSystem::ResetForTests();
-    GlyphTest::TearDown();
+    InputTest::TearDown();
   }
 
   std::shared_ptr<GlyphAssetHandler> handler;
