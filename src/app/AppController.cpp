@@ -142,6 +142,7 @@ void AppController::_Create() {
   m_AppTaskController = services.CreateAppTaskController();  // 15
   services.InitMenuManager();                                 // 16
   services.InitFrontendController(m_FrontendController);
+  services.InstallInputManager(sceneObject() ? transform() : nullptr);
   SwitchInputSystem(EInputSystem::OldInputManager);  // 17
 
   if (m_VanityController) services.InitVanity(*m_VanityController, m_DataStore);  // 18
