@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/input/IInputGamepadHandler.h"
+#include "ui/input/glyphs/TpxSpriteAssetInputIndicatorProvider.h"
 #include "ui/input/VeskoInputManager.h"
 
 namespace Vesko {
@@ -73,6 +74,7 @@ VeskoInputManager* AppInputManager::Install(Engine::Transform* root) {
     const AppController* app = AppController::Instance();
     return app ? app->AppType() : Host::EAppType::MainBinary;
   };
+  services.CreateIndicatorProvider = [] { return std::make_unique<UI::Input::TpxSpriteAssetInputIndicatorProvider>(); };
   manager->SetServices(std::move(services));
   manager->Init();
   VeskoInputManager::Instance() = manager;

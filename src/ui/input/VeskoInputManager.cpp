@@ -29,20 +29,9 @@ namespace {
 using QztLogger::M;
 using EMenuType = MenuSystem::MenuFactory::EMenuType;
 
-// The value whose name this is, by the engine's rule for input names (ASCII
-// case insensitive); none for any other text. Numbers are not names.
-template <class E>
-std::optional<E> ValueOfName(std::string_view name) {
-  const Engine::Json::EnumTable* table = Engine::Json::EnumTableOf<E>();
-  if (!table || name.empty()) return std::nullopt;
-  for (const auto& [value, text] : table->entries)
-    if (Engine::Detail::EqualsIgnoringCase(text, name)) return static_cast<E>(value);
-  return std::nullopt;
-}
-
 // A scheme whose name is none of the four counts as KeyboardMouse.
 EControlScheme SchemeValueOf(const std::string& name) {
-  return ValueOfName<EControlScheme>(name).value_or(EControlScheme::KeyboardMouse);
+  return InputEnumNamed<EControlScheme>(name).value_or(EControlScheme::KeyboardMouse);
 }
 
 std::string MapName(EInputActionMap map) { return Engine::Json::EnumToString(map); }
@@ -133,7 +122,7 @@ bool VeskoInputManager::Init() {
   // the player input, switches the maps on.
   std::string defaultMap = playerInput->defaultActionMap();
   if (defaultMap.empty() && asset) defaultMap = asset->defaultActionMap();
-  const std::optional<EInputActionMap> parsed = ValueOfName<EInputActionMap>(defaultMap);
+  const std::optional<EInputActionMap> parsed = InputEnumNamed<EInputActionMap>(defaultMap);
   if (!parsed || *parsed == EInputActionMap::None) {
     M::LogError(kLogChannel, "the default action map \"" + defaultMap +
                                  "\" names no action map of the game: no map is active");
@@ -331,7 +320,7 @@ void VeskoInputManager::UnregisterActionCallback(EInputAction action, int callba
 
 void VeskoInputManager::_OnPlayerInputActionTriggered(const Engine::InputActionContext& context) {
   m_PlayerInputActionPerformedThisFrame = true;
-  if (const std::optional<EInputAction> value = ValueOfName<EInputAction>(context.action.name()))
+  if (const std::optional<EInputAction> value = InputEnumNamed<EInputAction>(context.action.name()))
     m_RegisteredActionCallbacks.Invoke(*value, context);
 }
 

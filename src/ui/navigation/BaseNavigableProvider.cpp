@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/EventSystem.h"
+#include "ui/input/VeskoInputManager.h"
 #include "ui/menus/Menu.h"
 #include "ui/navigation/NavigationKeepingTypes.h"
 #include "ui/navigation/VeskoInputUtils.h"
@@ -49,8 +50,13 @@ INavigable* BaseNavigableProvider::SelectReplacementForLostNavigable(INavigable*
 }
 
 void BaseNavigableProvider::RequestEventSystemSelection(Engine::SceneObject* selection) {
-  if (Engine::UI::EventSystem* eventSystem = Engine::UI::EventSystem::current())
+  // Through the input manager where there is one (it keeps its own watch of
+  // the selection); else straight to the event system.
+  if (VeskoInputManager* input = VeskoInputManager::Instance()) {
+    input->RequestEventSystemSelection(selection);
+  } else if (Engine::UI::EventSystem* eventSystem = Engine::UI::EventSystem::current()) {
     eventSystem->SetSelectedGameObject(selection);
+  }
 }
 
 }  // namespace Vesko::UI::Input

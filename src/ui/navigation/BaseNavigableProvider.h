@@ -47,8 +47,8 @@ protected:
   bool m_IsActiveProvider = false;
 
 private:
-  // The input manager's selection request. Until the input manager offers it
-  // to this layer, the engine's current event system is told directly.
+  // The input manager's selection request; without an input manager the
+  // engine's current event system is told directly.
   static void RequestEventSystemSelection(Engine::SceneObject* selection);
 };
 

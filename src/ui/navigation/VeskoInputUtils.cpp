@@ -36,14 +36,6 @@ struct SelectableGeometry : Engine::UI::Selectable {
   using Selectable::GetPointOnRectEdge;
 };
 
-// The member named by the text; none for any other text (numbers included).
-template <class E>
-std::optional<E> MemberNamed(const std::string& name) {
-  const Engine::Json::EnumTable* table = Engine::Json::EnumTableOf<E>();
-  const std::optional<std::int64_t> value = table ? table->ValueOf(name) : std::nullopt;
-  if (!value) return std::nullopt;
-  return static_cast<E>(*value);
-}
 
 const Engine::UI::RectTransform* RectOf(const Engine::Transform* t) {
   return dynamic_cast<const Engine::UI::RectTransform*>(t);
@@ -179,18 +171,18 @@ void ChainSelectables(std::span<Selectable* const> selectables, bool horizontal)
 }  // namespace
 
 EInputActionMap VeskoInputUtils::GetEnumValue(const Engine::InputActionMap& inputActionMap) {
-  const std::optional<EInputActionMap> value = MemberNamed<EInputActionMap>(inputActionMap.name());
+  const std::optional<EInputActionMap> value = InputEnumNamed<EInputActionMap>(inputActionMap.name());
   if (!value || *value == EInputActionMap::None)
     throw std::invalid_argument("\"" + inputActionMap.name() + "\" is not the name of an input action map");
   return *value;
 }
 
 EControlScheme VeskoInputUtils::GetEnumValue(const Engine::InputControlScheme& controlScheme) {
-  return MemberNamed<EControlScheme>(controlScheme.name()).value_or(EControlScheme::KeyboardMouse);
+  return InputEnumNamed<EControlScheme>(controlScheme.name()).value_or(EControlScheme::KeyboardMouse);
 }
 
 EInputAction VeskoInputUtils::GetEnumValue(const Engine::InputAction& inputAction) {
-  const std::optional<EInputAction> value = MemberNamed<EInputAction>(inputAction.name());
+  const std::optional<EInputAction> value = InputEnumNamed<EInputAction>(inputAction.name());
   if (!value) throw std::invalid_argument("\"" + inputAction.name() + "\" is not the name of an input action");
   return *value;
 }

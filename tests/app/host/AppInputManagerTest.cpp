@@ -7,6 +7,9 @@
 #include "app/DefaultAppServices.h"
 #include "app/host/AppInputManager.h"
 #include "core/logging/M.h"
+#include "core/resources/AssetBundleResourceLoadHandler.h"
+#include "core/resources/ResourceSystem.h"
+#include "core/resources/ResourceSystemSettings.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputSystem.h"
@@ -34,11 +37,16 @@ protected:
   void TearDown() override {
     Engine::FrameLoop::ResetForTests();
     Engine::InputSystem::ResetForTests();
+    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
   }
 };
 
 TEST_F(AppInputManagerTest, TheInstalledManagerSwitchesTheBoardPhasesMap) {
   Testing::LogCapture log;
+  // The glyphs come from the built content, as in the program.
+  auto settings = Qzt::ResourceSystem::ResourceSystemSettings::LoadFromResources();
+  if (!settings) GTEST_SKIP() << "no built content to read";
+  Qzt::ResourceSystem::ResourceSystem::Init(settings->GetDefaultAssetBundleResourceLoadHandler());
   Engine::SceneObject* root = Engine::SceneObject::Create("AppController");
   Vesko::DefaultAppServices services;
   services.InstallInputManager(root->transform());

@@ -388,7 +388,9 @@ TEST(VeskoInputUtilsNamesTest, EnumValuesByName) {
   EXPECT_EQ(VeskoInputUtils::GetEnumValue(Engine::InputActionMap("UI_Core")), EInputActionMap::UI_Core);
   EXPECT_EQ(VeskoInputUtils::GetEnumValue(Engine::InputActionMap("UI_CaseFileSelectionMenu")),
             EInputActionMap::UI_CaseFileSelectionMenu);
-  for (const char* bad : {"ui_core", "1", "None", "", "Lobby"})
+  // Names match ignoring ASCII case, as every input name does.
+  EXPECT_EQ(VeskoInputUtils::GetEnumValue(Engine::InputActionMap("ui_core")), EInputActionMap::UI_Core);
+  for (const char* bad : {"1", "None", "", "Lobby"})
     EXPECT_THROW(VeskoInputUtils::GetEnumValue(Engine::InputActionMap(bad)), std::invalid_argument) << bad;
 
   struct SchemeCase {
@@ -397,7 +399,7 @@ TEST(VeskoInputUtilsNamesTest, EnumValuesByName) {
   } schemes[] = {{"KeyboardMouse", EControlScheme::KeyboardMouse}, {"Touch", EControlScheme::Touch},
                  {"Gamepad", EControlScheme::Gamepad},             {"Pen", EControlScheme::Pen},
                  {"", EControlScheme::KeyboardMouse},              {"Joystick", EControlScheme::KeyboardMouse},
-                 {"2", EControlScheme::KeyboardMouse},             {"gamepad", EControlScheme::KeyboardMouse}};
+                 {"2", EControlScheme::KeyboardMouse},             {"gamepad", EControlScheme::Gamepad}};
   for (const SchemeCase& s : schemes)
     EXPECT_EQ(VeskoInputUtils::GetEnumValue(Engine::InputControlScheme(s.name, {})), s.expected) << s.name;
 
