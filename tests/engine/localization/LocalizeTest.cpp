@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/localization/CustomStorage.h"
 #include "engine/localization/ILocalizeTarget.h"
 #include "engine/localization/Localizer.h"
+#include "tests/engine/localization/LocalizationTestSupport.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 
@@ -27,23 +27,13 @@ public:
   std::vector<std::string> written;
 };
 
-// The chosen language stays in the test, not in the player's preferences.
-class NoStorage : public CustomStorage {
-public:
-  std::string GetString(const std::string&, const std::string& defaultValue) override { return defaultValue; }
-  void SetString(const std::string&, const std::string&) override {}
-  bool HasKey(const std::string&) override { return false; }
-  void DeleteKey(const std::string&) override {}
-  void Save() override {}
-};
-
 class LocalizeTest : public testing::Test {
 protected:
   void SetUp() override {
     FrameLoop::ResetForTests();
     Localizer::Reset();
     Localizer::SetSystemLanguageCode(std::string("en-GB"));
-    Localizer::SetStorage(std::make_shared<NoStorage>());
+    Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
     ASSERT_TRUE(Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"},
                                                   {"name": "French", "code": "fr-FR"}])j"));
     ASSERT_TRUE(Localizer::AddTermsText("en-GB", R"j({"Ui/On": "On", "Ui/Press": "Press {0} to go",

@@ -11,8 +11,8 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/localization/CustomStorage.h"
 #include "engine/localization/Localizer.h"
+#include "tests/engine/localization/LocalizationTestSupport.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
@@ -200,21 +200,11 @@ TEST_F(SmallWidgetsTest, AShortRowFillsItsParentAndALongOneFitsItsContent) {
   EXPECT_EQ(fitter->horizontalFit(), Engine::UI::ContentSizeFitter::FitMode::MinSize);
 }
 
-// The chosen language stays in the test.
-class NoStorage : public Engine::Localization::CustomStorage {
-public:
-  std::string GetString(const std::string&, const std::string& d) override { return d; }
-  void SetString(const std::string&, const std::string&) override {}
-  bool HasKey(const std::string&) override { return false; }
-  void DeleteKey(const std::string&) override {}
-  void Save() override {}
-};
-
 TEST_F(SmallWidgetsTest, TheMarketImageFollowsTheProductTitle) {
   using Engine::Localization::Localizer;
   Localizer::Reset();
   Localizer::SetSystemLanguageCode(std::string());
-  Localizer::SetStorage(std::make_shared<NoStorage>());
+  Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
   ASSERT_TRUE(Localizer::AddLanguagesText(R"j([{"name": "English (US)", "code": "en-US"},
                                                {"name": "German", "code": "de"}])j"));
   Localizer::Initialize();

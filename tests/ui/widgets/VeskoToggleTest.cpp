@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/localization/CustomStorage.h"
 #include "engine/localization/Localizer.h"
+#include "tests/engine/localization/LocalizationTestSupport.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Image.h"
@@ -32,15 +32,6 @@ using Vesko::UI::VeskoToggle;
 using Vesko::UI::VeskoToggleGroup;
 using Transition = VeskoToggle::ToggleTransition;
 
-class NoStorage : public Engine::Localization::CustomStorage {
-public:
-  std::string GetString(const std::string&, const std::string& d) override { return d; }
-  void SetString(const std::string&, const std::string&) override {}
-  bool HasKey(const std::string&) override { return false; }
-  void DeleteKey(const std::string&) override {}
-  void Save() override {}
-};
-
 // An 80 x 30 switch at (100, 100) with a 30 x 30 knob, on and off pictures
 // and a state label.
 class VeskoToggleTest : public WidgetTesting::WidgetTest {
@@ -50,7 +41,7 @@ protected:
     using Engine::Localization::Localizer;
     Localizer::Reset();
     Localizer::SetSystemLanguageCode(std::string());
-    Localizer::SetStorage(std::make_shared<NoStorage>());
+    Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
     ASSERT_TRUE(Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j"));
     ASSERT_TRUE(Localizer::AddTermsText(
         "en-GB", R"j({"GeneralFrontend/Text/On": "On", "GeneralFrontend/Text/SettingNoAssist": "Off"})j"));
