@@ -323,10 +323,9 @@ void Image::GenerateSlicedSprite(VertexHelper& vh) {
   const Sprite& s = *activeSprite();
   const Vector4 outer = OuterUV(s);
   const Vector4 inner = s.innerUV();
-  const float ppu = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
   const Rect rect = GetPixelAdjustedRect();
-  const Vector4 border = GetAdjustedBorders(s.border() / ppu, rect);
-  const Vector4 padding = s.padding() / ppu;
+  Vector4 padding;
+  const Vector4 border = GetSlicedBorders(rect, &padding);
 
   Vector2 pos[4] = {{padding.x, padding.y},
                     {border.x, border.y},
@@ -339,7 +338,7 @@ void Image::GenerateSlicedSprite(VertexHelper& vh) {
     for (int y = 0; y < 3; ++y) {
       if (!m_FillCenter && x == 1 && y == 1) continue;
       const Vector2 p0(pos[x].x, pos[y].y), p1(pos[x + 1].x, pos[y + 1].y);
-      if (p1.x - p0.x <= 0.0f || p1.y - p0.y <= 0.0f) continue;
+      if (!drawsEmptySlices() && (p1.x - p0.x <= 0.0f || p1.y - p0.y <= 0.0f)) continue;
       AddQuad(vh, p0, p1, color, Vector2(uv[x].x, uv[y].y), Vector2(uv[x + 1].x, uv[y + 1].y));
     }
   }
@@ -551,7 +550,8 @@ bool Image::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eve
   if (m_Type == Type::Sliced || m_Type == Type::Tiled) {
     const float ppu = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
     const Vector4 border = s->border();
-    const Vector4 adjusted = HitTestBorders(rect);
+    const Vector4 adjusted =
+        m_Type == Type::Sliced ? GetSlicedBorders(rect, nullptr) : GetAdjustedBorders(border / ppu, rect);
     const Vector2 rectSize = rect.size();
     for (int i = 0; i < 2; ++i) {
       const float a0 = adjusted[i], a1 = adjusted[i + 2];
@@ -576,10 +576,12 @@ bool Image::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eve
   return Bilinear(tex, x, y).a / 255.0f >= m_AlphaHitTestMinimumThreshold;
 }
 
-Vector4 Image::HitTestBorders(const Rect& rect) const {
+Vector4 Image::GetSlicedBorders(const Rect& rect, Vector4* padding) const {
   const auto& s = activeSprite();
   if (!s) return Vector4(0.0f);
-  return GetAdjustedBorders(s->border() / (pixelsPerUnit() * m_PixelsPerUnitMultiplier), rect);
+  const float ppu = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
+  if (padding != nullptr) *padding = s->padding() / ppu;
+  return GetAdjustedBorders(s->border() / ppu, rect);
 }
 
 void Image::ReportUnreadableTexture(const Texture2D& texture) const {

@@ -26,9 +26,8 @@
 // texture of its own (not packed) which wraps by repeating is tiled by the
 // sampler: one quad whose texture coordinates run over several tiles.
 //
-// Derived images change a mode by overriding its Generate... function; the
-// hit test reads the border zones of sliced and tiled images from
-// HitTestBorders, so that it follows a derived mesh.
+// Derived images change a mode by overriding its Generate... function, or
+// the sliced grid alone by GetSlicedBorders, which the hit test follows.
 
 #include <memory>
 
@@ -123,11 +122,15 @@ protected:
   Vector4 GetDrawingDimensions(bool shouldPreserveAspect) const;
   // Border in canvas units, scaled down to fit rect.
   Vector4 GetAdjustedBorders(const Vector4& border, const Rect& rect) const;
-  // The sliced or tiled border zones in rect (left, bottom, right, top, in
-  // canvas units) that the hit test maps one to one onto the sprite's
-  // border pixels: the sprite's border at pixelsPerUnit times the
-  // multiplier, adjusted to rect.
-  virtual Vector4 HitTestBorders(const Rect& rect) const;
+  // Sliced mode's grid in rect (left, bottom, right, top, in canvas units):
+  // the border zones, fitted to rect, and in padding (when asked for) the
+  // trimmed margins; here the sprite's border and padding at pixelsPerUnit
+  // times the multiplier. The hit test maps these border zones one to one
+  // onto the sprite's border pixels.
+  virtual Vector4 GetSlicedBorders(const Rect& rect, Vector4* padding) const;
+  // Whether sliced mode keeps its quads of no area (a three-slice's empty
+  // rows), so that every sliced mesh has all nine.
+  virtual bool drawsEmptySlices() const { return false; }
   // The tiles of a tiled mesh were made larger to stay within
   // kMaxTiledVertices: a warning.
   virtual void ReportTooManyTiles() const;

@@ -11,7 +11,6 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/SpriteAtlas.h"
-#include "engine/ui/core/VertexHelper.h"
 
 namespace Vesko::UI {
 
@@ -19,7 +18,6 @@ using Engine::Rect;
 using Engine::Sprite;
 using Engine::Vector2;
 using Engine::Vector4;
-using Engine::UI::VertexHelper;
 
 namespace {
 
@@ -172,9 +170,10 @@ void NonDeformingSliceableImage::Untrack() {
 }
 
 // ---------------------------------------------------------------------------
-// [SECTION] Sliced mesh
+// [SECTION] Sliced grid
 
-Vector4 NonDeformingSliceableImage::SlicedBorders(const Rect& rect, Vector4* margins) const {
+Vector4 NonDeformingSliceableImage::GetSlicedBorders(const Rect& rect, Vector4* margins) const {
+  if (!activeSprite()) return Vector4(0.0f);
   const Sprite& s = *activeSprite();
   Vector4 border = s.border();
   Vector4 margin = s.padding();
@@ -199,42 +198,8 @@ Vector4 NonDeformingSliceableImage::SlicedBorders(const Rect& rect, Vector4* mar
   return GetAdjustedBorders(border, rect);
 }
 
-void NonDeformingSliceableImage::GenerateSlicedSprite(VertexHelper& vh) {
-  if (!hasBorder()) {
-    GenerateSimpleSprite(vh, false);
-    return;
-  }
-  const Sprite& s = *activeSprite();
-  const Vector4 outer = OuterUV(s);
-  const Vector4 inner = s.innerUV();
-  const Rect rect = GetPixelAdjustedRect();
-  Vector4 m;
-  const Vector4 a = SlicedBorders(rect, &m);
-
-  const float xs[4] = {rect.x + m.x, rect.x + a.x, rect.x + rect.width - a.z, rect.x + rect.width - m.z};
-  const float ys[4] = {rect.y + m.y, rect.y + a.y, rect.y + rect.height - a.w, rect.y + rect.height - m.w};
-  const float us[4] = {outer.x, inner.x, inner.z, outer.z};
-  const float vs[4] = {outer.y, inner.y, inner.w, outer.w};
-  const Engine::Color32 color = m_Color.ToColor32();
-  vh.Clear();
-  for (int c = 0; c < 3; ++c) {
-    for (int r = 0; r < 3; ++r) {
-      if (!m_FillCenter && c == 1 && r == 1) continue;
-      AddQuad(vh, Vector2(xs[c], ys[r]), Vector2(xs[c + 1], ys[r + 1]), color, Vector2(us[c], vs[r]),
-              Vector2(us[c + 1], vs[r + 1]));
-    }
-  }
-}
-
 // ---------------------------------------------------------------------------
-// [SECTION] Hit test and reports
-
-Vector4 NonDeformingSliceableImage::HitTestBorders(const Rect& rect) const {
-  // The zones the sliced mesh draws its border in, so that a point tests
-  // the sprite pixel drawn under it.
-  if (m_Type == Type::Sliced && activeSprite()) return SlicedBorders(rect, nullptr);
-  return Image::HitTestBorders(rect);
-}
+// [SECTION] Reports
 
 void NonDeformingSliceableImage::ReportTooManyTiles() const {
   Engine::Log::Error("Too many sprite tiles on Image \"" + name() +

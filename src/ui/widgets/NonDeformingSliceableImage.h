@@ -62,16 +62,14 @@ protected:
   void OnDestroy() override;
   void OnCanvasHierarchyChanged() override;
 
-  void GenerateSlicedSprite(Engine::UI::VertexHelper& vh) override;
-  Engine::Vector4 HitTestBorders(const Engine::Rect& rect) const override;
+  // The border at sprite pixels (ends of a three-slice scaled for
+  // preserveAspect), fitted to rect; the margins scaled alike.
+  Engine::Vector4 GetSlicedBorders(const Engine::Rect& rect, Engine::Vector4* margins) const override;
+  bool drawsEmptySlices() const override { return true; }
   void ReportTooManyTiles() const override;
   void ReportUnreadableTexture(const Engine::Texture2D& texture) const override;
 
 private:
-  // The sliced grid in rect: the border at sprite pixels (ends of a
-  // three-slice scaled for preserveAspect), fitted to rect; margins, when
-  // asked for, receive the sprite's trimmed margins scaled alike.
-  Engine::Vector4 SlicedBorders(const Engine::Rect& rect, Engine::Vector4* margins) const;
   // Joins the shared list when the sprite drawn has no texture yet.
   void TrackSprite();
   void Untrack();

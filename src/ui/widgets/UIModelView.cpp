@@ -8,14 +8,16 @@
 
 namespace Vesko::UI {
 
-Engine::UI::RectTransform* UIModelView::RectangleOr(Engine::UI::RectTransform* given) const {
-  return given != nullptr ? given : GetComponent<Engine::UI::RectTransform>();
+Engine::UI::RectTransform* UIModelView::Rectangle() const {
+  if (Engine::UI::RectTransform* rect = m_RectTransform.get()) return rect;
+  return GetComponent<Engine::UI::RectTransform>();
 }
 
-void UIModelView::MoveStudio(RenderStudioObjectView* studio, Engine::UI::RectTransform* given) const {
-  const Engine::UI::RectTransform* rect = RectangleOr(given);
-  if (studio == nullptr || rect == nullptr) return;
-  if (const auto point = ViewportPointOf(*rect)) studio->UpdatePosition(point->x, point->y, point->z);
+void UIModelView::UpdatePosition() {
+  RenderStudioObjectView* instance = studio();
+  const Engine::UI::RectTransform* rect = Rectangle();
+  if (instance == nullptr || rect == nullptr) return;
+  if (const auto point = ViewportPointOf(*rect)) instance->UpdatePosition(point->x, point->y, point->z);
 }
 
 std::optional<Engine::Vector3> UIModelView::ViewportPointOf(const Engine::UI::RectTransform& rect) {

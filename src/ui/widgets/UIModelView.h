@@ -8,6 +8,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -19,6 +20,9 @@ class RenderStudioObjectView;
 
 class UIModelView : public Engine::Component {
 public:
+  // The element's rectangle; its own when none is set.
+  void SetRectTransform(Engine::UI::RectTransform* rect) { m_RectTransform = rect; }
+
   // The viewport point of the rectangle's pivot, through the world camera
   // of the root of the nearest canvas above it. An overlay canvas draws
   // with no camera (one set on it is not used): its world units are screen
@@ -27,14 +31,21 @@ public:
   static std::optional<Engine::Vector3> ViewportPointOf(const Engine::UI::RectTransform& rect);
 
 protected:
-  // The element's rectangle: the one given, else the element's own.
-  Engine::UI::RectTransform* RectangleOr(Engine::UI::RectTransform* given) const;
-  // Passes the studio the viewport point of that rectangle (the one given,
-  // else the element's own); nothing without a studio.
-  void MoveStudio(RenderStudioObjectView* studio, Engine::UI::RectTransform* given) const;
-
   UIModelView() = default;
   UIModelView(const UIModelView&) = default;
+
+  void LateUpdate() override { UpdatePosition(); }
+
+  // The studio instance; none before Init and after CleanUp.
+  virtual RenderStudioObjectView* studio() const = 0;
+  // The element's rectangle: the one set, else the element's own.
+  Engine::UI::RectTransform* Rectangle() const;
+  // Passes the studio the viewport point of the rectangle; nothing without
+  // a studio.
+  void UpdatePosition();
+
+private:
+  Engine::Ref<Engine::UI::RectTransform> m_RectTransform;
 };
 
 }  // namespace Vesko::UI

@@ -70,6 +70,4 @@ void UISuspectModelView::CleanUp() {
   m_RenderStudioInstance = nullptr;
 }
 
-void UISuspectModelView::UpdatePosition() { MoveStudio(m_RenderStudioInstance.get(), m_RectTransform.get()); }
-
 }  // namespace Vesko::UI

@@ -16,16 +16,10 @@
 namespace Engine {
 class SceneObject;
 }
-namespace Engine::UI {
-class RectTransform;
-}
-
 namespace Vesko::UI {
 
 class UISuspectModelView : public Engine::Cloneable<UISuspectModelView, UIModelView> {
 public:
-  // The element's rectangle; its own when none is set.
-  void SetRectTransform(Engine::UI::RectTransform* rect) { m_RectTransform = rect; }
   void SetStudioTemplate(RenderStudioSuspectView* studioTemplate) { m_RenderStudioTemplate = studioTemplate; }
   void SetElements(Engine::SceneObject* header, Engine::SceneObject* playerInfo, Engine::SceneObject* warning);
 
@@ -46,12 +40,9 @@ public:
 protected:
   void OnEnable() override;
   void OnDisable() override;
-  void LateUpdate() override { UpdatePosition(); }
+  RenderStudioObjectView* studio() const override { return m_RenderStudioInstance.get(); }
 
 private:
-  void UpdatePosition();
-
-  Engine::Ref<Engine::UI::RectTransform> m_RectTransform;
   Engine::Ref<RenderStudioSuspectView> m_RenderStudioTemplate;
   Engine::Ref<Engine::SceneObject> m_HeaderGO;
   Engine::Ref<Engine::SceneObject> m_PlayerInfoGO;

@@ -11,7 +11,6 @@ namespace Vesko::UI {
 
 UITokenModelView::UITokenModelView(const UITokenModelView& other)
     : Cloneable(other),
-      m_RectTransform(other.m_RectTransform),
       m_RenderStudioTemplate(other.m_RenderStudioTemplate),
       m_UsingTexture(other.m_UsingTexture) {}
 
@@ -59,7 +58,7 @@ void UITokenModelView::UseTextureMode(bool textureMode) {
 
 void UITokenModelView::GetTokenTexture() {
   RenderStudioTokenView* instance = m_RenderStudioInstance.get();
-  const Engine::UI::RectTransform* rect = RectangleOr(m_RectTransform.get());
+  const Engine::UI::RectTransform* rect = Rectangle();
   if (instance == nullptr || rect == nullptr) return;
   // A picture has at least one pixel each way.
   const float height = std::max(1.0f, rect->rect().height);
@@ -70,7 +69,5 @@ void UITokenModelView::CleanUp() {
   if (RenderStudioTokenView* instance = m_RenderStudioInstance.get()) Engine::Object::Destroy(instance->sceneObject());
   m_RenderStudioInstance = nullptr;
 }
-
-void UITokenModelView::UpdatePosition() { MoveStudio(m_RenderStudioInstance.get(), m_RectTransform.get()); }
 
 }  // namespace Vesko::UI

@@ -15,10 +15,6 @@
 #include "ui/renderstudio/RenderStudioTokenView.h"
 #include "ui/widgets/UIModelView.h"
 
-namespace Engine::UI {
-class RectTransform;
-}
-
 namespace Vesko::UI {
 
 class UITokenModelView : public Engine::Cloneable<UITokenModelView, UIModelView> {
@@ -29,8 +25,6 @@ public:
   // A copy has listeners of its own.
   UITokenModelView(const UITokenModelView& other);
 
-  // The element's rectangle; its own when none is set.
-  void SetRectTransform(Engine::UI::RectTransform* rect) { m_RectTransform = rect; }
   void SetStudioTemplate(RenderStudioTokenView* studioTemplate) { m_RenderStudioTemplate = studioTemplate; }
 
   // Instantiates the studio (not rendering unless the element is active and
@@ -59,12 +53,9 @@ public:
 protected:
   void OnEnable() override;
   void OnDisable() override;
-  void LateUpdate() override { UpdatePosition(); }
+  RenderStudioObjectView* studio() const override { return m_RenderStudioInstance.get(); }
 
 private:
-  void UpdatePosition();
-
-  Engine::Ref<Engine::UI::RectTransform> m_RectTransform;
   Engine::Ref<RenderStudioTokenView> m_RenderStudioTemplate;
   Engine::Ref<RenderStudioTokenView> m_RenderStudioInstance;
   Engine::Event<Engine::TextureRef> m_OnTextureReady;

@@ -15,16 +15,9 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/core/Canvas.h"
-#include "engine/ui/core/CanvasDrawer.h"
-#include "engine/ui/core/CanvasUpdateRegistry.h"
-#include "engine/ui/core/RectTransform.h"
-#include "engine/ui/core/SpriteAtlas.h"
 #include "support/GoldenImage.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/ui/golden/UIGoldenTest.h"
 #include "ui/widgets/NonDeformingSliceableImage.h"
 
 using namespace Engine;
@@ -34,56 +27,23 @@ using Vesko::UI::NonDeformingSliceableImage;
 
 namespace {
 
-const Color32 kBackground(24, 28, 40, 255);
 const Color32 kCap(235, 190, 70, 255);
 const Color32 kBand(60, 110, 170, 255);
 const Color32 kClear(0, 0, 0, 0);
 
-class NonDeformingSliceableImageGoldenTest : public RenderTest {
+class NonDeformingSliceableImageGoldenTest : public UIGoldenTest {
 protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
-  }
-  void TearDown() override {
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    CanvasUpdateRegistry::ResetForTests();
-    CanvasDrawer::ResetForTests();
-    SpriteAtlasManager::ResetForTests();
-  }
-
-  Canvas* BuildStage(int width, int height) {
-    StartGraphics(RendererBackend::Auto, width, height);
-    SceneObject* cameraObject = SceneObject::Create("Main Camera");
-    cameraObject->AddComponent<Camera>()->SetBackgroundColor(kBackground.ToColor());
-    SceneObject* canvasObject = SceneObject::Create("Canvas");
-    canvasObject->AddComponent<RectTransform>();
-    return canvasObject->AddComponent<Canvas>();
-  }
-
   // An image of size whose centre is at position from the screen's centre.
   static NonDeformingSliceableImage* Place(Canvas* canvas, const char* name, Vector2 position, Vector2 size,
                                            std::shared_ptr<Sprite> sprite, Image::Type type) {
-    auto* rt = SceneObject::Create(name, canvas->sceneObject())->AddComponent<RectTransform>();
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    auto* image = rt->sceneObject()->AddComponent<NonDeformingSliceableImage>();
+    auto* image = Element(name, canvas->sceneObject(), position, size)->sceneObject()
+                      ->AddComponent<NonDeformingSliceableImage>();
     image->SetSprite(std::move(sprite));
     image->SetType(type);
     return image;
   }
-
-  static void ExpectGolden(const Texture2D& shot, const std::string& name) {
-    const GoldenResult result = CompareWithGolden(shot, GoldenPath(__FILE__, name));
-    EXPECT_TRUE(result.ok) << name << ": " << result.message;
-  }
-
   static Color32 PixelUnder(const Texture2D& shot, const NonDeformingSliceableImage& image, Vector2 local) {
-    const Vector3 p = image.transform()->TransformPoint(Vector3(local, 0.0f));
-    return PixelAt(shot, static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+    return UIGoldenTest::PixelUnder(shot, *image.transform(), local);
   }
 };
 
@@ -161,7 +121,7 @@ TEST_F(NonDeformingSliceableImageGoldenTest, ThreeAndNineSlicesWithAndWithoutKep
   EXPECT_TRUE(Near(PixelUnder(*shot, *stretched, {-90 + 26, 0}), kBand, 12)) << "stretched band";
   EXPECT_TRUE(Near(PixelUnder(*shot, *tallKept, {0, 90 - 26}), kCap, 12)) << "kept top end";
   EXPECT_TRUE(Near(PixelUnder(*shot, *tall, {0, 90 - 26}), kBand, 12)) << "stretched vertical band";
-  ExpectGolden(*shot, "sliced_aspect.png");
+  ExpectGolden(*shot, __FILE__, "sliced_aspect.png");
 }
 
 TEST_F(NonDeformingSliceableImageGoldenTest, TiledFrameAndRepeatingTexture) {
@@ -195,7 +155,7 @@ TEST_F(NonDeformingSliceableImageGoldenTest, TiledFrameAndRepeatingTexture) {
     EXPECT_TRUE(Near(PixelUnder(*shot, *repeated, {-100 + x, -34 + 4}), kCap, 12)) << x;
     EXPECT_TRUE(Near(PixelUnder(*shot, *repeated, {-100 + x + 8, -34 + 4}), kBand, 12)) << x;
   }
-  ExpectGolden(*shot, "tiled.png");
+  ExpectGolden(*shot, __FILE__, "tiled.png");
 }
 
 TEST_F(NonDeformingSliceableImageGoldenTest, EveryRadialFillFromEveryOriginBothWays) {
@@ -249,7 +209,7 @@ TEST_F(NonDeformingSliceableImageGoldenTest, EveryRadialFillFromEveryOriginBothW
   EXPECT_FALSE(filled(cells[4][0], {8, -16}));
   EXPECT_TRUE(filled(cells[5][0], {8, -16}));
   EXPECT_FALSE(filled(cells[5][0], {-8, -16}));
-  ExpectGolden(*shot, "radial_fills.png");
+  ExpectGolden(*shot, __FILE__, "radial_fills.png");
 }
 
 }  // namespace
