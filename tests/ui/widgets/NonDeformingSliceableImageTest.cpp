@@ -187,6 +187,23 @@ TEST_F(NonDeformingSliceableImageTest, FillsBelowOneThousandthDrawNothing) {
   }
 }
 
+TEST_F(NonDeformingSliceableImageTest, LoadedFillSettingsOutsideTheirRangeAreMended) {
+  struct Case {
+    Image::FillMethod method;
+    int origin, mended;
+  };
+  using M = Image::FillMethod;
+  const Case cases[] = {{M::Horizontal, 1, 1}, {M::Vertical, 2, 0}, {M::Radial90, 3, 3},
+                        {M::Radial360, 4, 0}, {M::Radial180, -1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.origin);
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->OnAfterDeserialize();
+    EXPECT_EQ(image->fillOrigin(), c.mended);
+  }
+}
+
 // A 300 x 100 sprite with 40-pixel ends: the left end opaque, the middle at
 // alpha 128 (0.502), the right end clear.
 class NonDeformingSliceableImageHitTest : public NonDeformingSliceableImageTest {
