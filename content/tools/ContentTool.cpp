@@ -20,6 +20,7 @@
 #include "content/tools/ContentSet.h"
 #include "content/tools/ContentValidator.h"
 #include "content/tools/ContentVocabulary.h"
+#include "content/tools/InputGlyphs.h"
 #include "content/tools/Inventory.h"
 #include "content/tools/RecordBuilder.h"
 #include "content/tools/RecordSource.h"
@@ -292,6 +293,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentAssets::AddSounds(content, bundles, diag);
   phases << ", sounds " << lap() << " s";
   ContentAssets::AddFonts(options.fonts, bundles, diag);
+  InputGlyphs::Add(bundles);
   ContentTemplates::Add(bundles);
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);

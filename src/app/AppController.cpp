@@ -142,7 +142,13 @@ void AppController::_Create() {
   m_AppTaskController = services.CreateAppTaskController();  // 15
   services.InitMenuManager();                                 // 16
   services.InitFrontendController(m_FrontendController);
+  services.InstallInputManager(sceneObject() ? transform() : nullptr);
   SwitchInputSystem(EInputSystem::OldInputManager);  // 17
+  // The UI's events come from the legacy input module (the action-map input
+  // has none of its own), but the game's window also takes gamepads: there
+  // the input manager keeps working (scheme switching, the selection watch,
+  // the pad handler), while the companion app, driven by touch, leaves it off.
+  if (m_AppType != EAppType::CompanionApp) EnableVeskoInputManager(true);
 
   if (m_VanityController) services.InitVanity(*m_VanityController, m_DataStore);  // 18
   if (m_CaseFiles) services.InitCaseFiles(*m_CaseFiles, m_DataStore);

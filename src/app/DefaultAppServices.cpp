@@ -12,6 +12,7 @@
 #include "app/VeskoAnalytics.h"
 #include "app/audio/AudioClipBindings.h"
 #include "app/audio/AudioSystem.h"
+#include "app/host/AppInputManager.h"
 #include "app/host/AppPlatformServices.h"
 #include "engine/audio/AudioSource.h"
 #include "app/platforms/Achievements.h"
@@ -42,6 +43,7 @@
 #include "progression/VanityController.h"
 #include "app/tasks/AppTaskQueue.h"
 #include "app/tasks/BootTasks.h"
+#include "ui/input/VeskoInputManager.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/menus/PlaceholderMenuSystem.h"
 
@@ -198,8 +200,16 @@ void DefaultAppServices::InitFrontendController(FrontendController* frontendCont
   }
   frontendController->Init();
 }
-// The action-map input manager is no scene object in this build: nothing to switch.
-void DefaultAppServices::SetInputManagerActive(bool /*active*/) {}
+void DefaultAppServices::InstallInputManager(Engine::Transform* root) {
+  if (UI::Input::VeskoInputManager::Instance()) return;  // installed by the program or a test
+  AppInputManager::Install(root);
+}
+// The switch reaches the manager's object; its map switching, scheme queries
+// and rumble work either way.
+void DefaultAppServices::SetInputManagerActive(bool active) {
+  UI::Input::VeskoInputManager* manager = UI::Input::VeskoInputManager::Instance();
+  if (manager && manager->sceneObject()) manager->sceneObject()->SetActive(active);
+}
 
 void DefaultAppServices::InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
   vanity.SetDataStore(std::move(dataStore));

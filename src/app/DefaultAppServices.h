@@ -57,6 +57,7 @@ public:
   std::shared_ptr<AppTaskController> CreateAppTaskController() override;
   void InitMenuManager() override;
   void InitFrontendController(FrontendController* frontendController) override;
+  void InstallInputManager(Engine::Transform* root) override;
   void SetInputManagerActive(bool active) override;
   void InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) override;
   void InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) override;

@@ -103,6 +103,8 @@ public:
   virtual void InitMenuManager() = 0;                                                        // 16
   // The front-end controller is the component on the root's child; null without one.
   virtual void InitFrontendController(FrontendController* frontendController) = 0;
+  // Builds the action-map input manager under the root; none by default.
+  virtual void InstallInputManager(Engine::Transform* /*root*/) {}
   virtual void SetInputManagerActive(bool active) = 0;                                       // 17
   virtual void InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) = 0;  // 18
   virtual void InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) = 0;

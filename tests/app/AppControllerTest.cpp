@@ -357,7 +357,7 @@ TEST_F(AppControllerTest, CreationBuildsEveryServiceInOrder) {
       "VeskoAnalytics.Init 2", "ConsentGiven",                        // 14
       "CreateAppTaskController",                                      // 15
       "MenuManager.Init", "FrontendController.Init on the root's child",  // 16
-      "InputManager off",                                             // 17
+      "InputManager off", "InputManager on",                          // 17 (the window keeps the pads)
       "Vanity.DataStore", "CaseFiles.Init",                           // 18
       "Achievements.Init",                                            // 19
       "Instantiate Orbix/OrbixInitialiser orbix_ui global",

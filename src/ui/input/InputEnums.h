@@ -3,10 +3,17 @@
 // may be on at once), actions and control schemes. Each value's name is the
 // name of the map, action or control scheme in the action asset; values and
 // asset objects are matched by name only.
+//
+// Every lookup by name here follows the engine's rule for the action asset's
+// own lookups (maps, actions, schemes, binding paths): ASCII letters match
+// ignoring case. The asset we ship spells each name exactly as the enum does.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "engine/input/CaseInsensitive.h"
 #include "engine/json/EnumInfo.h"
 
 namespace Vesko::UI::Input {
@@ -127,5 +134,16 @@ ENGINE_ENUM(EControlScheme, ByNumber, "Vesko.Input.EControlScheme, Vesko", Keybo
 enum class EIndicatorLayout : std::int32_t { DualSense = 0, DualShock4 = 1, Switch = 2, SwitchJoyConSingle = 3, XBoxOne = 4 };
 ENGINE_ENUM(EIndicatorLayout, ByNumber, "Vesko.Input.VeskoInputManager+EIndicatorLayout, Vesko", DualSense,
             DualShock4, Switch, SwitchJoyConSingle, XBoxOne)
+
+// The member of E named by the text (ignoring ASCII case); none for any other
+// text, numbers included.
+template <class E>
+std::optional<E> InputEnumNamed(std::string_view name) {
+  const Engine::Json::EnumTable* table = Engine::Json::EnumTableOf<E>();
+  if (table == nullptr || name.empty()) return std::nullopt;
+  for (const auto& [value, text] : table->entries)
+    if (Engine::Detail::EqualsIgnoringCase(text, name)) return static_cast<E>(value);
+  return std::nullopt;
+}
 
 }  // namespace Vesko::UI::Input

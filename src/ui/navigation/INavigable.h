@@ -5,8 +5,10 @@
 // selects. It also takes the event system's select, deselect, move, submit
 // and cancel events.
 //
-// A link holds the neighbour's scene object as a weak reference: a link to
-// an element whose object was destroyed reads as none.
+// A link holds its neighbour weakly: a link to an element that was destroyed
+// (its component, or its scene object) reads as none. A neighbour that is a
+// component is held by a handle to it, so a clone of a linked group (a
+// template instantiated) links to the clone's own elements.
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -21,11 +23,14 @@ class NavigableLink {
 public:
   NavigableLink() = default;
   NavigableLink(INavigable* navigable);  // NOLINT(google-explicit-constructor): a link reads as its target
-  INavigable* get() const { return m_Object.get() ? m_Navigable : nullptr; }
+  INavigable* get() const;
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const NavigableLink& other) const { return get() == other.get(); }
 
 private:
+  // A neighbour that is a component (the usual case).
+  Engine::Ref<INavigable> m_Component;
+  // Any other neighbour, alive while its scene object is.
   INavigable* m_Navigable = nullptr;
   Engine::Ref<Engine::SceneObject> m_Object;
 };
@@ -53,7 +58,16 @@ public:
   virtual Engine::SceneObject* AsScenode() const = 0;
 };
 
-inline NavigableLink::NavigableLink(INavigable* navigable)
-    : m_Navigable(navigable), m_Object(navigable ? navigable->AsScenode() : nullptr) {}
+inline NavigableLink::NavigableLink(INavigable* navigable) : m_Component(navigable) {
+  if (navigable != nullptr && !m_Component) {
+    m_Navigable = navigable;
+    m_Object = navigable->AsScenode();
+  }
+}
+
+inline INavigable* NavigableLink::get() const {
+  if (INavigable* component = m_Component.get()) return component;
+  return m_Object.get() ? m_Navigable : nullptr;
+}
 
 }  // namespace Vesko::UI::Input

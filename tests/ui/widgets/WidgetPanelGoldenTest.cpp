@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -26,16 +24,13 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/core/Canvas.h"
-#include "engine/ui/core/CanvasDrawer.h"
 #include "engine/ui/core/CanvasGroup.h"
-#include "engine/ui/core/CanvasUpdateRegistry.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectMask2D.h"
 #include "engine/ui/core/RectTransform.h"
-#include "engine/ui/core/SpriteAtlas.h"
 #include "engine/ui/text/FontRegistry.h"
 #include "engine/ui/text/TextLabel.h"
-#include "support/GoldenImage.h"
+#include "tests/engine/ui/golden/UIGoldenTest.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "tests/ui/widgets/WidgetTestSupport.h"
 #include "ui/controls/VeskoButton.h"
@@ -57,7 +52,6 @@ using Engine::UI::TextLabel;
 using State = Engine::UI::Selectable::SelectionState;
 using namespace Vesko::UI;
 
-const Color kBackground(0.09f, 0.11f, 0.16f, 1.0f);
 const Color kFace(0.85f, 0.55f, 0.25f, 1.0f);
 const Color kFrame(0.35f, 0.2f, 0.1f, 1.0f);
 const Color kCursor(1.0f, 0.95f, 0.3f, 0.6f);
@@ -67,11 +61,11 @@ public:
   using VeskoButton::DoStateTransition;
 };
 
-class WidgetPanelGoldenTest : public Testing::RenderTest {
+class WidgetPanelGoldenTest : public Testing::UIGoldenTest {
 protected:
   void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
+    UIGoldenTest::SetUp();
+    Engine::Tween::Glidex::ResetForTests();
     settings = std::make_shared<Vesko::UIControlSettings>();
     settings->HighlightScale = 1.1f;
     Vesko::UIControlSettings::Published() = settings;
@@ -79,20 +73,13 @@ protected:
   void TearDown() override {
     Vesko::UIControlSettings::Published().reset();
     Vesko::UI::MenuSystem::MenuFactory::Instance() = nullptr;
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    Engine::UI::CanvasUpdateRegistry::ResetForTests();
-    Engine::UI::CanvasDrawer::ResetForTests();
-    Engine::UI::SpriteAtlasManager::ResetForTests();
     Engine::Tween::Glidex::ResetForTests();
-    Engine::UI::FontRegistry::Clear();
+    UIGoldenTest::TearDown();
   }
   static void Step(float dt) { Engine::FrameLoop::Step(dt); }
 
   // An element of size with its lower-left corner at (x, y) of the parent.
-  static RectTransform* Element(const char* name, SceneObject* parent, float x, float y, float w, float h) {
+  static RectTransform* Place(const char* name, SceneObject* parent, float x, float y, float w, float h) {
     auto* rt = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
     rt->SetAnchors(Vector2(0.0f), Vector2(0.0f));
     rt->SetPivot(Vector2(0.0f));
@@ -139,7 +126,7 @@ protected:
     // Five buttons, one per state.
     const char* names[] = {"N", "H", "P", "S", "D"};
     for (int i = 0; i < 5; ++i) {
-      RectTransform* rt = Element(names[i], root, 12.0f + 68.0f * static_cast<float>(i), 168.0f, 56.0f, 30.0f);
+      RectTransform* rt = Place(names[i], root, 12.0f + 68.0f * static_cast<float>(i), 168.0f, 56.0f, 30.0f);
       rt->SetPivot(Vector2(0.5f));
       rt->SetAnchoredPosition(Vector2(40.0f + 68.0f * static_cast<float>(i), 183.0f));
       Image* frame = Picture(Stretched("Background", rt->sceneObject(), -3.0f), kFrame);
@@ -159,7 +146,7 @@ protected:
     }
 
     // A slider at 0.6.
-    RectTransform* track = Element("Slider", root, 16.0f, 132.0f, 160.0f, 12.0f);
+    RectTransform* track = Place("Slider", root, 16.0f, 132.0f, 160.0f, 12.0f);
     Picture(track, Color(0.25f, 0.28f, 0.36f, 1.0f));
     RectTransform* fill = Stretched("Fill", Stretched("Fill Area", track->sceneObject())->sceneObject());
     Picture(fill, Color(0.35f, 0.75f, 0.95f, 1.0f));
@@ -172,10 +159,10 @@ protected:
     p.slider->SetValue(0.6f);
 
     // A switch; its knob slides.
-    RectTransform* body = Element("Switch", root, 200.0f, 126.0f, 64.0f, 24.0f);
+    RectTransform* body = Place("Switch", root, 200.0f, 126.0f, 64.0f, 24.0f);
     Image* off = Picture(Stretched("Off", body->sceneObject()), Color(0.4f, 0.4f, 0.45f, 1.0f));
     Image* on = Picture(Stretched("On", body->sceneObject()), Color(0.3f, 0.8f, 0.4f, 1.0f));
-    p.knob = Element("Knob", body->sceneObject(), 0.0f, 0.0f, 22.0f, 22.0f);
+    p.knob = Place("Knob", body->sceneObject(), 0.0f, 0.0f, 22.0f, 22.0f);
     Image* knob = Picture(p.knob, Color(1.0f, 1.0f, 1.0f, 1.0f));
     p.toggle = body->sceneObject()->AddComponent<VeskoToggle>();
     p.toggle->SetOnGraphic(on);
@@ -183,7 +170,7 @@ protected:
     p.toggle->SetGraphic(knob);
 
     // A text field with its text.
-    RectTransform* fieldRect = Element("Field", root, 16.0f, 78.0f, 160.0f, 28.0f);
+    RectTransform* fieldRect = Place("Field", root, 16.0f, 78.0f, 160.0f, 28.0f);
     Image* fieldBack = Picture(fieldRect, Color(1, 1, 1, 1));
     RectTransform* textRect = Stretched("Text", fieldRect->sceneObject(), 6.0f);
     auto* text = textRect->sceneObject()->AddComponent<TextLabel>();
@@ -200,19 +187,19 @@ protected:
     p.field->SetCaretWidth(2.0f);
 
     // A dropdown whose template opens a list of three below it.
-    RectTransform* face = Element("Dropdown", root, 200.0f, 80.0f, 140.0f, 26.0f);
+    RectTransform* face = Place("Dropdown", root, 200.0f, 80.0f, 140.0f, 26.0f);
     Picture(face, Color(0.9f, 0.9f, 0.95f, 1.0f));
     SceneObject* holder = face->sceneObject();
     holder->SetActive(false);
     p.dropdown = holder->AddComponent<VeskoDropdown>();
-    p.arrow = Element("Arrow", holder, 116.0f, 3.0f, 20.0f, 20.0f);
+    p.arrow = Place("Arrow", holder, 116.0f, 3.0f, 20.0f, 20.0f);
     p.arrow->SetPivot(Vector2(0.5f));
     p.arrow->SetAnchoredPosition(Vector2(126.0f, 13.0f));
     p.dropdown->SetArrow(p.arrow->sceneObject());
     // A wedge: tall on the left, a point on the right, so the turn shows.
-    auto* wedge = Element("Wedge", p.arrow->sceneObject(), 0.0f, 0.0f, 10.0f, 20.0f);
+    auto* wedge = Place("Wedge", p.arrow->sceneObject(), 0.0f, 0.0f, 10.0f, 20.0f);
     Picture(wedge, Color(0.2f, 0.2f, 0.3f, 1.0f));
-    Picture(Element("Tip", p.arrow->sceneObject(), 10.0f, 7.0f, 10.0f, 6.0f), Color(0.2f, 0.2f, 0.3f, 1.0f));
+    Picture(Place("Tip", p.arrow->sceneObject(), 10.0f, 7.0f, 10.0f, 6.0f), Color(0.2f, 0.2f, 0.3f, 1.0f));
     RectTransform* caption = Stretched("Caption", holder, 4.0f);
     auto* captionText = caption->sceneObject()->AddComponent<TextLabel>();
     captionText->SetFontSize(14.0f);
@@ -257,23 +244,17 @@ protected:
   // The panel on one menu variant: checks what it shows, then its pixels.
   void DrawPanel(WidgetTesting::EMenuType variant, const std::string& golden) {
     constexpr int kWidth = 360, kHeight = 220;
-    StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
+    Engine::UI::Canvas* canvas = BuildStage(kWidth, kHeight);
     auto sans = Testing::DejaVu("DejaVuSans");
     ASSERT_TRUE(sans);
     Engine::UI::FontRegistry::Register("DejaVuSans", sans);
     WidgetTesting::VariantFactory factory;
     factory.m_MenuType = variant;
     Vesko::UI::MenuSystem::MenuFactory::Instance() = &factory;
-    SceneObject* cameraObject = SceneObject::Create("Main Camera");
-    cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(kBackground);
-    SceneObject* canvasObject = SceneObject::Create("Canvas");
-    auto* canvasRect = canvasObject->AddComponent<RectTransform>();
-    canvasObject->AddComponent<Engine::UI::Canvas>();
     // The panel's own coordinates from the screen's lower-left corner.
-    RectTransform* root = Element("Panel", canvasObject, 0.0f, 0.0f, kWidth, kHeight);
+    RectTransform* root = Place("Panel", canvas->sceneObject(), 0.0f, 0.0f, kWidth, kHeight);
     root->SetAnchors(Vector2(0.0f), Vector2(1.0f));
     root->SetSizeDelta(Vector2(0.0f));
-    (void)canvasRect;
     Panel p = Build(root->sceneObject());
     Step(1.0f / 60.0f);  // everything started
 
@@ -302,9 +283,8 @@ protected:
     if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
     const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(Testing::Near(Testing::PixelAt(*shot, 2, 2), kBackground.ToColor32()));
-    const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, golden));
-    EXPECT_TRUE(result.ok) << golden << ": " << result.message;
+    EXPECT_TRUE(Testing::Near(Testing::PixelAt(*shot, 2, 2), kBackground));
+    ExpectGolden(*shot, __FILE__, golden);
   }
 
   std::shared_ptr<Vesko::UIControlSettings> settings;

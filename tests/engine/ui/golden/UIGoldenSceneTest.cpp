@@ -37,6 +37,7 @@
 #include "engine/ui/text/TextSpriteAsset.h"
 #include "engine/ui/text/TextUtilities.h"
 #include "support/GoldenImage.h"
+#include "tests/engine/ui/golden/UIGoldenTest.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 
 using namespace Engine;
@@ -45,54 +46,8 @@ using namespace Testing;
 
 namespace {
 
-const Color32 kBackground(24, 28, 40, 255);
-
-class UIGoldenSceneTest : public RenderTest {
-protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
-  }
-  void TearDown() override {
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    CanvasUpdateRegistry::ResetForTests();
-    CanvasDrawer::ResetForTests();
-    SpriteAtlasManager::ResetForTests();
-    FontRegistry::Clear();
-  }
-
-  // A camera that clears to the background and a root overlay canvas.
-  Canvas* BuildStage(int width, int height) {
-    StartGraphics(RendererBackend::Auto, width, height);
-    SceneObject* cameraObject = SceneObject::Create("Main Camera");
-    cameraObject->AddComponent<Camera>()->SetBackgroundColor(kBackground.ToColor());
-    SceneObject* canvasObject = SceneObject::Create("Canvas");
-    canvasObject->AddComponent<RectTransform>();
-    return canvasObject->AddComponent<Canvas>();
-  }
-
-  // An element of size at position (its centre, from the parent's centre).
-  static RectTransform* Element(const char* name, SceneObject* parent, Vector2 position, Vector2 size) {
-    auto* rt = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return rt;
-  }
-
-  static void ExpectGolden(const Texture2D& shot, const std::string& name) {
-    const GoldenResult result = CompareWithGolden(shot, GoldenPath(__FILE__, name));
-    EXPECT_TRUE(result.ok) << name << ": " << result.message;
-  }
-
-  // The screen pixel under a point of an element's local space.
-  static Color32 PixelUnder(const Texture2D& shot, const Transform& t, Vector2 local) {
-    const Vector3 p = t.TransformPoint(Vector3(local, 0.0f));
-    return PixelAt(shot, static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
-  }
-};
+// The stage, placing and comparison: UIGoldenTest.h.
+class UIGoldenSceneTest : public UIGoldenTest {};
 
 // --- a nine-sliced panel ----------------------------------------------------
 
@@ -163,7 +118,7 @@ TEST_F(UIGoldenSceneTest, SlicedPanelKeepsItsFrameAtPixelSize) {
   // from the panel's frame: bilinear filtering blends the stretched middle
   // with the frame over half a stretched texel).
   EXPECT_TRUE(Near(PixelUnder(*shot, *badgeRect, {-8.0f, 5.0f}), kFill, 10)) << "hollow badge";
-  ExpectGolden(*shot, "sliced_panel.png");
+  ExpectGolden(*shot, __FILE__, "sliced_panel.png");
 }
 
 // --- wrapped rich text ------------------------------------------------------
@@ -238,7 +193,7 @@ TEST_F(UIGoldenSceneTest, WrappedRichTextWithALinkAndAnInlineSprite) {
   EXPECT_TRUE(Near(PixelAt(*shot, static_cast<int>(coinCentre.x), static_cast<int>(coinCentre.y)), kCoinGold, 12))
       << "the inline sprite";
   EXPECT_TRUE(Near(PixelAt(*shot, 1, 1), kBackground)) << "background";
-  ExpectGolden(*shot, "rich_text.png");
+  ExpectGolden(*shot, __FILE__, "rich_text.png");
 }
 
 // --- a grid in a scroll view under a padded mask ----------------------------
@@ -329,7 +284,7 @@ TEST_F(UIGoldenSceneTest, GridInAScrollViewUnderAPaddedMask) {
   EXPECT_TRUE(Near(PixelAt(*shot, cx, top - 2), CellColor(4).ToColor32(), 10)) << "just inside the mask";
   EXPECT_TRUE(Near(PixelAt(*shot, cx, top + 2), viewColor, 10)) << "in the mask's padding";
   EXPECT_TRUE(Near(PixelAt(*shot, 1, 1), kBackground)) << "background";
-  ExpectGolden(*shot, "scrolled_grid.png");
+  ExpectGolden(*shot, __FILE__, "scrolled_grid.png");
 }
 
 // --- stencil masks and soft rect masks --------------------------------------
@@ -416,7 +371,7 @@ TEST_F(UIGoldenSceneTest, StencilMasksShapeWhatTheyShowAndASoftRectMaskFades) {
   EXPECT_TRUE(Near(centre, Color32(255, 255, 255, 255), 4)) << "well inside the soft mask";
   EXPECT_GT(edge.r, kBackground.r + 10) << "fading, not gone";
   EXPECT_LT(edge.r, 200) << "fading, not full";
-  ExpectGolden(*shot, "masks.png");
+  ExpectGolden(*shot, __FILE__, "masks.png");
 }
 
 // --- line graphics ----------------------------------------------------------
@@ -466,7 +421,7 @@ TEST_F(UIGoldenSceneTest, PolylineWithMitredJoinsAndSeparateSegments) {
   EXPECT_TRUE(Near(PixelUnder(*shot, *zigRect, {-40.0f, -10.0f}), kBackground, 10)) << "under the peak";
   EXPECT_TRUE(Near(PixelUnder(*shot, *crossRect, {0.0f, 0.0f}), blue, 10)) << "where the strokes cross";
   EXPECT_TRUE(Near(PixelUnder(*shot, *crossRect, {25.0f, 0.0f}), kBackground, 10)) << "the lone point";
-  ExpectGolden(*shot, "lines.png");
+  ExpectGolden(*shot, __FILE__, "lines.png");
 }
 
 }  // namespace
