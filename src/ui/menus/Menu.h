@@ -139,6 +139,7 @@ protected:
 
 private:
   friend class MenuManager;
+  friend class MenuFactory;
   friend class MenuBehaviour;
 
   void _SetOpen(bool open) { m_IsOpen = open; }

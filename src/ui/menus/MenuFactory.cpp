@@ -88,6 +88,9 @@ std::shared_ptr<Menu> MenuFactory::_Create(const std::string& menuName, const st
   }
   menu->Bind(object);
   if (!parent) menu->ResizeAndPosition();
+  // Hidden and deaf until it is shown: the caller may fill it over frames.
+  menu->_SetActive(false);
+  menu->_SetHitTesting(false);
   return menu;
 }
 

@@ -6,8 +6,9 @@
 // that it is released with that context), instantiates it under the menu
 // manager's canvas (or the given parent), makes the menu object with the
 // maker registered for the name and binds the two (Menu::Bind builds the
-// widgets), then stretches it over its parent. The menu is not shown: the
-// caller fills it and hands it to MenuManager::Show.
+// widgets), then stretches it over its parent. The menu is not shown: its
+// object is left inactive, without hit-testing, while the caller fills it
+// and hands it to MenuManager::Show.
 //
 // A name the registry lacks (for the preferred variant and for Default)
 // throws Qzt::MissingReferenceException: the caller's operation stops

@@ -91,7 +91,7 @@ TEST_P(MenuManagerTest, ARootShownOverARootIsPreparedInvisiblyThenSwitchedThenFo
     if (!withSteps) a->hideUpdates = a->showUpdates = b->hideUpdates = b->showUpdates = -1;
     menus.manager.Show(a);
     Settle();
-    ASSERT_EQ(Now(), "A+1h* B+1h") << "a menu made and not shown yet is as its template left it";
+    ASSERT_EQ(Now(), "A+1h* B-1") << "a menu made and not shown yet stays hidden and deaf";
 
     menus.manager.Show(b);
     // At the request: A loses the input at once, B is loaded and deactivated.
@@ -436,7 +436,7 @@ TEST_P(MenuManagerTest, ACallersTransitionOrARegisteredOneStandsInForTheDefault)
 
   menus.manager._Show(b, MenuOptions(), std::make_shared<CallerTransition>(trace));
   // It only activates B; the post-hide clean-up deactivates A.
-  EXPECT_EQ(Play(3), (Strings{"1 A+1 B+0 O+1h", "2 A-1 B+1 O+1h", "3 A-1 B+1h* O+1h"}));
+  EXPECT_EQ(Play(3), (Strings{"1 A+1 B+0 O-1", "2 A-1 B+1 O-1", "3 A-1 B+1h* O-1"}));
   EXPECT_EQ(trace.events, (Strings{"0 A.OnFocusLost", "0 B.OnLoad", "2 B.OnPreShow", "2 transition A -> B",
                                    "2 A.OnPostHide", "3 B.OnFocusGained"}))
       << "no hide or show step of the menus: the caller's transition replaced them";
