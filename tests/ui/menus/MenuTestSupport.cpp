@@ -108,7 +108,7 @@ std::string MenuTestSystem::Shown(const std::function<std::string(const Menu&)>&
     text += "]";
   }
   if (!manager.Overlays().empty()) {
-    text += " |";
+    text += text.empty() ? "|" : " |";
     for (const auto& overlay : manager.Overlays())
       text += " " + nameOf(overlay->menu);
   }

@@ -45,6 +45,8 @@ public:
 
   std::shared_ptr<MenuRegistry> registry;
   std::vector<Load> loads;
+  // Told of every UnloadAllWithTag, when set.
+  std::function<void(const std::string&)> onUnloadAllWithTag;
 
   std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection,
                                            const std::string& contextTag, const Engine::AssetType& type) override;
@@ -59,7 +61,9 @@ public:
   bool IsCollectionLoaded(const std::string&) const override { return true; }
   std::vector<std::string> GetLoadedCollections() const override { return {"menus"}; }
   std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return "global"; }
-  void UnloadAllWithTag(const std::string&) override {}
+  void UnloadAllWithTag(const std::string& contextTag) override {
+    if (onUnloadAllWithTag) onUnloadAllWithTag(contextTag);
+  }
   void UnloadCollection(const std::string&, bool) override {}
   bool CollectionIsAvailable(const std::string&) override { return true; }
 
