@@ -15,7 +15,9 @@
 //               at alpha 1 and its show step plays; the hidden menu is
 //               deactivated again and gets OnPostHide
 //   next frame  the shown menu (or its top overlay) gets hit-testing and
-//               OnFocusGained, and the draw order follows the stack
+//               OnFocusGained, unless a later request already put another
+//               menu over it (that request's transition focuses the right
+//               one), and the draw order follows the stack
 //
 // The manager owns one scene object, a screen-space canvas under which the
 // factory instantiates the menus; draw order follows sibling order, so a

@@ -14,6 +14,7 @@
 //   menus.Frames(3);
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,3 +107,8 @@ public:
 };
 
 }  // namespace MenuTesting
+
+namespace Vesko::UI::MenuSystem {
+// The variant's name in test names and messages.
+inline void PrintTo(MenuFactory::EMenuType variant, std::ostream* out) { *out << Engine::Json::EnumToString(variant); }
+}  // namespace Vesko::UI::MenuSystem
