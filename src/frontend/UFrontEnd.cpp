@@ -41,7 +41,7 @@ std::string GetThemeIdForFrontendBackground() { return GetThemeIdForFrontendBack
 bool IsDiscordEventRunning() {
   const UI::MenuSystem::MenuFactory* factory = UI::MenuSystem::MenuFactory::Instance();
   if (factory == nullptr) return false;
-  return IsDiscordEventRunning(Engine::DateTime::Now(), factory->m_MenuType);
+  return IsDiscordEventRunning(Engine::DateTime::Now(), factory->MenuType());
 }
 
 bool IsDiscordEventRunning(const Engine::DateTime& localNow, UI::MenuSystem::MenuFactory::EMenuType menuType) {

@@ -1,6 +1,4 @@
-#include "ui/menus/PlaceholderBootScreens.h"
-
-#include <memory>
+#include "ui/menus/BootScreenMenu.h"
 
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
@@ -25,7 +23,14 @@ Engine::UI::RectTransform* StretchedRect(Engine::SceneObject* object) {
 
 }  // namespace
 
-void BuildPlaceholderScreen(Engine::SceneObject* root, const std::string& text) {
+void BootScreenMenu::OnPreShow() {
+  Menu::OnPreShow();
+  PresentationReadyCallback callback = std::move(m_OnPresentationReady);
+  m_OnPresentationReady = nullptr;
+  if (callback) callback(_CreatePresentation());
+}
+
+void BootScreenMenu::_BuildPlainScreen(Engine::SceneObject* root, const std::string& text) {
   if (!root) return;
   Engine::SceneObject* background = Engine::SceneObject::Create("Background", root);
   StretchedRect(background);
@@ -40,15 +45,15 @@ void BuildPlaceholderScreen(Engine::SceneObject* root, const std::string& text) 
   label->SetText(text);
 }
 
-void PlaceholderSplashScreen::BuildView(Engine::SceneObject* root) { BuildPlaceholderScreen(root, "Vesko"); }
+void SplashScreen::BuildView(Engine::SceneObject* root) { _BuildPlainScreen(root, "Vesko"); }
 
-void PlaceholderSplashScreen::OnShown() { _PresentationReady(std::make_shared<TimedWaitStep>(m_Seconds)); }
+Feedback::FeedbackPtr SplashScreen::_CreatePresentation() { return std::make_shared<TimedWaitStep>(m_Seconds); }
 
-void PlaceholderTitleScreen::BuildView(Engine::SceneObject* root) { BuildPlaceholderScreen(root, kPrompt); }
+void TitleScreen::BuildView(Engine::SceneObject* root) { _BuildPlainScreen(root, kPrompt); }
 
-void PlaceholderTitleScreen::OnShown() {
-  if (m_WaitForInput) _PresentationReady(std::make_shared<WaitForKeyOrClickStep>());
-  else _PresentationReady(std::make_shared<TimedWaitStep>(0.0f));
+Feedback::FeedbackPtr TitleScreen::_CreatePresentation() {
+  if (m_WaitForInput) return std::make_shared<WaitForKeyOrClickStep>();
+  return std::make_shared<TimedWaitStep>(0.0f);
 }
 
 }  // namespace Vesko::UI::MenuSystem
