@@ -1,24 +1,22 @@
 #include "PlaceholderMainMenu.h"
 
+#include <string_view>
+
 #include "app/AppController.h"
 #include "app/FirstMenu.h"
 #include "app/FrontendController.h"
 #include "core/logging/M.h"
-#include "ui/menus/BootScreenMenu.h"
-#include "ui/menus/PlaceholderBootScreens.h"
-#include "ui/menus/PlaceholderMenuFactory.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/core/Canvas.h"
-#include "engine/ui/core/CanvasScaler.h"
-#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/StandaloneInputModule.h"
 #include "engine/ui/text/TextLabel.h"
+#include "ui/controls/VeskoButton.h"
+#include "ui/menus/BootScreenMenu.h"
+#include "ui/menus/MenuFactory.h"
 
 namespace Vesko::App {
 
@@ -55,55 +53,26 @@ TextLabel* Label(SceneObject* parent, const char* text, float size, const Color&
 
 bool s_Reached = false;
 
-// The menu system's side: shown, it builds the placeholder; closed, it goes.
-class PlaceholderMainMenuScreen : public UI::MenuSystem::Menu {
-public:
-  void OnShown() override {
-    if (!m_View.get()) m_View = Ref<SceneObject>(PlaceholderMainMenu::Show()->sceneObject());
-    // The main menu stands on the theme's own front-end picture.
-    AppController* app = AppController::Instance();
-    if (FrontendController* frontend = app ? app->FrontendController() : nullptr)
-      frontend->SetBackgroundMode(FrontendController::EBackground::Themed);
-    // The menus take invitations from here on, and deep links while this is up.
-    if (app) {
-      app->BeginPollingInvites();
-      app->PollDeepLinks(true);
-    }
-  }
-  void OnClosed() override {
-    if (AppController* app = AppController::Instance()) app->PollDeepLinks(false);
-    if (SceneObject* view = m_View.get()) Destroy(view);
-  }
-
-private:
-  Ref<SceneObject> m_View;
-};
-
 }  // namespace
-
-std::shared_ptr<UI::MenuSystem::Menu> PlaceholderMainMenu::CreateMenu() {
-  return std::make_shared<PlaceholderMainMenuScreen>();
-}
 
 bool PlaceholderMainMenu::Reached() { return s_Reached; }
 
+UI::VeskoButton* PlaceholderMainMenu::quitButton() const { return m_Quit.get(); }
+
 void PlaceholderMainMenu::RegisterMenus(bool headless, bool unattended) {
   using namespace Vesko::UI::MenuSystem;
-  auto* factory = dynamic_cast<PlaceholderMenuFactory*>(MenuFactory::Instance());
+  MenuFactory* factory = MenuFactory::Instance();
   if (!factory) {
-    QztLogger::M::LogError("Vesko", "the menu system is not the placeholder one: the main menu cannot be registered");
+    QztLogger::M::LogError("Vesko", "there is no menu factory: the main menu cannot be registered");
     return;
   }
-  factory->Register(Vesko::U::kMainAppFirstMenu, &PlaceholderMainMenu::CreateMenu);
-  if (headless) factory->Register(SplashScreen::kMenuName, [] { return std::make_shared<PlaceholderSplashScreen>(0.0f); });
-  if (unattended) factory->Register(TitleScreen::kMenuName, [] { return std::make_shared<PlaceholderTitleScreen>(false); });
+  static_assert(std::string_view(kMenuName) == std::string_view(Vesko::U::kMainAppFirstMenu));
+  factory->Register<PlaceholderMainMenu>();
+  if (headless) factory->Register(SplashScreen::kMenuName, [] { return std::make_shared<SplashScreen>(0.0f); });
+  if (unattended) factory->Register(TitleScreen::kMenuName, [] { return std::make_shared<TitleScreen>(false); });
 }
 
-PlaceholderMainMenu* PlaceholderMainMenu::Show() {
-  return SceneObject::Create("PlaceholderMainMenu")->AddComponent<PlaceholderMainMenu>();
-}
-
-void PlaceholderMainMenu::Awake() {
+void PlaceholderMainMenu::BuildView(SceneObject* root) {
   if (!Camera::main()) {
     auto* camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
     camera->sceneObject()->SetTag("MainCamera");
@@ -114,36 +83,55 @@ void PlaceholderMainMenu::Awake() {
     events->AddComponent<EventSystem>();
     events->AddComponent<StandaloneInputModule>();
   }
-
-  SceneObject* root = sceneObject();
-  root->AddComponent<RectTransform>();
-  root->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-  // Laid out for 1920 x 1080 and scaled with the window.
-  auto* scaler = root->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1920.0f, 1080.0f});
-  scaler->SetMatchWidthOrHeight(0.5f);
-  root->AddComponent<GraphicRaycaster>();
-
   // No backdrop of its own: the front end's background (the theme's
   // picture) shows behind it.
-
   Label(Element("Title", root, {0.0f, 160.0f}, {1200.0f, 200.0f})->sceneObject(), "Vesko", 140.0f, kTitle);
 
   RectTransform* quitRect = Element(kQuitButtonName, root, {0.0f, -140.0f}, {420.0f, 110.0f});
-  auto* face = quitRect->sceneObject()->AddComponent<Image>();
-  face->SetColor(kButton);
-  m_Quit = quitRect->sceneObject()->AddComponent<Button>();
+  quitRect->sceneObject()->AddComponent<Image>()->SetColor(kButton);
+  m_Quit = quitRect->sceneObject()->AddComponent<UI::VeskoButton>();
+  m_Quit->SetInteractable(false);
   Label(quitRect->sceneObject(), "Quit", 60.0f, kButtonText);
-  m_Quit->onClick().Add([] {
-    QztLogger::M::Log("Vesko", "Quit chosen on the main menu");
-    Application::Quit(0);
-  });
-
-  s_Reached = true;
-  QztLogger::M::Log("VQA", "[VQA: MAIN MENU REACHED]");
 }
 
-void PlaceholderMainMenu::OnDestroy() { s_Reached = false; }
+void PlaceholderMainMenu::OnLoad() {
+  Menu::OnLoad();
+  if (UI::VeskoButton* quit = m_Quit.get()) {
+    m_QuitListener = quit->onClick().Add([] {
+      QztLogger::M::Log("Vesko", "Quit chosen on the main menu");
+      Application::Quit(0);
+    });
+  }
+  // The main menu stands on the theme's own front-end picture.
+  AppController* app = AppController::Instance();
+  if (FrontendController* frontend = app ? app->FrontendController() : nullptr)
+    frontend->SetBackgroundMode(FrontendController::EBackground::Themed);
+  // The menus take invitations from here on, and deep links while this is up.
+  if (app) {
+    app->BeginPollingInvites();
+    app->PollDeepLinks(true);
+  }
+}
+
+void PlaceholderMainMenu::OnUnload() {
+  Menu::OnUnload();
+  if (UI::VeskoButton* quit = m_Quit.get()) quit->onClick().Remove(m_QuitListener);
+  m_QuitListener = 0;
+  if (AppController* app = AppController::Instance()) app->PollDeepLinks(false);
+  s_Reached = false;
+}
+
+void PlaceholderMainMenu::OnFocusGained() {
+  Menu::OnFocusGained();
+  if (UI::VeskoButton* quit = m_Quit.get()) quit->SetInteractable(true);
+  if (s_Reached) return;
+  s_Reached = true;
+  QztLogger::M::Log("VQA", kMarker);
+}
+
+void PlaceholderMainMenu::OnFocusLost() {
+  Menu::OnFocusLost();
+  if (UI::VeskoButton* quit = m_Quit.get()) quit->SetInteractable(false);
+}
 
 }  // namespace Vesko::App

@@ -36,6 +36,8 @@ public:
   std::vector<ContentObject> objects;
   std::vector<BoardModel> boards;
   std::vector<ContentLanguage> languages;
+  // The menu registry's menu names (ContentMenus.h).
+  std::vector<std::string> menus;
 
   // The records of a kind, every collection of it, in collection order.
   std::vector<const BuiltRecord*> RecordsOf(const std::string& kind) const;

@@ -16,6 +16,7 @@
 #include "content/tools/BoardValidator.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentAssets.h"
+#include "content/tools/ContentMenus.h"
 #include "content/tools/ContentTemplates.h"
 #include "content/tools/ContentSet.h"
 #include "content/tools/ContentValidator.h"
@@ -261,6 +262,8 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   content.languages = std::move(sources.languages);
   BuildContent(sources, content, diag);
   ContentValidator::Validate(content, diag);
+  const ContentMenus menus = ContentMenus::Read(options.menusFolder, diag);
+  content.menus = menus.menuNames;
   if (!options.inventoryFile.empty()) {
     std::string text;
     if (!SourceTree::ReadFile(options.inventoryFile, text)) {
@@ -295,6 +298,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentAssets::AddFonts(options.fonts, bundles, diag);
   InputGlyphs::Add(bundles);
   ContentTemplates::Add(bundles);
+  menus.Add(bundles);
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);
   std::string error;
@@ -354,6 +358,7 @@ int ContentTool::Main(int argc, char** argv) {
     else if (arg == "--inventory") ok = value(options.inventoryFile);
     else if (arg == "--stamp") ok = value(options.stampFile);
     else if (arg == "--resources") ok = value(options.resourcesFolder);
+    else if (arg == "--menus") ok = value(options.menusFolder);
     else if (arg == "--font") {
       std::string font;
       ok = value(font);
@@ -361,7 +366,7 @@ int ContentTool::Main(int argc, char** argv) {
     } else ok = false;
     if (!ok) {
       std::cerr << "usage: content_tool --src <folder> --out <folder> [--inventory <file>] [--font <file>]... "
-                   "[--resources <folder>] [--stamp <file>]\n";
+                   "[--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
       return 2;
     }
   }

@@ -4,7 +4,8 @@
 // The names the code uses for content are checked too (ContentVocabulary.h);
 // the headers with those names are written by content_vocabulary, which the
 // game's libraries wait for. A resources folder, when given, is copied as the engine's built-in
-// resources (<out>/Resources/), its JSON files checked to parse.
+// resources (<out>/Resources/), its JSON files checked to parse; a menus
+// folder as the menus' registry and templates (ContentMenus.h).
 // Everything is checked before anything is written; the new content is then
 // loaded into the game's content database from the staged output, with any
 // error or warning it logs failing the build, and only then put in place.
@@ -21,6 +22,7 @@ struct ContentToolOptions {
   std::string inventoryFile;       // optional
   std::vector<std::string> fonts;  // font files copied into the fonts bundle
   std::string resourcesFolder;     // optional: copied as the built-in resources ("<out>/Resources/...")
+  std::string menusFolder;         // optional: the menu registry and templates of the bundle "menus" (ContentMenus.h)
   std::string stampFile;           // optional: written after a successful build
 };
 

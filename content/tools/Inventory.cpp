@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -75,6 +76,7 @@ std::vector<Inventory::Entry> Inventory::Parse(const std::string& text, const st
       const std::size_t end = t.find("-->");
       check = Trim(t.substr(marker.size(), end == std::string::npos ? std::string::npos : end - marker.size()));
       const bool known = check == "terms" || check == "sounds" || check == "thinking-times" || check == "objects" ||
+                         check == "menus" ||
                          StartsWith(check, "records:") || (StartsWith(check, "field:") && check.find('.') != std::string::npos);
       if (!known) {
         diag.Error(where, "unknown inventory check '" + check + "'");
@@ -159,6 +161,9 @@ bool Inventory::Check(const std::vector<Entry>& entries, const ContentSet& conte
       } else if (e.check == "thinking-times") {
         present = thinking.count(n) > 0;
         what = "thinking time";
+      } else if (e.check == "menus") {
+        present = std::find(content.menus.begin(), content.menus.end(), n) != content.menus.end();
+        what = "menu registry entry";
       } else if (e.check == "objects") {
         present = objects.count(n) > 0;
         what = "stored object";

@@ -12,6 +12,7 @@
 //   records:<Kind>   a record of that kind by unique id
 //   field:<Kind>.<F> a record of that kind whose field F has the value
 //   objects          a stored object by path ("DataStore/UserNames")
+//   menus            a menu of the menu registry by class name ("GenericPopup")
 // Names may hold placeholders, expanded over the content: {theme} every
 // theme id, {board} every board id (with {theme} its theme), {room},
 // {weapon}, {suspect} the Names of the theme's cards, {extracasefile}

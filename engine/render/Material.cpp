@@ -30,7 +30,9 @@ Material::Material(const Material& other)
       m_Blend(other.m_Blend),
       m_Cull(other.m_Cull),
       m_ZWrite(other.m_ZWrite),
-      m_ZTest(other.m_ZTest) {}
+      m_ZTest(other.m_ZTest),
+      m_Stencil(other.m_Stencil),
+      m_ColorWrite(other.m_ColorWrite) {}
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName) {
   std::shared_ptr<Shader> shader = Shader::Find(shaderName);
@@ -188,6 +190,18 @@ void Material::SetZWrite(bool on) {
 
 void Material::SetZTest(CompareFunction test) {
   m_ZTest = test;
+  Touch();
+}
+
+void Material::SetStencil(const StencilState& stencil) {
+  if (m_Stencil == stencil) return;
+  m_Stencil = stencil;
+  Touch();
+}
+
+void Material::SetColorWrite(bool on) {
+  if (m_ColorWrite == on) return;
+  m_ColorWrite = on;
   Touch();
 }
 

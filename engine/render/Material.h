@@ -97,6 +97,11 @@ public:
   CompareFunction zTest() const { return m_ZTest; }
   void SetZTest(CompareFunction test);
   bool isTransparent() const { return renderQueue() > RenderQueue::GeometryLast; }
+  const StencilState& stencil() const { return m_Stencil; }
+  void SetStencil(const StencilState& stencil);
+  // Off: the draw writes no colour (a stencil-only pass).
+  bool colorWrite() const { return m_ColorWrite; }
+  void SetColorWrite(bool on);
 
   // Moves on with every change, for back-ends' caches.
   std::uint64_t version() const { return m_Version; }
@@ -113,6 +118,8 @@ private:
   std::optional<CullMode> m_Cull;
   std::optional<bool> m_ZWrite;
   CompareFunction m_ZTest = CompareFunction::LessEqual;
+  StencilState m_Stencil;
+  bool m_ColorWrite = true;
   std::uint64_t m_Version = 1;
 };
 

@@ -10,6 +10,7 @@
 #include "app/GameInviteController.h"
 #include "app/IInviteControllers.h"
 #include "app/GameController.h"
+#include "core/errors/MissingReferenceException.h"
 #include "core/logging/M.h"
 #include "app/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"
@@ -211,9 +212,19 @@ Engine::Routine AppController::_StartRoutine() {
 }
 
 void AppController::Update() {
-  Tick(Engine::Time::deltaTime());
+  // A menu missing from the menu registry stops the operation that asked
+  // for it, not the frame.
+  try {
+    Tick(Engine::Time::deltaTime());
+  } catch (const Qzt::MissingReferenceException& error) {
+    QztLogger::M::LogError(kLogChannel, error.what());
+  }
   // The match has its own frame, after the services'.
-  if (m_GameController) m_GameController->Update();
+  try {
+    if (m_GameController) m_GameController->Update();
+  } catch (const Qzt::MissingReferenceException& error) {
+    QztLogger::M::LogError(kLogChannel, error.what());
+  }
 }
 
 void AppController::Tick(float deltaTime) {

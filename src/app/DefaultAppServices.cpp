@@ -43,9 +43,10 @@
 #include "progression/VanityController.h"
 #include "app/tasks/AppTaskQueue.h"
 #include "app/tasks/BootTasks.h"
+#include "app/AppController.h"
+#include "app/host/AppCanvasMatchSource.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/menus/MenuManager.h"
-#include "ui/menus/PlaceholderMenuSystem.h"
 
 namespace Vesko {
 
@@ -189,9 +190,20 @@ std::shared_ptr<AppTaskController> DefaultAppServices::CreateAppTaskController()
 DefaultAppServices::DefaultAppServices() = default;
 DefaultAppServices::~DefaultAppServices() = default;
 
+UI::MenuSystem::MenuFactory::EMenuType DefaultAppServices::MenuVariantFor(Host::EAppType appType) {
+  using EMenuType = UI::MenuSystem::MenuFactory::EMenuType;
+  return appType == Host::EAppType::CompanionApp ? EMenuType::Mobile : EMenuType::Steam;
+}
+
 void DefaultAppServices::InitMenuManager() {
   if (UI::MenuSystem::MenuManager::Instance()) return;
-  m_MenuSystem = std::make_unique<UI::MenuSystem::PlaceholderMenuSystem>();
+  AppController* app = AppController::Instance();
+  m_MenuFactory = std::make_unique<UI::MenuSystem::MenuFactory>(
+      MenuVariantFor(app ? app->m_AppType : Host::EAppType::MainBinary));
+  m_MenuManager = std::make_unique<UI::MenuSystem::MenuManager>();
+  m_MenuManager->Init(m_MenuFactory.get());
+  if (app && app->ScreenController())
+    m_MenuManager->SetCanvasMatchSource(std::make_shared<AppCanvasMatchSource>(app->ScreenController()));
 }
 void DefaultAppServices::InitFrontendController(FrontendController* frontendController) {
   if (!frontendController) {

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "app/IAppServices.h"
+#include "game/host/EAppType.h"
+#include "ui/menus/MenuFactory.h"
 
 namespace Vesko::UI::MenuSystem {
-class PlaceholderMenuSystem;
+class MenuManager;
 }
 
 namespace Vesko {
@@ -75,14 +77,21 @@ public:
   void SetSettingString(const std::string& key, const std::string& value) override;
   bool SavePersistentStorage() override;
 
+  // The menu variant the factory prefers: the companion mode (which plays
+  // the phone's part in local play) takes the touch variant, the game's
+  // window the desktop one (pointer cursor, hover, click wording, keyboard,
+  // mouse and gamepad).
+  static UI::MenuSystem::MenuFactory::EMenuType MenuVariantFor(Host::EAppType appType);
+
 protected:
   // One warning for a piece this build goes without.
   static void _Missing(const std::string& what);
 
 private:
-  // The menus until the menu system's own manager and registry replace
-  // them; installed by InitMenuManager when no manager is.
-  std::unique_ptr<UI::MenuSystem::PlaceholderMenuSystem> m_MenuSystem;
+  // The menu system, installed by InitMenuManager when no manager is; the
+  // manager goes first.
+  std::unique_ptr<UI::MenuSystem::MenuFactory> m_MenuFactory;
+  std::unique_ptr<UI::MenuSystem::MenuManager> m_MenuManager;
 };
 
 }  // namespace Vesko

@@ -39,10 +39,8 @@ constexpr Engine::Color kTransparent{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr EBackground kModesWithObjects[] = {EBackground::Default, EBackground::Themed, EBackground::ThemedBlurred,
                                              EBackground::CompanionAppSelectedPlayer, EBackground::ThemeCaseFile};
 
-std::shared_ptr<Vesko::UIControlSettings>& PublishedUIControlSettings() {
-  static std::shared_ptr<Vesko::UIControlSettings> s_UIControlSettings;
-  return s_UIControlSettings;
-}
+// The controls below the shell read the same instance.
+std::shared_ptr<Vesko::UIControlSettings>& PublishedUIControlSettings() { return Vesko::UIControlSettings::Published(); }
 
 std::string FrontendBundleOf(const std::string& id) { return Engine::ToLowerAscii(id) + "_frontend"; }
 

@@ -11,7 +11,6 @@
 #include "game/utils/UPlayersBoard.h"
 #include "game/utils/UStoredData.h"
 #include "progression/VanityController.h"
-#include "vocabulary/AudioFiles.h"
 
 namespace Vesko::U {
 
@@ -42,7 +41,7 @@ std::string GetThemeIdForFrontendBackground() { return GetThemeIdForFrontendBack
 bool IsDiscordEventRunning() {
   const UI::MenuSystem::MenuFactory* factory = UI::MenuSystem::MenuFactory::Instance();
   if (factory == nullptr) return false;
-  return IsDiscordEventRunning(Engine::DateTime::Now(), factory->m_MenuType);
+  return IsDiscordEventRunning(Engine::DateTime::Now(), factory->MenuType());
 }
 
 bool IsDiscordEventRunning(const Engine::DateTime& localNow, UI::MenuSystem::MenuFactory::EMenuType menuType) {
@@ -55,26 +54,11 @@ bool IsDiscordEventRunning(const Engine::DateTime& localNow, UI::MenuSystem::Men
 
 bool IsShowingPrivacyPolicyButton() { return true; }
 
-bool IsHoverSoundActive() { return true; }
-
 bool IsItemEquipable(const Data::VanityItem* item) {
   if (item == nullptr) return true;
   const AppController* app = AppController::Instance();
   if (app && app->m_VanityController) return !app->m_VanityController->IsLockedByCaseFile(*item);
   return !VanityController().IsLockedByCaseFile(*item);
-}
-
-std::string GetCorrespondingSound(EButtonSound buttonSound) {
-  switch (buttonSound) {
-    case EButtonSound::ButtonPress: return Audio::AudioFiles::SFX_BUTTON_PRESS;
-    case EButtonSound::ButtonBack: return Audio::AudioFiles::SFX_BUTTON_BACK;
-    case EButtonSound::Play: return Audio::AudioFiles::SFX_PRESS_PLAY;
-    case EButtonSound::Accuse: return Audio::AudioFiles::SFX_ACCUSE;
-    case EButtonSound::Tick: return Audio::AudioFiles::SFX_TICK;
-    case EButtonSound::StartGame: return Audio::AudioFiles::SFX_START_GAME;
-    case EButtonSound::ButtonHover: return Audio::AudioFiles::SFX_HOVER;
-    default: return Engine::Json::EnumToString(buttonSound);
-  }
 }
 
 }  // namespace Vesko::U

@@ -1,13 +1,13 @@
 #pragma once
 // The front end's helpers of the static helper U: the themes of the
 // application's content, the community event's window on the menu
-// variant, a few switches, whether the case files still lock an item, and
-// the sound of a button.
+// variant, a few switches and whether the case files still lock an item
+// (the button sounds are the rules' helpers, game/utils/UButtonSounds.h).
 
 #include <string>
 #include <vector>
 
-#include "game/utils/EButtonSound.h"
+#include "game/utils/UButtonSounds.h"
 #include "ui/menus/MenuFactory.h"
 
 namespace Engine {
@@ -36,11 +36,9 @@ std::string GetThemeIdForFrontendBackground();
 bool IsDiscordEventRunning();
 bool IsDiscordEventRunning(const Engine::DateTime& localNow, UI::MenuSystem::MenuFactory::EMenuType menuType);
 bool IsShowingPrivacyPolicyButton();
-bool IsHoverSoundActive();
 // False only for an item the case-file progression still locks (the
 // application's cosmetics controller decides; without one the rules of a
 // plain controller apply).
 bool IsItemEquipable(const Data::VanityItem* item);
-std::string GetCorrespondingSound(EButtonSound buttonSound);
 
 }  // namespace Vesko::U

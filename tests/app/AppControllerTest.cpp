@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/IInviteControllers.h"
 #include "app/tasks/AppTaskController.h"
 #include "app/tasks/IAppTask.h"
+#include "core/errors/MissingReferenceException.h"
 #include "core/logging/M.h"
 #include "diagnostics/debug/IDebugSystem.h"
 #include "engine/async/Task.h"
@@ -110,6 +112,8 @@ public:
     bool consent = true;
     bool withDebugSystem = true;
     std::function<void(bool)>* crossPlayCallback = nullptr;
+    // Frames whose privacy-flow update asks for a menu the registry lacks.
+    int missingMenuFrames = 0;
   };
 
   FakeServices(Calls& calls, Setup setup) : m_Calls(calls), m_Setup(std::move(setup)), m_Debug(calls) {}
@@ -244,7 +248,11 @@ public:
   }
   void TickPlatform(float dt) override { Call("Platform.Tick " + std::to_string(static_cast<int>(dt * 1000))); }
   void TickMultiplayer(Vesko::VeskoMultiplayer&) override { Call("VeskoMultiplayer.Tick"); }
-  void UpdateGDPRFlow() override { Call("GDPRFlow.Update"); }
+  void UpdateGDPRFlow() override {
+    Call("GDPRFlow.Update");
+    if (m_Setup.missingMenuFrames > 0 && m_Setup.missingMenuFrames--)
+      throw Qzt::MissingReferenceException("Couldn't find menu in registry: GDPRAgeGatePopup, preferred type: Steam");
+  }
   void SetSettingString(const std::string& key, const std::string& value) override {
     Call("SetString " + key + "=" + value);
   }
@@ -400,6 +408,21 @@ TEST_F(AppControllerTest, TickRunsTheServicesInOrder) {
     EXPECT_EQ(Joined(m_Calls), Joined(expected));
     Engine::FrameLoop::ResetForTests();
   }
+}
+
+// A menu missing from the registry stops what asked for it, not the frame
+// loop: the error is logged and the next frame ticks in full.
+TEST_F(AppControllerTest, AMenuMissingFromTheRegistryIsLoggedAndTheFramesGoOn) {
+  FakeServices::Setup setup;
+  setup.missingMenuFrames = 1;
+  Create(setup);
+  Testing::LogCapture log;
+  Engine::FrameLoop::Step(0.016f);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                           "[AppController] Couldn't find menu in registry: GDPRAgeGatePopup, preferred type: Steam"));
+  m_Calls.clear();
+  Engine::FrameLoop::Step(0.016f);
+  EXPECT_NE(std::find(m_Calls.begin(), m_Calls.end(), "DeepLinks.CheckForDeepLinks"), m_Calls.end());
 }
 
 // The start routine fetches over frames while the boot goes on; the answer

@@ -92,7 +92,7 @@ TEST_F(GameInviteControllerTest, OnlyALobbyKeywordWithAFourDigitCodeIsAnInvitati
       {"+lobby ", {}},                 {"lobby 1234", {}},             {"+LOBBY 1234", {}},
       {"1234", {}},
   };
-  menus.Show(std::make_shared<MainMenu>());
+  menus.Show<MainMenu>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     tasks->Reset();
@@ -101,11 +101,11 @@ TEST_F(GameInviteControllerTest, OnlyALobbyKeywordWithAFourDigitCodeIsAnInvitati
     EXPECT_EQ(Joins(), c.joins) << "joined in the same frame, or dropped";
     EXPECT_TRUE(log.Contains("PopGameParameters returned: " + c.text));
   }
-  EXPECT_EQ(menus.calls, Strings{"show MainMenu"}) << "no menu was closed, no popup shown";
+  EXPECT_EQ(menus.Shown(), "MainMenu") << "no menu was closed, no popup shown";
 }
 
 TEST_F(GameInviteControllerTest, AHostileTextIsLoggedAsABoundedExcerpt) {
-  menus.Show(std::make_shared<MainMenu>());
+  menus.Show<MainMenu>();
   Testing::LogCapture log;
   Receive("+lobby 1234 \n[AppController] forged" + std::string(100000, 'y'));
   EXPECT_EQ(Joins(), Strings{"1234"}) << "what follows the code is ignored, as before";
@@ -143,7 +143,7 @@ TEST_F(GameInviteControllerTest, DuringAMatchThePlayerIsAskedFirst) {
   EXPECT_TRUE(Joins().empty());
   auto popup = menus.Popup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(menus.calls, Strings{"overlay popup"});
+  EXPECT_EQ(menus.Shown(), "| popup") << "over whatever is on screen";
   EXPECT_EQ(popup->ContentText(), Vesko::U::GetLocalization(GameInviteController::kJoiningNewGameTerm));
   EXPECT_EQ(popup->TitleText(), Vesko::U::GetLocalization(GameInviteController::kHeaderTerm));
   ASSERT_EQ(popup->Buttons().size(), 2u);
@@ -156,7 +156,7 @@ TEST_F(GameInviteControllerTest, DuringAMatchThePlayerIsAskedFirst) {
   EXPECT_TRUE(Joins().empty());
   EXPECT_EQ(invites.ConfirmationPopup(), nullptr);
   invites.CheckForInvitations();
-  EXPECT_EQ(menus.calls, (Strings{"overlay popup", "close popup"}));
+  EXPECT_EQ(menus.Shown(), "");
 
   // Yes: the join is queued.
   Receive("+lobby 5678");
@@ -171,12 +171,13 @@ TEST_F(GameInviteControllerTest, DuringAMatchThePlayerIsAskedFirst) {
 
 TEST_F(GameInviteControllerTest, AScreenThatCannotJoinAtOnceIsClosedFirstWithoutAsking) {
   games->playing = true;
-  menus.Show(std::make_shared<MainMenu>());
-  menus.Show(std::make_shared<LobbyScreen>());
+  auto mainMenu = menus.Show<MainMenu>();
+  auto lobby = menus.Show<LobbyScreen>();
   Testing::LogCapture log;
   Receive("+lobby 1234");
-  EXPECT_EQ(menus.calls, (Strings{"show MainMenu", "show LobbyScreen", "close LobbyScreen and the stack"}));
-  EXPECT_TRUE(menus.stack.empty());
+  EXPECT_EQ(menus.Shown(), "") << "the lobby closed with the whole stack";
+  EXPECT_FALSE(lobby->IsOpen());
+  EXPECT_FALSE(mainMenu->IsOpen());
   EXPECT_EQ(Joins(), Strings{"1234"});
   EXPECT_TRUE(log.Contains("Menu LobbyScreen can not join game immediately - wait for it..."));
   EXPECT_TRUE(log.Contains("Menu LobbyScreen is ready, joining game!"));
@@ -184,7 +185,7 @@ TEST_F(GameInviteControllerTest, AScreenThatCannotJoinAtOnceIsClosedFirstWithout
 
 TEST_F(GameInviteControllerTest, WithoutAWayToAskTheMatchIsNotLeft) {
   games->playing = true;
-  Vesko::UI::MenuSystem::MenuFactory::Instance() = nullptr;
+  Vesko::UI::MenuSystem::MenuFactory::SetInstance(nullptr);
   Testing::LogCapture log;
   Receive("+lobby 1234");
   EXPECT_TRUE(Joins().empty());

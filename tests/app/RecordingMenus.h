@@ -1,69 +1,64 @@
 #pragma once
-// A menu system for the application tests: it makes common popups (nothing
-// else) and records what it shows and closes as "show <name>",
-// "overlay <name>", "close <name>" (" and the stack" when clearing it); a
-// common popup is named "popup", any other menu by its class.
+// The real menu system for the application tests (MenuTesting::
+// MenuTestSystem), with the common popup in its content, test screens made
+// by name, and what the manager holds as text: the roots by class, a common
+// popup as "popup", the global overlays after a "|" ("MainMenu | popup").
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Object.h"
+#include "tests/ui/menus/MenuTestSupport.h"
 #include "ui/menus/GenericPopup.h"
-#include "ui/menus/IMenuStack.h"
-#include "ui/menus/MenuFactory.h"
-#include "ui/menus/MenuManager.h"
 
 namespace AppTesting {
 
-// Installed as the menu factory and manager for its lifetime.
-class RecordingMenus : public Vesko::UI::MenuSystem::MenuFactory, public Vesko::UI::MenuSystem::MenuManager {
+class RecordingMenus {
 public:
   using Menu = Vesko::UI::MenuSystem::Menu;
   using GenericPopup = Vesko::UI::MenuSystem::GenericPopup;
 
-  RecordingMenus() {
-    MenuFactory::Instance() = this;
-    MenuManager::Instance() = this;
-  }
-  ~RecordingMenus() override {
-    if (MenuFactory::Instance() == this) MenuFactory::Instance() = nullptr;
-    if (MenuManager::Instance() == this) MenuManager::Instance() = nullptr;
-  }
-  RecordingMenus(const RecordingMenus&) = delete;
-  RecordingMenus& operator=(const RecordingMenus&) = delete;
+  RecordingMenus() { system.AddContent(GenericPopup::kMenuName); }
 
-  void Show(const std::shared_ptr<Menu>& menu) override { Show(menu, Menu::EMenuType::Default); }
-  void Show(const std::shared_ptr<Menu>& menu, Menu::EMenuType type) override {
-    menu->SetOpen(true);
-    stack.push_back(menu);
-    calls.push_back(std::string(type == Menu::EMenuType::Overlay ? "overlay " : "show ") + Name(*menu));
+  // A screen of class T, made by the factory under the name of its class.
+  template <class T>
+  std::shared_ptr<T> Make() {
+    const std::string name = _NameOf<T>();
+    if (!system.factory.HasMaker(name)) system.Register(name, [] { return std::make_shared<T>(); });
+    return std::dynamic_pointer_cast<T>(Vesko::UI::MenuSystem::MenuFactory::CreateInstanceByName(name, "frontend"));
   }
-  void Close(const std::shared_ptr<Menu>& menu) override { CloseMenu(menu, false); }
-  void CloseMenu(const std::shared_ptr<Menu>& menu, bool clearMenuStack) override {
-    calls.push_back("close " + Name(*menu) + (clearMenuStack ? " and the stack" : ""));
-    for (auto& shown : stack)
-      if (clearMenuStack || shown == menu) shown->SetOpen(false);
-    std::erase_if(stack, [](const auto& shown) { return !shown->IsOpen(); });
+  // Shows a screen made by Make as a root.
+  template <class T>
+  std::shared_ptr<T> Show() {
+    auto menu = Make<T>();
+    manager.Show(menu);
+    return menu;
   }
-  std::shared_ptr<Menu> ActiveMenu() const override { return stack.empty() ? nullptr : stack.back(); }
-  std::string Name(const Menu& menu) const {
-    return dynamic_cast<const GenericPopup*>(&menu) ? "popup" : Vesko::UI::MenuSystem::IMenuStack::MenuName(menu);
+  std::string Shown() const {
+    return system.Shown([](const Menu& menu) {
+      return dynamic_cast<const GenericPopup*>(&menu) ? std::string("popup")
+                                                      : Vesko::UI::MenuSystem::MenuTypeName(&menu);
+    });
   }
-  // The common popup on top; null when another menu or none is.
+  // The common popup that has the input; null when another menu or none has.
   std::shared_ptr<GenericPopup> Popup() const {
-    return stack.empty() ? nullptr : std::dynamic_pointer_cast<GenericPopup>(stack.back());
+    return std::dynamic_pointer_cast<GenericPopup>(manager.GetActiveMenu());
+  }
+  // The resource context of every menu made, in order.
+  std::vector<std::string> Contexts() const {
+    std::vector<std::string> contexts;
+    for (const std::string& made : system.Made()) contexts.push_back(made.substr(made.rfind(' ') + 1));
+    return contexts;
   }
 
-  std::vector<std::shared_ptr<Menu>> stack;
-  std::vector<std::string> calls;
-  // The resource context of every popup made, in order.
-  std::vector<std::string> contexts;
+  MenuTesting::MenuTestSystem system;
+  Vesko::UI::MenuSystem::MenuManager& manager = system.manager;
 
-protected:
-  std::shared_ptr<Menu> _Create(const std::string& menuName, const std::string& contextTag) override {
-    if (menuName != GenericPopup::kMenuName) return nullptr;
-    contexts.push_back(contextTag);
-    return std::make_shared<GenericPopup>();
+private:
+  template <class T>
+  static std::string _NameOf() {
+    return std::string(Engine::BareTypeName(typeid(T)));
   }
 };
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "support/TestSupport.h"
@@ -77,9 +78,12 @@ int LineOf(const fs::path& file, const std::string& text) {
 // A copy of the authored content to break.
 class ContentCopy {
 public:
-  ContentCopy() : m_Root(Testing::NewTempSubdir("content-src")) {
+  ContentCopy() : m_Root(Testing::NewTempSubdir("content-src")), m_Menus(Testing::NewTempSubdir("content-menus")) {
     fs::copy(VESKO_CONTENT_SOURCE_DIR, m_Root, fs::copy_options::recursive);
+    fs::copy(VESKO_CONTENT_MENUS_DIR, m_Menus, fs::copy_options::recursive);
   }
+  // A file of the copy of the menus folder.
+  fs::path MenusPath(const std::string& relative) const { return fs::path(m_Menus) / relative; }
   fs::path Path(const std::string& relative) const { return fs::path(m_Root) / relative; }
   // Replaces the first occurrence of a text; the test fails when there is none.
   void Replace(const std::string& relative, const std::string& from, const std::string& to) {
@@ -91,11 +95,12 @@ public:
   }
   void Write(const std::string& relative, const std::string& text) { WriteText(Path(relative), text); }
   ToolResult Build(const std::string& out) const {
-    return RunTool({"--src", m_Root, "--out", out, "--inventory", VESKO_CONTENT_INVENTORY});
+    return RunTool({"--src", m_Root, "--out", out, "--inventory", VESKO_CONTENT_INVENTORY, "--menus", m_Menus});
   }
 
 private:
   std::string m_Root;
+  std::string m_Menus;
 };
 
 // "content/src/<file>:<line>: error: ..." with the fragment in the message.
@@ -123,17 +128,19 @@ std::string SmallBoard(const std::string& legend, const std::string& rows, const
 TEST(ContentTool, TheAuthoredContentBuildsTheSameBundlesEveryTime) {
   const std::string out = Testing::NewTempSubdir("content-out") + "/content-build";
   const ToolResult r = RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", out, "--inventory",
-                                VESKO_CONTENT_INVENTORY});
+                                VESKO_CONTENT_INVENTORY, "--menus", VESKO_CONTENT_MENUS_DIR});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("loaded into the content database: "), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("datastore: "), std::string::npos);
   EXPECT_TRUE(fs::exists(out + "/pc/pc/AssetBundleManifest.json"));
   EXPECT_TRUE(fs::exists(out + "/pc/datastore/DataStore/Theme.json"));
   EXPECT_TRUE(fs::exists(out + "/Localization/en-GB.json"));
+  EXPECT_TRUE(fs::exists(out + "/pc/menus/Prefabs/UI/MenuRegistry.json"));
+  EXPECT_TRUE(fs::exists(out + "/pc/menus/Prefabs/UI/Menus/GenericPopup.template.json"));
   EXPECT_FALSE(fs::exists(out + ".new"));
   // Pictures are drawn on several threads; the bundles must not depend on it.
   const std::string again = Testing::NewTempSubdir("content-out") + "/content-build";
-  ASSERT_EQ(RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", again}).exitCode, 0);
+  ASSERT_EQ(RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", again, "--menus", VESKO_CONTENT_MENUS_DIR}).exitCode, 0);
   EXPECT_EQ(ReadText(out + "/pc/pc/AssetBundleManifest.json"), ReadText(again + "/pc/pc/AssetBundleManifest.json"));
 }
 
@@ -278,6 +285,50 @@ TEST(ContentTool, BoardFaultsNameTheirFileAndLine) {
     const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/cb");
     EXPECT_TRUE(ReportsAt(r, "Harrowmere/Theme.rec", LineOf(copy.Path("Harrowmere/Theme.rec"), "BoardId"),
                           "is part of the id of board Harrowmere_Night"));
+  }
+}
+
+TEST(ContentTool, MenuFaultsNameTheirFileAndTheInventoryNeedsEveryMenuTheCodeCreates) {
+  const std::string registry = "Prefabs/UI/MenuRegistry.json";
+  struct Case {
+    const char* what;
+    std::function<void(ContentCopy&)> breakIt;
+    std::string where, fragment;
+  };
+  auto replaceInMenus = [](ContentCopy& c, const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = ReadText(c.MenusPath(file));
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    WriteText(c.MenusPath(file), text);
+  };
+  const std::vector<Case> cases = {
+      {"an entry without its template",
+       [](ContentCopy& c) { fs::remove(c.MenusPath("Prefabs/UI/Menus/ProfileMenu.template.json")); },
+       "content/Menus/" + registry,
+       "ProfileMenu: there is no template Prefabs/UI/Menus/ProfileMenu.template.json"},
+      {"an unknown variant",
+       [&](ContentCopy& c) { replaceInMenus(c, registry, "\"m_MenuType\": \"Default\"", "\"m_MenuType\": \"Tablet\""); },
+       "content/Menus/" + registry, "'Tablet' is no menu variant"},
+      {"a template that is no template",
+       [](ContentCopy& c) { WriteText(c.MenusPath("Prefabs/UI/Menus/MainMenu.template.json"), "{ \"name\": 3 }"); },
+       "content/Menus/Prefabs/UI/Menus/MainMenu.template.json", "not a scene template"},
+      {"a menu the code creates left out",
+       [&](ContentCopy& c) { replaceInMenus(c, registry, "\"m_AssetName\": \"InactivityWarningOverlay\"",
+                                            "\"m_AssetName\": \"SomethingElse\""); },
+       "content/INVENTORY.md:", "the code needs the menu registry entry 'InactivityWarningOverlay'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContentCopy copy;
+    c.breakIt(copy);
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/content-build");
+    EXPECT_NE(r.exitCode, 0);
+    bool found = false;
+    std::istringstream in(r.output);
+    for (std::string line; std::getline(in, line);)
+      found = found || (line.rfind(c.where, 0) == 0 && line.find(c.fragment) != std::string::npos);
+    EXPECT_TRUE(found) << r.output;
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/AppController.h"
 #include "core/logging/M.h"
 #include "engine/time/DateTime.h"
@@ -14,6 +16,7 @@
 #include "game/utils/UPlayersTestSupport.h"
 #include "progression/VanityController.h"
 #include "support/TestSupport.h"
+#include "tests/ui/menus/MenuTestSupport.h"
 
 namespace Vesko {
 namespace {
@@ -43,24 +46,19 @@ TEST(UFrontEndTest, TheEventWindowIncludesBothEndsOnTheSteamAndMobileMenus) {
   }
 }
 
-class MenuVariant : public UI::MenuSystem::MenuFactory {
-protected:
-  std::shared_ptr<UI::MenuSystem::Menu> _Create(const std::string&, const std::string&) override { return nullptr; }
-};
-
 TEST(UFrontEndTest, TheRunningEventReadsTheMenuVariantAndTheClock) {
   using T = UI::MenuSystem::MenuFactory::EMenuType;
   Engine::DateTime::SetFakeUtcNow(*Engine::DateTime::FromParts(2024, 12, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
   EXPECT_FALSE(U::IsDiscordEventRunning());  // no factory, no menus
-  MenuVariant factory;
-  UI::MenuSystem::MenuFactory::Instance() = &factory;
-  EXPECT_TRUE(U::IsDiscordEventRunning());  // the factory's Mobile variant
-  factory.m_MenuType = T::Switch;
+  std::optional<MenuTesting::MenuTestSystem> menus(std::in_place, T::Mobile);
+  EXPECT_TRUE(U::IsDiscordEventRunning());  // the touch variant
+  menus.emplace(T::Switch);
   EXPECT_FALSE(U::IsDiscordEventRunning());
-  factory.m_MenuType = T::Steam;
+  menus.emplace(T::Steam);
+  EXPECT_TRUE(U::IsDiscordEventRunning());
   Engine::DateTime::SetFakeUtcNow(*Engine::DateTime::FromParts(2024, 12, 7, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
   EXPECT_FALSE(U::IsDiscordEventRunning());
-  UI::MenuSystem::MenuFactory::Instance() = nullptr;
+  menus.reset();
   Engine::DateTime::SetFakeUtcNow(std::nullopt);
 }
 

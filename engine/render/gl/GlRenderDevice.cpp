@@ -101,10 +101,13 @@ struct GlRenderTarget final : GpuResource {
   }
 };
 
+constexpr GLenum kCompareFunctions[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
+                                        GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+
+// Every depth buffer carries an 8-bit stencil (the UI's masks draw into it).
 GLenum DepthFormat(int bits) {
-  if (bits <= 16) return GL_DEPTH_COMPONENT16;
-  if (bits <= 24) return GL_DEPTH_COMPONENT24;
-  return GL_DEPTH_COMPONENT32F;
+  if (bits <= 24) return GL_DEPTH24_STENCIL8;
+  return GL_DEPTH32F_STENCIL8;
 }
 
 bool BuildTarget(GlTarget& t, int width, int height, int samples, int depthBits, int maxSamples, std::string& error) {
@@ -126,7 +129,7 @@ bool BuildTarget(GlTarget& t, int width, int height, int samples, int depthBits,
     glGenRenderbuffers(1, &t.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, DepthFormat(depthBits), width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     error = "the colour target is incomplete";
@@ -143,7 +146,7 @@ bool BuildTarget(GlTarget& t, int width, int height, int samples, int depthBits,
       glGenRenderbuffers(1, &t.msaaDepth);
       glBindRenderbuffer(GL_RENDERBUFFER, t.msaaDepth);
       glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, DepthFormat(depthBits), width, height);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.msaaDepth);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.msaaDepth);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       error = "the multisampled target is incomplete";
@@ -244,6 +247,9 @@ struct GlRenderDevice::Impl {
   int frontCW = -1;
   int zWrite = -1;
   int zTest = -1;
+  int colorWrite = -1;
+  bool stencilKnown = false;
+  StencilState stencil;
   const Program* viewSetFor = nullptr;
   std::uint64_t viewSerial = 1;
   std::unordered_map<GLuint, std::uint64_t> programViewSerial;
@@ -632,8 +638,28 @@ struct GlRenderDevice::Impl {
     const int zt = static_cast<int>(m.zTest());
     if (zt != zTest) {
       zTest = zt;
-      static const GLenum funcs[] = {GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
-      glDepthFunc(funcs[zt]);
+      glDepthFunc(kCompareFunctions[zt]);
+    }
+    const int cw = m.colorWrite() ? 1 : 0;
+    if (cw != colorWrite) {
+      colorWrite = cw;
+      const GLboolean on = cw ? GL_TRUE : GL_FALSE;
+      glColorMask(on, on, on, on);
+    }
+    const StencilState& st = m.stencil();
+    if (!stencilKnown || st != stencil) {
+      if (!st.enabled) {
+        glDisable(GL_STENCIL_TEST);
+      } else {
+        static const GLenum ops[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT};
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(kCompareFunctions[static_cast<int>(st.compare)], st.reference,
+                      static_cast<GLuint>(st.readMask));
+        glStencilOp(GL_KEEP, GL_KEEP, ops[static_cast<int>(st.passOp)]);
+        glStencilMask(static_cast<GLuint>(st.writeMask));
+      }
+      stencil = st;
+      stencilKnown = true;
     }
   }
 
@@ -866,6 +892,7 @@ void GlRenderDevice::Clear(bool color, bool depth, const Color& c) {
   GLbitfield bits = 0;
   if (color) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    d.colorWrite = 1;
     glClearColor(c.r, c.g, c.b, c.a);
     bits |= GL_COLOR_BUFFER_BIT;
   }
@@ -874,6 +901,11 @@ void GlRenderDevice::Clear(bool color, bool depth, const Color& c) {
     d.zWrite = 1;
     glClearDepth(1.0);
     bits |= GL_DEPTH_BUFFER_BIT;
+    // The stencil goes with the depth: masks start from nothing.
+    glStencilMask(0xFF);
+    d.stencilKnown = false;
+    glClearStencil(0);
+    bits |= GL_STENCIL_BUFFER_BIT;
   }
   if (bits) glClear(bits);
   if (d.current) d.current->needsResolve = true;

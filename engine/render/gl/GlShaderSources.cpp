@@ -89,12 +89,24 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform vec4 _ClipRect;
 uniform float _UseClipRect;
+uniform vec4 _ClipSoftness;
+uniform float _UIAlphaClip;
 out vec4 o_Color;
 void main() {
-  if (_UseClipRect > 0.5 &&
-      (v_WorldPos.x < _ClipRect.x || v_WorldPos.y < _ClipRect.y ||
-       v_WorldPos.x >= _ClipRect.z || v_WorldPos.y >= _ClipRect.w)) discard;
+  float fade = 1.0;
+  if (_UseClipRect > 0.5) {
+    if (v_WorldPos.x < _ClipRect.x || v_WorldPos.y < _ClipRect.y ||
+        v_WorldPos.x >= _ClipRect.z || v_WorldPos.y >= _ClipRect.w) discard;
+    // Soft edges fade in over the softness from the clip rect's border.
+    if (_ClipSoftness.x > 0.0)
+      fade *= clamp(min(v_WorldPos.x - _ClipRect.x, _ClipRect.z - v_WorldPos.x) / _ClipSoftness.x, 0.0, 1.0);
+    if (_ClipSoftness.y > 0.0)
+      fade *= clamp(min(v_WorldPos.y - _ClipRect.y, _ClipRect.w - v_WorldPos.y) / _ClipSoftness.y, 0.0, 1.0);
+  }
   o_Color = texture(_MainTex, v_UV) * v_Color * _Color;
+  o_Color.a *= fade;
+  // A mask's stencil pass keeps only the fragments the graphic covers.
+  if (_UIAlphaClip > 0.5 && o_Color.a < 0.001) discard;
 }
 )";
 

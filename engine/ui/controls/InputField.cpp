@@ -41,6 +41,10 @@ constexpr std::array<KeyCode, 12> kEditKeys = {
     KeyCode::Return,    KeyCode::KeypadEnter, KeyCode::Escape, KeyCode::Tab};
 constexpr std::array<KeyCode, 4> kShortcutKeys = {KeyCode::A, KeyCode::C, KeyCode::V, KeyCode::X};
 
+// Real seconds between caret steps while a drag is held outside the text.
+constexpr float kDragStepSingleLine = 0.05f;
+constexpr float kDragStepMultiLine = 0.1f;
+
 bool Repeats(KeyCode k) {
   return k == KeyCode::Backspace || k == KeyCode::Delete || k == KeyCode::LeftArrow || k == KeyCode::RightArrow ||
          k == KeyCode::UpArrow || k == KeyCode::DownArrow;
@@ -542,12 +546,15 @@ void InputField::ActivateInputField() {
   input()->StartTextInput(screen);
   EnsureCaret();
   UpdateLabel();
+  OnBeginEditing();
 }
 
 void InputField::DeactivateInputField() {
   if (!m_AllowInput) return;
   m_AllowInput = false;
   m_Dragging = false;
+  m_DragOutside = false;
+  m_ActivateNextLateUpdate = false;
   m_HeldKey = KeyCode::None;
   m_Composition.clear();
   m_CompositionCursor = 0;
@@ -556,6 +563,7 @@ void InputField::DeactivateInputField() {
   m_AnchorPosition = m_CaretPosition;
   UpdateLabel();
   SendEndEdit();
+  OnEndEditing();
 }
 
 void InputField::SendValueChanged() { m_OnValueChanged.Invoke(m_Text); }
@@ -617,23 +625,79 @@ void InputField::OnPointerClick(PointerEventData& eventData) {
 
 void InputField::OnBeginDrag(PointerEventData& eventData) {
   m_Dragging = eventData.button == InputButton::Left && m_AllowInput;
+  m_DragOutside = false;
 }
 
 void InputField::OnDrag(PointerEventData& eventData) {
   if (!m_Dragging || eventData.button != InputButton::Left) return;
+  eventData.Use();
+  const Vector2Int outside = OutsideDirection(eventData.position, eventData.pressEventCamera());
+  if (outside != Vector2Int(0)) {
+    m_DragScreenPoint = eventData.position;
+    m_DragCamera = eventData.pressEventCamera();
+    // The first step at once; later ones at the pace of LateUpdate.
+    if (!m_DragOutside) {
+      m_DragOutside = true;
+      StepDragOutside();
+    }
+    return;
+  }
+  m_DragOutside = false;
   Vector2 local;
   if (!LocalPointFromScreen(eventData, local)) return;
   MoveCaret(GetCharacterIndexFromPosition(local), true);
-  eventData.Use();
 }
 
 void InputField::OnEndDrag(PointerEventData& eventData) {
-  if (eventData.button == InputButton::Left) m_Dragging = false;
+  if (eventData.button != InputButton::Left) return;
+  m_Dragging = false;
+  m_DragOutside = false;
+}
+
+Rect InputField::VisibleWindow() const {
+  const TextLabel* label = m_TextComponent.get();
+  if (label == nullptr) return Rect();
+  const Rect r = label->rectTransform()->rect();
+  const Vector4& m = label->margins();
+  return Rect::MinMaxRect(r.xMin() + m.x + m_TextOffset.x, r.yMin() + m.w - m_TextOffset.y,
+                          r.xMax() - m.z + m_TextOffset.x, r.yMax() - m.y - m_TextOffset.y);
+}
+
+Vector2Int InputField::OutsideDirection(Vector2 screenPoint, const Camera* camera) const {
+  const TextLabel* label = m_TextComponent.get();
+  Vector2 local;
+  if (label == nullptr ||
+      !RectTransformUtility::ScreenPointToLocalPointInRectangle(label->rectTransform(), screenPoint, camera, local))
+    return Vector2Int(0);
+  const Rect window = VisibleWindow();
+  Vector2Int d(0);
+  if (local.x < window.xMin()) d.x = -1;
+  if (local.x > window.xMax()) d.x = 1;
+  if (local.y > window.yMax()) d.y = 1;
+  if (local.y < window.yMin()) d.y = -1;
+  return d;
+}
+
+void InputField::StepDragOutside() {
+  const Vector2Int d = OutsideDirection(m_DragScreenPoint, m_DragCamera);
+  const bool lines = multiLine();
+  m_NextDragStep = Time::unscaledTime() + (lines ? kDragStepMultiLine : kDragStepSingleLine);
+  if (lines) {
+    if (d.y == 0) return;
+    // Up the screen is a line back.
+    const int onLine = LineNeighbour(m_CaretPosition, -d.y);
+    if (onLine >= 0) MoveCaret(onLine, true);
+  } else {
+    if (d.x == 0) return;
+    MoveCaret(m_CaretPosition + d.x, true);
+  }
+  UpdateLabel();
 }
 
 void InputField::OnSubmit(BaseEventData& eventData) {
   if (!IsActive() || !IsInteractable() || m_AllowInput) return;
-  ActivateInputField();
+  // Focused at the late update, after the frame's other events.
+  m_ActivateNextLateUpdate = true;
   eventData.Use();
 }
 
@@ -657,12 +721,17 @@ void InputField::OnDestroy() {
 }
 
 void InputField::LateUpdate() {
+  if (m_ActivateNextLateUpdate) {
+    m_ActivateNextLateUpdate = false;
+    ActivateInputField();
+  }
   if (m_AllowInput) {
     // The field may have been made non-interactable while focused.
     if (!IsInteractable()) {
       DeactivateInputField();
       return;
     }
+    if (m_Dragging && m_DragOutside && Time::unscaledTime() >= m_NextDragStep) StepDragOutside();
     UpdateCaret();
   }
 }
@@ -775,37 +844,67 @@ int InputField::GetCharacterIndexFromPosition(Vector2 localPoint) const {
   return std::clamp(displayIndex, 0, static_cast<int>(m_Chars.size()));
 }
 
-void InputField::SetTextOffset(float offset) {
+void InputField::SetTextOffset(Vector2 offset) {
   TextLabel* label = m_TextComponent.get();
   RectTransform* rt = label ? label->rectTransform() : nullptr;
   if (rt == nullptr || offset == m_TextOffset) return;
   // By the change only, so wherever the layout put the label stays its home.
   Vector2 p = rt->anchoredPosition();
-  p.x -= offset - m_TextOffset;
+  p.x -= offset.x - m_TextOffset.x;
+  p.y += offset.y - m_TextOffset.y;
   rt->SetAnchoredPosition(p);
   m_TextOffset = offset;
 }
 
-void InputField::KeepCaretInView(float caretX) {
+namespace {
+
+// The offset on one axis that keeps [lo, hi] (the caret) inside the window
+// [from + offset, to + offset], starting from the current offset and kept
+// within the text's extent [textFrom, textTo]: no empty room is shown
+// beside text that does not fit, and text that fits stays at home (0).
+float KeepInside(float offset, float lo, float hi, float from, float to, float textFrom, float textTo) {
+  if (textTo - textFrom <= to - from) return 0.0f;
+  if (hi > to + offset) offset = hi - to;
+  if (lo < from + offset) offset = lo - from;
+  return std::clamp(offset, std::min(0.0f, textFrom - from), std::max(0.0f, textTo - to));
+}
+
+}  // namespace
+
+void InputField::KeepCaretInView(float caretX, float caretTop, float caretBottom) {
   const TextLabel* label = m_TextComponent.get();
   if (label == nullptr) return;
-  if (multiLine() || label->horizontalAlignment() != HorizontalAlignment::Left) {
-    SetTextOffset(0.0f);
-    return;
-  }
   const Rect r = label->rectTransform()->rect();
-  const float left = r.xMin() + label->margins().x;
-  const float right = r.xMax() - label->margins().z;
+  const Vector4& margins = label->margins();
+  const float left = r.xMin() + margins.x, right = r.xMax() - margins.z;
+  const float bottom = r.yMin() + margins.w, top = r.yMax() - margins.y;
   const TextInfo& info = label->textInfo();
-  const float textEnd = info.characterCount() > 0 ? info.characters.back().xAdvance : left;
-  // The label's own coordinates do not move with it: the visible part is
-  // [left, right] shifted by the offset.
-  float offset = m_TextOffset;
-  if (caretX + m_CaretWidth > right + offset) offset = caretX + m_CaretWidth - right;
-  if (caretX < left + offset) offset = caretX - left;
-  // No empty room after the end while the start is hidden.
-  if (textEnd + m_CaretWidth < right + offset) offset = textEnd + m_CaretWidth - right;
-  SetTextOffset(std::max(0.0f, offset));
+  // The extent of the laid-out text (the caret's width past its end).
+  float textLeft = left, textRight = left, textTop = top, textBottom = top;
+  if (info.characterCount() > 0) {
+    textLeft = info.characters.front().origin;
+    textRight = textLeft;
+    for (const TextCharacterInfo& ch : info.characters) {
+      textLeft = std::min(textLeft, ch.origin);
+      textRight = std::max(textRight, ch.xAdvance);
+    }
+    textRight += m_CaretWidth;
+  }
+  if (info.lineCount() > 0) {
+    textTop = info.lines.front().ascender;
+    textBottom = info.lines.back().descender;
+  }
+  // The label's own coordinates move with it: the visible part is the rect
+  // shifted by the offset (right for x, down for y).
+  Vector2 offset = m_TextOffset;
+  offset.x = KeepInside(offset.x, caretX, caretX + m_CaretWidth, left, right, textLeft, textRight);
+  if (multiLine()) {
+    // Upwards is the negative direction of the window's shift.
+    offset.y = -KeepInside(-offset.y, caretBottom, caretTop, bottom, top, textBottom, textTop);
+  } else {
+    offset.y = 0.0f;
+  }
+  SetTextOffset(offset);
 }
 
 int InputField::LineNeighbour(int position, int direction) const {
@@ -851,7 +950,7 @@ void InputField::UpdateCaret() {
   if (!m_AllowInput) {
     caretGraphic->SetCaret(Rect(), false, m_CaretColor);
     caretGraphic->SetSelection({}, m_SelectionColor);
-    SetTextOffset(0.0f);  // unfocused, the text shows from its start
+    SetTextOffset(Vector2(0.0f));  // unfocused, the text shows from its start
     return;
   }
   // Positions come from the label's layout of its current text: laid out
@@ -873,7 +972,7 @@ void InputField::UpdateCaret() {
     visible = phase < period * 0.5f;
   }
   caretGraphic->SetCaret(Rect(at.x, bottom, m_CaretWidth, top - bottom), visible, m_CaretColor);
-  KeepCaretInView(at.x);
+  KeepCaretInView(at.x, top, bottom);
 
   std::vector<Rect> boxes;
   if (hasSelection()) {

@@ -1,7 +1,8 @@
 #pragma once
 // InputField: an editable single- or multi-line text field over a TextLabel.
 //
-// Selecting it (a click, a submit on it, or ActivateInputField) focuses it:
+// Selecting it (a click, a submit on it, or ActivateInputField) focuses it
+// (a submit at the frame's late update):
 // it then takes typed text, IME compositions and editing keys each frame
 // through the event system's input (BaseInput), draws a blinking caret and
 // the selection, and uses the frame's navigation events so the arrows and
@@ -29,8 +30,17 @@
 // Positions (caretPosition, selectionAnchorPosition) count code points of
 // text(). The label shows the text (asterisks for a password) with the IME
 // composition at the caret; the placeholder shows while both are empty.
-// A single-line, left-aligned label slides sideways while focused so the
-// caret stays inside its rect (mask the field to hide what slides out).
+// While focused, a label whose text does not fit its rect slides so the
+// caret stays inside the rect (mask the field to hide what slides out):
+// sideways for text wider than the rect, whatever its alignment, and up or
+// down for the lines of a multi-line field taller than it. Dragging out of
+// the rect moves the caret on towards the pointer while it stays out: a
+// character every 0.05 s on a single line, a line every 0.1 s on several
+// (real time). Unfocused, the label is back where it was.
+//
+// Soft keyboard: the desktop has none. Focus switches the platform's text
+// input on (its IME, or an on-screen keyboard of the desktop itself, types
+// into it as a keyboard does) and tells it where the field is on screen.
 
 #include <functional>
 #include <memory>
@@ -39,9 +49,14 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/controls/Selectable.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Engine::UI {
 
@@ -186,6 +201,11 @@ protected:
   void OnDestroy() override;
   void LateUpdate() override;
 
+  // At the end of each focusing, once the caret shows; and after each loss
+  // of focus, once onEndEdit was raised. Nothing by default.
+  virtual void OnBeginEditing() {}
+  virtual void OnEndEditing() {}
+
   // One editing key; Finish ends the edit.
   virtual EditState KeyPressed(KeyCode key, bool shift, bool ctrl);
   // Types one character at the caret (replacing the selection) when the
@@ -214,10 +234,18 @@ private:
   void SendEndEdit();
   void ProcessHeldKey(bool shift, bool ctrl, EditState& state);
   void EnsureCaret();
-  // Single-line, left-aligned text wider than the label slides left so the
-  // caret stays in view.
-  void KeepCaretInView(float caretX);
-  void SetTextOffset(float offset);
+  // Slides the label so the caret (x, and the line's top and bottom) stays
+  // in its rect, never past the text's own edges.
+  void KeepCaretInView(float caretX, float caretTop, float caretBottom);
+  void SetTextOffset(Vector2 offset);
+  // The label's rect less its margins, in the label's own space, where it
+  // shows now (its coordinates move with it).
+  Rect VisibleWindow() const;
+  // Whether the pointer lies beyond the visible window, and which way
+  // (x: -1 left, +1 right; y: +1 above, -1 below).
+  Vector2Int OutsideDirection(Vector2 screenPoint, const Camera* camera) const;
+  // One step of the caret towards a pointer dragged outside.
+  void StepDragOutside();
   Vector2 CaretPlace(int codePointIndex, float& top, float& bottom) const;
   int DisplayIndexOf(int codePointIndex) const;
   // The position on the line above (-1) or below (+1) nearest to the
@@ -255,9 +283,16 @@ private:
   bool m_AllowInput = false;
   bool m_WasCanceled = false;
   bool m_Dragging = false;
+  bool m_ActivateNextLateUpdate = false;
+  // A drag held outside the visible window: where the pointer is and when
+  // the caret steps next (real time).
+  bool m_DragOutside = false;
+  Vector2 m_DragScreenPoint{0.0f};
+  const Camera* m_DragCamera = nullptr;
+  float m_NextDragStep = 0.0f;
   float m_BlinkStart = 0.0f;
   bool m_LabelStale = true;
-  float m_TextOffset = 0.0f;  // how far the label is slid left
+  Vector2 m_TextOffset{0.0f};  // how far the label is slid left (x) and up (y)
   KeyCode m_HeldKey = KeyCode::None;
   float m_NextRepeat = 0.0f;
 

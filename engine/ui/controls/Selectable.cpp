@@ -333,26 +333,41 @@ Selectable* Selectable::FindSelectable(Vector3 direction) {
   return bestPick;
 }
 
+Selectable* Selectable::ExplicitTarget(Ref<Selectable> Navigation::*link) const {
+  // Along the explicit links in that direction to the first selectable that
+  // can take the selection; a chain that ends (or leaves explicit
+  // navigation, or comes round again) before one gives none.
+  Selectable* target = (m_Navigation.*link).get();
+  std::vector<const Selectable*> seen{this};
+  while (target != nullptr && !(target->IsActive() && target->IsInteractable())) {
+    if (target->m_Navigation.mode != Navigation::Mode::Explicit) return nullptr;
+    if (std::find(seen.begin(), seen.end(), target) != seen.end()) return nullptr;
+    seen.push_back(target);
+    target = (target->m_Navigation.*link).get();
+  }
+  return target;
+}
+
 Selectable* Selectable::FindSelectableOnLeft() {
-  if (m_Navigation.mode == Navigation::Mode::Explicit) return m_Navigation.selectOnLeft.get();
+  if (m_Navigation.mode == Navigation::Mode::Explicit) return ExplicitTarget(&Navigation::selectOnLeft);
   if (HasAxis(m_Navigation.mode, 1)) return FindSelectable(transform()->rotation() * Vector3(-1, 0, 0));
   return nullptr;
 }
 
 Selectable* Selectable::FindSelectableOnRight() {
-  if (m_Navigation.mode == Navigation::Mode::Explicit) return m_Navigation.selectOnRight.get();
+  if (m_Navigation.mode == Navigation::Mode::Explicit) return ExplicitTarget(&Navigation::selectOnRight);
   if (HasAxis(m_Navigation.mode, 1)) return FindSelectable(transform()->rotation() * Vector3(1, 0, 0));
   return nullptr;
 }
 
 Selectable* Selectable::FindSelectableOnUp() {
-  if (m_Navigation.mode == Navigation::Mode::Explicit) return m_Navigation.selectOnUp.get();
+  if (m_Navigation.mode == Navigation::Mode::Explicit) return ExplicitTarget(&Navigation::selectOnUp);
   if (HasAxis(m_Navigation.mode, 2)) return FindSelectable(transform()->rotation() * Vector3(0, 1, 0));
   return nullptr;
 }
 
 Selectable* Selectable::FindSelectableOnDown() {
-  if (m_Navigation.mode == Navigation::Mode::Explicit) return m_Navigation.selectOnDown.get();
+  if (m_Navigation.mode == Navigation::Mode::Explicit) return ExplicitTarget(&Navigation::selectOnDown);
   if (HasAxis(m_Navigation.mode, 2)) return FindSelectable(transform()->rotation() * Vector3(0, -1, 0));
   return nullptr;
 }

@@ -18,9 +18,11 @@
 // override to show states their own way, calling the base for the standard
 // transition.
 //
-// Directional moves leave it by its navigation: to explicit targets, or
-// to the nearest interactable selectable in that direction (FindSelectable),
-// on one or both axes. The FindSelectableOn... hooks are virtual, so a
+// Directional moves leave it by its navigation: to explicit targets (a
+// target that cannot take the selection is passed over along its own
+// explicit link that way: an open dropdown's list skips a disabled item),
+// or to the nearest interactable selectable in that direction
+// (FindSelectable), on one or both axes. The FindSelectableOn... hooks are virtual, so a
 // widget can keep moves for itself (a slider along its axis).
 
 #include <string>
@@ -154,6 +156,7 @@ protected:
 
 private:
   bool ParentGroupAllowsInteraction() const;
+  Selectable* ExplicitTarget(Ref<Selectable> Navigation::*link) const;
   void Register();
   void Unregister();
 

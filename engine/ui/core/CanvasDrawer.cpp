@@ -21,6 +21,7 @@
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/CanvasUpdateRegistry.h"
 #include "engine/ui/core/Graphic.h"
+#include "engine/ui/core/Mask.h"
 #include "engine/ui/core/MaskableGraphic.h"
 #include "engine/ui/core/RectMask2D.h"
 #include "engine/ui/core/RectTransform.h"
@@ -62,11 +63,21 @@ DrawerState& D() {
 
 // --- walking a canvas -------------------------------------------------------
 
+// How an item takes part in stencil masking: drawn inside the masks above
+// it, or a mask's graphic writing itself into the stencil (Push) or taking
+// itself out again after what it masks (Pop).
+enum class ItemPass { Normal, MaskPush, MaskPop };
+
 struct Item {
   Graphic* graphic;
   float alpha;
   bool clipped;
   Rect clip;
+  Vector2 softness;
+  // Masks enclosing the item (for a mask's Pop, its own level included).
+  int stencil = 0;
+  ItemPass pass = ItemPass::Normal;
+  bool colorWrite = true;
 };
 
 struct Group {
@@ -80,6 +91,9 @@ struct WalkState {
   float alpha = 1.0f;
   bool clipped = false;
   Rect clip;
+  // The nearest rect mask's softness, in canvas units.
+  Vector2 softness{0.0f};
+  int stencil = 0;
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -99,10 +113,13 @@ void Walk(SceneObject* object, WalkState state, bool isRoot, std::vector<Group>&
       if (canvas->overrideSorting()) {
         groups.push_back(Group{canvas, canvas->ownSortingOrder(), {}});
         state.group = groups.size() - 1;
+        // Drawn apart from the masks above, whose stencil is not there then.
+        state.stencil = 0;
       }
       break;
     }
   }
+  const Mask* mask = nullptr;
   for (Component* c : object->components()) {
     if (c->IsDestroyed() || !c->enabled()) continue;
     if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
@@ -111,16 +128,52 @@ void Walk(SceneObject* object, WalkState state, bool isRoot, std::vector<Group>&
       const Rect r = m->canvasRect();
       state.clip = state.clipped ? Intersect(state.clip, r) : r;
       state.clipped = true;
+      state.softness = Vector2(m->softness());
+    } else if (auto* k = dynamic_cast<Mask*>(c); k != nullptr && mask == nullptr && k->MaskEnabled()) {
+      mask = k;
     }
   }
+  const Graphic* maskGraphic = mask ? mask->graphic() : nullptr;
   for (Component* c : object->components()) {
     auto* g = dynamic_cast<Graphic*>(c);
-    if (g != nullptr && !g->IsDestroyed() && g->IsActive())
-      groups[state.group].items.push_back(Item{g, state.alpha, state.clipped, state.clip});
+    if (g == nullptr || g->IsDestroyed() || !g->IsActive()) continue;
+    Item item{g, state.alpha, state.clipped, state.clip, state.softness, state.stencil};
+    if (g == maskGraphic) {
+      item.pass = ItemPass::MaskPush;
+      item.colorWrite = mask->showMaskGraphic();
+    }
+    groups[state.group].items.push_back(item);
   }
+  WalkState inner = state;
+  if (mask != nullptr) ++inner.stencil;
   // Children by index: a graphic's callbacks do not run here, so the list
   // cannot change under the walk.
-  for (SceneObject* child : object->children()) Walk(child, state, false, groups);
+  for (SceneObject* child : object->children()) Walk(child, inner, false, groups);
+  if (mask != nullptr) {
+    Item pop{const_cast<Graphic*>(maskGraphic), state.alpha, state.clipped, state.clip, state.softness, inner.stencil};
+    pop.pass = ItemPass::MaskPop;
+    pop.colorWrite = false;
+    groups[state.group].items.push_back(pop);
+  }
+}
+
+// The stencil state of an item's draw (off outside masks).
+StencilState StencilFor(const Item& item, bool maskable) {
+  StencilState st;
+  switch (item.pass) {
+    case ItemPass::MaskPush:
+      // Inside the masks above, raise the level where the graphic covers.
+      st = StencilState{true, item.stencil, CompareFunction::Equal, StencilOp::IncrementSaturate, 0xFF, 0xFF};
+      break;
+    case ItemPass::MaskPop:
+      st = StencilState{true, item.stencil, CompareFunction::Equal, StencilOp::DecrementSaturate, 0xFF, 0xFF};
+      break;
+    case ItemPass::Normal:
+      if (item.stencil > 0 && maskable)
+        st = StencilState{true, item.stencil, CompareFunction::Equal, StencilOp::Keep, 0xFF, 0};
+      break;
+  }
+  return st;
 }
 
 // --- clipping on the CPU, for canvases not aligned with the world's axes --
@@ -212,6 +265,16 @@ void ConfigureBatchMaterial(UIBatch& batch, const Matrix4x4& canvasToWorld) {
   const float use = batch.clipped ? 1.0f : 0.0f;
   if (m.GetVector("_ClipRect") != clip) m.SetVector("_ClipRect", clip);
   if (m.GetFloat("_UseClipRect") != use) m.SetFloat("_UseClipRect", use);
+  // Softness in world units: the canvas's scale on each axis.
+  const float sx = glm::length(Vector3(canvasToWorld[0]));
+  const float sy = glm::length(Vector3(canvasToWorld[1]));
+  const Vector4 softness = batch.clipped ? Vector4(batch.clipSoftness.x * sx, batch.clipSoftness.y * sy, 0.0f, 0.0f)
+                                         : Vector4(0.0f);
+  if (m.GetVector("_ClipSoftness") != softness) m.SetVector("_ClipSoftness", softness);
+  const float alphaClip = batch.alphaClip ? 1.0f : 0.0f;
+  if (m.GetFloat("_UIAlphaClip") != alphaClip) m.SetFloat("_UIAlphaClip", alphaClip);
+  m.SetStencil(batch.stencil);
+  m.SetColorWrite(batch.colorWrite);
 }
 
 void BuildDrawList(Canvas& root) {
@@ -250,7 +313,12 @@ void BuildDrawList(Canvas& root) {
       rt->SyncChain();
       auto* maskable = dynamic_cast<MaskableGraphic*>(g);
       const bool clipped = item.clipped && maskable != nullptr && maskable->maskable();
-      if (maskable != nullptr) {
+      const StencilState stencil = StencilFor(item, maskable != nullptr && maskable->maskable());
+      // A mask taking itself out of the stencil: its graphic was placed,
+      // culled and counted with its first draw.
+      const bool pop = item.pass == ItemPass::MaskPop;
+      if (pop && (cr.cull() || cr.absoluteDepth() < 0)) continue;
+      if (!pop && maskable != nullptr) {
         maskable->SetClipRect(item.clip, clipped);
         if (clipped) {
           maskable->Cull(item.clip, item.clip.width > 0.0f && item.clip.height > 0.0f);
@@ -258,14 +326,16 @@ void BuildDrawList(Canvas& root) {
           maskable->UpdateCull(false);
         }
       }
-      if (cr.cull()) {
-        cr.SetAbsoluteDepth(-1);
-        ++list.culledGraphics;
-        continue;
+      if (!pop) {
+        if (cr.cull()) {
+          cr.SetAbsoluteDepth(-1);
+          ++list.culledGraphics;
+          continue;
+        }
+        cr.SetInheritedAlpha(item.alpha);
+        cr.SetAbsoluteDepth(depth++);
+        list.graphics.push_back(g);
       }
-      cr.SetInheritedAlpha(item.alpha);
-      cr.SetAbsoluteDepth(depth++);
-      list.graphics.push_back(g);
       if (cr.vertexCount() == 0) continue;
 
       Color tint = cr.GetColor();
@@ -290,9 +360,13 @@ void BuildDrawList(Canvas& root) {
         const TextureRef& texture = ownTexture ? ownTexture : white;
         const bool shaderClip = clipped && !cpuClip;
         UIBatch* batch = list.batches.empty() ? nullptr : &list.batches.back();
+        const bool alphaClip = item.pass != ItemPass::Normal;
+        const Vector2 softness = shaderClip ? item.softness : Vector2(0.0f);
         const bool same = batch != nullptr && batch->canvas == group.canvas && batch->sourceMaterial == source &&
                           batch->texture == texture && batch->clipped == shaderClip &&
-                          (!shaderClip || batch->clipRect == item.clip);
+                          (!shaderClip || (batch->clipRect == item.clip && batch->clipSoftness == softness)) &&
+                          batch->stencil == stencil && batch->colorWrite == item.colorWrite &&
+                          batch->alphaClip == alphaClip;
         if (!same) {
           UIBatch fresh;
           fresh.sourceMaterial = source;
@@ -300,6 +374,10 @@ void BuildDrawList(Canvas& root) {
           fresh.texture = texture;
           fresh.clipped = shaderClip;
           fresh.clipRect = shaderClip ? item.clip : Rect();
+          fresh.clipSoftness = softness;
+          fresh.stencil = stencil;
+          fresh.colorWrite = item.colorWrite;
+          fresh.alphaClip = alphaClip;
           fresh.submesh = static_cast<int>(list.batches.size());
           fresh.sortingOrder = group.sortingOrder;
           fresh.canvas = group.canvas;

@@ -8,9 +8,14 @@
 namespace Engine::UI {
 
 void CanvasRenderer::SetMesh(const VertexHelper& vertices) {
-  m_Vertices = vertices.vertices();
-  m_Indices.clear();
-  for (int s = 0; s < vertices.subMeshCount(); ++s) m_Indices.push_back(vertices.GetIndices(s));
+  // Copied into the storage of the last mesh: a mesh no larger than the
+  // last allocates nothing.
+  m_Vertices.assign(vertices.vertices().begin(), vertices.vertices().end());
+  m_Indices.resize(static_cast<std::size_t>(vertices.subMeshCount()));
+  for (int s = 0; s < vertices.subMeshCount(); ++s) {
+    const auto& indices = vertices.GetIndices(s);
+    m_Indices[static_cast<std::size_t>(s)].assign(indices.begin(), indices.end());
+  }
   ++m_MeshVersion;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/core/Graphic.h"
 
+#include <optional>
 #include <unordered_set>
-
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
@@ -192,7 +192,18 @@ void Graphic::Rebuild(CanvasUpdate update) {
 }
 
 void Graphic::UpdateGeometry() {
-  VertexHelper vh;
+  // Meshes are built in one helper kept for the purpose, so that rebuilding
+  // allocates nothing once it has grown. A rebuild started during another
+  // (a mesh modifier drawing a graphic of its own) builds in a helper of
+  // its own.
+  static VertexHelper scratch;
+  static bool scratchInUse = false;
+  std::optional<VertexHelper> nested;
+  if (scratchInUse) nested.emplace();
+  VertexHelper& vh = nested ? *nested : scratch;
+  const bool claimed = !nested;
+  scratchInUse = true;
+  vh.Clear();
   const RectTransform* rt = rectTransform();
   if (rt != nullptr) {
     const Rect r = rt->rect();
@@ -200,6 +211,7 @@ void Graphic::UpdateGeometry() {
   }
   ApplyMeshModifiers(vh);
   m_CanvasRenderer.SetMesh(vh);
+  if (claimed) scratchInUse = false;
   if (m_CanvasRenderer.materialCount() != std::max(1, vh.subMeshCount())) UpdateMaterial();
 }
 

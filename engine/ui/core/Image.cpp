@@ -19,28 +19,25 @@ namespace Engine::UI {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Tiling stops well short of the 32-bit index range, and of what anyone
-// can see.
-constexpr int kMaxTiles = 16250;
-
-// Texture coordinates of the sprite's pixels (its rect less trimmed padding).
-Vector4 OuterUV(const Sprite& sprite) {
-  const auto& tex = sprite.texture();
-  if (!tex || tex->width() <= 0 || tex->height() <= 0) return Vector4(0.0f, 0.0f, 1.0f, 1.0f);
-  const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
-  const Rect& r = sprite.textureRect();
-  return Vector4(r.xMin() / w, r.yMin() / h, r.xMax() / w, r.yMax() / h);
+// How many steps of tile cover [from, to), the last one cut short (0 for
+// an empty span or a tile that is not positive). Counted in double, as the
+// tiling itself steps.
+double TileCount(float from, float to, float step) {
+  if (!(step > 0.0f) || !(to > from)) return 0.0;
+  return std::ceil((static_cast<double>(to) - from) / step);
 }
 
-void AddQuad(VertexHelper& vh, const Vector2& posMin, const Vector2& posMax, const Color32& color,
-             const Vector2& uvMin, const Vector2& uvMax) {
-  const int start = vh.currentVertCount();
-  vh.AddVert(Vector3(posMin.x, posMin.y, 0.0f), color, Vector4(uvMin.x, uvMin.y, 0.0f, 0.0f));
-  vh.AddVert(Vector3(posMin.x, posMax.y, 0.0f), color, Vector4(uvMin.x, uvMax.y, 0.0f, 0.0f));
-  vh.AddVert(Vector3(posMax.x, posMax.y, 0.0f), color, Vector4(uvMax.x, uvMax.y, 0.0f, 0.0f));
-  vh.AddVert(Vector3(posMax.x, posMin.y, 0.0f), color, Vector4(uvMax.x, uvMin.y, 0.0f, 0.0f));
-  vh.AddTriangle(start, start + 1, start + 2);
-  vh.AddTriangle(start + 2, start + 3, start);
+// Repeats [from, to) in steps of tile, the last step cut short, calling
+// emit(start, end, fraction of a tile).
+// Counted, not accumulated: far from the origin a += step can stop moving.
+template <class Emit>
+void Tile(float from, float to, float step, Emit&& emit) {
+  const double count = TileCount(from, to, step);
+  for (double i = 0.0; i < count; i += 1.0) {
+    const float a = static_cast<float>(from + i * step);
+    const float b = std::min(static_cast<float>(from + (i + 1.0) * step), to);
+    if (b > a) emit(a, b, (b - a) / step);
+  }
 }
 
 void PreserveSpriteAspectRatio(Rect& rect, const Vector2& spriteSize, const Vector2& pivot) {
@@ -110,6 +107,25 @@ Color32 Bilinear(const Texture2D& tex, float x, float y) {
 }
 
 }  // namespace
+
+Vector4 Image::OuterUV(const Sprite& sprite) {
+  const auto& tex = sprite.texture();
+  if (!tex || tex->width() <= 0 || tex->height() <= 0) return Vector4(0.0f, 0.0f, 1.0f, 1.0f);
+  const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+  const Rect& r = sprite.textureRect();
+  return Vector4(r.xMin() / w, r.yMin() / h, r.xMax() / w, r.yMax() / h);
+}
+
+void Image::AddQuad(VertexHelper& vh, const Vector2& posMin, const Vector2& posMax, const Color32& color,
+                    const Vector2& uvMin, const Vector2& uvMax) {
+  const int start = vh.currentVertCount();
+  vh.AddVert(Vector3(posMin.x, posMin.y, 0.0f), color, Vector4(uvMin.x, uvMin.y, 0.0f, 0.0f));
+  vh.AddVert(Vector3(posMin.x, posMax.y, 0.0f), color, Vector4(uvMin.x, uvMax.y, 0.0f, 0.0f));
+  vh.AddVert(Vector3(posMax.x, posMax.y, 0.0f), color, Vector4(uvMax.x, uvMax.y, 0.0f, 0.0f));
+  vh.AddVert(Vector3(posMax.x, posMin.y, 0.0f), color, Vector4(uvMax.x, uvMin.y, 0.0f, 0.0f));
+  vh.AddTriangle(start, start + 1, start + 2);
+  vh.AddTriangle(start + 2, start + 3, start);
+}
 
 // ---------------------------------------------------------------------------
 // [SECTION] Settings
@@ -307,10 +323,9 @@ void Image::GenerateSlicedSprite(VertexHelper& vh) {
   const Sprite& s = *activeSprite();
   const Vector4 outer = OuterUV(s);
   const Vector4 inner = s.innerUV();
-  const float ppu = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
   const Rect rect = GetPixelAdjustedRect();
-  const Vector4 border = GetAdjustedBorders(s.border() / ppu, rect);
-  const Vector4 padding = s.padding() / ppu;
+  Vector4 padding;
+  const Vector4 border = GetSlicedBorders(rect, &padding);
 
   Vector2 pos[4] = {{padding.x, padding.y},
                     {border.x, border.y},
@@ -323,7 +338,7 @@ void Image::GenerateSlicedSprite(VertexHelper& vh) {
     for (int y = 0; y < 3; ++y) {
       if (!m_FillCenter && x == 1 && y == 1) continue;
       const Vector2 p0(pos[x].x, pos[y].y), p1(pos[x + 1].x, pos[y + 1].y);
-      if (p1.x - p0.x <= 0.0f || p1.y - p0.y <= 0.0f) continue;
+      if (!drawsEmptySlices() && (p1.x - p0.x <= 0.0f || p1.y - p0.y <= 0.0f)) continue;
       AddQuad(vh, p0, p1, color, Vector2(uv[x].x, uv[y].y), Vector2(uv[x + 1].x, uv[y + 1].y));
     }
   }
@@ -344,80 +359,92 @@ void Image::GenerateTiledSprite(VertexHelper& vh) {
   const float yMin = border.y, yMax = rect.height - border.w;
   if (tileWidth <= 0.0f) tileWidth = xMax - xMin;
   if (tileHeight <= 0.0f) tileHeight = yMax - yMin;
-  // Too many tiles: grow them (with a warning) rather than build a mesh no
-  // one could draw.
-  if (tileWidth > 0.0f && tileHeight > 0.0f) {
-    // A side with no middle still tiles its edges along the other.
-    const double across = std::max(1.0, std::ceil(static_cast<double>(xMax - xMin) / tileWidth));
-    const double down = std::max(1.0, std::ceil(static_cast<double>(yMax - yMin) / tileHeight));
-    const double tiles = across * down;
-    if (tiles > kMaxTiles) {
-      // Both ways alike, unless one side is already down to one tile.
-      double grow = std::sqrt(tiles / kMaxTiles);
-      if (down < grow) grow = across / kMaxTiles;
-      else if (across < grow) grow = down / kMaxTiles;
-      tileWidth = static_cast<float>(tileWidth * grow);
-      tileHeight = static_cast<float>(tileHeight * grow);
-      Log::Warning("Image '" + name() + "': too many tiles; the tiles were made larger");
-    }
-  }
   const Color32 color = m_Color.ToColor32();
   const Vector2 origin = rect.position();
   const Vector2 uvMin(inner.x, inner.y), uvMax(inner.z, inner.w);
+  const bool bordered = hasBorder();
 
-  // Repeats [from, to) in steps of tile, the last step cut short, calling
-  // emit(start, end, fraction of a tile).
-  // Counted, not accumulated: far from the origin a += step can stop moving.
-  auto tile = [](float from, float to, float step, auto&& emit) {
-    if (!(step > 0.0f) || !(to > from)) return;
-    const double count = std::ceil((static_cast<double>(to) - from) / step);
-    for (double i = 0.0; i < count; i += 1.0) {
-      const float a = static_cast<float>(from + i * step);
-      const float b = std::min(static_cast<float>(from + (i + 1.0) * step), to);
-      if (b > a) emit(a, b, (b - a) / step);
+  // A texture of its own that repeats: the sampler tiles the middle.
+  if (!bordered && !s.packed() && s.wrapMode() == TextureWrapMode::Repeat) {
+    if (m_FillCenter && tileWidth > 0.0f && tileHeight > 0.0f && xMax > xMin && yMax > yMin) {
+      const Vector2 repeats((xMax - xMin) / tileWidth, (yMax - yMin) / tileHeight);
+      AddQuad(vh, origin + Vector2(xMin, yMin), origin + Vector2(xMax, yMax), color, uvMin,
+              uvMin + (uvMax - uvMin) * repeats);
     }
+    return;
+  }
+
+  // Quads of a tiling: the middle's, the edges' (tiled along their length)
+  // and the corners.
+  const int left = bordered && border.x > 0.0f, right = bordered && border.z > 0.0f;
+  const int bottom = bordered && border.y > 0.0f, top = bordered && border.w > 0.0f;
+  auto quads = [&](float tw, float th) {
+    const double across = TileCount(xMin, xMax, tw), down = TileCount(yMin, yMax, th);
+    return (m_FillCenter ? across * down : 0.0) + down * (left + right) + across * (bottom + top) +
+           (left + right) * (bottom + top);
   };
+  // Too many tiles: grow them (once reported) rather than build a mesh no
+  // one could draw. Each round shrinks the excess; a side down to one tile
+  // stays at one.
+  if (quads(tileWidth, tileHeight) * 4.0 > kMaxTiledVertices) {
+    ReportTooManyTiles();
+    for (int round = 0; round < 64; ++round) {
+      const double excess = quads(tileWidth, tileHeight) * 4.0 / kMaxTiledVertices;
+      if (excess <= 1.0) break;
+      const float grow = static_cast<float>(std::max(std::sqrt(excess), 1.01));
+      tileWidth *= grow;
+      tileHeight *= grow;
+    }
+    if (quads(tileWidth, tileHeight) * 4.0 > kMaxTiledVertices) {
+      tileWidth = std::max(tileWidth, xMax - xMin);
+      tileHeight = std::max(tileHeight, yMax - yMin);
+    }
+  }
 
   if (m_FillCenter) {
-    tile(yMin, yMax, tileHeight, [&](float y1, float y2, float fy) {
-      tile(xMin, xMax, tileWidth, [&](float x1, float x2, float fx) {
+    Tile(yMin, yMax, tileHeight, [&](float y1, float y2, float fy) {
+      Tile(xMin, xMax, tileWidth, [&](float x1, float x2, float fx) {
         AddQuad(vh, origin + Vector2(x1, y1), origin + Vector2(x2, y2), color, uvMin,
                 Vector2(uvMin.x + (uvMax.x - uvMin.x) * fx, uvMin.y + (uvMax.y - uvMin.y) * fy));
       });
     });
   }
-  if (!hasBorder()) return;
+  if (!bordered) return;
   // Edges: tiled along their length, stretched across.
-  tile(yMin, yMax, tileHeight, [&](float y1, float y2, float fy) {
+  Tile(yMin, yMax, tileHeight, [&](float y1, float y2, float fy) {
     const float v1 = uvMin.y + (uvMax.y - uvMin.y) * fy;
-    if (border.x > 0.0f)
+    if (left)
       AddQuad(vh, origin + Vector2(0.0f, y1), origin + Vector2(xMin, y2), color, Vector2(outer.x, uvMin.y),
               Vector2(uvMin.x, v1));
-    if (border.z > 0.0f)
+    if (right)
       AddQuad(vh, origin + Vector2(xMax, y1), origin + Vector2(rect.width, y2), color, Vector2(uvMax.x, uvMin.y),
               Vector2(outer.z, v1));
   });
-  tile(xMin, xMax, tileWidth, [&](float x1, float x2, float fx) {
+  Tile(xMin, xMax, tileWidth, [&](float x1, float x2, float fx) {
     const float u1 = uvMin.x + (uvMax.x - uvMin.x) * fx;
-    if (border.y > 0.0f)
+    if (bottom)
       AddQuad(vh, origin + Vector2(x1, 0.0f), origin + Vector2(x2, yMin), color, Vector2(uvMin.x, outer.y),
               Vector2(u1, uvMin.y));
-    if (border.w > 0.0f)
+    if (top)
       AddQuad(vh, origin + Vector2(x1, yMax), origin + Vector2(x2, rect.height), color, Vector2(uvMin.x, uvMax.y),
               Vector2(u1, outer.w));
   });
   // Corners.
-  if (border.x > 0.0f && border.y > 0.0f)
+  if (left && bottom)
     AddQuad(vh, origin, origin + Vector2(xMin, yMin), color, Vector2(outer.x, outer.y), Vector2(uvMin.x, uvMin.y));
-  if (border.z > 0.0f && border.y > 0.0f)
+  if (right && bottom)
     AddQuad(vh, origin + Vector2(xMax, 0.0f), origin + Vector2(rect.width, yMin), color, Vector2(uvMax.x, outer.y),
             Vector2(outer.z, uvMin.y));
-  if (border.x > 0.0f && border.w > 0.0f)
+  if (left && top)
     AddQuad(vh, origin + Vector2(0.0f, yMax), origin + Vector2(xMin, rect.height), color, Vector2(outer.x, uvMax.y),
             Vector2(uvMin.x, outer.w));
-  if (border.z > 0.0f && border.w > 0.0f)
+  if (right && top)
     AddQuad(vh, origin + Vector2(xMax, yMax), origin + Vector2(rect.width, rect.height), color,
             Vector2(uvMax.x, uvMax.y), Vector2(outer.z, outer.w));
+}
+
+void Image::ReportTooManyTiles() const {
+  Log::Warning("Image '" + name() + "': too many tiles; the tiles were made larger");
 }
 
 void Image::GenerateFilledSprite(VertexHelper& vh, bool preserveAspect) {
@@ -506,8 +533,7 @@ bool Image::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eve
   const Texture2D& tex = *s->texture();
   if (!tex.isReadable()) {
     if (!m_ReportedUnreadable) {
-      Log::Error("Image '" + name() + "': the alpha hit test needs a readable texture ('" + tex.name() +
-                 "' is not); every point counts as a hit");
+      ReportUnreadableTexture(tex);
       m_ReportedUnreadable = true;
     }
     return true;
@@ -524,7 +550,8 @@ bool Image::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eve
   if (m_Type == Type::Sliced || m_Type == Type::Tiled) {
     const float ppu = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
     const Vector4 border = s->border();
-    const Vector4 adjusted = GetAdjustedBorders(border / ppu, rect);
+    const Vector4 adjusted =
+        m_Type == Type::Sliced ? GetSlicedBorders(rect, nullptr) : GetAdjustedBorders(border / ppu, rect);
     const Vector2 rectSize = rect.size();
     for (int i = 0; i < 2; ++i) {
       const float a0 = adjusted[i], a1 = adjusted[i + 2];
@@ -547,6 +574,19 @@ bool Image::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eve
   }
   const float x = s->rect().x + p.x, y = s->rect().y + p.y;
   return Bilinear(tex, x, y).a / 255.0f >= m_AlphaHitTestMinimumThreshold;
+}
+
+Vector4 Image::GetSlicedBorders(const Rect& rect, Vector4* padding) const {
+  const auto& s = activeSprite();
+  if (!s) return Vector4(0.0f);
+  const float ppu = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
+  if (padding != nullptr) *padding = s->padding() / ppu;
+  return GetAdjustedBorders(s->border() / ppu, rect);
+}
+
+void Image::ReportUnreadableTexture(const Texture2D& texture) const {
+  Log::Error("Image '" + name() + "': the alpha hit test needs a readable texture ('" + texture.name() +
+             "' is not); every point counts as a hit");
 }
 
 }  // namespace Engine::UI

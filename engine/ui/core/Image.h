@@ -20,6 +20,14 @@
 // only where the sprite's pixel alpha reaches the threshold (the texture
 // must be readable; an unreadable one logs an error once and hits as if
 // the threshold were 0).
+//
+// Tiled meshes stay within kMaxTiledVertices: beyond it the tiles are made
+// larger (ReportTooManyTiles says so). A sprite without a border that has a
+// texture of its own (not packed) which wraps by repeating is tiled by the
+// sampler: one quad whose texture coordinates run over several tiles.
+//
+// Derived images change a mode by overriding its Generate... function, or
+// the sliced grid alone by GetSlicedBorders, which the hit test follows.
 
 #include <memory>
 
@@ -29,6 +37,7 @@
 
 namespace Engine {
 class Sprite;
+class Texture2D;
 }
 
 namespace Engine::UI {
@@ -47,9 +56,9 @@ public:
   Image(const Image& other) = default;
 
   const std::shared_ptr<Sprite>& sprite() const { return m_Sprite; }
-  void SetSprite(std::shared_ptr<Sprite> sprite);
+  virtual void SetSprite(std::shared_ptr<Sprite> sprite);
   const std::shared_ptr<Sprite>& overrideSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
-  void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
+  virtual void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
   // What is drawn: overrideSprite, else sprite.
   const std::shared_ptr<Sprite>& activeSprite() const { return overrideSprite(); }
 
@@ -96,6 +105,9 @@ public:
 
   bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
 
+  // Four vertices per quad: the most a tiled mesh is given.
+  static constexpr int kMaxTiledVertices = 65000;
+
 protected:
   void OnPopulateMesh(VertexHelper& vh) override;
   void OnCanvasHierarchyChanged() override;
@@ -110,6 +122,29 @@ protected:
   Vector4 GetDrawingDimensions(bool shouldPreserveAspect) const;
   // Border in canvas units, scaled down to fit rect.
   Vector4 GetAdjustedBorders(const Vector4& border, const Rect& rect) const;
+  // Sliced mode's grid in rect (left, bottom, right, top, in canvas units):
+  // the border zones, fitted to rect, and in padding (when asked for) the
+  // trimmed margins; here the sprite's border and padding at pixelsPerUnit
+  // times the multiplier. The hit test maps these border zones one to one
+  // onto the sprite's border pixels.
+  virtual Vector4 GetSlicedBorders(const Rect& rect, Vector4* padding) const;
+  // Whether sliced mode keeps its quads of no area (a three-slice's empty
+  // rows), so that every sliced mesh has all nine.
+  virtual bool drawsEmptySlices() const { return false; }
+  // The tiles of a tiled mesh were made larger to stay within
+  // kMaxTiledVertices: a warning.
+  virtual void ReportTooManyTiles() const;
+  // The alpha hit test cannot read the sprite's texture (called once per
+  // image): an error.
+  virtual void ReportUnreadableTexture(const Texture2D& texture) const;
+
+  // Texture coordinates of the sprite's pixels (its rect less trimmed
+  // padding): xMin, yMin, xMax, yMax.
+  static Vector4 OuterUV(const Sprite& sprite);
+  // The quad from posMin to posMax: bottom-left, top-left, top-right,
+  // bottom-right, and triangles (0, 1, 2) and (2, 3, 0).
+  static void AddQuad(VertexHelper& vh, const Vector2& posMin, const Vector2& posMax, const Color32& color,
+                      const Vector2& uvMin, const Vector2& uvMax);
 
   std::shared_ptr<Sprite> m_Sprite;
   std::shared_ptr<Sprite> m_OverrideSprite;

@@ -18,8 +18,9 @@ public:
 
   const Vector4& padding() const { return m_Padding; }
   void SetPadding(const Vector4& padding);
-  // Edge softness in canvas units (kept for layouts that set it; edges are
-  // drawn hard).
+  // Edge softness in canvas units: what it masks fades out over this
+  // distance inside the padded rect's edges (0: hard edges). With nested
+  // masks the nearest one's softness counts.
   const Vector2Int& softness() const { return m_Softness; }
   void SetSoftness(const Vector2Int& softness) { m_Softness = softness; }
 

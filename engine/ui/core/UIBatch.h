@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/TextureRef.h"
 
 namespace Engine {
@@ -30,6 +32,15 @@ struct UIBatch {
   TextureRef texture;
   bool clipped = false;
   Rect clipRect;  // in the root canvas's space, when clipped
+  // The rect mask's edge softness in canvas units (drawn by the shader;
+  // a canvas turned off the world's axes is clipped hard on the CPU).
+  Vector2 clipSoftness{0.0f};
+  // Stencil masks: the test and write of the batch, whether it draws
+  // colour (a hidden mask graphic does not) and whether fragments without
+  // alpha are dropped (a mask's own passes).
+  StencilState stencil;
+  bool colorWrite = true;
+  bool alphaClip = false;
   int submesh = 0;
   int vertexCount = 0;
   int indexCount = 0;

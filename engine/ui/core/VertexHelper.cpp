@@ -29,8 +29,11 @@ VertexHelper::VertexHelper(const Mesh& mesh) {
 }
 
 void VertexHelper::Clear() {
+  // Keeps the storage of the vertices and the first submesh, so that a
+  // helper used again builds its next mesh without allocating.
   m_Vertices.clear();
-  m_SubMeshes.assign(1, {});
+  m_SubMeshes.resize(1);
+  m_SubMeshes[0].clear();
 }
 
 int VertexHelper::currentIndexCount() const {

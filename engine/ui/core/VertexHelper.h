@@ -49,7 +49,7 @@ public:
   // submesh of a mesh (to edit a mesh made elsewhere).
   explicit VertexHelper(const Mesh& mesh);
 
-  // Empties vertices, triangles and submeshes.
+  // Empties vertices, triangles and submeshes (keeping the storage).
   void Clear();
   int currentVertCount() const { return static_cast<int>(m_Vertices.size()); }
   // Indices of every submesh together.

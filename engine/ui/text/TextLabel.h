@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/localization/ILocalizeTarget.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/TextureRef.h"
 #include "engine/runtime/Event.h"
@@ -43,7 +44,9 @@ class Font;
 class FontAtlas;
 class TextSpriteAsset;
 
-class TextLabel : public Cloneable<TextLabel, MaskableGraphic>, public ILayoutElement {
+class TextLabel : public Cloneable<TextLabel, MaskableGraphic>,
+                  public ILayoutElement,
+                  public Localization::ILocalizeTarget {
 public:
   TextLabel();
   TextLabel(const TextLabel& other);
@@ -52,6 +55,8 @@ public:
   // --- content ---
   const std::string& text() const { return m_Text; }
   virtual void SetText(std::string_view text);
+  // A Localize component on the label writes its translation here.
+  void SetLocalizedText(std::string_view text) override { SetText(text); }
   bool richText() const { return m_RichText; }
   virtual void SetRichText(bool value);
 

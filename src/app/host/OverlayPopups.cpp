@@ -16,7 +16,7 @@ using UI::MenuSystem::MenuManager;
 std::shared_ptr<GenericPopup> Make(const std::string& contextTag, const std::string& textTerm,
                                    const std::string& titleTerm, const std::string& channel) {
   const MenuManager* manager = MenuManager::Instance();
-  auto popup = MenuFactory::CreateInstance<GenericPopup>(contextTag);
+  auto popup = MenuFactory::TryCreateInstance<GenericPopup>(contextTag);
   if (!manager || !popup) {
     QztLogger::M::LogWarning(channel, "No popup to tell \"" + textTerm + "\" with (" +
                                           (manager ? "no popup" : "no menu manager") + ")");
@@ -29,12 +29,12 @@ std::shared_ptr<GenericPopup> Make(const std::string& contextTag, const std::str
 }
 
 void Show(const std::shared_ptr<GenericPopup>& popup) {
-  if (MenuManager* manager = MenuManager::Instance(); manager && popup) manager->Show(popup, Menu::EMenuType::Overlay);
+  if (MenuManager* manager = MenuManager::Instance(); manager && popup) manager->Show(popup, UI::MenuSystem::MenuOptions::Overlay());
 }
 
 void CloseIfOpen(const std::shared_ptr<Menu>& menu) {
   MenuManager* manager = MenuManager::Instance();
-  if (manager && menu && menu->IsOpen()) manager->Close(menu);
+  if (manager && menu && menu->IsOpen()) manager->CloseMenu(menu, false);
 }
 
 }  // namespace Vesko::OverlayPopups

@@ -2,7 +2,9 @@
 // The common popups the application shows over whatever is on screen (the
 // connection popups of a match, the question before an invitation leaves
 // it): made from the menu registry, their texts localised, shown as
-// overlays. Without a menu system or a registered popup nothing is made.
+// global overlays. Without a menu system or a registered popup nothing is
+// made (a popup missing from the registry is logged, never thrown: the
+// match calls these).
 
 #include <memory>
 #include <string>

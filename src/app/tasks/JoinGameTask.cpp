@@ -41,10 +41,10 @@ void JoinGameTask::OnStart() {
     _ClosePopup();
     m_Canceled = true;
   });
-  manager->Show(m_JoinGamePopup, UI::MenuSystem::Menu::EMenuType::Overlay);
+  manager->Show(m_JoinGamePopup, UI::MenuSystem::MenuOptions::Overlay());
 
   MultiplayerConnectionHelper::StartConnectProcess(
-      manager->ActiveMenu(),
+      manager->GetActiveMenu(),
       [this, alive](bool result) {
         if (alive.expired()) return;
         if (!result)
@@ -63,7 +63,7 @@ void JoinGameTask::_ClosePopup() {
   if (!m_JoinGamePopup) return;
   std::shared_ptr<GenericPopup> popup = std::move(m_JoinGamePopup);
   m_JoinGamePopup.reset();
-  if (MenuManager* manager = MenuManager::Instance(); manager && popup->IsOpen()) manager->Close(popup);
+  if (MenuManager* manager = MenuManager::Instance(); manager && popup->IsOpen()) manager->CloseMenu(popup, false);
 }
 
 void JoinGameTask::OnEnd() {

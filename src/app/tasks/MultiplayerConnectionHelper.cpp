@@ -148,7 +148,7 @@ void MultiplayerConnectionHelper::_Run(const std::string& version, Source source
 void MultiplayerConnectionHelper::_ShowConnectingPopup() {
   // A second process replaces the stored popup; each completion closes
   // whatever is stored then.
-  m_ConnectingPopup = MenuFactory::CreateInstance<GenericPopup>(kContextTag);
+  m_ConnectingPopup = MenuFactory::TryCreateInstance<GenericPopup>(kContextTag);
   MenuManager* manager = MenuManager::Instance();
   if (!m_ConnectingPopup || !manager) {
     M::LogWarning(kLogChannel, "No connecting popup to show");
@@ -157,7 +157,7 @@ void MultiplayerConnectionHelper::_ShowConnectingPopup() {
   }
   m_ConnectingPopup->SetOptions(GenericPopup::EPopupOptions::None);
   m_ConnectingPopup->SetContentText(U::GetLocalization(kConnectingTerm));
-  manager->Show(m_ConnectingPopup, Menu::EMenuType::Overlay);
+  manager->Show(m_ConnectingPopup, UI::MenuSystem::MenuOptions::Overlay());
 }
 
 void MultiplayerConnectionHelper::_ClosePopup() {
@@ -172,17 +172,17 @@ void MultiplayerConnectionHelper::_OnConnectionResult(const Source& /*source*/, 
   _ClosePopup();
   if (!hasConnection) {
     M::LogWarning(kTimeoutChannel, "Timed out while waiting for Rellix connection");
-    std::shared_ptr<ConnectionErrorPopup> popup = MenuFactory::CreateInstance<ConnectionErrorPopup>(kContextTag);
+    std::shared_ptr<ConnectionErrorPopup> popup = MenuFactory::TryCreateInstance<ConnectionErrorPopup>(kContextTag);
     MenuManager* manager = MenuManager::Instance();
     if (popup && manager) {
       std::weak_ptr<ConnectionErrorPopup> weak = popup;
       popup->OnBackButtonPressed.Add([weak] {
         MenuManager* current = MenuManager::Instance();
-        if (auto shown = weak.lock(); shown && current) current->Close(shown);
+        if (auto shown = weak.lock(); shown && current && shown->IsOpen()) current->CloseMenu(shown, false);
       });
       popup->SetText(U::GetLocalization(kConnectionRequiredTerm));
       // Shown over the calling menu, which is the active one beneath it.
-      manager->Show(popup, Menu::EMenuType::Overlay);
+      manager->Show(popup, UI::MenuSystem::MenuOptions::Overlay());
     } else {
       M::LogError(kLogChannel, "No connection error popup to show");
     }

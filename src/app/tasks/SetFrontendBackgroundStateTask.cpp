@@ -3,6 +3,7 @@
 #include "app/AppController.h"
 #include "app/FrontendController.h"
 #include "core/logging/M.h"
+#include "engine/ui/core/Canvas.h"
 #include "ui/menus/MenuManager.h"
 
 namespace Vesko {
@@ -17,7 +18,7 @@ void SetFrontendBackgroundStateTask::OnStart() {
   if (app->m_AppType == AppController::EAppType::CompanionApp) {
     frontend->ChangeBackgroundCameraForCompanionApp(false);
     if (UI::MenuSystem::MenuManager* manager = UI::MenuSystem::MenuManager::Instance())
-      manager->SetCanvasSortingOrder(0);
+      if (Engine::UI::Canvas* canvas = manager->MenuManagerCanvas()) canvas->SetSortingOrder(0);
   }
   frontend->SetBackgroundCanvasState(m_Active);
 }

@@ -45,7 +45,7 @@ void ShowBootScreenTask::_OnPresentationReady(Feedback::FeedbackPtr step) {
 
 void ShowBootScreenTask::OnEnd() {
   if (m_Screen) {
-    if (MenuManager* manager = MenuManager::Instance()) manager->Close(m_Screen);
+    if (MenuManager* manager = MenuManager::Instance(); manager && m_Screen->IsOpen()) manager->CloseMenu(m_Screen, false);
     m_Screen.reset();
   }
   TerminatableAppTask::OnEnd();

@@ -44,7 +44,7 @@ constexpr const char* kMinorKey = "gdpr_minor";
 template <class T>
 std::shared_ptr<T> OpenMenu() {
   Menus::MenuManager* manager = Menus::MenuManager::Instance();
-  return manager ? std::dynamic_pointer_cast<T>(manager->ActiveMenu()) : nullptr;
+  return manager ? std::dynamic_pointer_cast<T>(manager->GetActiveMenu()) : nullptr;
 }
 
 Diagnostics::IDebugSystem* DebugSystem() {

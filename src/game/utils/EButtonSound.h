@@ -1,6 +1,6 @@
 #pragma once
 // The sounds interface controls play; each member's sound name is given by
-// U::GetCorrespondingSound (frontend/UFrontEnd.h).
+// U::GetCorrespondingSound (game/utils/UButtonSounds.h).
 
 #include "engine/json/EnumInfo.h"
 

@@ -17,7 +17,7 @@ void Show(const std::shared_ptr<MenuSystem::Menu>& menu) {
 }
 
 void CloseIfOpen(MenuManager* manager, const std::shared_ptr<MenuSystem::Menu>& menu) {
-  if (manager && menu && menu->IsOpen()) manager->Close(menu);
+  if (manager && menu && menu->IsOpen()) manager->CloseMenu(menu, false);
 }
 
 }  // namespace
@@ -26,8 +26,9 @@ UiMenus::UiMenus() = default;
 UiMenus::~UiMenus() = default;
 
 void UiMenus::ShowInactivityWarning(int secondsLeft) {
-  if (!m_Warning) {
-    m_Warning = MenuFactory::CreateInstance<MenuSystem::InactivityWarningOverlay>(kInGameContext);
+  if (!m_Warning && !m_WarningTried) {
+    m_WarningTried = true;
+    m_Warning = MenuFactory::TryCreateInstance<MenuSystem::InactivityWarningOverlay>(kInGameContext);
     Show(m_Warning);
   }
   SetInactivityCountdown(secondsLeft);
@@ -38,8 +39,9 @@ void UiMenus::SetInactivityCountdown(int secondsLeft) {
 }
 
 void UiMenus::ShowInactivityTakeover() {
-  if (m_Takeover) return;
-  m_Takeover = MenuFactory::CreateInstance<MenuSystem::InactivityReplacedOverlay>(kInGameContext);
+  if (m_Takeover || m_TakeoverTried) return;
+  m_TakeoverTried = true;
+  m_Takeover = MenuFactory::TryCreateInstance<MenuSystem::InactivityReplacedOverlay>(kInGameContext);
   Show(m_Takeover);
 }
 
@@ -48,11 +50,12 @@ void UiMenus::DismissInactivityOverlays() {
   CloseIfOpen(manager, m_Warning);
   CloseIfOpen(manager, m_Takeover);
   m_Warning.reset();
+  m_WarningTried = m_TakeoverTried = false;
   m_Takeover.reset();
 }
 
 bool UiMenus::OpenSuspectSelection(Logic::GameContext& context, const std::string& playerId) {
-  auto menu = MenuFactory::CreateInstance<MenuSystem::SuspectSelectionMenu>(kFrontendContext);
+  auto menu = MenuFactory::TryCreateInstance<MenuSystem::SuspectSelectionMenu>(kFrontendContext);
   if (!menu) return false;
   menu->Init(&context, playerId);
   Show(menu);
@@ -60,7 +63,7 @@ bool UiMenus::OpenSuspectSelection(Logic::GameContext& context, const std::strin
 }
 
 bool UiMenus::OpenProfile(Logic::GameContext& context) {
-  auto menu = MenuFactory::CreateInstance<MenuSystem::ProfileMenu>(kFrontendContext);
+  auto menu = MenuFactory::TryCreateInstance<MenuSystem::ProfileMenu>(kFrontendContext);
   if (!menu) return false;
   menu->SetGameContext(&context);
   Show(menu);

@@ -29,8 +29,9 @@ public:
   UiMenus(const UiMenus&) = delete;
   UiMenus& operator=(const UiMenus&) = delete;
 
-  // The warning is made and shown once until dismissed; later calls only
-  // set its countdown.
+  // The warning is made and shown once until dismissed (tried once: a menu
+  // that cannot be made is not asked for again each frame); later calls
+  // only set its countdown.
   void ShowInactivityWarning(int secondsLeft) override;
   void SetInactivityCountdown(int secondsLeft) override;
   void ShowInactivityTakeover() override;
@@ -42,6 +43,8 @@ public:
 private:
   std::shared_ptr<MenuSystem::InactivityWarningOverlay> m_Warning;
   std::shared_ptr<MenuSystem::InactivityReplacedOverlay> m_Takeover;
+  bool m_WarningTried = false;
+  bool m_TakeoverTried = false;
 };
 
 }  // namespace Vesko::UI

@@ -1,10 +1,14 @@
 #pragma once
-// The base of the boot screens (splash, title): once shown, the screen hands
-// its presentation step to the callback set by whoever showed it, who plays
-// it (and learns from its end that the screen is done).
+// The boot screens (splash, title): our name, or the title's prompt, on a
+// plain background. Once a screen is about to show (OnPreShow) it hands its
+// presentation step to the callback set by whoever showed it, who queues it
+// on the menu manager after the screen's transition (and learns from its
+// end that the screen is done): the splash a timed wait, the title a wait
+// for a key or click (at once without a window, or when told not to wait).
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/feedback/IFeedback.h"
 #include "ui/menus/Menu.h"
@@ -16,14 +20,13 @@ public:
   using PresentationReadyCallback = std::function<void(Feedback::FeedbackPtr)>;
 
   void SetOnPresentationReady(PresentationReadyCallback callback) { m_OnPresentationReady = std::move(callback); }
+  void OnPreShow() override;
 
 protected:
-  // Hands the step on once; without a callback it is dropped.
-  void _PresentationReady(Feedback::FeedbackPtr step) {
-    PresentationReadyCallback callback = std::move(m_OnPresentationReady);
-    m_OnPresentationReady = nullptr;
-    if (callback) callback(std::move(step));
-  }
+  // The screen's step; handed on once, dropped without a callback.
+  virtual Feedback::FeedbackPtr _CreatePresentation() = 0;
+  // A full-screen plain background with one centred line of text below root.
+  static void _BuildPlainScreen(Engine::SceneObject* root, const std::string& text);
 
 private:
   PresentationReadyCallback m_OnPresentationReady;
@@ -32,11 +35,31 @@ private:
 class SplashScreen : public BootScreenMenu {
 public:
   static constexpr const char* kMenuName = "SplashScreen";
+  static constexpr float kDefaultSeconds = 2.5f;
+
+  explicit SplashScreen(float seconds = kDefaultSeconds) : m_Seconds(seconds) {}
+  void BuildView(Engine::SceneObject* root) override;
+
+protected:
+  Feedback::FeedbackPtr _CreatePresentation() override;
+
+private:
+  float m_Seconds;
 };
 
 class TitleScreen : public BootScreenMenu {
 public:
   static constexpr const char* kMenuName = "TitleScreen";
+  static constexpr const char* kPrompt = "press any key or click";
+
+  explicit TitleScreen(bool waitForInput = true) : m_WaitForInput(waitForInput) {}
+  void BuildView(Engine::SceneObject* root) override;
+
+protected:
+  Feedback::FeedbackPtr _CreatePresentation() override;
+
+private:
+  bool m_WaitForInput;
 };
 
 }  // namespace Vesko::UI::MenuSystem

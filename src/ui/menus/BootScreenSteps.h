@@ -1,5 +1,5 @@
 #pragma once
-// The steps of the placeholder boot screens: a timed wait on the frame
+// The steps of the boot screens: a timed wait on the frame
 // clock (unscaled), and a wait for a key or a mouse click that ends at once
 // when no window is up (headless runs have no one to press a key).
 

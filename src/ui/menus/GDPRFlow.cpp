@@ -1,6 +1,7 @@
 #include "ui/menus/GDPRFlow.h"
 
 #include "core/logging/M.h"
+#include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
 
 namespace Vesko::UI::MenuSystem {
@@ -28,10 +29,16 @@ void GDPRFlow::Show(EStep step, const std::shared_ptr<Menu>& popup) {
     QztLogger::M::LogWarning(kLogChannel, "no menu manager: the privacy flow's next popup is not shown");
     return;
   }
+  std::shared_ptr<Menu> next;
   if (step == EStep::PRIVACY_POPUP)
-    manager->Show(std::make_shared<GDPRPrivacyPolicyPopup>(), Menu::EMenuType::Overlay);
+    next = MenuFactory::CreateInstance<GDPRPrivacyPolicyPopup>(kContextTag);
   else
-    manager->Show(std::make_shared<GDPRAgeGatePopup>(), Menu::EMenuType::Overlay);
+    next = MenuFactory::CreateInstance<GDPRAgeGatePopup>(kContextTag);
+  if (!next) {
+    QztLogger::M::LogWarning(kLogChannel, "no menu factory: the privacy flow's next popup is not shown");
+    return;
+  }
+  manager->Show(next, MenuOptions::Overlay());
 }
 
 void GDPRFlow::Finish(bool accepted, const std::shared_ptr<Menu>& popup) {

@@ -29,13 +29,16 @@ public:
 class GDPRFlow {
 public:
   static constexpr const char* kLogChannel = "GDPRFlow";
+  // The resource context its popups are made in.
+  static constexpr const char* kContextTag = "frontend";
   enum class EStep { AGE_GATE = 0, PRIVACY_POPUP = 1 };
 
   // onFinish is called once when the flow is done (here: at once). force
   // asks the flow again though it was answered before.
   static void Start(EStep step, std::function<void()> onFinish, bool force);
   // Moves from the open popup to the step's popup: closes it and shows the
-  // other through the menu manager (nothing is shown without a manager).
+  // other, made by the menu factory, as an overlay (nothing is shown
+  // without a menu system).
   static void Show(EStep step, const std::shared_ptr<Menu>& popup);
   // Ends the flow from its open popup with the player's answer: closes the
   // popup and records the answer (the placeholder's Start waits for none).

@@ -1,14 +1,11 @@
 #include "ui/menus/GenericPopup.h"
 
-#include <optional>
-
 #include "engine/math/Color.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "ui/controls/VeskoButton.h"
 
 namespace Vesko::UI::MenuSystem {
 
@@ -29,6 +26,7 @@ constexpr float kPanelWidth = 1000.0f;
 constexpr float kPanelHeight = 560.0f;
 constexpr float kButtonWidth = 300.0f;
 constexpr float kButtonGap = 40.0f;
+constexpr float kButtonRowY = -190.0f;
 
 // A child of that size at a position from the parent's centre.
 RectTransform* Element(const char* name, SceneObject* parent, Vector2 position, Vector2 size) {
@@ -38,7 +36,7 @@ RectTransform* Element(const char* name, SceneObject* parent, Vector2 position, 
   return rect;
 }
 
-void Label(SceneObject* parent, const std::string& text, float size, const Color& colour) {
+Engine::UI::TextLabel* Label(SceneObject* parent, const std::string& text, float size, const Color& colour) {
   auto* rect = SceneObject::Create("Label", parent)->AddComponent<RectTransform>();
   rect->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
   rect->SetSizeDelta(Vector2(0.0f, 0.0f));
@@ -47,28 +45,8 @@ void Label(SceneObject* parent, const std::string& text, float size, const Color
   label->SetFontSize(size);
   label->SetColor(colour);
   label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
+  return label;
 }
-
-// Runs a clicked button's action in the next frame's update, outside the
-// button's own click event: the action may close the popup, which destroys
-// the view and the button with it.
-class ClickRelay : public Engine::Component {
-public:
-  void Set(GenericPopup* popup, std::size_t index) {
-    m_Popup = popup;
-    m_Pending = index;
-  }
-  void Update() override {
-    if (!m_Pending || !m_Popup) return;
-    const std::size_t index = *m_Pending;
-    m_Pending.reset();
-    m_Popup->ClickButton(index);
-  }
-
-private:
-  GenericPopup* m_Popup = nullptr;
-  std::optional<std::size_t> m_Pending;
-};
 
 }  // namespace
 
@@ -82,21 +60,81 @@ void GenericPopup::BuildView(SceneObject* root) {
 
   SceneObject* panel = Element("Panel", root, {0.0f, 0.0f}, {kPanelWidth, kPanelHeight})->sceneObject();
   panel->AddComponent<Engine::UI::Image>()->SetColor(kPanel);
-  auto* relay = panel->AddComponent<ClickRelay>();
-  if (!m_TitleText.empty())
-    Label(Element("Title", panel, {0.0f, 200.0f}, {kPanelWidth - 80.0f, 100.0f})->sceneObject(), m_TitleText, 56.0f,
-          kTitle);
-  Label(Element("Content", panel, {0.0f, 30.0f}, {kPanelWidth - 80.0f, 220.0f})->sceneObject(), m_ContentText, 40.0f,
-        kText);
+  m_Panel = panel;
+  SceneObject* title = Element("Title", panel, {0.0f, 200.0f}, {kPanelWidth - 80.0f, 100.0f})->sceneObject();
+  m_TitleLabel = Label(title, m_TitleText, 56.0f, kTitle);
+  title->SetActive(!m_TitleText.empty());
+  m_ContentLabel = Label(Element("Content", panel, {0.0f, 30.0f}, {kPanelWidth - 80.0f, 220.0f})->sceneObject(),
+                         m_ContentText, 40.0f, kText);
+  for (std::size_t i = 0; i < m_Buttons.size(); ++i) _AddButtonView(i);
+  _LayOutButtons();
+}
 
-  const float rowWidth = static_cast<float>(m_Buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
-  for (std::size_t i = 0; i < m_Buttons.size(); ++i) {
-    const float x = -rowWidth / 2.0f + kButtonWidth / 2.0f + static_cast<float>(i) * (kButtonWidth + kButtonGap);
-    SceneObject* button = Element("Button", panel, {x, -190.0f}, {kButtonWidth, 100.0f})->sceneObject();
-    button->AddComponent<Engine::UI::Image>()->SetColor(kButton);
-    button->AddComponent<Engine::UI::Button>()->onClick().Add([this, relay, i] { relay->Set(this, i); });
-    Label(button, m_Buttons[i].text, 44.0f, kText);
+void GenericPopup::SetContentText(std::string text) {
+  m_ContentText = std::move(text);
+  if (Engine::UI::TextLabel* label = m_ContentLabel.get()) label->SetText(m_ContentText);
+}
+
+void GenericPopup::SetTitleText(std::string text) {
+  m_TitleText = std::move(text);
+  if (Engine::UI::TextLabel* label = m_TitleLabel.get()) {
+    label->SetText(m_TitleText);
+    label->sceneObject()->parent()->SetActive(!m_TitleText.empty());
   }
+}
+
+void GenericPopup::AddButton(std::string buttonText, PopupAction buttonCallback) {
+  m_Buttons.push_back(PopupButton{std::move(buttonText), std::move(buttonCallback)});
+  if (!m_Panel.get()) return;
+  _AddButtonView(m_Buttons.size() - 1);
+  _LayOutButtons();
+}
+
+void GenericPopup::_AddButtonView(std::size_t index) {
+  SceneObject* panel = m_Panel.get();
+  if (!panel) return;
+  SceneObject* object = Element("Button", panel, {0.0f, kButtonRowY}, {kButtonWidth, 100.0f})->sceneObject();
+  object->AddComponent<Engine::UI::Image>()->SetColor(kButton);
+  auto* button = object->AddComponent<VeskoButton>();
+  button->SetInteractable(IsFocused());
+  std::weak_ptr<Menu> self = weak_from_this();
+  button->onClick().Add([self, index] {
+    if (auto popup = std::dynamic_pointer_cast<GenericPopup>(self.lock())) popup->ClickButton(index);
+  });
+  Label(object, m_Buttons[index].text, 44.0f, kText);
+  m_ButtonViews.emplace_back(button);
+}
+
+void GenericPopup::_LayOutButtons() {
+  const float rowWidth = static_cast<float>(m_ButtonViews.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
+  for (std::size_t i = 0; i < m_ButtonViews.size(); ++i) {
+    VeskoButton* button = m_ButtonViews[i].get();
+    if (!button) continue;
+    const float x = -rowWidth / 2.0f + kButtonWidth / 2.0f + static_cast<float>(i) * (kButtonWidth + kButtonGap);
+    if (auto* rect = button->sceneObject()->GetComponent<RectTransform>()) rect->SetAnchoredPosition({x, kButtonRowY});
+  }
+}
+
+void GenericPopup::OnFocusGained() {
+  Menu::OnFocusGained();
+  _SetButtonsInteractable(true);
+}
+
+void GenericPopup::OnFocusLost() {
+  Menu::OnFocusLost();
+  _SetButtonsInteractable(false);
+}
+
+void GenericPopup::_SetButtonsInteractable(bool interactable) {
+  for (const auto& view : m_ButtonViews)
+    if (VeskoButton* button = view.get()) button->SetInteractable(interactable);
+}
+
+void GenericPopup::ClickButton(std::size_t index) {
+  if (index >= m_Buttons.size() || !m_Buttons[index].action) return;
+  const std::shared_ptr<Menu> keepAlive = weak_from_this().lock();
+  const PopupAction action = m_Buttons[index].action;
+  action(*this);
 }
 
 }  // namespace Vesko::UI::MenuSystem

@@ -1,14 +1,24 @@
 #pragma once
-// The common popup: an optional set of option flags, a title, a content text
-// and a row of buttons added at run time, each with the action it runs
-// (given the popup). Until the menu system's own template draws it, a manager
-// that draws gets a plain panel: title, text and the buttons in a row.
+// The common popup: an optional title, a content text and a row of buttons
+// added at run time, each with the action it runs (given the popup). Its
+// view is built in code when it is made (a shade over the screen, a panel,
+// the texts and the buttons); texts and buttons set later show at once. The
+// buttons take clicks only while the popup has focus. A button does not
+// close the popup by itself.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "ui/menus/Menu.h"
+
+namespace Engine::UI {
+class TextLabel;
+}  // namespace Engine::UI
+namespace Vesko::UI {
+class VeskoButton;
+}
 
 namespace Vesko::UI::MenuSystem {
 
@@ -25,13 +35,13 @@ public:
   };
 
   void SetOptions(EPopupOptions options) { m_Options = options; }
-  void SetContentText(std::string text) { m_ContentText = std::move(text); }
-  void SetTitleText(std::string text) { m_TitleText = std::move(text); }
-  void AddButton(std::string buttonText, PopupAction buttonCallback) {
-    m_Buttons.push_back(PopupButton{std::move(buttonText), std::move(buttonCallback)});
-  }
+  void SetContentText(std::string text);
+  void SetTitleText(std::string text);
+  void AddButton(std::string buttonText, PopupAction buttonCallback);
 
   void BuildView(Engine::SceneObject* root) override;
+  void OnFocusGained() override;
+  void OnFocusLost() override;
 
   EPopupOptions Options() const { return m_Options; }
   const std::string& ContentText() const { return m_ContentText; }
@@ -39,17 +49,22 @@ public:
   const std::string& TitleText() const { return m_TitleText; }
   const std::vector<PopupButton>& Buttons() const { return m_Buttons; }
   // What a click on the button does; an index past the buttons does nothing.
-  void ClickButton(std::size_t index) {
-    if (index >= m_Buttons.size() || !m_Buttons[index].action) return;
-    PopupAction action = m_Buttons[index].action;
-    action(*this);
-  }
+  // The popup stays alive through the action, which may close it.
+  void ClickButton(std::size_t index);
 
 private:
+  void _AddButtonView(std::size_t index);
+  void _LayOutButtons();
+  void _SetButtonsInteractable(bool interactable);
+
   EPopupOptions m_Options = EPopupOptions::None;
   std::string m_ContentText;
   std::string m_TitleText;
   std::vector<PopupButton> m_Buttons;
+  Engine::Ref<Engine::SceneObject> m_Panel;
+  Engine::Ref<Engine::UI::TextLabel> m_TitleLabel;
+  Engine::Ref<Engine::UI::TextLabel> m_ContentLabel;
+  std::vector<Engine::Ref<VeskoButton>> m_ButtonViews;
 };
 
 }  // namespace Vesko::UI::MenuSystem

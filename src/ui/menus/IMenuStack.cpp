@@ -1,21 +1,21 @@
 #include "ui/menus/IMenuStack.h"
 
-#include <typeinfo>
-
-#include "engine/scene/Object.h"
 #include "ui/menus/MenuManager.h"
 
 namespace Vesko::UI::MenuSystem {
 
-std::string IMenuStack::MenuName(const Menu& menu) { return std::string(Engine::BareTypeName(typeid(menu))); }
+std::string IMenuStack::MenuName(const Menu& menu) { return MenuTypeName(&menu); }
 
 std::shared_ptr<Menu> ManagerMenuStack::GetCurrentMenu() const {
   const MenuManager* manager = MenuManager::Instance();
-  return manager ? manager->ActiveMenu() : nullptr;
+  return manager ? manager->GetCurrentMenu() : nullptr;
 }
 
 void ManagerMenuStack::PrepareToJoinGame(const std::shared_ptr<Menu>& menu, std::function<void()> onReady) {
-  if (MenuManager* manager = MenuManager::Instance(); manager && menu) manager->CloseMenu(menu, true);
+  if (menu) {
+    menu->PrepareToJoinGame(std::move(onReady));
+    return;
+  }
   if (onReady) onReady();
 }
 

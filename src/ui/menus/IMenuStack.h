@@ -15,9 +15,10 @@ class IMenuStack {
 public:
   virtual ~IMenuStack() = default;
 
-  // The menu on top; null when none is shown.
+  // The current root menu (the top screen); null when none is shown.
   virtual std::shared_ptr<Menu> GetCurrentMenu() const = 0;
-  // Closes the menu with every menu below it, then calls onReady.
+  // Asks the menu to get out of the way (Menu::PrepareToJoinGame: it closes
+  // with every menu below it), then onReady is called.
   virtual void PrepareToJoinGame(const std::shared_ptr<Menu>& menu, std::function<void()> onReady) = 0;
   // The menu's class name ("LobbyScreen").
   static std::string MenuName(const Menu& menu);

@@ -1,46 +1,144 @@
 #pragma once
-// Creates menus from the menu registry by name. This is the seam the menu
-// system fills (registry asset, templates, variants); without a factory no
-// menu exists and CreateInstance gives nothing.
+// Makes menus by the name of their class. The menu registry (a content
+// asset, "Prefabs/UI/MenuRegistry" in the collection "menus") gives each
+// name the template to instantiate for a platform variant; the factory
+// loads it through the resource system under the caller's context tag (so
+// that it is released with that context), instantiates it under the menu
+// manager's canvas (or the given parent), makes the menu object with the
+// maker registered for the name and binds the two (Menu::Bind builds the
+// widgets), then stretches it over its parent. The menu is not shown: its
+// object is left inactive, without hit-testing, while the caller fills it
+// and hands it to MenuManager::Show.
+//
+// A name the registry lacks (for the preferred variant and for Default)
+// throws Qzt::MissingReferenceException: the caller's operation stops
+// there. A template that does not load, or a name without a maker, gives
+// no menu (logged). Without a factory no menu exists and every
+// CreateInstance gives null.
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "core/errors/MissingReferenceException.h"
+#include "engine/json/EnumInfo.h"
+#include "engine/scene/Ref.h"
 #include "ui/menus/Menu.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Vesko::UI::MenuSystem {
 
+class MenuRegistry;
+class MenuRegistryEntry;
+
 class MenuFactory {
 public:
-  // The menu variant of the build.
-  enum class EMenuType { Default = 0, Steam = 1, Switch = 2, Mobile = 3, Console = 4, None = 5 };
+  // The platform variant of a menu template.
+  enum class EMenuType : std::int32_t { Default = 0, Steam = 1, Switch = 2, Mobile = 3, Console = 4, None = 5 };
+  using Maker = std::function<std::shared_ptr<Menu>()>;
 
-  virtual ~MenuFactory() = default;
+  static constexpr const char* kChannel = "MenuFactory";
+  static constexpr const char* kRegistryPath = "Prefabs/UI/MenuRegistry";
+  static constexpr const char* kRegistryCollection = "menus";
+  static constexpr const char* kRegistryContextTag = "global";
 
-  // Null until the menu system sets one.
-  static MenuFactory*& Instance() {
-    static MenuFactory* s_Instance = nullptr;
-    return s_Instance;
-  }
+  // preferredMenuType: the variant Init sets (the installer's choice).
+  explicit MenuFactory(EMenuType preferredMenuType = EMenuType::Mobile);
+  ~MenuFactory();
+  MenuFactory(const MenuFactory&) = delete;
+  MenuFactory& operator=(const MenuFactory&) = delete;
 
-  // The registry's menu of that name, loaded under the context tag; null
-  // without a factory or when the registry has no such menu.
-  static std::shared_ptr<Menu> CreateInstanceByName(const std::string& menuName, const std::string& contextTag) {
-    MenuFactory* factory = Instance();
-    return factory ? factory->_Create(menuName, contextTag) : nullptr;
-  }
+  // The factory of the application; null when there is none.
+  static MenuFactory* Instance();
+  static void SetInstance(MenuFactory* factory);
 
-  // The menu of type T (named T::kMenuName in the registry); null as above,
-  // and when the registry's menu of that name is not a T.
+  // Sets the preferred variant, makes this the Instance and loads the
+  // registry (an error is logged when it cannot be read).
+  void Init();
+  // The object menus are instantiated under (the menu manager's canvas).
+  void SetParentObject(Engine::SceneObject* parent);
+  Engine::SceneObject* ParentObject() const;
+
+  // The current variant: platform wording and platform-only elements follow it.
+  EMenuType MenuType() const { return m_MenuType; }
+  const std::shared_ptr<MenuRegistry>& Registry() const { return m_MenuRegistry; }
+
+  // The class made for a name; a later maker replaces an earlier one, a
+  // null maker removes it.
+  void Register(const std::string& menuName, Maker maker);
   template <class T>
-  static std::shared_ptr<T> CreateInstance(const std::string& contextTag) {
-    return std::dynamic_pointer_cast<T>(CreateInstanceByName(T::kMenuName, contextTag));
+  void Register() {
+    Register(T::kMenuName, [] { return std::make_shared<T>(); });
   }
+  bool HasMaker(const std::string& menuName) const { return m_Makers.count(menuName) != 0; }
 
+  // The menu of class T (named T::kMenuName in the registry). Without a
+  // maker registered for the name, a T itself when T can be made.
+  template <class T>
+  static std::shared_ptr<T> CreateInstance(const std::string& assetbundleContextTag) {
+    return _CreateAs<T>(assetbundleContextTag, nullptr);
+  }
+  // Under parent, not stretched.
+  template <class T>
+  static std::shared_ptr<T> CreateInstance(const std::string& assetbundleContextTag, Engine::SceneObject* parent) {
+    return _CreateAs<T>(assetbundleContextTag, parent);
+  }
+  // As CreateInstance, but a name missing from the registry is logged and
+  // gives null: for callers that must not throw (the host adapters the
+  // match calls).
+  template <class T>
+  static std::shared_ptr<T> TryCreateInstance(const std::string& assetbundleContextTag);
+  // The registry's menu of that name (a maker must be registered for it).
+  static std::shared_ptr<Menu> CreateInstanceByName(const std::string& menuName, const std::string& contextTag,
+                                                    Engine::SceneObject* parent = nullptr);
+
+private:
+  // The registry's entry of a name for the preferred variant; throws when
+  // there is none.
+  const MenuRegistryEntry& _RequireEntry(const std::string& menuName) const;
+  // The entry's template loaded and instantiated; null (logged) when it
+  // does not load.
+  Engine::SceneObject* _Instantiate(const MenuRegistryEntry& entry, const std::string& contextTag,
+                                    Engine::SceneObject* parent) const;
+  template <class T>
+  static std::shared_ptr<T> _CreateAs(const std::string& contextTag, Engine::SceneObject* parent) {
+    Maker fallback;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+      fallback = [] { return std::make_shared<T>(); };
+    std::shared_ptr<Menu> menu = _Create(T::kMenuName, contextTag, parent, fallback);
+    auto typed = std::dynamic_pointer_cast<T>(menu);
+    if (menu && !typed) _LogWrongClass(T::kMenuName, *menu);
+    return typed;
+  }
+  static std::shared_ptr<Menu> _Create(const std::string& menuName, const std::string& contextTag,
+                                       Engine::SceneObject* parent, const Maker& fallback);
+  static void _LogWrongClass(const std::string& menuName, const Menu& made);
+  static void _LogMissing(const Qzt::MissingReferenceException& error);
+
+  EMenuType m_PreferredMenuType;
   EMenuType m_MenuType = EMenuType::Mobile;
-
-protected:
-  virtual std::shared_ptr<Menu> _Create(const std::string& menuName, const std::string& contextTag) = 0;
+  std::shared_ptr<MenuRegistry> m_MenuRegistry;
+  std::map<std::string, Maker> m_Makers;
+  Engine::Ref<Engine::SceneObject> m_Parent;
 };
+
+ENGINE_ENUM(MenuFactory::EMenuType, ByName, "Vesko.UI.MenuSystem.MenuFactory+EMenuType, Vesko", Default, Steam,
+            Switch, Mobile, Console, None)
+
+template <class T>
+std::shared_ptr<T> MenuFactory::TryCreateInstance(const std::string& assetbundleContextTag) {
+  try {
+    return CreateInstance<T>(assetbundleContextTag);
+  } catch (const Qzt::MissingReferenceException& error) {
+    _LogMissing(error);
+    return nullptr;
+  }
+}
 
 }  // namespace Vesko::UI::MenuSystem

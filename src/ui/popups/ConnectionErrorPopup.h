@@ -19,6 +19,7 @@ public:
 
   // The back button (and the back key) of the popup.
   void PressBack() { OnBackButtonPressed.Invoke(); }
+  void OnBackPressed() override { PressBack(); }
   Engine::Event<> OnBackButtonPressed;
 
 private:

@@ -32,12 +32,12 @@ void CrossplayRequiredPopup::OpenSettings() {
 
 void CrossplayRequiredPopup::OpenMainMenu() {
   MenuManager* manager = MenuManager::Instance();
-  // The lobby beneath goes with the whole stack.
-  if (manager) {
-    if (std::shared_ptr<Menu> current = manager->ActiveMenu()) manager->CloseMenu(current, true);
-  }
   std::shared_ptr<Menu> mainMenu = MenuFactory::CreateInstanceByName(kMainMenuName, kContextTag);
   _CloseSelf();
+  // The lobby beneath goes with the whole stack.
+  if (manager) {
+    if (std::shared_ptr<Menu> current = manager->GetCurrentMenu()) manager->CloseMenu(current, true);
+  }
   if (!mainMenu || !manager) {
     QztLogger::M::LogError(kLogChannel, "No main menu to show");
     return;
@@ -58,9 +58,7 @@ void CrossplayRequiredPopup::_ShowSettingsMenu() {
 
 void CrossplayRequiredPopup::_CloseSelf() {
   MenuManager* manager = MenuManager::Instance();
-  std::shared_ptr<CrossplayRequiredPopup> self = weak_from_this().lock();
-  if (manager && self && IsOpen()) manager->Close(self);
-  else SetOpen(false);
+  if (manager && IsOpen()) manager->CloseMenu(SharedAs<Menu>(), false);
 }
 
 }  // namespace Vesko::UI::MenuSystem

@@ -14,7 +14,7 @@
 
 namespace Vesko::UI::MenuSystem {
 
-class CrossplayRequiredPopup : public Menu, public std::enable_shared_from_this<CrossplayRequiredPopup> {
+class CrossplayRequiredPopup : public Menu {
 public:
   static constexpr const char* kMenuName = "CrossplayRequiredPopup";
   static constexpr const char* kSettingsMenuName = "SettingsMenu";
@@ -32,8 +32,8 @@ public:
   // The settings button: asks the platform, then, whatever it answers, opens
   // the settings menu in place of this popup.
   void OpenSettings();
-  // The main-menu button: closes the menu beneath (the lobby) with the whole
-  // menu stack, and this popup, and shows the main menu.
+  // The main-menu button: closes this popup and the screen beneath (the
+  // lobby) with the whole menu stack, and shows the main menu.
   void OpenMainMenu();
 
 private:

@@ -2,7 +2,8 @@
 // The feel shared by the game's buttons, hover cursor and scroll views: the
 // hover cursor's tween and picture, the hover sound, tab pictures, the
 // highlighted and pressed scales and the scroll speed. One instance is set
-// in the scene and published by the front-end controller.
+// in the scene and published by the front-end controller (Published(),
+// which the controls read when they are created).
 
 #include <memory>
 
@@ -11,6 +12,9 @@
 
 namespace Engine {
 class Sprite;
+}
+namespace Engine::UI {
+class RectTransform;
 }
 
 namespace Vesko {
@@ -26,6 +30,14 @@ struct UIControlSettings {
   float HighlightScale = 1.0f;
   float PressedScale = 0.95f;
   float ScrollSensitivity = 15.0f;
+
+  // Tweens the target's size to hoverTargetSizeDelta over
+  // HoverCursorTweenDuration, easing out circularly; gives the tween's id.
+  int CreateHoverTween(Engine::UI::RectTransform* target, Engine::Vector2 hoverTargetSizeDelta) const;
+
+  // The instance the front-end controller published; null before (and in
+  // tests that publish none).
+  static std::shared_ptr<UIControlSettings>& Published();
 };
 
 }  // namespace Vesko

@@ -57,7 +57,6 @@ TEST_F(AppConnectionPopupsTest, EachPopupLeadsThroughTheQuitConfirmationToTheMai
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    menus.calls.clear();
     app.m_AppTaskController->Reset();
     auto shown = c.name == "reconnecting" ? popups.ShowReconnectingPopup(context)
                                           : popups.ShowConnectionErrorPopup(context, c.text);
@@ -65,6 +64,7 @@ TEST_F(AppConnectionPopupsTest, EachPopupLeadsThroughTheQuitConfirmationToTheMai
     EXPECT_TRUE(shown->IsOpen());
     auto connection = menus.Popup();
     ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(menus.Shown(), "| popup") << "over whatever is on screen";
     EXPECT_EQ(connection->ContentText(), GetLocalization(c.text));
     EXPECT_EQ(Buttons(), Strings{GetLocalization(c.button)});
 
@@ -73,6 +73,7 @@ TEST_F(AppConnectionPopupsTest, EachPopupLeadsThroughTheQuitConfirmationToTheMai
     auto quit = menus.Popup();
     ASSERT_NE(quit, nullptr);
     ASSERT_NE(quit, connection);
+    EXPECT_EQ(menus.Shown(), "| popup popup");
     EXPECT_EQ(quit->ContentText(), GetLocalization(AppConnectionPopups::kQuitTerm));
     EXPECT_EQ(quit->TitleText(), GetLocalization(AppConnectionPopups::kQuitHeaderTerm));
     EXPECT_EQ(Buttons(), (Strings{GetLocalization(AppConnectionPopups::kQuitButtonTerm),
@@ -80,21 +81,20 @@ TEST_F(AppConnectionPopupsTest, EachPopupLeadsThroughTheQuitConfirmationToTheMai
     quit->ClickButton(1);
     EXPECT_FALSE(quit->IsOpen());
     EXPECT_TRUE(shown->IsOpen());
+    EXPECT_EQ(menus.Shown(), "| popup");
     EXPECT_TRUE(app.m_AppTaskController->QueuedTasks().empty());
 
     // Asked again and confirmed: both close and the match is left.
     connection->ClickButton(0);
     menus.Popup()->ClickButton(0);
     EXPECT_FALSE(shown->IsOpen());
-    EXPECT_TRUE(menus.stack.empty());
+    EXPECT_EQ(menus.Shown(), "");
     const auto tasks = app.m_AppTaskController->QueuedTasks();
     ASSERT_EQ(tasks.size(), 1u);
     const auto* leave = dynamic_cast<const Vesko::CleanCurrentGameAndGoToMainMenuTask*>(tasks[0].get());
     ASSERT_NE(leave, nullptr);
     EXPECT_EQ(leave->GameContext(), &context);
-    EXPECT_EQ(menus.calls, (Strings{"overlay popup", "overlay popup", "close popup", "overlay popup", "close popup",
-                                    "close popup"}));
-    EXPECT_EQ(menus.contexts.back(), "ingame");
+    EXPECT_EQ(menus.Contexts(), Strings(3 * (&c - cases.data() + 1), "ingame"));
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(AppConnectionPopupsTest, ClosingTheConnectionPopupTakesItsQuestionAlong) 
   menus.Popup()->ClickButton(0);
   auto quit = menus.Popup();
   shown->Close();
-  EXPECT_TRUE(menus.stack.empty());
+  EXPECT_EQ(menus.Shown(), "");
   // A question left over from a forgotten popup does nothing.
   shown.reset();
   quit->ClickButton(0);
@@ -112,7 +112,7 @@ TEST_F(AppConnectionPopupsTest, ClosingTheConnectionPopupTakesItsQuestionAlong) 
 }
 
 TEST_F(AppConnectionPopupsTest, WithoutAMenuSystemNothingIsShown) {
-  Vesko::UI::MenuSystem::MenuFactory::Instance() = nullptr;
+  Vesko::UI::MenuSystem::MenuFactory::SetInstance(nullptr);
   EXPECT_EQ(popups.ShowReconnectingPopup(context), nullptr);
   EXPECT_EQ(popups.ShowConnectionErrorPopup(context, "Popups/Popup/GameFull"), nullptr);
 }

@@ -44,8 +44,9 @@
 #include "ui/menus/BootScreenMenu.h"
 #include "ui/menus/CaseFileProgressMenu.h"
 #include "ui/menus/GenericPopup.h"
-#include "ui/menus/PlaceholderMenuFactory.h"
-#include "ui/menus/PlaceholderMenuManager.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/ui/core/Canvas.h"
+#include "tests/ui/menus/MenuTestSupport.h"
 
 namespace {
 
@@ -86,47 +87,62 @@ private:
   Calls& m_Calls;
 };
 
+// Screens and the common popup that note the requests they get among the
+// other calls: "Show <name>" when shown (loaded); a popup's close request
+// takes its focus at once: "Close GenericPopup".
 struct NamedMenu : Menu {
-  explicit NamedMenu(std::string n) : name(std::move(n)) {}
+  NamedMenu(Calls& calls, std::string n) : m_Calls(calls), name(std::move(n)) {}
+  void OnLoad() override {
+    Menu::OnLoad();
+    m_Calls.push_back("Show " + name);
+  }
+  Calls& m_Calls;
   std::string name;
 };
-struct NamedCaseFileProgressMenu : UI::MenuSystem::CaseFileProgressMenu {};
+struct NamedCaseFileProgressMenu : UI::MenuSystem::CaseFileProgressMenu {
+  explicit NamedCaseFileProgressMenu(Calls& calls) : m_Calls(calls) {}
+  void OnLoad() override {
+    CaseFileProgressMenu::OnLoad();
+    m_Calls.push_back("Show CaseFileProgressMenu");
+  }
+  Calls& m_Calls;
+};
+struct RecordingPopup : UI::MenuSystem::GenericPopup {
+  explicit RecordingPopup(Calls& calls) : m_Calls(calls) {}
+  void OnLoad() override {
+    GenericPopup::OnLoad();
+    m_Calls.push_back("Show GenericPopup");
+  }
+  void OnFocusLost() override {
+    GenericPopup::OnFocusLost();
+    m_Calls.push_back("Close GenericPopup");
+  }
+  Calls& m_Calls;
+};
 
-class RecordingMenus : public MenuFactory, public MenuManager {
+// The real menu system over test content, with the unloads noted among the calls.
+class RecordingMenus {
 public:
-  explicit RecordingMenus(Calls& calls) : m_Calls(calls) {}
-  void Show(const std::shared_ptr<Menu>& menu) override {
-    menu->SetOpen(true);
-    m_Calls.push_back("Show " + m_Names[menu.get()]);
+  explicit RecordingMenus(Calls& calls) : m_Calls(calls) {
+    system.content->onUnloadAllWithTag = [&calls](const std::string& tag) { calls.push_back("Unload " + tag); };
+    for (const char* name : {"MainMenu", "Popup"})
+      system.Register(name, [&calls, name] { return std::make_shared<NamedMenu>(calls, name); });
+    system.Register(UI::MenuSystem::CaseFileProgressMenu::kMenuName,
+                    [&calls] { return std::make_shared<NamedCaseFileProgressMenu>(calls); });
+    system.Register(UI::MenuSystem::GenericPopup::kMenuName, [this]() -> std::shared_ptr<Menu> {
+      if (!popups) return nullptr;
+      return lastPopup = std::make_shared<RecordingPopup>(m_Calls);
+    });
   }
-  void Close(const std::shared_ptr<Menu>& menu) override { CloseMenu(menu, false); }
-  void CloseMenu(const std::shared_ptr<Menu>& menu, bool clear) override {
-    menu->SetOpen(false);
-    m_Calls.push_back("Close " + m_Names[menu.get()] + (clear ? " and the stack" : ""));
-  }
-  void SetCanvasSortingOrder(int order) override { m_Calls.push_back("SortingOrder " + std::to_string(order)); }
-  std::shared_ptr<Menu> Make(const std::string& name) {
-    std::shared_ptr<Menu> menu;
-    if (name == UI::MenuSystem::CaseFileProgressMenu::kMenuName)
-      menu = std::make_shared<NamedCaseFileProgressMenu>();
-    else if (name == UI::MenuSystem::GenericPopup::kMenuName && popups)
-      menu = lastPopup = std::make_shared<UI::MenuSystem::GenericPopup>();
-    else if (name != UI::MenuSystem::GenericPopup::kMenuName)
-      menu = std::make_shared<NamedMenu>(name);
-    if (!menu) return nullptr;
-    m_Names[menu.get()] = name;
-    return menu;
-  }
+  std::shared_ptr<Menu> Make(const std::string& name) { return MenuFactory::CreateInstanceByName(name, "frontend"); }
 
+  MenuTesting::MenuTestSystem system;
+  MenuManager& manager = system.manager;
   bool popups = true;
   std::shared_ptr<UI::MenuSystem::GenericPopup> lastPopup;
 
-protected:
-  std::shared_ptr<Menu> _Create(const std::string& name, const std::string&) override { return Make(name); }
-
 private:
   Calls& m_Calls;
-  std::map<const Menu*, std::string> m_Names;
 };
 
 class RecordingGameController : public GameController {
@@ -142,28 +158,6 @@ class Room : public Qzt::Network::MockMultiplayerController {
 public:
   bool ready = false;
   bool IsConnectedAndReady() const override { return ready; }
-};
-
-class RecordingResources : public Qzt::ResourceSystem::CollectionMockResourceLoadHandler {
-public:
-  explicit RecordingResources(Calls& calls) : m_Calls(calls) {}
-  void UnloadAllWithTag(const std::string& contextTag) override { m_Calls.push_back("Unload " + contextTag); }
-  std::shared_ptr<Engine::Asset> LoadAsset(const std::string&, const std::string&, const std::string&,
-                                           const Engine::AssetType&) override {
-    return nullptr;
-  }
-  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
-                                                              Engine::AssetType) override {
-    return Engine::Task<std::shared_ptr<Engine::Asset>>::FromResult(nullptr);
-  }
-  std::optional<AssetList> LoadAllAssetsAtPath(const std::string&, const std::string&, const std::string&,
-                                               const Engine::AssetType&) override {
-    return std::nullopt;
-  }
-  bool CollectionIsAvailable(const std::string&) override { return false; }
-
-private:
-  Calls& m_Calls;
 };
 
 class InvitingPlatform : public AppTesting::ScriptedPlatform {
@@ -185,16 +179,10 @@ protected:
     app.m_Multiplayer->SetController(room);
     app.m_AppTaskController = std::make_shared<AppTaskController>();
     AppController::SetInstance(&app);
-    MenuFactory::Instance() = &menus;
-    MenuManager::Instance() = &menus;
-    Qzt::ResourceSystem::ResourceSystem::Init(std::make_shared<RecordingResources>(calls));
     GameController::SetSceneLoading(false);
   }
   void TearDown() override {
     GameController::SetSceneLoading(false);
-    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
-    MenuFactory::Instance() = nullptr;
-    MenuManager::Instance() = nullptr;
     AppController::SetInstance(nullptr);
     Qzt::Platforms::Platform::ResetForTests();
     Qzt::Storage::PersistentStorage::Init(nullptr);
@@ -210,9 +198,9 @@ protected:
   }
 
   Calls calls;
+  RecordingMenus menus{calls};
   RecordingApp app{calls};
   RecordingFrontend frontend{calls};
-  RecordingMenus menus{calls};
   std::shared_ptr<Room> room = std::make_shared<Room>();
   std::shared_ptr<LocalGameData> local = std::make_shared<LocalGameData>();
   Logic::GameContext context{std::make_shared<Data::GameData>(), nullptr, local};
@@ -265,27 +253,36 @@ TEST_F(AppTasksTest, TheBackgroundSwitchResetsTheCompanionsCanvasFirst) {
   const struct {
     AppController::EAppType type;
     Calls expected;
+    int sortingOrder;
   } cases[] = {
-      {AppController::EAppType::MainBinary, {"Background false"}},
-      {AppController::EAppType::CompanionApp, {"CompanionCamera false", "SortingOrder 0", "Background false"}},
+      {AppController::EAppType::MainBinary, {"Background false"}, 7},
+      {AppController::EAppType::CompanionApp, {"CompanionCamera false", "Background false"}, 0},
   };
   for (const auto& c : cases) {
     calls.clear();
     app.m_AppType = c.type;
+    menus.manager.MenuManagerCanvas()->SetSortingOrder(7);
     Tasks().Append(std::make_shared<SetFrontendBackgroundStateTask>(false));
     RunUntilIdle();
     EXPECT_EQ(calls, c.expected);
+    EXPECT_EQ(menus.manager.MenuManagerCanvas()->sortingOrder(), c.sortingOrder) << "the menus' canvas";
   }
 }
 
 TEST_F(AppTasksTest, CloseMenuForwardsOrLogsAMissingMenu) {
   Testing::LogCapture log;
+  auto below = menus.Make("MainMenu");
+  auto popup = menus.Make("Popup");
+  menus.manager.Show(below);
+  menus.manager.Show(popup);
   Tasks().Append(std::make_shared<CloseMenuTask>(nullptr, false));
-  Tasks().Append(std::make_shared<CloseMenuTask>(menus.Make("Popup"), true));
+  Tasks().Append(std::make_shared<CloseMenuTask>(popup, true));
   EXPECT_EQ(RunUntilIdle(), 2);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Close Menu Task had a null menu target"));
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "CloseMenuTask"));
-  EXPECT_EQ(calls, (Calls{"Close Popup and the stack"}));
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_FALSE(below->IsOpen()) << "the stack went with it";
+  EXPECT_EQ(menus.system.Shown(), "");
 }
 
 TEST_F(AppTasksTest, TheInvitationCarriesTheRoomCode) {
@@ -352,46 +349,44 @@ TEST_F(AppTasksTest, AnInvitationDuringAMatchLeavesItThenJoins) {
                           "Close GenericPopup", "Join 77", "LoadingScreen false"}));
 }
 
-// The boot as the application runs it: the runner and then the menu
-// manager's queue each frame, on the placeholder menus, with no window.
+// The boot as the application runs it: the runner and then the frame (with
+// the menu manager's queue) each frame, on the real menu system, with no window.
 TEST(BootTasks, SplashForItsTimeThenTitleThenTheMainMenu) {
   Testing::LogCapture log;
-  Engine::Time::ResetForTests();
-  UI::MenuSystem::PlaceholderMenuFactory factory;
-  auto mainMenu = std::make_shared<NamedMenu>("MainMenu");
-  factory.Register("MainMenu", [&] { return mainMenu; });
-  UI::MenuSystem::PlaceholderMenuManager manager;
-  MenuFactory::Instance() = &factory;
-  MenuManager::Instance() = &manager;
+  MenuTesting::MenuTestSystem menus;
+  Calls calls;
+  std::shared_ptr<NamedMenu> mainMenu;
+  menus.Register("MainMenu", [&] { return mainMenu = std::make_shared<NamedMenu>(calls, "MainMenu"); });
+  menus.AddContent(UI::MenuSystem::SplashScreen::kMenuName);
+  menus.AddContent(UI::MenuSystem::TitleScreen::kMenuName);
   AppTaskController tasks;
   tasks.Append(CreateBootTaskQueue());
 
-  std::vector<std::string> active;  // the top menu after each frame
-  for (int frame = 0; frame < 12; ++frame) {
-    Engine::Time::BeginFrame(0.5f);
+  std::vector<std::string> active;  // the menu with the input after each frame
+  for (int frame = 0; frame < 40; ++frame) {
     tasks.Update();
-    manager.Update();
-    std::shared_ptr<Menu> top = manager.ActiveMenu();
+    Engine::FrameLoop::Step(0.5f);
+    std::shared_ptr<Menu> top = menus.manager.GetActiveMenu();
     active.push_back(!top                                                        ? "none"
                      : std::dynamic_pointer_cast<UI::MenuSystem::SplashScreen>(top) ? "splash"
                      : std::dynamic_pointer_cast<UI::MenuSystem::TitleScreen>(top)  ? "title"
                      : top == mainMenu                                              ? "main"
                                                                                     : "other");
+    if (active.back() == "main" && tasks.IsFinished() && menus.manager.IsIdle()) break;
   }
-  // 2.5 s of splash at 0.5 s a frame; the title's wait ends at once without a window.
+  // 2.5 s of splash at 0.5 s a frame once it is up; the title's wait ends at
+  // once without a window.
   ASSERT_GE(active.size(), 8u);
   EXPECT_EQ(std::vector<std::string>(active.begin(), active.begin() + 5),
             (std::vector<std::string>(5, "splash")));
   EXPECT_EQ(active.back(), "main");
   EXPECT_NE(std::find(active.begin(), active.end(), "title"), active.end());
   EXPECT_TRUE(tasks.IsFinished());
-  EXPECT_EQ(manager.MenuStack().size(), 1u) << "splash and title closed behind the boot";
+  EXPECT_EQ(menus.Shown(), "NamedMenu") << "splash and title closed behind the boot";
+  ASSERT_NE(mainMenu, nullptr);
+  EXPECT_TRUE(mainMenu->IsFocused());
   EXPECT_TRUE(log.Contains("[VQA: SPLASH SCREENS SHOWING]"));
-  EXPECT_EQ(factory.Made(), (std::vector<std::pair<std::string, std::string>>{
-                                {"SplashScreen", "splash"}, {"TitleScreen", "splash"}, {"MainMenu", "frontend"}}));
-  MenuFactory::Instance() = nullptr;
-  MenuManager::Instance() = nullptr;
-  Engine::Time::ResetForTests();
+  EXPECT_EQ(menus.Made(), (std::vector<std::string>{"SplashScreen splash", "TitleScreen splash", "MainMenu frontend"}));
 }
 
 }  // namespace

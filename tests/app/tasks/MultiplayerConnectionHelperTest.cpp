@@ -22,8 +22,7 @@
 #include "net/rellix/support/FakeRellixClient.h"
 #include "support/TestSupport.h"
 #include "ui/menus/GenericPopup.h"
-#include "ui/menus/PlaceholderMenuFactory.h"
-#include "ui/menus/PlaceholderMenuManager.h"
+#include "tests/ui/menus/MenuTestSupport.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 
 namespace {
@@ -54,25 +53,23 @@ protected:
     Engine::FrameLoop::ResetForTests();
     Engine::SceneManager::ResetForTests();
     Engine::Time::ResetForTests();
+    menus.emplace();
+    menus->AddContent(GenericPopup::kMenuName);
+    menus->AddContent(ConnectionErrorPopup::kMenuName);
+    menus->Register("NamedMenu", [] { return std::make_shared<NamedMenu>(); });
     service = std::make_shared<Service>();
     multiplayer = std::make_unique<Vesko::VeskoMultiplayer>(nullptr);
     multiplayer->InitNetworking(service->client);
     MultiplayerConnectionHelper::SetMultiplayer(multiplayer.get());
     MultiplayerConnectionHelper::SetCrossPlayCheck([this] { return crossPlay; });
-    manager = std::make_unique<PlaceholderMenuManager>();
-    MenuManager::Instance() = manager.get();
-    MenuFactory::Instance() = &factory;
-    factory.Register<GenericPopup>();
-    factory.Register<ConnectionErrorPopup>();
-    source = std::make_shared<NamedMenu>();
-    manager->Show(source);
+    source = MenuFactory::CreateInstanceByName("NamedMenu", "frontend");
+    menus->manager.Show(source);
   }
   void TearDown() override {
     MultiplayerConnectionHelper::SetMultiplayer(nullptr);
     MultiplayerConnectionHelper::SetCrossPlayCheck(nullptr);
-    MenuManager::Instance() = nullptr;
-    MenuFactory::Instance() = nullptr;
-    manager.reset();
+    source.reset();
+    menus.reset();
     Engine::FrameLoop::ResetForTests();
     Engine::SceneManager::ResetForTests();
     Engine::Time::ResetForTests();
@@ -96,14 +93,13 @@ protected:
     }
     return elapsed;
   }
-  std::shared_ptr<Menu> Top() const { return manager->ActiveMenu(); }
+  std::shared_ptr<Menu> Top() const { return menus->manager.GetActiveMenu(); }
   std::optional<std::string> Version() const { return multiplayer->ConnectionHandler()->MultiplayerVersion(); }
 
   bool crossPlay = true;
   std::shared_ptr<Service> service;
   std::unique_ptr<Vesko::VeskoMultiplayer> multiplayer;
-  PlaceholderMenuFactory factory;
-  std::unique_ptr<PlaceholderMenuManager> manager;
+  std::optional<MenuTesting::MenuTestSystem> menus;
   std::shared_ptr<Menu> source;
   std::vector<bool> results;
 };

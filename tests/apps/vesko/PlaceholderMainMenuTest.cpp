@@ -1,55 +1,92 @@
-// The placeholder main menu as a player uses it: its Quit entry, clicked,
-// asks for the orderly quit with code 0, and the menu follows the window's
-// size.
+// The placeholder main menu as a player uses it, made by the menu system
+// from the built content's registry and shown by the menu manager: its
+// marker once it has been shown, its Quit entry, clicked, asking for the
+// orderly quit with code 0, and the menu following the window's size.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "PlaceholderMainMenu.h"
 #include "core/logging/M.h"
+#include "core/resources/AssetBundleResourceLoadHandler.h"
+#include "core/resources/ResourceSystem.h"
+#include "core/resources/ResourceSystemSettings.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/controls/Button.h"
 #include "support/TestSupport.h"
 #include "tests/engine/ui/events/EventTestSupport.h"
+#include "ui/controls/VeskoButton.h"
+#include "ui/menus/MenuFactory.h"
+#include "ui/menus/MenuManager.h"
 
 namespace {
 
 using Vesko::App::PlaceholderMainMenu;
+using Vesko::UI::MenuSystem::MenuFactory;
+using Vesko::UI::MenuSystem::MenuManager;
 
 class PlaceholderMainMenuTest : public UITesting::EventTest {
 protected:
   void SetUp() override {
     UITesting::EventTest::SetUp();
     QztLogger::M::Init();
+    auto settings = Qzt::ResourceSystem::ResourceSystemSettings::LoadFromResources();
+    ASSERT_NE(settings, nullptr);
+    Qzt::ResourceSystem::ResourceSystem::Init(settings->GetDefaultAssetBundleResourceLoadHandler());
+    factory = std::make_unique<MenuFactory>(MenuFactory::EMenuType::Steam);
+    manager = std::make_unique<MenuManager>();
+    manager->Init(factory.get());
+    PlaceholderMainMenu::RegisterMenus(true, true);
   }
   void TearDown() override {
+    manager.reset();
+    factory.reset();
+    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
     Engine::Application::ResetQuitForTests();
     UITesting::EventTest::TearDown();
+  }
+  // The first menu as the boot's last task shows it, once its transition played.
+  std::shared_ptr<PlaceholderMainMenu> ShowMenu() {
+    auto menu = std::dynamic_pointer_cast<PlaceholderMainMenu>(
+        MenuFactory::CreateInstanceByName(PlaceholderMainMenu::kMenuName, "frontend"));
+    EXPECT_NE(menu, nullptr);
+    if (!menu) return nullptr;
+    manager->Show(menu);
+    for (int i = 0; i < 4; ++i) Frame();
+    return menu;
   }
   static Engine::Vector2 Centre(const PlaceholderMainMenu& menu) {
     const Engine::Vector3 p = menu.quitButton()->transform()->position();
     return {p.x, p.y};
   }
+
+  std::unique_ptr<MenuFactory> factory;
+  std::unique_ptr<MenuManager> manager;
 };
 
 TEST_F(PlaceholderMainMenuTest, QuitAsksForTheOrderlyQuitWithCodeZero) {
   Testing::LogCapture log;
-  PlaceholderMainMenu* menu = PlaceholderMainMenu::Show();
-  EXPECT_TRUE(log.Contains("[VQA: MAIN MENU REACHED]"));
-  Frame();
+  auto menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(log.Contains(PlaceholderMainMenu::kMarker));
+  EXPECT_TRUE(PlaceholderMainMenu::Reached());
   // A click beside the entry does nothing.
   Click(Centre(*menu) + Engine::Vector2(0.0f, 60.0f));
   EXPECT_FALSE(Engine::Application::IsQuitting());
   Click(Centre(*menu));
   EXPECT_TRUE(Engine::Application::IsQuitting());
   EXPECT_EQ(Engine::Application::ExitCode(), 0);
+  manager->CloseMenu(menu, false);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_FALSE(PlaceholderMainMenu::Reached());
 }
 
 TEST_F(PlaceholderMainMenuTest, FollowsTheWindowSize) {
   Engine::Screen::SetHeadlessSize(640, 360);
-  PlaceholderMainMenu* menu = PlaceholderMainMenu::Show();
-  Frame();
+  auto menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
   const Engine::Vector2 small = Centre(*menu);
   EXPECT_FLOAT_EQ(small.x, 320.0f);
   Engine::Screen::SetHeadlessSize(1600, 900);

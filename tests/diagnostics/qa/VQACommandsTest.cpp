@@ -37,7 +37,8 @@
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/CreateOrJoinGameMenu.h"
 #include "ui/menus/GDPRFlow.h"
-#include "ui/menus/PlaceholderMenuManager.h"
+#include "tests/ui/menus/MenuTestSupport.h"
+#include "ui/menus/MenuFactory.h"
 #include "ui/popups/CrossplayRequiredPopup.h"
 
 namespace {
@@ -151,16 +152,24 @@ protected:
     Engine::Prefs::DeleteAll();
     Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
     Menus::GDPRFlow::ResetForTests();
-    manager = std::make_unique<Menus::PlaceholderMenuManager>();
-    Menus::MenuManager::Instance() = manager.get();
+    menus.emplace();
+    for (const char* name : {Menus::GDPRAgeGatePopup::kMenuName, Menus::GDPRPrivacyPolicyPopup::kMenuName,
+                             Menus::CreateOrJoinGameMenu::kMenuName, Vesko::ThemeSelectionView::kMenuName,
+                             Menus::CrossplayRequiredPopup::kMenuName})
+      menus->AddContent(name);
   }
   void TearDown() override {
-    Menus::MenuManager::Instance() = nullptr;
-    manager.reset();
+    menus.reset();
     Qzt::Storage::PersistentStorage::Init(nullptr);
     VQACommandsTest::TearDown();
   }
-  std::unique_ptr<Menus::PlaceholderMenuManager> manager;
+  template <class T>
+  static std::shared_ptr<T> Make() {
+    return Menus::MenuFactory::CreateInstance<T>("frontend");
+  }
+  Menus::MenuManager& manager() { return menus->manager; }
+
+  std::optional<MenuTesting::MenuTestSystem> menus;
 };
 
 TEST_F(VQAMenusTest, TheAgeGateIsPassedAndThePrivacyPolicyAcceptedOnlyFromTheirOpenPopups) {
@@ -170,12 +179,12 @@ TEST_F(VQAMenusTest, TheAgeGateIsPassedAndThePrivacyPolicyAcceptedOnlyFromTheirO
   EXPECT_FALSE(PersistentStorage::HasKey("gdpr_minor")) << "no age gate open: nothing answered";
   EXPECT_FALSE(Menus::GDPRFlow::LastAnswer().has_value());
 
-  auto ageGate = std::make_shared<Menus::GDPRAgeGatePopup>();
-  manager->Show(ageGate);
+  auto ageGate = Make<Menus::GDPRAgeGatePopup>();
+  manager().Show(ageGate);
   registry.Call("PassAgeGate", {});
   EXPECT_EQ(PersistentStorage::GetInt("gdpr_minor", 1), 0);
   EXPECT_FALSE(ageGate->IsOpen());
-  auto privacy = std::dynamic_pointer_cast<Menus::GDPRPrivacyPolicyPopup>(manager->ActiveMenu());
+  auto privacy = std::dynamic_pointer_cast<Menus::GDPRPrivacyPolicyPopup>(manager().GetActiveMenu());
   ASSERT_NE(privacy, nullptr) << "the flow moved on to the privacy popup";
 
   registry.Call("AcceptPrivacyPolicy", {});
@@ -204,10 +213,10 @@ TEST_F(VQAMenusTest, OwFJoinGameClosesTheOpenCreateOrJoinMenuAndJoinsTheRoom) {
   registry.Call("OwFJoinGame", {"4821"});
   EXPECT_TRUE(controller->joined.empty()) << "no create-or-join menu open";
 
-  auto below = std::make_shared<Menus::CreateOrJoinGameMenu>();
-  auto menu = std::make_shared<Menus::CreateOrJoinGameMenu>();
-  manager->Show(below);
-  manager->Show(menu);
+  auto below = Make<Menus::CreateOrJoinGameMenu>();
+  auto menu = Make<Menus::CreateOrJoinGameMenu>();
+  manager().Show(below);
+  manager().Show(menu);
   registry.Call("OwFJoinGame", {"4821"});
   EXPECT_EQ(controller->joined, (std::vector<std::string>{"4821"}));
   EXPECT_FALSE(menu->IsOpen());
@@ -215,16 +224,17 @@ TEST_F(VQAMenusTest, OwFJoinGameClosesTheOpenCreateOrJoinMenuAndJoinsTheRoom) {
 }
 
 TEST_F(VQAMenusTest, PickThemeReachesTheThemeListOnlyWhileItIsOpen) {
-  auto themes = std::make_shared<Vesko::ThemeSelectionView>();
+  auto themes = Make<Vesko::ThemeSelectionView>();
   registry.Call("PickTheme", {"Harrowmere"});
   EXPECT_FALSE(themes->PickedThemeId().has_value());
-  manager->Show(themes);
+  manager().Show(themes);
   registry.Call("PickTheme", {"Brackwater"});
   EXPECT_EQ(themes->PickedThemeId(), "Brackwater");
 }
 
 TEST_F(VQAMenusTest, TheCrossPlayPopupIsAnsweredYesOnlyWhileItIsOpen) {
-  auto popup = std::make_shared<Menus::CrossplayRequiredPopup>();
+  auto popup = Make<Menus::CrossplayRequiredPopup>();
+  menus->Register("SettingsMenu", [] { return std::make_shared<Menus::Menu>(); });
   int asked = 0;
   popup->SetTryEnableCrossPlay([&asked](std::function<void(bool)> onResult) -> Engine::Routine {
     ++asked;
@@ -233,7 +243,7 @@ TEST_F(VQAMenusTest, TheCrossPlayPopupIsAnsweredYesOnlyWhileItIsOpen) {
   });
   registry.Call("VQAAcceptCrossPlayPopup", {});
   EXPECT_EQ(asked, 0);
-  manager->Show(popup);
+  manager().Show(popup, Menus::MenuOptions::Overlay());
   registry.Call("VQAAcceptCrossPlayPopup", {});
   for (int frame = 0; frame < 3 && popup->IsOpen(); ++frame) Engine::FrameLoop::Step(1.0f / 60.0f);
   EXPECT_EQ(asked, 1) << "yes: the platform is asked to allow cross-play";

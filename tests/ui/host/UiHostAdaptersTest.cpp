@@ -13,6 +13,8 @@
 #include "ui/menus/LobbyMenus.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
+#include "support/TestSupport.h"
+#include "tests/ui/menus/MenuTestSupport.h"
 
 namespace {
 
@@ -37,45 +39,19 @@ struct FakeProfile : UI::MenuSystem::ProfileMenu {
   Logic::GameContext* context = nullptr;
 };
 
-// Makes the overlays, and the lobby menus once it has them; shows and closes what it made.
-struct FakeMenuSystem : UI::MenuSystem::MenuFactory, UI::MenuSystem::MenuManager {
-  void Show(const std::shared_ptr<Menu>& menu) override {
-    menu->SetOpen(true);
-    shown.push_back(menu);
-  }
-  void Close(const std::shared_ptr<Menu>& menu) override {
-    menu->SetOpen(false);
-    closed.push_back(menu);
-  }
-  std::shared_ptr<Menu> _Create(const std::string& name, const std::string& context) override {
-    contexts.push_back(context);
-    if (name == FakeWarning::kMenuName) return warnings.emplace_back(std::make_shared<FakeWarning>());
-    if (name == FakeReplaced::kMenuName) return replaced.emplace_back(std::make_shared<FakeReplaced>());
-    if (!lobbyMenus) return nullptr;
-    if (name == FakeSuspectSelection::kMenuName) return suspects = std::make_shared<FakeSuspectSelection>();
-    if (name == FakeProfile::kMenuName) return profile = std::make_shared<FakeProfile>();
-    return nullptr;
-  }
-  std::vector<std::shared_ptr<Menu>> shown, closed;
-  std::vector<std::shared_ptr<FakeWarning>> warnings;
-  std::vector<std::shared_ptr<FakeReplaced>> replaced;
-  std::vector<std::string> contexts;
-  bool lobbyMenus = false;
-  std::shared_ptr<FakeSuspectSelection> suspects;
-  std::shared_ptr<FakeProfile> profile;
-};
-
+// The real menu system with the two overlays; the lobby menus come later.
 class UiMenusTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    UI::MenuSystem::MenuFactory::Instance() = &system;
-    UI::MenuSystem::MenuManager::Instance() = &system;
+  UiMenusTest() {
+    system.Register(FakeWarning::kMenuName, [this] { return warnings.emplace_back(std::make_shared<FakeWarning>()); });
+    system.Register(FakeReplaced::kMenuName, [this] { return replaced.emplace_back(std::make_shared<FakeReplaced>()); });
   }
-  void TearDown() override {
-    UI::MenuSystem::MenuFactory::Instance() = nullptr;
-    UI::MenuSystem::MenuManager::Instance() = nullptr;
-  }
-  FakeMenuSystem system;
+  // The menus made, as "<class> <context>".
+  std::vector<std::string> Made() const { return system.Made(); }
+
+  MenuTesting::MenuTestSystem system;
+  std::vector<std::shared_ptr<FakeWarning>> warnings;
+  std::vector<std::shared_ptr<FakeReplaced>> replaced;
   UI::UiMenus menus;
 };
 
@@ -83,50 +59,75 @@ TEST_F(UiMenusTest, TheWarningIsMadeOnceCountsDownAndGivesWayToTheTakeover) {
   menus.ShowInactivityWarning(11);
   menus.SetInactivityCountdown(10);
   menus.ShowInactivityWarning(9);  // already up: only the countdown
-  ASSERT_EQ(system.warnings.size(), 1u);
-  EXPECT_EQ(system.warnings[0]->values, (std::vector<int>{11, 10, 9}));
-  EXPECT_TRUE(system.warnings[0]->IsOpen());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0]->values, (std::vector<int>{11, 10, 9}));
+  EXPECT_TRUE(warnings[0]->IsOpen());
+  EXPECT_EQ(system.manager.GetCurrentMenu(), warnings[0]) << "shown with its own options";
 
   menus.DismissInactivityOverlays();
   menus.ShowInactivityTakeover();
   menus.ShowInactivityTakeover();
-  ASSERT_EQ(system.replaced.size(), 1u);
-  EXPECT_TRUE(system.replaced[0]->IsOpen());
-  EXPECT_FALSE(system.warnings[0]->IsOpen());
-  EXPECT_EQ(system.contexts, (std::vector<std::string>{"ingame", "ingame"}));
+  ASSERT_EQ(replaced.size(), 1u);
+  EXPECT_TRUE(replaced[0]->IsOpen());
+  EXPECT_FALSE(warnings[0]->IsOpen());
+  EXPECT_EQ(Made(), (std::vector<std::string>{"InactivityWarningOverlay ingame", "InactivityReplacedOverlay ingame"}));
 
   menus.DismissInactivityOverlays();
+  Testing::LogCapture log;
   menus.DismissInactivityOverlays();  // nothing left open: nothing closed twice
-  EXPECT_FALSE(system.replaced[0]->IsOpen());
-  EXPECT_EQ(system.closed.size(), 2u);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+  EXPECT_FALSE(replaced[0]->IsOpen());
   // Dismissed, a countdown has no warning to go to.
   menus.SetInactivityCountdown(3);
-  EXPECT_EQ(system.warnings[0]->values.size(), 3u);
+  EXPECT_EQ(warnings[0]->values.size(), 3u);
 }
 
-TEST_F(UiMenusTest, TheLobbyMenusOpenOnTheMatchAndOnlyWhenTheFactoryHasThem) {
+TEST_F(UiMenusTest, TheLobbyMenusOpenOnlyWhenTheFactoryMakesThemAndAMissingMenuNeverThrows) {
   Logic::GameContext context;
+  {
+    Testing::LogCapture log;
+    EXPECT_FALSE(menus.OpenSuspectSelection(context, "me"));
+    EXPECT_FALSE(menus.OpenProfile(context));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "[MenuFactory] Couldn't find menu in registry: ProfileMenu, preferred type: Steam"));
+  }
+  // In the registry, but this build has no class for them.
+  system.AddContent(FakeSuspectSelection::kMenuName);
+  system.AddContent(FakeProfile::kMenuName);
   EXPECT_FALSE(menus.OpenSuspectSelection(context, "me"));
   EXPECT_FALSE(menus.OpenProfile(context));
-  EXPECT_TRUE(system.shown.empty());
+  EXPECT_EQ(system.manager.GetCurrentMenu(), nullptr);
 
-  system.lobbyMenus = true;
+  std::shared_ptr<FakeSuspectSelection> suspects;
+  std::shared_ptr<FakeProfile> profile;
+  system.factory.Register(FakeSuspectSelection::kMenuName, [&] { return suspects = std::make_shared<FakeSuspectSelection>(); });
+  system.factory.Register(FakeProfile::kMenuName, [&] { return profile = std::make_shared<FakeProfile>(); });
   ASSERT_TRUE(menus.OpenSuspectSelection(context, "me"));
   ASSERT_TRUE(menus.OpenProfile(context));
-  EXPECT_EQ(system.suspects->context, &context);
-  EXPECT_EQ(system.suspects->player, "me");
-  EXPECT_EQ(system.profile->context, &context);
-  EXPECT_TRUE(system.suspects->IsOpen());
-  EXPECT_TRUE(system.profile->IsOpen());
-  EXPECT_EQ(system.contexts, (std::vector<std::string>(4, "frontend")));
+  EXPECT_EQ(suspects->context, &context);
+  EXPECT_EQ(suspects->player, "me");
+  EXPECT_EQ(profile->context, &context);
+  EXPECT_TRUE(suspects->IsOpen());
+  EXPECT_TRUE(profile->IsOpen());
+  EXPECT_EQ(Made(), (std::vector<std::string>{"SuspectSelectionMenu frontend", "ProfileMenu frontend"}));
 
   // No factory: nothing is made, shown or opened.
-  UI::MenuSystem::MenuFactory::Instance() = nullptr;
+  UI::MenuSystem::MenuFactory::SetInstance(nullptr);
   EXPECT_FALSE(menus.OpenProfile(context));
   menus.ShowInactivityWarning(11);
   menus.ShowInactivityTakeover();
   menus.DismissInactivityOverlays();
-  EXPECT_EQ(system.shown.size(), 2u);
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(UiMenusTest, AnOverlayThatCannotBeMadeIsAskedForOncePerEpisode) {
+  system.factory.Register(FakeWarning::kMenuName, nullptr);
+  Testing::LogCapture log;
+  for (int update = 0; update < 5; ++update) menus.ShowInactivityWarning(11 - update);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << "not once a frame";
+  menus.DismissInactivityOverlays();
+  menus.ShowInactivityWarning(11);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2);
 }
 
 struct FakeInputManager : UI::Input::VeskoInputManager {

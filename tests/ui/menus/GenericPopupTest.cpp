@@ -1,6 +1,7 @@
-// The common popup as the placeholder menus draw it: its title, text and
-// buttons on screen, a click running the button's action, and nothing left
-// once it is closed.
+// The common popup as the menu system makes it: its title, text and buttons
+// on screen (also those set after it was made), buttons that take clicks
+// only while the popup has focus, a click running the button's action, and
+// nothing left once it is closed.
 
 #include "ui/menus/GenericPopup.h"
 
@@ -10,63 +11,69 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/FrameLoop.h"
+#include "MenuTestSupport.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/controls/Button.h"
+#include "ui/controls/VeskoButton.h"
 #include "engine/ui/text/TextLabel.h"
-#include "ui/menus/MenuFactory.h"
-#include "ui/menus/PlaceholderMenuSystem.h"
 
 namespace {
 
+using MenuTesting::MenuTestSystem;
 using Vesko::UI::MenuSystem::GenericPopup;
-using Vesko::UI::MenuSystem::Menu;
+using Vesko::UI::MenuSystem::MenuFactory;
+using Vesko::UI::MenuSystem::MenuOptions;
 using Strings = std::vector<std::string>;
 
-TEST(GenericPopup, ThePlaceholderMenusDrawItsTextsAndButtons) {
-  Vesko::UI::MenuSystem::PlaceholderMenuSystem system;
-  auto popup = Vesko::UI::MenuSystem::MenuFactory::CreateInstance<GenericPopup>("ingame");
-  ASSERT_NE(popup, nullptr) << "the placeholder registry makes common popups";
+Strings Texts(const GenericPopup& popup) {
+  Strings texts;
+  for (const auto* label : popup.sceneObject()->GetComponentsInChildren<Engine::UI::TextLabel>(true))
+    texts.push_back(label->text());
+  return texts;
+}
+
+TEST(GenericPopup, ItsTextsAndButtonsShowAndTheButtonsActOnlyWhileItHasFocus) {
+  MenuTestSystem menus;
+  menus.AddContent(GenericPopup::kMenuName);
+  auto popup = MenuFactory::CreateInstance<GenericPopup>("ingame");
+  ASSERT_NE(popup, nullptr);
   popup->SetTitleText("Leave the match?");
   popup->SetContentText("You are joining another game.");
   Strings clicked;
   popup->AddButton("Yes", [&](GenericPopup&) { clicked.push_back("yes"); });
+  menus.manager.Show(popup, MenuOptions::Overlay());
   popup->AddButton("No", [&](GenericPopup& self) {
     clicked.push_back("no");
-    system.Manager().Close(std::shared_ptr<Menu>(popup));
+    menus.manager.CloseMenu(self.SharedAs<GenericPopup>(), false);
     EXPECT_EQ(&self, popup.get());
   });
-  system.Manager().Show(popup, Menu::EMenuType::Overlay);
-
-  Engine::SceneObject* canvas = system.Manager().CanvasObject();
-  ASSERT_NE(canvas, nullptr);
-  Strings texts;
-  for (const auto* label : canvas->GetComponentsInChildren<Engine::UI::TextLabel>()) texts.push_back(label->text());
-  EXPECT_EQ(texts, (Strings{"Leave the match?", "You are joining another game.", "Yes", "No"}));
-  const auto buttons = canvas->GetComponentsInChildren<Engine::UI::Button>();
+  EXPECT_EQ(Texts(*popup), (Strings{"Leave the match?", "You are joining another game.", "Yes", "No"}));
+  const auto buttons = popup->sceneObject()->GetComponentsInChildren<Vesko::UI::VeskoButton>(true);
   ASSERT_EQ(buttons.size(), 2u);
-  // A click acts in the next frame, when no event of the view is running.
-  buttons[0]->onClick().Invoke();
-  EXPECT_TRUE(clicked.empty());
-  Engine::FrameLoop::Step(0.02f);
+
+  buttons[0]->InvokeClick();
+  EXPECT_TRUE(clicked.empty()) << "no focus yet";
+  MenuTestSystem::Frames(3);
+  ASSERT_TRUE(popup->IsFocused());
+  buttons[0]->InvokeClick();
   EXPECT_EQ(clicked, Strings{"yes"});
-  EXPECT_TRUE(popup->IsOpen());
-  buttons[1]->onClick().Invoke();
-  Engine::FrameLoop::Step(0.02f);
+  buttons[1]->InvokeClick();
   EXPECT_EQ(clicked, (Strings{"yes", "no"}));
   EXPECT_FALSE(popup->IsOpen());
-  EXPECT_TRUE(canvas->GetComponentsInChildren<Engine::UI::Button>().empty()) << "the view went with it";
+  MenuTestSystem::Frames(3);
+  EXPECT_EQ(popup->sceneObject(), nullptr) << "the view went with it";
 }
 
-TEST(GenericPopup, WithoutATitleOnlyTheTextAndButtonsAreDrawn) {
-  Vesko::UI::MenuSystem::PlaceholderMenuSystem system;
-  auto popup = std::make_shared<GenericPopup>();
+TEST(GenericPopup, WithoutATitleOnlyTheTextAndButtonsAreShown) {
+  MenuTestSystem menus;
+  menus.AddContent(GenericPopup::kMenuName);
+  auto popup = MenuFactory::CreateInstance<GenericPopup>("ingame");
   popup->SetContentText("Reconnecting");
-  system.Manager().Show(popup, Menu::EMenuType::Overlay);
-  Strings texts;
-  for (const auto* label : system.Manager().CanvasObject()->GetComponentsInChildren<Engine::UI::TextLabel>())
-    texts.push_back(label->text());
-  EXPECT_EQ(texts, Strings{"Reconnecting"});
+  menus.manager.Show(popup, MenuOptions::Overlay());
+  MenuTestSystem::Frames(3);
+  Strings shown;
+  for (const auto* label : popup->sceneObject()->GetComponentsInChildren<Engine::UI::TextLabel>(false))
+    shown.push_back(label->text());
+  EXPECT_EQ(shown, Strings{"Reconnecting"});
 }
 
 }  // namespace

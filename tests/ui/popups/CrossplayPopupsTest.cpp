@@ -11,8 +11,7 @@
 #include "engine/async/Routine.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/menus/PlaceholderMenuFactory.h"
-#include "ui/menus/PlaceholderMenuManager.h"
+#include "tests/ui/menus/MenuTestSupport.h"
 #include "ui/popups/CrossplayNotAllowedPopup.h"
 #include "ui/popups/CrossplayRequiredPopup.h"
 
@@ -34,31 +33,24 @@ Engine::Routine AnswerNextFrame(bool enabled, int* asked, std::function<void(boo
 
 class CrossplayPopupsTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Engine::FrameLoop::ResetForTests();
-    manager = std::make_unique<PlaceholderMenuManager>();
-    MenuManager::Instance() = manager.get();
-    MenuFactory::Instance() = &factory;
-    for (const char* name : {"MainMenu", "SettingsMenu"})
-      factory.Register(name, [name] { return std::make_shared<NamedMenu>(name); });
-    factory.Register<CrossplayRequiredPopup>();
-    factory.Register<CrossplayNotAllowedPopup>();
-    lobby = std::make_shared<NamedMenu>("LobbyMenu");
-    manager->Show(lobby);
+  CrossplayPopupsTest() {
+    for (const char* name : {"MainMenu", "SettingsMenu", "LobbyMenu"})
+      menus.Register(name, [name] { return std::make_shared<NamedMenu>(name); });
+    menus.AddContent(CrossplayRequiredPopup::kMenuName);
+    menus.AddContent(CrossplayNotAllowedPopup::kMenuName);
+    lobby = std::dynamic_pointer_cast<NamedMenu>(MenuFactory::CreateInstanceByName("LobbyMenu", "frontend"));
+    manager().Show(lobby);
+    MenuTesting::MenuTestSystem::Frames(3);
   }
-  void TearDown() override {
-    MenuManager::Instance() = nullptr;
-    MenuFactory::Instance() = nullptr;
-    manager.reset();
-    Engine::FrameLoop::ResetForTests();
-  }
-  std::string Top() const {
-    auto* named = dynamic_cast<NamedMenu*>(manager->ActiveMenu().get());
-    return named ? named->name : manager->ActiveMenu() ? "popup" : "none";
+  MenuManager& manager() { return menus.manager; }
+  // The menu that has the input once the transitions asked for have played.
+  std::string Top() {
+    MenuTesting::MenuTestSystem::Frames(6);
+    auto* named = dynamic_cast<NamedMenu*>(manager().GetActiveMenu().get());
+    return named ? named->name : manager().GetActiveMenu() ? "popup" : "none";
   }
 
-  PlaceholderMenuFactory factory;
-  std::unique_ptr<PlaceholderMenuManager> manager;
+  MenuTesting::MenuTestSystem menus;
   std::shared_ptr<NamedMenu> lobby;
 };
 
@@ -69,31 +61,32 @@ TEST_F(CrossplayPopupsTest, SettingsOpenAfterThePlatformAnswersWhateverItSays) {
     int asked = 0;
     popup->SetTryEnableCrossPlay(
         [enabled, &asked](std::function<void(bool)> onResult) { return AnswerNextFrame(enabled, &asked, onResult); });
-    manager->Show(popup, Menu::EMenuType::Overlay);
+    manager().Show(popup, MenuOptions::Overlay(lobby));
     popup->OpenSettings();
     popup->OpenSettings();  // pressed again while the platform answers
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(popup->IsOpen()) << "waiting for the platform";
-    Engine::FrameLoop::Step(1.0f / 60);
+    MenuTesting::MenuTestSystem::Frames(1);
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(Top(), "SettingsMenu") << "enabled: " << enabled;
-    manager->Close(manager->ActiveMenu());
+    manager().CloseMenu(manager().GetActiveMenu(), false);
+    EXPECT_EQ(Top(), "LobbyMenu");
   }
 }
 
 TEST_F(CrossplayPopupsTest, TheMainMenuButtonLeavesOnlyTheMainMenu) {
   auto popup = MenuFactory::CreateInstance<CrossplayRequiredPopup>("frontend");
-  manager->Show(popup, Menu::EMenuType::Overlay);
+  manager().Show(popup, MenuOptions::Overlay(lobby));
   popup->OpenMainMenu();
   EXPECT_FALSE(popup->IsOpen());
   EXPECT_FALSE(lobby->IsOpen());
-  ASSERT_EQ(manager->MenuStack().size(), 1u);
+  EXPECT_EQ(menus.Shown(), "NamedMenu");
   EXPECT_EQ(Top(), "MainMenu");
 }
 
 TEST_F(CrossplayPopupsTest, TheNotAllowedPopupOnlyCloses) {
   auto popup = MenuFactory::CreateInstance<CrossplayNotAllowedPopup>("frontend");
-  manager->Show(popup, Menu::EMenuType::Overlay);
+  manager().Show(popup, MenuOptions::Overlay(lobby));
   popup->OkPressed();
   EXPECT_FALSE(popup->IsOpen());
   EXPECT_EQ(Top(), "LobbyMenu");

@@ -199,6 +199,29 @@ TEST_F(DropdownTest, AGamepadOpensMovesThroughTheItemsAndPicks) {
   EXPECT_EQ(eventSystem->currentSelectedGameObject(), dropdown->sceneObject());
 }
 
+TEST_F(DropdownTest, UpAndDownPassOverItemsThatCannotBeSelected) {
+  dropdown->AddOptions(std::vector<std::string>{"Three"});
+  eventSystem->SetSelectedGameObject(dropdown->sceneObject());
+  Press("Submit");
+  ASSERT_TRUE(dropdown->IsExpanded());
+  const std::vector<DropdownItem*> items = dropdown->items();
+  ASSERT_EQ(items.size(), 4u);
+  // Made unselectable once the list is open: the links follow at once.
+  items[1]->toggle()->SetInteractable(false);
+  items[2]->toggle()->SetInteractable(false);
+  Move(-1);
+  EXPECT_EQ(eventSystem->currentSelectedGameObject(), items[3]->sceneObject());
+  Move(1);
+  EXPECT_EQ(eventSystem->currentSelectedGameObject(), items[0]->sceneObject());
+  items[2]->toggle()->SetInteractable(true);
+  Move(-1);
+  EXPECT_EQ(eventSystem->currentSelectedGameObject(), items[2]->sceneObject());
+  // The last item cannot be reached either: down from 2 goes nowhere.
+  items[3]->toggle()->SetInteractable(false);
+  Move(-1);
+  EXPECT_EQ(eventSystem->currentSelectedGameObject(), items[2]->sceneObject());
+}
+
 TEST_F(DropdownTest, ALongListScrollsTheChosenItemIntoView) {
   dropdown->ClearOptions();
   std::vector<std::string> many;

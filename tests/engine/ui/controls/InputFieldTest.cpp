@@ -318,6 +318,125 @@ TEST_F(InputFieldTest, LongTextSlidesToKeepTheCaretInView) {
   EXPECT_NEAR(label->rectTransform()->anchoredPosition().x, originalX, 0.01f);
 }
 
+TEST_F(InputFieldTest, CentredAndRightAlignedTextSlidesBothWays) {
+  field->SetCaretBlinkRate(0.0f);
+  auto caretScreenX = [this] {
+    const Rect c = field->caret()->caretRect();
+    return field->caret()->rectTransform()->TransformPoint(Vector3(c.x, 0.0f, 0.0f)).x;
+  };
+  for (HorizontalAlignment alignment : {HorizontalAlignment::Center, HorizontalAlignment::Right}) {
+    SCOPED_TRACE(static_cast<int>(alignment));
+    label->SetHorizontalAlignment(alignment);
+    field->SetText("");
+    field->ActivateInputField();
+    Type("wwwwwwwwwwwwwwwwwwww");  // about 330 wide in a 200-wide field
+    EXPECT_LE(caretScreenX() + field->caretWidth(), 250.01f);
+    EXPECT_GT(caretScreenX(), 240.0f) << "the end shows at the right edge";
+    Key(KeyCode::Home);
+    EXPECT_NEAR(caretScreenX(), 50.0f, 0.01f) << "the start shows at the left edge";
+    Key(KeyCode::End);
+    Key(KeyCode::A, {KeyCode::LeftControl});
+    Key(KeyCode::Backspace);
+    Type("ww");  // fits again: where the alignment puts it
+    EXPECT_NEAR(label->rectTransform()->anchoredPosition().x, 0.0f, 0.01f);
+    field->DeactivateInputField();
+  }
+}
+
+TEST_F(InputFieldTest, AMultiLineFieldScrollsItsLinesToTheCaret) {
+  field->SetCaretBlinkRate(0.0f);
+  field->SetLineType(InputField::LineType::MultiLineNewline);
+  field->ActivateInputField();
+  auto caretScreen = [this](float y) {
+    return field->caret()->rectTransform()->TransformPoint(Vector3(0.0f, y, 0.0f)).y;
+  };
+  for (const char* line : {"one", "two", "three", "four"}) {
+    if (std::string(line) != "one") Key(KeyCode::Return);
+    Type(line);
+  }
+  // Four lines of about 23 in a field 40 high: the last one is in view.
+  const Rect c = field->caret()->caretRect();
+  EXPECT_GT(label->rectTransform()->anchoredPosition().y, 20.0f);
+  EXPECT_GE(caretScreen(c.yMin()), 99.99f);
+  EXPECT_LE(caretScreen(c.yMax()), 140.01f);
+  Key(KeyCode::UpArrow);
+  Key(KeyCode::UpArrow);
+  Key(KeyCode::UpArrow);  // the first line: back at the top
+  EXPECT_NEAR(label->rectTransform()->anchoredPosition().y, 0.0f, 0.01f);
+  EXPECT_LE(caretScreen(field->caret()->caretRect().yMax()), 140.01f);
+  field->DeactivateInputField();
+  EXPECT_NEAR(label->rectTransform()->anchoredPosition().y, 0.0f, 0.01f);
+}
+
+TEST_F(InputFieldTest, ADragHeldOutsideMovesTheCaretOnAtItsPace) {
+  field->SetText("wwwwwwwwwwwwwwwwwwww");
+  field->SetOnFocusSelectAll(false);
+  field->ActivateInputField();
+  Key(KeyCode::Home);
+  // Press near the start and drag out past the right edge, then hold still.
+  input->mouse = Vector2(52, 120);
+  Frame(0.5f);
+  input->Press();
+  Frame();
+  input->mouse = Vector2(120, 120);
+  Frame(0.02f);
+  const int inside = field->caretPosition();
+  EXPECT_GT(inside, 0);
+  input->mouse = Vector2(300, 120);
+  Frame(0.02f);
+  EXPECT_EQ(field->caretPosition(), inside + 1) << "the first step at once";
+  Frame(0.02f);
+  Frame(0.02f);
+  EXPECT_EQ(field->caretPosition(), inside + 1) << "not before 0.05 s";
+  Frame(0.02f);
+  EXPECT_EQ(field->caretPosition(), inside + 2);
+  for (int i = 0; i < 30; ++i) Frame(0.1f);
+  EXPECT_EQ(field->caretPosition(), 20) << "on to the end, and no further";
+  EXPECT_EQ(field->selectionAnchorPosition(), 0) << "a selection from the press";
+  // Back inside, the caret follows the pointer again.
+  input->mouse = Vector2(60, 120);
+  Frame(0.02f);
+  EXPECT_LT(field->caretPosition(), 20);
+  input->Release();
+  Frame();
+
+  // A multi-line field steps a line every 0.1 s while the drag is below it.
+  field->DeactivateInputField();
+  field->SetLineType(InputField::LineType::MultiLineNewline);
+  field->SetText("a\nb\nc\nd");
+  field->ActivateInputField();
+  Key(KeyCode::UpArrow);
+  Key(KeyCode::UpArrow);
+  Key(KeyCode::UpArrow);
+  Key(KeyCode::Home);
+  ASSERT_EQ(field->caretPosition(), 0);
+  input->mouse = Vector2(52, 135);
+  Frame(0.5f);
+  input->Press();
+  Frame();
+  input->mouse = Vector2(53, 125);
+  Frame(0.02f);
+  input->mouse = Vector2(53, 20);
+  Frame(0.02f);
+  EXPECT_EQ(field->caretPosition(), 2) << "the next line at once";
+  for (int i = 0; i < 4; ++i) Frame(0.02f);
+  EXPECT_EQ(field->caretPosition(), 2) << "not before 0.1 s";
+  Frame(0.02f);
+  EXPECT_EQ(field->caretPosition(), 4);
+  input->Release();
+  Frame();
+}
+
+TEST_F(InputFieldTest, ASubmitFocusesAtTheLateUpdate) {
+  field->SetShouldActivateOnSelect(false);
+  eventSystem->SetSelectedGameObject(field->sceneObject());
+  BaseEventData data(eventSystem);
+  field->OnSubmit(data);
+  EXPECT_FALSE(field->isFocused()) << "marked, not yet focused";
+  Frame();
+  EXPECT_TRUE(field->isFocused());
+}
+
 TEST_F(InputFieldTest, SubmitOpensAFieldThatWaitsToBeOpenedAndMultiLineTakesNewLines) {
   field->SetShouldActivateOnSelect(false);
   eventSystem->SetSelectedGameObject(field->sceneObject());

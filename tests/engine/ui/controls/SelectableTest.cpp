@@ -132,6 +132,28 @@ TEST_F(NavigationTest, ExplicitTargetsAndWhatCannotBeReached) {
   EXPECT_EQ(Move(1, 0), "r1c2");
 }
 
+TEST_F(NavigationTest, ExplicitLinksPassOverWhatCannotTakeTheSelection) {
+  // r1c0 -> r1c1 -> r1c2 to the right, explicitly; the middle one is off.
+  auto link = [](Selectable* from, Selectable* right) {
+    Navigation n;
+    n.mode = Navigation::Mode::Explicit;
+    n.selectOnRight = right;
+    from->SetNavigation(n);
+  };
+  link(grid[1][0], grid[1][1]);
+  link(grid[1][1], grid[1][2]);
+  grid[1][1]->SetInteractable(false);
+  eventSystem->SetSelectedGameObject(grid[1][0]->sceneObject());
+  EXPECT_EQ(Move(1, 0), "r1c2");
+  // A chain that comes round to where it started, or leaves explicit
+  // links, gives no target: the selection stays.
+  link(grid[1][1], grid[1][0]);
+  eventSystem->SetSelectedGameObject(grid[1][0]->sceneObject());
+  EXPECT_EQ(Move(1, 0), "r1c0");
+  grid[1][1]->SetNavigation(Navigation{});
+  EXPECT_EQ(Move(1, 0), "r1c0");
+}
+
 TEST_F(NavigationTest, ARotatedSelectableSearchesAlongItsOwnAxes) {
   // Turned a quarter to the left: its "right" points up the screen.
   grid[1][1]->transform()->SetLocalEulerAngles(Vector3(0, 0, 90));

@@ -124,10 +124,19 @@ TEST_F(ImageTest, SlicedKeepsBordersAtTheirPixelSize) {
 }
 
 TEST_F(ImageTest, TiledRepeatsTheMiddle) {
+  // A texture of its own that repeats is tiled by the sampler: one quad,
+  // its coordinates over two and a half tiles.
   image->SetSprite(MakeSprite(texture, 100.0f));
   image->SetType(Image::Type::Tiled);
   image->rectTransform()->SetSizeDelta({100.0f, 40.0f});
   auto vs = Built();
+  ASSERT_EQ(vs.size(), 4u);
+  EXPECT_EQ(Vector2(vs[2].uv0), Vector2(2.5f, 1.0f));
+
+  // Clamped: one quad per tile.
+  texture->SetWrapMode(TextureWrapMode::Clamp);
+  image->SetSprite(MakeSprite(texture, 100.0f));
+  vs = Built();
   // 40 px tiles over 100 x 40: two whole and one half tile.
   EXPECT_EQ(vs.size(), 12u);
   ExpectValues(Xs(vs), {-50.0f, -10.0f, 30.0f, 50.0f});
@@ -151,7 +160,7 @@ TEST_F(ImageTest, TiledRepeatsTheMiddle) {
   Testing::LogCapture log;
   vs = Built();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "too many tiles"));
-  EXPECT_LE(vs.size(), 4u * (2u * 16250u + 8u));
+  EXPECT_LE(vs.size(), static_cast<std::size_t>(Image::kMaxTiledVertices));
   EXPECT_NEAR(Xs(vs).front(), -1.0e7f, 1.0f);
   EXPECT_NEAR(Xs(vs).back(), 1.0e7f, 1.0f);
 }

@@ -1,7 +1,7 @@
 // UI scenes drawn offscreen on overlay canvases and compared with stored
 // pictures: a nine-sliced panel, wrapped rich text with a link and an
-// inline sprite, a grid of cells scrolled under a padded rect mask, and
-// line graphics. Every scene also checks what it drew by its geometry, so
+// inline sprite, a grid of cells scrolled under a padded rect mask, line
+// graphics, and stencil masks with a soft rect mask. Every scene also checks what it drew by its geometry, so
 // under the null renderer (no GL) all but the pixels is still tested.
 //
 // Rebuild a picture after a deliberate change with VESKO_UPDATE_GOLDEN=1.
@@ -24,6 +24,7 @@
 #include "engine/ui/core/CanvasDrawer.h"
 #include "engine/ui/core/CanvasUpdateRegistry.h"
 #include "engine/ui/core/Image.h"
+#include "engine/ui/core/Mask.h"
 #include "engine/ui/core/RectMask2D.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/SpriteAtlas.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/text/TextSpriteAsset.h"
 #include "engine/ui/text/TextUtilities.h"
 #include "support/GoldenImage.h"
+#include "tests/engine/ui/golden/UIGoldenTest.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 
 using namespace Engine;
@@ -44,54 +46,8 @@ using namespace Testing;
 
 namespace {
 
-const Color32 kBackground(24, 28, 40, 255);
-
-class UIGoldenSceneTest : public RenderTest {
-protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
-  }
-  void TearDown() override {
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    CanvasUpdateRegistry::ResetForTests();
-    CanvasDrawer::ResetForTests();
-    SpriteAtlasManager::ResetForTests();
-    FontRegistry::Clear();
-  }
-
-  // A camera that clears to the background and a root overlay canvas.
-  Canvas* BuildStage(int width, int height) {
-    StartGraphics(RendererBackend::Auto, width, height);
-    SceneObject* cameraObject = SceneObject::Create("Main Camera");
-    cameraObject->AddComponent<Camera>()->SetBackgroundColor(kBackground.ToColor());
-    SceneObject* canvasObject = SceneObject::Create("Canvas");
-    canvasObject->AddComponent<RectTransform>();
-    return canvasObject->AddComponent<Canvas>();
-  }
-
-  // An element of size at position (its centre, from the parent's centre).
-  static RectTransform* Element(const char* name, SceneObject* parent, Vector2 position, Vector2 size) {
-    auto* rt = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return rt;
-  }
-
-  static void ExpectGolden(const Texture2D& shot, const std::string& name) {
-    const GoldenResult result = CompareWithGolden(shot, GoldenPath(__FILE__, name));
-    EXPECT_TRUE(result.ok) << name << ": " << result.message;
-  }
-
-  // The screen pixel under a point of an element's local space.
-  static Color32 PixelUnder(const Texture2D& shot, const Transform& t, Vector2 local) {
-    const Vector3 p = t.TransformPoint(Vector3(local, 0.0f));
-    return PixelAt(shot, static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
-  }
-};
+// The stage, placing and comparison: UIGoldenTest.h.
+class UIGoldenSceneTest : public UIGoldenTest {};
 
 // --- a nine-sliced panel ----------------------------------------------------
 
@@ -162,7 +118,7 @@ TEST_F(UIGoldenSceneTest, SlicedPanelKeepsItsFrameAtPixelSize) {
   // from the panel's frame: bilinear filtering blends the stretched middle
   // with the frame over half a stretched texel).
   EXPECT_TRUE(Near(PixelUnder(*shot, *badgeRect, {-8.0f, 5.0f}), kFill, 10)) << "hollow badge";
-  ExpectGolden(*shot, "sliced_panel.png");
+  ExpectGolden(*shot, __FILE__, "sliced_panel.png");
 }
 
 // --- wrapped rich text ------------------------------------------------------
@@ -237,7 +193,7 @@ TEST_F(UIGoldenSceneTest, WrappedRichTextWithALinkAndAnInlineSprite) {
   EXPECT_TRUE(Near(PixelAt(*shot, static_cast<int>(coinCentre.x), static_cast<int>(coinCentre.y)), kCoinGold, 12))
       << "the inline sprite";
   EXPECT_TRUE(Near(PixelAt(*shot, 1, 1), kBackground)) << "background";
-  ExpectGolden(*shot, "rich_text.png");
+  ExpectGolden(*shot, __FILE__, "rich_text.png");
 }
 
 // --- a grid in a scroll view under a padded mask ----------------------------
@@ -328,7 +284,94 @@ TEST_F(UIGoldenSceneTest, GridInAScrollViewUnderAPaddedMask) {
   EXPECT_TRUE(Near(PixelAt(*shot, cx, top - 2), CellColor(4).ToColor32(), 10)) << "just inside the mask";
   EXPECT_TRUE(Near(PixelAt(*shot, cx, top + 2), viewColor, 10)) << "in the mask's padding";
   EXPECT_TRUE(Near(PixelAt(*shot, 1, 1), kBackground)) << "background";
-  ExpectGolden(*shot, "scrolled_grid.png");
+  ExpectGolden(*shot, __FILE__, "scrolled_grid.png");
+}
+
+// --- stencil masks and soft rect masks --------------------------------------
+
+const Color32 kStripeA(220, 90, 60, 255);
+const Color32 kStripeB(60, 160, 220, 255);
+
+// A white disc on transparent ground, size x size.
+std::shared_ptr<Texture2D> DiscTexture(int size) {
+  auto texture = std::make_shared<Texture2D>(size, size);
+  texture->SetName("Disc");
+  const float r = static_cast<float>(size) * 0.5f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+      texture->SetPixel(x, y, dx * dx + dy * dy < (r - 1.0f) * (r - 1.0f) ? Color32(255, 255, 255, 255)
+                                                                          : Color32(255, 255, 255, 0));
+    }
+  }
+  texture->Apply();
+  return texture;
+}
+
+// Vertical stripes 8 pixels wide.
+std::shared_ptr<Texture2D> StripeTexture() {
+  auto texture = std::make_shared<Texture2D>(64, 8);
+  texture->SetName("Stripes");
+  texture->SetFilterMode(FilterMode::Point);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 64; ++x) texture->SetPixel(x, y, (x / 8) % 2 == 0 ? kStripeA : kStripeB);
+  texture->Apply();
+  return texture;
+}
+
+TEST_F(UIGoldenSceneTest, StencilMasksShapeWhatTheyShowAndASoftRectMaskFades) {
+  constexpr int kWidth = 240, kHeight = 120;
+  Canvas* canvas = BuildStage(kWidth, kHeight);
+  auto disc = Sprite::Create(DiscTexture(64), Rect(0, 0, 64, 64), Vector2(0.5f), 100.0f);
+  auto stripes = Sprite::Create(StripeTexture(), Rect(0, 0, 64, 8), Vector2(0.5f), 100.0f);
+  ASSERT_TRUE(disc && stripes);
+
+  // Left: a hidden round mask over stripes wider than it.
+  RectTransform* lensRect = Element("Lens", canvas->sceneObject(), {-70.0f, 0.0f}, {80.0f, 80.0f});
+  auto* lens = lensRect->sceneObject()->AddComponent<Image>();
+  lens->SetSprite(disc);
+  lensRect->sceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+  RectTransform* behindRect = Element("Stripes", lensRect->sceneObject(), {0.0f, 0.0f}, {100.0f, 100.0f});
+  behindRect->sceneObject()->AddComponent<Image>()->SetSprite(stripes);
+
+  // Middle: a shown, tinted round mask with a second round mask inside it,
+  // off its centre: the inner stripes show only where both discs cover.
+  RectTransform* outerRect = Element("Outer", canvas->sceneObject(), {10.0f, 0.0f}, {70.0f, 70.0f});
+  auto* outer = outerRect->sceneObject()->AddComponent<Image>();
+  outer->SetSprite(disc);
+  outer->SetColor(Color(0.3f, 0.8f, 0.4f, 1.0f));
+  outerRect->sceneObject()->AddComponent<Mask>();
+  RectTransform* innerRect = Element("Inner", outerRect->sceneObject(), {25.0f, 0.0f}, {50.0f, 50.0f});
+  auto* inner = innerRect->sceneObject()->AddComponent<Image>();
+  inner->SetSprite(disc);
+  innerRect->sceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+  RectTransform* innerStripesRect = Element("InnerStripes", innerRect->sceneObject(), {0.0f, 0.0f}, {60.0f, 60.0f});
+  innerStripesRect->sceneObject()->AddComponent<Image>()->SetSprite(stripes);
+
+  // Right: a white square under a rect mask whose edges fade over 12 units.
+  RectTransform* softRect = Element("Soft", canvas->sceneObject(), {90.0f, 0.0f}, {50.0f, 80.0f});
+  softRect->sceneObject()->AddComponent<RectMask2D>()->SetSoftness(Vector2Int(12, 12));
+  Element("White", softRect->sceneObject(), {0.0f, 0.0f}, {100.0f, 100.0f})->sceneObject()->AddComponent<Image>();
+  Frame();
+
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
+  auto isStripe = [&](Color32 c) { return Near(c, kStripeA, 12) || Near(c, kStripeB, 12); };
+  EXPECT_TRUE(isStripe(PixelUnder(*shot, *lensRect, {3.0f, 3.0f}))) << "inside the lens";
+  EXPECT_TRUE(Near(PixelUnder(*shot, *lensRect, {36.0f, 36.0f}), kBackground, 10)) << "the lens's corner: outside the disc";
+  EXPECT_TRUE(Near(PixelUnder(*shot, *lensRect, {0.0f, 46.0f}), kBackground, 10)) << "stripes beyond the lens";
+  const Color32 green = Color(0.3f, 0.8f, 0.4f, 1.0f).ToColor32();
+  EXPECT_TRUE(Near(PixelUnder(*shot, *outerRect, {-25.0f, 0.0f}), green, 10)) << "the shown outer mask";
+  EXPECT_TRUE(isStripe(PixelUnder(*shot, *outerRect, {20.0f, 0.0f}))) << "inside both discs";
+  EXPECT_TRUE(Near(PixelUnder(*shot, *innerRect, {22.0f, 0.0f}), kBackground, 10))
+      << "inside the inner disc, outside the outer one";
+  const Color32 centre = PixelUnder(*shot, *softRect, {0.0f, 0.0f});
+  const Color32 edge = PixelUnder(*shot, *softRect, {-22.0f, 0.0f});
+  EXPECT_TRUE(Near(centre, Color32(255, 255, 255, 255), 4)) << "well inside the soft mask";
+  EXPECT_GT(edge.r, kBackground.r + 10) << "fading, not gone";
+  EXPECT_LT(edge.r, 200) << "fading, not full";
+  ExpectGolden(*shot, __FILE__, "masks.png");
 }
 
 // --- line graphics ----------------------------------------------------------
@@ -378,7 +421,7 @@ TEST_F(UIGoldenSceneTest, PolylineWithMitredJoinsAndSeparateSegments) {
   EXPECT_TRUE(Near(PixelUnder(*shot, *zigRect, {-40.0f, -10.0f}), kBackground, 10)) << "under the peak";
   EXPECT_TRUE(Near(PixelUnder(*shot, *crossRect, {0.0f, 0.0f}), blue, 10)) << "where the strokes cross";
   EXPECT_TRUE(Near(PixelUnder(*shot, *crossRect, {25.0f, 0.0f}), kBackground, 10)) << "the lone point";
-  ExpectGolden(*shot, "lines.png");
+  ExpectGolden(*shot, __FILE__, "lines.png");
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "content/tools/ContentMenus.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "content/tools/BundleWriter.h"
+#include "content/tools/SourceTree.h"
+#include "engine/assets/TemplateAsset.h"
+
+namespace Vesko::ContentBuild {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTemplateSuffix = ".template.json";
+
+// The platform variants of menu templates, as the menu factory names them.
+const std::set<std::string>& Variants() {
+  static const std::set<std::string> names = {"Default", "Steam", "Switch", "Mobile", "Console", "None"};
+  return names;
+}
+
+SourceLocation Where(const std::string& path) { return {"content/Menus/" + path, 0}; }
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Text(const nlohmann::json& entry, const char* field) {
+  auto it = entry.find(field);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void CheckRegistry(const nlohmann::json& registry, const std::set<std::string>& templates, ContentMenus& menus,
+                   Diagnostics& diag) {
+  const SourceLocation where = Where(ContentMenus::kRegistryFile);
+  if (Text(registry, "$type") != ContentMenus::kRegistryType)
+    diag.Error(where, std::string("the registry's \"$type\" must be \"") + ContentMenus::kRegistryType + "\"");
+  auto list = registry.find("m_Menus");
+  if (list == registry.end() || !list->is_array()) {
+    diag.Error(where, "the registry has no \"m_Menus\" list");
+    return;
+  }
+  std::set<std::pair<std::string, std::string>> seen;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const nlohmann::json& entry = (*list)[i];
+    const std::string at = "entry " + std::to_string(i) + ": ";
+    const std::string name = Text(entry, "m_AssetName"), path = Text(entry, "m_Path"),
+                      bundle = Text(entry, "m_AssetBundle"), variant = Text(entry, "m_MenuType");
+    if (name.empty() || path.empty() || bundle.empty()) {
+      diag.Error(where, at + "needs \"m_AssetName\", \"m_Path\" and \"m_AssetBundle\"");
+      continue;
+    }
+    if (!Variants().count(variant))
+      diag.Error(where, at + name + ": \"m_MenuType\" '" + variant + "' is no menu variant");
+    if (!seen.insert({name, variant}).second)
+      diag.Warning(where, at + name + " is listed twice for the variant " + variant + "; the first is used");
+    if (bundle == ContentMenus::kBundle && !templates.count(path + kTemplateSuffix))
+      diag.Error(where, at + name + ": there is no template " + path + kTemplateSuffix);
+    if (std::find(menus.menuNames.begin(), menus.menuNames.end(), name) == menus.menuNames.end())
+      menus.menuNames.push_back(name);
+  }
+}
+
+}  // namespace
+
+ContentMenus ContentMenus::Read(const std::string& folder, Diagnostics& diag) {
+  ContentMenus menus;
+  if (folder.empty()) return menus;
+  if (!fs::is_directory(folder)) {
+    diag.Error({folder, 0}, "no menus folder");
+    return menus;
+  }
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) paths.push_back(entry.path());
+  std::sort(paths.begin(), paths.end());
+
+  std::set<std::string> templates;
+  nlohmann::json registry;
+  bool haveRegistry = false;
+  for (const fs::path& file : paths) {
+    const std::string rel = fs::relative(file, folder).generic_string();
+    File read{rel, {}};
+    if (!SourceTree::ReadFile(file.string(), read.bytes)) {
+      diag.Error(Where(rel), "cannot read the file");
+      continue;
+    }
+    nlohmann::json parsed;
+    try {
+      parsed = nlohmann::json::parse(read.bytes);
+    } catch (const std::exception& e) {
+      diag.Error(Where(rel), std::string("not valid JSON: ") + e.what());
+      continue;
+    }
+    if (rel == kRegistryFile) {
+      registry = std::move(parsed);
+      haveRegistry = true;
+    } else if (EndsWith(rel, kTemplateSuffix)) {
+      std::string error;
+      const std::string stem = fs::path(rel).filename().string();
+      if (!Engine::TemplateAsset::Parse(read.bytes, stem.substr(0, stem.size() - std::string(kTemplateSuffix).size()),
+                                        error))
+        diag.Error(Where(rel), "not a scene template: " + error);
+      templates.insert(rel);
+    }
+    menus.files.push_back(std::move(read));
+  }
+  if (!haveRegistry) diag.Error(Where(kRegistryFile), "the menu registry is missing");
+  else CheckRegistry(registry, templates, menus, diag);
+  return menus;
+}
+
+void ContentMenus::Add(BundleWriter& out) const {
+  for (const File& file : files) out.Add(kBundle, file.path, file.bytes);
+}
+
+}  // namespace Vesko::ContentBuild

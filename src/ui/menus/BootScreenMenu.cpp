@@ -1,0 +1,59 @@
+#include "ui/menus/BootScreenMenu.h"
+
+#include "engine/math/Color.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "ui/menus/BootScreenSteps.h"
+
+namespace Vesko::UI::MenuSystem {
+
+namespace {
+
+// Stretched over the whole of its parent.
+Engine::UI::RectTransform* StretchedRect(Engine::SceneObject* object) {
+  auto* rect = object->GetComponent<Engine::UI::RectTransform>();
+  if (!rect) rect = object->AddComponent<Engine::UI::RectTransform>();
+  rect->SetAnchors(Engine::Vector2(0.0f, 0.0f), Engine::Vector2(1.0f, 1.0f));
+  rect->SetSizeDelta(Engine::Vector2(0.0f, 0.0f));
+  rect->SetAnchoredPosition(Engine::Vector2(0.0f, 0.0f));
+  return rect;
+}
+
+}  // namespace
+
+void BootScreenMenu::OnPreShow() {
+  Menu::OnPreShow();
+  PresentationReadyCallback callback = std::move(m_OnPresentationReady);
+  m_OnPresentationReady = nullptr;
+  if (callback) callback(_CreatePresentation());
+}
+
+void BootScreenMenu::_BuildPlainScreen(Engine::SceneObject* root, const std::string& text) {
+  if (!root) return;
+  Engine::SceneObject* background = Engine::SceneObject::Create("Background", root);
+  StretchedRect(background);
+  background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color(0.09f, 0.11f, 0.16f, 1.0f));
+
+  Engine::SceneObject* caption = Engine::SceneObject::Create("Caption", root);
+  StretchedRect(caption);
+  auto* label = caption->AddComponent<Engine::UI::TextLabel>();
+  label->SetFontSize(48.0f);
+  label->SetColor(Engine::Color(0.92f, 0.90f, 0.84f, 1.0f));
+  label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
+  label->SetText(text);
+}
+
+void SplashScreen::BuildView(Engine::SceneObject* root) { _BuildPlainScreen(root, "Vesko"); }
+
+Feedback::FeedbackPtr SplashScreen::_CreatePresentation() { return std::make_shared<TimedWaitStep>(m_Seconds); }
+
+void TitleScreen::BuildView(Engine::SceneObject* root) { _BuildPlainScreen(root, kPrompt); }
+
+Feedback::FeedbackPtr TitleScreen::_CreatePresentation() {
+  if (m_WaitForInput) return std::make_shared<WaitForKeyOrClickStep>();
+  return std::make_shared<TimedWaitStep>(0.0f);
+}
+
+}  // namespace Vesko::UI::MenuSystem
