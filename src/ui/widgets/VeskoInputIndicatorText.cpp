@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "core/logging/M.h"
+#include "engine/localization/Localize.h"
 #include "engine/ui/text/TextLabel.h"
 #include "engine/ui/text/TextSpriteAsset.h"
 #include "ui/input/VeskoInputManager.h"
 
 namespace Vesko::UI {
 
+using Engine::Localization::Localize;
 using Input::VeskoInputManager;
 using QztLogger::M;
 
@@ -32,6 +34,8 @@ VeskoInputIndicatorText::VeskoInputIndicatorText(const VeskoInputIndicatorText& 
 void VeskoInputIndicatorText::SetLabel(Engine::UI::TextLabel* label) { m_Label = label; }
 
 Engine::UI::TextLabel* VeskoInputIndicatorText::Label() const { return m_Label.get(); }
+
+void VeskoInputIndicatorText::SetLocalize(Localize* localize) { m_Localize = localize; }
 
 // ---------------------------------------------------------------------------
 // [SECTION] The rules
@@ -85,6 +89,10 @@ std::optional<std::string> VeskoInputIndicatorText::_GetAppendedString(std::stri
 
 bool VeskoInputIndicatorText::_ShowsGlyph() const { return _IsGlyphSchemeActive() && _GetRichTextLabel().has_value(); }
 
+std::optional<std::string> VeskoInputIndicatorText::_ShownTag() const {
+  return _IsGlyphSchemeActive() ? _GetRichTextLabel() : std::nullopt;
+}
+
 std::optional<std::string> VeskoInputIndicatorText::_GetUpdatedLabelString() const {
   const std::string& text = _ShowsGlyph() && !IsBlank(m_AppendedText) ? m_AppendedText : m_RawText;
   if (IsBlank(text)) return std::nullopt;
@@ -137,7 +145,7 @@ void VeskoInputIndicatorText::_AttachLabel() {
     label->onPreRenderText().Add(this, &VeskoInputIndicatorText::LabelOnOnPreRenderText);
     m_AttachedLabel = label;
   }
-  if (IIndicatorLocalize* localize = m_Localize.get()) {
+  if (Localize* localize = m_Localize.get()) {
     localize->LocalizeEvent().Add(this, &VeskoInputIndicatorText::_OnLocalizeEvent);
     m_AttachedLocalize = localize;
   }
@@ -146,7 +154,7 @@ void VeskoInputIndicatorText::_AttachLabel() {
 void VeskoInputIndicatorText::_DetachLabel() {
   if (Engine::UI::TextLabel* label = m_AttachedLabel.get())
     label->onPreRenderText().Remove(this, &VeskoInputIndicatorText::LabelOnOnPreRenderText);
-  if (IIndicatorLocalize* localize = m_AttachedLocalize.get())
+  if (Localize* localize = m_AttachedLocalize.get())
     localize->LocalizeEvent().Remove(this, &VeskoInputIndicatorText::_OnLocalizeEvent);
   m_AttachedLabel = nullptr;
   m_AttachedLocalize = nullptr;
@@ -170,8 +178,13 @@ void VeskoInputIndicatorText::_ReloadIndicator() {
 
 void VeskoInputIndicatorText::_UpdateIndicatorVisibility() {
   if (!_DoesSomething()) return;
-  if (IIndicatorLocalize* localize = m_Localize.get()) {
-    localize->ApplyAgain();
+  if (Localize* localize = m_Localize.get()) {
+    // Translating again only when the glyph changed keeps selection and
+    // provider changes cheap.
+    const std::optional<std::string> tag = _ShownTag();
+    if (m_LocalizedWithTag == tag) return;
+    m_LocalizedWithTag = tag;
+    localize->OnLocalize(true);
     return;
   }
   if (Engine::UI::TextLabel* label = m_Label.get()) {
@@ -202,13 +215,13 @@ void VeskoInputIndicatorText::LabelOnOnPreRenderText(Engine::UI::TextLabel& labe
 }
 
 void VeskoInputIndicatorText::_OnLocalizeEvent() {
-  IIndicatorLocalize* localize = m_Localize.get();
-  if (!localize || !localize->IsCurrentLocalizeComponent()) return;
-  const std::string translation = localize->MainTranslation();
+  if (!m_Localize.get() || Localize::CurrentLocalizeComponent() != m_Localize.get()) return;
+  const std::string translation = Localize::MainTranslation();
   _TakeNewLabelText(translation);
   _TryCacheStringsFromCurrentLabelText(translation);
+  m_LocalizedWithTag = _ShownTag();
   const std::optional<std::string> replacement = _GetLocalizedReplacement(translation);
-  if (replacement && !IsBlank(*replacement)) localize->SetMainTranslation(*replacement);
+  if (replacement && !IsBlank(*replacement)) Localize::SetMainTranslation(*replacement);
 }
 
 void VeskoInputIndicatorText::InputManagerOnIndicatorSpriteAssetLoadedEvent(

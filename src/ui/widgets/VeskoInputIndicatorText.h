@@ -22,7 +22,8 @@
 // such text written into the label by someone else replaces them, and a
 // new sprite asset builds the text with the tag afresh. The label is
 // rewritten whenever what it should show changes (scheme, map, sprite
-// asset), and checked again each time it lays out.
+// asset), and checked again each time it lays out; a localised label has its
+// term translated again then.
 //
 // Main thread only.
 
@@ -31,12 +32,16 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
-#include "ui/widgets/IIndicatorLocalize.h"
 #include "ui/widgets/VeskoInputIndicator.h"
 
-namespace Engine::UI {
+namespace Engine {
+namespace Localization {
+class Localize;
+}
+namespace UI {
 class TextLabel;
 }
+}  // namespace Engine
 
 namespace Vesko::UI {
 
@@ -55,8 +60,8 @@ public:
   void SetLabel(Engine::UI::TextLabel* label);
   Engine::UI::TextLabel* Label() const;
   // The localise component on the label, when its text is a term's
-  // translation; it must be a component.
-  void SetLocalize(IIndicatorLocalize* localize) { m_Localize = localize; }
+  // translation.
+  void SetLocalize(Engine::Localization::Localize* localize);
   void SetAppendMode(EIndicatorAppendMode mode) { m_AppendMode = mode; }
   void SetScaleFactor(float scaleFactor) { m_ScaleFactor = scaleFactor; }
 
@@ -113,13 +118,15 @@ private:
   bool _DoesSomething() const;
   // Writes _GetUpdatedLabelString() into the label, as the indicator's own write.
   void _UpdateLabelInternal();
+  // The tag the label should show now; none without a glyph.
+  std::optional<std::string> _ShownTag() const;
   // Forgets the kept texts when the label holds a new raw-text candidate.
   void _TakeNewLabelText(std::string_view text);
   void _AttachLabel();
   void _DetachLabel();
 
   Engine::Ref<Engine::UI::TextLabel> m_Label;
-  Engine::Ref<IIndicatorLocalize> m_Localize;
+  Engine::Ref<Engine::Localization::Localize> m_Localize;
   EIndicatorAppendMode m_AppendMode = EIndicatorAppendMode::None;
   float m_ScaleFactor = 1.0f;
 
@@ -129,7 +136,10 @@ private:
   bool m_SetTextInternal = false;
   // What the handlers were attached to, to detach from.
   Engine::Ref<Engine::UI::TextLabel> m_AttachedLabel;
-  Engine::Ref<IIndicatorLocalize> m_AttachedLocalize;
+  Engine::Ref<Engine::Localization::Localize> m_AttachedLocalize;
+  // The tag the translation was last written with (none: without a glyph),
+  // to write it again only when that changes.
+  std::optional<std::optional<std::string>> m_LocalizedWithTag;
 };
 
 }  // namespace Vesko::UI

@@ -9,14 +9,18 @@
 #include <string>
 
 #include "InputIndicatorTestSupport.h"
+#include "engine/localization/Localize.h"
+#include "engine/localization/Localizer.h"
 #include "engine/ui/text/TextLabel.h"
 #include "support/TestSupport.h"
+#include "tests/engine/localization/LocalizationTestSupport.h"
 
 namespace {
 
 using namespace IndicatorTesting;
 using Vesko::UI::EIndicatorAppendMode;
-using Vesko::UI::IIndicatorLocalize;
+using Engine::Localization::Localize;
+using Engine::Localization::Localizer;
 using Vesko::UI::VeskoInputIndicatorText;
 using Vesko::UI::Input::EInputAction;
 using Vesko::UI::Input::EInputActionMap;
@@ -60,59 +64,45 @@ TEST(VeskoInputIndicatorTextRulesTest, PlaceholdersAndSpriteTagsAreNeverRawText)
   EXPECT_EQ(VeskoInputIndicatorText::FormatWithGlyph("{0} or {0}, then {1}", "T"), "T or T, then {1}");
 }
 
-// A localise component that translates its term into one fixed text.
-class FakeLocalize : public Engine::Component, public IIndicatorLocalize {
-public:
-  Engine::Event<>& LocalizeEvent() override { return m_Event; }
-  bool IsCurrentLocalizeComponent() const override { return s_Current == this; }
-  std::string MainTranslation() const override { return m_Writing; }
-  void SetMainTranslation(std::string text) override {
-    if (s_Current == this) m_Writing = std::move(text);
-  }
-  void ApplyAgain() override {
-    ++applied;
-    s_Current = othersTurn ? nullptr : this;
-    m_Writing = translation;
-    m_Event.Invoke();
-    s_Current = nullptr;
-    GetComponent<Engine::UI::TextLabel>()->SetText(m_Writing);
-  }
-
-  std::string translation;
-  bool othersTurn = false;  // another component is writing its translation
-  int applied = 0;
-
-private:
-  static inline FakeLocalize* s_Current = nullptr;
-  Engine::Event<> m_Event;
-  std::string m_Writing;
-};
-
 class VeskoInputIndicatorTextTest : public InputIndicatorTest {
 protected:
+  void SetUp() override {
+    InputIndicatorTest::SetUp();
+    Localizer::Reset();
+    Localizer::SetSystemLanguageCode(std::string("en-GB"));
+    Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
+    ASSERT_TRUE(Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j"));
+    ASSERT_TRUE(Localizer::AddTermsText("en-GB", R"j({"Test/PressToRoll": "Press {0} to roll",
+        "Test/Rolls": "{0} rolls", "Test/Roll": "Roll", "Test/Back": "Back", "Test/BackGlyph": "Back {0}"})j"));
+    Localizer::Initialize();
+  }
+  void TearDown() override {
+    InputIndicatorTest::TearDown();
+    Localizer::Reset();
+  }
+
   struct Indicator {
     Engine::UI::TextLabel* label;
     VeskoInputIndicatorText* text;
-    FakeLocalize* localize;
   };
-  // A label with that text and an indicator of the action; with a
-  // translation, the label is localised and the text is its term's.
+  // A label with that text and an indicator of the action; with a term, the
+  // label is localised by it.
   Indicator Add(const char* text, EIndicatorAppendMode mode, EInputAction action = EInputAction::Submit,
-                const char* translation = nullptr) {
+                const char* term = nullptr) {
     Engine::SceneObject* object = UIObject("Label");
     auto* label = object->AddComponent<Engine::UI::TextLabel>();
     label->SetText(text);
-    FakeLocalize* localize = nullptr;
-    if (translation) {
-      localize = object->AddComponent<FakeLocalize>();
-      localize->translation = translation;
+    Localize* localize = nullptr;
+    if (term) {
+      localize = object->AddComponent<Localize>();
+      localize->SetTerm(term);
     }
     auto* indicator = object->AddComponent<VeskoInputIndicatorText>();
     indicator->SetLabel(label);
     indicator->SetLocalize(localize);
     indicator->SetAppendMode(mode);
     indicator->SetInputAction(action);
-    return {label, indicator, localize};
+    return {label, indicator};
   }
 };
 
@@ -121,7 +111,7 @@ protected:
 TEST_F(VeskoInputIndicatorTextTest, TheGlyphSwapsWithTheSchemeBetweenKeyboardAndPad) {
   const Indicator append = Add("Continue", EIndicatorAppendMode::Append);
   const Indicator prepend = Add("Back", EIndicatorAppendMode::Prepend);
-  const Indicator translated = Add("", EIndicatorAppendMode::None, EInputAction::Submit, "Press {0} to roll");
+  const Indicator translated = Add("", EIndicatorAppendMode::None, EInputAction::Submit, "Test/PressToRoll");
   const Indicator small = Add("Ready", EIndicatorAppendMode::Append);
   small.text->SetScaleFactor(0.875f);
   Frame();
@@ -170,26 +160,23 @@ TEST_F(VeskoInputIndicatorTextTest, ATranslationTakesTheGlyphByPlaceholderElseBy
   const std::string tag = SouthTag();
   const struct Row {
     const char* what;
-    const char* translation;
+    const char* term;
     M mode;
     EInputAction action;
     bool pad;
-    bool othersTurn;
     std::string shown;
   } rows[] = {
-      {"placeholder, None", "Press {0} to roll", M::None, EInputAction::Submit, true, false, "Press " + tag + " to roll"},
-      {"placeholder, Append", "Press {0} to roll", M::Append, EInputAction::Submit, true, false,
-       "Press " + tag + " to roll"},
-      {"placeholder, Prepend", "{0} rolls", M::Prepend, EInputAction::Submit, true, false, tag + " rolls"},
-      {"Append", "Roll", M::Append, EInputAction::Submit, true, false, "Roll" + tag},
-      {"Prepend", "Roll", M::Prepend, EInputAction::Submit, true, false, tag + "Roll"},
-      {"None", "Roll", M::None, EInputAction::Submit, true, false, "Roll"},
+      {"placeholder, None", "Test/PressToRoll", M::None, EInputAction::Submit, true, "Press " + tag + " to roll"},
+      {"placeholder, Append", "Test/PressToRoll", M::Append, EInputAction::Submit, true, "Press " + tag + " to roll"},
+      {"placeholder, Prepend", "Test/Rolls", M::Prepend, EInputAction::Submit, true, tag + " rolls"},
+      {"Append", "Test/Roll", M::Append, EInputAction::Submit, true, "Roll" + tag},
+      {"Prepend", "Test/Roll", M::Prepend, EInputAction::Submit, true, tag + "Roll"},
+      {"None", "Test/Roll", M::None, EInputAction::Submit, true, "Roll"},
       // Cancel is the east button, which the glyphs lack.
-      {"no sprite, Append", "Back", M::Append, EInputAction::Cancel, true, false, "Back"},
-      {"no sprite, placeholder left empty", "Back {0}", M::Append, EInputAction::Cancel, true, false, "Back "},
-      {"another component writing", "Roll {0}", M::Append, EInputAction::Submit, true, true, "Roll {0}"},
-      {"keyboard, Append", "Roll", M::Append, EInputAction::Submit, false, false, "Roll"},
-      {"keyboard, placeholder left empty", "Press {0} to roll", M::Append, EInputAction::Submit, false, false,
+      {"no sprite, Append", "Test/Back", M::Append, EInputAction::Cancel, true, "Back"},
+      {"no sprite, placeholder left empty", "Test/BackGlyph", M::Append, EInputAction::Cancel, true, "Back "},
+      {"keyboard, Append", "Test/Roll", M::Append, EInputAction::Submit, false, "Roll"},
+      {"keyboard, placeholder left empty", "Test/PressToRoll", M::Append, EInputAction::Submit, false,
        "Press  to roll"},
   };
   for (const bool usePad : {true, false}) {
@@ -200,13 +187,20 @@ TEST_F(VeskoInputIndicatorTextTest, ATranslationTakesTheGlyphByPlaceholderElseBy
     for (const Row& row : rows) {
       if (row.pad != usePad) continue;
       SCOPED_TRACE(row.what);
-      const Indicator indicator = Add("", row.mode, row.action, row.translation);
-      indicator.localize->othersTurn = row.othersTurn;
+      const Indicator indicator = Add("", row.mode, row.action, row.term);
       Frame();
       EXPECT_EQ(indicator.label->text(), row.shown);
-      EXPECT_GE(indicator.localize->applied, 1);
     }
   }
+  // The glyph follows a change of language too.
+  const Indicator roll = Add("", M::Append, EInputAction::Submit, "Test/Roll");
+  Frame();
+  ASSERT_TRUE(Localizer::AddLanguagesText(R"j([{"name": "French", "code": "fr-FR"}])j"));
+  ASSERT_TRUE(Localizer::AddTermsText("fr-FR", R"j({"Test/Roll": "Lancer"})j"));
+  ASSERT_TRUE(Localizer::SetCurrentLanguage("French"));
+  EXPECT_EQ(roll.label->text(), "Lancer");  // under the keyboard
+  UsePad();
+  EXPECT_EQ(roll.label->text(), "Lancer" + tag);
 }
 
 // Texts holding a tag or a placeholder are never taken as raw text: the
@@ -252,7 +246,7 @@ TEST_F(VeskoInputIndicatorTextTest, ShowOnlyWhenRespondingFollowsTheActionsMap) 
 TEST_F(VeskoInputIndicatorTextTest, ANewSpriteAssetRebuildsTheGlyph) {
   UsePad();
   const Indicator append = Add("Continue", EIndicatorAppendMode::Append);
-  const Indicator translated = Add("", EIndicatorAppendMode::None, EInputAction::Submit, "{0} Roll");
+  const Indicator translated = Add("", EIndicatorAppendMode::None, EInputAction::Submit, "Test/Rolls");
   Frame();
   ASSERT_EQ(append.label->text(), "Continue" + SouthTag());
 
@@ -260,7 +254,7 @@ TEST_F(VeskoInputIndicatorTextTest, ANewSpriteAssetRebuildsTheGlyph) {
   Frame();
   EXPECT_EQ(append.label->spriteAsset(), glyphs->GetCurrentAsset());
   EXPECT_EQ(append.label->text(), "Continue" + SouthTag("DualSense"));
-  EXPECT_EQ(translated.label->text(), SouthTag("DualSense") + " Roll");
+  EXPECT_EQ(translated.label->text(), SouthTag("DualSense") + " rolls");
   UseKeyboard();
   EXPECT_EQ(append.label->text(), "Continue");
 }
@@ -290,10 +284,10 @@ TEST_F(VeskoInputIndicatorTextTest, WithoutAnInputManagerTheRawTextShows) {
   UsePad();
   VeskoInputManager::Instance() = nullptr;
   const Indicator append = Add("Continue", EIndicatorAppendMode::Append);
-  const Indicator translated = Add("", EIndicatorAppendMode::None, EInputAction::Submit, "Press {0}");
+  const Indicator translated = Add("", EIndicatorAppendMode::None, EInputAction::Submit, "Test/BackGlyph");
   Frame();
   EXPECT_EQ(append.label->text(), "Continue");
-  EXPECT_EQ(translated.label->text(), "Press ");
+  EXPECT_EQ(translated.label->text(), "Back ");
   EXPECT_EQ(append.text->PrintInputConfig(), "");
 }
 
