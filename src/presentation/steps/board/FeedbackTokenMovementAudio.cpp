@@ -91,10 +91,11 @@ void FeedbackTokenMovementAudio::_TokenFinishedMoving(const std::string& playerI
   m_Closing = true;
   ITokenAudio& audio = ITokenAudio::Current();
   // The fade's end may come after the step is gone: it resets by name.
-  audio.FadeOutAudio(kMovementSound, m_Settings->AudioFadeMovementEndDuration, [] {
+  audio.FadeOutAudio(kMovementSound, m_Settings->AudioFadeMovementEndDuration, [reset = m_SoundReset] {
     ITokenAudio& current = ITokenAudio::Current();
     current.SetAudioPitch(kMovementSound, 1.0f, nullptr);
     current.Stop(kMovementSound);
+    *reset = true;
   });
   View::PlayerView* view = m_PlayerView.get();
   const NavMeshAgentMover* mover = view ? view->AgentMover() : nullptr;
@@ -148,9 +149,11 @@ void FeedbackTokenMovementAudio::OnUpdate() {
 }
 
 void FeedbackTokenMovementAudio::ResetAudioSource() {
+  if (*m_SoundReset) return;
   ITokenAudio& audio = ITokenAudio::Current();
   audio.SetAudioPitch(kMovementSound, 1.0f, m_SourceToChange.get());
   audio.Stop(kMovementSound);
+  *m_SoundReset = true;
 }
 
 void FeedbackTokenMovementAudio::OnEnd() {

@@ -60,6 +60,8 @@ private:
 
   // Shared with the audio system's callbacks, which may outlive the step.
   std::shared_ptr<bool> m_Finished = std::make_shared<bool>(false);
+  // Set once the movement sound's fade-out has reset and stopped it.
+  std::shared_ptr<bool> m_SoundReset = std::make_shared<bool>(false);
   Engine::Ref<View::PlayerView> m_PlayerView;
   float m_AudioDelay = 0.0f;
   std::optional<std::string> m_NextAudioToPlay;
