@@ -9,6 +9,7 @@
 
 #include "TokenTestSupport.h"
 #include "game/feedback/FeedbackController.h"
+#include "presentation/steps/board/FeedbackBoardPositionSteps.h"
 #include "presentation/steps/board/FeedbackTokenSteps.h"
 
 namespace {
@@ -73,6 +74,24 @@ TEST_F(TokenSteps, TheRoomIsLeftOnceTheMovingTokenIsOutOfIt) {
   // No token, or no board: nothing to wait for.
   EXPECT_TRUE(FeedbackWaitForPlayerLeaveRoom(*context, &board, "nobody").IsFinished());
   EXPECT_TRUE(FeedbackWaitForPlayerLeaveRoom(*context, nullptr, "p1").IsFinished());
+}
+
+TEST_F(TokenSteps, BoardPositionStepsPutTokensOnTheirSquaresAtOnce) {
+  Place("p1", Coord(7, 7), Coord(2, 11));
+  Place("p2", Coord(7, 7), Coord(10, 7));
+  FeedbackUpdatePlayersBoardPositions all(*context, &board);
+  all.OnStart();
+  EXPECT_EQ(walker.view->transform()->position(), Engine::Vector3(2, 0, 11));
+  EXPECT_EQ(other.view->transform()->position(), Engine::Vector3(10, 0, 7));
+  Place("p2", Coord(10, 7), Coord(20, 21));
+  FeedbackUpdatePlayerBoardPosition one(*context, &board, "p2");
+  one.OnStart();
+  EXPECT_EQ(other.view->transform()->position(), Engine::Vector3(10, 0, 7));  // not before its end
+  one.OnEnd();
+  EXPECT_EQ(other.view->transform()->position(), Engine::Vector3(20, 0, 21));
+  // A player without a token, and no board: nothing.
+  FeedbackUpdatePlayerBoardPosition(*context, &board, "nobody").OnEnd();
+  FeedbackUpdatePlayersBoardPositions(*context, nullptr).OnStart();
 }
 
 }  // namespace
