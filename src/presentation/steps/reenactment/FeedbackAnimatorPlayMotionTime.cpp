@@ -1,15 +1,10 @@
 #include "presentation/steps/reenactment/FeedbackAnimatorPlayMotionTime.h"
 
-#include <algorithm>
-
 #include "engine/runtime/Time.h"
 
 namespace Vesko::Feedback {
 
-float EasedProgress(FeedbackUtils::EasingFunction easing, float time, float duration) {
-  const float progress = duration > 0.0f ? std::clamp(time / duration, 0.0f, 1.0f) : 1.0f;
-  return easing(progress);
-}
+float FrameDeltaTime() { return Engine::Time::deltaTime(); }
 
 FeedbackAnimatorPlayMotionTime::FeedbackAnimatorPlayMotionTime(Engine::IAnimator* animator, std::int32_t stateHash,
                                                                std::int32_t parameterHash, float from, float to,
@@ -31,15 +26,10 @@ void FeedbackAnimatorPlayMotionTime::OnStart() {
 
 void FeedbackAnimatorPlayMotionTime::OnUpdate() {
   if (m_Finished) return;
-  if (Engine::IAnimator* animator = m_Animator.get()) {
-    const float eased = EasedProgress(m_ProgressionFunc, m_Time, m_Duration);
-    animator->SetFloat(m_ParameterHash, m_From + (m_To - m_From) * std::clamp(eased, 0.0f, 1.0f));
-    if (eased < 1.0f) {
-      m_Time += Engine::Time::deltaTime();
-      return;
-    }
-  }
-  m_Finished = true;
+  Engine::IAnimator* animator = m_Animator.get();
+  m_Finished = !animator || UpdateEasedDrive(m_ProgressionFunc, m_Time, m_Duration, m_From, m_To, [&](float value) {
+    animator->SetFloat(m_ParameterHash, value);
+  });
 }
 
 void FeedbackAnimatorPlayMotionTime::OnEnd() {

@@ -8,6 +8,7 @@
 // early; the end sets the end value. Without an animator it finishes at
 // its first update and sets nothing.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/scene/IAnimator.h"
@@ -17,6 +18,9 @@
 #include "game/feedback/IFeedback.h"
 
 namespace Vesko::Feedback {
+
+// The engine's frame time, in seconds.
+float FrameDeltaTime();
 
 class FeedbackAnimatorPlayMotionTime : public IFeedback {
 public:
@@ -48,8 +52,20 @@ private:
   bool m_Finished = false;
 };
 
-// Eased progress of time through duration: clamp(time / duration, 0, 1)
-// through the easing; 1 for a duration of 0 or less.
-float EasedProgress(FeedbackUtils::EasingFunction easing, float time, float duration);
+// One update of a value eased from from to to over duration: apply gets
+// from + (to - from) x the eased progress (clamped to [0, 1]); while the
+// eased progress is below 1 the frame time is added to time and false
+// comes back, else true (the drive is done). The progress is
+// clamp(time / duration, 0, 1) through the easing, 1 for a duration of 0
+// or less.
+template <class Apply>
+bool UpdateEasedDrive(FeedbackUtils::EasingFunction easing, float& time, float duration, float from, float to,
+                      Apply&& apply) {
+  const float eased = easing(duration > 0.0f ? std::clamp(time / duration, 0.0f, 1.0f) : 1.0f);
+  apply(from + (to - from) * std::clamp(eased, 0.0f, 1.0f));
+  if (eased >= 1.0f) return true;
+  time += FrameDeltaTime();
+  return false;
+}
 
 }  // namespace Vesko::Feedback

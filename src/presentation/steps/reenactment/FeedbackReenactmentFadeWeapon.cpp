@@ -1,8 +1,5 @@
 #include "presentation/steps/reenactment/FeedbackReenactmentFadeWeapon.h"
 
-#include <algorithm>
-
-#include "engine/runtime/Time.h"
 #include "presentation/settings/FeedbackAnimationSettings.h"
 #include "presentation/settings/ReenactmentFeedbackSettings.h"
 #include "presentation/steps/reenactment/FeedbackAnimatorPlayMotionTime.h"
@@ -31,15 +28,9 @@ void FeedbackReenactmentFadeWeapon::OnStart() {
 
 void FeedbackReenactmentFadeWeapon::OnUpdate() {
   if (m_Finished) return;
-  if (View::WeaponView* weapon = m_WeaponView.get()) {
-    const float eased = EasedProgress(m_ProgressionFunc, m_Time, m_Duration);
-    weapon->SetAlpha(m_From + (m_To - m_From) * std::clamp(eased, 0.0f, 1.0f), m_Mode);
-    if (eased < 1.0f) {
-      m_Time += Engine::Time::deltaTime();
-      return;
-    }
-  }
-  m_Finished = true;
+  View::WeaponView* weapon = m_WeaponView.get();
+  m_Finished = !weapon || UpdateEasedDrive(m_ProgressionFunc, m_Time, m_Duration, m_From, m_To,
+                                           [&](float alpha) { weapon->SetAlpha(alpha, m_Mode); });
 }
 
 void FeedbackReenactmentFadeWeapon::OnEnd() {

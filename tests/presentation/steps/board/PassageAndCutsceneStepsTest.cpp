@@ -204,7 +204,9 @@ TEST_F(CutsceneSteps, APlayedCutsceneHoldsThePresentationUntilItsTimelineStops) 
       Frame();
       controller.OnUpdate();
       ++frames;
-      if (frames == 1) EXPECT_TRUE(introTimeline->sceneObject()->activeSelf());
+      if (frames == 1) {
+        EXPECT_TRUE(introTimeline->sceneObject()->activeSelf());
+      }
     } while (!controller.IsFinished() && frames < 20);
     // Started in the first frame, stopped by the timeline's update in the
     // fourth (0.3 s played), which the queue sees in that frame.

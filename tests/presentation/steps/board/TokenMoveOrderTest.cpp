@@ -20,15 +20,14 @@ using namespace TokenTesting;
 using Vesko::Feedback::FeedbackMovePlayer;
 using Strings = std::vector<std::string>;
 
-// Harrowmere: Boathouse (doors animate), WineCellar and Bathhouse (they do
-// not), a corridor between them, and a secret passage from the Boathouse to
-// the Bathhouse.
-constexpr Coord kBoathouse{2, 2};
-constexpr Coord kBoathouseCorner{1, 4};
-constexpr Coord kWineCellar{2, 11};
-constexpr Coord kBathhouse{20, 21};
-constexpr Coord kCorridorA{7, 7};
-constexpr Coord kCorridorB{10, 7};
+// A walk out of the Boathouse into a room, its path through four doors.
+const Strings kOutOfTheBoathouse{
+    "anim Token_Door",
+    "[walk, collider on, door trigger on 4, open door Harrowmere_Boathouse, sound SFX_TokenStart, "
+    "anim Token_Travel at door, collider on, door trigger on 4, movement audio, sound SFX_TokenMovementStart, "
+    "anim Token_Stop at destination]",
+    "fade 0.3", "collider off", "door trigger off 4", "door reset 4", "collider off", "door trigger off 4",
+    "door reset 4"};
 
 class MoveOrder : public TokenTest {
 protected:
@@ -54,12 +53,7 @@ TEST_F(MoveOrder, RoomToRoomLeavesOneRoomAndEntersTheOther) {
   ASSERT_NE(BoardTesting::BuiltContent().GetGameBoardById("Harrowmere"), nullptr);
   Place("p1", kBoathouse, kWineCellar);
   EXPECT_EQ(BuildPath({kBoathouse, kWineCellar}),
-            (Strings{"anim Token_Door",
-                     "[walk, collider on, door trigger on 4, open door Harrowmere_Boathouse, sound SFX_TokenStart, "
-                     "anim Token_Travel at door, collider on, door trigger on 4, movement audio, "
-                     "sound SFX_TokenMovementStart, anim Token_Stop at destination]",
-                     "fade 0.3", "collider off", "door trigger off 4", "door reset 4", "collider off",
-                     "door trigger off 4", "door reset 4"}));
+            kOutOfTheBoathouse);
   // The walk was prepared for its destination when it was built.
   EXPECT_EQ(walker.mover->log->front(), "precalculate " + kWineCellar.ToString() + " at 2,11 in 0");
 
@@ -103,12 +97,7 @@ TEST_F(MoveOrder, TheSameRoomIsOnlyAFadeUnlessTheFadeIsNotWanted) {
   EXPECT_EQ(BuildPath({kBoathouse, kBoathouseCorner}), (Strings{"fade 0.3"}));
   EXPECT_EQ(built->MovementContainer(), nullptr);
   EXPECT_EQ(BuildPath({kBoathouse, kBoathouseCorner}, false, false),
-            (Strings{"anim Token_Door",
-                     "[walk, collider on, door trigger on 4, open door Harrowmere_Boathouse, sound SFX_TokenStart, "
-                     "anim Token_Travel at door, collider on, door trigger on 4, movement audio, "
-                     "sound SFX_TokenMovementStart, anim Token_Stop at destination]",
-                     "fade 0.3", "collider off", "door trigger off 4", "door reset 4", "collider off",
-                     "door trigger off 4", "door reset 4"}));
+            kOutOfTheBoathouse);
 }
 
 TEST_F(MoveOrder, PointAndPositionMovesHaveNoDoorList) {

@@ -23,6 +23,16 @@ namespace TokenTesting {
 
 using Vesko::Utils::Coord;
 
+// Harrowmere: Boathouse (doors animate), WineCellar and Bathhouse (they do
+// not), a corridor between them, and a secret passage from the Boathouse to
+// the Bathhouse.
+constexpr Coord kBoathouse{2, 2};
+constexpr Coord kBoathouseCorner{1, 4};
+constexpr Coord kWineCellar{2, 11};
+constexpr Coord kBathhouse{20, 21};
+constexpr Coord kCorridorA{7, 7};
+constexpr Coord kCorridorB{10, 7};
+
 class TokenTest : public StepsTesting::FrameTest {
 protected:
   void SetUp() override;

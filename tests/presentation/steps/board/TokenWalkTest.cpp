@@ -27,12 +27,6 @@ using namespace TokenTesting;
 using namespace Vesko::Feedback;
 using Strings = std::vector<std::string>;
 
-constexpr Coord kBoathouse{2, 2};
-constexpr Coord kBoathouseCorner{1, 4};
-constexpr Coord kWineCellar{2, 11};
-constexpr Coord kCorridorA{7, 7};
-constexpr Coord kCorridorB{10, 7};
-
 class TokenWalk : public TokenTest {
 protected:
   // Frames of 0.1 s until the controller drains; the stop sound reports
