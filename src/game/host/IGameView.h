@@ -18,6 +18,7 @@ class GameContext;
 namespace Vesko::View {
 
 class DiceController;
+class IBoardView;
 
 class IGameView {
 public:
@@ -34,6 +35,9 @@ public:
                                               Feedback::FeedbackController& /*queue*/) {}
   // Null while no dice are loaded.
   virtual DiceController* GetDiceController() { return nullptr; }
+  // The presenter's board (the 3D board of the main screen, which the
+  // views layer defines); null while there is none.
+  virtual IBoardView* GetBoardView() { return nullptr; }
   // Shows the roll-dice view's invalid-roll message to that player.
   virtual void ShowInvalidDiceRoll(const std::string& /*playerId*/) {}
   // The match is over: the presenter lets go of its match objects.

@@ -39,7 +39,7 @@ std::string MapName(EInputActionMap map) { return Engine::Json::EnumToString(map
 EMenuType PlatformMenuType() {
   // Without a menu factory the build's variant is the factory's default.
   const MenuSystem::MenuFactory* factory = MenuSystem::MenuFactory::Instance();
-  return factory ? factory->m_MenuType : EMenuType::Mobile;
+  return factory ? factory->MenuType() : EMenuType::Mobile;
 }
 
 bool IsMenu(const INavigableProvider* provider) {

@@ -11,6 +11,7 @@
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/ICanvasMatchSource.h"
 #include "ui/menus/MenuBehaviour.h"
+#include "ui/input/VeskoInputManager.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/navigation/INavigableProvider.h"
 
@@ -122,9 +123,12 @@ void Menu::OnLoad() {
 void Menu::OnUnload() { _ReleaseNavigation(); }
 
 void Menu::_ReleaseNavigation() {
-  // The input manager of this build keeps no providers to leave; once it
-  // does, a menu that is a navigable provider is removed from them here.
-  [[maybe_unused]] auto* provider = dynamic_cast<Input::INavigableProvider*>(this);
+  // Leaving twice is harmless: the input manager forgets a provider it does
+  // not hold without a word.
+  auto* provider = dynamic_cast<Input::INavigableProvider*>(this);
+  if (provider == nullptr) return;
+  if (Input::VeskoInputManager* input = Input::VeskoInputManager::Instance())
+    input->RequestInputSelectableProviderDeactivation(provider);
 }
 
 void Menu::PrepareToJoinGame(std::function<void()> onReady) {

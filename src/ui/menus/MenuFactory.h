@@ -67,6 +67,9 @@ public:
 
   // The current variant: platform wording and platform-only elements follow it.
   EMenuType MenuType() const { return m_MenuType; }
+  // Switches the variant until the next Init (developer tools and tests
+  // that show both variants).
+  void SetMenuType(EMenuType menuType) { m_MenuType = menuType; }
   const std::shared_ptr<MenuRegistry>& Registry() const { return m_MenuRegistry; }
 
   // The class made for a name; a later maker replaces an earlier one, a

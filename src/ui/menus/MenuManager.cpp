@@ -451,6 +451,9 @@ void MenuManager::_GiveInput(const EntryPtr& entry) {
 void MenuManager::_Unload(const EntryPtr& entry) {
   if (!entry || !entry->menu) return;
   entry->menu->OnUnload();
+  // Also when a menu's own OnUnload left the base out: a closed menu never
+  // keeps navigation from the views.
+  entry->menu->_ReleaseNavigation();
   entry->menu->_DestroyObject();
 }
 

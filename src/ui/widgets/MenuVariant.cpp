@@ -5,7 +5,7 @@ namespace Vesko::UI {
 std::optional<MenuSystem::MenuFactory::EMenuType> CurrentMenuType() {
   const MenuSystem::MenuFactory* factory = MenuSystem::MenuFactory::Instance();
   if (factory == nullptr) return std::nullopt;
-  return factory->m_MenuType;
+  return factory->MenuType();
 }
 
 }  // namespace Vesko::UI

@@ -1,10 +1,14 @@
 #include "views/board/BoardView.h"
 
+#include <cctype>
 #include <stdexcept>
 
+#include "core/logging/M.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/scene/Transform.h"
 #include "game/board/GameBoard.h"
 #include "game/events/InputEventDispatchers.h"
+#include "ui/utils/UScene.h"
 #include "views/board/BoardNavigation.h"
 
 namespace Vesko::View {
@@ -55,6 +59,63 @@ void BoardView::OnTileSelected(Utils::Coord square) const {
 
 void BoardView::OnRoomSelected(const std::string& roomName) const {
   if (m_Input) m_Input->BoardRoomPickedDispatcher.Dispatch(roomName);
+}
+
+void BoardView::SetPlayerView(const std::string& playerId, PlayerView* view) {
+  if (view) {
+    m_PlayerViews[playerId] = view;
+  } else {
+    m_PlayerViews.erase(playerId);
+  }
+}
+
+PlayerView* BoardView::GetPlayerView(const std::string& playerId) {
+  const auto it = m_PlayerViews.find(playerId);
+  return it == m_PlayerViews.end() ? nullptr : it->second.get();
+}
+
+void BoardView::Reset() {
+  for (auto& [playerId, ref] : m_PlayerViews) {
+    if (PlayerView* view = ref.get()) {
+      view->m_IsSelected = false;
+      view->ShowPlayerPotentialMoves({});
+    }
+  }
+}
+
+Engine::Vector3 BoardView::GetNavMeshWorldPos(Utils::Coord coord) const {
+  const std::optional<Engine::Vector3> square = SquarePosition(coord);
+  if (!square) {
+    QztLogger::M::LogError(kLogChannel, "No square view for " + coord.ToString());
+    return Engine::Vector3(0.0f);
+  }
+  return SnapToWalkable(*square).value_or(*square);
+}
+
+void BoardView::SetBoardRoot(Engine::Transform* root) { m_BoardRoot = root; }
+
+Engine::Transform* BoardView::GetRoomReference(const std::string& roomName) const {
+  std::string name = kRoomReferencePrefix;
+  for (char c : roomName) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return U::SearchForChild(m_BoardRoot.get(), name);
+}
+
+void BoardView::SetSecretPassageAudioPlayer(const std::string& roomName, ISecretPassageAudioPlayer* player) {
+  if (player) {
+    m_SecretPassageAudioPlayers[roomName] = player;
+  } else {
+    m_SecretPassageAudioPlayers.erase(roomName);
+  }
+}
+
+void BoardView::ArmSecretPassageAudioPlayer(const std::string& roomName, ESecretPassageAnimationEvent event) {
+  const auto it = m_SecretPassageAudioPlayers.find(roomName);
+  ISecretPassageAudioPlayer* player = it == m_SecretPassageAudioPlayers.end() ? nullptr : it->second.get();
+  if (!player) {
+    QztLogger::M::LogError(kLogChannel, "Failed to arm secret passage audio player for " + roomName);
+    return;
+  }
+  player->Arm(event);
 }
 
 }  // namespace Vesko::View

@@ -1,22 +1,28 @@
 #pragma once
 // The board scene's view of the loaded board, as far as the token path
-// search and the board picks need it: one view per board square, built when
-// the board is loaded, and the navigation mesh over the board's floor. It is
-// the path search's board surface: a square's position is its view's,
-// snapped to the mesh.
+// search, the board picks and the board-scene steps need it: one view per
+// board square, built when the board is loaded, the navigation mesh over
+// the board's floor, the players' tokens, the board's root object with its
+// rooms, and the rooms' secret-passage sound players. It is the path
+// search's board surface (a square's position is its view's, snapped to the
+// mesh) and the steps' 3D board.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "engine/scene/Ref.h"
 #include "game/host/IBoardSurface.h"
 #include "game/utils/Coord.h"
 #include "views/board/BoardSpaceView.h"
+#include "views/board/IBoardSceneView.h"
+#include "views/board/ISecretPassageAudioPlayer.h"
 
 namespace Engine {
 class NavMesh;
-}
+class Transform;
+}  // namespace Engine
 
 namespace Vesko {
 class BoardNavigation;
@@ -28,11 +34,15 @@ class InputEventDispatchers;
 
 namespace Vesko::View {
 
-class BoardView : public Host::IBoardSurface {
+class BoardView : public IBoardSceneView, public Host::IBoardSurface {
 public:
   // The box, in half sizes, within which a point is snapped to the
   // navigation mesh.
   static constexpr float kNavMeshSnapExtent = 1000.0f;
+  static constexpr const char* kLogChannel = "BoardView";
+  // A room's object under the board's root: this and the room's name in
+  // lower case.
+  static constexpr const char* kRoomReferencePrefix = "room_";
 
   BoardView() = default;
   virtual ~BoardView() = default;
@@ -68,8 +78,28 @@ public:
   void OnTileSelected(Utils::Coord square) const;
   void OnRoomSelected(const std::string& roomName) const;
 
+  // [SECTION] The board scene's objects
+  // The player's token (null: none); the views are the scene's and may be
+  // destroyed first.
+  void SetPlayerView(const std::string& playerId, PlayerView* view);
+  PlayerView* GetPlayerView(const std::string& playerId) override;
+  // The tokens deselected and their marked squares cleared.
+  void Reset() override;
+  // The square's position snapped to the mesh; a square without a view is
+  // logged and gives the origin.
+  Engine::Vector3 GetNavMeshWorldPos(Utils::Coord coord) const override;
+  // The object the rooms hang under (null: none).
+  void SetBoardRoot(Engine::Transform* root);
+  Engine::Transform* GetRoomReference(const std::string& roomName) const override;
+  // The room's passage sound player by room name (null: none).
+  void SetSecretPassageAudioPlayer(const std::string& roomName, ISecretPassageAudioPlayer* player);
+  void ArmSecretPassageAudioPlayer(const std::string& roomName, ESecretPassageAnimationEvent event) override;
+
 private:
   std::unordered_map<Utils::Coord, BoardSpaceView> m_SpaceViews;
+  std::unordered_map<std::string, Engine::Ref<PlayerView>> m_PlayerViews;
+  std::unordered_map<std::string, Engine::Ref<ISecretPassageAudioPlayer>> m_SecretPassageAudioPlayers;
+  Engine::Ref<Engine::Transform> m_BoardRoot;
   std::shared_ptr<const BoardNavigation> m_Navigation;
   Events::Input::InputEventDispatchers* m_Input = nullptr;
 };

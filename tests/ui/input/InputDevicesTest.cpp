@@ -136,17 +136,12 @@ TEST_F(InputDevicesTest, TheControllerAppletSwitchKeepsTheHandlerIdle) {
 }
 
 // A menu factory of one variant.
-class VariantFactory : public Vesko::UI::MenuSystem::MenuFactory {
-protected:
-  std::shared_ptr<Vesko::UI::MenuSystem::Menu> _Create(const std::string&, const std::string&) override {
-    return nullptr;
-  }
-};
+using VariantFactory = Vesko::UI::MenuSystem::MenuFactory;
 
 TEST_F(InputDevicesTest, EachMenuVariantSupportsItsControlSchemes) {
   VeskoInputManager& m = CreateManager();
   VariantFactory factory;
-  Vesko::UI::MenuSystem::MenuFactory::Instance() = &factory;
+  Vesko::UI::MenuSystem::MenuFactory::SetInstance(&factory);
   struct Row {
     EMenuType type;
     bool keyboardMouse, touch, gamepad, multiple;
@@ -158,7 +153,7 @@ TEST_F(InputDevicesTest, EachMenuVariantSupportsItsControlSchemes) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.type));
-    factory.m_MenuType = row.type;
+    factory.SetMenuType(row.type);
     EXPECT_EQ(m.IsControlSchemeSupported(EControlScheme::KeyboardMouse), row.keyboardMouse);
     EXPECT_EQ(m.IsControlSchemeSupported(EControlScheme::Touch), row.touch);
     EXPECT_EQ(m.IsControlSchemeSupported(EControlScheme::Gamepad), row.gamepad);
@@ -171,7 +166,7 @@ TEST_F(InputDevicesTest, EachMenuVariantSupportsItsControlSchemes) {
     }
   }
   // Without a factory the build's variant is the default one, Mobile.
-  Vesko::UI::MenuSystem::MenuFactory::Instance() = nullptr;
+  Vesko::UI::MenuSystem::MenuFactory::SetInstance(nullptr);
   EXPECT_FALSE(m.IsControlSchemeSupported(EControlScheme::Gamepad));
   EXPECT_TRUE(m.IsControlSchemeSupported(EControlScheme::Touch));
 }

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "InputManagerTestSupport.h"
+#include "../menus/MenuTestSupport.h"
 #include "engine/ui/events/EventSystem.h"
 #include "ui/menus/Menu.h"
+#include "ui/menus/MenuFactory.h"
+#include "ui/menus/MenuManager.h"
 #include "ui/navigation/INavigable.h"
 #include "ui/navigation/INavigableProvider.h"
 
@@ -298,6 +301,59 @@ TEST_F(InputNavigationTest, TheActionFlagLivesOneFrame) {
   Step();
   EXPECT_EQ(probe->seen, (std::vector<bool>{false, true, false, true, false}));
   EXPECT_FALSE(manager->m_PlayerInputActionPerformedThisFrame);
+}
+
+
+
+// A popup that owns navigation gives it back to the views when the menu
+// manager closes it, whether or not the popup's own unload remembers to.
+class ProviderPopup final : public Vesko::UI::MenuSystem::Menu, public StandInProvider {
+public:
+  static constexpr const char* kMenuName = "ProviderPopup";
+  explicit ProviderPopup(std::vector<std::string>& log) : StandInProvider("menu", 0, log) {}
+  bool HasPriorityOver(const INavigableProvider*) const override { return true; }
+  void OnUnload() override {}  // leaves the base out
+};
+
+// The menu system first: it starts the frame loop afresh, and the input
+// manager's frame hooks come after.
+class MenuNavigationTest : public InputManagerTest {
+protected:
+  void SetUp() override {
+    InputManagerTest::SetUp();
+    menus = std::make_unique<MenuTesting::MenuTestSystem>();
+    Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    CreateManager();
+    VeskoInputManager::Instance() = manager;  // the menus reach it as the program does
+    manager->ActiveNavigableProviderChangedEvent.Add(
+        [this](INavigableProvider* p) { log.push_back(std::string("event ") + (p == &hud ? "hud" : "other")); });
+  }
+  void TearDown() override {
+    menus.reset();
+    InputManagerTest::TearDown();
+  }
+
+  std::unique_ptr<MenuTesting::MenuTestSystem> menus;
+  std::vector<std::string> log;
+  StandInProvider hud{"hud", 1, log};
+};
+
+TEST_F(MenuNavigationTest, AClosedMenuGivesNavigationBackToTheViews) {
+  manager->SetCurrentGamepad(AddGamepad());
+  menus->Register(ProviderPopup::kMenuName, [this] { return std::make_shared<ProviderPopup>(log); });
+  auto shown = Vesko::UI::MenuSystem::MenuFactory::CreateInstance<ProviderPopup>("frontend");
+  ASSERT_NE(shown, nullptr);
+  menus->manager.Show(shown);
+  ASSERT_TRUE(menus->Settle());
+  manager->RequestInputSelectableProviderActivation(&hud);
+  manager->RequestInputSelectableProviderActivation(shown.get());
+  EXPECT_EQ(manager->ActiveNavigableProvider(), shown.get());
+  log.clear();
+
+  menus->manager.CloseMenu(shown, false);
+  ASSERT_TRUE(menus->Settle());
+  EXPECT_EQ(manager->ActiveNavigableProvider(), &hud);
+  EXPECT_EQ(log, (std::vector<std::string>{"menu off", "hud on", "event hud"}));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ protected:
   }
   void TearDown() override {
     Vesko::UIControlSettings::Published().reset();
-    Vesko::UI::MenuSystem::MenuFactory::Instance() = nullptr;
+    Vesko::UI::MenuSystem::MenuFactory::SetInstance(nullptr);
     Engine::Tween::Glidex::ResetForTests();
     UIGoldenTest::TearDown();
   }
@@ -249,8 +249,8 @@ protected:
     ASSERT_TRUE(sans);
     Engine::UI::FontRegistry::Register("DejaVuSans", sans);
     WidgetTesting::VariantFactory factory;
-    factory.m_MenuType = variant;
-    Vesko::UI::MenuSystem::MenuFactory::Instance() = &factory;
+    factory.SetMenuType(variant);
+    Vesko::UI::MenuSystem::MenuFactory::SetInstance(&factory);
     // The panel's own coordinates from the screen's lower-left corner.
     RectTransform* root = Place("Panel", canvas->sceneObject(), 0.0f, 0.0f, kWidth, kHeight);
     root->SetAnchors(Vector2(0.0f), Vector2(1.0f));

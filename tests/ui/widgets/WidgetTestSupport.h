@@ -36,13 +36,8 @@ public:
   std::vector<std::string> played;
 };
 
-// A factory that makes no menus: only its variant matters here.
-class VariantFactory final : public Vesko::UI::MenuSystem::MenuFactory {
-protected:
-  std::shared_ptr<Vesko::UI::MenuSystem::Menu> _Create(const std::string&, const std::string&) override {
-    return nullptr;
-  }
-};
+// A factory with no registry: only its variant matters here.
+using VariantFactory = Vesko::UI::MenuSystem::MenuFactory;
 
 using EMenuType = Vesko::UI::MenuSystem::MenuFactory::EMenuType;
 constexpr EMenuType kPointerVariant = EMenuType::Steam;
@@ -61,7 +56,7 @@ protected:
     UseVariant(kPointerVariant);
   }
   void TearDown() override {
-    Vesko::UI::MenuSystem::MenuFactory::Instance() = nullptr;
+    Vesko::UI::MenuSystem::MenuFactory::SetInstance(nullptr);
     Vesko::Feedback::IPresentationServices::Install(nullptr);
     Vesko::UIControlSettings::Published().reset();
     Engine::Time::SetTimeScale(1.0f);
@@ -70,10 +65,10 @@ protected:
   }
 
   void UseVariant(EMenuType type) {
-    factory.m_MenuType = type;
-    Vesko::UI::MenuSystem::MenuFactory::Instance() = &factory;
+    factory.SetMenuType(type);
+    Vesko::UI::MenuSystem::MenuFactory::SetInstance(&factory);
   }
-  static void NoFactory() { Vesko::UI::MenuSystem::MenuFactory::Instance() = nullptr; }
+  static void NoFactory() { Vesko::UI::MenuSystem::MenuFactory::SetInstance(nullptr); }
 
   // A colour block whose states differ in alpha, to read the state back
   // from a canvas group.

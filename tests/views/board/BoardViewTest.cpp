@@ -18,6 +18,11 @@
 #include "game/state/GameData.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
+#include "views/board/ISecretPassageAudioPlayer.h"
+#include "views/board/PlayerView.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -114,6 +119,59 @@ TEST(BoardPicks, TouchesBecomeTheMatchsBoardInputEvents) {
   EXPECT_EQ(listener.rooms, std::vector<std::string>{"Chapel"});
   input.BoardCoordPickedDispatcher.Unsubscribe<&Listener::Square>(&listener);
   input.BoardRoomPickedDispatcher.Unsubscribe<&Listener::Room>(&listener);
+}
+
+// The board scene's objects as the board-scene steps reach them: tokens,
+// the mesh point of a square, room objects and passage sound players.
+TEST_F(BoardSurface, TheSceneObjectsAreFoundByPlayerAndRoom) {
+  Engine::FrameLoop::ResetForTests();
+  struct PassageSound : Engine::Cloneable<PassageSound>, Vesko::View::ISecretPassageAudioPlayer {
+    void Arm(Vesko::View::SecretPassageAnimationEvents::ESecretPassageAnimationEvent event) override {
+      armed.push_back(static_cast<int>(event));
+    }
+    std::vector<int> armed;
+  };
+  const std::shared_ptr<const BoardNavigation> navigation = BoardNavigation::Build(*board);
+  ASSERT_NE(navigation, nullptr);
+  view.LoadBoard(*board, navigation);
+  Testing::LogCapture capture;
+  EXPECT_EQ(view.GetNavMeshWorldPos(Coord(6, 0)), Engine::Vector3(0.0f));  // no such square: logged
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "No square view for"));
+  const Engine::Vector3 point = view.GetNavMeshWorldPos(Coord(5, 1));
+  EXPECT_NEAR(point.x, navigation->SquarePosition(Coord(5, 1)).x, 1e-3f);
+
+  auto* token = Engine::SceneObject::Create("Token")->AddComponent<Vesko::View::PlayerView>();
+  token->m_IsSelected = true;
+  Vesko::View::IPlayerView::ReachableSpaces reachable;
+  reachable[Coord(5, 1)] = 1;
+  token->ShowPlayerPotentialMoves(reachable);
+  view.SetPlayerView("p1", token);
+  EXPECT_EQ(view.GetPlayerView("p1"), token);
+  EXPECT_EQ(view.GetPlayerView("p2"), nullptr);
+  view.Reset();
+  EXPECT_FALSE(token->m_IsSelected);
+  EXPECT_TRUE(token->PotentialMoves().empty());
+  token->SetBoardPosition(Coord(5, 1), view);
+  EXPECT_EQ(token->transform()->position(), point);
+  Engine::Object::DestroyImmediate(token->sceneObject());
+  EXPECT_EQ(view.GetPlayerView("p1"), nullptr);
+
+  Engine::SceneObject* root = Engine::SceneObject::Create("Board");
+  Engine::SceneObject* rooms = Engine::SceneObject::Create("Rooms", root);
+  Engine::SceneObject* cellar = Engine::SceneObject::Create("room_winecellar", rooms);
+  EXPECT_EQ(view.GetRoomReference("WineCellar"), nullptr);  // no root yet
+  view.SetBoardRoot(root->transform());
+  EXPECT_EQ(view.GetRoomReference("WineCellar"), cellar->transform());
+  EXPECT_EQ(view.GetRoomReference("Chapel"), nullptr);
+
+  auto* sound = rooms->AddComponent<PassageSound>();
+  view.SetSecretPassageAudioPlayer("WineCellar", sound);
+  using EEvent = Vesko::View::SecretPassageAnimationEvents::ESecretPassageAnimationEvent;
+  view.ArmSecretPassageAudioPlayer("WineCellar", EEvent::Close);
+  view.ArmSecretPassageAudioPlayer("Chapel", EEvent::Open);
+  EXPECT_EQ(sound->armed, std::vector<int>{4});
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Failed to arm secret passage audio player for Chapel"));
+  Engine::FrameLoop::ResetForTests();
 }
 
 }  // namespace

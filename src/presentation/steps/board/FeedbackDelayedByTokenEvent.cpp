@@ -1,0 +1,40 @@
+#include "presentation/steps/board/FeedbackDelayedByTokenEvent.h"
+
+#include "presentation/steps/board/BoardStepSupport.h"
+#include "views/board/PlayerView.h"
+
+namespace Vesko::Feedback {
+
+using View::NavMeshAgentMover;
+
+FeedbackDelayedByTokenEvent::FeedbackDelayedByTokenEvent(View::PlayerView* playerView, EAgentMoverEvent evt)
+    : m_Event(evt), m_PlayerView(playerView) {}
+
+void FeedbackDelayedByTokenEvent::OnStart() {
+  View::PlayerView* view = m_PlayerView.get();
+  NavMeshAgentMover* mover = view ? view->AgentMover() : nullptr;
+  if (!mover || m_Event != EAgentMoverEvent::NEAR_INSIDE_DOOR) return;
+  m_Listeners.Add(
+      *mover, &NavMeshAgentMover::OnNearDoorFromInside,
+      [this](const std::string& id, const std::string&) { _OnNearDoorFromInside(id); });
+}
+
+void FeedbackDelayedByTokenEvent::_OnNearDoorFromInside(const std::string& playerId) {
+  if (playerId != PlayerIdOf(m_PlayerView.get())) return;
+  m_IsActive = true;
+  m_Opened = true;
+}
+
+void FeedbackDelayedByTokenEvent::OnUpdate() {
+  if (m_IsActive) return;
+  View::PlayerView* view = m_PlayerView.get();
+  const NavMeshAgentMover* mover = view ? view->AgentMover() : nullptr;
+  if (!mover || !mover->Moving()) m_Opened = true;
+}
+
+void FeedbackDelayedByTokenEvent::OnEnd() {
+  m_Listeners.Clear();
+  m_IsActive = false;
+}
+
+}  // namespace Vesko::Feedback
