@@ -182,7 +182,9 @@ void VeskoInputIndicatorText::_UpdateIndicatorVisibility() {
     // Translating again only when the glyph changed keeps selection and
     // provider changes cheap.
     const std::optional<std::string> tag = _ShownTag();
-    if (m_LocalizedWithTag == tag) return;
+    if (m_Localized && m_LocalizedWithTag == tag) return;
+    // Also when the term has no translation: not asked again for nothing.
+    m_Localized = true;
     m_LocalizedWithTag = tag;
     localize->OnLocalize(true);
     return;
@@ -219,6 +221,7 @@ void VeskoInputIndicatorText::_OnLocalizeEvent() {
   const std::string translation = Localize::MainTranslation();
   _TakeNewLabelText(translation);
   _TryCacheStringsFromCurrentLabelText(translation);
+  m_Localized = true;
   m_LocalizedWithTag = _ShownTag();
   const std::optional<std::string> replacement = _GetLocalizedReplacement(translation);
   if (replacement && !IsBlank(*replacement)) Localize::SetMainTranslation(*replacement);

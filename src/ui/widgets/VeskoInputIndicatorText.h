@@ -139,7 +139,8 @@ private:
   Engine::Ref<Engine::Localization::Localize> m_AttachedLocalize;
   // The tag the translation was last written with (none: without a glyph),
   // to write it again only when that changes.
-  std::optional<std::optional<std::string>> m_LocalizedWithTag;
+  bool m_Localized = false;
+  std::optional<std::string> m_LocalizedWithTag;
 };
 
 }  // namespace Vesko::UI
