@@ -15,6 +15,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "game/content/Board.h"
 #include "tests/ui/input/InputManagerTestSupport.h"
+#include "ui/utils/UICanvasUtils.h"
 #include "app/services/VirtualCursorBounds.h"
 #include "views/base/UIRootView.h"
 
@@ -32,6 +33,9 @@ class VeskoVirtualCursorTest : public InputManagerTest {
 protected:
   void SetUp() override {
     InputManagerTest::SetUp();
+    // The canvas here has no scaler: canvas units are screen pixels.
+    savedScale = Vesko::Utils::UICanvasUtils::ScaleFactor();
+    Vesko::Utils::UICanvasUtils::SetScaleFactor(1.0f);
     CreateManager();
     VeskoInputManager::Instance() = manager;
     manager->EnableActionMap(EInputActionMap::Ingame_Move);
@@ -55,6 +59,11 @@ protected:
     virtualCursor->CursorMoveEvent.Add([this](Engine::Vector2 p) { moves.push_back(p); });
     virtualCursor->CursorSubmitEvent.Add([this](Engine::Vector2 p) { submits.push_back(p); });
     pad = AddGamepad();
+  }
+
+  void TearDown() override {
+    Vesko::Utils::UICanvasUtils::SetScaleFactor(savedScale);
+    InputManagerTest::TearDown();
   }
 
   void InitWith(const Engine::Rect& bounds) {
@@ -81,6 +90,7 @@ protected:
   Engine::Gamepad* pad = nullptr;
   std::vector<Engine::Vector2> moves;
   std::vector<Engine::Vector2> submits;
+  float savedScale = 1.0f;
 };
 
 // 100 canvas units per second per unit of stick, stopped at the bounds'
@@ -113,6 +123,10 @@ TEST_F(VeskoVirtualCursorTest, TheStickMovesItAtItsSpeedWithinTheBounds) {
   Frames(5);
   EXPECT_TRUE(moves.empty());
   EXPECT_TRUE(virtualCursor->CursorReset());
+
+  // Canvas units count the shared UI scale in screen pixels.
+  Vesko::Utils::UICanvasUtils::SetScaleFactor(2.0f);
+  EXPECT_EQ(virtualCursor->_GetCursorScreenPosition(), Engine::Vector2(960 - 200, 540 - 120));
 }
 
 TEST_F(VeskoVirtualCursorTest, AllZeroBoundsNeitherCentreNorClamp) {
