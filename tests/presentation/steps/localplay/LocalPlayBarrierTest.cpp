@@ -10,9 +10,12 @@
 
 #include "LocalPlayRoom.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "presentation/steps/localplay/FeedbackSendNetworkMessage.h"
 #include "presentation/steps/localplay/FeedbackSendNetworkMessageToPlatform.h"
 #include "presentation/steps/localplay/FeedbackWaitForAllPlayersMessage.h"
+#include "presentation/steps/localplay/FeedbackWaitForConfirmation.h"
 #include "presentation/steps/localplay/FeedbackWaitForNetworkMessage.h"
 #include "presentation/steps/localplay/LocalPlayBarrierSupport.h"
 #include "support/TestSupport.h"
@@ -298,6 +301,41 @@ TEST_F(LocalPlayBarrierTest, WithTwoMainScreensWaitsFollowTheLowestActorNumber) 
   room.Main().Publish(3);
   wait->OnUpdate();
   EXPECT_TRUE(wait->IsFinished());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalPlayBarrierTest, ConfirmationWaitsForThePlayerExceptOnALocalPlayDeviceOutOfTheRoom) {
+  Vesko::Events::EventDispatcherRegistry registry;
+  auto& confirm = registry.InputDispachers.ConfirmReadySelectedDispatcher;
+  Device& phone = room.Phone(1);
+  phone.context.SetEventDispatcher(&registry);
+  room.gameData->ACTION_SetGameType(Vesko::Data::EGameType::LocalPlay);
+  {
+    FeedbackWaitForConfirmation wait(phone.context);
+    wait.OnStart();
+    EXPECT_FALSE(wait.IsFinished());
+    confirm.Dispatch();
+    EXPECT_TRUE(wait.IsFinished());
+    wait.OnEnd();
+    EXPECT_EQ(confirm.SubscriberCount(), 0);
+  }
+  room.Leave("p1");
+  FeedbackWaitForConfirmation away(phone.context);
+  away.OnStart();
+  EXPECT_TRUE(away.IsFinished()) << "local play, out of the room";
+  away.OnEnd();
+
+  room.gameData->ACTION_SetGameType(Vesko::Data::EGameType::PlayWithFriends);
+  {
+    FeedbackWaitForConfirmation friends(phone.context);
+    friends.OnStart();
+    EXPECT_FALSE(friends.IsFinished()) << "other game types wait for the player";
+  }
+  EXPECT_EQ(confirm.SubscriberCount(), 0) << "a step dropped unended leaves no handler behind";
+  confirm.Dispatch();
 }
 
 }  // namespace
