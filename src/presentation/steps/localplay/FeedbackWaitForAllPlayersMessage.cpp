@@ -16,7 +16,10 @@ FeedbackWaitForAllPlayersMessage::FeedbackWaitForAllPlayersMessage(Logic::GameCo
                                                                    Network::ERemoteFeedbackEventSituation eventToWaitFor)
     : m_EventSituationToWaitFor(eventToWaitFor), m_GameContext(gameContext) {}
 
-FeedbackWaitForAllPlayersMessage::~FeedbackWaitForAllPlayersMessage() { _Unsubscribe(); }
+// The link may already be gone when a torn-down match drops its steps, so
+// the destructor does not reach it: the listener it may leave behind only
+// holds a dead reference to this step and does nothing.
+FeedbackWaitForAllPlayersMessage::~FeedbackWaitForAllPlayersMessage() = default;
 
 std::string FeedbackWaitForAllPlayersMessage::ToString() const {
   return "FeedbackWaitForAllPlayersMessage " + Engine::Json::EnumToString(m_EventSituationToWaitFor) + " id " +
@@ -26,8 +29,9 @@ std::string FeedbackWaitForAllPlayersMessage::ToString() const {
 void FeedbackWaitForAllPlayersMessage::OnStart() {
   m_LocalPlayNetworkHandler = m_GameContext.GetLocalPlayNetworkHandler();
   if (m_LocalPlayNetworkHandler) {
-    m_DisconnectListener = m_LocalPlayNetworkHandler->OnPlayerDisconnected.Add([this](const std::string&) {
-      if (!m_Finished) _CheckComplete();
+    std::weak_ptr<FeedbackWaitForAllPlayersMessage*> self = m_Self;
+    m_DisconnectListener = m_LocalPlayNetworkHandler->OnPlayerDisconnected.Add([self](const std::string&) {
+      if (const auto step = self.lock(); step && !(*step)->m_Finished) (*step)->_CheckComplete();
     });
   } else {
     M::LogError(kLogChannel, "No local-play link: only progress can end this wait");

@@ -6,6 +6,7 @@
 // verified against the room's stamped sender, never for another.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ private:
   std::map<std::string, int> m_LastCheckedNetworkPlayerFeedbackActionId;
   int m_LastCheckedLocalFeedbackActionId = 0;
   Engine::ListenerId m_DisconnectListener = 0;
+  // What the leave listener reaches this step through; it dies with the step.
+  std::shared_ptr<FeedbackWaitForAllPlayersMessage*> m_Self = std::make_shared<FeedbackWaitForAllPlayersMessage*>(this);
 };
 
 }  // namespace Vesko::Feedback

@@ -19,9 +19,9 @@ void FeedbackWaitForConfirmation::OnStart() {
     m_IsFinished = true;
     return;
   }
+  m_Registry = registry;
   registry->InputDispachers.ConfirmReadySelectedDispatcher.Subscribe<&FeedbackWaitForConfirmation::_OnConfirmReadySelected>(
       this);
-  m_Subscribed = true;
 }
 
 void FeedbackWaitForConfirmation::OnEnd() { _Unsubscribe(); }
@@ -37,11 +37,10 @@ bool FeedbackWaitForConfirmation::IsFinished() {
 void FeedbackWaitForConfirmation::_OnConfirmReadySelected() { m_IsFinished = true; }
 
 void FeedbackWaitForConfirmation::_Unsubscribe() {
-  if (!m_Subscribed) return;
-  m_Subscribed = false;
-  if (Events::EventDispatcherRegistry* registry = m_GameContext.GetEventDispatcher())
-    registry->InputDispachers.ConfirmReadySelectedDispatcher
-        .Unsubscribe<&FeedbackWaitForConfirmation::_OnConfirmReadySelected>(this);
+  if (!m_Registry) return;
+  m_Registry->InputDispachers.ConfirmReadySelectedDispatcher
+      .Unsubscribe<&FeedbackWaitForConfirmation::_OnConfirmReadySelected>(this);
+  m_Registry = nullptr;
 }
 
 }  // namespace Vesko::Feedback

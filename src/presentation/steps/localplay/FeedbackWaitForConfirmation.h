@@ -5,6 +5,9 @@
 
 #include "game/feedback/Feedback.h"
 
+namespace Vesko::Events {
+class EventDispatcherRegistry;
+}
 namespace Vesko::Logic {
 class GameContext;
 }
@@ -28,7 +31,9 @@ private:
 
   Logic::GameContext& m_GameContext;
   bool m_IsFinished = false;
-  bool m_Subscribed = false;
+  // Where it subscribed, kept for the unsubscription: a torn-down match
+  // drops its steps after the context but before the dispatchers.
+  Events::EventDispatcherRegistry* m_Registry = nullptr;
 };
 
 }  // namespace Vesko::Feedback

@@ -143,7 +143,13 @@ TEST_F(LocalPlayBarrierTest, WaitForAllEndsWhenTheLastMissingCompanionLeaves) {
   EXPECT_TRUE(wait->IsFinished()) << "the leave alone ends it";
   wait->OnEnd();
   wait.reset();
-  room.Leave("p2");  // nobody listens any more
+
+  // A step dropped unended (a match torn down mid-wait) leaves nothing that
+  // reaches it, and never reaches the link from its destructor.
+  auto dropped = std::make_shared<FeedbackWaitForAllPlayersMessage>(room.Main().context, S::SawPlayerHand);
+  dropped->OnStart();
+  dropped.reset();
+  room.Leave("p2");
 }
 
 TEST_F(LocalPlayBarrierTest, WaitForAllConfirmsPhonesByProgressAndEndsAtOnceOutOfTheRoom) {
