@@ -19,8 +19,7 @@ using Qzt::Network::NetworkPlayer;
 using QztLogger::M;
 
 bool HasRole(const NetworkPlayer& player, Data::EPlayerNetworkType role) {
-  const std::optional<std::string> published = U::GetNetworkRole(player);
-  return published && *published == Engine::Json::EnumToString(role);
+  return U::HasNetworkRole(player, Engine::Json::EnumToString(role));
 }
 
 std::string JoinActors(const std::vector<int>& actors) {

@@ -19,8 +19,7 @@ namespace Vesko::Feedback::LocalPlay {
 namespace {
 
 bool HasRole(const Qzt::Network::NetworkPlayer& player, Data::EPlayerNetworkType role) {
-  const std::optional<std::string> published = U::GetNetworkRole(player);
-  return published && *published == Engine::Json::EnumToString(role);
+  return U::HasNetworkRole(player, Engine::Json::EnumToString(role));
 }
 
 }  // namespace
