@@ -345,3 +345,27 @@ TEST_F(LocalPlayBarrierTest, ConfirmationWaitsForThePlayerExceptOnALocalPlayDevi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalPlayBarrierTest, TheLinkReportsLeavingPhonesAndNeverSendsForTheMainScreenToEveryone) {
+  std::vector<std::string> left;
+  room.Phone(1).handler.OnPlayerDisconnected.Add([&](const std::string& userId) { left.push_back(userId); });
+  room.Leave("p2");
+  room.Leave("main");  // the main screen's leave is the phase's business, not a disconnect
+  EXPECT_EQ(left, (std::vector<std::string>{"p2"}));
+
+  LocalPlayRoom lonely{1};
+  lonely.members.erase(lonely.members.begin());
+  lonely.Phone(1).room->players = lonely.members;
+  Vesko::Network::RoomLocalPlayNetworkHandler fresh(&lonely.Phone(1).multiplayer);
+  fresh.Init(lonely.Phone(1).context);
+  EXPECT_EQ(fresh.MainScreenActorNumber(), -1);
+  fresh.SendRemoteFeedbackMessageToPlatform({});
+  EXPECT_TRUE(lonely.delivered.empty());
+  EXPECT_TRUE(log.Contains("Cannot send message ShuffleCard  to the main screen: none is known"));
+  Vesko::Events::EventDispatcherRegistry registry;
+  fresh.Cleanup(registry);
+}
+
+}  // namespace
