@@ -52,6 +52,7 @@
 #include "app/tasks/MultiplayerConnectionHelper.h"
 #include "net/NetworkHelper.h"
 #include "net/VeskoMultiplayer.h"
+#include "net/localplay/RoomLocalPlayNetworkHandler.h"
 #include "net/rellix/IRellixClient.h"
 #include "progression/CaseFiles.h"
 #include "progression/User.h"
@@ -248,7 +249,7 @@ std::string GameController::_LocalPlayerId(EGameType gameType) const {
 // that hear the match's events.
 template <class Parts>
 void GameController::_MakeMatch(Parts parts, EGameType gameType, VeskoMultiplayer* multiplayer) {
-  if (gameType == EGameType::LocalPlay) parts.LocalPlay = std::make_unique<Network::LocalPlayNetworkHandler>();
+  if (gameType == EGameType::LocalPlay) parts.LocalPlay = std::make_unique<Network::RoomLocalPlayNetworkHandler>(multiplayer);
   parts.Multiplayer = multiplayer;
   parts.GameView = m_GameView;
   parts.Presented = true;

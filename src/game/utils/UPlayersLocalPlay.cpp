@@ -39,10 +39,7 @@ const IMultiplayerController* ControllerOf(const Logic::GameContext& context) {
   return multiplayer ? &multiplayer->Controller() : nullptr;
 }
 
-bool HasRole(const NetworkPlayer& player, std::string_view role) {
-  const std::optional<std::string> published = GetNetworkRole(player);
-  return published && *published == role;
-}
+bool HasRole(const NetworkPlayer& player, std::string_view role) { return HasNetworkRole(player, role); }
 
 PlayerList PlayersWithRole(const IMultiplayerController& controller, std::string_view role) {
   PlayerList players;
@@ -60,6 +57,11 @@ std::shared_ptr<Data::PlayerData> LocalSeat(const Logic::GameContext& context) {
 }
 
 }  // namespace
+
+bool HasNetworkRole(const NetworkPlayer& player, std::string_view role) {
+  const std::optional<std::string> published = GetNetworkRole(player);
+  return published && *published == role;
+}
 
 std::optional<std::string> GetNetworkRole(const NetworkPlayer& player) {
   auto it = player.CustomProperties.find(Data::kPlayerNetworkTypeProperty);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Qzt::Network {
@@ -24,6 +25,8 @@ namespace Vesko::U {
 
 // The role a network player publishes; nothing when it publishes none.
 std::optional<std::string> GetNetworkRole(const Qzt::Network::NetworkPlayer& player);
+// Whether the network player publishes that role ("Player" or "Spectator").
+bool HasNetworkRole(const Qzt::Network::NetworkPlayer& player, std::string_view role);
 
 bool IsCompanionApp(const Logic::GameContext& context);
 // False outside local play; logged on "Utils".
