@@ -1,0 +1,31 @@
+#pragma once
+// What every popup does alike: close itself through the menu manager, queue
+// its own close on the application's task runner, play the popup sound when
+// it gains focus, and switch its buttons' interactability with its focus.
+
+#include <initializer_list>
+
+#include "engine/scene/Ref.h"
+
+namespace Vesko::UI {
+class VeskoButton;
+}
+
+namespace Vesko::UI::MenuSystem {
+
+class Menu;
+
+inline constexpr const char* kPopupSound = "SFX_Popup";
+inline constexpr const char* kPopupChannel = "Popups";
+
+// MenuManager::CloseMenu(menu, false); nothing without a manager or when the
+// menu is already closed.
+void CloseSelf(Menu& menu);
+// A close-menu task for the menu, without clearing the stack, appended to the
+// task runner (logged when there is no runner).
+void QueueCloseSelf(Menu& menu);
+void PlayPopupSound();
+// Each button that exists.
+void SetButtonsInteractable(std::initializer_list<const Engine::Ref<VeskoButton>*> buttons, bool interactable);
+
+}  // namespace Vesko::UI::MenuSystem

@@ -1,0 +1,56 @@
+#pragma once
+// A task runner for the popups' tests: records each task appended, as
+// "close <menu> <clear>", "main menu" or "case-file progress", and runs the
+// closes on RunTurn (through the menu manager), as the application's runner
+// does on its next turn. Installed for its lifetime.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/menus/Menu.h"
+#include "ui/menus/MenuManager.h"
+#include "ui/popups/IPopupTasks.h"
+
+namespace PopupTesting {
+
+using Vesko::UI::MenuSystem::Menu;
+
+class FakePopupTasks final : public Vesko::UI::MenuSystem::IPopupTasks {
+public:
+  FakePopupTasks() { Install(this); }
+  ~FakePopupTasks() override { Install(nullptr); }
+
+  void AppendCloseMenu(std::shared_ptr<Menu> menu, bool clearMenuStack) override {
+    queued.push_back("close " + Vesko::UI::MenuSystem::MenuTypeName(menu.get()) + (clearMenuStack ? " clear" : ""));
+    m_Closes.push_back({std::move(menu), clearMenuStack});
+  }
+  void AppendCleanCurrentGameAndGoToMainMenu(Vesko::Logic::GameContext& context) override {
+    queued.push_back("main menu");
+    contexts.push_back(&context);
+  }
+  void AppendCleanCurrentGameAndGoToCaseFileProgress(Vesko::Logic::GameContext& context) override {
+    queued.push_back("case-file progress");
+    contexts.push_back(&context);
+  }
+
+  void RunTurn() {
+    auto closes = std::move(m_Closes);
+    m_Closes.clear();
+    auto* manager = Vesko::UI::MenuSystem::MenuManager::Instance();
+    for (auto& [menu, clear] : closes)
+      if (manager && menu) manager->CloseMenu(menu, clear);
+  }
+
+  std::vector<std::string> queued;
+  std::vector<Vesko::Logic::GameContext*> contexts;
+
+private:
+  struct Close {
+    std::shared_ptr<Menu> menu;
+    bool clear;
+  };
+  std::vector<Close> m_Closes;
+};
+
+}  // namespace PopupTesting
