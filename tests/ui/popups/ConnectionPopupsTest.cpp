@@ -3,7 +3,9 @@
 // and reconnect-controller buttons, buttons that take clicks only while the
 // popup has focus; the local-play popup's message by application and host
 // platform, its quit option at once or after the waiting time, and the two
-// tasks its quit button queues.
+// tasks its quit button queues; and the popup after a wrong accusation,
+// whose leave button goes to the main menu on a phone and to the case-file
+// progress on the main application.
 
 #include <gtest/gtest.h>
 
@@ -21,9 +23,11 @@
 #include "game/host/OfflineMatchNetwork.h"
 #include "game/logic/GameContext.h"
 #include "game/utils/ULocalization.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/LocalPlayConnectionIssuesPopup.h"
+#include "ui/popups/PostWrongAccusationPopup.h"
 #include "ui/popups/ReconnectControllerPopup.h"
 #include "ui/popups/ReconnectingPopup.h"
 
@@ -39,7 +43,8 @@ class ConnectionPopupsTest : public ::testing::Test {
 protected:
   ConnectionPopupsTest() {
     for (const char* name : {ConnectionErrorPopup::kMenuName, ReconnectingPopup::kMenuName,
-                             ReconnectControllerPopup::kMenuName, LocalPlayConnectionIssuesPopup::kMenuName})
+                             ReconnectControllerPopup::kMenuName, LocalPlayConnectionIssuesPopup::kMenuName,
+                             PostWrongAccusationPopup::kMenuName})
       menus.AddContent(name);
   }
   void ShowAndFocus(const std::shared_ptr<Menu>& popup) {
@@ -218,6 +223,52 @@ TEST_F(LocalPlayPopupTest, OnAPhoneTheHostIsNamedByTheRoomsPlatformType) {
   EXPECT_EQ(Make(false)->Message(), U::GetLocalizationWithParams("Popups/PopUp/Companion/WaitingFor/Text", {pc}));
   EXPECT_NE(Make(false)->Message().find(pc), std::string::npos) << Make(false)->Message();
   EXPECT_EQ(Make(true)->Message(), U::GetLocalizationWithParams("Popups/PopUp/Companion/PlatformDisconnect", {pc}));
+}
+
+using WrongAccusationPopupTest = LocalPlayPopupTest;
+
+TEST_F(WrongAccusationPopupTest, LeavingClosesThePopupThenGoesToTheMainMenuOnAPhoneElseToCaseFileProgress) {
+  struct Case {
+    Host::EAppType app;
+    const char* task;
+  };
+  for (const Case& c : {Case{Host::EAppType::CompanionApp, "main menu"},
+                        Case{Host::EAppType::MainBinary, "case-file progress"}}) {
+    SCOPED_TRACE(c.task);
+    shell.appType = c.app;
+    tasks.queued.clear();
+    tasks.contexts.clear();
+    auto popup = MenuFactory::CreateInstance<PostWrongAccusationPopup>("ingame");
+    ASSERT_NE(popup, nullptr);
+    popup->Setup(context);
+    menus.manager.Show(popup, MenuOptions::Overlay());
+    popup->LeaveButton()->InvokeClick();
+    EXPECT_TRUE(tasks.queued.empty()) << "not interactable before focus";
+    ASSERT_TRUE(menus.Settle());
+    popup->LeaveButton()->InvokeClick();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(tasks.queued, Strings{c.task});
+    EXPECT_EQ(tasks.contexts, std::vector<Logic::GameContext*>{&context});
+    ASSERT_TRUE(menus.Settle());
+  }
+}
+
+TEST_F(WrongAccusationPopupTest, SpectatingOnlyClosesThePopupAndALeaveWithoutAMatchIsLogged) {
+  auto popup = MenuFactory::CreateInstance<PostWrongAccusationPopup>("ingame");
+  popup->Setup(context);
+  ShowAndFocus(popup);
+  popup->SpectateButton()->InvokeClick();
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_TRUE(tasks.queued.empty());
+  ASSERT_TRUE(menus.Settle());
+
+  auto orphan = MenuFactory::CreateInstance<PostWrongAccusationPopup>("ingame");
+  ShowAndFocus(orphan);
+  Testing::LogCapture log;
+  orphan->LeaveButton()->InvokeClick();
+  EXPECT_FALSE(orphan->IsOpen());
+  EXPECT_TRUE(tasks.queued.empty());
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
 }
 
 }  // namespace
