@@ -6,6 +6,7 @@
 #include "app/tasks/CleanCurrentGameAndGoToMainMenuTask.h"
 #include "app/tasks/CloseMenuTask.h"
 #include "core/logging/M.h"
+#include "game/state/LoadGameData.h"
 
 namespace Vesko {
 
@@ -39,6 +40,15 @@ void AppPopupTasks::AppendCleanCurrentGameAndGoToMainMenu(Logic::GameContext& co
 
 void AppPopupTasks::AppendCleanCurrentGameAndGoToCaseFileProgress(Logic::GameContext& context) {
   Append(std::make_shared<CleanCurrentGameAndGoToCaseFileProgressTask>(context), "way to the case-file progress");
+}
+
+void AppPopupTasks::LoadGame(const Data::LoadGameData& loadGameData) {
+  AppController* app = AppController::Instance();
+  if (!app) {
+    QztLogger::M::LogError(kChannel, "No application controller to load the saved game");
+    return;
+  }
+  app->LoadGame(loadGameData.GameData, loadGameData.LocalGameData, loadGameData.Options);
 }
 
 }  // namespace Vesko

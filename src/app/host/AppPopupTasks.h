@@ -15,6 +15,7 @@ public:
   void AppendCloseMenu(std::shared_ptr<UI::MenuSystem::Menu> menu, bool clearMenuStack) override;
   void AppendCleanCurrentGameAndGoToMainMenu(Logic::GameContext& context) override;
   void AppendCleanCurrentGameAndGoToCaseFileProgress(Logic::GameContext& context) override;
+  void LoadGame(const Data::LoadGameData& loadGameData) override;
 };
 
 }  // namespace Vesko

@@ -9,6 +9,9 @@
 namespace Vesko::Logic {
 class GameContext;
 }
+namespace Vesko::Data {
+class LoadGameData;
+}
 
 namespace Vesko::UI::MenuSystem {
 
@@ -29,6 +32,9 @@ public:
   // Appends the task that cleans up the current game and shows the case-file
   // progress screen.
   virtual void AppendCleanCurrentGameAndGoToCaseFileProgress(Logic::GameContext& context) = 0;
+  // Asks the application controller to load the saved game (its game data,
+  // local data and options).
+  virtual void LoadGame(const Data::LoadGameData& loadGameData) = 0;
 
 private:
   static IPopupTasks*& Slot() {

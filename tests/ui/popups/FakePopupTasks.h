@@ -1,6 +1,7 @@
 #pragma once
 // A task runner for the popups' tests: records each task appended, as
-// "close <menu> <clear>", "main menu" or "case-file progress", and runs the
+// "close <menu> [clear]", "main menu", "case-file progress" or "load" (the
+// load is asked of the controller at once), and runs the
 // closes on RunTurn (through the menu manager), as the application's runner
 // does on its next turn. Installed for its lifetime.
 
@@ -34,6 +35,11 @@ public:
     contexts.push_back(&context);
   }
 
+  void LoadGame(const Vesko::Data::LoadGameData& loadGameData) override {
+    queued.push_back("load");
+    loaded.push_back(&loadGameData);
+  }
+
   void RunTurn() {
     auto closes = std::move(m_Closes);
     m_Closes.clear();
@@ -44,6 +50,7 @@ public:
 
   std::vector<std::string> queued;
   std::vector<Vesko::Logic::GameContext*> contexts;
+  std::vector<const Vesko::Data::LoadGameData*> loaded;
 
 private:
   struct Close {
