@@ -41,13 +41,13 @@ void GenericPopup::BuildView(SceneObject* root) {
   Shade(root);
   SceneObject* panel = Panel(root, {kPanelWidth, kPanelHeight});
 
-  SceneObject* ornament = Element("Ornament", panel, {0.0f, kPanelHeight / 2.0f - 10.0f}, {kPanelWidth, 20.0f})
-                              ->sceneObject();
+  SceneObject* ornament =
+      Element("Ornament", panel, {0.0f, kPanelHeight / 2.0f - 10.0f}, {kPanelWidth, 20.0f})->sceneObject();
   ornament->AddComponent<Engine::UI::Image>()->SetColor(kOrnament);
   m_Ornament = ornament;
 
-  SceneObject* alert = Element("AlertDisplay", panel, {-kPanelWidth / 2.0f + 80.0f, 200.0f}, {90.0f, 90.0f})
-                           ->sceneObject();
+  SceneObject* alert =
+      Element("AlertDisplay", panel, {-kPanelWidth / 2.0f + 80.0f, 200.0f}, {90.0f, 90.0f})->sceneObject();
   alert->AddComponent<Engine::UI::Image>()->SetColor(kOrnament);
   Label(alert, "!", 64.0f, kPanel);
   m_AlertDisplay = alert;
@@ -64,12 +64,12 @@ void GenericPopup::BuildView(SceneObject* root) {
               {kInnerWidth, kContentTop - kContentBottom})
           ->sceneObject();
   m_ContentContainer = content;
-  SceneObject* text = Element("Content", content, {0.0f, 0.0f}, {kInnerWidth, kContentTop - kContentBottom})
-                          ->sceneObject();
+  SceneObject* text =
+      Element("Content", content, {0.0f, 0.0f}, {kInnerWidth, kContentTop - kContentBottom})->sceneObject();
   m_PopupText = Label(text, m_ContentText, kTextSize, kText);
 
-  m_ButtonContainer = Element("ButtonContainer", panel, {0.0f, kButtonRowY}, {kInnerWidth, kButtonHeight})
-                          ->sceneObject();
+  m_ButtonContainer =
+      Element("ButtonContainer", panel, {0.0f, kButtonRowY}, {kInnerWidth, kButtonHeight})->sceneObject();
   m_CloseButton = PopupView::Button("CloseButton", panel, "X",
                                     {kPanelWidth / 2.0f - 55.0f, kPanelHeight / 2.0f - 55.0f}, {80.0f, 80.0f});
 
@@ -180,18 +180,13 @@ void GenericPopup::_LayOutButtons() {
 
 void GenericPopup::OnLoad() {
   Menu::OnLoad();
-  if (VeskoButton* button = m_CloseButton.get()) {
-    std::weak_ptr<Menu> self = weak_from_this();
-    m_CloseListener = button->onClick().Add([self] {
-      if (auto popup = std::dynamic_pointer_cast<GenericPopup>(self.lock())) popup->_CloseHandling();
-    });
-  }
+  m_CloseListener =
+      WireButton(m_CloseButton, *this, [](Menu& self) { static_cast<GenericPopup&>(self)._CloseHandling(); });
 }
 
 void GenericPopup::OnUnload() {
   Menu::OnUnload();
-  if (VeskoButton* button = m_CloseButton.get(); button && m_CloseListener) button->onClick().Remove(m_CloseListener);
-  m_CloseListener = 0;
+  UnwireButton(m_CloseButton, m_CloseListener);
   m_CloseCallback = nullptr;
 }
 

@@ -42,8 +42,7 @@ public:
   using EPopupOptions = EOptions;
   static constexpr EOptions DefaultOptions = EOptions::ShowCloseButton;
   static constexpr bool HasOption(EOptions options, EOptions flag) {
-    return (static_cast<std::int32_t>(options) & static_cast<std::int32_t>(flag)) ==
-           static_cast<std::int32_t>(flag);
+    return (static_cast<std::int32_t>(options) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
   }
 
   using PopupAction = std::function<void(GenericPopup&)>;

@@ -59,12 +59,11 @@ void LocalPlayConnectionIssuesPopup::BuildView(Engine::SceneObject* root) {
   if (!root) return;
   Shade(root);
   Engine::SceneObject* panel = Panel(root, {1000.0f, 500.0f});
-  m_TextToDisplay =
-      Label(Element("Text", panel, {0.0f, 90.0f}, {920.0f, 220.0f})->sceneObject(), "", kTextSize, kText);
+  m_TextToDisplay = Label(Element("Text", panel, {0.0f, 90.0f}, {920.0f, 220.0f})->sceneObject(), "", kTextSize, kText);
 
   Engine::UI::RectTransform* indicator = Element("LoadingIndicator", panel, {0.0f, -140.0f}, {140.0f, 140.0f});
-  Engine::UI::RectTransform* fingerprint = Part("Fingerprint", indicator->sceneObject(), {0.0f, 0.0f},
-                                                {80.0f, 80.0f}, kOrnament);
+  Engine::UI::RectTransform* fingerprint =
+      Part("Fingerprint", indicator->sceneObject(), {0.0f, 0.0f}, {80.0f, 80.0f}, kOrnament);
   Engine::UI::RectTransform* glass = Part("Glass", indicator->sceneObject(), {0.0f, 0.0f}, {56.0f, 56.0f}, kText);
   Engine::UI::RectTransform* mask = Element("Mask", glass->sceneObject(), {0.0f, 0.0f}, {48.0f, 48.0f});
   auto* loading = indicator->sceneObject()->AddComponent<VeskoLoadingIndicator>();

@@ -21,8 +21,7 @@ constexpr const char* kConnectionRequiredTerm = "Popups/Popup/ConnectionRequired
 
 }  // namespace
 
-std::shared_ptr<GenericPopup> MenuFactory::CreateAlertPopup(const std::string& headerText,
-                                                            const std::string& popupText,
+std::shared_ptr<GenericPopup> MenuFactory::CreateAlertPopup(const std::string& headerText, const std::string& popupText,
                                                             const std::string& assetBundleContextTag) {
   auto popup = CreateInstance<GenericPopup>(assetBundleContextTag);
   if (!popup) return nullptr;
@@ -31,10 +30,12 @@ std::shared_ptr<GenericPopup> MenuFactory::CreateAlertPopup(const std::string& h
   return popup;
 }
 
-std::shared_ptr<GenericPopup> MenuFactory::CreateTwoButtonPopup(
-    const std::string& popupText, const std::string& title, const std::string& confirmationButtonText,
-    GenericPopup::PopupAction confirmationButtonAction, const std::string& denyButtonText,
-    GenericPopup::PopupAction denyButtonAction, GenericPopup::EOptions options) {
+std::shared_ptr<GenericPopup> MenuFactory::CreateTwoButtonPopup(const std::string& popupText, const std::string& title,
+                                                                const std::string& confirmationButtonText,
+                                                                GenericPopup::PopupAction confirmationButtonAction,
+                                                                const std::string& denyButtonText,
+                                                                GenericPopup::PopupAction denyButtonAction,
+                                                                GenericPopup::EOptions options) {
   auto popup = CreateInstance<GenericPopup>(kFrontendContext);
   if (!popup) return nullptr;
   popup->SetContentText(popupText);
@@ -52,8 +53,7 @@ std::shared_ptr<GenericPopup> MenuFactory::CreateTwoButtonPopup(
 std::shared_ptr<QuitOptionPopup> MenuFactory::CreateQuitPopup(const std::string& popupText,
                                                               const std::string& confirmationButtonText,
                                                               GenericPopup::PopupAction confirmationButtonAction,
-                                                              const std::string& title,
-                                                              GenericPopup::EOptions options,
+                                                              const std::string& title, GenericPopup::EOptions options,
                                                               const std::string& assetBundleContextTag) {
   auto popup = CreateInstance<QuitOptionPopup>(assetBundleContextTag);
   if (!popup) return nullptr;

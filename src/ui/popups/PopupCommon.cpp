@@ -29,6 +29,20 @@ void QueueCloseSelf(Menu& menu) {
 
 void PlayPopupSound() { PlayUISound(kPopupSound); }
 
+std::uint64_t WireButton(const Engine::Ref<VeskoButton>& button, Menu& popup, std::function<void(Menu&)> action) {
+  VeskoButton* live = button.get();
+  if (!live || !action) return 0;
+  std::weak_ptr<Menu> self = popup.weak_from_this();
+  return live->onClick().Add([self, action = std::move(action)] {
+    if (const std::shared_ptr<Menu> alive = self.lock()) action(*alive);
+  });
+}
+
+void UnwireButton(const Engine::Ref<VeskoButton>& button, std::uint64_t& listener) {
+  if (VeskoButton* live = button.get(); live && listener) live->onClick().Remove(listener);
+  listener = 0;
+}
+
 void SetButtonsInteractable(std::initializer_list<const Engine::Ref<VeskoButton>*> buttons, bool interactable) {
   for (const Engine::Ref<VeskoButton>* button : buttons)
     if (VeskoButton* live = button ? button->get() : nullptr) live->SetInteractable(interactable);

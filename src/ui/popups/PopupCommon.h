@@ -3,6 +3,8 @@
 // its own close on the application's task runner, play the popup sound when
 // it gains focus, and switch its buttons' interactability with its focus.
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "engine/scene/Ref.h"
@@ -25,6 +27,12 @@ void CloseSelf(Menu& menu);
 // task runner (logged when there is no runner).
 void QueueCloseSelf(Menu& menu);
 void PlayPopupSound();
+// Makes a click on the button run action with the popup while the popup
+// lives (it is held through a weak handle); the listener's id, 0 without a
+// button.
+std::uint64_t WireButton(const Engine::Ref<VeskoButton>& button, Menu& popup, std::function<void(Menu&)> action);
+// Removes that listener (when there is one) and zeroes its id.
+void UnwireButton(const Engine::Ref<VeskoButton>& button, std::uint64_t& listener);
 // Each button that exists.
 void SetButtonsInteractable(std::initializer_list<const Engine::Ref<VeskoButton>*> buttons, bool interactable);
 

@@ -15,25 +15,6 @@ namespace Vesko::UI::MenuSystem {
 
 using namespace PopupView;
 
-namespace {
-
-template <class Popup>
-std::uint64_t Wire(const Engine::Ref<VeskoButton>& button, Popup& popup, void (Popup::*action)()) {
-  VeskoButton* live = button.get();
-  if (!live) return 0;
-  std::weak_ptr<Menu> self = popup.weak_from_this();
-  return live->onClick().Add([self, action] {
-    if (auto alive = std::dynamic_pointer_cast<Popup>(self.lock())) (alive.get()->*action)();
-  });
-}
-
-void Unwire(const Engine::Ref<VeskoButton>& button, std::uint64_t& listener) {
-  if (VeskoButton* live = button.get(); live && listener) live->onClick().Remove(listener);
-  listener = 0;
-}
-
-}  // namespace
-
 void PostWrongAccusationPopup::BuildView(Engine::SceneObject* root) {
   if (!root) return;
   Shade(root);
@@ -49,14 +30,16 @@ VeskoButton* PostWrongAccusationPopup::SpectateButton() const { return m_Spectat
 
 void PostWrongAccusationPopup::OnLoad() {
   Menu::OnLoad();
-  m_LeaveListener = Wire(m_LeaveButton, *this, &PostWrongAccusationPopup::Leave);
-  m_SpectateListener = Wire(m_SpectateButton, *this, &PostWrongAccusationPopup::Spectate);
+  m_LeaveListener =
+      WireButton(m_LeaveButton, *this, [](Menu& self) { static_cast<PostWrongAccusationPopup&>(self).Leave(); });
+  m_SpectateListener =
+      WireButton(m_SpectateButton, *this, [](Menu& self) { static_cast<PostWrongAccusationPopup&>(self).Spectate(); });
 }
 
 void PostWrongAccusationPopup::OnUnload() {
   Menu::OnUnload();
-  Unwire(m_LeaveButton, m_LeaveListener);
-  Unwire(m_SpectateButton, m_SpectateListener);
+  UnwireButton(m_LeaveButton, m_LeaveListener);
+  UnwireButton(m_SpectateButton, m_SpectateListener);
   m_GameContext = nullptr;
 }
 

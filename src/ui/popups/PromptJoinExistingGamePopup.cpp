@@ -18,25 +18,6 @@ namespace Vesko::UI::MenuSystem {
 using namespace PopupView;
 using EParameter = RoomParameters::EParameter;
 
-namespace {
-
-std::uint64_t Wire(const Engine::Ref<VeskoButton>& button, PromptJoinExistingGamePopup& popup,
-                   void (PromptJoinExistingGamePopup::*action)()) {
-  VeskoButton* live = button.get();
-  if (!live) return 0;
-  std::weak_ptr<Menu> self = popup.weak_from_this();
-  return live->onClick().Add([self, action] {
-    if (auto alive = std::dynamic_pointer_cast<PromptJoinExistingGamePopup>(self.lock())) (alive.get()->*action)();
-  });
-}
-
-void Unwire(const Engine::Ref<VeskoButton>& button, std::uint64_t& listener) {
-  if (VeskoButton* live = button.get(); live && listener) live->onClick().Remove(listener);
-  listener = 0;
-}
-
-}  // namespace
-
 PromptJoinExistingGamePopup::PromptJoinExistingGamePopup() = default;
 PromptJoinExistingGamePopup::~PromptJoinExistingGamePopup() = default;
 
@@ -72,18 +53,21 @@ void PromptJoinExistingGamePopup::_ShowRoomEntry() {
     QztLogger::M::LogError(kPopupChannel, "The join popup was shown without its room");
     return;
   }
-  const RoomParameters parameters = m_RoomParameters.value_or(RoomParameters::CreateDefault(std::vector<std::string>{}));
+  const RoomParameters parameters =
+      m_RoomParameters.value_or(RoomParameters::CreateDefault(std::vector<std::string>{}));
   RoomEntry entry;
   entry.themeId = parameters.GetParameterValue(*m_NetworkRoom, EParameter::Board).value_or("");
   const std::optional<std::string> mode = parameters.GetParameterValue(*m_NetworkRoom, EParameter::GameMode);
   const std::optional<std::string> maximum = parameters.GetParameterValue(*m_NetworkRoom, EParameter::NumPlayers);
-  if (const auto parsed = mode ? Engine::Json::EnumParse<Data::EGameMode>(*mode) : std::nullopt) entry.gameMode = *parsed;
+  if (const auto parsed = mode ? Engine::Json::EnumParse<Data::EGameMode>(*mode) : std::nullopt)
+    entry.gameMode = *parsed;
   if (const auto parsed = maximum ? Engine::Json::ParseDecimal(*maximum) : std::nullopt)
     entry.maxPlayers = static_cast<int>(*parsed);
   entry.currentPlayers = m_NetworkRoom->PlayerCount;
   if (entry.themeId.empty() || entry.gameMode == Data::EGameMode::None || entry.maxPlayers <= 0)
-    QztLogger::M::LogWarning(kPopupChannel, "The room " + m_NetworkRoom->Name +
-                                                " does not tell all of its board, mode and size; the row shows what it does");
+    QztLogger::M::LogWarning(kPopupChannel,
+                             "The room " + m_NetworkRoom->Name +
+                                 " does not tell all of its board, mode and size; the row shows what it does");
   m_RoomEntry = entry;
   if (Engine::UI::TextLabel* label = m_RoomLabel.get()) {
     std::string text = entry.themeId.empty() ? "" : U::GetLocalization(entry.themeId + "/Text/CrimeSceneName");
@@ -98,16 +82,18 @@ void PromptJoinExistingGamePopup::_ShowRoomEntry() {
 void PromptJoinExistingGamePopup::OnLoad() {
   Menu::OnLoad();
   _ShowRoomEntry();
-  m_JoinListener = Wire(m_JoinButton, *this, &PromptJoinExistingGamePopup::Join);
-  m_DenyListener = Wire(m_DenyButton, *this, &PromptJoinExistingGamePopup::Deny);
+  m_JoinListener =
+      WireButton(m_JoinButton, *this, [](Menu& self) { static_cast<PromptJoinExistingGamePopup&>(self).Join(); });
+  m_DenyListener =
+      WireButton(m_DenyButton, *this, [](Menu& self) { static_cast<PromptJoinExistingGamePopup&>(self).Deny(); });
 }
 
 void PromptJoinExistingGamePopup::OnUnload() {
   Menu::OnUnload();
   m_RoomEntry.reset();
   if (Engine::UI::TextLabel* label = m_RoomLabel.get()) label->SetText("");
-  Unwire(m_JoinButton, m_JoinListener);
-  Unwire(m_DenyButton, m_DenyListener);
+  UnwireButton(m_JoinButton, m_JoinListener);
+  UnwireButton(m_DenyButton, m_DenyListener);
   m_NetworkRoom.reset();
   m_RoomParameters.reset();
   m_JoinCallback = nullptr;

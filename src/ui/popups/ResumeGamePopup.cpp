@@ -32,20 +32,6 @@ constexpr const char* kFrontendContext = "frontend";
 constexpr float kPanelWidth = 1000.0f;
 constexpr float kPanelHeight = 560.0f;
 
-std::uint64_t Wire(const Engine::Ref<VeskoButton>& button, ResumeGamePopup& popup, void (ResumeGamePopup::*action)()) {
-  VeskoButton* live = button.get();
-  if (!live) return 0;
-  std::weak_ptr<Menu> self = popup.weak_from_this();
-  return live->onClick().Add([self, action] {
-    if (auto alive = std::dynamic_pointer_cast<ResumeGamePopup>(self.lock())) (alive.get()->*action)();
-  });
-}
-
-void Unwire(const Engine::Ref<VeskoButton>& button, std::uint64_t& listener) {
-  if (VeskoButton* live = button.get(); live && listener) live->onClick().Remove(listener);
-  listener = 0;
-}
-
 void SetLabel(const Engine::Ref<Engine::UI::TextLabel>& label, const std::string& text) {
   if (Engine::UI::TextLabel* live = label.get()) live->SetText(text);
 }
@@ -66,19 +52,20 @@ void ResumeGamePopup::BuildView(Engine::SceneObject* root) {
   Engine::SceneObject* panel = Panel(root, {kPanelWidth, kPanelHeight});
   Label(Element("Title", panel, {0.0f, 220.0f}, {700.0f, 80.0f})->sceneObject(), U::GetLocalization(kTextTerm),
         kTitleSize, kTitle);
-  auto* image = Element("ThemeImage", panel, {-250.0f, 40.0f}, {360.0f, 220.0f})->sceneObject()
+  auto* image = Element("ThemeImage", panel, {-250.0f, 40.0f}, {360.0f, 220.0f})
+                    ->sceneObject()
                     ->AddComponent<Engine::UI::Image>();
   image->SetColor(kOrnament);
   m_ThemeImage = image;
-  m_GameModeLabel = Label(Element("GameMode", panel, {200.0f, 90.0f}, {480.0f, 80.0f})->sceneObject(), "",
-                          kTextSize, kText);
-  m_NumberOfPlayersLabel = Label(Element("NumberOfPlayers", panel, {200.0f, 0.0f}, {480.0f, 80.0f})->sceneObject(),
-                                 "", kTextSize, kText);
+  m_GameModeLabel =
+      Label(Element("GameMode", panel, {200.0f, 90.0f}, {480.0f, 80.0f})->sceneObject(), "", kTextSize, kText);
+  m_NumberOfPlayersLabel =
+      Label(Element("NumberOfPlayers", panel, {200.0f, 0.0f}, {480.0f, 80.0f})->sceneObject(), "", kTextSize, kText);
   m_ResumeButton = Button("ResumeButton", panel, "", {RowX(0, 2, 400.0f), -190.0f}, {400.0f, kButtonHeight});
   m_StartNewButton = Button("StartNewButton", panel, U::GetLocalization(kStartNewButtonTerm),
                             {RowX(1, 2, 400.0f), -190.0f}, {400.0f, kButtonHeight});
-  m_CloseButton = Button("CloseButton", panel, "X", {kPanelWidth / 2.0f - 55.0f, kPanelHeight / 2.0f - 55.0f},
-                         {80.0f, 80.0f});
+  m_CloseButton =
+      Button("CloseButton", panel, "X", {kPanelWidth / 2.0f - 55.0f, kPanelHeight / 2.0f - 55.0f}, {80.0f, 80.0f});
 }
 
 void ResumeGamePopup::Setup(std::shared_ptr<Data::LoadGameData> loadGameData,
@@ -91,7 +78,8 @@ void ResumeGamePopup::Setup(std::shared_ptr<Data::LoadGameData> loadGameData,
   }
   const std::string themeId = game->ThemeId().value_or("");
   const std::shared_ptr<DataStore::Theme> theme = dataStore ? dataStore->GetThemeById(themeId) : nullptr;
-  if (dataStore && !theme) QztLogger::M::LogWarning(kPopupChannel, "The saved game's theme \"" + themeId + "\" is not in the content");
+  if (dataStore && !theme)
+    QztLogger::M::LogWarning(kPopupChannel, "The saved game's theme \"" + themeId + "\" is not in the content");
   // The key the theme record composes, also without the record.
   const std::string themeKey = theme ? theme->GetLocalisationKey() : themeId + "/Text/CrimeSceneName";
   if (VeskoButton* resume = m_ResumeButton.get()) resume->SetText(U::GetLocalization(themeKey));
@@ -116,16 +104,19 @@ std::string ResumeGamePopup::NumberOfPlayersText() const { return LabelText(m_Nu
 
 void ResumeGamePopup::OnLoad() {
   Menu::OnLoad();
-  m_ResumeListener = Wire(m_ResumeButton, *this, &ResumeGamePopup::Resume);
-  m_StartNewListener = Wire(m_StartNewButton, *this, &ResumeGamePopup::StartNew);
-  m_CloseListener = Wire(m_CloseButton, *this, &ResumeGamePopup::OnBackPressed);
+  m_ResumeListener =
+      WireButton(m_ResumeButton, *this, [](Menu& self) { static_cast<ResumeGamePopup&>(self).Resume(); });
+  m_StartNewListener =
+      WireButton(m_StartNewButton, *this, [](Menu& self) { static_cast<ResumeGamePopup&>(self).StartNew(); });
+  m_CloseListener =
+      WireButton(m_CloseButton, *this, [](Menu& self) { static_cast<ResumeGamePopup&>(self).OnBackPressed(); });
 }
 
 void ResumeGamePopup::OnUnload() {
   Menu::OnUnload();
-  Unwire(m_ResumeButton, m_ResumeListener);
-  Unwire(m_StartNewButton, m_StartNewListener);
-  Unwire(m_CloseButton, m_CloseListener);
+  UnwireButton(m_ResumeButton, m_ResumeListener);
+  UnwireButton(m_StartNewButton, m_StartNewListener);
+  UnwireButton(m_CloseButton, m_CloseListener);
 }
 
 void ResumeGamePopup::OnFocusGained() {

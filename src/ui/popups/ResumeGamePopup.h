@@ -39,8 +39,7 @@ public:
   // Fills the popup from the save: the theme's name on the resume button and
   // its "Button" picture, the mode and the number of seats (empty ones too).
   // The theme is looked up in dataStore when one is given.
-  void Setup(std::shared_ptr<Data::LoadGameData> loadGameData,
-             const DataStore::VeskoDataStore* dataStore = nullptr);
+  void Setup(std::shared_ptr<Data::LoadGameData> loadGameData, const DataStore::VeskoDataStore* dataStore = nullptr);
 
   VeskoButton* ResumeButton() const;
   VeskoButton* StartNewButton() const;

@@ -17,8 +17,7 @@ void SingleButtonPopup::BuildView(Engine::SceneObject* root) {
   if (!m_TextSet && !m_TextTerm.empty()) m_TextValue = U::GetLocalization(m_TextTerm);
   Shade(root);
   Engine::SceneObject* panel = Panel(root, {1000.0f, 460.0f});
-  m_Text = Label(Element("Text", panel, {0.0f, 60.0f}, {920.0f, 260.0f})->sceneObject(), m_TextValue, kTextSize,
-                 kText);
+  m_Text = Label(Element("Text", panel, {0.0f, 60.0f}, {920.0f, 260.0f})->sceneObject(), m_TextValue, kTextSize, kText);
   m_Button = Button("Button", panel, U::GetLocalization(m_ButtonTerm), {0.0f, -150.0f}, {360.0f, kButtonHeight});
 }
 
@@ -33,18 +32,13 @@ void SingleButtonPopup::SetText(std::string text) {
 
 void SingleButtonPopup::OnLoad() {
   Menu::OnLoad();
-  VeskoButton* button = m_Button.get();
-  if (!button) return;
-  std::weak_ptr<Menu> self = weak_from_this();
-  m_ButtonListener = button->onClick().Add([self] {
-    if (auto popup = std::dynamic_pointer_cast<SingleButtonPopup>(self.lock())) popup->OnButtonPressed();
-  });
+  m_ButtonListener =
+      WireButton(m_Button, *this, [](Menu& self) { static_cast<SingleButtonPopup&>(self).OnButtonPressed(); });
 }
 
 void SingleButtonPopup::OnUnload() {
   Menu::OnUnload();
-  if (VeskoButton* button = m_Button.get(); button && m_ButtonListener) button->onClick().Remove(m_ButtonListener);
-  m_ButtonListener = 0;
+  UnwireButton(m_Button, m_ButtonListener);
 }
 
 void SingleButtonPopup::OnFocusGained() {

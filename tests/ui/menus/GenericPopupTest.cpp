@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../popups/FakePopupTasks.h"
+#include "../popups/PopupTestSupport.h"
 #include "MenuTestSupport.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
@@ -50,10 +50,8 @@ protected:
     EXPECT_NE(popup, nullptr);
     return popup;
   }
-  void ShowAndFocus(const std::shared_ptr<GenericPopup>& popup) {
-    menus.manager.Show(popup, MenuOptions::Overlay());
-    ASSERT_TRUE(menus.Settle());
-    ASSERT_TRUE(popup->IsFocused());
+  void ShowAndFocus(const std::shared_ptr<Vesko::UI::MenuSystem::Menu>& popup) {
+    PopupTesting::ShowAndFocus(menus, popup);
   }
 
   MenuTestSystem menus;
@@ -95,9 +93,9 @@ TEST_F(GenericPopupTest, EachOptionBitShowsExactlyItsParts) {
     int bits;
     bool title, close, ornament, alert;
   };
-  for (const Case& c : {Case{0, false, false, false, false}, Case{1, true, false, false, false},
-                        Case{2, false, true, false, false}, Case{3, true, true, true, false},
-                        Case{4, false, false, false, true}, Case{7, true, true, true, true}}) {
+  for (const Case& c :
+       {Case{0, false, false, false, false}, Case{1, true, false, false, false}, Case{2, false, true, false, false},
+        Case{3, true, true, true, false}, Case{4, false, false, false, true}, Case{7, true, true, true, true}}) {
     SCOPED_TRACE(c.bits);
     auto popup = Make();
     popup->SetOptions(static_cast<EOptions>(c.bits));
@@ -186,7 +184,9 @@ TEST_F(GenericPopupTest, ExtraContentStandsAboveTheTextInTheOrderAdded) {
   EXPECT_EQ(container->GetChild(0), first);
   EXPECT_EQ(container->GetChild(1), second);
   EXPECT_EQ(container->GetChild(2), popup->ContentLabel()->sceneObject()->parent()) << "the text stays last";
-  const auto y = [](Engine::SceneObject* o) { return o->GetComponent<Engine::UI::RectTransform>()->anchoredPosition().y; };
+  const auto y = [](Engine::SceneObject* o) {
+    return o->GetComponent<Engine::UI::RectTransform>()->anchoredPosition().y;
+  };
   EXPECT_GT(y(first), y(second));
   EXPECT_GT(y(second), y(container->GetChild(2)));
   EXPECT_EQ(popup->AddExtraContent(nullptr), nullptr);

@@ -22,8 +22,12 @@ class RecordingRumbler final : public IDeviceRumbler {
 public:
   RecordingRumbler() { Instance() = this; }
   ~RecordingRumbler() override { Instance() = nullptr; }
-  void RumbleHandheld(ERumbleMode mode) override { calls.push_back(mode == ERumbleMode::Soft ? "handheld soft" : "handheld hard"); }
-  void RumbleGamepad(ERumbleMode mode) override { calls.push_back(mode == ERumbleMode::Soft ? "gamepad soft" : "gamepad hard"); }
+  void RumbleHandheld(ERumbleMode mode) override {
+    calls.push_back(mode == ERumbleMode::Soft ? "handheld soft" : "handheld hard");
+  }
+  void RumbleGamepad(ERumbleMode mode) override {
+    calls.push_back(mode == ERumbleMode::Soft ? "gamepad soft" : "gamepad hard");
+  }
   std::vector<std::string> calls;
 };
 
@@ -34,11 +38,10 @@ TEST(InactivityOverlays, EachVariantHasItsWordingAndOnlyTheWarningRumblesSoftly)
     const char* term;
   };
   EXPECT_NE(Vesko::U::GetLocalization("Buttons/ClickKeepPlaying"), Vesko::U::GetLocalization("Buttons/KeepPlaying"));
-  for (const Case& c : {Case{EMenuType::Steam, "Buttons/ClickKeepPlaying"},
-                        Case{EMenuType::Console, "Buttons/PressKeepPlaying"},
-                        Case{EMenuType::Switch, "Buttons/PressKeepPlaying"},
-                        Case{EMenuType::Mobile, "Buttons/KeepPlaying"},
-                        Case{EMenuType::Default, "Buttons/KeepPlaying"}}) {
+  for (const Case& c :
+       {Case{EMenuType::Steam, "Buttons/ClickKeepPlaying"}, Case{EMenuType::Console, "Buttons/PressKeepPlaying"},
+        Case{EMenuType::Switch, "Buttons/PressKeepPlaying"}, Case{EMenuType::Mobile, "Buttons/KeepPlaying"},
+        Case{EMenuType::Default, "Buttons/KeepPlaying"}}) {
     SCOPED_TRACE(c.term);
     MenuTestSystem menus(c.variant);
     menus.AddContent(InactivityWarningOverlay::kMenuName);

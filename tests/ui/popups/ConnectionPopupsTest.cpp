@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "../menus/MenuTestSupport.h"
-#include "FakePopupTasks.h"
+#include "PopupTestSupport.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "game/host/IMatchShell.h"
@@ -42,16 +42,12 @@ using Strings = std::vector<std::string>;
 class ConnectionPopupsTest : public ::testing::Test {
 protected:
   ConnectionPopupsTest() {
-    for (const char* name : {ConnectionErrorPopup::kMenuName, ReconnectingPopup::kMenuName,
-                             ReconnectControllerPopup::kMenuName, LocalPlayConnectionIssuesPopup::kMenuName,
-                             PostWrongAccusationPopup::kMenuName})
+    for (const char* name :
+         {ConnectionErrorPopup::kMenuName, ReconnectingPopup::kMenuName, ReconnectControllerPopup::kMenuName,
+          LocalPlayConnectionIssuesPopup::kMenuName, PostWrongAccusationPopup::kMenuName})
       menus.AddContent(name);
   }
-  void ShowAndFocus(const std::shared_ptr<Menu>& popup) {
-    menus.manager.Show(popup, MenuOptions::Overlay());
-    ASSERT_TRUE(menus.Settle());
-    ASSERT_TRUE(popup->IsFocused());
-  }
+  void ShowAndFocus(const std::shared_ptr<Menu>& popup) { PopupTesting::ShowAndFocus(menus, popup); }
 
   MenuTestSystem menus;
   FakePopupTasks tasks;
@@ -207,9 +203,8 @@ TEST_F(LocalPlayPopupTest, OnAPhoneTheHostIsNamedByTheRoomsPlatformType) {
   for (const Case& c : {Case{PropertyValue(std::int32_t{2}), "PC"}, Case{PropertyValue(std::string("Steam")), "PC"},
                         Case{PropertyValue(std::int64_t{2}), "PC"}, Case{PropertyValue(std::int32_t{3}), "Console"},
                         Case{PropertyValue(std::int32_t{1}), "Console"},
-                        Case{PropertyValue(std::string("Toaster")), "Console"},
-                        Case{PropertyValue(true), "Console"}, Case{PropertyValue(std::int32_t{99}), "Console"},
-                        Case{std::nullopt, "Console"}}) {
+                        Case{PropertyValue(std::string("Toaster")), "Console"}, Case{PropertyValue(true), "Console"},
+                        Case{PropertyValue(std::int32_t{99}), "Console"}, Case{std::nullopt, "Console"}}) {
     SCOPED_TRACE(c.host);
     network.room->properties = Qzt::Network::PropertyMap{};
     if (c.type) (*network.room->properties)[LocalPlayConnectionIssuesPopup::kPlatformTypeProperty] = *c.type;
@@ -232,8 +227,8 @@ TEST_F(WrongAccusationPopupTest, LeavingClosesThePopupThenGoesToTheMainMenuOnAPh
     Host::EAppType app;
     const char* task;
   };
-  for (const Case& c : {Case{Host::EAppType::CompanionApp, "main menu"},
-                        Case{Host::EAppType::MainBinary, "case-file progress"}}) {
+  for (const Case& c :
+       {Case{Host::EAppType::CompanionApp, "main menu"}, Case{Host::EAppType::MainBinary, "case-file progress"}}) {
     SCOPED_TRACE(c.task);
     shell.appType = c.app;
     tasks.queued.clear();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../menus/MenuTestSupport.h"
-#include "FakePopupTasks.h"
+#include "PopupTestSupport.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/state/EGameMode.h"
@@ -40,11 +40,7 @@ protected:
     for (const char* name : {GenericPopup::kMenuName, QuitOptionPopup::kMenuName, ConnectionErrorPopup::kMenuName})
       menus.AddContent(name);
   }
-  void ShowAndFocus(const std::shared_ptr<Menu>& popup) {
-    menus.manager.Show(popup, MenuOptions::Overlay());
-    ASSERT_TRUE(menus.Settle());
-    ASSERT_TRUE(popup->IsFocused());
-  }
+  void ShowAndFocus(const std::shared_ptr<Menu>& popup) { PopupTesting::ShowAndFocus(menus, popup); }
 
   MenuTestSystem menus;
   FakePopupTasks tasks;
@@ -88,8 +84,9 @@ TEST_F(PopupBuildersTest, TheTwoButtonOptionsComeLastSoWithoutShowTitleTheTitleI
 
 TEST_F(PopupBuildersTest, TheQuitPopupShowsAGivenTitleWhateverTheOptionsAndItsButtonCallsTheAction) {
   std::vector<GenericPopup*> pressed;
-  auto popup = MenuFactory::CreateQuitPopup("Really quit?", "Quit", [&](GenericPopup& self) { pressed.push_back(&self); },
-                                            "Leaving", EOptions::None, "ingame");
+  auto popup = MenuFactory::CreateQuitPopup(
+      "Really quit?", "Quit", [&](GenericPopup& self) { pressed.push_back(&self); }, "Leaving", EOptions::None,
+      "ingame");
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(menus.Made(), Strings{"QuitOptionPopup ingame"});
   EXPECT_EQ(popup->ContentText(), "Really quit?");

@@ -36,7 +36,8 @@ protected:
   std::shared_ptr<PromptJoinExistingGamePopup> ShowWith(const Qzt::Network::NetworkRoom& shown) {
     auto popup = MenuFactory::CreateInstance<PromptJoinExistingGamePopup>("frontend");
     EXPECT_NE(popup, nullptr);
-    popup->Setup(shown, [this] { calls.push_back("join"); }, [this] { calls.push_back("deny"); }, parameters);
+    popup->Setup(
+        shown, [this] { calls.push_back("join"); }, [this] { calls.push_back("deny"); }, parameters);
     EXPECT_FALSE(popup->ShownRoomEntry()) << "read when loaded";
     menus.manager.Show(popup, MenuOptions::Overlay());
     EXPECT_TRUE(menus.Settle());

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "../menus/MenuTestSupport.h"
-#include "FakePopupTasks.h"
+#include "PopupTestSupport.h"
 #include "game/state/EGameMode.h"
 #include "game/state/GameData.h"
 #include "game/state/LoadGameData.h"
@@ -33,7 +33,6 @@ struct PlayMenu : Menu {
   static constexpr const char* kMenuName = "PlayMenu";
 };
 struct ThemeSelection : Menu {};
-
 
 class ResumeGamePopupTest : public ::testing::Test {
 protected:

@@ -1,14 +1,16 @@
 #pragma once
-// A task runner for the popups' tests: records each task appended, as
-// "close <menu> [clear]", "main menu", "case-file progress" or "load" (the
-// load is asked of the controller at once), and runs the
-// closes on RunTurn (through the menu manager), as the application's runner
-// does on its next turn. Installed for its lifetime.
+// The popups' test helpers. ShowAndFocus shows a popup as an overlay and
+// plays frames until its transition is done. FakePopupTasks: a task runner for the popups' tests: records each task
+// appended, as "close <menu> [clear]", "main menu", "case-file progress" or "load" (the load is asked of the controller
+// at once), and runs the closes on RunTurn (through the menu manager), as the application's runner does on its next
+// turn. Installed for its lifetime.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include "../menus/MenuTestSupport.h"
 #include "ui/menus/Menu.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/popups/IPopupTasks.h"
@@ -16,6 +18,12 @@
 namespace PopupTesting {
 
 using Vesko::UI::MenuSystem::Menu;
+
+inline void ShowAndFocus(MenuTesting::MenuTestSystem& menus, const std::shared_ptr<Menu>& popup) {
+  menus.manager.Show(popup, Vesko::UI::MenuSystem::MenuOptions::Overlay());
+  ASSERT_TRUE(menus.Settle());
+  ASSERT_TRUE(popup->IsFocused());
+}
 
 class FakePopupTasks final : public Vesko::UI::MenuSystem::IPopupTasks {
 public:
