@@ -1,19 +1,55 @@
 #pragma once
 // The two overlays an idle online player sees: the countdown before the
-// computer takes the seat, and the notice that it has.
+// computer takes the seat, and the notice that it has. Both tell the player
+// how to keep playing in the wording of the menu variant (click, press or
+// tap) when they load; the warning also asks for a soft gamepad rumble.
 
-#include "ui/menus/Menu.h"
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "ui/menus/MenuFactory.h"
+
+namespace Engine::UI {
+class TextLabel;
+}
 
 namespace Vesko::UI::MenuSystem {
 
-class InactivityWarningOverlay : public Menu {
+// "Buttons/ClickKeepPlaying" on Steam, "Buttons/PressKeepPlaying" on Console
+// and Switch, "Buttons/KeepPlaying" on every other variant.
+const char* KeepPlayingTerm(MenuFactory::EMenuType menuType);
+
+class InactivityOverlay : public Menu {
 public:
-  static constexpr const char* kMenuName = "InactivityWarningOverlay";
-  // Whole seconds left before the takeover.
-  virtual void SetCountdownValue(int seconds) = 0;
+  // The localised wording shown (empty before load).
+  std::string TextShown() const;
+
+  void BuildView(Engine::SceneObject* root) override;
+  void OnLoad() override;
+
+protected:
+  Engine::SceneObject* Panel() const;
+
+private:
+  Engine::Ref<Engine::UI::TextLabel> m_Text;
+  Engine::Ref<Engine::SceneObject> m_Panel;
 };
 
-class InactivityReplacedOverlay : public Menu {
+class InactivityWarningOverlay : public InactivityOverlay {
+public:
+  static constexpr const char* kMenuName = "InactivityWarningOverlay";
+  // Whole seconds left before the takeover, shown as decimal text.
+  virtual void SetCountdownValue(int seconds);
+  std::string CountdownShown() const;
+
+  void BuildView(Engine::SceneObject* root) override;
+  void OnLoad() override;
+
+private:
+  Engine::Ref<Engine::UI::TextLabel> m_CountdownLabel;
+};
+
+class InactivityReplacedOverlay : public InactivityOverlay {
 public:
   static constexpr const char* kMenuName = "InactivityReplacedOverlay";
 };

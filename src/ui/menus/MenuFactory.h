@@ -26,14 +26,21 @@
 #include "core/errors/MissingReferenceException.h"
 #include "engine/json/EnumInfo.h"
 #include "engine/scene/Ref.h"
+#include "ui/menus/GenericPopup.h"
 #include "ui/menus/Menu.h"
 
 namespace Engine {
 class SceneObject;
 }
 
+namespace Vesko::Data {
+enum class EGameMode;
+}
+
 namespace Vesko::UI::MenuSystem {
 
+class ConnectionErrorPopup;
+class QuitOptionPopup;
 class MenuRegistry;
 class MenuRegistryEntry;
 
@@ -100,6 +107,32 @@ public:
   // The registry's menu of that name (a maker must be registered for it).
   static std::shared_ptr<Menu> CreateInstanceByName(const std::string& menuName, const std::string& contextTag,
                                                     Engine::SceneObject* parent = nullptr);
+
+  // [SECTION] Popup builders: each creates and fills a popup and returns it
+  // without showing it (null when it cannot be made); the caller shows it,
+  // usually as an overlay.
+  // Title (shown) and text; the options stay as the template has them.
+  static std::shared_ptr<GenericPopup> CreateAlertPopup(const std::string& headerText, const std::string& popupText,
+                                                        const std::string& assetBundleContextTag);
+  // In "frontend": the deny button first (without an action, one that queues
+  // the popup's close on the task runner), then the confirm button; the
+  // options are applied last, so they decide whether the title shows.
+  static std::shared_ptr<GenericPopup> CreateTwoButtonPopup(
+      const std::string& popupText, const std::string& title, const std::string& confirmationButtonText,
+      GenericPopup::PopupAction confirmationButtonAction, const std::string& denyButtonText,
+      GenericPopup::PopupAction denyButtonAction = nullptr,
+      GenericPopup::EOptions options = GenericPopup::DefaultOptions);
+  // The quit-option popup: its quit button's label and action, the options,
+  // then the title when one is given (shown whatever the options say).
+  static std::shared_ptr<QuitOptionPopup> CreateQuitPopup(const std::string& popupText,
+                                                          const std::string& confirmationButtonText,
+                                                          GenericPopup::PopupAction confirmationButtonAction,
+                                                          const std::string& title, GenericPopup::EOptions options,
+                                                          const std::string& assetBundleContextTag);
+  // In "frontend": "Popups/Popup/ConnectionRequired"; its back event closes it.
+  static std::shared_ptr<ConnectionErrorPopup> CreateShowConnectionErrorPopup();
+  // In "frontend": the mode's description, with the close button.
+  static std::shared_ptr<GenericPopup> CreateGameModesInfoPopup(Data::EGameMode gameMode);
 
 private:
   // The registry's entry of a name for the preferred variant; throws when

@@ -2,6 +2,13 @@
 
 namespace Vesko::UI::MenuSystem {
 
+void QuitOptionPopup::BuildView(Engine::SceneObject* root) {
+  GenericPopup::BuildView(root);
+  if (m_CloseActionButton.get() || !root) return;
+  AddButton("", nullptr);
+  if (!AvailableButtons().empty()) m_CloseActionButton = AvailableButtons().back().get();
+}
+
 void QuitOptionPopup::SetQuitAppButtonCallback(std::function<void()> closeCallback) {
   VeskoButton* button = m_CloseActionButton.get();
   if (!button || !closeCallback) return;

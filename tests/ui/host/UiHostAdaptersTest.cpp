@@ -121,7 +121,7 @@ TEST_F(UiMenusTest, TheLobbyMenusOpenOnlyWhenTheFactoryMakesThemAndAMissingMenuN
 }
 
 TEST_F(UiMenusTest, AnOverlayThatCannotBeMadeIsAskedForOncePerEpisode) {
-  system.factory.Register(FakeWarning::kMenuName, nullptr);
+  system.factory.Register(FakeWarning::kMenuName, [] { return std::shared_ptr<Menu>(); });
   Testing::LogCapture log;
   for (int update = 0; update < 5; ++update) menus.ShowInactivityWarning(11 - update);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << "not once a frame";

@@ -1,0 +1,61 @@
+#include "ui/popups/PopupView.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "ui/controls/VeskoButton.h"
+
+namespace Vesko::UI::PopupView {
+
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::UI::RectTransform;
+
+RectTransform* Element(const char* name, SceneObject* parent, Vector2 position, Vector2 size) {
+  auto* rect = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+void Shade(SceneObject* root) {
+  auto* shade = SceneObject::Create("Shade", root)->AddComponent<RectTransform>();
+  shade->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+  shade->SetSizeDelta(Vector2(0.0f, 0.0f));
+  shade->sceneObject()->AddComponent<Engine::UI::Image>()->SetColor(kShade);
+}
+
+SceneObject* Panel(SceneObject* root, Vector2 size) {
+  SceneObject* panel = Element("Panel", root, {0.0f, 0.0f}, size)->sceneObject();
+  panel->AddComponent<Engine::UI::Image>()->SetColor(kPanel);
+  return panel;
+}
+
+Engine::UI::TextLabel* Label(SceneObject* parent, const std::string& text, float size, const Engine::Color& colour) {
+  auto* rect = SceneObject::Create("Label", parent)->AddComponent<RectTransform>();
+  rect->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+  rect->SetSizeDelta(Vector2(0.0f, 0.0f));
+  auto* label = rect->sceneObject()->AddComponent<Engine::UI::TextLabel>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetColor(colour);
+  label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
+  return label;
+}
+
+VeskoButton* Button(const char* name, SceneObject* parent, const std::string& text, Vector2 position, Vector2 size) {
+  SceneObject* object = Element(name, parent, position, size)->sceneObject();
+  object->AddComponent<Engine::UI::Image>()->SetColor(kButton);
+  auto* button = object->AddComponent<VeskoButton>();
+  button->SetInteractable(false);
+  Label(object, text, kButtonTextSize, kText);
+  return button;
+}
+
+float RowX(std::size_t index, std::size_t count, float width) {
+  const float rowWidth = static_cast<float>(count) * (width + kButtonGap) - kButtonGap;
+  return -rowWidth / 2.0f + width / 2.0f + static_cast<float>(index) * (width + kButtonGap);
+}
+
+}  // namespace Vesko::UI::PopupView
