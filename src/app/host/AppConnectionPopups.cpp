@@ -58,6 +58,8 @@ std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::_Show(Logic::GameCo
   popup->AddButton(U::GetLocalization(buttonTerm), [this, &context, weak](GenericPopup&) {
     if (auto alive = weak.lock()) _ShowQuitPopup(context, alive);
   });
+  // Above everything of the match, the in-game canvases included.
+  popup->SetStandaloneOverlay(UI::MenuSystem::Menu::LAYER_PRIO_2);
   OverlayPopups::Show(popup);
   return shown;
 }
@@ -81,6 +83,7 @@ void AppConnectionPopups::_ShowQuitPopup(Logic::GameContext& context, const std:
   });
   quit->AddButton(U::GetLocalization(kCloseButtonTerm), [weakQuit](GenericPopup&) { CloseIfOpen(weakQuit.lock()); });
   shown->SetQuitPopup(quit);
+  quit->SetStandaloneOverlay(UI::MenuSystem::Menu::LAYER_PRIO_2);
   OverlayPopups::Show(quit);
 }
 

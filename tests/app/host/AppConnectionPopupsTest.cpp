@@ -15,6 +15,7 @@
 #include "app/tasks/AppTaskController.h"
 #include "app/tasks/CleanCurrentGameAndGoToMainMenuTask.h"
 #include "core/logging/M.h"
+#include "engine/ui/core/Canvas.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
@@ -65,6 +66,10 @@ TEST_F(AppConnectionPopupsTest, EachPopupLeadsThroughTheQuitConfirmationToTheMai
     auto connection = menus.Popup();
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(menus.Shown(), "| popup") << "over whatever is on screen";
+    // A canvas of its own above the match's canvases.
+    ASSERT_NE(connection->canvas(), nullptr);
+    EXPECT_TRUE(connection->canvas()->overrideSorting());
+    EXPECT_EQ(connection->canvas()->sortingOrder(), Vesko::UI::MenuSystem::Menu::LAYER_PRIO_2);
     EXPECT_EQ(connection->ContentText(), GetLocalization(c.text));
     EXPECT_EQ(Buttons(), Strings{GetLocalization(c.button)});
 
@@ -74,6 +79,7 @@ TEST_F(AppConnectionPopupsTest, EachPopupLeadsThroughTheQuitConfirmationToTheMai
     ASSERT_NE(quit, nullptr);
     ASSERT_NE(quit, connection);
     EXPECT_EQ(menus.Shown(), "| popup popup");
+    EXPECT_EQ(quit->canvas()->sortingOrder(), Vesko::UI::MenuSystem::Menu::LAYER_PRIO_2);
     EXPECT_EQ(quit->ContentText(), GetLocalization(AppConnectionPopups::kQuitTerm));
     EXPECT_EQ(quit->TitleText(), GetLocalization(AppConnectionPopups::kQuitHeaderTerm));
     EXPECT_EQ(Buttons(), (Strings{GetLocalization(AppConnectionPopups::kQuitButtonTerm),
