@@ -1,0 +1,111 @@
+#include "views/match/RoomIntroView.h"
+
+#include <memory>
+
+#include "engine/scene/Transform.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/logic/GameContext.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+#include "game/utils/UPlayers.h"
+#include "presentation/steps/audio/FeedbackAudio.h"
+#include "presentation/steps/common/FeedbackFadeAlpha.h"
+#include "presentation/steps/common/FeedbackSetSize.h"
+#include "presentation/steps/common/FeedbackViewSteps.h"
+
+namespace Vesko::View {
+
+namespace {
+using EnterHandler = Events::Feedback::FeedbackEventDispatcher<std::string>::Handler;
+using ExitHandler = Events::Feedback::FeedbackEventDispatcher<>::Handler;
+using Feedback::EEasing;
+using Feedback::Common::FeedbackFadeAlpha;
+using Feedback::Common::FeedbackSetWidth;
+}  // namespace
+
+RoomIntroView::RoomIntroView(const RoomIntroView& other)
+    : Cloneable(other),
+      m_CanvasGroup(other.m_CanvasGroup),
+      m_RoomNameLabel(other.m_RoomNameLabel),
+      m_LineRightSectionTransform(other.m_LineRightSectionTransform),
+      m_LineLeftSectionTrasnsform(other.m_LineLeftSectionTrasnsform),
+      m_CardTargetLocator(other.m_CardTargetLocator) {}
+
+void RoomIntroView::SetParts(Engine::UI::CanvasGroup* canvasGroup, Engine::UI::TextLabel* roomNameLabel,
+                             Engine::UI::RectTransform* lineRightSection, Engine::UI::RectTransform* lineLeftSection,
+                             Engine::Transform* cardTargetLocator) {
+  m_CanvasGroup = canvasGroup;
+  m_RoomNameLabel = roomNameLabel;
+  m_LineRightSectionTransform = lineRightSection;
+  m_LineLeftSectionTrasnsform = lineLeftSection;
+  m_CardTargetLocator = cardTargetLocator;
+}
+
+Engine::Transform* RoomIntroView::CardTargetLocator() const { return m_CardTargetLocator.get(); }
+
+void RoomIntroView::Init(Logic::GameContext& gameContext) {
+  BaseView::Init(gameContext);
+  if (auto* registry = gameContext.GetEventDispatcher()) {
+    auto& view = registry->ViewFeedbackDispatchers;
+    view.RoomIntroEnterDispatcher.Subscribe(EnterHandler::Bind<&RoomIntroView::_OnShowRoomIntro>(this));
+    view.RoomIntroExitDispatcher.Subscribe(ExitHandler::Bind<&RoomIntroView::_OnExitRoomIntro>(this));
+  }
+}
+
+void RoomIntroView::Cleanup() {
+  if (m_GameContext) {
+    if (auto* registry = m_GameContext->GetEventDispatcher()) {
+      auto& view = registry->ViewFeedbackDispatchers;
+      view.RoomIntroEnterDispatcher.Unsubscribe(EnterHandler::Bind<&RoomIntroView::_OnShowRoomIntro>(this));
+      view.RoomIntroExitDispatcher.Unsubscribe(ExitHandler::Bind<&RoomIntroView::_OnExitRoomIntro>(this));
+    }
+  }
+  BaseView::Cleanup();
+}
+
+Feedback::FeedbackPtr RoomIntroView::_OnShowRoomIntro(const std::string& localizedRoomName) {
+  if (m_GameContext == nullptr) return nullptr;
+  if (auto* label = m_RoomNameLabel.get()) label->SetText(localizedRoomName);
+  auto* right = m_LineRightSectionTransform.get();
+  auto* left = m_LineLeftSectionTrasnsform.get();
+  auto* group = m_CanvasGroup.get();
+
+  auto sequence = std::make_shared<Feedback::SequentialFeedback>();
+  sequence->Add(std::make_shared<FeedbackSetWidth>(right, 0.0f));
+  sequence->Add(std::make_shared<FeedbackSetWidth>(left, 0.0f));
+  sequence->Add(std::make_shared<FeedbackFadeAlpha>(group, 0.0f));
+  sequence->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(this, true));
+
+  auto parallel = std::make_shared<Feedback::ParallelFeedback>();
+  const Data::GameData* gameData = m_GameContext->GetGameData();
+  const auto current = gameData ? gameData->GetCurrentPlayer() : nullptr;
+  if (current && U::IsHumanFeedbackType(*m_GameContext, current->PlayerId()))
+    parallel->Add(std::make_shared<Feedback::FeedbackAudio>(kTitleSound));
+  parallel->Add(std::make_shared<FeedbackSetWidth>(right, 0.0f, kLineWidth, kInDuration, EEasing::EaseOut));
+  parallel->Add(std::make_shared<FeedbackSetWidth>(left, 0.0f, kLineWidth, kInDuration, EEasing::EaseOut));
+  parallel->Add(std::make_shared<FeedbackFadeAlpha>(group, 0.0f, 1.0f, kInDuration, EEasing::EaseOut));
+  sequence->Add(parallel);
+  return sequence;
+}
+
+Feedback::FeedbackPtr RoomIntroView::_OnExitRoomIntro() {
+  auto* right = m_LineRightSectionTransform.get();
+  auto* left = m_LineLeftSectionTrasnsform.get();
+  auto parallel = std::make_shared<Feedback::ParallelFeedback>();
+  parallel->Add(std::make_shared<FeedbackFadeAlpha>(m_CanvasGroup.get(), 1.0f, 0.0f, kOutDuration, EEasing::EaseIn));
+  parallel->Add(std::make_shared<FeedbackSetWidth>(right, kLineWidth, 0.0f, kOutDuration, EEasing::EaseIn));
+  parallel->Add(std::make_shared<FeedbackSetWidth>(left, kLineWidth, 0.0f, kOutDuration, EEasing::EaseIn));
+  auto sequence = std::make_shared<Feedback::SequentialFeedback>();
+  sequence->Add(parallel);
+  sequence->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(this, false));
+  return sequence;
+}
+
+}  // namespace Vesko::View

@@ -1,0 +1,54 @@
+#pragma once
+// The room title shown when a suggestion starts in a room: the localised
+// room name over two lines that grow out from it, faded in with the
+// title's sound (only when this device presents the current player as a
+// human) and faded out again by the exit event.
+
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "game/feedback/IFeedback.h"
+#include "views/base/BaseView.h"
+
+namespace Engine {
+class Transform;
+}
+namespace Engine::UI {
+class CanvasGroup;
+class RectTransform;
+class TextLabel;
+}  // namespace Engine::UI
+
+namespace Vesko::View {
+
+class RoomIntroView : public Engine::Cloneable<RoomIntroView, BaseView> {
+public:
+  static constexpr const char* kTitleSound = "SFX_CardWoosh";
+  static constexpr float kLineWidth = 400.0f;
+  static constexpr float kInDuration = 1.0f;
+  static constexpr float kOutDuration = 0.5f;
+
+  RoomIntroView() = default;
+  RoomIntroView(const RoomIntroView& other);
+
+  void SetParts(Engine::UI::CanvasGroup* canvasGroup, Engine::UI::TextLabel* roomNameLabel,
+                Engine::UI::RectTransform* lineRightSection, Engine::UI::RectTransform* lineLeftSection,
+                Engine::Transform* cardTargetLocator);
+  // Where the room's intro card is shown.
+  Engine::Transform* CardTargetLocator() const;
+
+  void Init(Logic::GameContext& gameContext) override;
+  void Cleanup() override;
+
+  Feedback::FeedbackPtr _OnShowRoomIntro(const std::string& localizedRoomName);
+  Feedback::FeedbackPtr _OnExitRoomIntro();
+
+private:
+  Engine::Ref<Engine::UI::CanvasGroup> m_CanvasGroup;
+  Engine::Ref<Engine::UI::TextLabel> m_RoomNameLabel;
+  Engine::Ref<Engine::UI::RectTransform> m_LineRightSectionTransform;
+  Engine::Ref<Engine::UI::RectTransform> m_LineLeftSectionTrasnsform;
+  Engine::Ref<Engine::Transform> m_CardTargetLocator;
+};
+
+}  // namespace Vesko::View
