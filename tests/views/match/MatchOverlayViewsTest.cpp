@@ -118,7 +118,7 @@ protected:
   }
 
   Events::EventDispatcherRegistry registry;
-  UPlayersTesting::Match match{{{"ada", Data::EPlayerType::Human, "", ""}, {"bo", Data::EPlayerType::Human, "", ""}},
+  UPlayersTesting::Match match{{{"ada", Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ada"}, {"bo", Data::EPlayerType::Human, "", ""}},
                                "ada"};
   std::shared_ptr<RecordingServices> services;
 };
