@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "presentation/steps/common/FeedbackFadeAlpha.h"
 #include "presentation/steps/common/FeedbackSetSize.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
+#include "ui/utils/UICanvasUtils.h"
 
 namespace Vesko::View {
 
@@ -49,6 +51,15 @@ void RoomIntroView::SetParts(Engine::UI::CanvasGroup* canvasGroup, Engine::UI::T
 }
 
 Engine::Transform* RoomIntroView::CardTargetLocator() const { return m_CardTargetLocator.get(); }
+
+Engine::Vector3 RoomIntroView::IntroCardStartPosition(int screenHeight, float scaleFactor) {
+  const float factor = scaleFactor > 0.0f ? scaleFactor : 1.0f;
+  return {0.0f, -static_cast<float>(screenHeight) / (1.5f * factor), 0.0f};
+}
+
+Engine::Vector3 RoomIntroView::IntroCardStartPosition() {
+  return IntroCardStartPosition(Engine::Screen::height(), Utils::UICanvasUtils::ScaleFactor());
+}
 
 void RoomIntroView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
 #include "game/feedback/IFeedback.h"
 #include "views/base/BaseView.h"
@@ -36,6 +37,12 @@ public:
                 Engine::Transform* cardTargetLocator);
   // Where the room's intro card is shown.
   Engine::Transform* CardTargetLocator() const;
+  // The local position the room's intro card starts from, below the
+  // visible area: (0, -h, 0) with h the screen height over 1.5 times the
+  // canvas scale factor (a factor that is not positive counts as 1).
+  static Engine::Vector3 IntroCardStartPosition(int screenHeight, float scaleFactor);
+  // The same for this screen and the current canvas scale factor.
+  static Engine::Vector3 IntroCardStartPosition();
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;

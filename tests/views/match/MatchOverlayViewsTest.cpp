@@ -225,6 +225,22 @@ TEST_F(MatchOverlayViews, TheRoomTitleGrowsInOverASecondAndShrinksOutInHalfOfOne
   view->Cleanup();
 }
 
+TEST(RoomIntroCard, StartsBelowTheVisibleAreaByTheScreenHeightOverOneAndAHalfScaleFactors) {
+  struct Case {
+    int screenHeight;
+    float scaleFactor;
+    float y;
+  };
+  const Case cases[] = {{1080, 0.5f, -1440.0f}, {2160, 1.0f, -1440.0f}, {900, 2.0f, -300.0f},
+                        {1080, 0.0f, -720.0f}, {1080, -1.0f, -720.0f}, {0, 1.0f, 0.0f}};
+  for (const Case& c : cases) {
+    const Engine::Vector3 position = View::RoomIntroView::IntroCardStartPosition(c.screenHeight, c.scaleFactor);
+    EXPECT_FLOAT_EQ(position.x, 0.0f);
+    EXPECT_FLOAT_EQ(position.y, c.y) << c.screenHeight << " " << c.scaleFactor;
+    EXPECT_FLOAT_EQ(position.z, 0.0f);
+  }
+}
+
 class WrongAccusationNotice : public MatchOverlayViews {
 protected:
   View::PostWrongAccusationView* MakeView(Data::EGameType gameType) {
