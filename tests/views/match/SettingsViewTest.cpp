@@ -135,3 +135,26 @@ TEST_F(SettingsViewTest, AClickOpensTheMenuAndCleanupUnwiresTheButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsViewWithoutMenu, AClickWithNoSettingsMenuInTheBuildIsLoggedAndOpensNothing) {
+  MenuTesting::MenuTestSystem menus;
+  menus.AddContent(Vesko::UI::MenuSystem::SettingsMenu::kMenuName);  // a template, but no class made for it
+  Vesko::Events::EventDispatcherRegistry registry;
+  Vesko::Logic::GameContext context;
+  context.SetEventDispatcher(&registry);
+  Engine::SceneObject* object = Engine::SceneObject::Create("SettingsView");
+  object->AddComponent<Engine::UI::RectTransform>();
+  auto* button = object->AddComponent<Vesko::UI::VeskoButton>();
+  auto* view = object->AddComponent<Vesko::View::SettingsView>();
+  view->SetSettingButton(button);
+  view->Init(context);
+  button->onClick().Invoke();
+  EXPECT_TRUE(menus.Settle());
+  EXPECT_EQ(menus.Shown(), "");
+  EXPECT_TRUE(view->Blocked());
+  view->Cleanup();
+}
+
+}  // namespace
