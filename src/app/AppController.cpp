@@ -10,6 +10,7 @@
 #include "app/GameInviteController.h"
 #include "app/IInviteControllers.h"
 #include "app/GameController.h"
+#include "app/host/AppFriendInvites.h"
 #include "app/host/AppPopupTasks.h"
 #include "core/errors/MissingReferenceException.h"
 #include "core/logging/M.h"
@@ -143,6 +144,7 @@ void AppController::_Create() {
 
   m_AppTaskController = services.CreateAppTaskController();  // 15
   UI::MenuSystem::IPopupTasks::Install(&AppPopupTasks::Shared());
+  UI::MenuSystem::IFriendInvites::Install(&AppFriendInvites::Shared());
   services.InitMenuManager();                                 // 16
   services.InitFrontendController(m_FrontendController);
   services.InstallInputManager(sceneObject() ? transform() : nullptr);
