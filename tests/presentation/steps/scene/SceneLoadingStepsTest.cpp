@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrontendController.h"
 #include "app/tasks/BoardSceneSource.h"
 #include "app/tasks/InGameUnloadSteps.h"
 #include "core/resources/CollectionMockResourceLoadHandler.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Canvas.h"
 #include "game/content/ExtraCaseFile.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/ParallelFeedback.h"
@@ -316,6 +318,45 @@ TEST_F(SceneLoadingSteps, AnExtraCaseFilesCustomSceneReplacesTheThemesScene) {
 
   caseFiles.extra->Scene.clear();  // no custom scene: the theme id names it
   EXPECT_EQ(Vesko::GetBoardSceneSource(*context, &caseFiles, "test").scene, kTheme);
+}
+
+TEST_F(SceneLoadingSteps, OnAPhoneTheDiceCameraDrawsJustBeforeTheUICameraOfTheFrontEnd) {
+  auto* frontend = SceneObject::Create("Frontend")->AddComponent<Vesko::FrontendController>();
+  auto* frontCamera = SceneObject::Create("FrontendCamera")->AddComponent<Camera>();
+  auto* background = SceneObject::Create("BackgroundCamera")->AddComponent<Camera>();
+  auto* ui = SceneObject::Create("UICamera")->AddComponent<Camera>();
+  frontCamera->cameraStack().Add(background);
+  frontCamera->cameraStack().Add(ui);
+  frontend->SetFrontendCamera(frontCamera);
+  auto* boardCanvas = SceneObject::Create("CompanionBoard")->AddComponent<Engine::UI::Canvas>();
+
+  for (int match = 0; match < 2; ++match) {
+    FeedbackController enter;
+    enter.Add(std::make_shared<FeedbackLoadDice>("DiceScene"));
+    enter.Add(std::make_shared<FeedbackSetupDiceController>(*context));
+    enter.Add(std::make_shared<FeedbackSetupCompanionAppCameras>(frontend, boardCanvas));
+    ASSERT_TRUE(PlayToEnd(enter));
+    auto* dice = Engine::FindObjectOfType<FakeDiceController>(true);
+    ASSERT_NE(dice, nullptr);
+    EXPECT_EQ(frontCamera->cameraStack().cameras(), (std::vector<Camera*>{background, dice->DiceCamera(), ui}));
+    EXPECT_FALSE(frontCamera->cullingMask().Contains(kDiceLayer));
+    EXPECT_EQ(boardCanvas->worldCamera(), frontCamera);
+    EXPECT_EQ(Engine::PhysicsScene::LocalSceneCount(), 1);
+
+    FeedbackController leave;
+    leave.Add(std::make_shared<FeedbackCleanupDiceCameraToFrontEndCamera>(frontend));
+    leave.Add(std::make_shared<Vesko::FeedbackUnloadDice>("DiceScene"));
+    ASSERT_TRUE(PlayToEnd(leave));
+    EXPECT_EQ(frontCamera->cameraStack().cameras(), (std::vector<Camera*>{background, ui}));
+    EXPECT_EQ(Engine::PhysicsScene::LocalSceneCount(), 0);
+  }
+
+  Testing::LogCapture log;
+  frontend->SetFrontendCamera(nullptr);
+  FeedbackController again;
+  again.Add(std::make_shared<FeedbackSetupCompanionAppCameras>(frontend, boardCanvas));
+  ASSERT_TRUE(PlayToEnd(again, 3));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Failed to find frontend camera for initial setup"));
 }
 
 TEST_F(SceneLoadingSteps, RoofsStepCompletesInTheFrameItStarts) {
