@@ -41,7 +41,10 @@ Engine::Camera* FrontendCameraOf(FrontendController* frontend) {
 
 void RemoveDiceLayerFromCullingMask(Engine::Camera& camera) {
   const int layer = Engine::LayerMask::NameToLayer(View::DiceController::LAYER_NAME);
-  if (layer < 0) return;
+  if (layer < 0) {
+    QztLogger::M::LogWarning(kDiceChannel, "No render layer is named \"Dice\"; the camera's culling mask is kept.");
+    return;
+  }
   camera.SetCullingMask(Engine::LayerMask(camera.cullingMask().value() & ~(1u << layer)));
 }
 
