@@ -35,4 +35,27 @@ std::vector<SceneObject*> Scene::GetRootSceneObjects() const {
   return s ? s->roots : std::vector<SceneObject*>{};
 }
 
+PhysicsScene Scene::GetPhysicsScene() const {
+  const SceneData* s = SceneGraph::Get(m_Handle);
+  if (s == nullptr) return PhysicsScene();
+  return PhysicsScene(s->physicsScene != 0 ? s->physicsScene : PhysicsScene::kDefaultHandle);
+}
+
+bool PhysicsScene::IsValid() const {
+  if (m_Handle == kDefaultHandle) return true;
+  if (m_Handle == 0) return false;
+  for (const auto& s : SceneGraph::All()) {
+    if (s->loaded && s->physicsScene == m_Handle) return true;
+  }
+  return false;
+}
+
+int PhysicsScene::LocalSceneCount() {
+  int count = 0;
+  for (const auto& s : SceneGraph::All()) {
+    if (s->loaded && s->physicsScene != 0) ++count;
+  }
+  return count;
+}
+
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/PhysicsScene.h"
+
 namespace Engine {
 
 class SceneObject;
@@ -23,6 +25,9 @@ public:
   int buildIndex() const;
   int rootCount() const;
   std::vector<SceneObject*> GetRootSceneObjects() const;
+  // The scene's own world when it was loaded with local physics, else the
+  // default world; not valid for an invalid scene.
+  PhysicsScene GetPhysicsScene() const;
 
   friend bool operator==(const Scene& a, const Scene& b) { return a.m_Handle == b.m_Handle; }
   friend bool operator!=(const Scene& a, const Scene& b) { return a.m_Handle != b.m_Handle; }

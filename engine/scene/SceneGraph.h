@@ -17,6 +17,8 @@ struct SceneData {
   bool loaded = true;
   // Hidden scenes (template storage) are left out of every query.
   bool hidden = false;
+  // The scene's own physics world (a PhysicsScene handle); 0: the default.
+  int physicsScene = 0;
   std::vector<SceneObject*> roots;
 };
 

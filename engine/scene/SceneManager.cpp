@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/LightProbes.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneObject.h"
@@ -24,6 +25,7 @@ struct PendingOperation {
   std::shared_ptr<AsyncOperation> op;
   int buildIndex = -1;
   LoadSceneMode mode = LoadSceneMode::Single;
+  LocalPhysicsMode physics = LocalPhysicsMode::None;
   int sceneHandle = 0;
   std::int64_t frameAsked = 0;
   bool prepared = false;
@@ -35,6 +37,7 @@ struct Manager {
   Event<Scene, LoadSceneMode> sceneLoaded;
   Event<Scene> sceneUnloaded;
   Event<Scene, Scene> activeSceneChanged;
+  int nextPhysicsScene = PhysicsScene::kDefaultHandle + 1;
 };
 
 Manager& M() {
@@ -78,7 +81,7 @@ bool UnloadNow(int handle) {
   return true;
 }
 
-Scene LoadNow(int buildIndex, LoadSceneMode mode) {
+Scene LoadNow(int buildIndex, LoadSceneMode mode, LocalPhysicsMode physics = LocalPhysicsMode::None) {
   const int previousActive = SceneGraph::ActiveHandle();
   if (mode == LoadSceneMode::Single) {
     std::vector<int> others;
@@ -91,6 +94,7 @@ Scene LoadNow(int buildIndex, LoadSceneMode mode) {
   const std::string name = entry.name;
   const SceneManager::Builder builder = entry.builder;
   SceneData& data = SceneGraph::Add(name, buildIndex);
+  if (physics == LocalPhysicsMode::Physics3D) data.physicsScene = M().nextPhysicsScene++;
   const Scene scene(data.handle);
   if (mode == LoadSceneMode::Single || SceneGraph::Get(SceneGraph::ActiveHandle()) == nullptr) {
     SceneGraph::SetActiveHandle(scene.handle());
@@ -121,10 +125,12 @@ Scene LoadNow(int buildIndex, LoadSceneMode mode) {
   return scene;
 }
 
-std::shared_ptr<AsyncOperation> QueueLoad(int buildIndex, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> QueueLoad(int buildIndex, LoadSceneMode mode,
+                                          LocalPhysicsMode physics = LocalPhysicsMode::None) {
   PendingOperation p{PendingOperation::Kind::Load, std::make_shared<AsyncOperation>()};
   p.buildIndex = buildIndex;
   p.mode = mode;
+  p.physics = physics;
   p.frameAsked = Time::frameCount();
   M().pending.push_back(p);
   return p.op;
@@ -170,6 +176,16 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return nullptr;
   }
   return QueueLoad(index, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             const LoadSceneParameters& parameters) {
+  const int index = IndexOf(name);
+  if (index < 0) {
+    Log::Error("Scene '" + std::string(name) + "' cannot be loaded: no scene of that name is registered");
+    return nullptr;
+  }
+  return QueueLoad(index, parameters.loadSceneMode, parameters.localPhysicsMode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -285,13 +301,14 @@ void SceneManager::UpdateAsyncOperations() {
     PendingOperation p = head;
     m.pending.pop_front();
     if (p.kind == PendingOperation::Kind::Load) {
-      const Scene scene = ValidIndex(p.buildIndex) ? LoadNow(p.buildIndex, p.mode) : Scene();
+      const Scene scene = ValidIndex(p.buildIndex) ? LoadNow(p.buildIndex, p.mode, p.physics) : Scene();
       p.op->Complete(scene);
     } else {
       UnloadNow(p.sceneHandle);
       p.op->Complete();
     }
   }
+  LightProbes::Update();
 }
 
 std::size_t SceneManager::PendingOperationCount() { return M().pending.size(); }
@@ -303,6 +320,7 @@ void SceneManager::ResetForTests() {
   m.sceneLoaded.RemoveAll();
   m.sceneUnloaded.RemoveAll();
   m.activeSceneChanged.RemoveAll();
+  LightProbes::ResetForTests();
 }
 
 }  // namespace Engine

@@ -25,6 +25,12 @@ namespace Engine {
 
 enum class LoadSceneMode { Single, Additive };
 
+struct LoadSceneParameters {
+  LoadSceneMode loadSceneMode = LoadSceneMode::Single;
+  // Physics3D gives the scene a physics world of its own (GetPhysicsScene).
+  LocalPhysicsMode localPhysicsMode = LocalPhysicsMode::None;
+};
+
 class SceneManager {
 public:
   using Builder = std::function<void(Scene scene)>;
@@ -43,6 +49,7 @@ public:
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, const LoadSceneParameters& parameters);
   // Destroys the scene's objects and forgets it. False for scenes that
   // cannot be unloaded (not loaded, DontDestroyOnLoad).
   static bool UnloadScene(Scene scene);
@@ -66,7 +73,8 @@ public:
   static Event<Scene>& sceneUnloaded();
   static Event<Scene, Scene>& activeSceneChanged();  // previous, new
 
-  // Advances async operations; the frame loop calls it once per frame.
+  // Advances async operations and the light-probe rebuild (LightProbes);
+  // the frame loop calls it once per frame.
   static void UpdateAsyncOperations();
   static std::size_t PendingOperationCount();
   // Forgets the registry, pending operations and listeners (scenes and

@@ -1,19 +1,71 @@
 #include "app/tasks/InGameUnloadSteps.h"
 
-#include "core/logging/M.h"
+#include "app/tasks/BoardSceneSource.h"
 #include "core/resources/ResourceSystem.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/LightProbes.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Vesko {
 
+SceneOperationWait::~SceneOperationWait() {
+  DropOperation();
+  DropRebuild();
+}
+
+bool SceneOperationWait::WaitFor(std::shared_ptr<Engine::AsyncOperation> op, std::function<void()> onDone) {
+  DropOperation();
+  if (!op) return false;
+  m_Operation = std::move(op);
+  if (m_Operation->isDone()) {
+    m_Operation.reset();
+    onDone();
+    return true;
+  }
+  m_OperationListener = m_Operation->completed().Add([this, onDone = std::move(onDone)](Engine::AsyncOperation&) {
+    // Unsubscribe inside the handler, then go on.
+    DropOperation();
+    onDone();
+  });
+  return true;
+}
+
+void SceneOperationWait::RebuildLightProbes(std::function<void()> onDone) {
+  DropRebuild();
+  m_RebuildListener = Engine::LightProbes::tetrahedralizationCompleted().Add(std::move(onDone));
+  Engine::LightProbes::TetrahedralizeAsync();
+}
+
+void SceneOperationWait::DropOperation() {
+  if (m_Operation && m_OperationListener != 0) m_Operation->completed().Remove(m_OperationListener);
+  m_OperationListener = 0;
+  m_Operation.reset();
+}
+
+void SceneOperationWait::DropRebuild() {
+  if (m_RebuildListener != 0) Engine::LightProbes::tetrahedralizationCompleted().Remove(m_RebuildListener);
+  m_RebuildListener = 0;
+}
+
 void FeedbackUnloadDice::OnStart() {
-  const Engine::Scene scene = Engine::SceneManager::GetSceneByName(m_SceneName);
-  if (scene.IsValid() && scene.isLoaded()) Engine::SceneManager::UnloadSceneAsync(scene);
+  const Engine::Scene scene = Engine::SceneManager::GetSceneByName(m_DiceSceneName);
+  if (!scene.IsValid() || !scene.isLoaded() ||
+      !m_Wait.WaitFor(Engine::SceneManager::UnloadSceneAsync(scene), [this] { m_Finished = true; })) {
+    m_Finished = true;
+  }
 }
 
 void FeedbackUnloadBoard::OnStart() {
-  QztLogger::M::Log("FeedbackUnloadBoard", "no board scene is loaded in this build; nothing to unload");
+  const BoardSceneSource source = GetBoardSceneSource(*m_GameContext, CurrentCaseFiles(), "FeedbackUnloadBoard");
+  const Engine::Scene scene = Engine::SceneManager::GetSceneByName(source.scene);
+  const bool waiting = !source.scene.empty() && scene.IsValid() && scene.isLoaded() &&
+                       m_Wait.WaitFor(Engine::SceneManager::UnloadSceneAsync(scene), [this] {
+                         m_Wait.RebuildLightProbes([this] { m_Finished = true; });
+                       });
+  if (!waiting) m_Finished = true;
 }
+
+void FeedbackUnloadBoard::OnEnd() { m_Wait.DropRebuild(); }
 
 void FeedbackUnloadAllWithContextTag::OnStart() { Qzt::ResourceSystem::ResourceSystem::UnloadAllWithTag(m_ContextTag); }
 

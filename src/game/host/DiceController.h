@@ -7,13 +7,35 @@
 #include <optional>
 #include <vector>
 
+#include "game/content/DiceConfig.h"
+
+namespace Engine {
+class Camera;
+class PhysicsScene;
+}  // namespace Engine
+namespace Vesko::Logic {
+class GameContext;
+}
+
 namespace Vesko::View {
 
 class DiceRollReplayData;
 
 class DiceController {
 public:
+  // The dice scene and the render layer its dice camera draws.
+  static constexpr const char* SCENE_NAME = "DiceScene";
+  static constexpr const char* LAYER_NAME = "Dice";
+
   virtual ~DiceController() = default;
+
+  // Sets the dice up for the match: the dice of that configuration (none:
+  // no dice configured) simulated in that physics world.
+  virtual void Init(Logic::GameContext& /*gameContext*/, std::optional<DataStore::EDiceConfig> /*config*/,
+                    const Engine::PhysicsScene& /*physicsScene*/) {}
+  virtual void Cleanup(Logic::GameContext& /*gameContext*/) {}
+  // The overlay camera that draws the dice; null when there is none.
+  virtual Engine::Camera* DiceCamera() const { return nullptr; }
 
   virtual int DieCount() const = 0;
   // The pip value of that face of that die; 0 when either is out of range.

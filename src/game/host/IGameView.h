@@ -17,6 +17,7 @@ class GameContext;
 
 namespace Vesko::View {
 
+class CameraOverMind;
 class DiceController;
 class IBoardView;
 
@@ -33,8 +34,13 @@ public:
   // Appends the steps that show the restored board at once (a quick load).
   virtual void AddBoardPhaseQuickLoadFeedback(Logic::GameContext& /*gameContext*/,
                                               Feedback::FeedbackController& /*queue*/) {}
+  // The one-time set-up once the match's scenes are loaded.
+  virtual void Init() {}
   // Null while no dice are loaded.
   virtual DiceController* GetDiceController() { return nullptr; }
+  virtual void SetDiceController(DiceController* /*diceController*/) {}
+  // The board's camera rig (main screen); null where there is none.
+  virtual CameraOverMind* GetCameraOverMind() { return nullptr; }
   // The presenter's board (the 3D board of the main screen, which the
   // views layer defines); null while there is none.
   virtual IBoardView* GetBoardView() { return nullptr; }

@@ -23,6 +23,8 @@ public:
   PlayerView* GetPlayerView(const std::string& playerId) override = 0;
   // Clears the tokens' highlights and the marked squares.
   virtual void Reset() = 0;
+  // Shows (true) or hides the rooms' roofs.
+  virtual void SetRoofState(bool /*state*/) {}
   // The point of the navigation mesh at the square's centre.
   virtual Engine::Vector3 GetNavMeshWorldPos(Utils::Coord coord) const = 0;
   // The room's object: "room_" and the room's name in lower case, under the
