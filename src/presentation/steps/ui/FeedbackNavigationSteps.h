@@ -5,7 +5,6 @@
 // Both are finished at once.
 
 #include "game/feedback/Feedback.h"
-#include "game/feedback/IFeedback.h"
 
 namespace Vesko {
 class CaseFileEntry;
@@ -28,14 +27,10 @@ private:
   UI::Input::INavigableProvider* m_Provider;
 };
 
-class FeedbackTriggerUpdateNavigables : public IFeedback {
+class FeedbackTriggerUpdateNavigables : public Feedback {
 public:
   FeedbackTriggerUpdateNavigables(CaseFileEntry* entry, UI::Input::INavigable* newCurrentNavigable)
       : m_CaseFileEntry(entry), m_Navigable(newCurrentNavigable) {}
-  void OnStart() override {}
-  void OnUpdate() override {}
-  void OnEnd() override {}
-  bool IsFinished() override { return true; }
 
 private:
   [[maybe_unused]] CaseFileEntry* m_CaseFileEntry;

@@ -7,44 +7,35 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/feedback/IFeedback.h"
+#include "game/feedback/Feedback.h"
 
 namespace Vesko::Feedback {
 
-class FeedbackScenodeChangeState : public IFeedback {
+class FeedbackScenodeChangeState : public Feedback {
 public:
   FeedbackScenodeChangeState(Engine::SceneObject* scenode, bool newState) : m_Scenode(scenode), m_NewState(newState) {}
-  void OnStart() override {}
-  void OnUpdate() override {}
   void OnEnd() override;
-  bool IsFinished() override { return true; }
 
 private:
   Engine::Ref<Engine::SceneObject> m_Scenode;
   bool m_NewState;
 };
 
-class FeedbackComponentChangeState : public IFeedback {
+class FeedbackComponentChangeState : public Feedback {
 public:
   FeedbackComponentChangeState(Engine::Component* component, bool newState)
       : m_Component(component), m_NewState(newState) {}
-  void OnStart() override {}
-  void OnUpdate() override {}
   void OnEnd() override;
-  bool IsFinished() override { return true; }
 
 private:
   Engine::Ref<Engine::Component> m_Component;
   bool m_NewState;
 };
 
-class FeedbackScenodeDestroy : public IFeedback {
+class FeedbackScenodeDestroy : public Feedback {
 public:
   explicit FeedbackScenodeDestroy(Engine::SceneObject* scenode) : m_Scenode(scenode) {}
-  void OnStart() override {}
-  void OnUpdate() override {}
   void OnEnd() override;
-  bool IsFinished() override { return true; }
 
 private:
   Engine::Ref<Engine::SceneObject> m_Scenode;
