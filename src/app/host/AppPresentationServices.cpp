@@ -1,10 +1,16 @@
 #include "app/host/AppPresentationServices.h"
 
 #include "app/AppController.h"
+#include "app/GameController.h"
 #include "app/audio/AudioSystem.h"
 #include "app/platforms/Achievements.h"
 #include "engine/audio/AudioSource.h"
+#include "core/logging/M.h"
 #include "ui/input/IDeviceRumbler.h"
+#include "ui/lobby/LobbyMenu.h"
+#include "ui/lobby/LobbyView.h"
+#include "ui/menus/MenuFactory.h"
+#include "ui/menus/MenuManager.h"
 
 namespace Vesko {
 
@@ -70,7 +76,24 @@ void AppPresentationServices::Rumble(Feedback::ERumbleMode mode) {
 }
 
 void AppPresentationServices::OpenLobby(Logic::GameContext& gameContext) {
-  HeadlessPresentationServices().OpenLobby(gameContext);
+  using UI::Lobby::LobbyMenu;
+  UI::MenuSystem::MenuManager* manager = UI::MenuSystem::MenuManager::Instance();
+  if (!manager) return HeadlessPresentationServices().OpenLobby(gameContext);
+  // An active lobby screen is reused: a second one is never shown.
+  auto lobby = std::dynamic_pointer_cast<LobbyMenu>(manager->GetActiveMenu());
+  if (!lobby) {
+    lobby = UI::MenuSystem::MenuFactory::TryCreateInstance<LobbyMenu>(kLobbyContextTag);
+    if (!lobby) return;  // the factory has logged the missing entry
+    manager->Show(lobby);
+  }
+  UI::Lobby::LobbyView* view = lobby->GetLobbyView();
+  if (!view) {
+    QztLogger::M::LogError(kLobbyLogChannel, "The lobby screen has no lobby view to open");
+    return;
+  }
+  const AppController* app = AppController::Instance();
+  view->Init(app && app->m_GameController ? app->m_GameController->NetworkHelper() : nullptr);
+  view->FEEDBACK_Reload(gameContext);
 }
 
 }  // namespace Vesko

@@ -4,9 +4,10 @@
 // the achievements library (which does nothing on a platform without an
 // achievement service), rumble to the input manager's rumbler - the
 // handheld on the mobile platform type, which Linux builds take, the
-// gamepad on every other. The lobby menu keeps the logged answer until its
-// system is wired here. Without an audio system or a rumbler the requests
-// are answered as headless.
+// gamepad on every other. Opening the lobby reuses the active lobby screen
+// or shows a new one made in "frontend", then initialises its view with the
+// game controller's room helper and reloads it. Without an audio system, a
+// rumbler or a menu manager the requests are answered as headless.
 
 #include "game/host/IPresentationServices.h"
 
@@ -14,6 +15,9 @@ namespace Vesko {
 
 class AppPresentationServices final : public Feedback::IPresentationServices {
 public:
+  static constexpr const char* kLobbyContextTag = "frontend";
+  static constexpr const char* kLobbyLogChannel = "LobbyFeedback";
+
   void PlayAudio(const std::string& soundId, bool loop, bool interruptPrevious, Callback onStop,
                  bool loopFollowUp) override;
   void StopAudio(const std::vector<std::string>& soundIds) override;

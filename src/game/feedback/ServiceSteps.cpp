@@ -43,6 +43,6 @@ void FeedbackRumble::OnStart() {
   Services().Rumble(m_Mode);
 }
 
-void FeedbackCreateLobby::OnStart() { Services().OpenLobby(*m_GameContext); }
+void FeedbackCreateLobby::OnEnd() { Services().OpenLobby(*m_GameContext); }
 
 }  // namespace Vesko::Feedback

@@ -1,7 +1,7 @@
 #pragma once
-// Instant steps that hand one request to the presentation services when
-// they start: stop sounds, grant an achievement, raise an achievement
-// statistic, rumble, open the lobby.
+// Instant steps that hand one request to the presentation services: stop
+// sounds, grant an achievement, raise an achievement statistic and rumble
+// when they start; open the lobby when it ends.
 
 #include <string>
 #include <vector>
@@ -60,11 +60,14 @@ private:
   ERumbleMode m_Mode;
 };
 
-// The lobby-creation step. The context outlives the match's presentation queue.
+// The lobby-opening step: opens the lobby screen, or reuses the active one,
+// and reloads its view. It acts in its end, so a skipped presentation (a
+// replayed lobby) still leaves the lobby open. The context outlives the
+// match's presentation queue.
 class FeedbackCreateLobby : public Feedback {
 public:
   explicit FeedbackCreateLobby(Logic::GameContext& gameContext) : m_GameContext(&gameContext) {}
-  void OnStart() override;
+  void OnEnd() override;
 
 private:
   Logic::GameContext* m_GameContext;
