@@ -30,12 +30,6 @@ bool FindBackwards(const Action::BaseAction& action, int actionId, int& counter)
   return false;
 }
 
-std::optional<int> AsInt(const Qzt::Network::PropertyValue& value) {
-  if (const auto* v = std::get_if<std::int32_t>(&value)) return *v;
-  if (const auto* v = std::get_if<std::int64_t>(&value)) return static_cast<int>(*v);
-  return std::nullopt;
-}
-
 }  // namespace
 
 int ActionHistoryUtils::GetLastActionId(const ActionHistory& history, bool rootActionOnly) {
@@ -59,6 +53,12 @@ int ActionHistoryUtils::FindActionHistoryIndex(const ActionHistory& history, int
   return -1;
 }
 
+std::optional<int> ActionHistoryUtils::PropertyAsActionId(const Qzt::Network::PropertyValue& value) {
+  if (const auto* v = std::get_if<std::int32_t>(&value)) return *v;
+  if (const auto* v = std::get_if<std::int64_t>(&value)) return static_cast<int>(*v);
+  return std::nullopt;
+}
+
 bool ActionHistoryUtils::CheckLocalFeedbackEventAdvancement(const Logic::GameContext& gameContext,
                                                             Network::ERemoteFeedbackEventSituation feedbackEventSituation,
                                                             int currentActionId,
@@ -69,7 +69,7 @@ bool ActionHistoryUtils::CheckLocalFeedbackEventAdvancement(const Logic::GameCon
   if (!localPlayer) return false;
   const auto found = localPlayer->CustomProperties.find(Host::kFeedbackActionIdProperty);
   if (found == localPlayer->CustomProperties.end()) return false;
-  const std::optional<int> feedbackActionId = AsInt(found->second);
+  const std::optional<int> feedbackActionId = PropertyAsActionId(found->second);
   if (!feedbackActionId) {
     QztLogger::M::LogWarning(kLogChannel, "The local FeedbackActionId is not an integer; ignored");
     return false;

@@ -4,6 +4,9 @@
 // ran last, how far back one lies, and whether this device's presentation has
 // already passed the action a local-play barrier waits on.
 
+#include <optional>
+
+#include "game/host/room/IMultiplayerController.h"
 #include "game/state/ERemoteFeedbackEventSituation.h"
 
 namespace Vesko {
@@ -28,6 +31,9 @@ public:
   static bool CheckLocalFeedbackEventAdvancement(const Logic::GameContext& gameContext,
                                                  Network::ERemoteFeedbackEventSituation feedbackEventSituation,
                                                  int currentActionId, int& lastCheckedLocalFeedbackActionId);
+  // A room property's value as an action id ("FeedbackActionId" is stored as
+  // a 32- or 64-bit integer); none for any other kind of value.
+  static std::optional<int> PropertyAsActionId(const Qzt::Network::PropertyValue& value);
 };
 
 }  // namespace Vesko::Utils

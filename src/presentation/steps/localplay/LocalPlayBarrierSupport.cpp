@@ -64,9 +64,7 @@ int CompanionActorNumber(const Logic::GameContext& gameContext, const std::strin
 std::optional<int> PublishedProgress(const Qzt::Network::NetworkPlayer& player) {
   const auto found = player.CustomProperties.find(Host::kFeedbackActionIdProperty);
   if (found == player.CustomProperties.end()) return std::nullopt;
-  if (const auto* v = std::get_if<std::int32_t>(&found->second)) return *v;
-  if (const auto* v = std::get_if<std::int64_t>(&found->second)) return static_cast<int>(*v);
-  return std::nullopt;
+  return Utils::ActionHistoryUtils::PropertyAsActionId(found->second);
 }
 
 bool IsCompanion(const Qzt::Network::NetworkPlayer& player) {
