@@ -1,0 +1,33 @@
+#pragma once
+// The object tree of the card widget, built in code and registered under
+// kTemplateName, so that a template file naming that builder (the in-game
+// view templates) makes card widgets:
+//
+//   SuggestionCardView (rectangle 220 x 320, a clear picture that takes the
+//   pointer, the widget and its input handler)
+//     Back            the card back, filling the card
+//     Front           the card front, filling the card
+//       Name          the card's name along the bottom
+//     CardFade        a dark overlay, off
+//     FollowUpTarget  a frame behind the card in a player's colour, off
+//     FollowUpMarker  a small marker above the card, off
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Vesko::View {
+
+class SuggestionCardViewTemplate {
+public:
+  static constexpr const char* kTemplateName = "SuggestionCardView";
+  static constexpr float kWidth = 220.0f;
+  static constexpr float kHeight = 320.0f;
+
+  // A new tree (outside any scene); the caller owns it.
+  static Engine::SceneObject* Build();
+  // Registers Build under kTemplateName (again: replaces it).
+  static void Register();
+};
+
+}  // namespace Vesko::View

@@ -1,0 +1,74 @@
+#include "views/support/ViewTemplateSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/resources/ResourceLoadHandler.h"
+#include "core/resources/ResourceSystem.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "views/base/ViewFactory.h"
+#include "views/match/SuggestionCardViewTemplate.h"
+
+namespace Testing {
+
+class ViewTemplates::Handler final : public Qzt::ResourceSystem::ResourceLoadHandler {
+public:
+  AssetList assets;
+  std::vector<std::string> names;
+
+  std::shared_ptr<Engine::Asset> LoadAsset(const std::string&, const std::string&, const std::string&,
+                                           const Engine::AssetType&) override {
+    return nullptr;
+  }
+  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
+                                                              Engine::AssetType) override {
+    co_return nullptr;
+  }
+  std::optional<AssetList> LoadAllAssetsAtPath(const std::string& path, const std::string& collection,
+                                               const std::string&, const Engine::AssetType& type) override {
+    AssetList matching;
+    if (path != Vesko::View::ViewFactory::kTemplatePath || collection != Vesko::View::ViewFactory::kCollection)
+      return matching;
+    for (const auto& asset : assets)
+      if (type.Matches(*asset)) matching.push_back(asset);
+    return matching;
+  }
+  void LoadCollection(const std::string&, const std::string&) override {}
+  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
+  bool IsCollectionLoaded(const std::string&) const override { return true; }
+  std::vector<std::string> GetLoadedCollections() const override { return {}; }
+  std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return std::nullopt; }
+  void UnloadAllWithTag(const std::string&) override {}
+  void UnloadCollection(const std::string&, bool) override {}
+  bool CollectionIsAvailable(const std::string&) override { return true; }
+};
+
+ViewTemplates::ViewTemplates() : m_Handler(std::make_shared<Handler>()) {
+  Qzt::ResourceSystem::ResourceSystem::Init(m_Handler);
+}
+
+ViewTemplates::~ViewTemplates() {
+  Vesko::View::ViewFactory::Cleanup();
+  m_Handler->assets.clear();
+  for (const auto& name : m_Handler->names) Engine::TemplateRegistry::Unregister(name);
+  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
+}
+
+void ViewTemplates::Add(const std::string& name, std::function<Engine::SceneObject*()> builder) {
+  Engine::TemplateRegistry::Register(name, std::move(builder));
+  std::string error;
+  auto description = Engine::TemplateAsset::Parse(R"({"builder": ")" + name + R"("})", name, error);
+  ASSERT_NE(description, nullptr) << error;
+  auto asset = Engine::TemplateAsset::Create(description, error);
+  ASSERT_NE(asset, nullptr) << error;
+  m_Handler->assets.push_back(asset);
+  m_Handler->names.push_back(name);
+}
+
+void ViewTemplates::AddCardWidget() {
+  Add(Vesko::View::SuggestionCardViewTemplate::kTemplateName, &Vesko::View::SuggestionCardViewTemplate::Build);
+}
+
+}  // namespace Testing
