@@ -122,6 +122,10 @@ public:
   Engine::UI::Image* Back() const;
   // Whether the breathing tween runs.
   bool IsBreathing() const;
+  // Stops the breathing (the scale back to 1) without touching the
+  // darkening; ShowInteractable starts it again. For owners that scale the
+  // card themselves (the card row's emphasis).
+  void StopBreathing() { _CancelTweens(); }
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
