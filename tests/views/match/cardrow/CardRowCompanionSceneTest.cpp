@@ -1,7 +1,7 @@
 // The card row as a companion phone plays it, drawn offscreen and compared
 // with stored pictures at fixed moments: four suspects fly in (this
-// device's player holds one and it carries her marker), a click opens the
-// gap around a card and enlarges it, the window narrows in steps within the
+// device's player holds one and it carries her marker), a tap through the
+// event system opens the gap around a card and enlarges it, the window narrows in steps within the
 // tolerance (nothing moves) and then past it (the row closes up), and a
 // category change clears the row and builds the weapons in the same frame
 // without carrying a selection over. Rebuild the pictures after a
@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Glidex.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/CanvasDrawer.h"
 #include "engine/ui/core/CanvasUpdateRegistry.h"
 #include "engine/ui/core/Image.h"
@@ -27,6 +28,7 @@
 #include "game/feedback/FeedbackController.h"
 #include "support/GoldenImage.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/ui/events/EventTestSupport.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "tests/views/match/cardrow/CardRowTestSupport.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
@@ -64,9 +66,33 @@ protected:
     Engine::UI::FontRegistry::Clear();
   }
 
-  static void Step(Feedback::FeedbackController& controller) {
+  void Step(Feedback::FeedbackController& controller) {
     Engine::FrameLoop::Step(kDt);
     controller.OnUpdate();
+    input->EndFrame();
+  }
+
+  // The phone's pointer: an event system reading scripted touches.
+  void MakeEventSystem() {
+    input = std::make_shared<UITesting::ScriptedInput>();
+    Engine::SceneObject* object = Engine::SceneObject::Create("EventSystem");
+    object->AddComponent<Engine::UI::EventSystem>();
+    auto* module = object->AddComponent<Engine::UI::StandaloneInputModule>();
+    module->SetInputOverride(input);
+    module->SetForceModuleActive(true);
+  }
+
+  // A tap at a screen point: the finger goes down in one frame and up in the next.
+  void Tap(Feedback::FeedbackController& controller, Engine::Vector2 at) {
+    Engine::UI::Touch touch;
+    touch.position = at;
+    touch.phase = Engine::UI::TouchPhase::Began;
+    input->touches = {touch};
+    Step(controller);
+    touch.phase = Engine::UI::TouchPhase::Ended;
+    input->touches = {touch};
+    Step(controller);
+    input->touches.clear();
   }
 
   // The picture of this moment against its stored one.
@@ -79,6 +105,7 @@ protected:
     ++compared;
   }
 
+  std::shared_ptr<UITesting::ScriptedInput> input;
   int compared = 0;
 };
 
@@ -97,6 +124,8 @@ TEST_F(CardRowCompanionSceneTest, FlyInEmphasisNarrowingAndCategoryChange) {
   RowRig rig(4, 3, 2, static_cast<float>(kScreenWidth), static_cast<float>(kScreenWidth));
   ASSERT_EQ(rig.match.context.GetGameView()->GetAppType(), Host::EAppType::CompanionApp);
   rig.screen->AddComponent<Engine::UI::Canvas>();
+  rig.screen->AddComponent<Engine::UI::GraphicRaycaster>();
+  MakeEventSystem();
   rig.rowRect->SetAnchoredPosition({0.0f, -40.0f});
   const Data::GameCardId held = rig.Id(ECardCategory::Suspect, 1);
   rig.match.Player("ada").ACTION_SetCardHand(Data::GameCardSet(held));
@@ -135,9 +164,13 @@ TEST_F(CardRowCompanionSceneTest, FlyInEmphasisNarrowingAndCategoryChange) {
   for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(rig.Rect(i)->anchoredPosition().x, rest[static_cast<std::size_t>(i)]);
   EXPECT_TRUE(rig.Card(2)->FollowUpTargetShown());  // the held card, list index 2
 
-  // Emphasis and gap: the second card from the left is clicked.
-  rig.Card(2)->InputHandler()->Click();
+  // Emphasis and gap: a tap on the visible part of the second card from the left (right of its centre, where
+  // the card left of it no longer covers it).
+  const Engine::Vector3 centre = rig.Rect(2)->TransformPoint(Engine::Vector3(rig.Rect(2)->rect().center(), 0.0f));
+  Tap(controller, Engine::Vector2(centre.x + 50.0f, centre.y));
   EXPECT_EQ(rig.layout->GetSelectedCardId(), held);
+  EXPECT_EQ(rig.hovered, (std::vector<int>{static_cast<int>(held.Value())}));
+  EXPECT_EQ(rig.services->sounds, (std::vector<std::string>{"SFX_CardInteraction"}));
   std::vector<std::string> trace;
   for (int frame = 0; frame < 8; ++frame) {
     Step(controller);

@@ -312,4 +312,21 @@ TEST_F(HorizontalCardLayoutTest, TheRowsStepsResetHighlightAndSwitchCategoryWith
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "still holds cards"));
 }
 
+TEST_F(HorizontalCardLayoutTest, AMissingCategoryIsLoggedAndCleanupDestroysTheRow) {
+  RowRig rig(2, 1, 1);
+  Testing::LogCapture log;
+  Feedback::FeedbackController controller;
+  controller.Add(rig.layout->CreateShowFeedback(ECardCategory::Count, {}));
+  EXPECT_TRUE(PlayToEnd(controller));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no cards of the category"));
+  EXPECT_EQ(rig.Count(), 0);
+  EXPECT_EQ(rig.layout->GetSelectedCardId(), Data::GameCardId(-1));
+
+  FillAndActivate(rig);
+  Engine::SceneObject* row = rig.layout->sceneObject();
+  rig.layout->Cleanup();
+  EXPECT_TRUE(row->IsMarkedForDestroy());
+  EXPECT_EQ(rig.layout->GameContext(), nullptr);
+}
+
 }  // namespace
