@@ -324,9 +324,20 @@ TEST_F(HorizontalCardLayoutTest, AMissingCategoryIsLoggedAndCleanupDestroysTheRo
 
   FillAndActivate(rig);
   Engine::SceneObject* row = rig.layout->sceneObject();
-  rig.layout->Cleanup();
+  HorizontalCardLayout* layout = rig.layout;
+  auto reset = std::make_shared<Feedback::FeedbackResetHorizontalCardLayout>(layout);
+  auto highlight = std::make_shared<Feedback::FeedbackHighlightCardInViriCardPicker>(layout, rig.Id(ECardCategory::Suspect, 0));
+  auto change = std::make_shared<Feedback::FeedbackChangeHorizontalCardsLayoutCategory>(
+      layout, ECardCategory::Weapon, Data::GameCardSet(), Data::GameCardId());
+  layout->Cleanup();
   EXPECT_TRUE(row->IsMarkedForDestroy());
-  EXPECT_EQ(rig.layout->GameContext(), nullptr);
+  EXPECT_EQ(layout->GameContext(), nullptr);
+  rig.layout = nullptr;
+  Frame(0.1f);  // the row and its cards are gone
+  // Steps built for the row before it went do nothing.
+  PlayInstant(reset);
+  PlayInstant(highlight);
+  PlayInstant(change);
 }
 
 }  // namespace
