@@ -46,7 +46,8 @@ private:
 // frame of the change.
 class FeedbackChangeHorizontalCardsLayoutCategory : public SequentialFeedback {
 public:
-  // Kept for the templates that name it; it does nothing.
+  // Declared with the category change, which builds the new row itself;
+  // this step does nothing.
   class FeedbackGenerateHorizontalCardsLayoutCategoryCards : public Feedback {
   public:
     FeedbackGenerateHorizontalCardsLayoutCategoryCards(View::HorizontalCardLayout* cardLayout,
