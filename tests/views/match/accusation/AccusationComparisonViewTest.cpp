@@ -34,6 +34,7 @@
 #include "support/TestSupport.h"
 #include "views/match/SolutionCardView.h"
 #include "views/match/SolutionCardViewTemplate.h"
+#include "views/support/RecordingSounds.h"
 #include "views/support/ViewTemplateSupport.h"
 
 namespace {
@@ -44,16 +45,7 @@ using Data::EGameType;
 using Data::GameCardSet;
 using View::AccusationComparisonView;
 
-class SoundServices : public Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Feedback::ERumbleMode) override {}
-  void OpenLobby(Logic::GameContext&) override {}
-  std::vector<std::string> sounds;
-};
+using SoundServices = Testing::RecordingSounds;
 
 // What the request view hears: one line per revealed card, "category
 // right|wrong", with the time it came at.
@@ -312,70 +304,79 @@ TEST_F(AccusationComparisonViewTest, ASecondShowReplacesTheCardsOfTheFirst) {
 }
 
 // The shared board of a local-play match: the main screen (actor 1) and
-// three phones, seat s1 on phone p1 (actor 2) accusing wrongly.
-TEST_F(AccusationComparisonViewTest, TheSharedBoardWaitsForTheAccusingPhoneAndPassesTheResultOnToTheOthers) {
-  Testing::LogCapture log;
-  LocalPlayTesting::LocalPlayRoom room{3};
-  std::vector<Data::GameData::PlayerPtr> seats;
-  for (int i = 1; i <= 3; ++i) {
-    const std::string phone = "p" + std::to_string(i);
-    seats.push_back(std::make_shared<Data::PlayerData>("s" + std::to_string(i), Data::EPlayerType::Human, phone, phone,
-                                                       std::string("LinuxPlayer"), std::string()));
+// phones p1.. (actors 2..), seat si on phone pi, s1 accusing wrongly and
+// out.
+class SharedBoardEnvelopeTest : public AccusationComparisonViewTest {
+protected:
+  // The board's view goes before the frame loop's reset takes the scene.
+  void TearDown() override {
+    board.reset();
+    room.reset();
+    AccusationComparisonViewTest::TearDown();
   }
-  ASSERT_TRUE(room.gameData->ACTION_SetPlayers(seats));
-  Prepare(*room.gameData, EGameType::LocalPlay, 0, {"s1"});
-  for (auto& member : room.devices) member->Present(3);
-  LocalPlayTesting::Device& main = room.Main();
-  main.context.SetDataStore(content);
-  EnvelopeDevice board(main.context, "board");
-
-  board.Show(solution, wrongWeapon);
-  EXPECT_FALSE(Play(board, 60)) << "held at the barrier";
-  EXPECT_EQ(board.view->SolutionCards().size(), 3u);
-  EXPECT_TRUE(room.delivered.empty());
-
-  // Another phone's message does not release the board.
-  Feedback::FeedbackSendNetworkMessageToPlatform forged(room.Phone(2).context,
+  // With a computer seat besides, not on any phone.
+  void Start(int phones, bool withComputer = false) {
+    room = std::make_unique<LocalPlayTesting::LocalPlayRoom>(phones);
+    std::vector<Data::GameData::PlayerPtr> seats;
+    for (int i = 1; i <= phones; ++i) {
+      const std::string phone = "p" + std::to_string(i);
+      seats.push_back(std::make_shared<Data::PlayerData>("s" + std::to_string(i), Data::EPlayerType::Human, phone,
+                                                         phone, std::string("LinuxPlayer"), std::string()));
+    }
+    if (withComputer)
+      seats.push_back(std::make_shared<Data::PlayerData>("bot", Data::EPlayerType::AI, "Bot", "bot",
+                                                         std::string("LinuxPlayer"), std::string()));
+    ASSERT_TRUE(room->gameData->ACTION_SetPlayers(seats));
+    Prepare(*room->gameData, EGameType::LocalPlay, 0, {"s1"});
+    for (auto& member : room->devices) member->Present(3);
+    room->Main().context.SetDataStore(content);
+    board = std::make_unique<EnvelopeDevice>(room->Main().context, "board");
+    board->Show(solution, wrongWeapon);
+  }
+  // That phone shows its accusation result to the main screen; the room
+  // then forgets what was delivered so far and the links read their queues.
+  void ShowResultFrom(int phone) {
+    Feedback::FeedbackSendNetworkMessageToPlatform step(room->Phone(phone).context,
                                                         Network::ERemoteFeedbackEventSituation::ShowAccusationResult);
-  forged.OnStart();
-  forged.OnEnd();
-  room.Pump();
-  EXPECT_FALSE(Play(board, 5));
+    step.OnStart();
+    step.OnEnd();
+    room->delivered.clear();
+    room->Pump();
+  }
+  std::vector<int> Receivers() const {
+    std::vector<int> actors;
+    for (const auto& [actor, message] : room->delivered) actors.push_back(actor);
+    return actors;
+  }
 
-  Feedback::FeedbackSendNetworkMessageToPlatform accusing(room.Phone(1).context,
-                                                          Network::ERemoteFeedbackEventSituation::ShowAccusationResult);
-  accusing.OnStart();
-  accusing.OnEnd();
-  room.delivered.clear();
-  room.Pump();
-  ASSERT_TRUE(Play(board, 5));
-  std::vector<int> receivers;
-  for (const auto& [actor, message] : room.delivered) receivers.push_back(actor);
-  EXPECT_EQ(receivers, (std::vector<int>{3, 4})) << "the other phones, not the accusing one";
-  EXPECT_EQ(board.Turned(), std::vector<bool>(3, false));
-  EXPECT_TRUE(board.reveals.lines.empty());
+  Testing::LogCapture log;
+  std::unique_ptr<LocalPlayTesting::LocalPlayRoom> room;
+  std::unique_ptr<EnvelopeDevice> board;
+};
+
+TEST_F(SharedBoardEnvelopeTest, TheBoardWaitsForTheAccusingPhoneAndPassesTheResultOnToTheOthers) {
+  Start(3);
+  EXPECT_FALSE(Play(*board, 60)) << "held at the barrier";
+  EXPECT_EQ(board->view->SolutionCards().size(), 3u);
+  EXPECT_TRUE(room->delivered.empty());
+
+  ShowResultFrom(2);
+  EXPECT_FALSE(Play(*board, 5)) << "another phone's message does not release the board";
+
+  ShowResultFrom(1);
+  ASSERT_TRUE(Play(*board, 5));
+  EXPECT_EQ(Receivers(), (std::vector<int>{3, 4})) << "the other phones, not the accusing one";
+  EXPECT_EQ(board->Turned(), std::vector<bool>(3, false));
+  EXPECT_TRUE(board->reveals.lines.empty());
 }
 
-TEST_F(AccusationComparisonViewTest, WithOnlyTheAccusingPhoneTheSharedBoardSendsNothingOn) {
-  LocalPlayTesting::LocalPlayRoom room{1};
-  ASSERT_TRUE(room.gameData->ACTION_SetPlayers({std::make_shared<Data::PlayerData>(
-      "s1", Data::EPlayerType::Human, "p1", "p1", std::string("LinuxPlayer"), std::string())}));
-  Prepare(*room.gameData, EGameType::LocalPlay, 0, {});
-  for (auto& member : room.devices) member->Present(3);
-  room.Main().context.SetDataStore(content);
-  EnvelopeDevice board(room.Main().context, "board");
-  board.Show(solution, wrongWeapon);
-  EXPECT_FALSE(Play(board, 40));
-
-  Feedback::FeedbackSendNetworkMessageToPlatform accusing(room.Phone(1).context,
-                                                          Network::ERemoteFeedbackEventSituation::ShowAccusationResult);
-  accusing.OnStart();
-  accusing.OnEnd();
-  room.delivered.clear();
-  room.Pump();
-  ASSERT_TRUE(Play(board, 5));
+TEST_F(SharedBoardEnvelopeTest, WithOnlyTheAccusingPhoneTheBoardSendsNothingOn) {
+  Start(1, true);
+  EXPECT_FALSE(Play(*board, 40));
+  ShowResultFrom(1);
+  ASSERT_TRUE(Play(*board, 5));
   // An empty target list would reach every other device, the accuser's phone too.
-  EXPECT_TRUE(room.delivered.empty());
+  EXPECT_TRUE(room->delivered.empty());
 }
 
 }  // namespace
