@@ -5,6 +5,8 @@
 #include "engine/math/Quat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "presentation/steps/audio/FeedbackAudio.h"
 #include "presentation/steps/common/FeedbackRotate.h"
 
 namespace Vesko::View {
@@ -50,7 +52,10 @@ void SolutionCardView::ShowBack() {
 
 Feedback::FeedbackPtr SolutionCardView::ConstructFlipCardFeedback() {
   if (!sceneObject()) return nullptr;
-  return std::make_shared<FeedbackFlipSolutionCard>(this);
+  auto flip = std::make_shared<Feedback::ParallelFeedback>();
+  flip->Add(std::make_shared<Feedback::FeedbackAudio>(kFlipSound));
+  flip->Add(std::make_shared<FeedbackFlipSolutionCard>(this));
+  return flip;
 }
 
 }  // namespace Vesko::View

@@ -13,6 +13,7 @@ namespace Vesko::View {
 class SolutionCardView : public Engine::Cloneable<SolutionCardView, SuggestionCardView> {
 public:
   static constexpr float kFlipDuration = 0.25f;
+  static constexpr const char* kFlipSound = "SFX_CardFlip";
 
   SolutionCardView() = default;
   SolutionCardView(const SolutionCardView& other) = default;
@@ -20,7 +21,7 @@ public:
   // Turns the card face down at once (half a turn about its vertical axis).
   void ShowBack();
   // The step that turns the face-down card face up over kFlipDuration
-  // (eased out); its end leaves it face up, also when skipped.
+  // (eased out) with kFlipSound; its end leaves it face up, also when skipped.
   virtual Feedback::FeedbackPtr ConstructFlipCardFeedback();
 };
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -211,8 +212,11 @@ TEST_F(AccusationComparisonViewTest, EachDeviceTurnsTheSolutionOverExactlyWhenIt
     };
     for (const Expect& e : {Expect{&ada, &c.adaSees}, Expect{&bo, &c.boSees}}) {
       SCOPED_TRACE(e.device == &ada ? "ada's device" : "bo's device");
+      services->sounds.clear();
       e.device->Show(solution, *c.accusation);
       ASSERT_TRUE(Play(*e.device));
+      EXPECT_EQ(std::count(services->sounds.begin(), services->sounds.end(), "SFX_CardFlip"),
+                e.sees->empty() ? 0 : 3);
       EXPECT_TRUE(e.device->view->Visible());
       ASSERT_EQ(e.device->view->SolutionCards().size(), 3u);
       EXPECT_EQ(e.device->Turned(), std::vector<bool>(3, !e.sees->empty()));
@@ -288,6 +292,26 @@ TEST_F(AccusationComparisonViewTest, TheEnvelopeSlidesInAndTheCardsRiseOneAfterA
     EXPECT_GE(apart, 1.0f + flip - 1e-3f);
     EXPECT_LE(apart, 1.0f + flip + 0.15f);
   }
+}
+
+TEST_F(AccusationComparisonViewTest, ASkippedRevealLeavesTheCardsInPlaceTurnedAndAnnounced) {
+  UPlayersTesting::Match match{{{"ada", Data::EPlayerType::Human, "", ""}, {"bo", Data::EPlayerType::Human, "", ""}},
+                               "ada"};
+  Prepare(*match.gameData, EGameType::SinglePlayer, 0, {"ada"});
+  EnvelopeDevice device(match.context, "ada");
+  device.controller.SetSkipMode(true);
+  device.Show(solution, wrongWeapon);
+  device.controller.OnUpdate();
+  EXPECT_TRUE(device.controller.IsFinished());
+  EXPECT_FLOAT_EQ(device.envelope->anchoredPosition().y, 0.0f);
+  ASSERT_EQ(device.view->SolutionCards().size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    View::SolutionCardView* card = device.view->SolutionCards()[i].get();
+    EXPECT_TRUE(card->Visible());
+    EXPECT_NEAR(card->sceneObject()->transform()->localPosition().x, 350.0f * static_cast<float>(i - 1), 1e-3f);
+  }
+  EXPECT_EQ(device.Turned(), std::vector<bool>(3, true));
+  EXPECT_EQ(device.reveals.lines, (std::vector<std::string>{"suspect right", "weapon wrong", "room right"}));
 }
 
 TEST_F(AccusationComparisonViewTest, ASecondShowReplacesTheCardsOfTheFirst) {
