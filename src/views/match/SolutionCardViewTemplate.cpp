@@ -8,8 +8,9 @@
 namespace Vesko::View {
 
 Engine::SceneObject* SolutionCardViewTemplate::Build() {
-  return SuggestionCardViewTemplate::BuildCard(
-      kTemplateName, [](Engine::SceneObject* root) -> SuggestionCardView* { return root->AddComponent<SolutionCardView>(); });
+  return SuggestionCardViewTemplate::BuildCard(kTemplateName, [](Engine::SceneObject* root) -> SuggestionCardView* {
+    return root->AddComponent<SolutionCardView>();
+  });
 }
 
 void SolutionCardViewTemplate::Register() { Engine::TemplateRegistry::Register(kTemplateName, &Build); }

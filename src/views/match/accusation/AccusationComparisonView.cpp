@@ -58,6 +58,18 @@ std::vector<Data::GameData::PlayerPtr> Seats(const Data::GameData& gameData) {
     if (auto seat = gameData.GetPlayerByIndex(i)) seats.push_back(std::move(seat));
   return seats;
 }
+
+// The accusation lies wholly in the solution (an empty one is no accusation).
+bool IsCorrect(Data::GameCardSet solution, Data::GameCardSet accusation) {
+  return !accusation.Empty() && solution.Intersection(accusation).Value() == accusation.Value();
+}
+
+// Every seat is out of a match that is not single player.
+bool AllOut(const Data::GameData& gameData) {
+  const auto seats = Seats(gameData);
+  return gameData.GameType() != Data::EGameType::SinglePlayer && !seats.empty() &&
+         std::all_of(seats.begin(), seats.end(), [](const auto& seat) { return seat->Out(); });
+}
 }  // namespace
 
 AccusationComparisonView::AccusationComparisonView(const AccusationComparisonView& other)
@@ -74,8 +86,10 @@ void AccusationComparisonView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
   if (auto* registry = gameContext.GetEventDispatcher()) {
     auto& view = registry->ViewFeedbackDispatchers;
-    view.ShowSolutionEnvelopeDispatcher.Subscribe(ShowHandler::Bind<&AccusationComparisonView::_ShowSolutionCards>(this));
-    view.HideSolutionEnvelopeDispatcher.Subscribe(HideHandler::Bind<&AccusationComparisonView::_HideSolutionCards>(this));
+    view.ShowSolutionEnvelopeDispatcher.Subscribe(
+        ShowHandler::Bind<&AccusationComparisonView::_ShowSolutionCards>(this));
+    view.HideSolutionEnvelopeDispatcher.Subscribe(
+        HideHandler::Bind<&AccusationComparisonView::_HideSolutionCards>(this));
   }
 }
 
@@ -137,15 +151,11 @@ Engine::Vector3 AccusationComparisonView::GetTargetPositionForCard(const Solutio
 bool AccusationComparisonView::RevealsSolution(Data::GameCardSet solution, Data::GameCardSet accusation) const {
   if (!m_GameContext || !m_GameContext->GetGameData()) return false;
   const Data::GameData& gameData = *m_GameContext->GetGameData();
-  const bool correct = !accusation.Empty() && solution.Intersection(accusation).Value() == accusation.Value();
-  const auto seats = Seats(gameData);
-  const bool allOut = gameData.GameType() != Data::EGameType::SinglePlayer && !seats.empty() &&
-                      std::all_of(seats.begin(), seats.end(), [](const auto& seat) { return seat->Out(); });
   const auto accuser = gameData.GetCurrentPlayer();
   const LocalGameData* local = m_GameContext->GetLocalGameData();
   const bool localAccuser =
       accuser && local && local->LocalPlayerId() && *local->LocalPlayerId() == accuser->PlayerId();
-  return correct || localAccuser || allOut;
+  return IsCorrect(solution, accusation) || localAccuser || AllOut(gameData);
 }
 
 std::string AccusationComparisonView::_LocalCardBack() const {
@@ -163,11 +173,10 @@ Feedback::FeedbackPtr AccusationComparisonView::_AccusationResultBarrier(Data::G
   if (gameData.GameType() != Data::EGameType::LocalPlay ||
       m_GameContext->Services().Shell->AppType() != Host::EAppType::MainBinary)
     return nullptr;
-  const bool correct = !accusation.Empty() && solution.Intersection(accusation).Value() == accusation.Value();
-  const auto seats = Seats(gameData);
-  const bool allOut = !seats.empty() && std::all_of(seats.begin(), seats.end(), [](const auto& s) { return s->Out(); });
   const auto accuser = gameData.GetCurrentPlayer();
-  if (correct || allOut || !accuser || accuser->PlayerType() != Data::EPlayerType::Human) return nullptr;
+  if (IsCorrect(solution, accusation) || AllOut(gameData) || !accuser ||
+      accuser->PlayerType() != Data::EPlayerType::Human)
+    return nullptr;
 
   // Only the accusing phone may release this wait; it is -1 (nobody, the
   // progress checks still apply) when that phone is not in the room.
@@ -227,8 +236,8 @@ Feedback::FeedbackPtr AccusationComparisonView::_ShowSolutionCards(Data::GameCar
         continue;
       }
       const bool matches = i < accused.size() && Data::GameCardId(accused[i]) == card->GameCardId();
-      sequence->Add(Feedback::MakeFeedbackDispatchEvent(registry->ViewFeedbackDispatchers.SolutionCardRevealedDispatcher,
-                                                        category->Id, matches));
+      sequence->Add(Feedback::MakeFeedbackDispatchEvent(
+          registry->ViewFeedbackDispatchers.SolutionCardRevealedDispatcher, category->Id, matches));
     }
   }
   return sequence;

@@ -46,8 +46,10 @@ void AccusationOutcomeView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
   if (auto* registry = gameContext.GetEventDispatcher()) {
     auto& view = registry->ViewFeedbackDispatchers;
-    view.ShowAccusationOutcomeBannerView.Subscribe(ShowHandler::Bind<&AccusationOutcomeView::_ShowAccusationOutcome>(this));
-    view.HideAccusationOutcomeBannerView.Subscribe(HideHandler::Bind<&AccusationOutcomeView::_HideAccusationOutcome>(this));
+    view.ShowAccusationOutcomeBannerView.Subscribe(
+        ShowHandler::Bind<&AccusationOutcomeView::_ShowAccusationOutcome>(this));
+    view.HideAccusationOutcomeBannerView.Subscribe(
+        HideHandler::Bind<&AccusationOutcomeView::_HideAccusationOutcome>(this));
   }
 }
 
@@ -72,7 +74,8 @@ Feedback::FeedbackPtr AccusationOutcomeView::_ShowAccusationOutcome(bool outcome
     const Data::GameData* gameData = m_GameContext->GetGameData();
     const auto accuser = gameData ? gameData->GetCurrentPlayer() : nullptr;
     const LocalGameData* local = m_GameContext->GetLocalGameData();
-    const bool accuserIsLocal = accuser && local && local->LocalPlayerId() && *local->LocalPlayerId() == accuser->PlayerId();
+    const bool accuserIsLocal =
+        accuser && local && local->LocalPlayerId() && *local->LocalPlayerId() == accuser->PlayerId();
     const bool showIcon = accuser && !accuserIsLocal;
     banner->SetPlayerIconVisibility(showIcon);
     if (showIcon) banner->SetPlayerIcon(PlayerIcon(*m_GameContext, *accuser));

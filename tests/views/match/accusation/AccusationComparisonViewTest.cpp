@@ -41,9 +41,9 @@
 namespace {
 
 using namespace Vesko;
-using DataStore::ECardCategory;
 using Data::EGameType;
 using Data::GameCardSet;
+using DataStore::ECardCategory;
 using View::AccusationComparisonView;
 
 using SoundServices = Testing::RecordingSounds;
@@ -90,7 +90,10 @@ struct EnvelopeDevice {
     controller.Add(Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.ShowSolutionEnvelopeDispatcher,
                                                        solution, accusation));
   }
-  void Hide() { controller.Add(Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.HideSolutionEnvelopeDispatcher)); }
+  void Hide() {
+    controller.Add(
+        Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.HideSolutionEnvelopeDispatcher));
+  }
   // "turned" per card, in the view's order.
   std::vector<bool> Turned() const {
     std::vector<bool> turned;
@@ -185,12 +188,10 @@ TEST_F(AccusationComparisonViewTest, EachDeviceTurnsTheSolutionOverExactlyWhenIt
   };
   const Case cases[] = {
       {"single player, ada right", EGameType::SinglePlayer, 0, &solution, none, revealedRight, revealedRight},
-      {"single player, ada wrong", EGameType::SinglePlayer, 0, &wrongWeapon, {"ada"}, revealedWeaponWrong,
+      {"single player, ada wrong", EGameType::SinglePlayer, 0, &wrongWeapon, {"ada"}, revealedWeaponWrong, hidden},
+      {"single player, everyone out after the computer", EGameType::SinglePlayer, 2, &wrongSuspectAndRoom, all, hidden,
        hidden},
-      {"single player, everyone out after the computer", EGameType::SinglePlayer, 2, &wrongSuspectAndRoom, all,
-       hidden, hidden},
-      {"online, bo wrong while ada is in", EGameType::Online, 1, &wrongWeapon, {"bo"}, hidden,
-       revealedWeaponWrong},
+      {"online, bo wrong while ada is in", EGameType::Online, 1, &wrongWeapon, {"bo"}, hidden, revealedWeaponWrong},
       {"online, bo wrong and everyone out", EGameType::Online, 1, &wrongSuspectAndRoom, all, revealedTwoWrong,
        revealedTwoWrong},
       {"online, bo right", EGameType::Online, 1, &solution, none, revealedRight, revealedRight},
@@ -215,8 +216,7 @@ TEST_F(AccusationComparisonViewTest, EachDeviceTurnsTheSolutionOverExactlyWhenIt
       services->sounds.clear();
       e.device->Show(solution, *c.accusation);
       ASSERT_TRUE(Play(*e.device));
-      EXPECT_EQ(std::count(services->sounds.begin(), services->sounds.end(), "SFX_CardFlip"),
-                e.sees->empty() ? 0 : 3);
+      EXPECT_EQ(std::count(services->sounds.begin(), services->sounds.end(), "SFX_CardFlip"), e.sees->empty() ? 0 : 3);
       EXPECT_TRUE(e.device->view->Visible());
       ASSERT_EQ(e.device->view->SolutionCards().size(), 3u);
       EXPECT_EQ(e.device->Turned(), std::vector<bool>(3, !e.sees->empty()));
@@ -271,7 +271,8 @@ TEST_F(AccusationComparisonViewTest, TheEnvelopeSlidesInAndTheCardsRiseOneAfterA
   EXPECT_NEAR(shownAt[2] - shownAt[0], 0.30f, 0.051f);
   EXPECT_TRUE(roseFirst[0] && roseFirst[2]) << "the outer cards rise straight before they travel sideways";
   // After the last card's 0.25 s (0.3 + 0.25 after the first), all have landed.
-  const std::vector<Engine::Vector3> places = {{-350.0f, 1000.0f, 0.0f}, {0.0f, 1000.0f, 0.0f}, {350.0f, 1000.0f, 0.0f}};
+  const std::vector<Engine::Vector3> places = {
+      {-350.0f, 1000.0f, 0.0f}, {0.0f, 1000.0f, 0.0f}, {350.0f, 1000.0f, 0.0f}};
   for (int i = 0; i < 3; ++i) {
     const Engine::Vector3 p = device.view->SolutionCards()[i]->sceneObject()->transform()->localPosition();
     EXPECT_NEAR(p.x, places[i].x, 1e-3f);

@@ -118,7 +118,8 @@ TEST_F(AccusationOutcomeViewTest, TheBannerIsGreenOrRedAndShowsTheAccusersIconOn
     Feedback::FeedbackController controller;
     controller.Add(Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.ShowAccusationOutcomeBannerView,
                                                        c.outcome, std::string("The verdict")));
-    controller.Add(Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.HideAccusationOutcomeBannerView));
+    controller.Add(
+        Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.HideAccusationOutcomeBannerView));
     ASSERT_TRUE(PlayToEnd(controller));
     EXPECT_EQ(banner.text, "The verdict");
     EXPECT_EQ(banner.indicator, c.indicator);
@@ -136,13 +137,15 @@ TEST_F(AccusationOutcomeViewTest, TheBannerFadesInOverASecondWideningOverHalfOfI
   // Each tween shows its start values in its first frame; the width eases
   // out over 0.5 s, the opacity is linear over 1 s (the queue drains in the
   // frames after).
-  EXPECT_EQ(Trace(controller), (std::vector<std::string>{"shown 0.00 926.00", "shown 0.25 2181.50", "shown 0.50 2600.00",
-                                                         "shown 0.75 2600.00", "shown 1.00 2600.00", "shown 1.00 2600.00",
-                                                         "shown 1.00 2600.00"}));
+  EXPECT_EQ(
+      Trace(controller),
+      (std::vector<std::string>{"shown 0.00 926.00", "shown 0.25 2181.50", "shown 0.50 2600.00", "shown 0.75 2600.00",
+                                "shown 1.00 2600.00", "shown 1.00 2600.00", "shown 1.00 2600.00"}));
   controller.Add(Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.HideAccusationOutcomeBannerView));
   // Out over 0.5 s, the width eased in, then hidden.
-  EXPECT_EQ(Trace(controller), (std::vector<std::string>{"shown 1.00 2600.00", "shown 0.50 2181.50", "shown 0.00 926.00",
-                                                         "hidden 0.00 926.00", "hidden 0.00 926.00"}));
+  EXPECT_EQ(Trace(controller),
+            (std::vector<std::string>{"shown 1.00 2600.00", "shown 0.50 2181.50", "shown 0.00 926.00",
+                                      "hidden 0.00 926.00", "hidden 0.00 926.00"}));
   view->Cleanup();
   EXPECT_EQ(registry.ViewFeedbackDispatchers.ShowAccusationOutcomeBannerView.SubscriberCount(), 0);
   EXPECT_EQ(registry.ViewFeedbackDispatchers.HideAccusationOutcomeBannerView.SubscriberCount(), 0);

@@ -21,7 +21,8 @@ FeedbackEnvelopeViewShowCards::FeedbackEnvelopeViewShowCards(View::AccusationCom
 
 void FeedbackEnvelopeViewShowCards::OnStart() {
   if (auto* view = m_AccusationComparisonView.get()) {
-    const auto settings = Settings::FeedbackAnimationSettings::GetSettingsOrDefaults<Settings::EnvelopeFeedbackSettings>();
+    const auto settings =
+        Settings::FeedbackAnimationSettings::GetSettingsOrDefaults<Settings::EnvelopeFeedbackSettings>();
     const auto& cards = view->SolutionCards();
     for (std::size_t i = 0; i < cards.size(); ++i) {
       View::SolutionCardView* card = cards[i].get();
