@@ -36,7 +36,12 @@ Engine::UI::Image* AddPicture(Engine::SceneObject* object, const Engine::Color& 
 }  // namespace
 
 Engine::SceneObject* SuggestionCardViewTemplate::Build() {
-  Engine::SceneObject* root = Engine::SceneObject::Create(kTemplateName);
+  return BuildCard(kTemplateName, [](Engine::SceneObject* root) { return root->AddComponent<SuggestionCardView>(); });
+}
+
+Engine::SceneObject* SuggestionCardViewTemplate::BuildCard(const char* templateName,
+                                                           SuggestionCardView* (*addView)(Engine::SceneObject*)) {
+  Engine::SceneObject* root = Engine::SceneObject::Create(templateName);
   AddRect(root, {kWidth, kHeight});
   // The clear picture over the whole card is what the pointer hits.
   auto* hitArea = root->AddComponent<Engine::UI::Image>();
@@ -71,7 +76,7 @@ Engine::SceneObject* SuggestionCardViewTemplate::Build() {
   AddPicture(marker, {1.0f, 1.0f, 1.0f, 1.0f});
 
   auto* handler = root->AddComponent<SuggestionCardViewInputHandler>();
-  auto* view = root->AddComponent<SuggestionCardView>();
+  SuggestionCardView* view = addView(root);
   view->SetInteractableStyle(EInteractableStyle::None);
   view->SetParts(front, back, fade, name, followUpBackground, marker, handler);
   fade->sceneObject()->SetActive(false);

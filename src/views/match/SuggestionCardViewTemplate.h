@@ -18,6 +18,8 @@ class SceneObject;
 
 namespace Vesko::View {
 
+class SuggestionCardView;
+
 class SuggestionCardViewTemplate {
 public:
   static constexpr const char* kTemplateName = "SuggestionCardView";
@@ -26,6 +28,10 @@ public:
 
   // A new tree (outside any scene); the caller owns it.
   static Engine::SceneObject* Build();
+  // The same tree named templateName, with the widget component that
+  // addView adds to the root (a class derived from the card widget).
+  static Engine::SceneObject* BuildCard(const char* templateName,
+                                        SuggestionCardView* (*addView)(Engine::SceneObject* root));
   // Registers Build under kTemplateName (again: replaces it).
   static void Register();
 };

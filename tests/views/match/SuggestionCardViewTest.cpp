@@ -23,6 +23,7 @@
 #include "presentation/StepsTestSupport.h"
 #include "views/base/ViewFactory.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
+#include "views/support/RecordingSounds.h"
 #include "views/support/ViewTemplateSupport.h"
 
 namespace {
@@ -31,16 +32,7 @@ using namespace Vesko;
 using View::EInteractableStyle;
 using View::SuggestionCardView;
 
-class SoundServices : public Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Feedback::ERumbleMode) override {}
-  void OpenLobby(Logic::GameContext&) override {}
-  std::vector<std::string> sounds;
-};
+using SoundServices = Testing::RecordingSounds;
 
 class SuggestionCardViewTest : public StepsTesting::FrameTest {
 protected:
