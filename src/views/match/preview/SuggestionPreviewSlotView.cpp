@@ -76,6 +76,9 @@ void SuggestionPreviewSlotView::Init(Logic::GameContext& gameContext) {
     if (!card->GameContext()) card->Init(gameContext);
     card->SetVisible(true);
     card->SetInputEnabled(false);
+    // The placeholder is the slot's other side: a widget turned away shows
+    // nothing rather than a card back over it.
+    if (Engine::UI::Image* back = card->Back()) back->SetEnabled(false);
   }
   if (auto* hover = m_Hover.get()) hover->SetActive(false);
   if (m_SelectionRoutine) StopRoutine(m_SelectionRoutine);

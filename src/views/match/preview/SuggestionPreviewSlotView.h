@@ -68,8 +68,9 @@ public:
                 Engine::UI::RectTransform* pulseTransform, Engine::SceneObject* hover,
                 UI::VeskoInputIndicatorIcon* navigateToIndicator);
 
-  // The base, then every card widget active with its input off, and the
-  // slot unselected at once.
+  // The base, then every card widget shown with its input off and without
+  // a back (the placeholder is the slot's other side), and the slot
+  // unselected at once.
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
 

@@ -2,7 +2,8 @@
 // (the event on every press, the transition that reverses from where it
 // stood), the breathing of unlocked slots, the flip that alternates the
 // card widgets, the tutorial step's conditions, the set-up and category
-// steps, and the room intro card's making and flights into its slot.
+// steps, the room intro card's making and flights into its slot, and the
+// preview drawn at fixed times against its golden pictures.
 
 #include "views/match/preview/SuggestionPreview.h"
 
@@ -15,9 +16,14 @@
 #include <vector>
 
 #include "engine/math/Quat.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/FontRegistry.h"
 #include "game/content/Card.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
@@ -31,7 +37,9 @@
 #include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
+#include "support/GoldenImage.h"
 #include "support/TestSupport.h"
+#include "tests/engine/ui/text/TextTestSupport.h"
 #include "views/match/RoomIntroView.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/preview/SuggestionPreviewSlotView.h"
@@ -544,3 +552,79 @@ TEST_F(RoomIntroCardTest, TheExitFollowsTheSlotAndASkippedOneOnlyPlacesTheCard) 
 }
 
 }  // namespace
+
+// The preview drawn offscreen at fixed times of a pick and compared with
+// its stored pictures: the locked room slot showing its card, slot 0
+// raised as the category on offer, and slot 1 half-way through a flip and
+// then showing its card. Rebuild the pictures after a deliberate change
+// with VESKO_UPDATE_GOLDEN=1.
+class SuggestionPreviewGoldenTest : public SuggestionPreviewTest {
+protected:
+  // The render tests' window and frame set-up, used beside this fixture.
+  class Graphics final : public Testing::RenderTest {
+  public:
+    using RenderTest::HasPixels;
+    using RenderTest::noPixelsReason;
+    using RenderTest::SetUp;
+    using RenderTest::StartGraphics;
+    using RenderTest::TearDown;
+    void TestBody() override {}
+  };
+
+  void SetUp() override {
+    graphics.SetUp();
+    SuggestionPreviewTest::SetUp();
+  }
+  void TearDown() override {
+    SuggestionPreviewTest::TearDown();
+    Engine::UI::FontRegistry::Clear();
+    graphics.TearDown();
+  }
+  void Capture(const std::string& name) {
+    const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, name));
+    EXPECT_TRUE(result.ok) << name << ": " << result.message;
+  }
+
+  Graphics graphics;
+};
+
+TEST_F(SuggestionPreviewGoldenTest, ALockedRoomSlotARaisedCategoryAndAFlip) {
+  constexpr int kWidth = 480, kHeight = 300;
+  graphics.StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
+  Engine::UI::FontRegistry::SetDefaultFont(Testing::DejaVu("DejaVuSans"));
+  SceneObject* cameraObject = SceneObject::Create("Main Camera");
+  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(0.07f, 0.08f, 0.11f, 1.0f));
+  canvas->AddComponent<Engine::UI::Canvas>();
+  preview->sceneObject()->transform()->SetLocalScale(Engine::Vector3(0.6f));
+
+  SetupPreview({{2, room}});
+  // As the room card's landing does on the main screen.
+  Slot(2)->SetVisible(true);
+  preview->FEEDBACK_SelectCategory(0);
+  for (int i = 0; i < 8; ++i) Frame(0.05f);
+  ASSERT_FALSE(Slot(0)->SelectionRunning());
+  Feedback::FeedbackController controller;
+  controller.Add(Slot(1)->FEEDBACK_UpdateCard(*match.context.GetDataStore(), *deck, weapon, ""));
+  // 0.05 s into the flip (see the flip's trace above): the placeholder
+  // turned about 67 degrees, foreshortened, the card not yet showing.
+  for (int i = 0; i < 3; ++i) {
+    Frame(0.05f);
+    controller.OnUpdate();
+  }
+  ASSERT_TRUE(Slot(2)->Locked());
+  const float turned = Turn(Slot(1)->Placeholder()->sceneObject()->transform());
+  ASSERT_GT(turned, 45.0f);
+  ASSERT_LT(turned, 90.0f);
+  if (!graphics.HasPixels()) VESKO_GOLDEN_SKIP(graphics.noPixelsReason());
+  Capture("preview_flipping.png");
+
+  while (!controller.IsFinished()) {
+    Frame(0.05f);
+    controller.OnUpdate();
+  }
+  Frame(0.05f);
+  ASSERT_EQ(Slot(1)->CurrentCardId(), 0);
+  Capture("preview_flipped.png");
+}
