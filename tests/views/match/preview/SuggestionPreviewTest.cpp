@@ -515,10 +515,18 @@ TEST_F(RoomIntroCardTest, TheCardFliesInTurningAndGrowingThenIntoTheRoomSlotWhic
   EXPECT_EQ(roomIntro->RoomIntroCard(), nullptr);
 }
 
-TEST_F(RoomIntroCardTest, TheExitFollowsTheSlotAndASkippedOneOnlyPlacesTheCard) {
+TEST_F(RoomIntroCardTest, ASkippedEntryLandsAsAPlayedOneAndASkippedExitOnlyPlacesTheCard) {
   SuggestionCardView* card = roomIntro->FEEDBACK_GetRoomIntroCardView(room);
   ASSERT_NE(card, nullptr);
   Engine::Transform* transform = card->sceneObject()->transform();
+
+  // Skipped entry (started and ended at once): at the locator, grown, facing.
+  View::FeedbackRoomIntroCardEnter entry(card, locator);
+  entry.OnStart();
+  entry.OnEnd();
+  EXPECT_NEAR(transform->localPosition().y, 100.0f, 1e-3f);
+  EXPECT_NEAR(transform->localScale().x, 1.5f, 1e-4f);
+  EXPECT_NEAR(Turn(transform), 0.0f, 0.05f);
   const Engine::Vector3 slotPosition =
       canvas->transform()->InverseTransformPoint(Slot(2)->sceneObject()->transform()->position());
 
