@@ -15,21 +15,7 @@
 namespace Vesko::View {
 
 namespace {
-Engine::SceneObject* AddFilling(Engine::SceneObject* parent, const std::string& name, float margin = 0.0f) {
-  Engine::SceneObject* child = Engine::SceneObject::Create(name, parent);
-  auto* rect = child->AddComponent<Engine::UI::RectTransform>();
-  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->SetOffsetMin({-margin, -margin});
-  rect->SetOffsetMax({margin, margin});
-  return child;
-}
-
-Engine::UI::Image* AddPicture(Engine::SceneObject* object, const Engine::Color& color) {
-  auto* image = object->AddComponent<Engine::UI::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return image;
-}
+using Builder = SuggestionCardViewTemplate;
 
 SuggestionPreviewSlotView* BuildSlot(Engine::SceneObject* parent, int index) {
   Engine::SceneObject* root = Engine::SceneObject::Create("Slot" + std::to_string(index), parent);
@@ -41,8 +27,8 @@ SuggestionPreviewSlotView* BuildSlot(Engine::SceneObject* parent, int index) {
        0.0f});
   root->AddComponent<Engine::UI::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
 
-  Engine::SceneObject* pulse = AddFilling(root, "Pulse");
-  auto* placeholder = AddPicture(AddFilling(pulse, "Placeholder"), {0.16f, 0.15f, 0.2f, 0.8f});
+  Engine::SceneObject* pulse = Builder::AddFilling(root, "Pulse");
+  auto* placeholder = Builder::AddPicture(Builder::AddFilling(pulse, "Placeholder"), {0.16f, 0.15f, 0.2f, 0.8f});
   std::vector<SuggestionCardView*> cards;
   for (int i = 0; i < SuggestionPreviewTemplate::kCardWidgetsPerSlot; ++i) {
     Engine::SceneObject* card = SuggestionCardViewTemplate::Build();
@@ -52,8 +38,8 @@ SuggestionPreviewSlotView* BuildSlot(Engine::SceneObject* parent, int index) {
     if (auto* hitArea = card->GetComponent<Engine::UI::Image>()) hitArea->SetRaycastTarget(false);
     cards.push_back(card->GetComponent<SuggestionCardView>());
   }
-  Engine::SceneObject* hover = AddFilling(pulse, "Hover", 6.0f);
-  AddPicture(hover, {1.0f, 0.86f, 0.45f, 0.6f});
+  Engine::SceneObject* hover = Builder::AddFilling(pulse, "Hover", 6.0f);
+  Builder::AddPicture(hover, {1.0f, 0.86f, 0.45f, 0.6f});
   hover->SetActive(false);
 
   auto* slot = root->AddComponent<SuggestionPreviewSlotView>();
