@@ -263,7 +263,9 @@ void SuggestionPreviewSlotView::SetInteractable(bool interactable) {
   BaseView::SetInteractable(interactable);
   for (const auto& ref : m_CardViews)
     if (SuggestionCardView* card = ref.get()) card->ShowInteractable(interactable);
-  SetPulseState(!m_Locked);
+  // The selected slot is raised instead: it breathes again once another
+  // slot is selected.
+  SetPulseState(!m_Locked && !m_Selected);
 }
 
 void SuggestionPreviewSlotView::OnPointerClick(Engine::UI::PointerEventData& /*eventData*/) { Click(); }

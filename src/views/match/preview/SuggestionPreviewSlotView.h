@@ -98,7 +98,7 @@ public:
   // While pulsing: the breathing part's local scale (all axes).
   void ChangePulseStep(float scale);
   // The base flag, every widget's ShowInteractable, and pulsing exactly
-  // when not locked.
+  // when neither locked nor selected.
   void SetInteractable(bool interactable) override;
 
   void OnPointerClick(Engine::UI::PointerEventData& eventData) override;

@@ -215,6 +215,12 @@ TEST_F(SuggestionPreviewTest, PressingTheSelectedSlotChangesNoHighlightButStillR
   EXPECT_FALSE(Slot(0)->SelectionRunning());
   EXPECT_FLOAT_EQ(Slot(0)->RectTransform()->localScale().x, raised);
 
+  // Made interactable again (as a phone's pick does after selecting), the
+  // selected slot stays still.
+  preview->SetInteractable(true);
+  EXPECT_FALSE(Slot(0)->Pulsing());
+  EXPECT_TRUE(Slot(1)->Pulsing());
+
   Slot(1)->Click();
   EXPECT_EQ(selections, (std::vector<int>{0, 0, 1}));
   EXPECT_FALSE(Slot(0)->Selected());
