@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/logging/M.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/CanvasGroup.h"
@@ -13,7 +14,9 @@
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/logic/GameContext.h"
+#include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/steps/audio/FeedbackAudio.h"
@@ -21,6 +24,8 @@
 #include "presentation/steps/common/FeedbackSetSize.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "ui/utils/UICanvasUtils.h"
+#include "views/base/ViewFactory.h"
+#include "views/match/SuggestionCardView.h"
 
 namespace Vesko::View {
 
@@ -59,6 +64,37 @@ Engine::Vector3 RoomIntroView::IntroCardStartPosition(int screenHeight, float sc
 
 Engine::Vector3 RoomIntroView::IntroCardStartPosition() {
   return IntroCardStartPosition(Engine::Screen::height(), Utils::UICanvasUtils::ScaleFactor());
+}
+
+SuggestionCardView* RoomIntroView::RoomIntroCard() const { return m_RoomIntroCard.get(); }
+
+SuggestionCardView* RoomIntroView::FEEDBACK_GetRoomIntroCardView(Data::GameCardId roomCardId) {
+  if (roomCardId == Data::GameCardId::NONE) {
+    if (SuggestionCardView* card = m_RoomIntroCard.get()) return card;
+    // A card with no room would show an empty face.
+    QztLogger::M::LogError(kLogChannel, "No room card given and no room intro card made yet");
+    return nullptr;
+  }
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  const DataStore::VeskoDataStore* dataStore = m_GameContext ? m_GameContext->GetDataStore() : nullptr;
+  const Data::GameCardDeck* deck = gameData ? gameData->CardDeck().get() : nullptr;
+  if (!dataStore || !deck) {
+    QztLogger::M::LogError(kLogChannel, "Cannot make the room intro card outside a match");
+    return nullptr;
+  }
+  Engine::Transform* parent = sceneObject()->transform()->parent();
+  SuggestionCardView* card = ViewFactory::CreateView<SuggestionCardView>(*m_GameContext, parent);
+  if (!card) {
+    QztLogger::M::LogError(kLogChannel, "No card widget could be made for the room intro card");
+    return nullptr;
+  }
+  m_RoomIntroCard = card;
+  const LocalGameData* local = m_GameContext->GetLocalGameData();
+  const std::string localPlayerId = local && local->LocalPlayerId() ? *local->LocalPlayerId() : std::string();
+  card->Setup(*dataStore, *deck, roomCardId, U::GetCardBackId(*m_GameContext, localPlayerId));
+  card->SetVisible(true);
+  card->sceneObject()->transform()->SetLocalPosition(IntroCardStartPosition());
+  return card;
 }
 
 void RoomIntroView::Init(Logic::GameContext& gameContext) {

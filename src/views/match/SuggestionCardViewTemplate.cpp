@@ -16,9 +16,10 @@ Engine::UI::RectTransform* AddRect(Engine::SceneObject* object, const Engine::Ve
   rect->SetSizeDelta(size);
   return rect;
 }
+}  // namespace
 
-// A child stretched over its parent, grown by the margin on every side.
-Engine::SceneObject* AddFilling(Engine::SceneObject* parent, const char* name, float margin = 0.0f) {
+Engine::SceneObject* SuggestionCardViewTemplate::AddFilling(Engine::SceneObject* parent, const std::string& name,
+                                                            float margin) {
   Engine::SceneObject* child = Engine::SceneObject::Create(name, parent);
   auto* rect = child->AddComponent<Engine::UI::RectTransform>();
   rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -27,13 +28,12 @@ Engine::SceneObject* AddFilling(Engine::SceneObject* parent, const char* name, f
   return child;
 }
 
-Engine::UI::Image* AddPicture(Engine::SceneObject* object, const Engine::Color& color) {
+Engine::UI::Image* SuggestionCardViewTemplate::AddPicture(Engine::SceneObject* object, const Engine::Color& color) {
   auto* image = object->AddComponent<Engine::UI::Image>();
   image->SetColor(color);
   image->SetRaycastTarget(false);
   return image;
 }
-}  // namespace
 
 Engine::SceneObject* SuggestionCardViewTemplate::Build() {
   return BuildCard(kTemplateName, [](Engine::SceneObject* root) { return root->AddComponent<SuggestionCardView>(); });

@@ -12,8 +12,14 @@
 //     FollowUpTarget  a frame behind the card in a player's colour, off
 //     FollowUpMarker  a small marker above the card, off
 
+#include <string>
+
 namespace Engine {
+struct Color;
 class SceneObject;
+}  // namespace Engine
+namespace Engine::UI {
+class Image;
 }
 
 namespace Vesko::View {
@@ -34,6 +40,12 @@ public:
                                         SuggestionCardView* (*addView)(Engine::SceneObject* root));
   // Registers Build under kTemplateName (again: replaces it).
   static void Register();
+
+  // Builders' pieces, shared with the trees that hold card widgets: a child
+  // stretched over its parent, grown by the margin on every side; a picture
+  // of one colour that lets the pointer through.
+  static Engine::SceneObject* AddFilling(Engine::SceneObject* parent, const std::string& name, float margin = 0.0f);
+  static Engine::UI::Image* AddPicture(Engine::SceneObject* object, const Engine::Color& color);
 };
 
 }  // namespace Vesko::View
