@@ -455,7 +455,9 @@ void GamePhaseLogic::_RegisterReceivedGameData(GameContext& context, std::shared
   if (!current || LoadGameLogic::LoadingRequired(*current, *received)) {
     context.SetGameData(received);
     if (GameLogic* gameLogic = context.GetGameLogic()) gameLogic->ReaffirmAllPlayerLogicTypes(context);
-    if (!context.Services().Shell->ReloadReceivedGame(context, received))
+    if (context.Services().Shell->ReloadReceivedGame(context, received))
+      m_ReloadingReceived = received;
+    else
       M::LogError(kLogChannel, "No application task runner to reload the received game");
   } else {
     M::Log(kLogChannel, "ActionHistory received, but loading was not required, game was up to date");
@@ -465,6 +467,14 @@ void GamePhaseLogic::_RegisterReceivedGameData(GameContext& context, std::shared
       multiplayer->Controller().SetLocalPlayerProperty(Host::kFeedbackActionIdProperty,
                                                        static_cast<std::int32_t>(Utils::ActionHistoryUtils::GetLastActionId(received->GameHistory())));
   }
+}
+
+bool GamePhaseLogic::_AwaitsReceivedGameLoad(const GameContext& context) {
+  if (!m_ReloadingReceived) return false;
+  // Another game in place (a later history, a match ended and another
+  // begun) is no longer this one's to wait for.
+  if (context.GetGameDataPtr() != m_ReloadingReceived) m_ReloadingReceived.reset();
+  return m_ReloadingReceived != nullptr;
 }
 
 bool GamePhaseLogic::_ReceiveIncomingActions(GameContext& context) {
@@ -477,6 +487,7 @@ bool GamePhaseLogic::_ReceiveIncomingActions(GameContext& context) {
   for (;;) {
     GameLogic* gameLogic = context.GetGameLogic();
     if (gameLogic && gameLogic->CheckPhaseLogicState(context)) return true;
+    if (_AwaitsReceivedGameLoad(context)) return false;
     auto message = multiplayer->DequeueNetworkMessage();
     if (!message) return false;
     _HandleIncomingMessage(context, *message);
@@ -522,6 +533,7 @@ void GamePhaseLogic::_UpdateSeatsAndMessages(GameContext& context) {
   if (!gameLogic) return;
   // A device back in its room waits for the master's game before its seats
   // act again (IMatchNetwork::IsAwaitingGameHistory); receiving goes on.
+  if (_AwaitsReceivedGameLoad(context)) return;
   const Host::IMatchNetwork* multiplayer = context.GetMultiplayer();
   if (!multiplayer || !multiplayer->IsAwaitingGameHistory()) gameLogic->UpdatePlayerStates(context);
   if (_ReceiveIncomingActions(context)) return;

@@ -129,6 +129,8 @@ protected:
   // Empties the game-message queue; true when it stopped because the phase
   // changed (the rest is left to the new phase logic).
   bool _ReceiveIncomingActions(GameContext& context);
+  // While a received game handed to the shell loads in place of this one.
+  bool _AwaitsReceivedGameLoad(const GameContext& context);
   // Runs what peers sent before a room event that hands seats to other
   // controllers; false when that moved the match to another phase (whose
   // logic, made by the next frame, then takes the room as it is).
@@ -172,6 +174,12 @@ protected:
   std::unique_ptr<MasterClientPhaseLogic> m_MasterClientPhaseLogic;
   std::unique_ptr<InactivityLogic> m_InactivityLogic;
   bool m_Rejoining = false;
+  // The received game this logic handed to the shell to load in its place.
+  // Its state is a snapshot that only the load completes (what the replay
+  // rebuilds, such as each seat's next state, is not sent), so until the
+  // loaded game runs under its own logic this one neither runs seats nor
+  // takes messages: they wait in the queue for the loaded game.
+  std::shared_ptr<Data::GameData> m_ReloadingReceived;
   // The reconnecting or connection-error popup being shown, if any.
   std::shared_ptr<Host::IConnectionPopup> m_ActiveConnectionPopup;
   // The sender of the received tree being registered; none otherwise.

@@ -529,6 +529,20 @@ TEST_F(ActionPipelineTest, AWholeGameStateReloadsOnlyWhenItDiffers) {
   EXPECT_EQ(shell.reloads[0].first, &match.context);
   EXPECT_EQ(shell.reloads[0].second, match.context.GetGameDataPtr());
 
+  // A received game is a snapshot the load completes (each seat's next
+  // state, for one, is rebuilt by the replay): what came after it waits in
+  // the queue, neither run against the snapshot nor refused, until the
+  // loaded game is in place.
+  match.Receive(0, Data::WriteState(BaseAction::Ptr(Received(60, 4))));
+  match.logic.Update(match.context);
+  match.logic.Update(match.context);
+  EXPECT_EQ(RootIds(match.context.GetGameData()->GameHistory()), (std::vector<int>{50, 51}));
+  EXPECT_FALSE(log.Contains("Refused incoming action"));
+  auto loaded = std::make_shared<Data::GameData>(*match.context.GetGameData());
+  match.context.SetGameData(loaded);
+  match.logic.Update(match.context);
+  EXPECT_EQ(RootIds(loaded->GameHistory()), (std::vector<int>{50, 51, 60}));
+
   // Without a task runner the reload is refused and logged; the state is taken all the same.
   match.context.SetServices(Host::HeadlessServices());
   Data::GameData further = *match.context.GetGameData();
@@ -538,7 +552,7 @@ TEST_F(ActionPipelineTest, AWholeGameStateReloadsOnlyWhenItDiffers) {
   match.Receive(1, Data::WriteState(further));
   match.logic.Update(match.context);
   EXPECT_TRUE(log.Contains("No application task runner to reload the received game"));
-  EXPECT_EQ(RootIds(match.context.GetGameData()->GameHistory()), (std::vector<int>{50, 51, 52}));
+  EXPECT_EQ(RootIds(match.context.GetGameData()->GameHistory()), (std::vector<int>{50, 51, 60, 52}));
 }
 
 TEST(LoadGameLogic, LoadingRequired) {
