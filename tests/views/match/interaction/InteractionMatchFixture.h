@@ -29,12 +29,15 @@
 
 namespace InteractionTesting {
 
-class InteractionMatchTest : public StepsTesting::FrameTest {
+// Base: the frame fixture of the step tests, or the render fixture for
+// goldens.
+template <class Base>
+class InteractionMatchTestOn : public Base {
 protected:
   static constexpr const char* kSeats[] = {"ada", "bo", "cy"};
 
   void SetUp() override {
-    FrameTest::SetUp();
+    Base::SetUp();
     services = std::make_shared<RecordingServices>();
     Vesko::Feedback::IPresentationServices::Install(services);
     templates = std::make_unique<Testing::ViewTemplates>();
@@ -82,7 +85,7 @@ protected:
     templates.reset();
     Engine::Localization::Localizer::Reset();
     Vesko::Feedback::IPresentationServices::Install(nullptr);
-    FrameTest::TearDown();
+    Base::TearDown();
   }
 
   // The shared local-play board: no seat of its own, every seat remote.
@@ -111,5 +114,7 @@ protected:
   Vesko::Data::GameCardId suspectCard, weaponCard, roomCard;
   Engine::SceneObject* root = nullptr;
 };
+
+using InteractionMatchTest = InteractionMatchTestOn<StepsTesting::FrameTest>;
 
 }  // namespace InteractionTesting

@@ -27,7 +27,7 @@ using Pose = InteractingPlayerView::EPose;
 class PlayerInteractionViewTest : public InteractionTesting::InteractionMatchTest {
 protected:
   void SetUp() override {
-    InteractionMatchTest::SetUp();
+    InteractionTesting::InteractionMatchTest::SetUp();
     Engine::SceneObject* object = Engine::SceneObject::Create("PlayerInteractionView", root);
     object->AddComponent<Engine::UI::RectTransform>();
     active = MakePicture("Active", object);
@@ -40,7 +40,7 @@ protected:
   }
   void TearDown() override {
     view->Cleanup();
-    InteractionMatchTest::TearDown();
+    InteractionTesting::InteractionMatchTest::TearDown();
   }
   static InteractingPlayerView* MakePicture(const char* name, Engine::SceneObject* parent) {
     Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);

@@ -31,13 +31,13 @@ using View::ReplyView;
 class ReplyViewTest : public InteractionTesting::InteractionMatchTest {
 protected:
   void SetUp() override {
-    InteractionMatchTest::SetUp();
+    InteractionTesting::InteractionMatchTest::SetUp();
     view = InteractionTesting::BuildReplyView(root);
     view->Init(match.context);
   }
   void TearDown() override {
     view->Cleanup();
-    InteractionMatchTest::TearDown();
+    InteractionTesting::InteractionMatchTest::TearDown();
   }
   std::string InfoText() const { return view->InfoBanner()->sceneObject()->GetComponentInChildren<Engine::UI::TextLabel>(true)->text(); }
 

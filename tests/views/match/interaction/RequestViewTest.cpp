@@ -36,14 +36,14 @@ using View::RequestView;
 class RequestViewTest : public InteractionTesting::InteractionMatchTest {
 protected:
   void SetUp() override {
-    InteractionMatchTest::SetUp();
+    InteractionTesting::InteractionMatchTest::SetUp();
     tree = InteractionTesting::BuildRequestView(root);
     view = tree.view;
     view->Init(match.context);
   }
   void TearDown() override {
     view->Cleanup();
-    InteractionMatchTest::TearDown();
+    InteractionTesting::InteractionMatchTest::TearDown();
   }
   // Plays a step tree to its end in frames of 0.05 s.
   void Play(Feedback::FeedbackPtr step) {
