@@ -26,7 +26,7 @@
 #include "ui/widgets/UISounds.h"
 #include "views/base/ViewFactory.h"
 #include "views/match/SuggestionCardView.h"
-#include "views/match/interaction/InteractionCards.h"
+#include "views/match/interaction/InteractionSupport.h"
 #include "views/match/interaction/steps/FeedbackReplyViewSteps.h"
 
 namespace Vesko::View {
@@ -35,11 +35,6 @@ namespace {
 using ShowHandler =
     Events::Feedback::FeedbackEventDispatcher<std::string, std::string, EInteractionType, Data::GameCardSet>::Handler;
 using HideHandler = Events::Feedback::FeedbackEventDispatcher<>::Handler;
-
-bool IsLocalPlayer(const Logic::GameContext& context, const std::string& playerId) {
-  const LocalGameData* local = context.GetLocalGameData();
-  return local && local->LocalPlayerId() && *local->LocalPlayerId() == playerId;
-}
 
 Data::EGameMode GameMode(const Logic::GameContext& context) {
   const Data::GameData* gameData = context.GetGameData();

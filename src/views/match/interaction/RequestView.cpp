@@ -26,7 +26,7 @@
 #include "views/layout/ICurveLayout.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/interaction/AccusationMarkerView.h"
-#include "views/match/interaction/InteractionCards.h"
+#include "views/match/interaction/InteractionSupport.h"
 #include "views/match/interaction/steps/FeedbackRequestViewSteps.h"
 #include "views/virisheet/IViriSheetModeLayoutAdjuster.h"
 
@@ -60,11 +60,6 @@ protected:
 private:
   Engine::Ref<Engine::UI::RectTransform> m_Strip;
 };
-
-bool IsLocalPlayer(const Logic::GameContext& context, const std::string& playerId) {
-  const LocalGameData* local = context.GetLocalGameData();
-  return local && local->LocalPlayerId() && *local->LocalPlayerId() == playerId;
-}
 }  // namespace
 
 Engine::Vector2 RequestView::PositionFor(EPosition position) {

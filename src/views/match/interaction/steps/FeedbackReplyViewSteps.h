@@ -10,22 +10,19 @@
 #include "game/events/payloads/EInteractionType.h"
 #include "game/feedback/Feedback.h"
 #include "game/state/GameCardSet.h"
+#include "presentation/steps/common/FeedbackViewSteps.h"
 #include "views/match/interaction/ReplyView.h"
 #include "views/match/interaction/steps/FeedbackSetCardViewsVisible.h"
 
 namespace Vesko::Feedback {
 
-class FeedbackSetupReplyView : public IFeedback {
+class FeedbackSetupReplyView : public Common::FeedbackViewStep {
 public:
   FeedbackSetupReplyView(View::ReplyView* replyView, std::string activePlayerId, std::string passivePlayerId,
                          View::EInteractionType interactionType, Data::GameCardSet reply);
   void OnStart() override;
-  void OnUpdate() override {}
-  void OnEnd() override {}
-  bool IsFinished() override { return true; }
 
 private:
-  Engine::Ref<View::ReplyView> m_ReplyView;
   std::string m_ActivePlayerId;
   std::string m_PassivePlayerId;
   View::EInteractionType m_InteractionType;
@@ -46,16 +43,10 @@ private:
   Engine::Ref<View::ReplyView> m_ReplyView;
 };
 
-class FeedbackResetReplyView : public IFeedback {
+class FeedbackResetReplyView : public Common::FeedbackViewStep {
 public:
-  explicit FeedbackResetReplyView(View::ReplyView* replyView) : m_ReplyView(replyView) {}
+  explicit FeedbackResetReplyView(View::ReplyView* replyView) : FeedbackViewStep(replyView) {}
   void OnStart() override;
-  void OnUpdate() override {}
-  void OnEnd() override {}
-  bool IsFinished() override { return true; }
-
-private:
-  Engine::Ref<View::ReplyView> m_ReplyView;
 };
 
 }  // namespace Vesko::Feedback

@@ -7,24 +7,20 @@
 
 #include "engine/scene/Ref.h"
 #include "game/events/payloads/EInteractionType.h"
-#include "game/feedback/IFeedback.h"
 #include "game/state/GameCardSet.h"
+#include "presentation/steps/common/FeedbackViewSteps.h"
 #include "views/match/interaction/RequestView.h"
 #include "views/match/interaction/steps/FeedbackSetCardViewsVisible.h"
 
 namespace Vesko::Feedback {
 
-class FeedbackSetupRequestView : public IFeedback {
+class FeedbackSetupRequestView : public Common::FeedbackViewStep {
 public:
   FeedbackSetupRequestView(View::RequestView* requestView, std::string activePlayerId,
                            View::EInteractionType interactionType, Data::GameCardSet request);
   void OnStart() override;
-  void OnUpdate() override {}
-  void OnEnd() override {}
-  bool IsFinished() override { return true; }
 
 private:
-  Engine::Ref<View::RequestView> m_RequestView;
   std::string m_ActivePlayerId;
   View::EInteractionType m_InteractionType;
   Data::GameCardSet m_Request;
@@ -35,16 +31,10 @@ public:
   using FeedbackSetCardViewsVisible::FeedbackSetCardViewsVisible;
 };
 
-class FeedbackResetRequestView : public IFeedback {
+class FeedbackResetRequestView : public Common::FeedbackViewStep {
 public:
-  explicit FeedbackResetRequestView(View::RequestView* requestView) : m_RequestView(requestView) {}
+  explicit FeedbackResetRequestView(View::RequestView* requestView) : FeedbackViewStep(requestView) {}
   void OnStart() override;
-  void OnUpdate() override {}
-  void OnEnd() override {}
-  bool IsFinished() override { return true; }
-
-private:
-  Engine::Ref<View::RequestView> m_RequestView;
 };
 
 }  // namespace Vesko::Feedback

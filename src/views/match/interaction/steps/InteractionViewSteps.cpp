@@ -13,14 +13,14 @@ namespace Vesko::Feedback {
 FeedbackSetupReplyView::FeedbackSetupReplyView(View::ReplyView* replyView, std::string activePlayerId,
                                                std::string passivePlayerId, View::EInteractionType interactionType,
                                                Data::GameCardSet reply)
-    : m_ReplyView(replyView),
+    : FeedbackViewStep(replyView),
       m_ActivePlayerId(std::move(activePlayerId)),
       m_PassivePlayerId(std::move(passivePlayerId)),
       m_InteractionType(interactionType),
       m_Reply(reply) {}
 
 void FeedbackSetupReplyView::OnStart() {
-  if (View::ReplyView* view = m_ReplyView.get())
+  if (auto* view = dynamic_cast<View::ReplyView*>(m_View.get()))
     view->FEEDBACK_SetupView(m_ActivePlayerId, m_PassivePlayerId, m_InteractionType, m_Reply);
 }
 
@@ -29,23 +29,23 @@ void FeedbackPlayReplyAudio::OnEnd() {
 }
 
 void FeedbackResetReplyView::OnStart() {
-  if (View::ReplyView* view = m_ReplyView.get()) view->FEEDBACK_ResetView();
+  if (auto* view = dynamic_cast<View::ReplyView*>(m_View.get())) view->FEEDBACK_ResetView();
 }
 
 FeedbackSetupRequestView::FeedbackSetupRequestView(View::RequestView* requestView, std::string activePlayerId,
                                                    View::EInteractionType interactionType, Data::GameCardSet request)
-    : m_RequestView(requestView),
+    : FeedbackViewStep(requestView),
       m_ActivePlayerId(std::move(activePlayerId)),
       m_InteractionType(interactionType),
       m_Request(request) {}
 
 void FeedbackSetupRequestView::OnStart() {
-  if (View::RequestView* view = m_RequestView.get())
+  if (auto* view = dynamic_cast<View::RequestView*>(m_View.get()))
     view->FEEDBACK_SetupView(m_ActivePlayerId, m_InteractionType, m_Request);
 }
 
 void FeedbackResetRequestView::OnStart() {
-  if (View::RequestView* view = m_RequestView.get()) view->FEEDBACK_ResetView();
+  if (auto* view = dynamic_cast<View::RequestView*>(m_View.get())) view->FEEDBACK_ResetView();
 }
 
 FeedbackPlayerInteractionViewShowPlayer::FeedbackPlayerInteractionViewShowPlayer(
