@@ -175,3 +175,23 @@ TEST_F(ReplyViewTest, CardsTakeTheViewsInteractableStateWhenShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReplyViewTest, StepsOfAViewGoneMeanwhileDoNothing) {
+  using namespace Vesko;
+  View::ReplyView* gone = InteractionTesting::BuildReplyView(root);
+  gone->Init(match.context);
+  Feedback::FeedbackPtr show = gone->_OnShowPassivePlayerReply("ada", "bo", View::EInteractionType::Suggestion,
+                                                              Set({weaponCard}));
+  Feedback::FeedbackPtr hide = gone->_OnHidePassivePlayerReply();
+  gone->Cleanup();
+  Engine::DestroyImmediate(gone->sceneObject());
+  Feedback::FeedbackController controller;
+  controller.Add(show);
+  controller.Add(hide);
+  EXPECT_TRUE(PlayToEnd(controller));
+  EXPECT_TRUE(services->calls.empty());
+}
+
+}  // namespace
