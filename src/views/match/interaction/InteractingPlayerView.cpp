@@ -15,11 +15,16 @@ namespace Vesko::View {
 
 const char* InteractingPlayerView::PoseName(EPose pose) {
   switch (pose) {
-    case EPose::None: return "None";
-    case EPose::Default: return "Default";
-    case EPose::Suggestion: return "Suggestion";
-    case EPose::Accusation: return "Accusation";
-    case EPose::Answer: return "Answer";
+    case EPose::None:
+      return "None";
+    case EPose::Default:
+      return "Default";
+    case EPose::Suggestion:
+      return "Suggestion";
+    case EPose::Accusation:
+      return "Accusation";
+    case EPose::Answer:
+      return "Answer";
   }
   return "None";
 }

@@ -51,8 +51,8 @@ float PlayerInteractionView::SafeAreaOffset(float bottomMarginPixels, float scal
 void PlayerInteractionView::_ApplySafeArea() {
   const float y = SafeAreaOffset(Engine::Screen::safeArea().y, Utils::UICanvasUtils::ScaleFactor());
   for (InteractingPlayerView* picture : {ActivePlayerView(), PassivePlayerView()}) {
-    Engine::UI::RectTransform* rect = picture ? picture->sceneObject()->GetComponent<Engine::UI::RectTransform>()
-                                              : nullptr;
+    Engine::UI::RectTransform* rect =
+        picture ? picture->sceneObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
     if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
   }
 }

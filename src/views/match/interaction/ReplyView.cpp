@@ -5,8 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/content/Card.h"
-#include "game/content/ViriCard.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/content/ViriCard.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
@@ -72,10 +72,8 @@ void ReplyView::Cleanup() {
   if (m_GameContext) {
     if (auto* registry = m_GameContext->GetEventDispatcher()) {
       auto& view = registry->ViewFeedbackDispatchers;
-      view.ShowPassivePlayerReplyDispatcher.Unsubscribe(
-          ShowHandler::Bind<&ReplyView::_OnShowPassivePlayerReply>(this));
-      view.HidePassivePlayerReplyDispatcher.Unsubscribe(
-          HideHandler::Bind<&ReplyView::_OnHidePassivePlayerReply>(this));
+      view.ShowPassivePlayerReplyDispatcher.Unsubscribe(ShowHandler::Bind<&ReplyView::_OnShowPassivePlayerReply>(this));
+      view.HidePassivePlayerReplyDispatcher.Unsubscribe(HideHandler::Bind<&ReplyView::_OnHidePassivePlayerReply>(this));
     }
   }
   BaseView::Cleanup();
@@ -129,7 +127,7 @@ bool ReplyView::_IsParty(const std::string& activePlayerId, const std::string& p
   // The shared local-play board presents every seat, yet sees a card only
   // for a viri card.
   const bool askerSees = U::IsLocalPlaySpectator(context) ? interactionType == EInteractionType::ViriCard
-                                                           : U::IsHumanFeedbackType(context, activePlayerId);
+                                                          : U::IsHumanFeedbackType(context, activePlayerId);
   const bool replierSees = U::IsHumanFeedbackType(context, passivePlayerId);
   return askerSees || replierSees;
 }
@@ -169,7 +167,8 @@ void ReplyView::FEEDBACK_SetupView(const std::string& activePlayerId, const std:
   m_NextSoundsToPlay.clear();
   std::string cardName;
   if (!reply.Empty() && reply.Value() > 0 && reply.IsSingleCard() && dataStore && deck) {
-    if (const auto card = deck->GetCardByGameCardId(*dataStore, reply.Lowest())) cardName = U::GetLocalization(card->LocKey);
+    if (const auto card = deck->GetCardByGameCardId(*dataStore, reply.Lowest()))
+      cardName = U::GetLocalization(card->LocKey);
   }
 
   UI::Banner* info = m_InfoBanner.get();
@@ -189,8 +188,10 @@ void ReplyView::FEEDBACK_SetupView(const std::string& activePlayerId, const std:
       if (info) info->SetText(kWaitText);
       break;
     case EInteractionType::FollowUpQuestion:
-      if (party) answer(false);
-      else if (info) info->SetText(U::GetLocalization(kPassiveKeyQuestionTerm));
+      if (party)
+        answer(false);
+      else if (info)
+        info->SetText(U::GetLocalization(kPassiveKeyQuestionTerm));
       break;
     case EInteractionType::Suggestion:
       answer(mode == Data::EGameMode::Variant || !party);

@@ -140,8 +140,7 @@ void RequestView::Cleanup() {
     if (auto* registry = m_GameContext->GetEventDispatcher()) {
       auto& view = registry->ViewFeedbackDispatchers;
       view.ShowActivePlayerRequestDispatcher.Unsubscribe(ShowHandler::Bind<&RequestView::_OnShowRequest>(this));
-      view.SolutionCardRevealedDispatcher.Unsubscribe(
-          RevealHandler::Bind<&RequestView::OnSolutionCardRevealed>(this));
+      view.SolutionCardRevealedDispatcher.Unsubscribe(RevealHandler::Bind<&RequestView::OnSolutionCardRevealed>(this));
       view.ChangeRequestViewCardPositionDispatcher.Unsubscribe(
           PositionHandler::Bind<&RequestView::_OnPositionChangeRequested>(this));
       view.HideActivePlayerRequestDispatcher.Unsubscribe(HideHandler::Bind<&RequestView::_OnHideRequest>(this));
@@ -205,10 +204,12 @@ void RequestView::FEEDBACK_SetupView(const std::string& activePlayerId, EInterac
   const Data::GameCardDeck* deck = gameData ? gameData->CardDeck().get() : nullptr;
   std::string followUpTarget;
   if (!localAsker && interactionType == EInteractionType::FollowUpQuestion && gameData) {
-    const auto found = std::dynamic_pointer_cast<Action::ActionFollowUpQuestion>(gameData->GameHistory().FindAction(
-        *Logic::ActionTypeFilter::Of<Action::ActionFollowUpQuestion>()));
-    if (found) followUpTarget = found->TargetPlayerId();
-    else QztLogger::M::LogWarning(kLogChannel, "No key question in the history to show the target of");
+    const auto found = std::dynamic_pointer_cast<Action::ActionFollowUpQuestion>(
+        gameData->GameHistory().FindAction(*Logic::ActionTypeFilter::Of<Action::ActionFollowUpQuestion>()));
+    if (found)
+      followUpTarget = found->TargetPlayerId();
+    else
+      QztLogger::M::LogWarning(kLogChannel, "No key question in the history to show the target of");
   }
 
   for (const Data::GameCardId card : cards) {
@@ -220,8 +221,10 @@ void RequestView::FEEDBACK_SetupView(const std::string& activePlayerId, EInterac
       view->Init(*m_GameContext);
       if (dataStore && deck) view->Setup(*dataStore, *deck, card, cardBack);
       // A reused slot must not keep an earlier question's target.
-      if (!followUpTarget.empty()) view->ShowFollowUpTarget(followUpTarget);
-      else view->HideFollowUpTarget();
+      if (!followUpTarget.empty())
+        view->ShowFollowUpTarget(followUpTarget);
+      else
+        view->HideFollowUpTarget();
     }
     ++index;
   }
@@ -236,8 +239,7 @@ void RequestView::FEEDBACK_SetupView(const std::string& activePlayerId, EInterac
   Engine::UI::RectTransform* firstSlot = m_CardSlots.empty() ? nullptr : m_CardSlots.front().get();
   const float slotWidth = firstSlot ? firstSlot->rect().width : 0.0f;
   if (strip)
-    strip->SetSizeDelta(
-        {StripWidth(slotWidth, static_cast<int>(index), m_Offset, m_SlotOffset), strip->sizeDelta().y});
+    strip->SetSizeDelta({StripWidth(slotWidth, static_cast<int>(index), m_Offset, m_SlotOffset), strip->sizeDelta().y});
   if (auto* banner = m_BannerViewScenode.get()) banner->SetActive(false);
 }
 
@@ -293,7 +295,8 @@ Feedback::FeedbackPtr RequestView::_OnHideRequest() {
   sequence->Add(std::make_shared<Feedback::FeedbackSetRequestViewVisible>(this, false));
   sequence->Add(std::make_shared<Feedback::FeedbackResetRequestView>(this));
   for (const auto& marker : m_AccusationMarkers)
-    if (auto* alive = marker.get()) sequence->Add(std::make_shared<Feedback::FeedbackScenodeDestroy>(alive->sceneObject()));
+    if (auto* alive = marker.get())
+      sequence->Add(std::make_shared<Feedback::FeedbackScenodeDestroy>(alive->sceneObject()));
   m_AccusationMarkers.clear();
   return sequence;
 }

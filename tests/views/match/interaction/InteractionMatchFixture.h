@@ -69,12 +69,12 @@ protected:
     Localizer::SetSystemLanguageCode(std::string("en-GB"));
     Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
     ASSERT_TRUE(Localizer::AddLanguagesText(R"j([{"name": "English (UK)", "code": "en-GB"}])j"));
-    ASSERT_TRUE(Localizer::AddTermsText(
-        "en-GB", R"j({"GeneralInGame/Text/AnswerPositive": "Shown: {0}",
+    ASSERT_TRUE(Localizer::AddTermsText("en-GB", R"j({"GeneralInGame/Text/AnswerPositive": "Shown: {0}",
                       "GeneralInGame/Text/AnswerPositiveVariant": "A card was shown",
                       "GeneralInGame/Text/AnswerNegative": "No card",
                       "GeneralInGame/Text/PassiveKeyQAnswer": "Asked about a card", ")j" +
-                     weapon->LocKey + R"j(": "Rope", ")j" + room->LocKey + R"j(": "Hall"})j"));
+                                                     weapon->LocKey + R"j(": "Rope", ")j" + room->LocKey +
+                                                     R"j(": "Hall"})j"));
     Localizer::Initialize();
 
     root = Engine::SceneObject::Create("Interaction");

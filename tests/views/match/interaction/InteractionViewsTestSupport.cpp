@@ -105,10 +105,12 @@ Vesko::View::ReplyView* BuildReplyView(SceneObject* parent) {
 }
 
 void AddMarkerTemplates(Testing::ViewTemplates& templates) {
-  templates.Add("CorrectAccusationMarkerView",
-                [] { return BuildMarker<Vesko::View::CorrectAccusationMarkerView>({0.1f, 0.8f, 0.2f, 1.0f}); });
-  templates.Add("IncorrectAccusationMarkerView",
-                [] { return BuildMarker<Vesko::View::IncorrectAccusationMarkerView>({0.9f, 0.1f, 0.1f, 1.0f}); });
+  templates.Add("CorrectAccusationMarkerView", [] {
+    return BuildMarker<Vesko::View::CorrectAccusationMarkerView>({0.1f, 0.8f, 0.2f, 1.0f});
+  });
+  templates.Add("IncorrectAccusationMarkerView", [] {
+    return BuildMarker<Vesko::View::IncorrectAccusationMarkerView>({0.9f, 0.1f, 0.1f, 1.0f});
+  });
 }
 
 }  // namespace InteractionTesting

@@ -34,7 +34,9 @@ namespace InteractionTesting {
 
 class RecordingServices : public Vesko::Feedback::IPresentationServices {
 public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { calls.push_back("play " + soundId); }
+  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override {
+    calls.push_back("play " + soundId);
+  }
   void StopAudio(const std::vector<std::string>&) override {}
   void GainAchievement(const std::string&) override {}
   void IncrementAchievementStatProgress(const std::string&, int) override {}

@@ -39,7 +39,9 @@ protected:
     view->Cleanup();
     InteractionTesting::InteractionMatchTest::TearDown();
   }
-  std::string InfoText() const { return view->InfoBanner()->sceneObject()->GetComponentInChildren<Engine::UI::TextLabel>(true)->text(); }
+  std::string InfoText() const {
+    return view->InfoBanner()->sceneObject()->GetComponentInChildren<Engine::UI::TextLabel>(true)->text();
+  }
 
   ReplyView* view = nullptr;
 };
@@ -61,6 +63,7 @@ TEST_F(ReplyViewTest, WaitCardTextAndSoundPerRow) {
   };
   const std::string positive = "play SFX_SuggestionPositive";
   const std::string negative = "play SFX_SuggestionNegative";
+  // clang-format off
   const std::vector<Row> rows = {
       {"we ask, a remote player shows", EGameMode::Classic, EInteractionType::Suggestion, "ada", "bo", Reply::One,
        false, true, 1, "Shown: Rope", {positive}},
@@ -93,6 +96,7 @@ TEST_F(ReplyViewTest, WaitCardTextAndSoundPerRow) {
       {"board: a suggestion does not", EGameMode::Classic, EInteractionType::Suggestion, "bo", "cy", Reply::One, true,
        true, 0, "A card was shown", {positive}},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     if (row.sharedBoard) BecomeSharedBoard();
@@ -182,8 +186,8 @@ TEST_F(ReplyViewTest, StepsOfAViewGoneMeanwhileDoNothing) {
   using namespace Vesko;
   View::ReplyView* gone = InteractionTesting::BuildReplyView(root);
   gone->Init(match.context);
-  Feedback::FeedbackPtr show = gone->_OnShowPassivePlayerReply("ada", "bo", View::EInteractionType::Suggestion,
-                                                              Set({weaponCard}));
+  Feedback::FeedbackPtr show =
+      gone->_OnShowPassivePlayerReply("ada", "bo", View::EInteractionType::Suggestion, Set({weaponCard}));
   Feedback::FeedbackPtr hide = gone->_OnHidePassivePlayerReply();
   gone->Cleanup();
   Engine::DestroyImmediate(gone->sceneObject());

@@ -15,9 +15,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/feedback/FeedbackController.h"
-#include "engine/ui/text/TextLabel.h"
 #include "game/logic/ActionHistory.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/widgets/Banner.h"
@@ -169,8 +169,8 @@ TEST_F(RequestViewTest, RevealedCategoriesMarkTheAccusedCardsAndGrowTheMarkers) 
     bool correct;
     int slot;
   };
-  const Reveal reveals[] = {{ECardCategory::Weapon, false, 1}, {ECardCategory::Suspect, true, 0},
-                            {ECardCategory::Room, true, 2}};
+  const Reveal reveals[] = {
+      {ECardCategory::Weapon, false, 1}, {ECardCategory::Suspect, true, 0}, {ECardCategory::Room, true, 2}};
   for (const Reveal& reveal : reveals) {
     SCOPED_TRACE(static_cast<int>(reveal.category));
     Feedback::FeedbackPtr show = view->OnSolutionCardRevealed(reveal.category, reveal.correct);
