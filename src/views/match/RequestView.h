@@ -1,14 +1,5 @@
 #pragma once
-// The request view of suggestions and accusations; the suggestion
-// interaction views' work fills in the view itself.
+// The request view of suggestions and accusations lives with the other
+// interaction views.
 
-#include "game/events/payloads/ERequestViewPosition.h"
-
-namespace Vesko::View {
-
-class RequestView {
-public:
-  using EPosition = ERequestViewPosition;
-};
-
-}  // namespace Vesko::View
+#include "views/match/interaction/RequestView.h"

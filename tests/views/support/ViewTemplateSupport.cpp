@@ -18,8 +18,14 @@ public:
   AssetList assets;
   std::vector<std::string> names;
 
-  std::shared_ptr<Engine::Asset> LoadAsset(const std::string&, const std::string&, const std::string&,
-                                           const Engine::AssetType&) override {
+  // A template by its own path ("Views/Ingame/<name>"), as views load
+  // single in-game templates.
+  std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection, const std::string&,
+                                           const Engine::AssetType& type) override {
+    if (collection != Vesko::View::ViewFactory::kCollection) return nullptr;
+    for (std::size_t i = 0; i < assets.size() && i < names.size(); ++i)
+      if (path == std::string(Vesko::View::ViewFactory::kTemplatePath) + "/" + names[i] && type.Matches(*assets[i]))
+        return assets[i];
     return nullptr;
   }
   Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,

@@ -8,6 +8,8 @@
 //   templates.Add("RowView", [] { ... });  // any other tree
 //   auto* card = ViewFactory::CreateView<SuggestionCardView>(context, parent);
 //
+// Each template is also served alone at "Views/Ingame/<name>" of "ingame".
+//
 // The destructor forgets the factories' templates and resets the resource
 // system.
 
