@@ -8,6 +8,7 @@
 
 #include "engine/runtime/Event.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "views/base/BaseView.h"
 
 namespace Vesko::View {

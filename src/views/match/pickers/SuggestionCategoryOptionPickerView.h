@@ -10,6 +10,7 @@
 
 #include "engine/runtime/Event.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "game/content/ECardCategory.h"
 #include "views/base/BaseView.h"
 
