@@ -28,6 +28,10 @@ class ISuggestionCategoryOptionView {
 public:
   using Creator = std::function<ISuggestionCategoryOptionView*(Logic::GameContext&, Engine::Transform*)>;
 
+  ISuggestionCategoryOptionView() = default;
+  // A copy (a widget made from a template) starts without listeners.
+  ISuggestionCategoryOptionView(const ISuggestionCategoryOptionView& /*other*/) {}
+  ISuggestionCategoryOptionView& operator=(const ISuggestionCategoryOptionView& /*other*/) { return *this; }
   virtual ~ISuggestionCategoryOptionView() = default;
 
   // Shows the category with its icon (null: none).

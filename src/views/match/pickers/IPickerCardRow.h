@@ -18,6 +18,10 @@ class SuggestionCardView;
 
 class IPickerCardRow {
 public:
+  IPickerCardRow() = default;
+  // A copy (a widget made from a template) starts without listeners.
+  IPickerCardRow(const IPickerCardRow& /*other*/) {}
+  IPickerCardRow& operator=(const IPickerCardRow& /*other*/) { return *this; }
   virtual ~IPickerCardRow() = default;
 
   virtual Feedback::FeedbackPtr CreateShowFeedback(DataStore::ECardCategory initialCategory,

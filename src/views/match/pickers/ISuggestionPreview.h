@@ -28,6 +28,10 @@ public:
   // Category index to the card picked for it (0: none yet).
   using SelectedCards = std::map<int, Data::GameCardId>;
 
+  ISuggestionPreview() = default;
+  // A copy (a widget made from a template) starts without listeners.
+  ISuggestionPreview(const ISuggestionPreview& /*other*/) {}
+  ISuggestionPreview& operator=(const ISuggestionPreview& /*other*/) { return *this; }
   virtual ~ISuggestionPreview() = default;
 
   // Sets the slots up with the cards and the picking player's card back,
