@@ -23,6 +23,8 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/host/IGameView.h"
+#include "game/local/LocalDataSystemLogic.h"
+#include "game/events/LocalEventDispatchers.h"
 #include "game/state/EViriSheetNote.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
@@ -134,6 +136,37 @@ protected:
     match.context.SetEventDispatcher(&registry);
     match.context.SetGameView(&presenter);
     match.context.SetFeedbackController(&matchQueue);
+    match.context.SetLocalDataSystemLogic(&local);
+    auto& localInput = local.EventDispatchersRegistry().LocalInputEventDispatchers;
+    localInput.SuggestionCategorySelectedDispatcher.Subscribe(
+        Events::EventHandler<void, ECardCategory>::FromCallable(this, &events, [this](const ECardCategory& category) {
+          events.push_back("category " + std::to_string(static_cast<int>(category)));
+        }));
+    localInput.SuggestionCardSelectedDispatcher.Subscribe(
+        Events::EventHandler<void, ECardCategory, Data::GameCardId>::FromCallable(
+            this, &events, [this](const ECardCategory& category, const Data::GameCardId& card) {
+              events.push_back("card " + std::to_string(static_cast<int>(category)) + " " +
+                               std::to_string(card.Value()));
+            }));
+    auto& views = registry.ViewFeedbackDispatchers;
+    views.ViriSheetHighlightRowsDispatcher.Subscribe(
+        Events::EventHandler<Feedback::FeedbackPtr, View::HighlightRowsArgs>::FromCallable(
+            this, &events, [this](const View::HighlightRowsArgs& args) -> Feedback::FeedbackPtr {
+              events.push_back("rows " + std::to_string(args.CardsToHighlight.at(0)) + " clearing " +
+                               std::to_string(args.CardsToClearHighlight ? args.CardsToClearHighlight->size() : 0) +
+                               " for " + std::to_string(args.Duration).substr(0, 5) +
+                               (args.NewState ? " on" : " off"));
+              return nullptr;
+            }));
+    using TutorialHandler = Events::EventHandler<Feedback::FeedbackPtr, EFTUEStep>;
+    views.FTUEHideDispatcher.Subscribe(TutorialHandler::FromCallable(this, &tutorial, [this](const EFTUEStep& step) {
+      tutorial.push_back("hide " + std::to_string(static_cast<int>(step)));
+      return Feedback::FeedbackPtr();
+    }));
+    views.FTUEInGameDispatcher.Subscribe(TutorialHandler::FromCallable(this, &tutorial, [this](const EFTUEStep& step) {
+      tutorial.push_back("show " + std::to_string(static_cast<int>(step)));
+      return Feedback::FeedbackPtr();
+    }));
 
     auto* previewObject = Engine::SceneObject::Create("Preview", root);
     previewObject->AddComponent<Engine::UI::RectTransform>();
@@ -249,6 +282,9 @@ protected:
   Events::EventDispatcherRegistry registry;
   Presenter presenter;
   Feedback::FeedbackController matchQueue;
+  LocalDataSystemLogic local{nullptr, nullptr};
+  std::vector<std::string> events;
+  std::vector<std::string> tutorial;
   FakePreview* preview = nullptr;
   FakeRow* row = nullptr;
   View::SuggestionCardOptionPickerView* picker = nullptr;
@@ -306,6 +342,24 @@ TEST_F(PickSuggestionViewTest, ASuggestionOpensWithTheRoomPresetAndSubmitsThreeC
                                 "flip 1 " + std::to_string(weapon.Value()),
                                 "flip 1 " + std::to_string(Cards(ECardCategory::Weapon)[0].Value()),
                                 "flip 1 " + std::to_string(weapon.Value())}));
+  // Each pick tells the device-local listeners and highlights the notes'
+  // rows on the view's own container, while the match's queue is not played.
+  const std::string s = std::to_string(suspect.Value());
+  const std::string w = std::to_string(weapon.Value());
+  const std::string w0 = std::to_string(Cards(ECardCategory::Weapon)[0].Value());
+  const std::string clearSuspects = std::to_string(Cards(ECardCategory::Suspect).size() - 1);
+  const std::string clearWeapons = std::to_string(Cards(ECardCategory::Weapon).size() - 1);
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "category 0", "card 0 " + s, "category 1", "rows " + s + " clearing " + clearSuspects + " for 0.275 on",
+                        "card 1 " + w, "rows " + w + " clearing " + clearWeapons + " for 0.275 on", "card 1 " + w0,
+                        "rows " + w0 + " clearing " + clearWeapons + " for 0.275 on", "card 1 " + w,
+                        "rows " + w + " clearing " + clearWeapons + " for 0.275 on"}));
+  // Submittable, the tutorial's card step is hidden and its suggest step shown.
+  ASSERT_TRUE(PlayToEnd(matchQueue));
+  ASSERT_GE(tutorial.size(), 2u);
+  EXPECT_EQ(tutorial[0], "hide " + std::to_string(static_cast<int>(EFTUEStep::SUGGESTION_CARDS)));
+  EXPECT_EQ(tutorial[1], "show " + std::to_string(static_cast<int>(EFTUEStep::SUGGESTION_SUGGEST)));
+
   EXPECT_TRUE(suggestions.empty());
   view->PressSubmit();
   ASSERT_EQ(suggestions.size(), 1u);
