@@ -421,6 +421,21 @@ TEST_F(PickSuggestionViewTest, ComputerSeatsAndPressesBeforeAnyOpeningRaiseNothi
   EXPECT_EQ(preview->trace, (std::vector<std::string>{"room in", "room out"}));
 }
 
+TEST_F(PickSuggestionViewTest, AViewInitialisedAgainRaisesOnePickPerPress) {
+  MakeView<PickSuggestionView>({.showFirstCategoryOnSetup = true, .autoAdvanceCategory = true});
+  view->Cleanup();
+  auto& views = registry.ViewFeedbackDispatchers;
+  EXPECT_EQ(views.StartPickSuggestionViewDispatcher.SubscriberCount(), 0);
+  EXPECT_EQ(registry.StateDispatchers.PickSuggestionStateDispatcher.SubscriberCount(), 0);
+  view->Init(match.context);
+  Open(views.StartPickSuggestionViewDispatcher.Dispatch("ada"));
+  Pick(Cards(ECardCategory::Suspect)[0]);
+  Pick(Cards(ECardCategory::Weapon)[0]);
+  ASSERT_TRUE(submit->interactable());
+  submit->InvokeClick();
+  EXPECT_EQ(suggestions.size(), 1u);
+}
+
 TEST_F(PickSuggestionViewTest, AnAccusationLocksTheHandAndMarksTickedEnvelopeCards) {
   const std::vector<Data::GameCardId> suspects = Cards(ECardCategory::Suspect);
   const std::vector<Data::GameCardId> weapons = Cards(ECardCategory::Weapon);
