@@ -16,7 +16,7 @@ ISuggestionCategoryOptionView::Creator& InstalledCreator() {
 void ISuggestionCategoryOptionView::InstallCreator(Creator creator) { InstalledCreator() = std::move(creator); }
 
 ISuggestionCategoryOptionView* ISuggestionCategoryOptionView::Create(Logic::GameContext& gameContext,
-                                                                      Engine::Transform* parent) {
+                                                                     Engine::Transform* parent) {
   const Creator& creator = InstalledCreator();
   ISuggestionCategoryOptionView* option = creator ? creator(gameContext, parent) : nullptr;
   if (!option) QztLogger::M::LogError("SuggestionCategoryOptionView", "No category option could be made");

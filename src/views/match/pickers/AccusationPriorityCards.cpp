@@ -10,8 +10,7 @@ namespace Vesko::View {
 
 Data::GameCardSet ComputeAccusationPriorityCards(const Logic::GameContext& gameContext,
                                                  const std::string& pickingPlayerId,
-                                                 const Data::GameCardDeck::Category& category,
-                                                 bool marksReadSolution) {
+                                                 const Data::GameCardDeck::Category& category, bool marksReadSolution) {
   const Data::GameData* gameData = gameContext.GetGameData();
   const Data::GameCardSet solution = gameData ? gameData->Solution() : Data::GameCardSet();
   const Data::GameCardId solutionCard = solution.Intersection(category.CardSet).Lowest();

@@ -28,7 +28,6 @@ struct AccusationMarksSettings {
 
 Data::GameCardSet ComputeAccusationPriorityCards(const Logic::GameContext& gameContext,
                                                  const std::string& pickingPlayerId,
-                                                 const Data::GameCardDeck::Category& category,
-                                                 bool marksReadSolution);
+                                                 const Data::GameCardDeck::Category& category, bool marksReadSolution);
 
 }  // namespace Vesko::View

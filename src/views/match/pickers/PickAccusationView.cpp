@@ -29,9 +29,10 @@ void PickAccusationView::_SubscribeEvents() {
   registry->StateDispatchers.PickAccusationStateDispatcher.Subscribe<&PickAccusationView::_OnStateTransitioned>(this);
   registry->ViewFeedbackDispatchers.StartPickAccusationViewDispatcher.Subscribe<&PickAccusationView::_OnStartPickEvent>(
       this);
-  registry->ViewFeedbackDispatchers.EndPickAccusationViewDispatcher.Subscribe<&PickAccusationView::_OnPickSuggestionEnd>(
-      this);
-  if (auto* button = m_CancelButton.get()) m_CancelListener = button->onClick().Add([this] { _OnCancelButtonPressed(); });
+  registry->ViewFeedbackDispatchers.EndPickAccusationViewDispatcher
+      .Subscribe<&PickAccusationView::_OnPickSuggestionEnd>(this);
+  if (auto* button = m_CancelButton.get())
+    m_CancelListener = button->onClick().Add([this] { _OnCancelButtonPressed(); });
 }
 
 void PickAccusationView::_UnsubscribeEvents() {
@@ -41,8 +42,7 @@ void PickAccusationView::_UnsubscribeEvents() {
   }
   Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
   if (!registry) return;
-  registry->StateDispatchers.PickAccusationStateDispatcher.Unsubscribe<&PickAccusationView::_OnStateTransitioned>(
-      this);
+  registry->StateDispatchers.PickAccusationStateDispatcher.Unsubscribe<&PickAccusationView::_OnStateTransitioned>(this);
   registry->ViewFeedbackDispatchers.StartPickAccusationViewDispatcher
       .Unsubscribe<&PickAccusationView::_OnStartPickEvent>(this);
   registry->ViewFeedbackDispatchers.EndPickAccusationViewDispatcher
@@ -78,7 +78,7 @@ Feedback::FeedbackPtr PickAccusationView::CreateCategoryOptionsFeedback(int cate
   const Data::GameCardSet priority =
       ComputeAccusationPriorityCards(*m_GameContext, m_PickingPlayerId, *deckCategory, m_MarksReadSolution);
   return std::make_shared<Feedback::FeedbackSetupAccusationCardOptionPicker>(picker, m_PickingPlayerId, category,
-                                                                            _PickedSet(), locked, priority);
+                                                                             _PickedSet(), locked, priority);
 }
 
 void PickAccusationView::_OnSubmitButtonPressed() {

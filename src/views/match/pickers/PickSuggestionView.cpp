@@ -88,10 +88,12 @@ void PickSuggestionView::_SubscribeWidgets() {
     QztLogger::M::LogError(kLogChannel, "The picker has no submit button");
   }
   if (ISuggestionPreview* preview = m_Parts.suggestionPreview)
-    m_SlotListener = preview->SlotSelectedEvent.Add([this](int index) { _OnSuggestionCategoryPreviewSlotPressed(index); });
+    m_SlotListener =
+        preview->SlotSelectedEvent.Add([this](int index) { _OnSuggestionCategoryPreviewSlotPressed(index); });
   if (_IsCompanionApp()) {
     if (IPickerCardRow* row = m_Parts.companionAppCardLayout) {
-      m_PickListener = row->OnNewCardHovered.Add([this](SuggestionCardView* card) { SuggestionCardPickedCompanionApp(card); });
+      m_PickListener =
+          row->OnNewCardHovered.Add([this](SuggestionCardView* card) { SuggestionCardPickedCompanionApp(card); });
       m_PickListenerOnRow = true;
     }
   } else if (auto* picker = m_SuggestionCardOptionPickerView.get()) {
@@ -144,8 +146,7 @@ void PickSuggestionView::_UnsubscribeEvents() {
   view.EndPickSuggestionViewDispatcher.Unsubscribe<&PickSuggestionView::_OnPickSuggestionEnd>(this);
   view.EnterRoomIntroCardDispatcher.Unsubscribe<&PickSuggestionView::_OnEnterRoomIntroCard>(this);
   view.ExitRoomIntroCardDispatcher.Unsubscribe<&PickSuggestionView::_OnExitRoomIntroCard>(this);
-  registry->StateDispatchers.PickSuggestionStateDispatcher.Unsubscribe<&PickSuggestionView::_OnStateTransitioned>(
-      this);
+  registry->StateDispatchers.PickSuggestionStateDispatcher.Unsubscribe<&PickSuggestionView::_OnStateTransitioned>(this);
 }
 
 void PickSuggestionView::Update() {
@@ -303,7 +304,7 @@ Feedback::FeedbackPtr PickSuggestionView::CreateCategoryOptionsFeedback(int cate
   auto* picker = m_SuggestionCardOptionPickerView.get();
   if (!picker) return nullptr;
   return std::make_shared<Feedback::FeedbackSetupSuggestionCardOptionPicker>(picker, m_PickingPlayerId, category,
-                                                                            _PickedSet(), Data::GameCardSet());
+                                                                             _PickedSet(), Data::GameCardSet());
 }
 
 void PickSuggestionView::SuggestionCardOptionOptionPicked(SuggestionCardOptionView* option) {
@@ -332,8 +333,8 @@ bool PickSuggestionView::_OnCardPicked(Data::GameCardId card, SuggestionCardOpti
              preview->CreateUpdateCardFeedback(current, card, U::GetCardBackId(*m_GameContext, m_PickingPlayerId)));
 
   if (auto* local = m_GameContext->GetLocalDataSystemLogic())
-    local->EventDispatchersRegistry().LocalInputEventDispatchers.SuggestionCardSelectedDispatcher.Dispatch(
-        category->Id, card);
+    local->EventDispatchersRegistry().LocalInputEventDispatchers.SuggestionCardSelectedDispatcher.Dispatch(category->Id,
+                                                                                                           card);
 
   if (Events::EventDispatcherRegistry* registry = m_GameContext->GetEventDispatcher()) {
     HighlightRowsArgs args;
@@ -356,7 +357,8 @@ bool PickSuggestionView::_OnCardPicked(Data::GameCardId card, SuggestionCardOpti
   } else if (m_Settings.autoHideOptionsOnPick) {
     m_CurrentCategoryIndex = -1;
     if (_IsCompanionApp()) {
-      if (IPickerCardRow* row = m_Parts.companionAppCardLayout) AddIfAny(*m_FeedbackController, row->CreateResetFeedback());
+      if (IPickerCardRow* row = m_Parts.companionAppCardLayout)
+        AddIfAny(*m_FeedbackController, row->CreateResetFeedback());
     } else if (auto* picker = m_SuggestionCardOptionPickerView.get()) {
       m_FeedbackController->Add(std::make_shared<Feedback::FeedbackResetSuggestionCardOptionPicker>(picker));
     }
@@ -381,14 +383,14 @@ void PickSuggestionView::_UpdateView() {
   auto& view = registry->ViewFeedbackDispatchers;
   const bool companion = _IsCompanionApp();
   if (U::IsHumanFeedbackType(*m_GameContext, m_PickingPlayerId))
-    queue->Add(Feedback::MakeFeedbackDispatchEvent(
-        view.FTUEHideDispatcher, gameData->GameType() == Data::EGameType::LocalPlay
-                                     ? EFTUEStep::SUGGESTION_CARDS_COMPANION_APP
-                                     : EFTUEStep::SUGGESTION_CARDS));
+    queue->Add(
+        Feedback::MakeFeedbackDispatchEvent(view.FTUEHideDispatcher, gameData->GameType() == Data::EGameType::LocalPlay
+                                                                         ? EFTUEStep::SUGGESTION_CARDS_COMPANION_APP
+                                                                         : EFTUEStep::SUGGESTION_CARDS));
   if (gameData->GameMode() == Data::EGameMode::Variant) {
-    queue->Add(Feedback::MakeFeedbackDispatchEvent(view.FTUEInGameDispatcher,
-                                                   companion ? EFTUEStep::VARNELL_KEY_SUGGESTION_COMPANION_APP
-                                                             : EFTUEStep::VARNELL_KEY_SUGGESTION));
+    queue->Add(Feedback::MakeFeedbackDispatchEvent(
+        view.FTUEInGameDispatcher,
+        companion ? EFTUEStep::VARNELL_KEY_SUGGESTION_COMPANION_APP : EFTUEStep::VARNELL_KEY_SUGGESTION));
   } else if (gameData->GameMode() == Data::EGameMode::Classic || gameData->GameMode() == Data::EGameMode::ViriCards) {
     const auto current = gameData->GetCurrentPlayer();
     const bool accusing =

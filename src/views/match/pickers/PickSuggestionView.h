@@ -52,7 +52,7 @@ public:
 
   struct Parts {
     SuggestionCardOptionPickerView* optionPicker = nullptr;  // main screen
-    IPickerCardRow* companionAppCardLayout = nullptr;       // companion phone
+    IPickerCardRow* companionAppCardLayout = nullptr;        // companion phone
     ISuggestionPreview* suggestionPreview = nullptr;
     UI::VeskoButton* submitButton = nullptr;
   };

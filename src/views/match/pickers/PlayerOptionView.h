@@ -23,8 +23,7 @@ class PlayerData;
 
 namespace Vesko::View {
 
-class PlayerOptionView : public Engine::Cloneable<PlayerOptionView, BaseView>,
-                         public Engine::UI::IPointerClickHandler {
+class PlayerOptionView : public Engine::Cloneable<PlayerOptionView, BaseView>, public Engine::UI::IPointerClickHandler {
 public:
   PlayerOptionView() = default;
   PlayerOptionView(const PlayerOptionView& other);

@@ -1,12 +1,12 @@
 #include "views/match/pickers/SuggestionCardOptionPickerView.h"
 
 #include "core/logging/M.h"
+#include "engine/json/EnumInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Glidex.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
-#include "engine/json/EnumInfo.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
@@ -34,10 +34,14 @@ void SuggestionCardOptionPickerView::SetParts(Engine::UI::RectTransform* content
 
 std::string SuggestionCardOptionPickerView::GetLocKey(DataStore::ECardCategory category) {
   switch (category) {
-    case DataStore::ECardCategory::Suspect: return LocKeys::GeneralInGame::TEXT_CHOOSE_SUSPECT_SUGGEST;
-    case DataStore::ECardCategory::Weapon: return LocKeys::GeneralInGame::TEXT_CHOOSE_WEAPON_SUGGEST;
-    case DataStore::ECardCategory::Room: return LocKeys::GeneralInGame::TEXT_CHOOSE_ROOM_SUGGEST;
-    default: return Engine::Json::EnumToString(category);
+    case DataStore::ECardCategory::Suspect:
+      return LocKeys::GeneralInGame::TEXT_CHOOSE_SUSPECT_SUGGEST;
+    case DataStore::ECardCategory::Weapon:
+      return LocKeys::GeneralInGame::TEXT_CHOOSE_WEAPON_SUGGEST;
+    case DataStore::ECardCategory::Room:
+      return LocKeys::GeneralInGame::TEXT_CHOOSE_ROOM_SUGGEST;
+    default:
+      return Engine::Json::EnumToString(category);
   }
 }
 

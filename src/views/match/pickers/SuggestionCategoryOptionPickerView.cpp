@@ -11,8 +11,7 @@
 
 namespace Vesko::View {
 
-SuggestionCategoryOptionPickerView::SuggestionCategoryOptionPickerView(
-    const SuggestionCategoryOptionPickerView& other)
+SuggestionCategoryOptionPickerView::SuggestionCategoryOptionPickerView(const SuggestionCategoryOptionPickerView& other)
     : Cloneable(other),
       m_Container(other.m_Container),
       m_SuspectCategoryIcon(other.m_SuspectCategoryIcon),
@@ -29,10 +28,14 @@ void SuggestionCategoryOptionPickerView::SetCategoryIcons(std::shared_ptr<Engine
 
 std::shared_ptr<Engine::Sprite> SuggestionCategoryOptionPickerView::IconFor(DataStore::ECardCategory category) const {
   switch (category) {
-    case DataStore::ECardCategory::Suspect: return m_SuspectCategoryIcon;
-    case DataStore::ECardCategory::Weapon: return m_WeaponCategoryIcon;
-    case DataStore::ECardCategory::Room: return m_RoomCategoryIcon;
-    default: return nullptr;
+    case DataStore::ECardCategory::Suspect:
+      return m_SuspectCategoryIcon;
+    case DataStore::ECardCategory::Weapon:
+      return m_WeaponCategoryIcon;
+    case DataStore::ECardCategory::Room:
+      return m_RoomCategoryIcon;
+    default:
+      return nullptr;
   }
 }
 

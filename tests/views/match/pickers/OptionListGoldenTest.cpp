@@ -23,12 +23,12 @@
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/text/FontRegistry.h"
 #include "game/content/Card.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/logic/EPlayerLogicType.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayersTestSupport.h"
-#include "game/feedback/FeedbackController.h"
 #include "support/GoldenImage.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "views/match/pickers/SuggestionCardOptionPickerView.h"
@@ -66,8 +66,8 @@ protected:
 TEST_F(OptionListGoldenTest, AnAccusationsSuspectList) {
   constexpr int kWidth = 400, kHeight = 320;
   StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
-  UPlayersTesting::Match match({{"ada", Data::EPlayerType::Human, "", "Ada"}, {"bo", Data::EPlayerType::Human, "", "Bo"}},
-                               "ada");
+  UPlayersTesting::Match match(
+      {{"ada", Data::EPlayerType::Human, "", "Ada"}, {"bo", Data::EPlayerType::Human, "", "Bo"}}, "ada");
   match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
   std::vector<std::string> suspects;
   for (const auto& card : match.context.GetDataStore()->GetCategoryCards(ECardCategory::Suspect))
@@ -117,7 +117,8 @@ TEST_F(OptionListGoldenTest, AnAccusationsSuspectList) {
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
   const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
   ASSERT_TRUE(shot);
-  const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "accusation_suspects.png"));
+  const Testing::GoldenResult result =
+      Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "accusation_suspects.png"));
   EXPECT_TRUE(result.ok) << result.message;
   picker->Cleanup();
 }

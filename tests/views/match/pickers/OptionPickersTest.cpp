@@ -92,9 +92,8 @@ protected:
     picker = pickerObject->AddComponent<SuggestionCardOptionPickerView>();
     picker->SetParts(content, header, headerLabel);
     picker->Init(match.context);
-    picker->SuggestionCardOptionSelectedEvent.Add([this](SuggestionCardOptionView* option) {
-      picked.push_back(option->GameCardId());
-    });
+    picker->SuggestionCardOptionSelectedEvent.Add(
+        [this](SuggestionCardOptionView* option) { picked.push_back(option->GameCardId()); });
   }
   void TearDown() override {
     picker->Cleanup();
@@ -141,7 +140,8 @@ TEST_F(OptionPickersTest, CardOptionsAreListedPerCategory) {
     // Ada holds the first card; the second is picked, the third locked.
     match.Player("ada").ACTION_SetCardHand(Data::GameCardSet(cards[0]));
     // A picked card of another category changes nothing here.
-    const Data::GameCardId otherPick = Cards(c.category == ECardCategory::Suspect ? ECardCategory::Room : ECardCategory::Suspect)[0];
+    const Data::GameCardId otherPick =
+        Cards(c.category == ECardCategory::Suspect ? ECardCategory::Room : ECardCategory::Suspect)[0];
     picker->FEEDBACK_SetupView("ada", c.category, Data::GameCardSet(cards[1]).Add(otherPick),
                                Data::GameCardSet(cards[2]));
     EXPECT_EQ(content->anchoredPosition().y, c.contentY);
@@ -250,8 +250,8 @@ TEST_F(OptionPickersTest, SetupStepsShowTheListsWithThePickersInteractableState)
   for (bool interactable : {false, true}) {
     SCOPED_TRACE(interactable);
     picker->SetInteractable(interactable);
-    Play(std::make_shared<Feedback::FeedbackSetupSuggestionCardOptionPicker>(
-        picker, "ada", ECardCategory::Room, Data::GameCardSet(), Data::GameCardSet()));
+    Play(std::make_shared<Feedback::FeedbackSetupSuggestionCardOptionPicker>(picker, "ada", ECardCategory::Room,
+                                                                             Data::GameCardSet(), Data::GameCardSet()));
     EXPECT_TRUE(picker->Visible());
     ASSERT_EQ(picker->OptionViews().size(), rooms.size());
     for (SuggestionCardOptionView* option : picker->OptionViews()) {
@@ -340,8 +340,8 @@ TEST_F(OptionPickersTest, PlayerOptionsRaiseOnlyWhileInteractableAndNotSelected)
   players->OnPlayerOptionPickedEvent.Add(
       [&raised](View::PlayerOptionView* option) { raised.push_back(option->PlayerData()->PlayerId()); });
 
-  Play(std::make_shared<Feedback::FeedbackSetupPlayerOptionPicker>(
-      players, std::vector<std::string>{"bo", "nobody", "ada"}));
+  Play(std::make_shared<Feedback::FeedbackSetupPlayerOptionPicker>(players,
+                                                                   std::vector<std::string>{"bo", "nobody", "ada"}));
   ASSERT_EQ(players->OptionViews().size(), 2u);  // the unknown id is left out
   View::PlayerOptionView* bo = players->OptionViews()[0];
   View::PlayerOptionView* ada = players->OptionViews()[1];

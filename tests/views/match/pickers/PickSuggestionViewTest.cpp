@@ -19,12 +19,12 @@
 #include "game/board/GameBoard.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
+#include "game/events/LocalEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/host/IGameView.h"
 #include "game/local/LocalDataSystemLogic.h"
-#include "game/events/LocalEventDispatchers.h"
 #include "game/state/EViriSheetNote.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
@@ -80,9 +80,8 @@ public:
     });
   }
   Feedback::FeedbackPtr CreateUpdateCardFeedback(int slot, Data::GameCardId card, const std::string&) override {
-    return Call([this, text = "flip " + std::to_string(slot) + " " + std::to_string(card.Value())] {
-      trace.push_back(text);
-    });
+    return Call(
+        [this, text = "flip " + std::to_string(slot) + " " + std::to_string(card.Value())] { trace.push_back(text); });
   }
   Feedback::FeedbackPtr CreateRoomCardIntroFeedback(View::SuggestionCardView*) override {
     return Call([this] { trace.push_back("room in"); });
@@ -154,8 +153,7 @@ protected:
             this, &events, [this](const View::HighlightRowsArgs& args) -> Feedback::FeedbackPtr {
               events.push_back("rows " + std::to_string(args.CardsToHighlight.at(0)) + " clearing " +
                                std::to_string(args.CardsToClearHighlight ? args.CardsToClearHighlight->size() : 0) +
-                               " for " + std::to_string(args.Duration).substr(0, 5) +
-                               (args.NewState ? " on" : " off"));
+                               " for " + std::to_string(args.Duration).substr(0, 5) + (args.NewState ? " on" : " off"));
               return nullptr;
             }));
     using TutorialHandler = Events::EventHandler<Feedback::FeedbackPtr, EFTUEStep>;
@@ -191,10 +189,10 @@ protected:
     submit = buttonObject->AddComponent<UI::VeskoButton>();
 
     using Handler = Events::EventHandler<void, Data::GameCardSet>;
-    registry.InputDispachers.SuggestionPickedDispatcher.Subscribe(
-        Handler::FromCallable(this, &suggestions, [this](const Data::GameCardSet& set) { suggestions.push_back(set); }));
-    registry.InputDispachers.AccusationPickedDispatcher.Subscribe(
-        Handler::FromCallable(this, &accusations, [this](const Data::GameCardSet& set) { accusations.push_back(set); }));
+    registry.InputDispachers.SuggestionPickedDispatcher.Subscribe(Handler::FromCallable(
+        this, &suggestions, [this](const Data::GameCardSet& set) { suggestions.push_back(set); }));
+    registry.InputDispachers.AccusationPickedDispatcher.Subscribe(Handler::FromCallable(
+        this, &accusations, [this](const Data::GameCardSet& set) { accusations.push_back(set); }));
 
     // Ada stands in the first room of the board.
     auto board = dataStore->GetGameBoardById("Harrowmere");
@@ -307,8 +305,8 @@ TEST_F(PickSuggestionViewTest, ASuggestionOpensWithTheRoomPresetAndSubmitsThreeC
   EXPECT_TRUE(preview->slots[0]->Interactable());
   EXPECT_TRUE(preview->slots[1]->Interactable());
   EXPECT_FALSE(preview->slots[2]->Interactable());
-  EXPECT_EQ(preview->trace, (std::vector<std::string>{"setup 0,0," + std::to_string(roomCard.Value()) + " ada",
-                                                      "select 0"}));
+  EXPECT_EQ(preview->trace,
+            (std::vector<std::string>{"setup 0,0," + std::to_string(roomCard.Value()) + " ada", "select 0"}));
   EXPECT_EQ(view->CurrentCategoryIndex(), 0);
   EXPECT_FALSE(submit->interactable());
 
@@ -338,8 +336,7 @@ TEST_F(PickSuggestionViewTest, ASuggestionOpensWithTheRoomPresetAndSubmitsThreeC
 
   EXPECT_EQ(preview->trace, (std::vector<std::string>{
                                 "setup 0,0," + std::to_string(roomCard.Value()) + " ada", "select 0",
-                                "flip 0 " + std::to_string(suspect.Value()),
-                                "flip 1 " + std::to_string(weapon.Value()),
+                                "flip 0 " + std::to_string(suspect.Value()), "flip 1 " + std::to_string(weapon.Value()),
                                 "flip 1 " + std::to_string(Cards(ECardCategory::Weapon)[0].Value()),
                                 "flip 1 " + std::to_string(weapon.Value())}));
   // Each pick tells the device-local listeners and highlights the notes'
@@ -349,11 +346,12 @@ TEST_F(PickSuggestionViewTest, ASuggestionOpensWithTheRoomPresetAndSubmitsThreeC
   const std::string w0 = std::to_string(Cards(ECardCategory::Weapon)[0].Value());
   const std::string clearSuspects = std::to_string(Cards(ECardCategory::Suspect).size() - 1);
   const std::string clearWeapons = std::to_string(Cards(ECardCategory::Weapon).size() - 1);
-  EXPECT_EQ(events, (std::vector<std::string>{
-                        "category 0", "card 0 " + s, "category 1", "rows " + s + " clearing " + clearSuspects + " for 0.275 on",
-                        "card 1 " + w, "rows " + w + " clearing " + clearWeapons + " for 0.275 on", "card 1 " + w0,
-                        "rows " + w0 + " clearing " + clearWeapons + " for 0.275 on", "card 1 " + w,
-                        "rows " + w + " clearing " + clearWeapons + " for 0.275 on"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"category 0", "card 0 " + s, "category 1",
+                                      "rows " + s + " clearing " + clearSuspects + " for 0.275 on", "card 1 " + w,
+                                      "rows " + w + " clearing " + clearWeapons + " for 0.275 on", "card 1 " + w0,
+                                      "rows " + w0 + " clearing " + clearWeapons + " for 0.275 on", "card 1 " + w,
+                                      "rows " + w + " clearing " + clearWeapons + " for 0.275 on"}));
   // Submittable, the tutorial's card step is hidden and its suggest step shown.
   ASSERT_TRUE(PlayToEnd(matchQueue));
   ASSERT_GE(tutorial.size(), 2u);

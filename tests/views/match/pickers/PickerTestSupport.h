@@ -45,7 +45,8 @@ protected:
     services = std::make_shared<SoundServices>();
     Feedback::IPresentationServices::Install(services);
     templates = std::make_unique<Testing::ViewTemplates>();
-    templates->Add(View::SuggestionCardOptionViewTemplate::kTemplateName, &View::SuggestionCardOptionViewTemplate::Build);
+    templates->Add(View::SuggestionCardOptionViewTemplate::kTemplateName,
+                   &View::SuggestionCardOptionViewTemplate::Build);
     dataStore = match.context.GetDataStorePtr();
     ASSERT_NE(dataStore, nullptr);
     std::vector<std::string> suspects;
@@ -81,8 +82,8 @@ protected:
   std::shared_ptr<const DataStore::VeskoDataStore> dataStore;
   std::shared_ptr<Data::GameCardDeck> deck;
   Engine::SceneObject* root = nullptr;
-  UPlayersTesting::Match match{{{"ada", Data::EPlayerType::Human, "", "Ada"}, {"bo", Data::EPlayerType::Human, "", "Bo"}},
-                               "ada"};
+  UPlayersTesting::Match match{
+      {{"ada", Data::EPlayerType::Human, "", "Ada"}, {"bo", Data::EPlayerType::Human, "", "Bo"}}, "ada"};
 };
 
 }  // namespace PickerTesting

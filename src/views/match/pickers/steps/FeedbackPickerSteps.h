@@ -83,7 +83,8 @@ private:
 // list (while the picker exists).
 class FeedbackResetSuggestionCardOptionPicker : public ParallelFeedback {
 public:
-  explicit FeedbackResetSuggestionCardOptionPicker(View::SuggestionCardOptionPickerView* suggestionCardOptionPickerView);
+  explicit FeedbackResetSuggestionCardOptionPicker(
+      View::SuggestionCardOptionPickerView* suggestionCardOptionPickerView);
   void OnStart() override;
   void OnEnd() override;
 
