@@ -1,0 +1,44 @@
+#pragma once
+// The player list of the viri-card pick-player view: one player option per
+// player id, made under the container. A pressed option is passed on as
+// OnPlayerOptionPickedEvent; the list raises no game input itself.
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Event.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "views/base/BaseView.h"
+
+namespace Vesko::View {
+
+class PlayerOptionView;
+
+class PlayerOptionPickerView : public Engine::Cloneable<PlayerOptionPickerView, BaseView> {
+public:
+  static constexpr const char* kLogChannel = "PlayerOptionPickerView";
+
+  PlayerOptionPickerView() = default;
+  PlayerOptionPickerView(const PlayerOptionPickerView& other) : Cloneable(other), m_Container(other.m_Container) {}
+
+  void SetContainer(Engine::Transform* container) { m_Container = container; }
+
+  // One unselected option per id; an id that names no seat is logged and
+  // left out.
+  void FEEDBACK_SetupView(const std::vector<std::string>& playerIds);
+  void FEEDBACK_ResetView();
+  void SetInteractable(bool interactable) override;
+
+  const std::vector<PlayerOptionView*>& OptionViews() const { return m_PlayerOptionViews; }
+
+  Engine::Event<PlayerOptionView*> OnPlayerOptionPickedEvent;
+
+private:
+  void _OnOptionSelected(PlayerOptionView* option);
+
+  Engine::Ref<Engine::Transform> m_Container;
+  std::vector<PlayerOptionView*> m_PlayerOptionViews;
+};
+
+}  // namespace Vesko::View

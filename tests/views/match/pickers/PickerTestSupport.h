@@ -1,0 +1,89 @@
+#pragma once
+// The pickers' tests share a small match over the built content: seats ada
+// (this device, human) and bo (human), a Harrowmere deck with three
+// suspects, ada's turn, sounds recorded, and the card option template
+// served to the view factory.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/RectTransform.h"
+#include "game/content/Card.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/host/IPresentationServices.h"
+#include "game/logic/EPlayerLogicType.h"
+#include "game/state/GameCardDeck.h"
+#include "game/state/GameData.h"
+#include "game/utils/UPlayersTestSupport.h"
+#include "presentation/StepsTestSupport.h"
+#include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
+#include "views/support/ViewTemplateSupport.h"
+
+namespace PickerTesting {
+
+using namespace Vesko;
+
+class SoundServices : public Feedback::IPresentationServices {
+public:
+  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
+  void StopAudio(const std::vector<std::string>&) override {}
+  void GainAchievement(const std::string&) override {}
+  void IncrementAchievementStatProgress(const std::string&, int) override {}
+  void Rumble(Feedback::ERumbleMode) override {}
+  void OpenLobby(Logic::GameContext&) override {}
+  std::vector<std::string> sounds;
+};
+
+class PickerTest : public StepsTesting::FrameTest {
+protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    services = std::make_shared<SoundServices>();
+    Feedback::IPresentationServices::Install(services);
+    templates = std::make_unique<Testing::ViewTemplates>();
+    templates->Add(View::SuggestionCardOptionViewTemplate::kTemplateName,
+                   &View::SuggestionCardOptionViewTemplate::Build);
+    dataStore = match.context.GetDataStorePtr();
+    ASSERT_NE(dataStore, nullptr);
+    std::vector<std::string> suspects;
+    for (const auto& card : dataStore->GetCategoryCards(DataStore::ECardCategory::Suspect))
+      if (suspects.size() < 3) suspects.push_back(card->UniqueId);
+    deck = Data::GameCardDeck::Create(*dataStore, "Harrowmere", suspects);
+    ASSERT_NE(deck, nullptr);
+    match.gameData->ACTION_SetCardDeck(deck);
+    ASSERT_TRUE(match.gameData->ACTION_SetPlayOrder({0, 1}));
+    ASSERT_TRUE(match.gameData->ACTION_SetCurrentPlayOrderIndex(0));
+    match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
+    match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::Human);
+    root = Engine::SceneObject::Create("Pickers");
+    root->AddComponent<Engine::UI::RectTransform>();
+  }
+  void TearDown() override {
+    Engine::SceneObject::DestroyImmediate(root);
+    templates.reset();
+    Feedback::IPresentationServices::Install(nullptr);
+    FrameTest::TearDown();
+  }
+
+  const Data::GameCardDeck::Category& Category(DataStore::ECardCategory id) const { return *deck->GetCategory(id); }
+  // The category's cards, lowest first.
+  std::vector<Data::GameCardId> Cards(DataStore::ECardCategory id) const {
+    std::vector<Data::GameCardId> cards;
+    for (std::int64_t value : Category(id).CardSet.Unpack()) cards.emplace_back(value);
+    return cards;
+  }
+
+  std::shared_ptr<SoundServices> services;
+  std::unique_ptr<Testing::ViewTemplates> templates;
+  std::shared_ptr<const DataStore::VeskoDataStore> dataStore;
+  std::shared_ptr<Data::GameCardDeck> deck;
+  Engine::SceneObject* root = nullptr;
+  UPlayersTesting::Match match{
+      {{"ada", Data::EPlayerType::Human, "", "Ada"}, {"bo", Data::EPlayerType::Human, "", "Bo"}}, "ada"};
+};
+
+}  // namespace PickerTesting
