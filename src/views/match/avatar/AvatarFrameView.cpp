@@ -180,10 +180,13 @@ void AvatarFrameView::Setup(const std::shared_ptr<Data::PlayerData>& player) {
   if (Engine::UI::Image* avatar = m_PlayerAvatar.get()) {
     std::shared_ptr<DataStore::Suspect> suspect =
         player->SuspectId() && dataStore ? dataStore->GetSuspectById(*player->SuspectId()) : nullptr;
-    if (suspect)
-      avatar->SetSprite(
-          ResourceManager::LoadGameAssetResource<Engine::Sprite>(*suspect, "", kAvatarContextTag, {kAvatarVariation}));
-    else
+    // A portrait that fails to load (logged by the loader) leaves the
+    // template's picture in place.
+    if (suspect) {
+      if (auto sprite =
+              ResourceManager::LoadGameAssetResource<Engine::Sprite>(*suspect, "", kAvatarContextTag, {kAvatarVariation}))
+        avatar->SetSprite(sprite);
+    } else
       QztLogger::M::LogError(kLogChannel, "No suspect portrait for " + player->PlayerId());
   }
   if (UI::Banner* banner = m_PlayerNameBanner.get()) {
