@@ -338,19 +338,24 @@ TEST_F(AvatarFrameViewTest, TheKeyTokenCounterIsSetUpPerModeAndLeftAloneWhileASa
     const char* name;
     Data::EGameMode mode;
     bool replaying;
+    bool sharedScreen;
     std::string expectedText;
     bool expectedShown;
   };
   const std::vector<Case> cases = {
-      {"classic", Data::EGameMode::Classic, false, "7", false},
-      {"variant", Data::EGameMode::Variant, false, "3", false},
-      {"variant replay", Data::EGameMode::Variant, true, "7", true},
+      {"classic", Data::EGameMode::Classic, false, false, "7", false},
+      {"variant", Data::EGameMode::Variant, false, false, "3", false},
+      {"variant replay", Data::EGameMode::Variant, true, false, "7", true},
+      {"variant replay on the shared local-play screen", Data::EGameMode::Variant, true, true, "3", false},
   };
   Logic::LoadGameLogic loader;
+  const auto screen = match.room->Add("screen", 1, "Spectator");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     match.gameData->ACTION_SetGameMode(c.mode);
     match.context.SetGameLogic(c.replaying ? static_cast<Logic::GameLogic*>(&loader) : &match.gameLogic);
+    match.gameData->ACTION_SetGameType(c.sharedScreen ? Data::EGameType::LocalPlay : Data::EGameType::Online);
+    match.room->localPlayer = c.sharedScreen ? screen : nullptr;
     auto* frame = View::ViewFactory::CreateView<AvatarFrameView>(match.context, strip->transform());
     ASSERT_NE(frame, nullptr);
     SceneObject* indicator = Find(frame->sceneObject(), "Content/KeyQuestionIndicator");
