@@ -33,6 +33,7 @@
 #include "presentation/StepsTestSupport.h"
 #include "presentation/widgets/Banner.h"
 #include "support/TestSupport.h"
+#include "tests/ui/widgets/WidgetTestSupport.h"
 #include "views/base/ViewFactory.h"
 #include "views/layout/ICurveLayout.h"
 #include "views/match/SuggestionCardView.h"
@@ -47,17 +48,6 @@ using namespace Vesko;
 using Engine::SceneObject;
 using Engine::UI::RectTransform;
 using View::AvatarFrameView;
-
-class SoundServices : public Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Feedback::ERumbleMode) override {}
-  void OpenLobby(Logic::GameContext&) override {}
-  std::vector<std::string> sounds;
-};
 
 // A curve layout that only records: its slots, spacing and layout passes.
 class FakeCurveLayout : public Engine::Cloneable<FakeCurveLayout>, public View::ICurveLayout {
@@ -92,7 +82,7 @@ class AvatarFrameViewTest : public StepsTesting::FrameTest {
 protected:
   void SetUp() override {
     FrameTest::SetUp();
-    services = std::make_shared<SoundServices>();
+    services = std::make_shared<WidgetTesting::RecordingSounds>();
     Feedback::IPresentationServices::Install(services);
     match.context.SetEventDispatcher(&registry);
     templates = std::make_unique<Testing::ViewTemplates>();
@@ -127,7 +117,7 @@ protected:
                                 {"bo", Data::EPlayerType::Human, "Harrowmere_Quell", "Bo"},
                                 {"cy", Data::EPlayerType::Human, "Harrowmere_Sallow", "Cy"}},
                                "ada"};
-  std::shared_ptr<SoundServices> services;
+  std::shared_ptr<WidgetTesting::RecordingSounds> services;
   std::unique_ptr<Testing::ViewTemplates> templates;
   SceneObject* strip = nullptr;
 };
@@ -196,7 +186,7 @@ TEST_F(AvatarFrameViewTest, SelectionGoesThroughTheSharedEventsAndOnlyTheClicked
 
   // Outside selection mode a click sounds but sends nothing.
   bo->Click();
-  EXPECT_EQ(services->sounds, std::vector<std::string>{"SFX_ButtonPress"});
+  EXPECT_EQ(services->played, std::vector<std::string>{"SFX_ButtonPress"});
   EXPECT_TRUE(picks.empty());
   EXPECT_FALSE(bo->Selected());
 
@@ -235,7 +225,7 @@ TEST_F(AvatarFrameViewTest, SelectionGoesThroughTheSharedEventsAndOnlyTheClicked
   EXPECT_EQ(Rgba(Glow(bo)->color()), "1.00 1.00 1.00 1.00");
   EXPECT_FALSE(ArrowHovered(bo));
   EXPECT_TRUE(cy->Selected());
-  EXPECT_EQ(services->sounds.size(), 3u);
+  EXPECT_EQ(services->played.size(), 3u);
 
   // Off: the frames leave the shared events; a click sends nothing.
   for (AvatarFrameView* frame : {bo, cy}) frame->FEEDBACK_SetHighlightPulsatingState(false);

@@ -28,10 +28,7 @@ void FeedbackAccusationOutcomeViewSetup::OnStart() {
   banner->SetColor(m_Outcome ? kCorrectColor : kWrongColor);
 }
 
-FeedbackAccusationOutcomeViewShowBanner::FeedbackAccusationOutcomeViewShowBanner(View::IAccusationOutcomeBanner* banner)
-    : FeedbackWait(kDuration), m_Banner(banner) {}
-
-FeedbackAccusationOutcomeViewHideBanner::FeedbackAccusationOutcomeViewHideBanner(View::IAccusationOutcomeBanner* banner)
+FeedbackAccusationOutcomeViewBannerTime::FeedbackAccusationOutcomeViewBannerTime(View::IAccusationOutcomeBanner* banner)
     : FeedbackWait(kDuration), m_Banner(banner) {}
 
 FeedbackSignalViriCardReveal::FeedbackSignalViriCardReveal(View::IViriCardDrawnView* view) : m_View(view) {}

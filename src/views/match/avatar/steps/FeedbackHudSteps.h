@@ -55,22 +55,27 @@ private:
 };
 
 // The banner's show and hide: each lasts kDuration and changes nothing.
-class FeedbackAccusationOutcomeViewShowBanner : public FeedbackWait {
+class FeedbackAccusationOutcomeViewBannerTime : public FeedbackWait {
 public:
   static constexpr float kDuration = 0.35f;
-  explicit FeedbackAccusationOutcomeViewShowBanner(View::IAccusationOutcomeBanner* banner);
+
+protected:
+  explicit FeedbackAccusationOutcomeViewBannerTime(View::IAccusationOutcomeBanner* banner);
 
 private:
   Engine::Ref<View::IAccusationOutcomeBanner> m_Banner;
 };
 
-class FeedbackAccusationOutcomeViewHideBanner : public FeedbackWait {
+class FeedbackAccusationOutcomeViewShowBanner : public FeedbackAccusationOutcomeViewBannerTime {
 public:
-  static constexpr float kDuration = 0.35f;
-  explicit FeedbackAccusationOutcomeViewHideBanner(View::IAccusationOutcomeBanner* banner);
+  explicit FeedbackAccusationOutcomeViewShowBanner(View::IAccusationOutcomeBanner* banner)
+      : FeedbackAccusationOutcomeViewBannerTime(banner) {}
+};
 
-private:
-  Engine::Ref<View::IAccusationOutcomeBanner> m_Banner;
+class FeedbackAccusationOutcomeViewHideBanner : public FeedbackAccusationOutcomeViewBannerTime {
+public:
+  explicit FeedbackAccusationOutcomeViewHideBanner(View::IAccusationOutcomeBanner* banner)
+      : FeedbackAccusationOutcomeViewBannerTime(banner) {}
 };
 
 // End: raises the view's OnViriCardRevealed when it has listeners.
