@@ -489,7 +489,12 @@ Feedback::FeedbackPtr AvatarFrameView::_OnViriCardRevealedCard(const std::string
     QztLogger::M::LogError(kLogChannel, "No match deck or content to show the revealed card of " + playerId);
     return nullptr;
   }
-  auto* card = ViewFactory::CreateView<SuggestionCardView>(*m_GameContext, m_ViriCardRevealedCardContainer.get());
+  Engine::Transform* container = m_ViriCardRevealedCardContainer.get();
+  if (container == nullptr) {
+    QztLogger::M::LogError(kLogChannel, "The frame of " + playerId + " has no place for a revealed card");
+    return nullptr;
+  }
+  auto* card = ViewFactory::CreateView<SuggestionCardView>(*m_GameContext, container);
   if (card == nullptr) return nullptr;
   card->Setup(*dataStore, *gameData->CardDeck(), cards.Lowest(), U::GetCardBackId(*m_GameContext, playerId));
   return std::make_shared<Feedback::Common::FeedbackViewSetVisible>(card, true);
