@@ -7,6 +7,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "presentation/widgets/Banner.h"
+#include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/KeyQuestionIndicator.h"
 #include "views/match/avatar/ReplyIndicator.h"
@@ -33,10 +34,7 @@ SceneObject* Child(SceneObject* parent, const char* name, const Engine::Vector2&
 }
 
 Engine::UI::Image* Picture(SceneObject* object, const Engine::Color& color) {
-  auto* image = object->AddComponent<Engine::UI::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return image;
+  return SuggestionCardViewTemplate::AddPicture(object, color);
 }
 
 Engine::UI::TextLabel* Label(SceneObject* parent, const char* name, const Engine::Vector2& size, float fontSize) {

@@ -25,7 +25,7 @@
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/match/avatar/steps/FeedbackHudSteps.h"
-#include "views/match/outcome/IAccusationOutcomeBanner.h"
+#include "views/match/IAccusationOutcomeBanner.h"
 #include "views/match/playerorder/IPlayerOrderView.h"
 #include "views/match/viricard/IViriCardDrawnView.h"
 
@@ -44,6 +44,8 @@ public:
   }
   void SetPlayerIcon(std::shared_ptr<Engine::Sprite>) override { calls.push_back("icon"); }
   void SetPlayerIconVisibility(bool) override { calls.push_back("icon visibility"); }
+  Engine::UI::CanvasGroup* GetCanvasGroup() const override { return nullptr; }
+  Engine::UI::RectTransform* GetBannerRectTransform() const override { return nullptr; }
   std::vector<std::string> calls;
 };
 

@@ -33,13 +33,13 @@
 #include "presentation/StepsTestSupport.h"
 #include "presentation/widgets/Banner.h"
 #include "support/TestSupport.h"
-#include "tests/ui/widgets/WidgetTestSupport.h"
 #include "views/base/ViewFactory.h"
 #include "views/layout/ICurveLayout.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/match/avatar/KeyQuestionIndicator.h"
 #include "views/match/avatar/ReplyIndicator.h"
+#include "views/support/RecordingSounds.h"
 #include "views/support/ViewTemplateSupport.h"
 
 namespace {
@@ -82,7 +82,7 @@ class AvatarFrameViewTest : public StepsTesting::FrameTest {
 protected:
   void SetUp() override {
     FrameTest::SetUp();
-    services = std::make_shared<WidgetTesting::RecordingSounds>();
+    services = std::make_shared<Testing::RecordingSounds>();
     Feedback::IPresentationServices::Install(services);
     match.context.SetEventDispatcher(&registry);
     templates = std::make_unique<Testing::ViewTemplates>();
@@ -117,7 +117,7 @@ protected:
                                 {"bo", Data::EPlayerType::Human, "Harrowmere_Quell", "Bo"},
                                 {"cy", Data::EPlayerType::Human, "Harrowmere_Sallow", "Cy"}},
                                "ada"};
-  std::shared_ptr<WidgetTesting::RecordingSounds> services;
+  std::shared_ptr<Testing::RecordingSounds> services;
   std::unique_ptr<Testing::ViewTemplates> templates;
   SceneObject* strip = nullptr;
 };
@@ -186,7 +186,7 @@ TEST_F(AvatarFrameViewTest, SelectionGoesThroughTheSharedEventsAndOnlyTheClicked
 
   // Outside selection mode a click sounds but sends nothing.
   bo->Click();
-  EXPECT_EQ(services->played, std::vector<std::string>{"SFX_ButtonPress"});
+  EXPECT_EQ(services->sounds, std::vector<std::string>{"SFX_ButtonPress"});
   EXPECT_TRUE(picks.empty());
   EXPECT_FALSE(bo->Selected());
 
@@ -225,7 +225,7 @@ TEST_F(AvatarFrameViewTest, SelectionGoesThroughTheSharedEventsAndOnlyTheClicked
   EXPECT_EQ(Rgba(Glow(bo)->color()), "1.00 1.00 1.00 1.00");
   EXPECT_FALSE(ArrowHovered(bo));
   EXPECT_TRUE(cy->Selected());
-  EXPECT_EQ(services->played.size(), 3u);
+  EXPECT_EQ(services->sounds.size(), 3u);
 
   // Off: the frames leave the shared events; a click sends nothing.
   for (AvatarFrameView* frame : {bo, cy}) frame->FEEDBACK_SetHighlightPulsatingState(false);

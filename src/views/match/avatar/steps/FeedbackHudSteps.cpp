@@ -1,7 +1,7 @@
 #include "views/match/avatar/steps/FeedbackHudSteps.h"
 
 #include "core/logging/M.h"
-#include "views/match/outcome/IAccusationOutcomeBanner.h"
+#include "views/match/IAccusationOutcomeBanner.h"
 #include "views/match/playerorder/IPlayerOrderView.h"
 #include "views/match/viricard/IViriCardDrawnView.h"
 
