@@ -34,7 +34,7 @@ namespace {
 using namespace Vesko;
 using Engine::SceneObject;
 
-class FakeBanner : public Engine::Cloneable<FakeBanner>, public View::IAccusationOutcomeBanner {
+class RecordingBanner : public View::IAccusationOutcomeBanner {
 public:
   void SetText(const std::string& value) override { calls.push_back("text " + value); }
   void SetAccusationOutcome(bool correct) override { calls.push_back(correct ? "correct" : "incorrect"); }
@@ -48,6 +48,9 @@ public:
   Engine::UI::RectTransform* GetBannerRectTransform() const override { return nullptr; }
   std::vector<std::string> calls;
 };
+
+// The banner as a scene component.
+class FakeBanner : public Engine::Cloneable<FakeBanner>, public RecordingBanner {};
 
 class FakeStrip : public Engine::Cloneable<FakeStrip>, public View::IPlayerOrderView {
 public:
@@ -148,6 +151,17 @@ TEST_F(AvatarFrameStepsTest, TheOutcomeBannerIsGreenOrRedAndItsShowAndHideOnlyTa
   EXPECT_EQ(banner->calls, (std::vector<std::string>{"text Right", "correct", "color 0101", "text Wrong", "incorrect",
                                                      "color 1001"}));
   banner->calls.clear();
+  // A banner that is not a scene component is reached too; a component
+  // banner that is gone is left alone.
+  RecordingBanner plain;
+  Feedback::FeedbackAccusationOutcomeViewSetup(&plain, true, "Plain").OnStart();
+  EXPECT_EQ(plain.calls.front(), "text Plain");
+  {
+    SceneObject* gone = SceneObject::Create("Gone");
+    Feedback::FeedbackAccusationOutcomeViewSetup late(gone->AddComponent<FakeBanner>(), false, "Late");
+    Engine::Object::DestroyImmediate(gone);
+    late.OnStart();
+  }
   for (bool show : {true, false}) {
     Feedback::FeedbackController controller;
     if (show)

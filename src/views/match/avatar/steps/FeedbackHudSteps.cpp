@@ -18,10 +18,16 @@ void FeedbackChangePulsingPlayerOrderHighlightState::OnEnd() {
 
 FeedbackAccusationOutcomeViewSetup::FeedbackAccusationOutcomeViewSetup(View::IAccusationOutcomeBanner* banner,
                                                                        bool outcome, std::string text)
-    : m_Banner(banner), m_Outcome(outcome), m_Text(std::move(text)) {}
+    : m_Banner(banner), m_Outcome(outcome), m_Text(std::move(text)) {
+  if (dynamic_cast<Engine::Object*>(banner) == nullptr) m_PlainBanner = banner;
+}
+
+View::IAccusationOutcomeBanner* FeedbackAccusationOutcomeViewSetup::_Banner() const {
+  return m_PlainBanner ? m_PlainBanner : m_Banner.get();
+}
 
 void FeedbackAccusationOutcomeViewSetup::OnStart() {
-  View::IAccusationOutcomeBanner* banner = m_Banner.get();
+  View::IAccusationOutcomeBanner* banner = _Banner();
   if (banner == nullptr) return;
   banner->SetText(m_Text);
   banner->SetAccusationOutcome(m_Outcome);

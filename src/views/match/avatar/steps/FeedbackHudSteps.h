@@ -45,10 +45,15 @@ public:
   static constexpr Engine::Color kCorrectColor{0.0f, 1.0f, 0.0f, 1.0f};
   static constexpr Engine::Color kWrongColor{1.0f, 0.0f, 0.0f, 1.0f};
 
+  // A banner that is a scene component is held weakly; any other banner
+  // belongs to a view that outlives its steps.
   FeedbackAccusationOutcomeViewSetup(View::IAccusationOutcomeBanner* banner, bool outcome, std::string text);
   void OnStart() override;
 
 private:
+  View::IAccusationOutcomeBanner* _Banner() const;
+
+  View::IAccusationOutcomeBanner* m_PlainBanner = nullptr;
   Engine::Ref<View::IAccusationOutcomeBanner> m_Banner;
   bool m_Outcome;
   std::string m_Text;
