@@ -218,9 +218,9 @@ void AvatarFrameView::_SetupKeyQuestionIndicator() {
 void AvatarFrameView::_SetupCardFan() {
   ICurveLayout* layout = m_CardHandLayout.get();
   if (layout == nullptr) return;
-  auto* layoutComponent = dynamic_cast<Engine::Component*>(layout);
-  Engine::SceneObject* fanObject = layoutComponent ? layoutComponent->sceneObject() : nullptr;
-  if (fanObject == nullptr) return;
+  Engine::Transform* fanTransform = layout->LayoutTransform();
+  if (fanTransform == nullptr) return;
+  Engine::SceneObject* fanObject = fanTransform->sceneObject();
   const Data::GameData* gameData = m_GameContext->GetGameData();
   const Data::GameCardDeck* deck = gameData && gameData->CardDeck() ? gameData->CardDeck().get() : nullptr;
   int cards = 0;

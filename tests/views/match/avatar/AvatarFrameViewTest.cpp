@@ -52,12 +52,13 @@ using View::AvatarFrameView;
 // A curve layout that only records: its slots, spacing and layout passes.
 class FakeCurveLayout : public Engine::Cloneable<FakeCurveLayout>, public View::ICurveLayout {
 public:
+  Engine::Transform* LayoutTransform() const override { return sceneObject()->transform(); }
   void AddNewTransform(RectTransform* rect) override { slots.emplace_back(rect); }
   void RemoveTransform(RectTransform*) override {}
   RectTransform* GetTransformAt(int index) const override {
     return index >= 0 && index < Count() ? slots[static_cast<std::size_t>(index)].get() : nullptr;
   }
-  int Count() const override { return static_cast<int>(slots.size()); }
+  int Count() const { return static_cast<int>(slots.size()); }
   float Spacing() const override { return spacing; }
   void SetSpacing(float value) override { spacing = value; }
   void UpdateLayout() override { ++passes; }
