@@ -1,6 +1,7 @@
 #pragma once
 // A layout that lays its slots (UI rectangles) along a curve, as the
-// request strip and the other card rows see it. The curve layout's own work
+// request strip, the avatar frames' card fans and the other card rows see
+// it; slots are spaced by a signed spacing (negative: overlapping). The curve layout's own work
 // fills it in; views hold it by a weak handle (Engine::Ref<ICurveLayout>),
 // so the implementation is a scene component.
 
@@ -24,6 +25,8 @@ public:
   virtual void RemoveTransform(Engine::UI::RectTransform* rect) = 0;
   // The slot at that index; null outside the slots.
   virtual Engine::UI::RectTransform* GetTransformAt(int index) const = 0;
+  virtual float Spacing() const = 0;
+  virtual void SetSpacing(float spacing) = 0;
   // The per-frame layout pass, run now (so new slots are placed at once).
   virtual void UpdateLayout() = 0;
 };

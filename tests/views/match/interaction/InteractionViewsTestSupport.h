@@ -58,11 +58,14 @@ public:
   void AddNewTransform(Engine::UI::RectTransform* rect) override;
   void RemoveTransform(Engine::UI::RectTransform* rect) override;
   Engine::UI::RectTransform* GetTransformAt(int index) const override;
+  float Spacing() const override { return m_Spacing; }
+  void SetSpacing(float spacing) override { m_Spacing = spacing; }
   void UpdateLayout() override;
   int Count() const { return static_cast<int>(m_Slots.size()); }
 
 private:
   std::vector<Engine::Ref<Engine::UI::RectTransform>> m_Slots;
+  float m_Spacing = kSpacing;
 };
 
 // A banner (picture, label, canvas group) under the parent.

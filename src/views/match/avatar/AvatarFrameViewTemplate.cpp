@@ -1,0 +1,120 @@
+#include "views/match/avatar/AvatarFrameViewTemplate.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "presentation/widgets/Banner.h"
+#include "views/match/SuggestionCardViewTemplate.h"
+#include "views/match/avatar/AvatarFrameView.h"
+#include "views/match/avatar/KeyQuestionIndicator.h"
+#include "views/match/avatar/ReplyIndicator.h"
+
+namespace Vesko::View {
+
+namespace {
+
+using Engine::SceneObject;
+using Engine::UI::RectTransform;
+
+RectTransform* Place(SceneObject* object, const Engine::Vector2& size, const Engine::Vector2& position) {
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+SceneObject* Child(SceneObject* parent, const char* name, const Engine::Vector2& size,
+                   const Engine::Vector2& position = {0.0f, 0.0f}) {
+  SceneObject* child = SceneObject::Create(name, parent);
+  Place(child, size, position);
+  return child;
+}
+
+Engine::UI::Image* Picture(SceneObject* object, const Engine::Color& color) {
+  return SuggestionCardViewTemplate::AddPicture(object, color);
+}
+
+Engine::UI::TextLabel* Label(SceneObject* parent, const char* name, const Engine::Vector2& size, float fontSize) {
+  SceneObject* object = SceneObject::Create(name, parent);
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect->SetSizeDelta({size.x, size.y});
+  auto* label = object->AddComponent<Engine::UI::TextLabel>();
+  label->SetFontSize(fontSize);
+  label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+}  // namespace
+
+SceneObject* AvatarFrameViewTemplate::Build() {
+  SceneObject* root = SceneObject::Create(kTemplateName);
+  Place(root, {kWidth, kHeight}, {0.0f, 0.0f});
+  // The clear picture over the whole frame is what the pointer hits.
+  root->AddComponent<Engine::UI::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+
+  AvatarFrameView::Parts parts;
+  parts.playerHighlightScenode = Child(root, "Highlight", {kWidth + 16.0f, kHeight + 16.0f});
+  parts.playerHighlight = Picture(parts.playerHighlightScenode, {1.0f, 1.0f, 1.0f, 1.0f});
+
+  SceneObject* content = Child(root, "Content", {kWidth, kHeight});
+  parts.content = content->GetComponent<RectTransform>();
+  parts.frame = Picture(Child(content, "Frame", {kWidth, kHeight}), {0.23f, 0.2f, 0.18f, 1.0f});
+  parts.playerAvatar = Picture(Child(content, "Avatar", {136.0f, 136.0f}, {0.0f, 22.0f}), {0.62f, 0.58f, 0.52f, 1.0f});
+  parts.ornament = Picture(Child(content, "Ornament", {kWidth, 10.0f}, {0.0f, kHeight * 0.5f - 5.0f}),
+                           {0.78f, 0.64f, 0.32f, 1.0f});
+
+  SceneObject* bannerObject = Child(content, "NameBanner", {kWidth - 8.0f, 40.0f}, {0.0f, -78.0f});
+  auto* bannerImage = Picture(bannerObject, {1.0f, 1.0f, 1.0f, 1.0f});
+  auto* bannerGroup = bannerObject->AddComponent<Engine::UI::CanvasGroup>();
+  auto* bannerLabel = Label(bannerObject, "Label", {-8.0f, 0.0f}, 22.0f);
+  parts.playerNameBanner = bannerObject->AddComponent<UI::Banner>();
+  parts.playerNameBanner->SetParts(bannerImage, bannerLabel, bannerGroup, bannerObject->GetComponent<RectTransform>());
+
+  SceneObject* replyObject = Child(content, "ReplyIndicator", {40.0f, 40.0f}, {62.0f, 70.0f});
+  auto* replyImage = Picture(replyObject, {1.0f, 1.0f, 1.0f, 1.0f});
+  parts.replyIndicator = replyObject->AddComponent<ReplyIndicator>();
+  parts.replyIndicator->SetParts(replyImage, nullptr, nullptr);
+  replyObject->SetActive(false);
+
+  SceneObject* keyObject = Child(content, "KeyQuestionIndicator", {44.0f, 44.0f}, {-62.0f, 70.0f});
+  auto* keyFrame = Picture(keyObject, {1.0f, 1.0f, 1.0f, 1.0f});
+  auto* keyLabel = Label(keyObject, "Counter", {0.0f, 0.0f}, 24.0f);
+  keyLabel->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+  parts.keyQuestionIndicator = keyObject->AddComponent<KeyQuestionIndicator>();
+  parts.keyQuestionIndicator->SetParts(keyLabel, keyFrame);
+  keyObject->SetActive(false);
+
+  parts.viriCardChosenLocationScenode = Child(content, "ChosenLocation", {kWidth, 32.0f}, {0.0f, -118.0f});
+  Picture(parts.viriCardChosenLocationScenode, {0.1f, 0.1f, 0.1f, 0.8f});
+  parts.viriCardChosenLocation = Label(parts.viriCardChosenLocationScenode, "Text", {-8.0f, 0.0f}, 18.0f);
+  parts.viriCardChosenLocationScenode->SetActive(false);
+
+  SceneObject* platform = Child(content, "PlatformIcon", {28.0f, 28.0f}, {62.0f, -40.0f});
+  parts.platformImage = Picture(platform, {1.0f, 1.0f, 1.0f, 1.0f});
+  platform->SetActive(false);
+
+  parts.viriCardRevealedCardContainer = Child(content, "RevealedCard", {110.0f, 160.0f}, {0.0f, 0.0f})->transform();
+
+  parts.arrowWrapperScenode = Child(root, "ArrowWrapper", {40.0f, 40.0f}, {0.0f, kHeight * 0.5f + 40.0f});
+  parts.arrowWrapper = parts.arrowWrapperScenode->GetComponent<RectTransform>();
+  parts.selectionEnabledArrowScenode = Child(parts.arrowWrapperScenode, "Arrow", {32.0f, 32.0f});
+  parts.selectionEnabledArrow = Picture(parts.selectionEnabledArrowScenode, {1.0f, 1.0f, 1.0f, 1.0f});
+  parts.selectionEnabledArrowHighlightedScenode = Child(parts.arrowWrapperScenode, "ArrowHovered", {36.0f, 36.0f});
+  Picture(parts.selectionEnabledArrowHighlightedScenode, AvatarFrameView::kHoveredGlowColor);
+  parts.playerHighlightScenode->SetActive(false);
+  parts.arrowWrapperScenode->SetActive(false);
+  parts.selectionEnabledArrowHighlightedScenode->SetActive(false);
+
+  auto* view = root->AddComponent<AvatarFrameView>();
+  view->SetParts(parts);
+  return root;
+}
+
+void AvatarFrameViewTemplate::Register() { Engine::TemplateRegistry::Register(kTemplateName, &Build); }
+
+}  // namespace Vesko::View
