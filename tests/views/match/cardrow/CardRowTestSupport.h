@@ -22,19 +22,12 @@
 #include "game/utils/UPlayersTestSupport.h"
 #include "views/match/cardrow/HorizontalCardLayout.h"
 #include "views/support/ViewTemplateSupport.h"
+#include "views/support/RecordingSounds.h"
 
 namespace CardRowTesting {
 
-class SilentServices : public Vesko::Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Vesko::Feedback::ERumbleMode) override {}
-  void OpenLobby(Vesko::Logic::GameContext&) override {}
-  std::vector<std::string> sounds;
-};
+// Only the sounds are listened to.
+using SilentServices = Testing::RecordingSounds;
 
 // A presenter of that app type and nothing else.
 class AppTypeGameView : public Vesko::View::IGameView {

@@ -22,21 +22,14 @@
 #include "presentation/StepsTestSupport.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/support/ViewTemplateSupport.h"
+#include "views/support/RecordingSounds.h"
 
 namespace PickerTesting {
 
 using namespace Vesko;
 
-class SoundServices : public Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Feedback::ERumbleMode) override {}
-  void OpenLobby(Logic::GameContext&) override {}
-  std::vector<std::string> sounds;
-};
+// Only the sounds are listened to.
+using SoundServices = Testing::RecordingSounds;
 
 class PickerTest : public StepsTesting::FrameTest {
 protected:

@@ -48,6 +48,7 @@
 #include "views/match/preview/steps/FeedbackRoomIntroCardExit.h"
 #include "views/match/preview/steps/FeedbackSetupSuggestionPreview.h"
 #include "views/support/ViewTemplateSupport.h"
+#include "views/support/RecordingSounds.h"
 
 namespace {
 
@@ -57,16 +58,8 @@ using View::SuggestionCardView;
 using View::SuggestionPreview;
 using View::SuggestionPreviewSlotView;
 
-class SoundServices : public Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Feedback::ERumbleMode) override {}
-  void OpenLobby(Logic::GameContext&) override {}
-  std::vector<std::string> sounds;
-};
+// Only the sounds are listened to.
+using SoundServices = Testing::RecordingSounds;
 
 class Presenter final : public View::IGameView {
 public:
