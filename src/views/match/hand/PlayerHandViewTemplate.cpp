@@ -58,6 +58,7 @@ Engine::SceneObject* PlayerHandViewTemplate::Build(Engine::SceneObject* parent) 
 
   UI::VeskoButton* close =
       UI::PopupView::Button("CloseButton", root, "X", {kWidth / 2.0f - 60.0f, kHeight / 2.0f + 10.0f}, {80.0f, 80.0f});
+  close->SetInteractable(true);
   close->sceneObject()->SetActive(false);
 
   auto* view = root->AddComponent<PlayerHandView>();

@@ -237,4 +237,121 @@ TEST_F(PlayerHandViewTest, OpenedForAReplyTheCardsFlyOutStaggeredAndOnlyTheReque
       << "the hide plays no sound";
 }
 
+TEST_F(PlayerHandViewTest, BrowsingTogglesOnTheNotesContainerWithTheCloseButtonAndIgnoresTogglesWhileItRuns) {
+  Toggle();
+  EXPECT_TRUE(hand->notes.IsAsyncFeedbackRunning()) << "played on the notes system's own container";
+  Toggle();  // while the opening runs: ignored
+  const Strings opening = Trace(nullptr, true);
+  const Strings expected = {
+      "0.05 banner 0", "0.05 card0 hidden", "0.05 card1 hidden", "0.05 card2 hidden", "0.05 card3 hidden",
+      "0.05 icon off", "0.05 view shown", "0.05 sound SFX_CardsTurn",
+      "0.10 card0 shown", "0.30 card1 shown", "0.45 card2 shown", "0.55 banner full", "0.55 card3 shown",
+      "1.10 card0 at place", "1.30 card1 at place", "1.45 card2 at place", "1.55 card3 at place",
+      // Browsing: the close button comes last, and no card is clickable.
+      "1.65 close on"};
+  EXPECT_EQ(opening, expected);
+  EXPECT_EQ(view->SuggestionCardViews().size(), 4u) << "the second toggle built nothing";
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(Card(i)->InteractableStyle(), EInteractableStyle::None) << i;
+    EXPECT_EQ(Card(i)->EventDispatcher(), nullptr) << i;
+  }
+  EnterReply(true);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(Clickable(i)) << "nothing is requested while browsing";
+  EnterReply(false);
+
+  // The close button closes it the same way (the hide, then the clean-up).
+  view->CloseButton()->InvokeClick();
+  const Strings closing = Trace(nullptr, true);
+  const Strings expectedClosing = {"0.05 close off",     "0.40 banner 0",     "0.55 card0 at icon",
+                                   "0.55 card1 at icon", "0.55 card2 at icon", "0.55 card3 at icon",
+                                   "0.60 card0 hidden",  "0.60 card1 hidden",  "0.60 card2 hidden",
+                                   "0.60 card3 hidden",  "0.60 icon on",       "0.60 view hidden"};
+  EXPECT_EQ(closing, expectedClosing);
+  EXPECT_TRUE(view->SuggestionCardViews().empty());
+  Toggle();
+  EXPECT_TRUE(hand->notes.IsAsyncFeedbackRunning()) << "a toggle once closed opens it again";
+}
+
+TEST_F(PlayerHandViewTest, ASetUpReusesTheWidgetsInOrderAndLeavesEmptyContainersOff) {
+  Feedback::FeedbackHandViewSetup first(view, "ada", Request({0}), &clicks);
+  first.OnStart();
+  ASSERT_EQ(view->SuggestionCardViews().size(), 4u);
+  std::vector<SuggestionCardView*> made;
+  for (std::size_t i = 0; i < 4; ++i) {
+    made.push_back(Card(i));
+    EXPECT_EQ(Card(i)->sceneObject()->transform()->parent(), view->CardContainers()[i].get()) << i;
+    EXPECT_EQ(Card(i)->GameCardId(), hand->hand[i]) << "in ascending card order";
+  }
+  std::vector<bool> active;
+  for (const auto& container : view->CardContainers()) active.push_back(container->sceneObject()->activeSelf());
+  std::vector<bool> expected(PlayerHandViewTemplate::kContainers, false);
+  for (std::size_t i = 0; i < 4; ++i) expected[i] = true;
+  EXPECT_EQ(active, expected);
+
+  // Again with the widgets still there: the same ones, set up anew.
+  Card(2)->sceneObject()->transform()->SetLocalPosition(Engine::Vector3(40.0f, 5.0f, 0.0f));
+  Feedback::FeedbackHandViewSetup second(view, "ada", Data::GameCardSet(), nullptr);
+  second.OnStart();
+  ASSERT_EQ(view->SuggestionCardViews().size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(Card(i), made[i]) << i;
+    EXPECT_EQ(Card(i)->EventDispatcher(), nullptr) << i;
+  }
+  EXPECT_EQ(Card(2)->sceneObject()->transform()->localPosition(), Engine::Vector3(0.0f)) << "back in its place";
+  EXPECT_EQ(Card(0)->InteractableStyle(), EInteractableStyle::None) << "browsing: the widget's own look";
+}
+
+TEST_F(PlayerHandViewTest, TheViriCardPickStateMakesTheHandClickableOnlyForASingleRevealNotAimedAtAPlayer) {
+  Feedback::FeedbackHandViewSetup setup(view, "ada", Request({0}), &clicks);
+  setup.OnStart();
+  struct Case {
+    DataStore::EViriCardType type;
+    DataStore::EViriCardTarget target;
+    std::string seat;
+    bool clickable;
+  };
+  using DataStore::EViriCardTarget;
+  using DataStore::EViriCardType;
+  const std::vector<Case> cases = {
+      {EViriCardType::RevealSingle, EViriCardTarget::Suspect, "ada", true},
+      {EViriCardType::RevealSingle, EViriCardTarget::AllPlayers, "ada", true},
+      {EViriCardType::RevealSingle, EViriCardTarget::Player, "ada", false},
+      {EViriCardType::RevealChoice, EViriCardTarget::Suspect, "ada", false},
+      {EViriCardType::LocationChoice, EViriCardTarget::Location, "ada", false},
+      {EViriCardType::RevealSingle, EViriCardTarget::Suspect, "bo", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(static_cast<int>(c.target)) + " " +
+                 c.seat);
+    view->SetInteractable(false);
+    auto card = std::make_shared<DataStore::ViriCard>();
+    card->Type = c.type;
+    card->Target = c.target;
+    hand->match.gameData->ACTION_SetLatestViriCard(card);
+    hand->registry.StateDispatchers.ViriCardPickCardStateDispatcher.Dispatch(c.seat, true);
+    EXPECT_EQ(Clickable(0), c.clickable);
+  }
+  // No viri card drawn: nothing changes.
+  view->SetInteractable(false);
+  hand->match.gameData->ACTION_SetLatestViriCard(nullptr);
+  hand->registry.StateDispatchers.ViriCardPickCardStateDispatcher.Dispatch(std::string("ada"), true);
+  EXPECT_FALSE(Clickable(0));
+}
+
+TEST_F(PlayerHandViewTest, AReplyForASeatNotPresentedHereBuildsNothingAndStepsOutliveTheirView) {
+  EXPECT_EQ(view->_OnShowPlayerHandForSuggestionReply("bo", Request({0}), &clicks), nullptr);
+  EXPECT_EQ(view->_OnShowPlayerHandForViriCardsReply("bo", "", Request({0}), &clicks), nullptr);
+  EXPECT_TRUE(view->SuggestionCardViews().empty());
+
+  auto setup = std::make_shared<Feedback::FeedbackHandViewSetup>(view, "ada", Request({0}), &clicks);
+  auto cleanup = std::make_shared<Feedback::FeedbackHandViewCleanup>(view);
+  hand->view->Cleanup();
+  Engine::SceneObject::DestroyImmediate(hand->root);
+  hand->root = nullptr;
+  hand->view = nullptr;
+  setup->OnStart();
+  cleanup->OnStart();
+  SUCCEED() << "both did nothing";
+}
+
 }  // namespace
