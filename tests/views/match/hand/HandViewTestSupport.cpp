@@ -18,8 +18,17 @@ namespace HandTesting {
 
 using namespace Vesko;
 
+namespace {
+// The n-th suspect of the built content, which gives a seat its colour.
+std::string Suspect(std::size_t n) {
+  const auto suspects = UPlayersTesting::BuiltContent()->GetCategoryCards(DataStore::ECardCategory::Suspect);
+  return n < suspects.size() ? suspects[n]->UniqueId : std::string();
+}
+}  // namespace
+
 HandMatch::HandMatch(Engine::SceneObject* parent)
-    : match({{"ada", Data::EPlayerType::Human, "", "Ada"}, {"bo", Data::EPlayerType::Human, "", "Bo"}}, "ada") {
+    : match({{"ada", Data::EPlayerType::Human, Suspect(0), "Ada"}, {"bo", Data::EPlayerType::Human, Suspect(1), "Bo"}},
+            "ada") {
   Feedback::IPresentationServices::Install(services);
   templates.AddCardWidget();
   match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);

@@ -1,7 +1,8 @@
 #pragma once
 // A small match for the hand view's tests: two seats (ada, presented here
 // as a human and this device's player, holding four cards of the built
-// content; bo, a remote seat holding two), the match's dispatchers, the
+// content; bo, a remote seat holding two; each playing a suspect of the
+// content, which gives the seat its colour), the match's dispatchers, the
 // notes system, the card widget's template, the viri sheet's hand icon
 // (at local (-600, -300) of the parent) and a hand view built from its
 // template under the parent, initialised. Sounds asked for are recorded.
