@@ -40,7 +40,9 @@
 #include "views/match/SuggestionCardView.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
 #include "views/match/hand/PlayerHandViewTemplate.h"
+#include "views/match/hand/steps/FeedbackHandViewHideHand.h"
 #include "views/match/hand/steps/FeedbackHandViewInstantSteps.h"
+#include "views/match/hand/steps/FeedbackHandViewShowHand.h"
 #include "views/virisheet/ViriSheetOwnerHandIndicator.h"
 
 namespace {
@@ -352,6 +354,79 @@ TEST_F(PlayerHandViewTest, AReplyForASeatNotPresentedHereBuildsNothingAndStepsOu
   setup->OnStart();
   cleanup->OnStart();
   SUCCEED() << "both did nothing";
+}
+
+// The flights follow a quadratic curve whose control point lies 500 to the
+// left of the start (out of the icon) or to the right of the origin (back
+// in): with P the icon in the card's parent space, a card at curve
+// parameter t is at P (1 - t^2) - 1000 (1 - t) t on the way out and at
+// P t^2 + 1000 (1 - t) t on the way back, along x; along y the control
+// point adds nothing, which gives t.
+TEST_F(PlayerHandViewTest, TheFlightsCurveAroundTheirControlPoint) {
+  Feedback::FeedbackController controller;
+  controller.Add(ShowForReply(Request({0})));
+  SuggestionCardView* card = nullptr;
+  Engine::Vector3 icon;
+  int checked = 0;
+  auto expectOnCurve = [&](bool out) {
+    const Engine::Vector3 p = card->sceneObject()->transform()->localPosition();
+    const float t = out ? std::sqrt(1.0f - p.y / icon.y) : std::sqrt(p.y / icon.y);
+    if (t < 0.1f || t > 0.9f) return;
+    const float x = out ? icon.x * (1.0f - t * t) - 1000.0f * (1.0f - t) * t : icon.x * t * t + 1000.0f * (1.0f - t) * t;
+    EXPECT_NEAR(p.x, x, 0.5f) << "t " << t;
+    ++checked;
+  };
+  for (int i = 0; i < 60; ++i) {
+    Frame(kFrame);
+    controller.OnUpdate();
+    if (!card && !view->SuggestionCardViews().empty()) {
+      card = Card(0);
+      icon = card->sceneObject()->transform()->parent()->InverseTransformPoint(
+          hand->indicator->sceneObject()->transform()->position());
+      ASSERT_LT(icon.y, -1.0f) << "the icon lies below the cards";
+    }
+    if (card && card->Visible()) expectOnCurve(true);
+    if (controller.IsFinished()) break;
+  }
+  EXPECT_GE(checked, 5);
+  checked = 0;
+  controller.Add(Hide());
+  for (int i = 0; i < 60; ++i) {
+    Frame(kFrame);
+    controller.OnUpdate();
+    if (card && card->Visible()) expectOnCurve(false);
+    if (controller.IsFinished()) break;
+  }
+  EXPECT_GE(checked, 3);
+}
+
+// The show places the cards it finds when it is built on the icon (small)
+// and flies the cards it finds when it starts; the hide narrows the banner
+// from the width it had when it was built.
+TEST_F(PlayerHandViewTest, TheStepsReadTheHandAndTheBannerWhenTheyAreBuilt) {
+  Feedback::FeedbackHandViewSetup setup(view, "ada", Data::GameCardSet(), nullptr);
+  setup.OnStart();
+  Feedback::FeedbackController controller;
+  controller.Add(std::make_shared<Feedback::FeedbackHandViewShowHand>(view, hand->indicator, false));
+  Frame(kFrame);
+  controller.OnUpdate();
+  const Engine::Transform* card = Card(3)->sceneObject()->transform();
+  EXPECT_LT(Engine::Vectors::Distance(card->position(), hand->indicator->sceneObject()->transform()->position()), 0.5f);
+  EXPECT_NEAR(card->localScale().x, 0.15f, 1e-4f);
+  ASSERT_TRUE(PlayToEnd(controller));
+  EXPECT_NEAR(BannerWidth(), 1.2f * PlayerHandViewTemplate::kWidth, 0.5f);
+
+  auto hide = std::make_shared<Feedback::FeedbackHandViewHideHand>(view, hand->indicator);
+  view->BackgroundBanner()->BannerRectTransform()->SetSizeWithCurrentAnchors(
+      Engine::UI::RectTransform::Axis::Horizontal, 100.0f);
+  controller.Add(hide);
+  Frame(kFrame);
+  controller.OnUpdate();
+  Frame(kFrame);
+  controller.OnUpdate();
+  EXPECT_GT(BannerWidth(), 1000.0f) << "narrowing from the width at build";
+  ASSERT_TRUE(PlayToEnd(controller));
+  EXPECT_LT(BannerWidth(), 0.5f);
 }
 
 }  // namespace
