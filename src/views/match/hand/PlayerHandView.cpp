@@ -163,8 +163,17 @@ void PlayerHandView::FEEDBACK_START_Setup(const std::string& playerId, const std
     widget->sceneObject()->transform()->SetLocalRotation(Engine::Quat::Identity());
     ++index;
   }
-  for (const auto& container : m_CardContainers)
-    if (Engine::Transform* live = container.get()) live->sceneObject()->SetActive(live->childCount() > 0);
+  // Widgets left over from a larger hand would show cards the player does not hold.
+  _UnhookHover();
+  while (m_SuggestionCardViews.size() > index) {
+    if (SuggestionCardView* surplus = m_SuggestionCardViews.back().get()) ViewFactory::DisposeView(surplus);
+    m_SuggestionCardViews.pop_back();
+  }
+  // Widget i lives in container i; a disposed one may linger as a child
+  // until the frame ends.
+  for (std::size_t i = 0; i < m_CardContainers.size(); ++i)
+    if (Engine::Transform* live = m_CardContainers[i].get())
+      live->sceneObject()->SetActive(i < m_SuggestionCardViews.size());
   _UpdateInteractiveState();
 }
 

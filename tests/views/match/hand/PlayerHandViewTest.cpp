@@ -301,6 +301,16 @@ TEST_F(PlayerHandViewTest, ASetUpReusesTheWidgetsInOrderAndLeavesEmptyContainers
   }
   EXPECT_EQ(Card(2)->sceneObject()->transform()->localPosition(), Engine::Vector3(0.0f)) << "back in its place";
   EXPECT_EQ(Card(0)->InteractableStyle(), EInteractableStyle::None) << "browsing: the widget's own look";
+
+  // A smaller hand: the surplus widgets go and their containers are off.
+  hand->match.Player("ada").ACTION_SetCardHand(Data::GameCardSet().Add(hand->hand[0]).Add(hand->hand[1]));
+  Feedback::FeedbackHandViewSetup third(view, "ada", Data::GameCardSet(), nullptr);
+  third.OnStart();
+  ASSERT_EQ(view->SuggestionCardViews().size(), 2u);
+  EXPECT_EQ(Card(1), made[1]);
+  EXPECT_TRUE(made[2]->sceneObject()->IsMarkedForDestroy());
+  EXPECT_TRUE(view->CardContainers()[1]->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->CardContainers()[2]->sceneObject()->activeSelf());
 }
 
 TEST_F(PlayerHandViewTest, TheViriCardPickStateMakesTheHandClickableOnlyForASingleRevealNotAimedAtAPlayer) {
