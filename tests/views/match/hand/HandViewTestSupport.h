@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "game/events/EventDispatcherRegistry.h"
-#include "game/host/IPresentationServices.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/state/GameCardId.h"
 #include "game/utils/UPlayersTestSupport.h"
+#include "views/support/RecordingSounds.h"
 #include "views/support/ViewTemplateSupport.h"
 
 namespace Engine {
@@ -29,17 +29,6 @@ class ViriSheetOwnerHandIndicator;
 
 namespace HandTesting {
 
-class SoundServices final : public Vesko::Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Vesko::Feedback::ERumbleMode) override {}
-  void OpenLobby(Vesko::Logic::GameContext&) override {}
-  std::vector<std::string> sounds;
-};
-
 class HandMatch {
 public:
   explicit HandMatch(Engine::SceneObject* parent);
@@ -50,7 +39,7 @@ public:
   // One update of the notes system.
   void UpdateNotes();
 
-  std::shared_ptr<SoundServices> services = std::make_shared<SoundServices>();
+  std::shared_ptr<Testing::RecordingSounds> services = std::make_shared<Testing::RecordingSounds>();
   Testing::ViewTemplates templates;
   UPlayersTesting::Match match;
   Vesko::Events::EventDispatcherRegistry registry;
