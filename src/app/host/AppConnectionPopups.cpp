@@ -7,11 +7,19 @@
 #include "core/logging/M.h"
 #include "game/utils/ULocalization.h"
 #include "ui/menus/GenericPopup.h"
+#include "ui/menus/MenuFactory.h"
+#include "ui/menus/MenuManager.h"
+#include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/ReconnectingPopup.h"
 
 namespace Vesko {
 
 using OverlayPopups::CloseIfOpen;
+using UI::MenuSystem::ConnectionErrorPopup;
 using UI::MenuSystem::GenericPopup;
+using UI::MenuSystem::Menu;
+using UI::MenuSystem::MenuFactory;
+using UI::MenuSystem::ReconnectingPopup;
 
 namespace {
 
@@ -23,7 +31,7 @@ constexpr const char* kInGameContext = "ingame";
 // A connection popup and the quit confirmation opened from it, if any.
 class AppConnectionPopups::ShownPopup final : public Host::IConnectionPopup {
 public:
-  explicit ShownPopup(std::shared_ptr<GenericPopup> popup) : m_Popup(std::move(popup)) {}
+  explicit ShownPopup(std::shared_ptr<Menu> popup) : m_Popup(std::move(popup)) {}
   bool IsOpen() const override { return m_Popup->IsOpen(); }
   void Close() override {
     CloseIfOpen(m_QuitPopup);
@@ -35,32 +43,42 @@ public:
   }
 
 private:
-  std::shared_ptr<GenericPopup> m_Popup;
+  std::shared_ptr<Menu> m_Popup;
   std::shared_ptr<GenericPopup> m_QuitPopup;
 };
 
 std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::ShowReconnectingPopup(Logic::GameContext& context) {
-  return _Show(context, kReconnectingTerm, kMainMenuButtonTerm);
+  auto popup = MenuFactory::TryCreateInstance<ReconnectingPopup>(kInGameContext);
+  if (!popup) return nullptr;
+  return _Show(context, popup, popup->OnMainMenuPressed);
 }
 
 std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::ShowConnectionErrorPopup(Logic::GameContext& context,
                                                                                       const std::string& textTerm) {
-  return _Show(context, textTerm, kBackButtonTerm);
+  auto popup = MenuFactory::TryCreateInstance<ConnectionErrorPopup>(kInGameContext);
+  if (!popup) return nullptr;
+  popup->SetText(U::GetLocalization(textTerm));
+  return _Show(context, popup, popup->OnBackButtonPressed);
 }
 
+template <class Popup>
 std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::_Show(Logic::GameContext& context,
-                                                                   const std::string& textTerm,
-                                                                   const std::string& buttonTerm) {
-  auto popup = OverlayPopups::Make(kInGameContext, textTerm, "", kChannel);
-  if (!popup) return nullptr;
+                                                                   const std::shared_ptr<Popup>& popup,
+                                                                   Engine::Event<>& opensQuestion) {
+  UI::MenuSystem::MenuManager* manager = UI::MenuSystem::MenuManager::Instance();
+  if (!manager) {
+    QztLogger::M::LogWarning(kChannel, "No menu manager to show a connection popup with");
+    return nullptr;
+  }
   auto shown = std::make_shared<ShownPopup>(popup);
   std::weak_ptr<ShownPopup> weak = shown;
-  popup->AddButton(U::GetLocalization(buttonTerm), [this, &context, weak](GenericPopup&) {
+  // The event belongs to the popup, which the returned handle holds.
+  opensQuestion.Add([this, &context, weak] {
     if (auto alive = weak.lock()) _ShowQuitPopup(context, alive);
   });
   // Above everything of the match, the in-game canvases included.
-  popup->SetStandaloneOverlay(UI::MenuSystem::Menu::LAYER_PRIO_2);
-  OverlayPopups::Show(popup);
+  popup->SetStandaloneOverlay(Menu::LAYER_PRIO_2);
+  manager->Show(popup, UI::MenuSystem::MenuOptions::Overlay());
   return shown;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The connection popups of a match (Host::IConnectionPopups) as common
-// popups over the running screen, made in the match's resource context: the
-// reconnecting popup with a button back to the main menu, the error popup
-// with its reason and a back button. Both buttons open the quit
-// confirmation; confirming it closes the connection popup and leaves the
+// The connection popups of a match (Host::IConnectionPopups) over the
+// running screen, made in the match's resource context ("ingame") and made
+// standalone overlays at sort order 4000: the reconnecting popup, whose
+// main-menu button opens the quit confirmation, and the connection error
+// popup with its reason, whose back button and back key open it. The quit
+// confirmation is a common popup; confirming it closes the connection popup and leaves the
 // match for the main menu through the application's task runner. Closing a
 // connection popup closes its quit confirmation too, so that none outlives
 // the match it would leave. Without a menu system nothing is shown (null).
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/runtime/Event.h"
 #include "game/host/IConnectionPopups.h"
 
 namespace Vesko {
@@ -19,9 +21,6 @@ class AppController;
 
 class AppConnectionPopups final : public Host::IConnectionPopups {
 public:
-  static constexpr const char* kReconnectingTerm = "Popups/Popup/Reconnecting";
-  static constexpr const char* kMainMenuButtonTerm = "Buttons/Button/MainMenu";
-  static constexpr const char* kBackButtonTerm = "Buttons/Button/Back";
   static constexpr const char* kQuitTerm = "Popups/Popup/Quit";
   static constexpr const char* kQuitHeaderTerm = "Popups/Popup/HeaderQuit";
   static constexpr const char* kQuitButtonTerm = "Buttons/Button/Quit";
@@ -37,8 +36,11 @@ public:
 private:
   class ShownPopup;
 
-  std::shared_ptr<Host::IConnectionPopup> _Show(Logic::GameContext& context, const std::string& textTerm,
-                                                const std::string& buttonTerm);
+  // Made a standalone overlay and shown; its event (added by add) opens the
+  // quit confirmation.
+  template <class Popup>
+  std::shared_ptr<Host::IConnectionPopup> _Show(Logic::GameContext& context, const std::shared_ptr<Popup>& popup,
+                                                Engine::Event<>& opensQuestion);
   void _ShowQuitPopup(Logic::GameContext& context, const std::shared_ptr<ShownPopup>& shown);
 
   AppController& m_App;

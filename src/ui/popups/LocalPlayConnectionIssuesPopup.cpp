@@ -18,6 +18,9 @@
 #include "game/logic/GameContext.h"
 #include "game/utils/ULocalization.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/menus/MenuFactory.h"
+#include "ui/menus/MenuManager.h"
+#include "ui/menus/settings/SettingsMenu.h"
 #include "ui/popups/IPopupTasks.h"
 #include "ui/popups/PopupCommon.h"
 #include "ui/popups/PopupView.h"
@@ -74,6 +77,11 @@ void LocalPlayConnectionIssuesPopup::BuildView(Engine::SceneObject* root) {
   quit->SetInteractable(true);
   quit->sceneObject()->SetActive(false);
   m_QuitButton = quit;
+
+  VeskoButton* settings = Button("SettingsButton", panel, "", {440.0f, 190.0f}, {80.0f, 80.0f});
+  settings->SetInteractable(false);
+  settings->sceneObject()->SetActive(false);
+  m_SettingsButton = settings;
 }
 
 std::string LocalPlayConnectionIssuesPopup::HostKind(Logic::GameContext& gameContext) {
@@ -97,6 +105,18 @@ void LocalPlayConnectionIssuesPopup::Init(Logic::GameContext& gameContext, bool 
     quit->onClick().Add([self] {
       if (auto popup = std::dynamic_pointer_cast<LocalPlayConnectionIssuesPopup>(self.lock())) popup->Quit();
     });
+  }
+  if (VeskoButton* settings = m_SettingsButton.get()) {
+    if (!m_SettingsWired) {
+      m_SettingsWired = true;
+      std::weak_ptr<Menu> self = weak_from_this();
+      settings->onClick().Add([self] {
+        if (auto popup = std::dynamic_pointer_cast<LocalPlayConnectionIssuesPopup>(self.lock()))
+          popup->OpenSettings();
+      });
+    }
+    settings->sceneObject()->SetActive(true);
+    settings->SetInteractable(true);
   }
   if (gameContext.Services().Shell->AppType() != Host::EAppType::MainBinary) {
     const std::string host = U::GetLocalization(std::string(kHostTermPrefix) + HostKind(gameContext));
@@ -141,6 +161,21 @@ void LocalPlayConnectionIssuesPopup::Quit() {
   tasks->AppendCleanCurrentGameAndGoToMainMenu(*m_GameContext);
 }
 
+void LocalPlayConnectionIssuesPopup::OpenSettings() {
+  const std::shared_ptr<SettingsMenu> open = m_SettingsMenu.lock();
+  if (open && (open->IsOpen() || open->sceneObject())) return;
+  MenuManager* manager = MenuManager::Instance();
+  auto menu = MenuFactory::TryCreateInstance<SettingsMenu>(kSettingsMenuContext);
+  if (!menu || !manager) {
+    QztLogger::M::LogError(kPopupChannel, "No settings menu to open from the local-play popup");
+    return;
+  }
+  m_SettingsMenu = menu;
+  menu->SetupInGameMenu(m_GameContext);
+  // Over this popup, itself an overlay.
+  manager->Show(menu, MenuOptions::Overlay());
+}
+
 bool LocalPlayConnectionIssuesPopup::QuitOffered() const {
   const VeskoButton* quit = m_QuitButton.get();
   return quit && quit->sceneObject()->activeSelf();
@@ -152,5 +187,6 @@ bool LocalPlayConnectionIssuesPopup::LoadingShown() const {
 }
 
 VeskoButton* LocalPlayConnectionIssuesPopup::QuitButton() const { return m_QuitButton.get(); }
+VeskoButton* LocalPlayConnectionIssuesPopup::SettingsButton() const { return m_SettingsButton.get(); }
 
 }  // namespace Vesko::UI::MenuSystem

@@ -6,8 +6,11 @@
 // intentional leave, else after the waiting time of frame time (60 s), while
 // the loading indicator turns. Quitting queues the popup's close and then the
 // clean-up of the game that ends on the main menu. The quit button stays
-// interactable whatever the focus.
+// interactable whatever the focus. Its settings button opens the in-game
+// settings menu over it, set up with the match (one at a time; a build
+// without a settings menu logs an error and opens nothing).
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Ref.h"
@@ -22,6 +25,8 @@ class GameContext;
 
 namespace Vesko::UI::MenuSystem {
 
+class SettingsMenu;
+
 class LocalPlayConnectionIssuesPopup : public Menu {
 public:
   static constexpr const char* kMenuName = "LocalPlayConnectionIssuesPopup";
@@ -31,6 +36,7 @@ public:
   static constexpr const char* kWaitingTerm = "Popups/PopUp/Companion/WaitingFor/Text";
   static constexpr const char* kMainApplicationTerm = "Popups/Popup/Reconnect";
   static constexpr const char* kQuitButtonTerm = "Buttons/Button/Quit";
+  static constexpr const char* kSettingsMenuContext = "frontend";
   static constexpr float kDefaultTimeToWait = 60.0f;
 
   // Right after the popup was made, before it is shown.
@@ -46,11 +52,14 @@ public:
   bool QuitOffered() const;
   bool LoadingShown() const;
   VeskoButton* QuitButton() const;
+  VeskoButton* SettingsButton() const;
 
   void BuildView(Engine::SceneObject* root) override;
   void Update() override;
   // What the quit button does.
   void Quit();
+  // What the settings button does.
+  void OpenSettings();
 
 private:
   void _OfferQuit();
@@ -58,10 +67,14 @@ private:
   Engine::Ref<Engine::UI::TextLabel> m_TextToDisplay;
   Engine::Ref<Engine::SceneObject> m_LoadingIndicator;
   Engine::Ref<VeskoButton> m_QuitButton;
+  Engine::Ref<VeskoButton> m_SettingsButton;
+  // Held weakly: the menu manager owns the menu.
+  std::weak_ptr<SettingsMenu> m_SettingsMenu;
   Logic::GameContext* m_GameContext = nullptr;
   float m_TimeToWait = kDefaultTimeToWait;
   bool m_TimerRunning = false;
   bool m_QuitWired = false;
+  bool m_SettingsWired = false;
   std::string m_Message;
 };
 

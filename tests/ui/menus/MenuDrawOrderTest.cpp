@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawOrderSupport.h"
 #include "MenuTestSupport.h"
 #include "MenuTraceSupport.h"
 #include "engine/assets/Texture2D.h"
@@ -79,15 +80,7 @@ protected:
   // and, with pixels, the colour at the window's centre.
   std::string DrawnFrame() {
     Frame();
-    std::string drawn;
-    for (const Engine::UI::Graphic* g : menus->manager.MenuManagerCanvas()->drawList().graphics) {
-      auto* link = g->sceneObject()->GetComponentInParent<MenuBehaviour>(true);
-      auto menu = link ? std::dynamic_pointer_cast<TraceMenu>(link->menu()) : nullptr;
-      const std::string entry =
-          (menu ? menu->label() : std::string("?")) + "@" +
-          std::to_string(static_cast<int>(std::lround(g->canvasRenderer()->GetInheritedAlpha())));
-      drawn += (drawn.empty() ? "" : " ") + entry;
-    }
+    std::string drawn = DrawOrder(menus->manager);
     if (HasPixels()) {
       const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
       const Engine::Color32 c = Testing::PixelAt(*shot, 80, 60);

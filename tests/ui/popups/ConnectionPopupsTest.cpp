@@ -30,6 +30,7 @@
 #include "ui/popups/PostWrongAccusationPopup.h"
 #include "ui/popups/ReconnectControllerPopup.h"
 #include "ui/popups/ReconnectingPopup.h"
+#include "ui/menus/settings/SettingsMenu.h"
 
 namespace {
 
@@ -191,6 +192,44 @@ TEST_F(LocalPlayPopupTest, AfterAnUnintentionalLeaveQuitWaitsTheWaitingTimeOfFra
     menus.manager.CloseMenu(popup, false);
     MenuTestSystem::Frames(3);
   }
+}
+
+struct FakeSettingsMenu : SettingsMenu {
+  void SetupInGameMenu(Logic::GameContext* gameContext) override { context = gameContext; }
+  Logic::GameContext* context = nullptr;
+};
+
+TEST_F(LocalPlayPopupTest, TheSettingsButtonOpensOneInGameSettingsMenuOverThePopup) {
+  auto popup = Make(false);
+  ShowAndFocus(popup);
+  ASSERT_NE(popup->SettingsButton(), nullptr);
+  EXPECT_TRUE(popup->SettingsButton()->sceneObject()->activeInHierarchy());
+  EXPECT_TRUE(popup->SettingsButton()->IsInteractable());
+  {
+    Testing::LogCapture log;
+    popup->SettingsButton()->InvokeClick();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No settings menu to open")) << "none in this build";
+    ASSERT_TRUE(menus.Settle());
+    EXPECT_EQ(menus.Shown(), "| LocalPlayConnectionIssuesPopup");
+  }
+  int made = 0;
+  menus.Register(SettingsMenu::kMenuName, [&made] {
+    ++made;
+    return std::make_shared<FakeSettingsMenu>();
+  });
+  popup->SettingsButton()->InvokeClick();
+  popup->SettingsButton()->InvokeClick();
+  ASSERT_TRUE(menus.Settle());
+  EXPECT_EQ(made, 1) << "one at a time";
+  EXPECT_EQ(menus.Shown(), "| LocalPlayConnectionIssuesPopup FakeSettingsMenu");
+  auto settings = std::dynamic_pointer_cast<FakeSettingsMenu>(menus.manager.GetActiveMenu());
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->context, &context);
+  menus.manager.CloseMenu(settings, false);
+  ASSERT_TRUE(menus.Settle());
+  settings.reset();
+  popup->SettingsButton()->InvokeClick();
+  EXPECT_EQ(made, 2) << "another once the first is gone";
 }
 
 TEST_F(LocalPlayPopupTest, OnAPhoneTheHostIsNamedByTheRoomsPlatformType) {

@@ -3,8 +3,9 @@
 // plays frames until its transition is done. FakePopupTasks: a task runner for the popups' tests: records each task
 // appended, as "close <menu> [clear]", "main menu", "case-file progress" or "load" (the load is asked of the controller
 // at once), and runs the closes on RunTurn (through the menu manager), as the application's runner does on its next
-// turn. Installed for its lifetime.
+// turn; onLoadGame, when set, sees the moment the load is asked for. Installed for its lifetime.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ public:
   void LoadGame(const Vesko::Data::LoadGameData& loadGameData) override {
     queued.push_back("load");
     loaded.push_back(&loadGameData);
+    if (onLoadGame) onLoadGame();
   }
 
   void RunTurn() {
@@ -59,6 +61,8 @@ public:
   std::vector<std::string> queued;
   std::vector<Vesko::Logic::GameContext*> contexts;
   std::vector<const Vesko::Data::LoadGameData*> loaded;
+  // Called when the load is asked for, after it was recorded.
+  std::function<void()> onLoadGame;
 
 private:
   struct Close {

@@ -1,0 +1,70 @@
+#include "views/match/hand/PlayerHandViewTemplate.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "presentation/widgets/Banner.h"
+#include "ui/controls/VeskoButton.h"
+#include "ui/popups/PopupView.h"
+#include "views/match/SuggestionCardViewTemplate.h"
+#include "views/match/hand/PlayerHandView.h"
+
+namespace Vesko::View {
+
+namespace {
+
+Engine::UI::RectTransform* AddRect(Engine::SceneObject* object, const Engine::Vector2& size,
+                                   const Engine::Vector2& position = {0.0f, 0.0f}) {
+  auto* rect = object->AddComponent<Engine::UI::RectTransform>();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+}  // namespace
+
+Engine::SceneObject* PlayerHandViewTemplate::Build(Engine::SceneObject* parent) {
+  Engine::SceneObject* root = Engine::SceneObject::Create("PlayerHandView", parent);
+  AddRect(root, {kWidth, kHeight});
+
+  Engine::SceneObject* bannerObject = Engine::SceneObject::Create("BgBanner", root);
+  Engine::UI::RectTransform* bar = AddRect(bannerObject, {kWidth * 1.2f, kHeight - 40.0f});
+  auto* bannerImage = bannerObject->AddComponent<Engine::UI::Image>();
+  bannerImage->SetColor({0.16f, 0.13f, 0.12f, 0.9f});
+  bannerImage->SetRaycastTarget(false);
+  auto* group = bannerObject->AddComponent<Engine::UI::CanvasGroup>();
+  Engine::SceneObject* labelObject = Engine::SceneObject::Create("Label", bannerObject);
+  AddRect(labelObject, {600.0f, 40.0f}, {0.0f, kHeight / 2.0f - 40.0f});
+  auto* label = labelObject->AddComponent<Engine::UI::TextLabel>();
+  label->SetRaycastTarget(false);
+  auto* banner = bannerObject->AddComponent<UI::Banner>();
+  banner->SetParts(bannerImage, label, group, bar);
+
+  Engine::SceneObject* cards = Engine::SceneObject::Create("CardContainers", root);
+  AddRect(cards, {kWidth, kHeight});
+  std::vector<Engine::Transform*> containers;
+  for (int i = 0; i < kContainers; ++i) {
+    Engine::SceneObject* slot = Engine::SceneObject::Create("Card" + std::to_string(i), cards);
+    const float x = (static_cast<float>(i) - static_cast<float>(kContainers - 1) / 2.0f) * kSpacing;
+    AddRect(slot, {SuggestionCardViewTemplate::kWidth, SuggestionCardViewTemplate::kHeight}, {x, 0.0f});
+    slot->SetActive(false);
+    containers.push_back(slot->transform());
+  }
+
+  UI::VeskoButton* close =
+      UI::PopupView::Button("CloseButton", root, "X", {kWidth / 2.0f - 60.0f, kHeight / 2.0f + 10.0f}, {80.0f, 80.0f});
+  close->SetInteractable(true);
+  close->sceneObject()->SetActive(false);
+
+  auto* view = root->AddComponent<PlayerHandView>();
+  view->SetParts(std::move(containers), banner, close);
+  root->SetActive(false);
+  return root;
+}
+
+}  // namespace Vesko::View
