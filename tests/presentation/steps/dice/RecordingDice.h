@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "game/actions/DiceRollReplayData.h"
 #include "game/content/VanityItem.h"
 #include "game/host/DiceController.h"
@@ -17,6 +19,7 @@ namespace DiceTesting {
 
 class RecordingDice : public Engine::Cloneable<RecordingDice>, public Vesko::View::DiceController {
 public:
+  Engine::Camera* DiceCamera() const override { return camera.get(); }
   int DieCount() const override { return static_cast<int>(positions.size()); }
   int GetValueForFaceIndex(int, int faceIndex) const override { return faceIndex + 1; }
   std::shared_ptr<Vesko::View::DiceRollReplayData> FetchSimulationRollReplayData() override { return nullptr; }
@@ -49,6 +52,7 @@ public:
                            : Engine::Vector3(-1.0f);
   }
 
+  Engine::Ref<Engine::Camera> camera;
   std::vector<std::string> calls;
   bool rolling = false;
   std::vector<int> faces = {0, 3};
