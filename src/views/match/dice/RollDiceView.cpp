@@ -19,7 +19,6 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
-#include "game/state/PlayerCustomisationData.h"
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/steps/audio/FeedbackAudio.h"
@@ -167,9 +166,10 @@ Feedback::FeedbackPtr RollDiceView::_OnShowRollDiceView(const std::string& playe
   if (const DataStore::VeskoDataStore* dataStore = m_GameContext->GetDataStore()) {
     const std::string skinId = U::GetDiceSkinId(*m_GameContext, playerId);
     skin = dataStore->GetVanityItem(skinId);
-    if (!skin && skinId != Data::PlayerCustomisationData::kBaseDice) {
+    const std::string& baseId = dataStore->DefaultDiceVanityItemId();
+    if (!skin && skinId != baseId) {
       QztLogger::M::LogWarning(kLogChannel, "No dice skin '" + skinId + "'; the base dice are shown.");
-      skin = dataStore->GetVanityItem(Data::PlayerCustomisationData::kBaseDice);
+      skin = dataStore->GetVanityItem(baseId);
     }
   }
   auto skinAndReset = std::make_shared<Feedback::SequentialFeedback>();
