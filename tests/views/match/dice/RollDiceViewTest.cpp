@@ -24,7 +24,6 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/host/IGameView.h"
-#include "game/host/IPresentationServices.h"
 #include "game/logic/ITimeProvider.h"
 #include "game/players/human/HRollDiceState.h"
 #include "game/state/PlayerCustomisationData.h"
@@ -33,6 +32,7 @@
 #include "presentation/StepsTestSupport.h"
 #include "presentation/steps/dice/RecordingDice.h"
 #include "presentation/widgets/Banner.h"
+#include "ui/widgets/WidgetTestSupport.h"
 
 namespace {
 
@@ -41,17 +41,6 @@ using DiceTesting::RecordingDice;
 using Engine::SceneObject;
 using Engine::UI::RectTransform;
 using Strings = std::vector<std::string>;
-
-class SoundServices : public Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Feedback::ERumbleMode) override {}
-  void OpenLobby(Logic::GameContext&) override {}
-  Strings sounds;
-};
 
 class MatchClock : public Logic::ITimeProvider {
 public:
@@ -96,7 +85,7 @@ class RollDiceViewTest : public StepsTesting::FrameTest {
 protected:
   void SetUp() override {
     FrameTest::SetUp();
-    services = std::make_shared<SoundServices>();
+    services = std::make_shared<WidgetTesting::RecordingSounds>();
     Feedback::IPresentationServices::Install(services);
     match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
     match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::Human);
@@ -139,7 +128,7 @@ protected:
     ASSERT_TRUE(PlayToEnd(queue));
   }
 
-  std::shared_ptr<SoundServices> services;
+  std::shared_ptr<WidgetTesting::RecordingSounds> services;
   Events::EventDispatcherRegistry registry;
   Feedback::FeedbackController queue;
   MatchClock clock;
@@ -261,10 +250,10 @@ TEST_F(RollDiceViewTest, AResultPlaysTheDiceSoundAndInViriCardsTheMagnifyingGlas
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     match.gameData->ACTION_SetGameMode(c.mode);
-    services->sounds.clear();
+    services->played.clear();
     dice->positions = {Engine::Vector3(0.0f), Engine::Vector3(0.0f)};
     Play(registry.ViewFeedbackDispatchers.PresentDiceRollResultDispatcher.Dispatch(c.values));
-    EXPECT_EQ(services->sounds, c.sounds);
+    EXPECT_EQ(services->played, c.sounds);
     // The glide ran on the match clock to the targets.
     EXPECT_EQ(dice->positions[1], Engine::Vector3(110.0f, 50.0f, 5.0f));
   }

@@ -5,20 +5,15 @@
 
 namespace Vesko::Feedback {
 
-FeedbackRollDiceViewSetRollPrompt::FeedbackRollDiceViewSetRollPrompt(View::RollDiceView* rollDiceView,
-                                                                     std::string promptText)
-    : m_RollDiceView(rollDiceView), m_PromptText(std::move(promptText)) {}
+FeedbackRollDiceViewTextStep::FeedbackRollDiceViewTextStep(View::RollDiceView* rollDiceView, std::string text)
+    : m_RollDiceView(rollDiceView), m_Text(std::move(text)) {}
 
 void FeedbackRollDiceViewSetRollPrompt::OnStart() {
-  if (View::RollDiceView* view = m_RollDiceView.get()) view->FEEDBACK_ShowRollPrompt(m_PromptText);
+  if (View::RollDiceView* view = RollDiceView()) view->FEEDBACK_ShowRollPrompt(Text());
 }
 
-FeedbackRollDiceViewDisplayRollResultMessage::FeedbackRollDiceViewDisplayRollResultMessage(
-    View::RollDiceView* rollDiceView, std::string resultString)
-    : m_RollDiceView(rollDiceView), m_Result(std::move(resultString)) {}
-
 void FeedbackRollDiceViewDisplayRollResultMessage::OnStart() {
-  if (View::RollDiceView* view = m_RollDiceView.get()) view->FEEDBACK_ShowRollResult(m_Result);
+  if (View::RollDiceView* view = RollDiceView()) view->FEEDBACK_ShowRollResult(Text());
 }
 
 FeedbackRollDiceViewDisplayRollMessage::FeedbackRollDiceViewDisplayRollMessage(View::RollDiceView* rollDiceView,

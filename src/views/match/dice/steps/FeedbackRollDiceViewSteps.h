@@ -15,33 +15,38 @@ class RollDiceView;
 
 namespace Vesko::Feedback {
 
-// On start, the prompt banner shows the text (empty: hidden).
-class FeedbackRollDiceViewSetRollPrompt : public IFeedback {
+// The shared shape of the instant text steps: the work is done on start.
+class FeedbackRollDiceViewTextStep : public IFeedback {
 public:
-  FeedbackRollDiceViewSetRollPrompt(View::RollDiceView* rollDiceView, std::string promptText);
-  void OnStart() override;
   void OnUpdate() override {}
   void OnEnd() override {}
   bool IsFinished() override { return true; }
 
+protected:
+  FeedbackRollDiceViewTextStep(View::RollDiceView* rollDiceView, std::string text);
+  View::RollDiceView* RollDiceView() const { return m_RollDiceView.get(); }
+  const std::string& Text() const { return m_Text; }
+
 private:
   Engine::Ref<View::RollDiceView> m_RollDiceView;
-  std::string m_PromptText;
+  std::string m_Text;
+};
+
+// On start, the prompt banner shows the text (empty: hidden).
+class FeedbackRollDiceViewSetRollPrompt : public FeedbackRollDiceViewTextStep {
+public:
+  FeedbackRollDiceViewSetRollPrompt(View::RollDiceView* rollDiceView, std::string promptText)
+      : FeedbackRollDiceViewTextStep(rollDiceView, std::move(promptText)) {}
+  void OnStart() override;
 };
 
 // On start, the result banner shows the text (empty: hidden) until
 // something else sets it.
-class FeedbackRollDiceViewDisplayRollResultMessage : public IFeedback {
+class FeedbackRollDiceViewDisplayRollResultMessage : public FeedbackRollDiceViewTextStep {
 public:
-  FeedbackRollDiceViewDisplayRollResultMessage(View::RollDiceView* rollDiceView, std::string resultString);
+  FeedbackRollDiceViewDisplayRollResultMessage(View::RollDiceView* rollDiceView, std::string resultString)
+      : FeedbackRollDiceViewTextStep(rollDiceView, std::move(resultString)) {}
   void OnStart() override;
-  void OnUpdate() override {}
-  void OnEnd() override {}
-  bool IsFinished() override { return true; }
-
-private:
-  Engine::Ref<View::RollDiceView> m_RollDiceView;
-  std::string m_Result;
 };
 
 // The result banner shows the message from the start for duration seconds
