@@ -142,9 +142,18 @@ Data::EGameMode RollDiceView::_GameMode() const {
   return gameData ? gameData->GameMode() : Data::EGameMode::None;
 }
 
+void RollDiceView::_RefreshDice() {
+  DiceController* current = _Dice();
+  if (current == m_FollowedDice.get()) return;
+  _FollowDice(false);
+  if (current) _FollowDice(true);
+}
+
 void RollDiceView::SetInteractable(bool interactable) {
   BaseView::SetInteractable(interactable);
-  if (DiceController* dice = _Dice()) dice->SetInputEnabled(interactable);
+  // The followed controller: its handle is safe also while the match's
+  // scenes are being unloaded.
+  if (DiceController* dice = m_FollowedDice.get()) dice->SetInputEnabled(interactable);
 }
 
 void RollDiceView::FEEDBACK_ShowRollPrompt(const std::string& text) { ShowOn(m_RollPromptBanner.get(), text); }
@@ -161,6 +170,7 @@ Feedback::FeedbackPtr RollDiceView::CreateInvalidRollFeedback(const std::string&
 
 Feedback::FeedbackPtr RollDiceView::_OnShowRollDiceView(const std::string& playerId) {
   if (m_GameContext == nullptr) return nullptr;
+  _RefreshDice();
   DiceController* dice = _Dice();
   std::shared_ptr<const Data::VanityItem> skin;
   if (const DataStore::VeskoDataStore* dataStore = m_GameContext->GetDataStore()) {
@@ -216,6 +226,7 @@ Feedback::FeedbackPtr RollDiceView::_OnHideRollPrompt() {
 
 void RollDiceView::_OnStateTransitioned(const std::string& playerId, bool entered) {
   if (m_GameContext == nullptr) return;
+  _RefreshDice();
   SetInteractable(entered && U::IsHumanFeedbackType(*m_GameContext, playerId));
 }
 

@@ -48,7 +48,7 @@ public:
   // has now and to the match's dispatchers.
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
-  // The base flag; the dice accept a throw exactly while it is set.
+  // The base flag; the followed dice accept a throw exactly while it is set.
   void SetInteractable(bool interactable) override;
 
   // The banner shows the text and is active exactly when it is not empty.
@@ -75,6 +75,9 @@ private:
   bool _IsLocalPlayer(const std::string& playerId) const;
   Data::EGameMode _GameMode() const;
   void _FollowDice(bool follow);
+  // Follows the game view's controller when it is not the followed one (the
+  // dice were set up again since Init).
+  void _RefreshDice();
   void _FollowDispatchers(bool follow);
 
   Engine::Ref<UI::Banner> m_RollPromptBanner;

@@ -302,4 +302,18 @@ TEST_F(RollDiceViewTest, TheDiceTakeAThrowOnlyWhileAHumanSeatIsInItsRollStateAnd
   EXPECT_EQ(registry.ViewFeedbackDispatchers.PresentDiceRollResultDispatcher.SubscriberCount(), 0);
 }
 
+TEST_F(RollDiceViewTest, DiceSetUpAgainAfterInitAreTheOnesTheViewListensTo) {
+  auto* again = SceneObject::Create("Dice again")->AddComponent<RecordingDice>();
+  gameView.dice = again;
+  registry.StateDispatchers.RollDiceStateDispatcher.Dispatch("ada", true);
+  EXPECT_EQ(dice->DiceRollStartEvent.SubscriberCount(), 0);
+  EXPECT_EQ(again->DiceRollStartEvent.SubscriberCount(), 1);
+  EXPECT_EQ(again->calls, Strings{"input on"});
+  int valid = 0;
+  registry.InputDispachers.ValidDiceRollDispatcher.Subscribe(
+      Events::EventHandler<void, std::vector<int>>::FromCallable(this, &valid, [&](const std::vector<int>&) { ++valid; }));
+  again->DiceRollStartEvent.Dispatch();
+  EXPECT_EQ(valid, 1);
+}
+
 }  // namespace
