@@ -32,7 +32,7 @@
 #include "presentation/StepsTestSupport.h"
 #include "presentation/steps/dice/RecordingDice.h"
 #include "presentation/widgets/Banner.h"
-#include "ui/widgets/WidgetTestSupport.h"
+#include "views/support/RecordingSounds.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ class RollDiceViewTest : public StepsTesting::FrameTest {
 protected:
   void SetUp() override {
     FrameTest::SetUp();
-    services = std::make_shared<WidgetTesting::RecordingSounds>();
+    services = std::make_shared<Testing::RecordingSounds>();
     Feedback::IPresentationServices::Install(services);
     match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
     match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::Human);
@@ -128,7 +128,7 @@ protected:
     ASSERT_TRUE(PlayToEnd(queue));
   }
 
-  std::shared_ptr<WidgetTesting::RecordingSounds> services;
+  std::shared_ptr<Testing::RecordingSounds> services;
   Events::EventDispatcherRegistry registry;
   Feedback::FeedbackController queue;
   MatchClock clock;
@@ -250,10 +250,10 @@ TEST_F(RollDiceViewTest, AResultPlaysTheDiceSoundAndInViriCardsTheMagnifyingGlas
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     match.gameData->ACTION_SetGameMode(c.mode);
-    services->played.clear();
+    services->sounds.clear();
     dice->positions = {Engine::Vector3(0.0f), Engine::Vector3(0.0f)};
     Play(registry.ViewFeedbackDispatchers.PresentDiceRollResultDispatcher.Dispatch(c.values));
-    EXPECT_EQ(services->played, c.sounds);
+    EXPECT_EQ(services->sounds, c.sounds);
     // The glide ran on the match clock to the targets.
     EXPECT_EQ(dice->positions[1], Engine::Vector3(110.0f, 50.0f, 5.0f));
   }
