@@ -8,12 +8,14 @@
 #include "engine/audio/AudioSource.h"
 #include "app/settings/ScreenController.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/StandaloneInputModule.h"
+#include "game/host/DiceController.h"
 
 namespace Vesko {
 
@@ -70,7 +72,10 @@ void CreateFrontend(Engine::SceneObject* root) {
 
 }  // namespace
 
+void AppRoot::NameLayers() { Engine::LayerMask::SetLayerName(kDiceLayer, View::DiceController::LAYER_NAME); }
+
 AppController* AppRoot::Create() {
+  NameLayers();
   Engine::SceneObject* root = Engine::SceneObject::Create(kRootName);
   // The action-map input has no input module of its own yet: its event
   // system stays without one until it has.

@@ -18,7 +18,14 @@ public:
   static constexpr const char* kFrontendCameraName = "FrontendCamera";
   static constexpr const char* kUICameraName = "UICamera";
 
-  // Builds the root in the active scene and returns its controller.
+  // The object layers the game names (the engine names 0-5): the dice and
+  // their overlay camera draw on "Dice", which the cameras that show the
+  // board or the front end leave out.
+  static constexpr int kDiceLayer = 8;
+  static void NameLayers();
+
+  // Names the game's layers, builds the root in the active scene and returns
+  // its controller.
   static AppController* Create();
 };
 

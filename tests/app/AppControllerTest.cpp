@@ -7,6 +7,8 @@
 
 #include "app/AppController.h"
 #include "app/AppRoot.h"
+#include "engine/scene/LayerMask.h"
+#include "game/host/DiceController.h"
 #include "app/BuildMetadata.h"
 #include "app/FrontendController.h"
 #include "app/GameController.h"
@@ -392,6 +394,14 @@ TEST_F(AppControllerTest, CreationBuildsEveryServiceInOrder) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "RECEIVED LOW MEMORY WARNING"));
   m_Services->m_OnLink("qzt-vesko2://later");
   EXPECT_EQ(app.DeepLinkController()->PendingDeepLink(), "qzt-vesko2://later");
+}
+
+TEST_F(AppControllerTest, CreationNamesTheDiceLayerThatTheDiceCamerasLeaveOut) {
+  Engine::LayerMask::ResetForTests();
+  ASSERT_EQ(Engine::LayerMask::NameToLayer(Vesko::View::DiceController::LAYER_NAME), -1);
+  Create();
+  EXPECT_EQ(Engine::LayerMask::NameToLayer(Vesko::View::DiceController::LAYER_NAME), Vesko::AppRoot::kDiceLayer);
+  Engine::LayerMask::ResetForTests();
 }
 
 TEST_F(AppControllerTest, TickRunsTheServicesInOrder) {

@@ -6,11 +6,10 @@
 namespace Vesko::Feedback {
 
 FeedbackRollDiceViewInvalidRoll::FeedbackRollDiceViewInvalidRoll(Logic::GameContext& context, std::string playerId)
-    : m_Context(&context), m_PlayerId(std::move(playerId)) {}
-
-void FeedbackRollDiceViewInvalidRoll::OnStart() {
-  m_Started = true;
-  if (View::IGameView* view = m_Context->GetGameView()) view->ShowInvalidDiceRoll(m_PlayerId);
+    : m_PlayerId(std::move(playerId)) {
+  if (View::IGameView* view = context.GetGameView()) {
+    if (FeedbackPtr steps = view->ShowInvalidDiceRoll(m_PlayerId)) Add(std::move(steps));
+  }
 }
 
 std::string FeedbackRollDiceViewInvalidRoll::ToString() const {

@@ -1,11 +1,13 @@
 #pragma once
 // Tells the player that the dice came to rest without a readable result:
-// the roll-dice view shows its invalid-roll message when the step starts.
-// Instant; without a game view (headless) it shows nothing.
+// the game view's invalid-roll steps (the roll-dice view's message, then
+// the dice reset for another throw), built with this step. Without a game
+// view (headless), or one that has no such steps, it is empty and finishes
+// at once.
 
 #include <string>
 
-#include "game/feedback/IFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
 
 namespace Vesko::Logic {
 class GameContext;
@@ -13,22 +15,16 @@ class GameContext;
 
 namespace Vesko::Feedback {
 
-class FeedbackRollDiceViewInvalidRoll : public IFeedback {
+class FeedbackRollDiceViewInvalidRoll : public SequentialFeedback {
 public:
   FeedbackRollDiceViewInvalidRoll(Logic::GameContext& context, std::string playerId);
 
-  void OnStart() override;
-  void OnUpdate() override {}
-  void OnEnd() override {}
-  bool IsFinished() override { return m_Started; }
   std::string ToString() const override;
 
   const std::string& PlayerId() const { return m_PlayerId; }
 
 private:
-  Logic::GameContext* m_Context;
   std::string m_PlayerId;
-  bool m_Started = false;
 };
 
 }  // namespace Vesko::Feedback

@@ -1,18 +1,26 @@
 #pragma once
-// The dice of the match as the roll-dice state sees them: the pip value of
-// each rolled face and the recorded throw that the other devices replay.
-// The board scene fills it.
+// The dice of the match as the match code and the views see them: the pip
+// value of each rolled face, the recorded throw that the other devices
+// replay, and what the dice steps and the roll-dice view call and hear. The
+// board scene's dice component fills it.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/math/MathTypes.h"
 #include "game/content/DiceConfig.h"
+#include "game/events/NotifyingDispatcher.h"
 
 namespace Engine {
 class Camera;
 class PhysicsScene;
 }  // namespace Engine
+namespace Vesko::Data {
+class VanityItem;
+}
 namespace Vesko::Logic {
 class GameContext;
 }
@@ -27,6 +35,12 @@ public:
   static constexpr const char* SCENE_NAME = "DiceScene";
   static constexpr const char* LAYER_NAME = "Dice";
 
+  using DiceEvent = Events::NotifyingDispatcher<>;
+
+  DiceController() = default;
+  // A copy (a cloned scene component) starts without listeners.
+  DiceController(const DiceController&) {}
+  DiceController& operator=(const DiceController&) { return *this; }
   virtual ~DiceController() = default;
 
   // Sets the dice up for the match: the dice of that configuration (none:
@@ -52,6 +66,58 @@ public:
   // simulated or replayed; the result comes through the valid and invalid
   // roll input dispatchers.
   virtual void Roll(const std::optional<std::vector<int>>& /*wantedFaces*/ = std::nullopt) {}
+
+  // The one reading of a reported throw (a face index per die) into die
+  // values: nothing, with the reason in why, unless the report names one
+  // face for each die and every named face shows a value above 0.
+  std::optional<std::vector<std::int32_t>> ReadRoll(const std::vector<int>& faceIndexes, std::string& why) const;
+
+  // [SECTION] The throw as the views see it
+
+  // Whether a throw is being simulated or replayed.
+  virtual bool IsRolling() const { return false; }
+  // The face each die shows up now, one index per die.
+  virtual std::vector<int> GetFaceIndices() const { return {}; }
+  // Replays a throw another device simulated, one recorded step per die per
+  // physics tick.
+  virtual void Replay(const DiceRollReplayData& /*data*/) {}
+
+  // [SECTION] Operations of the dice steps
+
+  // The dice back at rest on the thrower's side (this device's player's or
+  // the passive one).
+  virtual void FEEDBACK_ResetDice(bool /*localPlayer*/) {}
+  virtual void FEEDBACK_LoadDiceSkin(const std::shared_ptr<const Data::VanityItem>& /*skin*/) {}
+  virtual void FEEDBACK_ShowDice(bool /*show*/) {}
+  virtual void FEEDBACK_SetDiePosition(int /*dieIndex*/, const Engine::Vector3& /*position*/) {}
+  virtual void FEEDBACK_SetDieRotation(int /*dieIndex*/, const Engine::Quaternion& /*rotation*/) {}
+
+  // [SECTION] Where the dice are and where they go
+
+  virtual Engine::Vector3 GetDiePosition(int /*dieIndex*/) const { return {}; }
+  virtual Engine::Quaternion GetDieRotation(int /*dieIndex*/) const { return Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+  virtual int GetDieFaceUpIndex(int /*dieIndex*/) const { return 0; }
+  // The die's rotation that turns that face towards the camera.
+  virtual Engine::Quaternion GetFaceShowRotationForCamera(int /*dieIndex*/, int /*faceIndex*/,
+                                                          const Engine::Camera* /*lookAtCamera*/) const {
+    return Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+  }
+  // The screen point the dice gather at: for a throw or for the result, on
+  // this device's player's side or the passive one.
+  virtual Engine::Vector2 GetReferencePointerPos(bool /*isRoll*/, bool /*localPlayer*/) const { return {}; }
+  // Where that die goes for that screen point.
+  virtual Engine::Vector3 GetDiePositionForPointerPosition(int /*dieIndex*/, const Engine::Vector2& /*pointerPos*/,
+                                                           bool /*isPresentResult*/) const {
+    return {};
+  }
+
+  // [SECTION] Events, raised on the main thread
+  // A throw was simulated as valid; its replay on screen follows.
+  DiceEvent DiceRollStartEvent;
+  // A throw's replay came to its end.
+  DiceEvent DiceRollEndEvent;
+  // A throw was replayed and came out invalid.
+  DiceEvent InvalidRollEvent;
 };
 
 }  // namespace Vesko::View

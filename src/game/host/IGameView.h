@@ -44,8 +44,12 @@ public:
   // The presenter's board (the 3D board of the main screen, which the
   // views layer defines); null while there is none.
   virtual IBoardView* GetBoardView() { return nullptr; }
-  // Shows the roll-dice view's invalid-roll message to that player.
-  virtual void ShowInvalidDiceRoll(const std::string& /*playerId*/) {}
+  // The steps that show the roll-dice view's invalid-roll message to that
+  // player and then reset the dice for another throw; null when this
+  // presenter has none.
+  virtual std::shared_ptr<Feedback::IFeedback> ShowInvalidDiceRoll(const std::string& /*playerId*/) {
+    return nullptr;
+  }
   // The match is over: the presenter lets go of its match objects.
   virtual void Cleanup() {}
 };

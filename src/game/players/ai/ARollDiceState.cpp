@@ -78,13 +78,19 @@ void ARollDiceState::RollDiceViewOnOnDiceFacesIndexRolled(const std::vector<int>
     M::LogError(kLogChannel, "player " + m_PlayerId + ": a roll arrived without dice to read it from");
     return;
   }
-  std::vector<std::int32_t> roll;
-  roll.reserve(rolledFaceIndexes.size());
-  for (std::size_t die = 0; die < rolledFaceIndexes.size(); ++die)
-    roll.push_back(dice->GetValueForFaceIndex(static_cast<int>(die), rolledFaceIndexes[die]));
+  std::string why;
+  std::optional<std::vector<std::int32_t>> roll = dice->ReadRoll(rolledFaceIndexes, why);
+  if (!roll) {
+    // Held, a bad report would register a roll with a 0 in it: the seat
+    // throws again after a new thinking time instead.
+    M::LogError(kLogChannel, "player " + m_PlayerId + ": " + why + "; throwing again");
+    m_ThinkingTime = AIStates::DrawThinkingTime(kThinkingKey, *m_GameContext);
+    m_RollAttempt = false;
+    return;
+  }
   m_ThinkingTime = 0.0f;
   m_RollAttempt = false;
-  m_CurrentRoll = std::move(roll);
+  m_CurrentRoll = std::move(*roll);
 }
 
 void ARollDiceState::RollDiceViewOnOnInvalidDiceRoll() {

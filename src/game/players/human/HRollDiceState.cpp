@@ -49,24 +49,15 @@ void HRollDiceState::_OnDiceRollResult(const std::vector<int>& rolledFaceIndexes
     QztLogger::M::LogError(kChannel, "A dice result arrived but the match has no dice to read it from");
     return;
   }
-  if (rolledFaceIndexes.empty() || static_cast<int>(rolledFaceIndexes.size()) != dice->DieCount()) {
-    QztLogger::M::LogError(kChannel, "A dice result names " + std::to_string(rolledFaceIndexes.size()) +
-                                         " faces for " + std::to_string(dice->DieCount()) + " dice; ignored");
+  std::string why;
+  std::optional<std::vector<std::int32_t>> numbers = dice->ReadRoll(rolledFaceIndexes, why);
+  if (!numbers) {
+    QztLogger::M::LogError(kChannel, why + "; the result is ignored");
     return;
-  }
-  std::vector<std::int32_t> numbers;
-  for (std::size_t i = 0; i < rolledFaceIndexes.size(); ++i) {
-    const int value = dice->GetValueForFaceIndex(static_cast<int>(i), rolledFaceIndexes[i]);
-    if (value <= 0) {
-      QztLogger::M::LogError(kChannel, "Die " + std::to_string(i) + " has no face " +
-                                           std::to_string(rolledFaceIndexes[i]) + "; the result is ignored");
-      return;
-    }
-    numbers.push_back(value);
   }
   std::shared_ptr<View::DiceRollReplayData> replay;
   if (SharesDiceThrows(m_GameContext->GetGameData()->GameType())) replay = dice->FetchSimulationRollReplayData();
-  m_Intent = std::make_shared<Action::ActionRollDice>(m_PlayerId, std::move(numbers), std::move(replay));
+  m_Intent = std::make_shared<Action::ActionRollDice>(m_PlayerId, std::move(*numbers), std::move(replay));
 }
 
 void HRollDiceState::_OnInvalidDiceRoll() {

@@ -288,6 +288,32 @@ TEST(ComputerRoll, ResultsItDidNotThrowForAreIgnored) {
   state.Exit(rig.context);
 }
 
+TEST(ComputerRoll, AReportThatIsNoRollOfTheseDiceIsNotHeldAndTheSeatThrowsAgain) {
+  struct Case {
+    const char* name;
+    std::vector<int> faces;
+  };
+  // Two dice: one face too few, one too many, and a face that shows no value.
+  const std::vector<Case> cases = {{"short", {2}}, {"long", {1, 2, 3}}, {"zero-valued", {-1, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig(3, EGameMode::Classic, Vesko::Data::EGameType::SinglePlayer);
+    FakeView view;
+    rig.context.SetGameView(&view);
+    const std::string id = rig.PlayUntil(EPlayerState::RollDice);
+    ASSERT_FALSE(id.empty());
+    Vesko::Logic::ARollDiceState state(id);
+    state.Enter(rig.context);
+    ASSERT_TRUE(UpdateUntilThrown(rig, state, view.dice, 0));
+    rig.registry.InputDispachers.ValidDiceRollDispatcher.Dispatch(c.faces);
+    EXPECT_FALSE(state.CurrentRoll().has_value());
+    EXPECT_FALSE(state.RollAttempt());
+    ASSERT_TRUE(UpdateUntilThrown(rig, state, view.dice, 1));
+    EXPECT_TRUE(rig.logic.registered.empty());
+    state.Exit(rig.context);
+  }
+}
+
 // [SECTION] Move targets
 
 TEST(ComputerMove, NearestValidSquareKeepsAValidTargetAndReplacesAnInvalidOne) {

@@ -49,7 +49,10 @@ public:
     return nullptr;
   }
   Vesko::View::DiceController* GetDiceController() override { return &dice; }
-  void ShowInvalidDiceRoll(const std::string& playerId) override { invalidRollsShown.push_back(playerId); }
+  std::shared_ptr<Vesko::Feedback::IFeedback> ShowInvalidDiceRoll(const std::string& playerId) override {
+    invalidRollsShown.push_back(playerId);
+    return nullptr;
+  }
 
   FakeDice dice;
   std::vector<std::string> invalidRollsShown;
