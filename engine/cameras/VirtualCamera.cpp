@@ -23,18 +23,6 @@ std::uint64_t& ActivationCounter() {
 
 }  // namespace
 
-VirtualCamera::VirtualCamera(const VirtualCamera& other)
-    : Cloneable<VirtualCamera>(other),
-      priority(other.priority),
-      fieldOfView(other.fieldOfView),
-      body(other.body),
-      followTarget(other.followTarget),
-      followOffset(other.followOffset),
-      lookAtTarget(other.lookAtTarget),
-      orbitRadius(other.orbitRadius),
-      orbitYaw(other.orbitYaw),
-      orbitPitch(other.orbitPitch) {}
-
 void VirtualCamera::OnEnable() {
   m_Activation = ++ActivationCounter();
   auto& all = Candidates();

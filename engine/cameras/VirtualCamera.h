@@ -40,8 +40,8 @@ struct CameraPose {
 class VirtualCamera : public Cloneable<VirtualCamera> {
 public:
   VirtualCamera() = default;
-  // A copy is not activated until its own object is.
-  VirtualCamera(const VirtualCamera& other);
+  // A copy is activated when its own object is.
+  VirtualCamera(const VirtualCamera&) = default;
 
   int priority = 10;
   // Degrees, vertical.
