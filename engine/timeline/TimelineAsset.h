@@ -13,7 +13,8 @@
 // paths work). An activation clip keeps its object active from start to
 // end and inactive outside while the timeline plays; a camera clip is a
 // shot that enables the named object's VirtualCamera for its span; an
-// animation clip enters a state of the bound animator at its start
+// animation clip enters a state of the bound object's animator (or the
+// first one below it) at its start
 // ("state", or "clip" for an animator whose states are named after their
 // clips), cross-fading over blendIn (a share of the state's length, as
 // IAnimator::CrossFade takes it; 0 enters at once); audio and signal clips

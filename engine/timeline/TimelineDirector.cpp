@@ -16,11 +16,9 @@ constexpr double kEndSlack = 1e-6;
 
 bool Within(const TimelineClip& clip, double t) { return clip.start <= t && t < clip.end; }
 
-IAnimator* AnimatorOn(SceneObject* object) {
-  for (Component* c : object->components())
-    if (auto* animator = dynamic_cast<IAnimator*>(c); animator != nullptr && !c->IsDestroyed()) return animator;
-  return nullptr;
-}
+// The bound object's animator, or that of a model placed below it (a slot
+// filled with a figure).
+IAnimator* AnimatorOn(SceneObject* object) { return object->GetComponentInChildren<IAnimator>(true); }
 
 }  // namespace
 

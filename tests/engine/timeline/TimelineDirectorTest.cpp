@@ -51,9 +51,10 @@ protected:
     door->SetActive(false);
     SceneObject* shot = SceneObject::Create("Shot", root);
     shot->AddComponent<VirtualCamera>()->SetEnabled(false);
-    // The figure slot is filled (named) only just before Play.
+    // The figure slot is named, and its model placed in it, only just
+    // before Play.
     figure = SceneObject::Create("slot", root);
-    animator = figure->AddComponent<RecordingAnimator>();
+    animator = SceneObject::Create("Model", figure)->AddComponent<RecordingAnimator>();
     director->Stopped().Add([this](ITimeline&) { stops.push_back(director->time()); });
     director->SignalRaised().Add([this](const std::string& s) { signals.push_back(s + "@" + Now()); });
   }
