@@ -150,12 +150,18 @@ TEST_F(ParticleGoldenTest, TintedArcEmitterMatchesTheStoredPicture) {
   auto* camera = camObject->AddComponent<Camera>();
   camera->SetBackgroundColor(Color(0.05f, 0.05f, 0.1f, 1.0f));
 
+  // One burst at a narrow speed range: after 0.75 s the particles form a
+  // band along the 120 degree arc.
   ParticleSystem* ps = MakeArcEmitter(42);
+  ps->rateOverTime = 0.0f;
+  ps->bursts = {{0.0f, 80}};
+  ps->startSpeed = {1.3f, 1.6f};
+  ps->startLifetime = {2.0f, 2.0f};
   auto material = Material::Create("Particles/Alpha Blended");
   material->SetColor("_TintColor", Color(1.0f, 0.55f, 0.15f, 1.0f));
   ps->sceneObject()->AddComponent<ParticleSystemRenderer>()->SetSharedMaterial(material);
   for (int i = 0; i < 45; ++i) Frame();
-  EXPECT_GT(ps->particleCount(), 40);
+  EXPECT_EQ(ps->particleCount(), 80);
 
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
   auto shot = ScreenCapture::CaptureScreenshotAsTexture();
