@@ -57,6 +57,8 @@ std::map<std::string, std::shared_ptr<Shader>, std::less<>> MakeBuiltins() {
       {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite),
        Prop("_ClipRect", T::Vector, Vector4(-32767.0f, -32767.0f, 32767.0f, 32767.0f)),
        Prop("_UseClipRect", T::Float, Vector4(0.0f))});
+  add("Particles/Alpha Blended", RenderQueue::Transparent, BlendMode::AlphaBlend, false, CullMode::Off,
+      {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_TintColor", T::Color, kWhite)});
   add("Sprites/Default", RenderQueue::Transparent, BlendMode::AlphaBlend, false, CullMode::Off,
       {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite)});
   return all;

@@ -13,6 +13,7 @@
 //                     (xMin, yMin, xMax, yMax in world units) when
 //                     _UseClipRect is 1
 //   "Sprites/Default" _MainTex x vertex colour x _Color
+//   "Particles/Alpha Blended"  _MainTex x vertex colour x _TintColor
 //
 // Each texture property T has a T_ST vector (scale xy, offset zw).
 
