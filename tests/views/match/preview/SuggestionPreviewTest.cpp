@@ -145,7 +145,7 @@ protected:
   }
   std::vector<int> RecordSelections() {
     std::vector<int>* seen = &selections;
-    preview->OnSuggestionPreviewSlotSelectedEvent.Add([seen](int index) { seen->push_back(index); });
+    preview->SlotSelectedEvent.Add([seen](int index) { seen->push_back(index); });
     return {};
   }
 
