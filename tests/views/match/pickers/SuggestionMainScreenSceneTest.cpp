@@ -50,6 +50,7 @@
 #include "ui/controls/VeskoButton.h"
 #include "views/match/RoomIntroView.h"
 #include "views/match/SuggestionCardView.h"
+#include "views/match/cardrow/HorizontalCardLayout.h"
 #include "views/match/pickers/PickSuggestionView.h"
 #include "views/match/pickers/SuggestionCardOptionPickerView.h"
 #include "views/match/pickers/SuggestionCardOptionView.h"
@@ -80,10 +81,11 @@ public:
   std::vector<std::string> sounds;
 };
 
-class MainScreen final : public View::IGameView {
+class Presenter final : public View::IGameView {
 public:
-  Host::EAppType GetAppType() const override { return Host::EAppType::MainBinary; }
+  Host::EAppType GetAppType() const override { return appType; }
   std::shared_ptr<Feedback::IFeedback> OnLobbyCloseFeedback(Logic::GameContext&) override { return nullptr; }
+  Host::EAppType appType = Host::EAppType::MainBinary;
 };
 
 class SuggestionMainScreenSceneTest : public Testing::RenderTest {
@@ -147,8 +149,10 @@ protected:
 
   // The main screen: the preview top right, the option list on the left,
   // the submit button under the preview, the room intro view's locator in
-  // the middle; a mouse read by the event system.
-  void MakeScene() {
+  // the middle; a mouse read by the event system. On a phone the card row
+  // stands at the bottom.
+  void MakeScene(bool phone = false) {
+    if (phone) presenter.appType = Host::EAppType::CompanionApp;
     canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Engine::UI::RectTransform>();
     canvas->AddComponent<Engine::UI::Canvas>();
@@ -186,14 +190,24 @@ protected:
     SceneObject* buttonObject = SceneObject::Create("Submit", canvas);
     auto* buttonRect = buttonObject->AddComponent<Engine::UI::RectTransform>();
     buttonRect->SetSizeDelta({160.0f, 50.0f});
-    buttonRect->SetAnchoredPosition({190.0f, -150.0f});
+    // Clear of the phone's card row.
+    buttonRect->SetAnchoredPosition(phone ? Engine::Vector2(190.0f, -20.0f) : Engine::Vector2(190.0f, -150.0f));
     buttonObject->AddComponent<Engine::UI::Image>()->SetColor({0.85f, 0.7f, 0.3f, 1.0f});
     submit = buttonObject->AddComponent<UI::VeskoButton>();
+
+    if (phone) {
+      SceneObject* rowObject = SceneObject::Create("CardRow", canvas);
+      auto* rowRect = rowObject->AddComponent<Engine::UI::RectTransform>();
+      rowRect->SetSizeDelta({1600.0f, 400.0f});
+      rowRect->SetAnchoredPosition({0.0f, -150.0f});
+      rowObject->transform()->SetLocalScale(Engine::Vector3(0.5f));
+      row = rowObject->AddComponent<View::HorizontalCardLayout>();
+    }
 
     SceneObject* viewObject = SceneObject::Create("PickSuggestionView", canvas);
     viewObject->AddComponent<Engine::UI::RectTransform>();
     view = viewObject->AddComponent<View::PickSuggestionView>();
-    view->SetParts({picker, nullptr, preview, submit});
+    view->SetParts({picker, row, preview, submit});
     view->SetSettings({.showFirstCategoryOnSetup = true, .autoAdvanceCategory = true});
 
     // As the match presenter does: every view, parents first.
@@ -224,10 +238,12 @@ protected:
     for (int i = 0; i < 100 && !matchQueue.IsFinished(); ++i) Step();
     ASSERT_TRUE(matchQueue.IsFinished());
   }
-  // A click at the centre of the rectangle: the mouse moves there, goes
-  // down in the next frame and up in the one after.
-  void Click(const Engine::UI::RectTransform* target) {
-    const Engine::Vector3 at = target->TransformPoint(Engine::Vector3(target->rect().center(), 0.0f));
+  // A click at the centre of the rectangle (moved right by a share of its
+  // width): the mouse moves there, goes down in the next frame and up in
+  // the one after.
+  void Click(const Engine::UI::RectTransform* target, float rightShare = 0.0f) {
+    const Engine::Vector2 local = target->rect().center() + Engine::Vector2(rightShare * target->rect().width, 0.0f);
+    const Engine::Vector3 at = target->TransformPoint(Engine::Vector3(local, 0.0f));
     input->mouse = Engine::Vector2(at.x, at.y);
     Step();
     input->Press();
@@ -264,7 +280,7 @@ protected:
   std::shared_ptr<Sounds> services;
   std::unique_ptr<Testing::ViewTemplates> templates;
   Events::EventDispatcherRegistry registry;
-  MainScreen presenter;
+  Presenter presenter;
   Feedback::FeedbackController matchQueue;
   UPlayersTesting::Match match{
       {{"ada", Data::EPlayerType::Human, "", "Ada"}, {"bo", Data::EPlayerType::Human, "", "Bo"}}, "ada"};
@@ -274,6 +290,7 @@ protected:
   View::SuggestionPreview* preview = nullptr;
   View::RoomIntroView* roomIntro = nullptr;
   View::SuggestionCardOptionPickerView* picker = nullptr;
+  View::HorizontalCardLayout* row = nullptr;
   UI::VeskoButton* submit = nullptr;
   View::PickSuggestionView* view = nullptr;
   std::shared_ptr<UITesting::ScriptedInput> input;
@@ -367,6 +384,54 @@ TEST_F(SuggestionMainScreenSceneTest, AHumanSuggestionByMouseFromOpeningToOneEve
 
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
   EXPECT_EQ(compared, 3);
+}
+
+// The same view on a companion phone with the real card row: the row
+// offers the suspects, a pick flips the preview's slot and auto-advance
+// rebuilds the row with the weapons within the frame (its clearing picks
+// nothing), and submit raises one suggestion.
+TEST_F(SuggestionMainScreenSceneTest, OnAPhoneTheRealCardRowFeedsThePicks) {
+  StartGraphics(Engine::RendererBackend::Auto, kScreenWidth, kScreenHeight);
+  MakeMatch();
+  MakeScene(true);
+  std::vector<Data::GameCardSet> suggestions;
+  registry.InputDispachers.SuggestionPickedDispatcher.Subscribe(
+      Events::EventHandler<void, Data::GameCardSet>::FromCallable(
+          this, &suggestions, [&suggestions](const Data::GameCardSet& set) { suggestions.push_back(set); }));
+
+  PlayOnMatchQueue(registry.ViewFeedbackDispatchers.StartPickSuggestionViewDispatcher.Dispatch("ada"));
+  registry.StateDispatchers.PickSuggestionStateDispatcher.Dispatch("ada", true);
+  Steps(10);
+  EXPECT_TRUE(preview->Slot(View::SuggestionPreviewSlotView::kRoomSlotIndex)->Visible());  // every slot on a phone
+  EXPECT_EQ(view->CurrentCategoryIndex(), 0);
+  ASSERT_EQ(row->SpawnedCards().size(), Cards(ECardCategory::Suspect).size());
+  EXPECT_TRUE(picker->OptionViews().empty());
+
+  // The rightmost card (the highest suspect), right of its centre where the
+  // card left of it no longer covers it.
+  const Data::GameCardId suspect = Cards(ECardCategory::Suspect).back();
+  ASSERT_EQ(row->SpawnedCards()[0]->GameCardId(), suspect);
+  Click(row->SpawnedCards()[0]->GetComponent<Engine::UI::RectTransform>(), 0.35f);
+  EXPECT_EQ(view->PickedCards().at(0), suspect);
+  EXPECT_EQ(view->CurrentCategoryIndex(), 1);
+  Step();
+  ASSERT_EQ(row->SpawnedCards().size(), Cards(ECardCategory::Weapon).size());
+  for (const auto& card : row->SpawnedCards()) EXPECT_TRUE(card->Visible() && card->Interactable());
+  EXPECT_EQ(view->PickedCards().at(1), Data::GameCardId());
+  Steps(10);
+  EXPECT_EQ(preview->Slot(0)->CurrentCardId(), 0);
+  EXPECT_EQ(preview->Slot(0)->CardViewAt(0)->GameCardId(), suspect);
+
+  const Data::GameCardId weapon = Cards(ECardCategory::Weapon).back();
+  ASSERT_EQ(row->SpawnedCards()[0]->GameCardId(), weapon);
+  Click(row->SpawnedCards()[0]->GetComponent<Engine::UI::RectTransform>(), 0.35f);
+  EXPECT_EQ(view->CurrentCategoryIndex(), 1);
+  Steps(10);
+  EXPECT_EQ(preview->Slot(1)->CardViewAt(preview->Slot(1)->CurrentCardId())->GameCardId(), weapon);
+  EXPECT_EQ(SubmitPulses(), 1);
+  Click(submit->GetComponent<Engine::UI::RectTransform>());
+  ASSERT_EQ(suggestions.size(), 1u);
+  EXPECT_EQ(suggestions[0], Data::GameCardSet(suspect).Add(weapon).Add(roomCard));
 }
 
 }  // namespace
