@@ -8,8 +8,9 @@
 // gap around the card the player clicked, which it also enlarges.
 //
 // Filling, showing and activating the row are steps returned to the owning
-// views (the pickers reach it as an IPickerCardRow); the per-frame animation (fitting the row, moving cards toward their
-// targets) runs in Update while the component is enabled.
+// views (the pickers reach it as an IPickerCardRow); the per-frame
+// animation (fitting the row, moving cards toward their targets) runs in
+// Update while the component is enabled.
 //
 // Calling order: Init once; then CreateShowFeedback for a first showing or,
 // when the category changes, ResetView, ConstructFillLayoutWithCardsFeedback,

@@ -389,7 +389,7 @@ TEST_F(SuggestionMainScreenSceneTest, AHumanSuggestionByMouseFromOpeningToOneEve
 // The same view on a companion phone with the real card row: the row
 // offers the suspects, a pick flips the preview's slot and auto-advance
 // rebuilds the row with the weapons within the frame (its clearing picks
-// nothing), and submit raises one suggestion.
+// nothing), submit raises one suggestion and the close empties the row.
 TEST_F(SuggestionMainScreenSceneTest, OnAPhoneTheRealCardRowFeedsThePicks) {
   StartGraphics(Engine::RendererBackend::Auto, kScreenWidth, kScreenHeight);
   MakeMatch();
@@ -432,6 +432,12 @@ TEST_F(SuggestionMainScreenSceneTest, OnAPhoneTheRealCardRowFeedsThePicks) {
   Click(submit->GetComponent<Engine::UI::RectTransform>());
   ASSERT_EQ(suggestions.size(), 1u);
   EXPECT_EQ(suggestions[0], Data::GameCardSet(suspect).Add(weapon).Add(roomCard));
+
+  // The close empties the row.
+  PlayOnMatchQueue(registry.ViewFeedbackDispatchers.EndPickSuggestionViewDispatcher.Dispatch());
+  EXPECT_FALSE(view->Visible());
+  EXPECT_TRUE(row->SpawnedCards().empty());
+  EXPECT_EQ(view->PickedCards().at(1), weapon);
 }
 
 }  // namespace
