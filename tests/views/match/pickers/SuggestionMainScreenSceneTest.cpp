@@ -49,15 +49,18 @@
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "ui/controls/VeskoButton.h"
 #include "views/match/RoomIntroView.h"
+#include "tests/views/match/cardrow/CardRowTestSupport.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/cardrow/HorizontalCardLayout.h"
 #include "views/match/pickers/PickSuggestionView.h"
+#include "views/match/pickers/PickerTestSupport.h"
 #include "views/match/pickers/SuggestionCardOptionPickerView.h"
 #include "views/match/pickers/SuggestionCardOptionView.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/match/preview/SuggestionPreview.h"
 #include "views/match/preview/SuggestionPreviewSlotView.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
+#include "views/support/RecordingSounds.h"
 #include "views/support/ViewTemplateSupport.h"
 
 namespace {
@@ -70,24 +73,6 @@ constexpr int kScreenWidth = 960;
 constexpr int kScreenHeight = 540;
 constexpr float kDt = 0.05f;
 
-class Sounds : public Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { sounds.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Feedback::ERumbleMode) override {}
-  void OpenLobby(Logic::GameContext&) override {}
-  std::vector<std::string> sounds;
-};
-
-class Presenter final : public View::IGameView {
-public:
-  Host::EAppType GetAppType() const override { return appType; }
-  std::shared_ptr<Feedback::IFeedback> OnLobbyCloseFeedback(Logic::GameContext&) override { return nullptr; }
-  Host::EAppType appType = Host::EAppType::MainBinary;
-};
-
 class SuggestionMainScreenSceneTest : public Testing::RenderTest {
 protected:
   void SetUp() override {
@@ -97,7 +82,7 @@ protected:
     ASSERT_TRUE(sans);
     Engine::UI::FontRegistry::Register("DejaVuSans", sans);
     Engine::UI::FontRegistry::SetDefaultFont(sans);
-    services = std::make_shared<Sounds>();
+    services = std::make_shared<Testing::RecordingSounds>();
     Feedback::IPresentationServices::Install(services);
     templates = std::make_unique<Testing::ViewTemplates>();
     templates->AddCardWidget();
@@ -125,18 +110,10 @@ protected:
   // on her turn, standing in the board's first room.
   void MakeMatch() {
     const auto* dataStore = match.context.GetDataStore();
-    std::vector<std::string> suspects;
-    for (const auto& card : dataStore->GetCategoryCards(ECardCategory::Suspect))
-      if (suspects.size() < 3) suspects.push_back(card->UniqueId);
-    deck = Data::GameCardDeck::Create(*dataStore, "Harrowmere", suspects);
+    deck = PickerTesting::SetUpMatch(match);
     ASSERT_NE(deck, nullptr);
-    match.gameData->ACTION_SetCardDeck(deck);
-    ASSERT_TRUE(match.gameData->ACTION_SetPlayOrder({0, 1}));
-    ASSERT_TRUE(match.gameData->ACTION_SetCurrentPlayOrderIndex(0));
-    match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
-    match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::Human);
     match.context.SetEventDispatcher(&registry);
-    match.context.SetGameView(&presenter);
+    match.context.SetGameView(&mainScreen);
     match.context.SetFeedbackController(&matchQueue);
     auto board = dataStore->GetGameBoardById("Harrowmere");
     ASSERT_NE(board, nullptr);
@@ -151,8 +128,8 @@ protected:
   // the submit button under the preview, the room intro view's locator in
   // the middle; a mouse read by the event system. On a phone the card row
   // stands at the bottom.
-  void MakeScene(bool phone = false) {
-    if (phone) presenter.appType = Host::EAppType::CompanionApp;
+  void MakeScene(bool onPhone = false) {
+    if (onPhone) match.context.SetGameView(&phone);
     canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Engine::UI::RectTransform>();
     canvas->AddComponent<Engine::UI::Canvas>();
@@ -191,11 +168,11 @@ protected:
     auto* buttonRect = buttonObject->AddComponent<Engine::UI::RectTransform>();
     buttonRect->SetSizeDelta({160.0f, 50.0f});
     // Clear of the phone's card row.
-    buttonRect->SetAnchoredPosition(phone ? Engine::Vector2(190.0f, -20.0f) : Engine::Vector2(190.0f, -150.0f));
+    buttonRect->SetAnchoredPosition(onPhone ? Engine::Vector2(190.0f, -20.0f) : Engine::Vector2(190.0f, -150.0f));
     buttonObject->AddComponent<Engine::UI::Image>()->SetColor({0.85f, 0.7f, 0.3f, 1.0f});
     submit = buttonObject->AddComponent<UI::VeskoButton>();
 
-    if (phone) {
+    if (onPhone) {
       SceneObject* rowObject = SceneObject::Create("CardRow", canvas);
       auto* rowRect = rowObject->AddComponent<Engine::UI::RectTransform>();
       rowRect->SetSizeDelta({1600.0f, 400.0f});
@@ -277,10 +254,11 @@ protected:
     ++compared;
   }
 
-  std::shared_ptr<Sounds> services;
+  std::shared_ptr<Testing::RecordingSounds> services;
   std::unique_ptr<Testing::ViewTemplates> templates;
   Events::EventDispatcherRegistry registry;
-  Presenter presenter;
+  CardRowTesting::AppTypeGameView mainScreen{Host::EAppType::MainBinary};
+  CardRowTesting::AppTypeGameView phone{Host::EAppType::CompanionApp};
   Feedback::FeedbackController matchQueue;
   UPlayersTesting::Match match{
       {{"ada", Data::EPlayerType::Human, "", "Ada"}, {"bo", Data::EPlayerType::Human, "", "Bo"}}, "ada"};
