@@ -12,6 +12,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
+#include "game/board/GameBoard.h"
 #include "game/content/Card.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/host/IPresentationServices.h"
@@ -55,6 +56,19 @@ inline std::shared_ptr<Data::GameCardDeck> SetUpMatch(UPlayersTesting::Match& ma
   match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
   match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::Human);
   return deck;
+}
+
+// Puts ada in the board's first room; returns that room's card (the empty
+// card, with a failure, when the board or the deck lacks it).
+inline Data::GameCardId PlaceInFirstRoom(UPlayersTesting::Match& match, const Data::GameCardDeck& deck) {
+  auto board = match.context.GetDataStore()->GetGameBoardById("Harrowmere");
+  EXPECT_TRUE(board && !board->Locations().empty());
+  if (!board || board->Locations().empty()) return Data::GameCardId();
+  const GameBoard::Location* room = board->Locations().front();
+  match.Player("ada").ACTION_SetBoardPosition(*room->Spaces.begin());
+  const Data::GameCardId roomCard = deck.GetGameCardIdForCardId(room->CardId);
+  EXPECT_NE(roomCard.Value(), 0);
+  return roomCard;
 }
 
 class PickerTest : public StepsTesting::FrameTest {

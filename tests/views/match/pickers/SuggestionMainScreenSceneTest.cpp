@@ -47,9 +47,9 @@
 #include "support/GoldenImage.h"
 #include "tests/engine/ui/events/EventTestSupport.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
+#include "tests/views/match/cardrow/CardRowTestSupport.h"
 #include "ui/controls/VeskoButton.h"
 #include "views/match/RoomIntroView.h"
-#include "tests/views/match/cardrow/CardRowTestSupport.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/cardrow/HorizontalCardLayout.h"
 #include "views/match/pickers/PickSuggestionView.h"
@@ -109,18 +109,12 @@ protected:
   // A small match: three suspects of the board, ada (human, this device)
   // on her turn, standing in the board's first room.
   void MakeMatch() {
-    const auto* dataStore = match.context.GetDataStore();
     deck = PickerTesting::SetUpMatch(match);
     ASSERT_NE(deck, nullptr);
     match.context.SetEventDispatcher(&registry);
     match.context.SetGameView(&mainScreen);
     match.context.SetFeedbackController(&matchQueue);
-    auto board = dataStore->GetGameBoardById("Harrowmere");
-    ASSERT_NE(board, nullptr);
-    ASSERT_FALSE(board->Locations().empty());
-    const GameBoard::Location* room = board->Locations().front();
-    match.Player("ada").ACTION_SetBoardPosition(*room->Spaces.begin());
-    roomCard = deck->GetGameCardIdForCardId(room->CardId);
+    roomCard = PickerTesting::PlaceInFirstRoom(match, *deck);
     ASSERT_NE(roomCard.Value(), 0);
   }
 
