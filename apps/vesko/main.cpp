@@ -66,6 +66,7 @@
 #include "game/state/StateTypes.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
+#include "views/base/IngameViewTemplates.h"
 
 namespace {
 
@@ -333,6 +334,8 @@ int main(int argc, char** argv) {
       developmentTools->ListenForRemoteCommands(static_cast<std::uint16_t>(*port));
   }
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
+  // The builders the in-game template files name.
+  Vesko::View::IngameViewTemplates::Register();
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
   Vesko::App::AppQuickGameHost quickGameHost;

@@ -31,6 +31,7 @@
 #include "views/base/ViewFactory.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
+#include "views/match/cardrow/steps/FeedbackHorizontalCardLayoutSteps.h"
 
 namespace Vesko::View {
 
@@ -43,7 +44,7 @@ float WidthOf(const Engine::UI::RectTransform* rect) { return rect ? rect->rect(
 }  // namespace
 
 HorizontalCardLayout::HorizontalCardLayout(const HorizontalCardLayout& other)
-    : Cloneable(other), m_Settings(other.m_Settings) {}
+    : Cloneable(other), IPickerCardRow(other), m_Settings(other.m_Settings) {}
 
 void HorizontalCardLayout::SetSettings(const Settings& settings) {
   m_Settings = settings;
@@ -193,6 +194,17 @@ Feedback::FeedbackPtr HorizontalCardLayout::CreateShowFeedback(DataStore::ECardC
   SetEnabled(false);
   m_SelectedCardIndex = -1;
   return sequence;
+}
+
+Feedback::FeedbackPtr HorizontalCardLayout::CreateChangeCategoryFeedback(DataStore::ECardCategory newCategory,
+                                                                         Data::GameCardSet cardsToLock,
+                                                                         Data::GameCardId previouslySelectedId) {
+  return std::make_shared<Feedback::FeedbackChangeHorizontalCardsLayoutCategory>(this, newCategory, cardsToLock,
+                                                                                previouslySelectedId);
+}
+
+Feedback::FeedbackPtr HorizontalCardLayout::CreateResetFeedback() {
+  return std::make_shared<Feedback::FeedbackResetHorizontalCardLayout>(this);
 }
 
 void HorizontalCardLayout::ResetView() {

@@ -8,8 +8,9 @@
 // gap around the card the player clicked, which it also enlarges.
 //
 // Filling, showing and activating the row are steps returned to the owning
-// views; the per-frame animation (fitting the row, moving cards toward their
-// targets) runs in Update while the component is enabled.
+// views (the pickers reach it as an IPickerCardRow); the per-frame
+// animation (fitting the row, moving cards toward their targets) runs in
+// Update while the component is enabled.
 //
 // Calling order: Init once; then CreateShowFeedback for a first showing or,
 // when the category changes, ResetView, ConstructFillLayoutWithCardsFeedback,
@@ -27,10 +28,11 @@
 #include "game/state/GameCardSet.h"
 #include "views/base/BaseView.h"
 #include "views/match/SuggestionCardView.h"
+#include "views/match/pickers/IPickerCardRow.h"
 
 namespace Vesko::View {
 
-class HorizontalCardLayout : public Engine::Cloneable<HorizontalCardLayout, BaseView> {
+class HorizontalCardLayout : public Engine::Cloneable<HorizontalCardLayout, BaseView>, public IPickerCardRow {
 public:
   static constexpr const char* kLogChannel = "HorizontalCardLayout";
   // The emphasised card's scale.
@@ -74,7 +76,17 @@ public:
   // left, 0.1 s apart, 0.5 s each; then activates them and asks for the
   // navigation to be evaluated again. Built at once: the component is
   // disabled until the activation step enables it.
-  Feedback::FeedbackPtr CreateShowFeedback(DataStore::ECardCategory initialCategory, Data::GameCardSet cardsToLock);
+  Feedback::FeedbackPtr CreateShowFeedback(DataStore::ECardCategory initialCategory,
+                                           Data::GameCardSet cardsToLock) override;
+  // FeedbackChangeHorizontalCardsLayoutCategory: the row reset and rebuilt
+  // with the new category within the frame, the card picked before
+  // emphasised again.
+  Feedback::FeedbackPtr CreateChangeCategoryFeedback(DataStore::ECardCategory newCategory,
+                                                     Data::GameCardSet cardsToLock,
+                                                     Data::GameCardId previouslySelectedId) override;
+  // FeedbackResetHorizontalCardLayout.
+  Feedback::FeedbackPtr CreateResetFeedback() override;
+  BaseView* AsView() override { return this; }
   // Creates the category's card views (hidden, at their resting positions)
   // and returns the sequence that shows them. Cards in the local player's
   // hand carry the player's marker and stay non-interactable until activated.
@@ -95,9 +107,8 @@ public:
   // The resting anchored position of a card of the row ((0, 0) for another).
   Engine::Vector2 GetDefaultPositionForCard(const Engine::UI::RectTransform* rectTransform) const;
 
-  // Raised with the card that becomes emphasised, and with null when the row
-  // is reset.
-  Engine::Event<SuggestionCardView*> OnNewCardHovered;
+  // OnNewCardHovered (IPickerCardRow) is raised with the card that becomes
+  // emphasised, and with null when the row is reset.
 
   // Read-outs for the owning views and tests.
   const std::vector<Engine::Ref<SuggestionCardView>>& SpawnedCards() const { return m_SpawnedCards; }

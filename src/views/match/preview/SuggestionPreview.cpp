@@ -25,11 +25,15 @@
 #include "views/match/preview/SuggestionPreviewSlotView.h"
 #include "views/match/preview/steps/FeedbackRoomIntroCardEnter.h"
 #include "views/match/preview/steps/FeedbackRoomIntroCardExit.h"
+#include "views/match/preview/steps/FeedbackSetupSuggestionPreview.h"
 
 namespace Vesko::View {
 
 SuggestionPreview::SuggestionPreview(const SuggestionPreview& other)
-    : Cloneable(other), m_SuggestionPreviewSlots(other.m_SuggestionPreviewSlots), m_RoomIntroView(other.m_RoomIntroView) {}
+    : Cloneable(other),
+      ISuggestionPreview(other),
+      m_SuggestionPreviewSlots(other.m_SuggestionPreviewSlots),
+      m_RoomIntroView(other.m_RoomIntroView) {}
 
 void SuggestionPreview::SetSlots(const std::vector<SuggestionPreviewSlotView*>& slots) {
   m_SuggestionPreviewSlots.clear();
@@ -99,7 +103,7 @@ void SuggestionPreview::_OnSuggestionSlotSelected(int index) {
     m_SelectedSlotIndex = index;
   }
   Engine::Ref<SuggestionPreview> self(this);
-  OnSuggestionPreviewSlotSelectedEvent.Invoke(index);
+  SlotSelectedEvent.Invoke(index);
   // A listener may have cleaned the preview up.
   if (!self.get() || !m_GameContext) return;
 
@@ -158,6 +162,33 @@ Engine::Transform* SuggestionPreview::_CardTargetLocator() const {
   RoomIntroView* roomIntroView = m_RoomIntroView.get();
   if (!roomIntroView) roomIntroView = Engine::FindObjectOfType<RoomIntroView>(true);
   return roomIntroView ? roomIntroView->CardTargetLocator() : nullptr;
+}
+
+BaseView* SuggestionPreview::SlotView(int slotIndex) { return Slot(slotIndex); }
+
+Feedback::FeedbackPtr SuggestionPreview::CreateSetupFeedback(Logic::GameContext& gameContext,
+                                                             const SelectedCards& selectedCardsByCategoryIndex,
+                                                             const std::string& pickingPlayerId) {
+  return std::make_shared<FeedbackSetupSuggestionPreview>(gameContext, this, selectedCardsByCategoryIndex,
+                                                          pickingPlayerId);
+}
+
+Feedback::FeedbackPtr SuggestionPreview::CreateSelectCategoryFeedback(int selectedCategoryIndex) {
+  return std::make_shared<FeedbackSuggestionPreviewSelectCategory>(this, selectedCategoryIndex);
+}
+
+Feedback::FeedbackPtr SuggestionPreview::CreateUpdateCardFeedback(int slotIndex, Data::GameCardId card,
+                                                                  const std::string& cardBackId) {
+  SuggestionPreviewSlotView* slot = Slot(slotIndex);
+  const DataStore::VeskoDataStore* dataStore = m_GameContext ? m_GameContext->GetDataStore() : nullptr;
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  const Data::GameCardDeck* deck = gameData ? gameData->CardDeck().get() : nullptr;
+  if (!slot || !dataStore || !deck) {
+    QztLogger::M::LogError(kLogChannel, "Cannot turn preview slot " + std::to_string(slotIndex) +
+                                            " over without the slot, the content and the match's card deck");
+    return nullptr;
+  }
+  return slot->FEEDBACK_UpdateCard(*dataStore, *deck, card, cardBackId);
 }
 
 Feedback::FeedbackPtr SuggestionPreview::CreateRoomCardIntroFeedback(SuggestionCardView* card) {

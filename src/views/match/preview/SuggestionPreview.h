@@ -7,10 +7,11 @@
 // filled and locked, and the room's intro card flies from the room intro
 // view into it.
 //
-// Its picker sets it up and switches categories through steps
-// (FeedbackSetupSuggestionPreview, FeedbackSuggestionPreviewSelectCategory)
-// and listens to OnSuggestionPreviewSlotSelectedEvent, raised on every
-// press of a slot (also the selected one) and every category selection.
+// The pickers reach it as an ISuggestionPreview: its step builders return
+// this preview's steps (FeedbackSetupSuggestionPreview,
+// FeedbackSuggestionPreviewSelectCategory, a slot's flip, the room card's
+// flights), and SlotSelectedEvent is raised on every press of a slot (also
+// the selected one) and every category selection.
 
 #include <map>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/feedback/IFeedback.h"
 #include "game/state/GameCardId.h"
 #include "views/base/BaseView.h"
+#include "views/match/pickers/ISuggestionPreview.h"
 
 namespace Vesko::View {
 
@@ -28,7 +30,7 @@ class RoomIntroView;
 class SuggestionCardView;
 class SuggestionPreviewSlotView;
 
-class SuggestionPreview : public Engine::Cloneable<SuggestionPreview, BaseView> {
+class SuggestionPreview : public Engine::Cloneable<SuggestionPreview, BaseView>, public ISuggestionPreview {
 public:
   static constexpr const char* kLogChannel = "SuggestionPreview";
   // Breathing of the unlocked unselected slots: 1 to 1.07 and back, 0.84 s each way.
@@ -43,7 +45,7 @@ public:
   // The slots, one per category in deck order.
   void SetSlots(const std::vector<SuggestionPreviewSlotView*>& slots);
   std::vector<SuggestionPreviewSlotView*> Slots() const;
-  int SlotCount() const { return static_cast<int>(m_SuggestionPreviewSlots.size()); }
+  int SlotCount() const override { return static_cast<int>(m_SuggestionPreviewSlots.size()); }
   SuggestionPreviewSlotView* Slot(int index) const;
   // The room intro view whose locator the intro card flies to; without one
   // the first room intro view of the loaded scenes is used.
@@ -63,21 +65,32 @@ public:
   void SetInteractable(bool interactable) override;
   bool IsBreathing() const;
 
+  // ISuggestionPreview.
+  // FeedbackSetupSuggestionPreview with the picking player's card back.
+  Feedback::FeedbackPtr CreateSetupFeedback(Logic::GameContext& gameContext,
+                                            const SelectedCards& selectedCardsByCategoryIndex,
+                                            const std::string& pickingPlayerId) override;
+  // FeedbackSuggestionPreviewSelectCategory.
+  Feedback::FeedbackPtr CreateSelectCategoryFeedback(int selectedCategoryIndex) override;
+  // The slot's flip (FEEDBACK_UpdateCard: the next widget is set up when
+  // this is called). Null, logged, for a slot outside the preview or before
+  // Init.
+  Feedback::FeedbackPtr CreateUpdateCardFeedback(int slotIndex, Data::GameCardId card,
+                                                 const std::string& cardBackId) override;
   // The intro card flies, turning and growing, to the room intro view's
   // locator; then the room's viri-sheet row lights up.
-  Feedback::FeedbackPtr CreateRoomCardIntroFeedback(SuggestionCardView* card);
+  Feedback::FeedbackPtr CreateRoomCardIntroFeedback(SuggestionCardView* card) override;
   // The intro card flies into the room slot (hidden meanwhile), which then
   // shows; the intro card is disposed of.
-  Feedback::FeedbackPtr CreateRoomCardExitFeedback(SuggestionCardView* card);
+  Feedback::FeedbackPtr CreateRoomCardExitFeedback(SuggestionCardView* card) override;
+  BaseView* SlotView(int slotIndex) override;
+  BaseView* AsView() override { return this; }
 
   // A slot pressed (or a category selected): highlights it when it is not
   // the selected one, raises the slot-selected event and, unless the
   // current player is accusing or every slot shows a card, queues the
   // suggestion tutorial step.
   void _OnSuggestionSlotSelected(int index);
-
-  // The category index of the slot pressed.
-  Engine::Event<int> OnSuggestionPreviewSlotSelectedEvent;
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;

@@ -195,12 +195,7 @@ protected:
         this, &accusations, [this](const Data::GameCardSet& set) { accusations.push_back(set); }));
 
     // Ada stands in the first room of the board.
-    auto board = dataStore->GetGameBoardById("Harrowmere");
-    ASSERT_NE(board, nullptr);
-    ASSERT_FALSE(board->Locations().empty());
-    const GameBoard::Location* room = board->Locations().front();
-    match.Player("ada").ACTION_SetBoardPosition(*room->Spaces.begin());
-    roomCard = deck->GetGameCardIdForCardId(room->CardId);
+    roomCard = PickerTesting::PlaceInFirstRoom(match, *deck);
     ASSERT_NE(roomCard.Value(), 0);
   }
   void TearDown() override {

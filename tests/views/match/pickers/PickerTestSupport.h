@@ -1,8 +1,8 @@
 #pragma once
 // The pickers' tests share a small match over the built content: seats ada
 // (this device, human) and bo (human), a Harrowmere deck with three
-// suspects, ada's turn, sounds recorded, and the card option template
-// served to the view factory.
+// suspects, ada's turn (SetUpMatch), sounds recorded, and the card option
+// template served to the view factory.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
+#include "game/board/GameBoard.h"
 #include "game/content/Card.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/host/IPresentationServices.h"
@@ -31,6 +32,38 @@ using namespace Vesko;
 // Only the sounds are listened to.
 using SoundServices = Testing::RecordingSounds;
 
+// The pickers' match: a Harrowmere deck with the content's first three
+// suspects, ada's turn, both seats human. Null (with a failure) when the
+// content lacks the board.
+inline std::shared_ptr<Data::GameCardDeck> SetUpMatch(UPlayersTesting::Match& match) {
+  const auto* dataStore = match.context.GetDataStore();
+  std::vector<std::string> suspects;
+  for (const auto& card : dataStore->GetCategoryCards(DataStore::ECardCategory::Suspect))
+    if (suspects.size() < 3) suspects.push_back(card->UniqueId);
+  auto deck = Data::GameCardDeck::Create(*dataStore, "Harrowmere", suspects);
+  EXPECT_NE(deck, nullptr);
+  if (!deck) return nullptr;
+  match.gameData->ACTION_SetCardDeck(deck);
+  EXPECT_TRUE(match.gameData->ACTION_SetPlayOrder({0, 1}));
+  EXPECT_TRUE(match.gameData->ACTION_SetCurrentPlayOrderIndex(0));
+  match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
+  match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::Human);
+  return deck;
+}
+
+// Puts ada in the board's first room; returns that room's card (the empty
+// card, with a failure, when the board or the deck lacks it).
+inline Data::GameCardId PlaceInFirstRoom(UPlayersTesting::Match& match, const Data::GameCardDeck& deck) {
+  auto board = match.context.GetDataStore()->GetGameBoardById("Harrowmere");
+  EXPECT_TRUE(board && !board->Locations().empty());
+  if (!board || board->Locations().empty()) return Data::GameCardId();
+  const GameBoard::Location* room = board->Locations().front();
+  match.Player("ada").ACTION_SetBoardPosition(*room->Spaces.begin());
+  const Data::GameCardId roomCard = deck.GetGameCardIdForCardId(room->CardId);
+  EXPECT_NE(roomCard.Value(), 0);
+  return roomCard;
+}
+
 class PickerTest : public StepsTesting::FrameTest {
 protected:
   void SetUp() override {
@@ -42,16 +75,8 @@ protected:
                    &View::SuggestionCardOptionViewTemplate::Build);
     dataStore = match.context.GetDataStorePtr();
     ASSERT_NE(dataStore, nullptr);
-    std::vector<std::string> suspects;
-    for (const auto& card : dataStore->GetCategoryCards(DataStore::ECardCategory::Suspect))
-      if (suspects.size() < 3) suspects.push_back(card->UniqueId);
-    deck = Data::GameCardDeck::Create(*dataStore, "Harrowmere", suspects);
+    deck = SetUpMatch(match);
     ASSERT_NE(deck, nullptr);
-    match.gameData->ACTION_SetCardDeck(deck);
-    ASSERT_TRUE(match.gameData->ACTION_SetPlayOrder({0, 1}));
-    ASSERT_TRUE(match.gameData->ACTION_SetCurrentPlayOrderIndex(0));
-    match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
-    match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::Human);
     root = Engine::SceneObject::Create("Pickers");
     root->AddComponent<Engine::UI::RectTransform>();
   }

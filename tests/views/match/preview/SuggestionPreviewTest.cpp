@@ -138,7 +138,7 @@ protected:
   }
   std::vector<int> RecordSelections() {
     std::vector<int>* seen = &selections;
-    preview->OnSuggestionPreviewSlotSelectedEvent.Add([seen](int index) { seen->push_back(index); });
+    preview->SlotSelectedEvent.Add([seen](int index) { seen->push_back(index); });
     return {};
   }
 
@@ -413,6 +413,31 @@ TEST_F(SuggestionPreviewTest, TheSetupStepSwitchesOnSlotsWithoutAChosenCardOnThe
   EXPECT_GT(Play(std::make_shared<View::FeedbackSuggestionPreviewSelectCategory>(preview, 1)), 0);
   EXPECT_EQ(selections, std::vector<int>{1});
   EXPECT_EQ(preview->SelectedSlotIndex(), 1);
+}
+
+// The pickers' view of the preview: its steps are the preview's own, and a
+// flip asked for a slot the preview lacks is refused with a log line.
+TEST_F(SuggestionPreviewTest, ThePickersInterfacePlaysThePreviewsOwnSteps) {
+  View::ISuggestionPreview& picker = *preview;
+  EXPECT_EQ(picker.AsView(), preview);
+  EXPECT_EQ(picker.SlotView(2), Slot(2));
+  EXPECT_EQ(picker.SlotView(3), nullptr);
+  EXPECT_EQ(picker.SlotView(-1), nullptr);
+  std::vector<int> raised;
+  picker.SlotSelectedEvent.Add([&raised](int index) { raised.push_back(index); });
+
+  EXPECT_GT(Play(picker.CreateSetupFeedback(match.context, {{2, room}}, "ada")), 0);
+  EXPECT_TRUE(Slot(2)->Locked());
+  EXPECT_TRUE(preview->Visible());
+  EXPECT_GT(Play(picker.CreateSelectCategoryFeedback(1)), 0);
+  EXPECT_EQ(raised, std::vector<int>{1});
+  EXPECT_EQ(preview->SelectedSlotIndex(), 1);
+  EXPECT_GT(Play(picker.CreateUpdateCardFeedback(1, weapon, "")), 1);
+  EXPECT_EQ(Slot(1)->CardViewAt(Slot(1)->CurrentCardId())->GameCardId(), weapon);
+
+  Testing::LogCapture logs;
+  EXPECT_EQ(picker.CreateUpdateCardFeedback(3, weapon, ""), nullptr);
+  EXPECT_TRUE(logs.Contains("Cannot turn preview slot 3 over"));
 }
 
 class RoomIntroCardTest : public SuggestionPreviewTest {

@@ -1,0 +1,38 @@
+#include "views/base/IngameViewTemplates.h"
+
+#include "engine/scene/TemplateRegistry.h"
+#include "views/match/SolutionCardViewTemplate.h"
+#include "views/match/SuggestionCardViewTemplate.h"
+#include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
+#include "views/match/preview/SuggestionPreviewTemplate.h"
+
+namespace Vesko::View {
+
+namespace {
+
+struct Entry {
+  const char* name;
+  void (*registerBuilder)();
+};
+
+constexpr Entry kEntries[] = {
+    {SuggestionCardViewTemplate::kTemplateName, &SuggestionCardViewTemplate::Register},
+    {SolutionCardViewTemplate::kTemplateName, &SolutionCardViewTemplate::Register},
+    {SuggestionPreviewTemplate::kTemplateName, &SuggestionPreviewTemplate::Register},
+    {SuggestionCardOptionViewTemplate::kTemplateName, &SuggestionCardOptionViewTemplate::Register},
+};
+
+}  // namespace
+
+std::vector<std::string> IngameViewTemplates::Names() {
+  std::vector<std::string> names;
+  for (const Entry& entry : kEntries) names.emplace_back(entry.name);
+  return names;
+}
+
+void IngameViewTemplates::Register() {
+  for (const Entry& entry : kEntries)
+    if (!Engine::TemplateRegistry::Contains(entry.name)) entry.registerBuilder();
+}
+
+}  // namespace Vesko::View

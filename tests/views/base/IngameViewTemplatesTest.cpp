@@ -1,0 +1,49 @@
+// The in-game view builders registered at start-up: each name gives a tree
+// with its view, and a second registration replaces nothing.
+
+#include "views/base/IngameViewTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "views/match/SolutionCardView.h"
+#include "views/match/SuggestionCardView.h"
+#include "views/match/pickers/SuggestionCardOptionView.h"
+#include "views/match/preview/SuggestionPreview.h"
+
+namespace {
+
+using Engine::TemplateRegistry;
+using Vesko::View::IngameViewTemplates;
+
+class IngameViewTemplatesTest : public ::testing::Test {
+protected:
+  void SetUp() override { TemplateRegistry::ResetForTests(); }
+  void TearDown() override { TemplateRegistry::ResetForTests(); }
+};
+
+TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
+  IngameViewTemplates::Register();
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 4u);
+  for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
+  auto root = [](const char* name) { return TemplateRegistry::Get(name); };
+  ASSERT_NE(root("SuggestionCardView"), nullptr);
+  EXPECT_NE(root("SuggestionCardView")->GetComponent<Vesko::View::SuggestionCardView>(), nullptr);
+  ASSERT_NE(root("SolutionCardView"), nullptr);
+  EXPECT_NE(root("SolutionCardView")->GetComponent<Vesko::View::SolutionCardView>(), nullptr);
+  ASSERT_NE(root("SuggestionPreview"), nullptr);
+  EXPECT_NE(root("SuggestionPreview")->GetComponent<Vesko::View::SuggestionPreview>(), nullptr);
+  ASSERT_NE(root("SuggestionCardOptionView"), nullptr);
+  EXPECT_NE(root("SuggestionCardOptionView")->GetComponent<Vesko::View::SuggestionCardOptionView>(), nullptr);
+
+  // Called again (or after a template of that name came from elsewhere):
+  // the registered trees stay.
+  Engine::SceneObject* card = root("SuggestionCardView");
+  IngameViewTemplates::Register();
+  EXPECT_EQ(root("SuggestionCardView"), card);
+}
+
+}  // namespace
