@@ -135,7 +135,9 @@ void AnimationBinding::WriteChannel(int channel, const Vector4& value) {
       Renderer* renderer = object->GetComponent<Renderer>();
       if (renderer == nullptr) break;
       // Through the renderer's property block: the materials stay shared.
-      MaterialPropertyBlock block = renderer->propertyBlock();
+      const MaterialPropertyBlock& current = renderer->propertyBlock();
+      if (current.HasProperty(c.property) && current.GetFloat(c.property) == value.x) break;
+      MaterialPropertyBlock block = current;
       block.SetFloat(c.property, value.x);
       renderer->SetPropertyBlock(block);
       if (std::find(m_Touched.begin(), m_Touched.end(), renderer) == m_Touched.end()) m_Touched.emplace_back(renderer);
@@ -159,10 +161,9 @@ void AnimationBinding::Apply(const AnimationClip& clip, float time) {
   Write(m_Scratch);
 }
 
-std::vector<Ref<Renderer>> AnimationBinding::TakeTouchedRenderers() {
-  std::vector<Ref<Renderer>> touched;
-  touched.swap(m_Touched);
-  return touched;
+void AnimationBinding::TakeTouchedRenderers(std::vector<Ref<Renderer>>& out) {
+  out.insert(out.end(), m_Touched.begin(), m_Touched.end());
+  m_Touched.clear();
 }
 
 }  // namespace Engine

@@ -54,8 +54,9 @@ public:
   // Samples the clip at that time and writes it at once.
   void Apply(const AnimationClip& clip, float time);
 
-  // Renderers whose material values were written since the last call.
-  std::vector<Ref<Renderer>> TakeTouchedRenderers();
+  // Moves the renderers whose material values were written since the last
+  // call into out (appended).
+  void TakeTouchedRenderers(std::vector<Ref<Renderer>>& out);
 
 private:
   struct Channel {

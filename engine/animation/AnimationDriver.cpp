@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
@@ -24,13 +25,27 @@ public:
   static void Remove(AnimationDriver* driver) { std::erase(Drivers(), driver->handle()); }
 
   static void AnimateAll(float delta) {
-    const std::vector<ObjectHandle> drivers = Drivers();
+    // Over a copy (a driver may enable or disable others); kept for its capacity.
+    static std::vector<ObjectHandle> drivers;
+    static std::vector<Ref<Renderer>> touched;
+    static bool running = false;
+    if (running) {
+      Log::Error("Animation: a pass was asked for from inside the animation pass; ignored");
+      return;
+    }
+    running = true;
+    struct Done {
+      ~Done() { running = false; }
+    } done;
+    drivers = Drivers();
     for (ObjectHandle h : drivers) {
       auto* driver = dynamic_cast<AnimationDriver*>(Object::Resolve(h));
       if (driver == nullptr || driver->IsDestroyed() || !driver->isActiveAndEnabled()) continue;
       CallGuarded("the animation of ", driver->name(), [&] { driver->Animate(delta); });
       if (Object::Resolve(h) != driver) continue;
-      for (Ref<Renderer>& r : driver->m_Binding.TakeTouchedRenderers()) {
+      touched.clear();
+      driver->m_Binding.TakeTouchedRenderers(touched);
+      for (Ref<Renderer>& r : touched) {
         if (Renderer* renderer = r.get(); renderer && std::find(Applied().begin(), Applied().end(), renderer) == Applied().end())
           Applied().emplace_back(renderer);
       }
@@ -38,7 +53,8 @@ public:
   }
 
   static void SendApplied() {
-    std::vector<Ref<Component>> applied;
+    static std::vector<Ref<Component>> applied;
+    applied.clear();
     applied.swap(Applied());
     for (Ref<Component>& c : applied) {
       if (Component* component = c.get())

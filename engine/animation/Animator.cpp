@@ -28,8 +28,10 @@ Vector4 Mix(CurveTarget target, const Vector4& a, const Vector4& b, float t) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   m_Controller = std::move(controller);
   m_Layers.clear();
+  m_Clips.clear();
   m_LastEntered = 0;
   if (m_Controller) {
+    m_Clips = m_Controller->Clips();
     m_Layers.resize(m_Controller->layers.size());
     for (size_t l = 0; l < m_Layers.size(); ++l) m_Layers[l].weight = m_Controller->layers[l].weight;
     for (const AnimatorParameter& p : m_Controller->parameters) m_Parameters.try_emplace(p.hash, p.defaultValue);
@@ -217,10 +219,11 @@ void Animator::Advance(int layer, StatePlay& play, float delta, std::vector<Anim
 void Animator::Animate(float deltaSeconds) {
   if (!m_Controller || sceneObject() == nullptr) return;
   AnimationBinding& bind = binding();
-  for (const auto& clip : m_Controller->Clips()) bind.Channels(*clip);
+  for (const auto& clip : m_Clips) bind.Channels(*clip);
   const size_t channels = bind.channelCount();
   m_Pose.Reset(channels);
-  std::vector<std::pair<std::string, std::vector<AnimationEvent>>> due;
+  m_Due.clear();
+  auto& due = m_Due;
   for (int l = 0; l < layerCount(); ++l) {
     LayerPlay& play = m_Layers[static_cast<size_t>(l)];
     const AnimatorLayer& layer = m_Controller->layers[static_cast<size_t>(l)];
@@ -263,8 +266,10 @@ void Animator::Animate(float deltaSeconds) {
     }
   }
   bind.Write(m_Pose);
+  if (due.empty()) return;
   const ObjectHandle self = handle();
-  for (const auto& [clipName, events] : due) {
+  const auto sending = std::move(due);
+  for (const auto& [clipName, events] : sending) {
     for (const AnimationEvent& e : events) {
       SceneObject* object = Object::Resolve(self) == this ? sceneObject() : nullptr;
       if (object == nullptr) return;

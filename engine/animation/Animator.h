@@ -106,6 +106,8 @@ private:
   float NormalizedTime(const AnimatorState& state, const StatePlay& play) const;
 
   std::shared_ptr<const AnimatorController> m_Controller;
+  std::vector<std::shared_ptr<AnimationClip>> m_Clips;
+  std::vector<std::pair<std::string, std::vector<AnimationEvent>>> m_Due;
   std::vector<LayerPlay> m_Layers;
   std::unordered_map<std::int32_t, float> m_Parameters;
   std::int32_t m_LastEntered = 0;
