@@ -3,6 +3,7 @@
 #include "AnimationTestSupport.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/AnimationHash.h"
+#include "engine/scene/Instantiate.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -147,6 +148,24 @@ TEST_F(AnimatorTest, EventsOfALoopingStateFireOncePerLoop) {
   for (int i = 0; i < 10; ++i) Step(0.3f);  // 3 s: three passes over 0.5
   EXPECT_EQ(Joined(), "ping@7 ping@7 ping@7");
   EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 3.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, ACloneAnimatesItsOwnTreeFromTheStateItWasIn) {
+  animator->Play("walk");
+  Step(0.25f);
+  SceneObject* copy = Instantiate(root);
+  auto* copied = copy->GetComponent<Animator>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(static_cast<IAnimator*>(copied)->CurrentStateHash(), AnimationHash("walk"));
+  copied->Play(AnimationHash("stab"), 0, 0.0f);
+  copied->SetFloat("MotionTime", 1.0f);
+  Step(0.25f);
+  EXPECT_NEAR(copy->FindChild("Hips")->transform()->localPosition().x, 2.0f, 1e-5f);
+  EXPECT_NEAR(HipsX(), 2.0f, 1e-5f);  // the original walks on: 0.5 s of 1 s over 4
+  copied->Play("walk");
+  Step(0.25f);
+  EXPECT_NEAR(copy->FindChild("Hips")->transform()->localPosition().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(HipsX(), 3.0f, 1e-5f);
 }
 
 TEST(AnimatorControllerTest, MalformedControllersAreRefusedWithTheirReason) {
