@@ -115,9 +115,9 @@ TEST_F(FrameLoopTest, PhasesRunInOrder) {
 }
 
 TEST_F(FrameLoopTest, AnimationStagesRunBetweenTheTweensAndLateUpdateInTheirOrder) {
-  auto* r = SceneObject::Create("O")->AddComponent<Recorder>("c");
+  SceneObject::Create("O")->AddComponent<Recorder>("c");
   Step(0.0f);
-  r->recordUpdates = false;
+  Trace().clear();
   // Added last stage first: the kind decides, then the order within it.
   const std::pair<FrameHook, int> hooks[] = {
       {FrameHook::LateUpdate, LateUpdateOrder::ProjectionOverlay}, {FrameHook::LateUpdate, LateUpdateOrder::ProjectionShift},
@@ -126,7 +126,6 @@ TEST_F(FrameLoopTest, AnimationStagesRunBetweenTheTweensAndLateUpdateInTheirOrde
   const char* names[] = {"overlay", "shift", "brain", "applied", "animate", "tween"};
   for (size_t i = 0; i < std::size(hooks); ++i)
     FrameLoop::AddHook(hooks[i].first, [name = names[i]] { Trace().push_back(name); }, hooks[i].second);
-  r->recordUpdates = true;
   Step(0.0f);
   EXPECT_EQ(Joined(), "c.Update tween animate applied brain shift overlay c.LateUpdate");
 }
