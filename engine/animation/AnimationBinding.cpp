@@ -41,7 +41,10 @@ void AnimationBinding::Clear() {
 
 const std::vector<int>& AnimationBinding::Channels(const AnimationClip& clip) {
   auto found = m_ClipChannels.find(&clip);
-  if (found != m_ClipChannels.end()) return found->second;
+  // A clip whose curves changed since (or a new clip where a freed one was)
+  // binds again.
+  if (found != m_ClipChannels.end() && found->second.size() == clip.curves.size()) return found->second;
+  if (found != m_ClipChannels.end()) m_ClipChannels.erase(found);
   std::vector<int> channels;
   channels.reserve(clip.curves.size());
   SceneObject* root = m_Root.get();

@@ -37,6 +37,7 @@ void ClipPlayer::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) 
   if (name.empty()) name = clip->name;
   if (ClipState* existing = GetState(name)) {
     *existing = ClipState(name, clip);
+    Rebind();
   } else {
     m_States.emplace_back(name, clip);
   }
