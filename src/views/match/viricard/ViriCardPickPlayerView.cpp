@@ -114,7 +114,9 @@ Feedback::FeedbackPtr ViriCardPickPlayerView::_OnShowViriCardPickPlayerView(std:
   return sequence;
 }
 
+// The reset disposes of the options, the selected one too.
 Feedback::FeedbackPtr ViriCardPickPlayerView::_OnHideViriCardPickPlayerView() {
+  m_SelectedPlayerOption = nullptr;
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   sequence->Add(std::make_shared<FeedbackViewSetVisible>(this, false));
   sequence->Add(std::make_shared<Feedback::FeedbackResetPlayerOptionPicker>(m_PlayerPicker.get()));
