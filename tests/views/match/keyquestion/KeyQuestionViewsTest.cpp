@@ -1,7 +1,8 @@
 // The key-question views: the call-to-action banner (height, texts and the
 // description line per viewer, the opening's timing, the closing once the
 // target is picked), the card pick (highlights that follow the pick and
-// the target, category changes) and the ready-or-ask buttons (when the ask
+// the target, category changes), the unused target-pick button and the
+// ready-or-ask buttons (when the ask
 // button is enabled, what each press raises and queues).
 
 #include <gtest/gtest.h>
@@ -28,9 +29,11 @@
 #include "ui/controls/VeskoButton.h"
 #include "ui/popups/PopupView.h"
 #include "views/base/ViewFactory.h"
+#include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
 #include "views/match/categoryoption/ISuggestionCategoryOptionView.h"
 #include "views/match/keyquestion/FollowUpCallToActionView.h"
+#include "views/match/keyquestion/PickFollowUpQuestionPlayerView.h"
 #include "views/match/keyquestion/PickFollowUpQuestionView.h"
 #include "views/match/keyquestion/PickReadyOrFollowUpView.h"
 #include "views/match/pickers/SuggestionCategoryOptionPickerView.h"
@@ -281,6 +284,37 @@ TEST_F(PickFollowUpQuestionTest, ACategoryChangeSwitchesTheRowOnceAndClearsThePi
   EXPECT_FALSE(view->Interactable());
   EXPECT_EQ(rig->Count(), 0);
   EXPECT_TRUE(categories->OptionViews().empty());
+}
+
+// The target-pick button view is left unsubscribed (the target is picked on
+// the turn-order strip); its button raises only while interactable with a frame.
+TEST_F(KeyQuestionViewsTest, TheTargetPickButtonNeedsAFrameAndInteractability) {
+  SceneObject* object = UiObject("PickFollowUpQuestionPlayer", rig->screen);
+  auto* view = object->AddComponent<View::PickFollowUpQuestionPlayerView>();
+  UI::VeskoButton* button = UI::PopupView::Button("Confirm", object, "Confirm", {0.0f, 0.0f});
+  view->m_ConfirmPickButton = button;
+  view->Init(rig->match.context);
+  views.push_back(view);
+  auto* frame = UiObject("Frame", rig->screen)->AddComponent<View::AvatarFrameView>();
+  frame->Init(rig->match.context);
+  frame->Setup(rig->match.gameData->GetPlayerById("bo"));
+  views.push_back(frame);
+  std::vector<std::string> picked;
+  using Handler = Events::EventHandler<void, std::string>;
+  Registry().InputDispachers.FollowUpQuestionPlayerPickedDispatcher.Subscribe(
+      Handler::FromCallable(this, &picked, [&picked](std::string id) { picked.push_back(id); }));
+
+  EXPECT_EQ(Registry().ViewFeedbackDispatchers.ShowPickFollowUpQuestionView.Dispatch("ada", "bo")->Count(), 0);
+  view->SetInteractable(true);
+  view->_OnConfirmPickButtonPressed();  // no frame selected
+  view->SetSelectedPlayerOption(frame);
+  view->SetInteractable(false);
+  view->_OnConfirmPickButtonPressed();
+  EXPECT_TRUE(picked.empty());
+  view->SetInteractable(true);
+  view->SetVisible(true);  // a hidden view's button takes no click
+  button->InvokeClick();
+  EXPECT_EQ(picked, std::vector<std::string>{"bo"});
 }
 
 // [SECTION] Ready or ask
