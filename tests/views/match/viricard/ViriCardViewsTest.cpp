@@ -13,7 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
-#include "engine/ui/text/TextLabel.h"
 #include "game/content/ViriCard.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
@@ -23,6 +22,7 @@
 #include "presentation/StepsTestSupport.h"
 #include "support/TestSupport.h"
 #include "tests/views/match/cardrow/CardRowTestSupport.h"
+#include "tests/views/match/pickers/PickerTestSupport.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/popups/PopupView.h"
 #include "views/match/ConfirmReadyView.h"
@@ -48,22 +48,13 @@ SceneObject* UiObject(const char* name, SceneObject* parent) {
   return object;
 }
 
-SceneObject* BuildPlayerOption() {
-  SceneObject* object = SceneObject::Create("PlayerOptionView");
-  object->AddComponent<Engine::UI::RectTransform>();
-  auto* label = UiObject("Name", object)->AddComponent<Engine::UI::TextLabel>();
-  SceneObject* selected = UiObject("Selected", object);
-  object->AddComponent<View::PlayerOptionView>()->SetParts(label, selected);
-  return object;
-}
-
 class ViriCardViewsTest : public StepsTesting::FrameTest {
 protected:
   void SetUp() override {
     FrameTest::SetUp();
     // Two suspects, three weapons, four rooms: each category shows its own count.
     rig = std::make_unique<RowRig>(2, 3, 4);
-    rig->templates->Add("PlayerOptionView", &BuildPlayerOption);
+    rig->templates->Add("PlayerOptionView", &PickerTesting::BuildPlayerOption);
     SceneObject* readyObject = UiObject("ConfirmReady", rig->screen);
     confirmReady = readyObject->AddComponent<View::ConfirmReadyView>();
     confirmReady->m_ConfirmReadyButton = UI::PopupView::Button("Ready", readyObject, "Ready", {0.0f, 0.0f});
