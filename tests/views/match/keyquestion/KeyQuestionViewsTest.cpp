@@ -152,6 +152,28 @@ TEST_F(KeyQuestionViewsTest, TheBannerOpensFirstAndTheTextFollows) {
   EXPECT_TRUE(controller.IsFinished());
 }
 
+// A quick load skips the steps: the banner still ends open with its texts
+// shown, and closed with them cleared, as when played.
+TEST_F(KeyQuestionViewsTest, SkippedOpeningAndClosingEndAsPlayedOnes) {
+  KeyQuestionTesting::CallToActionTree tree = KeyQuestionTesting::BuildCallToAction(rig->screen);
+  views.push_back(tree.view);
+  tree.view->Init(rig->match.context);
+  Feedback::FeedbackController skipping;
+  skipping.SetSkipMode(true);
+  auto state = [&tree] {
+    return std::to_string(tree.view->Visible()) + " " + std::to_string(tree.title->color().a) + " " +
+           std::to_string(tree.text->color().a) + " " + std::to_string(tree.banner->transform()->localScale().y);
+  };
+  skipping.Add(Registry().ViewFeedbackDispatchers.BeginFollowUpFlow.Dispatch(true));
+  skipping.OnUpdate();
+  ASSERT_TRUE(skipping.IsFinished());
+  EXPECT_EQ(state(), "1 1.000000 1.000000 1.000000");
+  skipping.Add(Registry().ViewFeedbackDispatchers.HideFollowUpCallToAction.Dispatch());
+  skipping.OnUpdate();
+  ASSERT_TRUE(skipping.IsFinished());
+  EXPECT_EQ(state(), "0 0.000000 0.000000 0.000000");
+}
+
 TEST_F(KeyQuestionViewsTest, PickingTheTargetClosesTheBannerAtOnceOnlyWhileShown) {
   KeyQuestionTesting::CallToActionTree tree = KeyQuestionTesting::BuildCallToAction(rig->screen);
   views.push_back(tree.view);
