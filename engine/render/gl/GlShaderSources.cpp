@@ -8,11 +8,19 @@ namespace {
 
 // One vertex stage for all: world position and normal, the view-space
 // normal (matcaps), the main texture's transformed uvs and vertex colour.
+// With u_JointCount > 0 the vertex is first skinned: the joint palette's
+// matrices blended by its four weights (indices past the palette clamp to
+// its last entry, and a vertex without weight stays as stored, as Skinning
+// does on the CPU).
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 3) in vec4 a_Color;
 layout(location = 4) in vec2 a_UV0;
+layout(location = 6) in uvec4 a_Joints;
+layout(location = 7) in vec4 a_Weights;
+uniform int u_JointCount;
+uniform mat4 u_Joints[64];
 uniform mat4 u_Model;
 uniform mat4 u_View;
 uniform mat4 u_Proj;
@@ -24,9 +32,18 @@ out vec3 v_ViewNormal;
 out vec2 v_UV;
 out vec4 v_Color;
 void main() {
-  vec4 world = u_Model * vec4(a_Position, 1.0);
+  vec4 position = vec4(a_Position, 1.0);
+  vec3 normal = a_Normal;
+  if (u_JointCount > 0 && dot(a_Weights, vec4(1.0)) > 0.0) {
+    uvec4 j = min(a_Joints, uvec4(uint(u_JointCount - 1)));
+    mat4 skin = a_Weights.x * u_Joints[j.x] + a_Weights.y * u_Joints[j.y] +
+                a_Weights.z * u_Joints[j.z] + a_Weights.w * u_Joints[j.w];
+    position = skin * position;
+    normal = mat3(skin) * normal;
+  }
+  vec4 world = u_Model * position;
   v_WorldPos = world.xyz;
-  v_WorldNormal = u_NormalMatrix * a_Normal;
+  v_WorldNormal = u_NormalMatrix * normal;
   v_ViewNormal = mat3(u_View) * v_WorldNormal;
   v_UV = a_UV0 * _MainTex_ST.xy + _MainTex_ST.zw;
   v_Color = a_Color;
