@@ -62,6 +62,8 @@ std::map<std::string, std::shared_ptr<Shader>, std::less<>> MakeBuiltins() {
        Prop("_UseClipRect", T::Float, Vector4(0.0f)), Prop("_Greyscale", T::Float, Vector4(0.0f))});
   add("Sprites/Default", RenderQueue::Transparent, BlendMode::AlphaBlend, false, CullMode::Off,
       {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite)});
+  add("Particles/Default", RenderQueue::Transparent, BlendMode::AlphaBlend, false, CullMode::Off,
+      {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_TintColor", T::Color, kWhite)});
   return all;
 }
 

@@ -19,6 +19,8 @@
 // whose height (its bounds' y range, in the bind pose when skinned) lies
 // below that fraction.
 //   "Sprites/Default" _MainTex x vertex colour x _Color
+//   "Particles/Default" _MainTex x vertex colour (each particle's) x
+//                     _TintColor, blended, both faces
 //
 // Each texture property T has a T_ST vector (scale xy, offset zw).
 

@@ -154,6 +154,15 @@ out vec4 o_Color;
 void main() { o_Color = texture(_MainTex, v_UV) * v_Color * _Color; }
 )";
 
+const char* kParticlesDefault = R"(#version 330 core
+in vec2 v_UV;
+in vec4 v_Color;
+uniform sampler2D _MainTex;
+uniform vec4 _TintColor;
+out vec4 o_Color;
+void main() { o_Color = texture(_MainTex, v_UV) * v_Color * _TintColor; }
+)";
+
 struct Entry {
   const char* name;
   const char* fragment;
@@ -162,6 +171,7 @@ struct Entry {
 const Entry kShaders[] = {
     {"Unlit/Color", kUnlitColor}, {"Unlit/Texture", kUnlitTexture}, {"Lit/Simple", kLitSimple},
     {"Matcap", kMatcap},          {"UI/Default", kUIDefault},       {"Sprites/Default", kSpritesDefault},
+    {"Particles/Default", kParticlesDefault},
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ using namespace Engine;
 using namespace Testing;
 
 TEST(ShaderTest, BuiltinsAreFoundByName) {
-  for (const char* name : {"Unlit/Color", "Unlit/Texture", "Lit/Simple", "Matcap", "UI/Default", "Sprites/Default"}) {
+  for (const char* name : {"Unlit/Color", "Unlit/Texture", "Lit/Simple", "Matcap", "UI/Default", "Sprites/Default",
+                           "Particles/Default"}) {
     EXPECT_NE(Shader::Find(name), nullptr) << name;
   }
   LogCapture log;

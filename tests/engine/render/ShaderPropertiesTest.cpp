@@ -2,12 +2,15 @@
 // one stored picture: a shared "Matcap" material faded by the alpha of
 // "_Color1" (both weapons together), a ring tinted by "_MainColour" that
 // "_QueueOffset" draws over a nearer transparent quad, a token and a
-// skinned figure cut by "_FadeVertical", and a "UI/Default" image turned
-// grey by "_Greyscale".
+// skinned figure cut by "_FadeVertical", a "UI/Default" image turned
+// grey by "_Greyscale", and particles tinted by "_TintColor".
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+
+#include <glm/trigonometric.hpp>
 
 #include "RenderTestSupport.h"
 #include "TwoBoneRig.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -39,6 +43,32 @@ std::shared_ptr<Texture2D> Stripes() {
   tex->Apply();
   tex->SetFilterMode(FilterMode::Point);
   return tex;
+}
+
+// Camera-facing quads along an arc, each with its own vertex colour.
+std::shared_ptr<Mesh> ParticleQuads() {
+  auto mesh = std::make_shared<Mesh>("Particles");
+  std::vector<Vector3> v;
+  std::vector<Vector2> uv;
+  std::vector<Color> c;
+  std::vector<std::uint32_t> tris;
+  for (int i = 0; i < 6; ++i) {
+    const float a = glm::radians(20.0f + 28.0f * static_cast<float>(i));
+    const Vector3 centre(0.6f * std::cos(a), 0.6f * std::sin(a), 0.0f);
+    const float h = 0.1f + 0.02f * static_cast<float>(i);
+    const auto base = static_cast<std::uint32_t>(v.size());
+    for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)}) {
+      v.push_back(centre + Vector3(corner * h, 0.0f));
+      uv.push_back(corner * 0.5f + 0.5f);
+      c.emplace_back(1.0f, 1.0f - 0.12f * static_cast<float>(i), 1.0f, 0.5f + 0.08f * static_cast<float>(i));
+    }
+    tris.insert(tris.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+  }
+  mesh->SetVertices(v);
+  mesh->SetUV0(uv);
+  mesh->SetColors(c);
+  mesh->SetTriangles(tris);
+  return mesh;
 }
 
 struct PropertyScene {
@@ -111,6 +141,11 @@ PropertyScene BuildScene() {
   figureMaterial->SetFloat("_FadeVertical", 0.6f);
   figure.nodes[TwoBoneRig::kBar]->GetComponent<SkinnedMeshRenderer>()->SetSharedMaterials({figureMaterial, figureMaterial});
 
+  // Tinted particles above the weapons.
+  auto particles = Material::Create("Particles/Default");
+  particles->SetColor("_TintColor", Color(1.0f, 0.55f, 0.15f, 1.0f));
+  MakeMeshObject("Sparks", ParticleQuads(), particles)->transform()->SetPosition({-1.5f, 2.1f, 0.0f});
+
   // Two portraits, the second grey.
   SceneObject* uiObj = SceneObject::Create("UI Camera");
   uiObj->transform()->SetPosition({kWidth * 0.5f, kHeight * 0.5f, -10.0f});
@@ -149,6 +184,7 @@ TEST_F(ShaderPropertiesTest, EachPropertyShowsInTheStoredPicture) {
   EXPECT_EQ(plain->GetColor("_Color1"), Color::white());
   EXPECT_EQ(plain->GetColor("_MainColour"), Color::white());
   EXPECT_FLOAT_EQ(Material::Create("UI/Default")->GetFloat("_Greyscale"), 0.0f);
+  EXPECT_EQ(Material::Create("Particles/Default")->GetColor("_TintColor"), Color::white());
   EXPECT_EQ(scene.weapons[0]->sharedMaterial(), scene.weapons[1]->sharedMaterial());
   Frame();
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
