@@ -16,7 +16,6 @@
 #include "TwoBoneRig.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -79,16 +78,7 @@ struct PropertyScene {
 PropertyScene BuildScene() {
   const int ui = LayerMask::NameToLayer("UI");
   PropertyScene s;
-  SceneObject* sun = SceneObject::Create("Sun");
-  sun->transform()->SetEulerAngles({40.0f, 20.0f, 0.0f});
-  sun->AddComponent<Light>()->SetIntensity(1.0f);
-  SceneObject* camObj = SceneObject::Create("Main Camera");
-  camObj->SetTag("MainCamera");
-  camObj->transform()->SetPosition({0.0f, 1.3f, -5.0f});
-  camObj->transform()->LookAt(Vector3(0.0f, 1.3f, 0.0f));
-  Camera* main = camObj->AddComponent<Camera>();
-  main->SetFieldOfView(45.0f);
-  main->SetBackgroundColor(Color(0.1f, 0.12f, 0.2f, 1.0f));
+  Camera* main = MakeRigStage();
   main->SetCullingMask(LayerMask(LayerMask::Everything().value() & ~(1u << ui)));
   auto matcapTex = MakeMatcap(Color32(250, 235, 140), Color32(90, 50, 10));
 

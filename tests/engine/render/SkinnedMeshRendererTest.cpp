@@ -11,7 +11,6 @@
 #include "RenderTestSupport.h"
 #include "TwoBoneRig.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,19 +53,6 @@ void ExpectNearMatrix(const Matrix4x4& a, const Matrix4x4& b, const std::string&
     for (int r = 0; r < 4; ++r) EXPECT_NEAR(a[c][r], b[c][r], 1e-5f) << what << " [" << c << "][" << r << "]";
 }
 
-void MakeCamera() {
-  SceneObject* sun = SceneObject::Create("Sun");
-  sun->transform()->SetEulerAngles({40.0f, 20.0f, 0.0f});
-  sun->AddComponent<Light>()->SetIntensity(1.0f);
-  SceneObject* camObj = SceneObject::Create("Main Camera");
-  camObj->SetTag("MainCamera");
-  camObj->transform()->SetPosition({0.0f, 1.3f, -5.0f});
-  camObj->transform()->LookAt(Vector3(0.0f, 1.3f, 0.0f));
-  Camera* camera = camObj->AddComponent<Camera>();
-  camera->SetFieldOfView(45.0f);
-  camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.2f, 1.0f));
-}
-
 class SkinnedMeshRendererTest : public RenderTest {};
 
 }  // namespace
@@ -77,7 +63,7 @@ TEST_F(SkinnedMeshRendererTest, NullRendererPosesMatchTheHandComputedOnes) {
   StartGraphics(RendererBackend::Null, kWidth, kHeight);
   auto* device = dynamic_cast<NullRenderDevice*>(&Graphics::device());
   ASSERT_NE(device, nullptr);
-  MakeCamera();
+  MakeRigStage();
   const GltfModel model = RoundTrippedRig();
   ASSERT_EQ(model.animations.size(), 2u);
   const GltfInstance figure = GltfSceneBuilder::Instantiate(model);
@@ -118,7 +104,7 @@ TEST_F(SkinnedMeshRendererTest, NullRendererPosesMatchTheHandComputedOnes) {
 // unskinned (the last logged once).
 TEST_F(SkinnedMeshRendererTest, FallsBackToTheBindPoseOrUnskinned) {
   StartGraphics(RendererBackend::Null, kWidth, kHeight);
-  MakeCamera();
+  MakeRigStage();
   const GltfModel model = RoundTrippedRig();
   GltfInstance figure = GltfSceneBuilder::Instantiate(model);
   SkinnedMeshRenderer* renderer = BarRenderer(figure);
@@ -200,7 +186,7 @@ TEST_F(SkinnedMeshRendererTest, ModelsBecomeObjectTreesWithTheirRenderers) {
 // halves sharing one material.
 TEST_F(SkinnedMeshRendererTest, PosesMatchTheStoredPicture) {
   StartGraphics(RendererBackend::Auto, kWidth, kHeight);
-  MakeCamera();
+  MakeRigStage();
   const GltfModel model = RoundTrippedRig();
   auto lower = Material::Create("Lit/Simple");
   lower->SetColor(Color(0.85f, 0.35f, 0.2f, 1.0f));

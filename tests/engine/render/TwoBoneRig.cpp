@@ -9,6 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -162,6 +164,20 @@ std::vector<Matrix4x4> TwoBoneRig::HandPalette(float t) {
   knee[1] = Vector4(-s, c, 0, 0);
   knee[3] = Vector4(s, 1.0f + lift - c, 0, 1);
   return {hip, knee};
+}
+
+Camera* MakeRigStage() {
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->transform()->SetEulerAngles({40.0f, 20.0f, 0.0f});
+  sun->AddComponent<Light>()->SetIntensity(1.0f);
+  SceneObject* camObj = SceneObject::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  camObj->transform()->SetPosition({0.0f, 1.3f, -5.0f});
+  camObj->transform()->LookAt(Vector3(0.0f, 1.3f, 0.0f));
+  Camera* camera = camObj->AddComponent<Camera>();
+  camera->SetFieldOfView(45.0f);
+  camera->SetBackgroundColor(Color(0.1f, 0.12f, 0.2f, 1.0f));
+  return camera;
 }
 
 void SampleClip(const GltfAnimationClip& clip, float time, const std::vector<SceneObject*>& nodes) {

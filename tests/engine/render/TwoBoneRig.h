@@ -14,6 +14,7 @@
 #include "engine/render/geometry/GltfModel.h"
 
 namespace Engine {
+class Camera;
 class SceneObject;
 }
 
@@ -31,6 +32,10 @@ struct TwoBoneRig {
   // The joint palette at time t, by hand.
   static std::vector<Engine::Matrix4x4> HandPalette(float t);
 };
+
+// A sun and the main camera (45 degrees, 5 units before the rig on -Z,
+// looking at its middle); returns the camera.
+Engine::Camera* MakeRigStage();
 
 // The little clip sampling these tests need: linear (slerp for rotations)
 // and step keys of every channel, set on the objects made for the nodes.
