@@ -3,7 +3,10 @@
 // embedded) or binary (.glb), holding what GltfLoader reads: meshes (one
 // primitive per submesh), materials with their base colour and its texture
 // (as PNG), the node tree, skins and animation clips. Reading the result
-// with the same axis setting gives the model back.
+// with the same axis setting gives the model back, with two exceptions of
+// glTF's making: each primitive carries the vertices its triangles use, so
+// vertices no triangle uses are left out and vertices two submeshes share
+// come back once per submesh.
 //
 // A model that does not hold together (an index out of range, a child
 // whose parent says otherwise, key counts that do not match) is refused
