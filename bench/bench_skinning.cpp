@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -17,6 +15,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "BenchGraphics.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -106,21 +105,7 @@ std::vector<Transform*> BuildFigures(int figures) {
 }
 
 void RunFrames(benchmark::State& state, RendererBackend backend) {
-  Log::SetConsoleOutput(false);
-  FrameLoop::ResetForTests();
-  GraphicsSettings settings;
-  settings.backend = backend;
-  settings.window.width = 1280;
-  settings.window.height = 720;
-  settings.window.hidden = true;
-  Graphics::Initialize(settings);
-  if (backend == RendererBackend::OpenGL && Graphics::isNullRenderer()) {
-    state.SkipWithError("no OpenGL here");
-    Graphics::Shutdown();
-    return;
-  }
-  QualitySettings::SetVSyncCount(0);
-  QualitySettings::SetAntiAliasing(0);
+  if (!Bench::StartBenchGraphics(state, backend)) return;
   const std::vector<Transform*> bones = BuildFigures(static_cast<int>(state.range(0)));
   FrameLoop::Step(1.0f / 60.0f);
   float t = 0.0f;
@@ -135,8 +120,7 @@ void RunFrames(benchmark::State& state, RendererBackend backend) {
   }
   state.counters["draws"] = Graphics::lastFrameStats().drawCalls;
   state.counters["render_cpu_ms"] = Graphics::lastFrameStats().cpuRenderMs;
-  FrameLoop::ResetForTests();
-  Graphics::Shutdown();
+  Bench::StopBenchGraphics();
 }
 
 void BM_SkinnedFigures_OpenGL(benchmark::State& state) { RunFrames(state, RendererBackend::OpenGL); }
@@ -147,12 +131,4 @@ BENCHMARK(BM_SkinnedFigures_Null)->Arg(8)->Iterations(300)->UseManualTime()->Uni
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // No display needed: EGL on llvmpipe through SDL's offscreen driver.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return Bench::RunOffscreenBenchmarks(argc, argv); }
