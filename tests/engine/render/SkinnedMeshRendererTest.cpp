@@ -21,6 +21,7 @@
 #include "engine/render/geometry/GltfSceneBuilder.h"
 #include "engine/render/geometry/GltfWriter.h"
 #include "engine/render/null/NullRenderDevice.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/GoldenImage.h"
@@ -179,6 +180,19 @@ TEST_F(SkinnedMeshRendererTest, ModelsBecomeObjectTreesWithTheirRenderers) {
   skinned->materials()[1]->SetColor(Color(1, 1, 0, 1));
   EXPECT_EQ(upper.GetColor("_Color"), Color(0.2f, 0.5f, 0.9f, 0.8f));
   EXPECT_EQ(plain->sharedMaterials()[1], figure.materials[1]);
+  const auto masked = GltfSceneBuilder::MakeMaterial({.alphaMode = GltfAlphaMode::Mask, .alphaCutoff = 0.3f});
+  EXPECT_EQ(masked->renderQueue(), RenderQueue::AlphaTest);
+  EXPECT_FLOAT_EQ(masked->GetFloat("_Cutoff"), 0.3f);
+
+  // A copy of the figure bends with its own bones, not the original's.
+  SceneObject* copy = Instantiate(figure.root);
+  auto* copied = copy->GetComponentInChildren<SkinnedMeshRenderer>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_EQ(copied->bones().size(), 2u);
+  EXPECT_EQ(copied->bones()[1]->sceneObject()->name(), "Knee");
+  EXPECT_NE(copied->bones()[1], skinned->bones()[1]);
+  EXPECT_TRUE(copied->bones()[1]->IsChildOf(copy->transform()));
+  EXPECT_EQ(copied->rootBone(), copied->bones()[0]);
 }
 
 // The three poses side by side, each upper half in another skinned shader
