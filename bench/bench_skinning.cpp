@@ -1,0 +1,134 @@
+// What skinned figures cost our own code per frame: 8 figures of 20 bones
+// each (a chain of 20 segments, every ring between two segments weighted
+// half and half), every bone turned each frame, the palettes computed and
+// the figures drawn, on llvmpipe through the offscreen driver and on the
+// null renderer (which skins on the CPU). The reported time is the CPU
+// time of update and draw per frame as the renderer measures it, never a
+// rate of frames.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "BenchGraphics.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kBones = 20;
+constexpr float kSegment = 0.1f;
+
+// Rings of eight vertices at each joint height, side quads between them.
+std::shared_ptr<Mesh> ChainMesh() {
+  auto mesh = std::make_shared<Mesh>("Chain");
+  std::vector<Vector3> v, n;
+  std::vector<JointIndices> j;
+  std::vector<Vector4> w;
+  std::vector<std::uint32_t> t;
+  constexpr int kSides = 8;
+  for (int ring = 0; ring <= kBones; ++ring) {
+    const int lower = std::max(0, ring - 1), upper = std::min(kBones - 1, ring);
+    for (int s = 0; s < kSides; ++s) {
+      const float a = 6.2831853f * static_cast<float>(s) / kSides;
+      const Vector3 dir(std::cos(a), 0.0f, std::sin(a));
+      v.push_back(dir * 0.05f + Vector3(0.0f, kSegment * static_cast<float>(ring), 0.0f));
+      n.push_back(dir);
+      j.emplace_back(lower, upper, 0, 0);
+      w.emplace_back(lower == upper ? 1.0f : 0.5f, lower == upper ? 0.0f : 0.5f, 0.0f, 0.0f);
+    }
+  }
+  for (int ring = 0; ring < kBones; ++ring) {
+    for (int s = 0; s < kSides; ++s) {
+      const auto a = static_cast<std::uint32_t>(ring * kSides + s);
+      const auto b = static_cast<std::uint32_t>(ring * kSides + (s + 1) % kSides);
+      t.insert(t.end(), {a, b, b + kSides, a, b + kSides, a + kSides});
+    }
+  }
+  mesh->SetVertices(v);
+  mesh->SetNormals(n);
+  mesh->SetJoints(j);
+  mesh->SetWeights(w);
+  mesh->SetTriangles(t);
+  std::vector<Matrix4x4> bind;
+  for (int b = 0; b < kBones; ++b)
+    bind.push_back(glm::translate(Matrix4x4(1.0f), Vector3(0.0f, -kSegment * static_cast<float>(b), 0.0f)));
+  mesh->SetBindposes(bind);
+  return mesh;
+}
+
+std::vector<Transform*> BuildFigures(int figures) {
+  SceneObject* cam = SceneObject::Create("Main Camera");
+  cam->transform()->SetPosition({0.0f, 1.0f, -6.0f});
+  cam->transform()->LookAt(Vector3(0.0f, 1.0f, 0.0f));
+  cam->AddComponent<Camera>();
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+  sun->AddComponent<Light>();
+  auto mesh = ChainMesh();
+  auto material = Material::Create("Lit/Simple");
+  std::vector<Transform*> bones;
+  for (int f = 0; f < figures; ++f) {
+    SceneObject* figure = SceneObject::Create("Figure");
+    figure->transform()->SetPosition({-3.5f + static_cast<float>(f), 0.0f, 0.0f});
+    std::vector<Transform*> chain;
+    SceneObject* parent = figure;
+    for (int b = 0; b < kBones; ++b) {
+      SceneObject* bone = SceneObject::Create("Bone", parent);
+      bone->transform()->SetLocalPosition({0.0f, b == 0 ? 0.0f : kSegment, 0.0f});
+      chain.push_back(bone->transform());
+      parent = bone;
+    }
+    auto* r = SceneObject::Create("Skin", figure)->AddComponent<SkinnedMeshRenderer>();
+    r->SetSharedMesh(mesh);
+    r->SetBones(chain);
+    r->SetSharedMaterial(material);
+    bones.insert(bones.end(), chain.begin(), chain.end());
+  }
+  return bones;
+}
+
+void RunFrames(benchmark::State& state, RendererBackend backend) {
+  if (!Bench::StartBenchGraphics(state, backend)) return;
+  const std::vector<Transform*> bones = BuildFigures(static_cast<int>(state.range(0)));
+  FrameLoop::Step(1.0f / 60.0f);
+  float t = 0.0f;
+  for (auto _ : state) {
+    t += 1.0f / 60.0f;
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+      const float a = 0.15f * std::sin(t * 2.0f + 0.3f * static_cast<float>(i));
+      bones[i]->SetLocalRotation(glm::angleAxis(a, Vector3(0.0f, 0.0f, 1.0f)));
+    }
+    FrameLoop::Step(1.0f / 60.0f);
+    state.SetIterationTime(Graphics::lastFrameStats().cpuFrameMs / 1000.0);
+  }
+  state.counters["draws"] = Graphics::lastFrameStats().drawCalls;
+  state.counters["render_cpu_ms"] = Graphics::lastFrameStats().cpuRenderMs;
+  Bench::StopBenchGraphics();
+}
+
+void BM_SkinnedFigures_OpenGL(benchmark::State& state) { RunFrames(state, RendererBackend::OpenGL); }
+void BM_SkinnedFigures_Null(benchmark::State& state) { RunFrames(state, RendererBackend::Null); }
+
+BENCHMARK(BM_SkinnedFigures_OpenGL)->Arg(8)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkinnedFigures_Null)->Arg(8)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return Bench::RunOffscreenBenchmarks(argc, argv); }
