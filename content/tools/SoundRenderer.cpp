@@ -106,7 +106,8 @@ bool SoundRenderer::Render(const SoundClip& clip, float loudnessDb, const std::s
   for (std::size_t i = 0; i < clip.voices.size(); ++i) {
     const SoundVoice& v = clip.voices[i];
     const std::string piece = work + "v" + std::to_string(i) + ".wav";
-    std::vector<std::string> args{"-n"};
+    // The null input takes the clip's rate too, so sample counts mean the same on both sides.
+    std::vector<std::string> args{"-r", std::to_string(kFrequency), "-c", "1", "-n"};
     args.insert(args.end(), kPiece.begin(), kPiece.end());
     args.insert(args.end(), {piece, "synth", Number(v.duration)});
     Append(args, v.synth);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/tools/ContentAssets.h"
+#include "content/tools/SoundRecipe.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "core/resources/ResourceSystemSettings.h"
@@ -150,6 +151,28 @@ TEST_F(BuiltContent, PicturesAndSoundsLieWhereTheAssetNamingLooksForThem) {
     EXPECT_GT(clip->length(), 0.0f) << name;
   }
   audio->Unload(true);
+}
+
+// Each clip's recipe agrees with its audio record: music hands over where the
+// record starts the follow-up, and what plays on and on (the room ambience,
+// the dice shaken, the token moving, the music loops) is a seamless loop.
+TEST_F(BuiltContent, TheSoundRecipesAgreeWithTheirAudioRecords) {
+  ASSERT_TRUE(s_Loaded);
+  Vesko::ContentBuild::Diagnostics diag;
+  const auto recipes = Vesko::ContentBuild::SoundRecipe::ReadFolder(VESKO_CONTENT_AUDIO_RECIPES, diag);
+  ASSERT_FALSE(diag.HasErrors());
+  for (const auto& clip : recipes.clips) {
+    SCOPED_TRACE(clip.name);
+    auto record = s_Store->GetAudio(clip.name);
+    ASSERT_NE(record, nullptr) << "a recipe no audio record plays";
+    const bool music = record->Type == Audio::EType::Music;
+    EXPECT_FLOAT_EQ(clip.handOver, music ? record->FollowUpTrigger : 0.0f);
+    const bool ambient = std::find(record->VolumeChannels.begin(), record->VolumeChannels.end(),
+                                   Audio::EVolumeChannel::Ambient) != record->VolumeChannels.end();
+    const bool loops = ambient || (music && record->FollowUpAudio == record->Name) || clip.name == "SFX_DiceShuffle" ||
+                       clip.name == "SFX_TokenMovement";
+    EXPECT_EQ(clip.loop != Vesko::ContentBuild::SoundClip::Loop::None, loops);
+  }
 }
 
 // The shipped faces pair with the regular one, so bold and italic text draws
