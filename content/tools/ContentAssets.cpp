@@ -387,17 +387,21 @@ void ContentAssets::AddSounds(const ContentSet& content, const std::string& audi
   }
 }
 
-void ContentAssets::AddFonts(const std::vector<std::string>& fontFiles, BundleWriter& out, Diagnostics& diag) {
-  for (const std::string& path : fontFiles) {
+void ContentAssets::AddFonts(const std::vector<std::string>& fontFiles, const std::vector<std::string>& licenceFiles,
+                             BundleWriter& out, Diagnostics& diag) {
+  auto copy = [&](const std::string& path, const std::string& bundlePath) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
       diag.Error({path, 0}, "cannot read the font file");
-      continue;
+      return;
     }
     std::stringstream bytes;
     bytes << in.rdbuf();
-    out.Add(kFontBundle, "Fonts/" + std::filesystem::path(path).filename().string(), bytes.str());
-  }
+    out.Add(kFontBundle, bundlePath, bytes.str());
+  };
+  for (const std::string& path : fontFiles) copy(path, "Fonts/" + std::filesystem::path(path).filename().string());
+  for (const std::string& path : licenceFiles)
+    copy(path, "Fonts/Licences/" + std::filesystem::path(path).parent_path().filename().string() + ".txt");
 }
 
 }  // namespace Vesko::ContentBuild

@@ -29,8 +29,11 @@ public:
   // Packs "<audioFolder>/<File>.wav" for each audio record; a record without
   // its clip is an error. No folder: the records are left without clips.
   static void AddSounds(const ContentSet& content, const std::string& audioFolder, BundleWriter& out, Diagnostics& diag);
-  // Copies each font file into the fonts bundle under "Fonts/<file name>".
-  static void AddFonts(const std::vector<std::string>& fontFiles, BundleWriter& out, Diagnostics& diag);
+  // Copies each font file into the fonts bundle under "Fonts/<file name>",
+  // and each licence file under "Fonts/Licences/<its folder's name>.txt"
+  // (a Debian package's /usr/share/doc/<package>/copyright).
+  static void AddFonts(const std::vector<std::string>& fontFiles, const std::vector<std::string>& licenceFiles,
+                       BundleWriter& out, Diagnostics& diag);
 };
 
 }  // namespace Vesko::ContentBuild

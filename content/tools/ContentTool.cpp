@@ -296,7 +296,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   phases << ", pictures " << lap() << " s";
   ContentAssets::AddSounds(content, options.audioFolder, bundles, diag);
   phases << ", sounds " << lap() << " s";
-  ContentAssets::AddFonts(options.fonts, bundles, diag);
+  ContentAssets::AddFonts(options.fonts, options.fontLicences, bundles, diag);
   InputGlyphs::Add(bundles);
   ContentTemplates::Add(bundles);
   menus.Add(bundles);
@@ -366,14 +366,18 @@ int ContentTool::Main(int argc, char** argv) {
     else if (arg == "--menus") ok = value(options.menusFolder);
     else if (arg == "--audio") ok = value(options.audioFolder);
     else if (arg == "--art-manifest") ok = value(options.artManifest);
-    else if (arg == "--font") {
+    else if (arg == "--font-licence") {
+      std::string licence;
+      ok = value(licence);
+      options.fontLicences.push_back(licence);
+    } else if (arg == "--font") {
       std::string font;
       ok = value(font);
       options.fonts.push_back(font);
     } else ok = false;
     if (!ok) {
       std::cerr << "usage: content_tool --src <folder> --out <folder> [--inventory <file>] [--font <file>]... "
-                   "[--audio <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
+                   "[--font-licence <file>]... [--audio <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
       return 2;
     }
   }

@@ -175,25 +175,40 @@ TEST_F(BuiltContent, TheSoundRecipesAgreeWithTheirAudioRecords) {
   }
 }
 
-// The shipped faces pair with the regular one, so bold and italic text draws
-// with real faces, not emboldened or slanted copies.
-TEST_F(BuiltContent, TheFontsCarryTheirBoldAndItalicFaces) {
+// The shipped faces pair with their family's regular one, so bold and italic
+// text draws with real faces, not emboldened or slanted copies; the UI face
+// is the default, and the licences travel with the fonts.
+TEST_F(BuiltContent, TheFontsCarryTheirBoldAndItalicFacesAndLicences) {
   using Engine::UI::FontRegistry;
   using Engine::UI::FontStyles;
   const std::string streamingAssets = Engine::Application::StreamingAssetsPath();
   Engine::Application::SetStreamingAssetsPath(kContent);
   FontRegistry::Clear();
-  EXPECT_EQ(FontRegistry::LoadContentFonts(), 4);
-  const auto regular = FontRegistry::Get("DejaVuSans");
-  ASSERT_NE(regular, nullptr);
-  const std::pair<const char*, FontStyles> faces[] = {{"DejaVuSans-Bold", FontStyles::Bold},
-                                                      {"DejaVuSans-Oblique", FontStyles::Italic},
-                                                      {"DejaVuSans-BoldOblique", FontStyles::Bold | FontStyles::Italic}};
-  for (const auto& [name, style] : faces) {
-    const auto face = FontRegistry::Get(name);
-    EXPECT_NE(face, nullptr) << name;
-    EXPECT_EQ(regular->GetStyleVariant(style), face) << name;
+  EXPECT_EQ(FontRegistry::LoadContentFonts(), 7);
+  struct Family {
+    const char* regular;
+    std::vector<std::pair<const char*, FontStyles>> faces;
+  };
+  const Family families[] = {
+      {"NotoSans-Regular",
+       {{"NotoSans-Bold", FontStyles::Bold},
+        {"NotoSans-Italic", FontStyles::Italic},
+        {"NotoSans-BoldItalic", FontStyles::Bold | FontStyles::Italic}}},
+      {"EBGaramond12-Regular", {{"EBGaramond12-Bold", FontStyles::Bold}, {"EBGaramond12-Italic", FontStyles::Italic}}},
+  };
+  for (const Family& family : families) {
+    const auto regular = FontRegistry::Get(family.regular);
+    ASSERT_NE(regular, nullptr) << family.regular;
+    for (const auto& [name, style] : family.faces) {
+      const auto face = FontRegistry::Get(name);
+      EXPECT_NE(face, nullptr) << name;
+      EXPECT_EQ(regular->GetStyleVariant(style), face) << name;
+    }
   }
+  EXPECT_EQ(FontRegistry::defaultFont(), FontRegistry::Get("NotoSans-Regular"));
+  for (const char* licence : {"fonts-noto-core.txt", "fonts-ebgaramond.txt"})
+    EXPECT_NE(ReadText(kPlatform + "/fonts/Fonts/Licences/" + licence).find("Open Font License"), std::string::npos)
+        << licence;
   FontRegistry::Clear();
   Engine::Application::SetStreamingAssetsPath(streamingAssets);
 }
