@@ -42,9 +42,11 @@ ArtManifest ArtManifest::Parse(const std::string& text, const std::string& file,
     }
     Entry entry{where, fields[1], fields[2], fields[3]};
     std::string sourceFile = entry.source.substr(0, entry.source.find_first_of("# "));
-    const fs::path source = fs::path(sourceFile).is_absolute() ? fs::path(sourceFile) : fs::path(baseFolder) / sourceFile;
+    const fs::path source =
+        fs::path(sourceFile).is_absolute() ? fs::path(sourceFile) : fs::path(baseFolder) / sourceFile;
     std::error_code ec;
-    if (!fs::is_regular_file(source, ec)) diag.Error(where, "the source " + sourceFile + " of " + bundle + " " + path + " is not there");
+    if (!fs::is_regular_file(source, ec))
+      diag.Error(where, "the source " + sourceFile + " of " + bundle + " " + path + " is not there");
     if (!manifest.m_Entries.emplace(std::make_pair(bundle, path), entry).second)
       diag.Error(where, bundle + " " + path + " is named twice");
   }
@@ -71,9 +73,11 @@ void ArtManifest::Check(const BundleWriter& bundles, Diagnostics& diag) const {
   for (const std::string& bundle : m_Covers)
     for (const std::string& path : bundles.Paths(bundle))
       if (!Find(bundle, path))
-        diag.Error({m_File, 0}, "the output " + bundle + " " + path + " has no line (source, tool, licence) in the art manifest");
+        diag.Error({m_File, 0},
+                   "the output " + bundle + " " + path + " has no line (source, tool, licence) in the art manifest");
   for (const auto& [key, entry] : m_Entries) {
-    if (!m_Covers.count(key.first)) diag.Error(entry.where, "the bundle " + key.first + " is not in @covers");
+    if (!m_Covers.count(key.first))
+      diag.Error(entry.where, "the bundle " + key.first + " is not in @covers");
     else if (!bundles.Has(key.first, key.second))
       diag.Error(entry.where, key.first + " " + key.second + " is not an output of the build");
   }

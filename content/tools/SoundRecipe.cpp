@@ -30,16 +30,9 @@ std::string Number(float value) {
 }
 
 bool ReadFloat(const std::string& text, float& value) {
-  std::istringstream in(text);
-  in >> value;
-  return !in.fail() && (in >> std::ws).eof();
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
+  const std::optional<double> parsed = ParseFloat(text);
+  if (parsed) value = static_cast<float>(*parsed);
+  return parsed.has_value();
 }
 
 // "{f}", "{f*2.5}", "{d}", "{d*0.5}" replaced by the note's frequency and length.
@@ -57,8 +50,10 @@ bool Substitute(const std::string& text, float hz, float seconds, std::string& o
     }
     const std::string inner = text.substr(i + 1, close - i - 1);
     float base = 0;
-    if (!inner.empty() && inner[0] == 'f') base = hz;
-    else if (!inner.empty() && inner[0] == 'd') base = seconds;
+    if (!inner.empty() && inner[0] == 'f')
+      base = hz;
+    else if (!inner.empty() && inner[0] == 'd')
+      base = seconds;
     else {
       error = "'{" + inner + "}' is neither {f} nor {d}";
       return false;
@@ -97,15 +92,18 @@ public:
     for (const Line& line : lines) {
       std::string key, value;
       if (!SplitKey(line.text, key, value)) continue;
-      const std::vector<std::string> words = Words(key);
+      const std::vector<std::string> words = SplitWords(key);
       if (words.size() == 2 && words[0] == "instrument") {
         Partial p;
         SplitEffects(value, p.synth, p.effects);
-        if (p.synth.empty()) m_Diag.Error(line.where, "instrument " + words[1] + " has no synth");
-        else m_Instruments[words[1]].push_back(p);
+        if (p.synth.empty())
+          m_Diag.Error(line.where, "instrument " + words[1] + " has no synth");
+        else
+          m_Instruments[words[1]].push_back(p);
       } else if (words.size() == 2 && words[0] == "loudness") {
         float db = 0;
-        if (!ReadFloat(value, db) || db >= 0) m_Diag.Error(line.where, "loudness " + words[1] + " must be a negative dBFS figure");
+        if (!ReadFloat(value, db) || db >= 0)
+          m_Diag.Error(line.where, "loudness " + words[1] + " must be a negative dBFS figure");
         else if (!m_Set.loudness.emplace(words[1], db).second)
           m_Diag.Error(line.where, "loudness " + words[1] + " is declared twice");
       }
@@ -133,7 +131,7 @@ public:
         m_Diag.Error(line.where, "expected <key> = <value>");
         continue;
       }
-      const std::vector<std::string> keyWords = Words(key);
+      const std::vector<std::string> keyWords = SplitWords(key);
       if (!keyWords.empty() && (keyWords[0] == "instrument" || keyWords[0] == "loudness")) continue;
       if (!clip) {
         m_Diag.Error(line.where, "'" + key + "' outside a clip");
@@ -146,20 +144,26 @@ public:
 
 private:
   void Field(SoundClip& clip, const SourceLocation& where, const std::string& key, const std::string& value) {
-    if (key == "category") clip.category = value;
+    if (key == "category")
+      clip.category = value;
     else if (key == "length" || key == "handover") {
       float seconds = 0;
       if (!ReadFloat(value, seconds) || seconds < 0) m_Diag.Error(where, key + " must be seconds");
       (key == "length" ? clip.length : clip.handOver) = seconds;
     } else if (key == "loop") {
-      const std::vector<std::string> w = Words(value);
+      const std::vector<std::string> w = SplitWords(value);
       if (w.size() == 2 && (w[0] == "fold" || w[0] == "crossfade") && ReadFloat(w[1], clip.tail) && clip.tail > 0)
         clip.loop = w[0] == "fold" ? SoundClip::Loop::Fold : SoundClip::Loop::Crossfade;
-      else m_Diag.Error(where, "loop is 'fold <seconds>' or 'crossfade <seconds>'");
-    } else if (key == "master") clip.master = value;
-    else if (key == "voice") Voice(clip, where, value);
-    else if (key == "note" || key == "chord" || key == "seq") Notes(clip, where, key, value);
-    else m_Diag.Error(where, "unknown key '" + key + "'");
+      else
+        m_Diag.Error(where, "loop is 'fold <seconds>' or 'crossfade <seconds>'");
+    } else if (key == "master")
+      clip.master = value;
+    else if (key == "voice")
+      Voice(clip, where, value);
+    else if (key == "note" || key == "chord" || key == "seq")
+      Notes(clip, where, key, value);
+    else
+      m_Diag.Error(where, "unknown key '" + key + "'");
   }
 
   // voice = <start> <duration> <synth...> [| <effects>]
@@ -167,7 +171,7 @@ private:
     SoundVoice v;
     std::string head;
     SplitEffects(value, head, v.effects);
-    std::vector<std::string> w = Words(head);
+    std::vector<std::string> w = SplitWords(head);
     if (w.size() < 3 || !ReadFloat(w[0], v.start) || !ReadFloat(w[1], v.duration) || v.duration <= 0 || v.start < 0) {
       m_Diag.Error(where, "voice = <start> <duration> <synth> [| <effects>]");
       return;
@@ -181,8 +185,9 @@ private:
   // seq   = <start> <step> <duration> <instrument> [<gain dB>] : <pitch or -> ...
   void Notes(SoundClip& clip, const SourceLocation& where, const std::string& key, const std::string& value) {
     const std::size_t colon = value.find(':');
-    const std::vector<std::string> head = Words(value.substr(0, colon));
-    const std::vector<std::string> pitches = colon == std::string::npos ? std::vector<std::string>() : Words(value.substr(colon + 1));
+    const std::vector<std::string> head = SplitWords(value.substr(0, colon));
+    const std::vector<std::string> pitches =
+        colon == std::string::npos ? std::vector<std::string>() : SplitWords(value.substr(colon + 1));
     const bool seq = key == "seq";
     const std::size_t fixed = seq ? 4 : 3;
     float start = 0, step = 0, duration = 0, gain = 0;
@@ -192,7 +197,8 @@ private:
                     (key != "note" || pitches.size() == 1);
     if (!ok) {
       m_Diag.Error(where, seq ? "seq = <start> <step> <duration> <instrument> [<gain dB>] : <pitches or ->"
-                              : key + " = <start> <duration> <instrument> [<gain dB>] : <pitch>" + (key == "chord" ? "..." : ""));
+                              : key + " = <start> <duration> <instrument> [<gain dB>] : <pitch>" +
+                                    (key == "chord" ? "..." : ""));
       return;
     }
     const std::string& name = head[fixed - 1];
@@ -213,7 +219,8 @@ private:
         v.start = start + (seq ? step * static_cast<float>(i) : 0.0f);
         v.duration = duration;
         std::string error;
-        if (!Substitute(p.synth, hz, duration, v.synth, error) || !Substitute(p.effects, hz, duration, v.effects, error)) {
+        if (!Substitute(p.synth, hz, duration, v.synth, error) ||
+            !Substitute(p.effects, hz, duration, v.effects, error)) {
           m_Diag.Error(where, "instrument " + name + ": " + error);
           return;
         }
@@ -232,7 +239,8 @@ private:
       m_Diag.Error(clip.where, "clip " + clip.name + ": a loop's tail is longer than the loop");
     for (const SoundVoice& v : clip.voices)
       if (v.start + v.duration > clip.length + clip.tail + 1e-4f) {
-        m_Diag.Error(clip.where, "clip " + clip.name + ": a voice at " + Number(v.start) + " s runs past the clip's end");
+        m_Diag.Error(clip.where,
+                     "clip " + clip.name + ": a voice at " + Number(v.start) + " s runs past the clip's end");
         break;
       }
   }

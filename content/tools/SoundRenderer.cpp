@@ -1,8 +1,8 @@
 #include "content/tools/SoundRenderer.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "content/tools/TextUtil.h"
 #include "engine/assets/WavFile.h"
 #include "engine/codec/Bytes.h"
 
@@ -22,13 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
 std::string Number(double value) {
   std::ostringstream out;
   out << std::fixed << std::setprecision(6) << value;
@@ -38,11 +32,12 @@ std::string Number(double value) {
 std::string Samples(float seconds) { return std::to_string(std::llround(seconds * SoundRenderer::kFrequency)) + "s"; }
 
 void Append(std::vector<std::string>& args, const std::string& text) {
-  for (std::string& w : Words(text)) args.push_back(std::move(w));
+  for (std::string& w : SplitWords(text)) args.push_back(std::move(w));
 }
 
 // The working pieces are 32-bit float, mono, at the clip's rate.
-const std::vector<std::string> kPiece{"-r", std::to_string(SoundRenderer::kFrequency), "-c", "1", "-b", "32", "-e", "floating-point"};
+const std::vector<std::string> kPiece{
+    "-r", std::to_string(SoundRenderer::kFrequency), "-c", "1", "-b", "32", "-e", "floating-point"};
 
 }  // namespace
 
@@ -182,7 +177,19 @@ bool SoundRenderer::Render(const SoundClip& clip, float loudnessDb, const std::s
     error = why.str();
     return false;
   }
-  std::vector<std::string> final{"-D", shaped, "-r", std::to_string(kFrequency), "-c", "1", "-b", "16", "-e", "signed-integer", work + "out.wav", "gain", Number(gain)};
+  std::vector<std::string> final{"-D",
+                                 shaped,
+                                 "-r",
+                                 std::to_string(kFrequency),
+                                 "-c",
+                                 "1",
+                                 "-b",
+                                 "16",
+                                 "-e",
+                                 "signed-integer",
+                                 work + "out.wav",
+                                 "gain",
+                                 Number(gain)};
   if (clip.handOver > 0) final.insert(final.end(), {"pad", "0", Samples(clip.handOver)});
   if (!Sox(final, log, error)) return false;
   fs::rename(work + "out.wav", outPath, ec);

@@ -21,10 +21,14 @@ int main(int argc, char** argv) {
   std::string recipes, out, sox = "sox", stamp;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
-    if (arg == "--recipes") recipes = argv[i + 1];
-    else if (arg == "--out") out = argv[i + 1];
-    else if (arg == "--sox") sox = argv[i + 1];
-    else if (arg == "--stamp") stamp = argv[i + 1];
+    if (arg == "--recipes")
+      recipes = argv[i + 1];
+    else if (arg == "--out")
+      out = argv[i + 1];
+    else if (arg == "--sox")
+      sox = argv[i + 1];
+    else if (arg == "--stamp")
+      stamp = argv[i + 1];
   }
   if (recipes.empty() || out.empty() || argc % 2 == 0) {
     std::cerr << "usage: content_sounds --recipes <folder> --out <folder> [--sox <program>] [--stamp <file>]\n";
@@ -52,7 +56,8 @@ int main(int argc, char** argv) {
     for (std::size_t i; (i = next++) < set.clips.size();) {
       const SoundClip& clip = set.clips[i];
       std::string error;
-      if (!renderer.Render(clip, set.loudness.at(clip.category), out + "/.work-" + clip.name, out + "/" + clip.name + ".wav", error)) {
+      if (!renderer.Render(clip, set.loudness.at(clip.category), out + "/.work-" + clip.name,
+                           out + "/" + clip.name + ".wav", error)) {
         std::lock_guard<std::mutex> guard(lock);
         failures.push_back(clip.where.ToString() + ": error: " + error);
       }

@@ -55,7 +55,8 @@ TEST_F(ArtManifestTest, RefusesOutputsWithoutALineAndLinesWithoutAnOutput) {
        "the bundle pictures is not in @covers"},
       {"source not there", "@covers audio\naudio Audio/Click.wav | audio/gone.recipe#Click | sox | own work\n",
        "the source audio/gone.recipe of audio Audio/Click.wav is not there"},
-      {"licence missing", "@covers audio\naudio Audio/Click.wav | audio/ui.recipe | sox |\n", "expected <bundle> <path>"},
+      {"licence missing", "@covers audio\naudio Audio/Click.wav | audio/ui.recipe | sox |\n",
+       "expected <bundle> <path>"},
       {"named twice", kGood + "audio Audio/Click.wav | audio/ui.recipe | sox | own work\n", "is named twice"},
   };
   for (const Case& c : cases) {

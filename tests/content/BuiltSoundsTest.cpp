@@ -39,7 +39,9 @@ Clip Load(const std::string& name) {
 std::pair<int, int> FormatAndBits(const std::string& wav) {
   const std::size_t fmt = wav.find("fmt ");
   if (fmt == std::string::npos || wav.size() < fmt + 24) return {0, 0};
-  auto u16 = [&](std::size_t at) { return static_cast<unsigned char>(wav[at]) | static_cast<unsigned char>(wav[at + 1]) << 8; };
+  auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned char>(wav[at]) | static_cast<unsigned char>(wav[at + 1]) << 8;
+  };
   return {u16(fmt + 8), u16(fmt + 22)};
 }
 

@@ -21,12 +21,14 @@ const std::string kHeader =
     "instrument bell = sine {f} | fade l 0 {d} {d*0.5}\n"
     "instrument bell = sine {f*2} | gain -6\n";
 
-SoundRecipeSet ReadOne(const std::string& text, Diagnostics& diag) { return SoundRecipe::Read({{"a.recipe", text}}, diag); }
+SoundRecipeSet ReadOne(const std::string& text, Diagnostics& diag) {
+  return SoundRecipe::Read({{"a.recipe", text}}, diag);
+}
 
 TEST(SoundRecipe, PitchesAreNotesOrHertz) {
-  const std::pair<const char*, float> cases[] = {{"A4", 440.0f},  {"C4", 261.626f}, {"C#5", 554.365f}, {"Bb3", 233.082f},
-                                                 {"F#2", 92.499f}, {"1250", 1250.0f}, {"H4", 0.0f},     {"C", 0.0f},
-                                                 {"C4x", 0.0f},    {"C10", 0.0f},    {"-3", 0.0f},      {"", 0.0f}};
+  const std::pair<const char*, float> cases[] = {
+      {"A4", 440.0f}, {"C4", 261.626f}, {"C#5", 554.365f}, {"Bb3", 233.082f}, {"F#2", 92.499f}, {"1250", 1250.0f},
+      {"H4", 0.0f},   {"C", 0.0f},      {"C4x", 0.0f},     {"C10", 0.0f},     {"-3", 0.0f},     {"", 0.0f}};
   for (const auto& [pitch, hz] : cases) EXPECT_NEAR(SoundRecipe::NoteHz(pitch), hz, 0.01f) << pitch;
 }
 
@@ -70,7 +72,8 @@ TEST(SoundRecipe, FaultsAreReportedAtFileAndLine) {
       {"bad pitch", "[A]\ncategory = ui\nlength = 1\nchord = 0 0.5 bell : A4 Q4\n", 7, "'Q4' is not a pitch"},
       {"bad placeholder", "instrument odd = sine {x}\n[A]\ncategory = ui\nlength = 1\nnote = 0 0.5 odd : A4\n", 8,
        "'{x}' is neither"},
-      {"voice past the end", "[A]\ncategory = ui\nlength = 0.3\nvoice = 0.2 0.2 sine 440\n", 4, "runs past the clip's end"},
+      {"voice past the end", "[A]\ncategory = ui\nlength = 0.3\nvoice = 0.2 0.2 sine 440\n", 4,
+       "runs past the clip's end"},
       {"no loudness", "[A]\ncategory = music\nlength = 1\nvoice = 0 1 sine 440\n", 4, "no category with a loudness"},
       {"no voice", "[A]\ncategory = ui\nlength = 1\n", 4, "has no voice"},
       {"tail longer than loop", "[A]\ncategory = ui\nlength = 1\nloop = fold 2\nvoice = 0 1 sine 440\n", 4,
@@ -78,7 +81,8 @@ TEST(SoundRecipe, FaultsAreReportedAtFileAndLine) {
       {"bad loop", "[A]\ncategory = ui\nlength = 1\nloop = forever\nvoice = 0 1 sine 440\n", 7, "loop is 'fold"},
       {"unknown key", "[A]\ncategory = ui\nlength = 1\nvolume = 3\nvoice = 0 1 sine 440\n", 7, "unknown key 'volume'"},
       {"outside a clip", "voice = 0 1 sine 440\n", 4, "outside a clip"},
-      {"twice", "[A]\ncategory = ui\nlength = 1\nvoice = 0 1 sine 440\n[A]\ncategory = ui\nlength = 1\nvoice = 0 1 sine 440\n",
+      {"twice",
+       "[A]\ncategory = ui\nlength = 1\nvoice = 0 1 sine 440\n[A]\ncategory = ui\nlength = 1\nvoice = 0 1 sine 440\n",
        8, "also written at a.recipe:4"},
       {"loudness twice", "loudness ui = -20\n", 4, "declared twice"},
   };
@@ -88,7 +92,8 @@ TEST(SoundRecipe, FaultsAreReportedAtFileAndLine) {
     ReadOne(kHeader + c.body, diag);
     bool found = false;
     for (const auto& m : diag.Messages())
-      found |= m.location.file == "a.recipe" && m.location.line == c.line && m.text.find(c.message) != std::string::npos;
+      found |=
+          m.location.file == "a.recipe" && m.location.line == c.line && m.text.find(c.message) != std::string::npos;
     std::ostringstream printed;
     diag.Print(printed);
     EXPECT_TRUE(found) << printed.str();
@@ -96,6 +101,16 @@ TEST(SoundRecipe, FaultsAreReportedAtFileAndLine) {
 }
 
 bool HasSox() { return std::system("sox --version > /dev/null 2>&1") == 0; }
+
+// The clips of a recipe text that must read without a fault.
+SoundRecipeSet ReadClean(const std::string& body) {
+  Diagnostics diag;
+  SoundRecipeSet set = ReadOne(kHeader + body, diag);
+  std::ostringstream printed;
+  diag.Print(printed);
+  EXPECT_FALSE(diag.HasErrors()) << printed.str();
+  return set;
+}
 
 Engine::PcmData Decode(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -111,12 +126,10 @@ Engine::PcmData Decode(const std::string& path) {
 // it wraps, repeats byte for byte, and keeps its hand-over quiet.
 TEST(SoundRenderer, RendersALoopAtItsLoudnessAndTheSameEveryTime) {
   if (!HasSox()) GTEST_SKIP() << "sox is not installed (tools/packages.txt)";
-  Diagnostics diag;
-  const SoundRecipeSet set = ReadOne(kHeader +
-                                         "[Bed]\ncategory = ui\nlength = 1\nloop = crossfade 0.25\nhandover = 0.1\n"
-                                         "voice = 0 1.25 pinknoise | lowpass 800 tremolo 2 50\n",
-                                     diag);
-  ASSERT_FALSE(diag.HasErrors());
+  const SoundRecipeSet set = ReadClean(
+      "[Bed]\ncategory = ui\nlength = 1\nloop = crossfade 0.25\nhandover = 0.1\n"
+      "voice = 0 1.25 pinknoise | lowpass 800 tremolo 2 50\n");
+  ASSERT_EQ(set.clips.size(), 1u);
   const std::string dir = Testing::NewTempSubdir("sound-render");
   const SoundRenderer renderer;
   std::string error;
@@ -141,12 +154,10 @@ TEST(SoundRenderer, RendersALoopAtItsLoudnessAndTheSameEveryTime) {
 // synth sox does not know, are refused with the reason.
 TEST(SoundRenderer, RefusesWhatCannotBeRenderedAsWritten) {
   if (!HasSox()) GTEST_SKIP() << "sox is not installed (tools/packages.txt)";
-  Diagnostics diag;
-  const SoundRecipeSet set = ReadOne(kHeader +
-                                         "[Click]\ncategory = ui\nlength = 2\nvoice = 0 0.002 square 3000\n"
-                                         "[Odd]\ncategory = ui\nlength = 1\nvoice = 0 1 kazoo 440\n",
-                                     diag);
-  ASSERT_FALSE(diag.HasErrors());
+  const SoundRecipeSet set = ReadClean(
+      "[Click]\ncategory = ui\nlength = 2\nvoice = 0 0.002 square 3000\n"
+      "[Odd]\ncategory = ui\nlength = 1\nvoice = 0 1 kazoo 440\n");
+  ASSERT_EQ(set.clips.size(), 2u);
   const std::string dir = Testing::NewTempSubdir("sound-render");
   std::string error;
   EXPECT_FALSE(SoundRenderer().Render(set.clips[0], -10, dir + "/w", dir + "/click.wav", error));
