@@ -116,8 +116,10 @@ bool SoundRenderer::Render(const SoundClip& clip, float loudnessDb, const std::s
   std::vector<std::string> args = clip.voices.size() == 1 ? std::vector<std::string>{mix[3]} : mix;
   args.insert(args.end(), kPiece.begin(), kPiece.end());
   args.push_back(mixed);
+  // Padded before the master effects, so a reverb rings on to the clip's end.
+  args.insert(args.end(), {"pad", "0", Samples(rendered)});
   Append(args, clip.master);
-  args.insert(args.end(), {"pad", "0", Samples(rendered), "trim", "0", Samples(rendered)});
+  args.insert(args.end(), {"trim", "0", Samples(rendered)});
   if (!Sox(args, log, error)) return false;
 
   std::string shaped = mixed;

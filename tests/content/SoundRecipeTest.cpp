@@ -150,6 +150,23 @@ TEST(SoundRenderer, RendersALoopAtItsLoudnessAndTheSameEveryTime) {
   EXPECT_EQ(sa.str(), sb.str());
 }
 
+// The master effects run over the clip's whole length: a reverb rings on
+// after the last voice ends, and the one-shot still ends on silence.
+TEST(SoundRenderer, TheMasterReverbRingsPastTheLastVoice) {
+  if (!HasSox()) GTEST_SKIP() << "sox is not installed (tools/packages.txt)";
+  const SoundRecipeSet set =
+      ReadClean("[Ring]\ncategory = ui\nlength = 1\nvoice = 0 0.2 sine 440\nmaster = reverb 80\n");
+  ASSERT_EQ(set.clips.size(), 1u);
+  const std::string dir = Testing::NewTempSubdir("sound-render");
+  std::string error;
+  ASSERT_TRUE(SoundRenderer().Render(set.clips[0], -24, dir + "/w", dir + "/ring.wav", error)) << error;
+  const Engine::PcmData ring = Decode(dir + "/ring.wav");
+  ASSERT_EQ(ring.samples.size(), 44100u);
+  const std::vector<float> after(ring.samples.begin() + 13230, ring.samples.begin() + 22050);  // 0.3 to 0.5 s
+  EXPECT_GT(SoundRenderer::RmsDb(after), -70.0f) << "the reverb stopped with the voice";
+  EXPECT_LE(std::fabs(ring.samples.back()), 0.002f);
+}
+
 // A click too short for its category's loudness under the peak limit, and a
 // synth sox does not know, are refused with the reason.
 TEST(SoundRenderer, RefusesWhatCannotBeRenderedAsWritten) {
