@@ -305,7 +305,8 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   if (!options.artManifest.empty())
     ArtManifest::Read(options.artManifest, diag).Check(bundles, diag);
   else if (!options.audioFolder.empty() || !options.fonts.empty())
-    diag.Error({}, "clips and fonts need the art manifest (--art-manifest) naming their source, tool and licence");
+    diag.Error({options.audioFolder.empty() ? options.fonts.front() : options.audioFolder, 0},
+               "clips and fonts need the art manifest (--art-manifest) naming their source, tool and licence");
   std::string error;
   std::string staged;
   if (!diag.HasErrors()) {
