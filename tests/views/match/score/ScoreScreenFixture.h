@@ -58,10 +58,11 @@ inline Engine::UI::RectTransform* Rect(Engine::SceneObject* parent, const std::s
 }
 
 struct ScoreScreen {
-  ScoreScreen(Vesko::Logic::GameContext& gameContext, const std::string& name, bool init = true)
+  // parent: where the screen goes (a canvas); none: a root of its own.
+  ScoreScreen(Vesko::Logic::GameContext& gameContext, const std::string& name, Engine::SceneObject* parent = nullptr)
       : context(gameContext) {
     context.SetEventDispatcher(&registry);
-    root = Engine::SceneObject::Create(name);
+    root = Engine::SceneObject::Create(name, parent);
     root->AddComponent<Engine::UI::RectTransform>();
     container = Rect(root, "Scores", {800.0f, 300.0f});
     compare = Rect(root, "Compare")->sceneObject()->AddComponent<Vesko::UI::VeskoButton>();
@@ -69,7 +70,6 @@ struct ScoreScreen {
 
     // The entry template, off and outside the container.
     Engine::SceneObject* entryObject = Rect(root, "Entry", {180.0f, 260.0f})->sceneObject();
-    Vesko::View::PlayerAvatarScoreView::Parts parts;
     parts.scaler = Rect(entryObject, "Scaler", {180.0f, 260.0f});
     parts.scalerLayout = parts.scaler->sceneObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
     parts.playerPortrait =
@@ -91,7 +91,7 @@ struct ScoreScreen {
     registry.InputDispachers.GoToViriSheetComparison.Subscribe<&EventLog::CompareInput>(&events);
     registry.InputDispachers.GoToMainMenuPicked.Subscribe<&EventLog::MainMenuInput>(&events);
     registry.StateDispatchers.GoToCompareViriSheet.Subscribe<&EventLog::CompareState>(&events);
-    if (init) view->Init(context);
+    view->Init(context);
   }
   ~ScoreScreen() {
     registry.InputDispachers.GoToViriSheetComparison.Unsubscribe<&EventLog::CompareInput>(&events);
@@ -129,6 +129,8 @@ struct ScoreScreen {
   Vesko::UI::VeskoButton* compare = nullptr;
   Vesko::UI::VeskoButton* mainMenu = nullptr;
   Vesko::View::PlayerAvatarScoreView* entry = nullptr;
+  // The template's parts.
+  Vesko::View::PlayerAvatarScoreView::Parts parts;
   Vesko::View::GameScoreView* view = nullptr;
 };
 
