@@ -101,18 +101,11 @@ TEST_F(GameScoreGoldenTest, FourPlayersFromTheLocalThirdWithTheWinnerLarger) {
                                "cat"};
   const auto content = UPlayersTesting::BuiltContent();
   ASSERT_NE(content, nullptr);
-  using Vesko::DataStore::ECardCategory;
-  std::vector<std::string> ids[3];
-  const ECardCategory categories[] = {ECardCategory::Suspect, ECardCategory::Weapon, ECardCategory::Room};
-  for (int c = 0; c < 3; ++c) {
-    const auto cards = content->GetCategoryCards(categories[c]);
-    ASSERT_GE(cards.size(), 2u);
-    ids[c] = {cards[0]->UniqueId, cards[1]->UniqueId};
-  }
-  const auto deck = Vesko::Data::GameCardDeck::CreateFromIds(ids[0], ids[1], ids[2]);
-  ASSERT_NE(deck, nullptr);
-  const auto card = [&](int c, int k) { return Vesko::Data::GameCardSet(deck->GetGameCardIdForCardId(ids[c][k])); };
-  const Vesko::Data::GameCardSet solution = card(0, 0) | card(1, 0) | card(2, 0);
+  const ScoreTesting::TwoOfEachDeck cards(*content);
+  ASSERT_NE(cards.deck, nullptr);
+  const auto& deck = cards.deck;
+  const auto card = [&](int c, int k) { return cards.Card(c, k); };
+  const Vesko::Data::GameCardSet solution = cards.Solution();
   match.gameData->ACTION_SetCardDeck(deck);
   match.gameData->ACTION_SetSolution(solution);
   ASSERT_TRUE(match.gameData->ACTION_SetPlayOrder({0, 1, 2, 3}));

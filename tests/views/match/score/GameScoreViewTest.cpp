@@ -44,7 +44,6 @@ namespace {
 
 using namespace Vesko;
 using Data::EGameType;
-using DataStore::ECardCategory;
 using ScoreTesting::ScoreScreen;
 using Situation = Network::ERemoteFeedbackEventSituation;
 using Strings = std::vector<std::string>;
@@ -57,18 +56,11 @@ protected:
     Feedback::IPresentationServices::Install(sounds);
     content = UPlayersTesting::BuiltContent();
     ASSERT_NE(content, nullptr);
-    std::vector<std::string> ids[3];
-    const ECardCategory categories[] = {ECardCategory::Suspect, ECardCategory::Weapon, ECardCategory::Room};
-    for (int c = 0; c < 3; ++c) {
-      const auto cards = content->GetCategoryCards(categories[c]);
-      ASSERT_GE(cards.size(), 2u);
-      ids[c] = {cards[0]->UniqueId, cards[1]->UniqueId};
-    }
-    deck = Data::GameCardDeck::CreateFromIds(ids[0], ids[1], ids[2]);
-    ASSERT_NE(deck, nullptr);
-    const auto card = [&](int c, int k) { return Data::GameCardSet(deck->GetGameCardIdForCardId(ids[c][k])); };
-    solution = card(0, 0) | card(1, 0) | card(2, 0);
-    wrong = card(0, 1) | card(1, 0) | card(2, 1);
+    const ScoreTesting::TwoOfEachDeck cards(*content);
+    ASSERT_NE(cards.deck, nullptr);
+    deck = cards.deck;
+    solution = cards.Solution();
+    wrong = cards.Card(0, 1) | cards.Card(1, 0) | cards.Card(2, 1);
 
     using Engine::Localization::Localizer;
     Localizer::Reset();

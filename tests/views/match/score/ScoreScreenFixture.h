@@ -17,7 +17,10 @@
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
+#include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
+#include "game/state/GameCardDeck.h"
+#include "game/state/GameCardSet.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/widgets/PlayerAvatar.h"
 #include "views/match/IAccusationOutcomeBanner.h"
@@ -25,6 +28,29 @@
 #include "views/match/score/PlayerAvatarScoreView.h"
 
 namespace ScoreTesting {
+
+// A deck of the content's first two cards of each category; Card(c, k) is
+// card k of category c (suspect, weapon, room); the solution is the first
+// of each. Null deck when the content has too few cards.
+struct TwoOfEachDeck {
+  explicit TwoOfEachDeck(const Vesko::DataStore::VeskoDataStore& content) {
+    using Vesko::DataStore::ECardCategory;
+    const ECardCategory categories[] = {ECardCategory::Suspect, ECardCategory::Weapon, ECardCategory::Room};
+    for (int c = 0; c < 3; ++c) {
+      const auto cards = content.GetCategoryCards(categories[c]);
+      if (cards.size() < 2) return;
+      ids[c] = {cards[0]->UniqueId, cards[1]->UniqueId};
+    }
+    deck = Vesko::Data::GameCardDeck::CreateFromIds(ids[0], ids[1], ids[2]);
+  }
+  Vesko::Data::GameCardSet Card(int category, int k) const {
+    return Vesko::Data::GameCardSet(deck->GetGameCardIdForCardId(ids[category][k]));
+  }
+  Vesko::Data::GameCardSet Solution() const { return Card(0, 0) | Card(1, 0) | Card(2, 0); }
+
+  std::vector<std::string> ids[3];
+  std::shared_ptr<Vesko::Data::GameCardDeck> deck;
+};
 
 class FakeBanner : public Vesko::View::IAccusationOutcomeBanner {
 public:
