@@ -18,12 +18,15 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatcher.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/host/IGameView.h"
 #include "game/host/IPresentationServices.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
@@ -40,6 +43,7 @@ namespace {
 
 using namespace Vesko;
 using Feedback::MakeFeedbackDispatchEvent;
+using LocalPlayTesting::Device;
 using Network::ERemoteFeedbackEventSituation;
 
 class LocalPlaySetupTest : public StepsTesting::FrameTest {
@@ -151,6 +155,80 @@ TEST_F(LocalPlaySetupTest, TheBoardWaitsForEveryPhoneToHaveSeenItsHandThenDismis
   ASSERT_TRUE(Play(40));
   ASSERT_EQ(static_cast<int>(view->_GetAllCardViews().size()), dealt);
   for (auto* card : view->_GetAllCardViews()) EXPECT_FLOAT_EQ(card->sceneObject()->transform()->localScale().x, 0.0f);
+}
+
+// This device as a companion phone.
+class PhoneView final : public View::IGameView {
+public:
+  Host::EAppType GetAppType() const override { return Host::EAppType::CompanionApp; }
+  std::shared_ptr<Feedback::IFeedback> OnLobbyCloseFeedback(Logic::GameContext&) override { return nullptr; }
+};
+
+using ReadyHandler = Events::Feedback::FeedbackEventDispatcher<std::string>::Handler;
+
+struct ReadyRecorder {
+  Feedback::FeedbackPtr On(std::string playerId) {
+    shownFor.push_back(playerId);
+    return nullptr;
+  }
+  std::vector<std::string> shownFor;
+};
+
+TEST_F(LocalPlaySetupTest, APhoneMakesItsOwnCardsWithoutTheSolutionAndTellsTheBoardOnceItsPlayerConfirms) {
+  Device& phone = room->Phone(1);
+  phone.context.SetDataStore(content);
+  PhoneView phoneGameView;
+  phone.context.SetGameView(&phoneGameView);
+  phone.context.SetLocalGameData(std::make_shared<LocalGameData>(std::string("s1"), nullptr));
+  Events::EventDispatcherRegistry phoneRegistry;
+  phone.context.SetEventDispatcher(&phoneRegistry);
+  ReadyRecorder ready;
+  phoneRegistry.ViewFeedbackDispatchers.ShowConfirmReadyViewDispatcher.Subscribe(
+      ReadyHandler::Bind<&ReadyRecorder::On>(&ready));
+  auto* phoneRoot = Engine::SceneObject::Create("Phone");
+  phoneRoot->AddComponent<Engine::UI::RectTransform>();
+  auto* cards = Engine::SceneObject::Create("Cards", phoneRoot);
+  cards->AddComponent<Engine::UI::RectTransform>();
+  auto* phoneView = phoneRoot->AddComponent<View::ClassicGameModeSetupView>();
+  phoneView->m_CardContainer = cards->transform();
+  phoneView->Init(phone.context);
+
+  // The phone plays no shuffle: the deal's dispatch brings the hand part.
+  Feedback::FeedbackController phoneQueue;
+  phoneQueue.Add(MakeFeedbackDispatchEvent(phoneRegistry.ViewFeedbackDispatchers.GameSetupStartDispatcher));
+  phoneQueue.Add(MakeFeedbackDispatchEvent(phoneRegistry.ViewFeedbackDispatchers.SuggestionCardsDealDispatcher));
+  room->delivered.clear();
+  bool finished = false;
+  for (int i = 0; i < 200 && !finished; ++i) {
+    Frame(0.05f);
+    phoneQueue.OnUpdate();
+    finished = phoneQueue.IsFinished();
+  }
+  EXPECT_FALSE(finished) << "held until the player confirms";
+  EXPECT_EQ(static_cast<int>(phoneView->AllCardViews().size()), dealt + 3);
+  EXPECT_EQ(static_cast<int>(phoneView->_GetAllCardViews().size()), dealt) << "the solution is not among the cards to deal";
+  const auto hand = phoneView->_GetLocalPlayerHandCardViews();
+  EXPECT_EQ(static_cast<int>(hand.size()), room->gameData->GetPlayerById("s1")->CardHand().GetNumCards());
+  for (auto* card : hand) EXPECT_TRUE(room->gameData->GetPlayerById("s1")->CardHand().Contains(card->GameCardId()));
+  EXPECT_EQ(ready.shownFor, std::vector<std::string>{"s1"});
+  EXPECT_TRUE(room->delivered.empty()) << "nothing sent before the confirmation";
+
+  phoneRegistry.InputDispachers.ConfirmReadySelectedDispatcher.Dispatch();
+  for (int i = 0; i < 100 && !phoneQueue.IsFinished(); ++i) {
+    Frame(0.05f);
+    phoneQueue.OnUpdate();
+  }
+  EXPECT_TRUE(phoneQueue.IsFinished());
+  bool toBoard = false;
+  for (const auto& [actor, message] : room->delivered) toBoard = toBoard || actor == 1;
+  EXPECT_TRUE(toBoard);
+
+  phoneRegistry.ViewFeedbackDispatchers.ShowConfirmReadyViewDispatcher.Unsubscribe(
+      ReadyHandler::Bind<&ReadyRecorder::On>(&ready));
+  phoneView->Cleanup();
+  Engine::Object::DestroyImmediate(phoneRoot);
+  phone.context.SetGameView(nullptr);
+  phone.context.SetEventDispatcher(nullptr);
 }
 
 }  // namespace
