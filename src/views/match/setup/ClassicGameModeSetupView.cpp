@@ -40,6 +40,7 @@
 #include "views/match/SuggestionCardView.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/hand/PlayerHandView.h"
+#include "views/match/setup/SetupLayoutSlots.h"
 #include "views/match/setup/steps/FeedbackSuggestionCardsDealCards.h"
 #include "views/match/setup/steps/FeedbackSuggestionCardsHandSteps.h"
 #include "views/match/setup/steps/FeedbackSuggestionCardsPileSteps.h"
@@ -107,17 +108,11 @@ void ClassicGameModeSetupView::Init(Logic::GameContext& gameContext) {
 
 void ClassicGameModeSetupView::Cleanup() {
   for (SuggestionCardView* card : Live(m_AllCardViews)) ViewFactory::DisposeView(card);
-  if (ICurveLayout* layout = m_PlayerHandLayout.get()) {
-    for (auto* slot : Live(m_PlayerHandLocators)) {
-      layout->RemoveTransform(slot);
-      Engine::Object::Destroy(slot->sceneObject());
-    }
-  }
+  RemoveSetupLayoutSlots(m_PlayerHandLayout.get(), m_PlayerHandLocators);
   m_AllCardViews.clear();
   m_CategoryCardViews.clear();
   m_CardsToDeal.clear();
   m_CardViewsForLocalPlayer.clear();
-  m_PlayerHandLocators.clear();
   if (m_GameContext && m_Subscribed) {
     auto& view = m_Subscribed->ViewFeedbackDispatchers;
     view.SuggestionCardsShuffleDispatcher.Unsubscribe(
@@ -147,15 +142,9 @@ FeedbackPtr ClassicGameModeSetupView::_OnGameSetupStart() {
     const auto ownerId = _PresentedHandOwner();
     const auto owner = ownerId ? gameData->GetPlayerById(*ownerId) : nullptr;
     if (owner) {
-      for (const std::int64_t card : owner->CardHand().Unpack()) {
-        Engine::SceneObject* slot = Engine::SceneObject::Create(std::to_string(card), layoutTransform->sceneObject());
-        auto* rect = slot->AddComponent<Engine::UI::RectTransform>();
-        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetSizeDelta({kHandSlotWidth, kHandSlotHeight});
-        slot->transform()->SetLocalScale(Engine::Vector3(1.0f));
-        layout->AddNewTransform(rect);
-        m_PlayerHandLocators.emplace_back(rect);
-      }
+      for (const std::int64_t card : owner->CardHand().Unpack())
+        m_PlayerHandLocators.emplace_back(
+            AddSetupLayoutSlot(*layout, std::to_string(card), {kHandSlotWidth, kHandSlotHeight}));
     }
     layout->UpdateLayout();
     layoutTransform->sceneObject()->SetActive(false);

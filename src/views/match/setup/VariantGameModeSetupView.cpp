@@ -26,6 +26,7 @@
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
 #include "views/layout/ICurveLayout.h"
 #include "views/match/avatar/AvatarFrameView.h"
+#include "views/match/setup/SetupLayoutSlots.h"
 #include "views/match/setup/steps/FeedbackKeyTokenSteps.h"
 
 namespace Vesko::UI {
@@ -59,15 +60,8 @@ void VariantGameModeSetupView::Init(Logic::GameContext& gameContext) {
 void VariantGameModeSetupView::Cleanup() {
   for (const auto& token : m_Tokens)
     if (Engine::SceneObject* object = token.get()) Engine::Object::Destroy(object);
-  View::ICurveLayout* layout = m_CurveLayout.get();
-  for (const auto& slot : m_TokenLocators) {
-    Engine::UI::RectTransform* rect = slot.get();
-    if (!rect) continue;
-    if (layout) layout->RemoveTransform(rect);
-    Engine::Object::Destroy(rect->sceneObject());
-  }
+  View::RemoveSetupLayoutSlots(m_CurveLayout.get(), m_TokenLocators);
   m_Tokens.clear();
-  m_TokenLocators.clear();
   if (m_GameContext && m_Subscribed)
     m_Subscribed->ViewFeedbackDispatchers.KeyTokenAwardDispatcher.Unsubscribe(
         StepHandler::Bind<&VariantGameModeSetupView::_OnKeyTokenAward>(this));
@@ -90,14 +84,8 @@ FeedbackPtr VariantGameModeSetupView::_OnGameSetupStart() {
     for (int i = 0; i < gameData->GetNumPlayers(true); ++i) {
       const auto player = gameData->GetPlayerByIndex(i);
       if (!player) continue;
-      Engine::SceneObject* slot =
-          Engine::SceneObject::Create(player->PlayerId() + "Token", layoutTransform->sceneObject());
-      auto* rect = slot->AddComponent<Engine::UI::RectTransform>();
-      rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-      rect->SetSizeDelta({kSlotWidth, kSlotHeight});
-      slot->transform()->SetLocalScale(Engine::Vector3(1.0f));
-      layout->AddNewTransform(rect);
-      m_TokenLocators.emplace_back(rect);
+      m_TokenLocators.emplace_back(
+          View::AddSetupLayoutSlot(*layout, player->PlayerId() + "Token", {kSlotWidth, kSlotHeight}));
       if (const Engine::SceneObject* prefab = m_KeyTokenPrefab.get()) {
         Engine::SceneObject* token = Engine::Instantiate(prefab, container ? container->sceneObject() : nullptr);
         token->SetActive(false);

@@ -39,6 +39,7 @@ namespace {
 
 using namespace Vesko;
 using Feedback::MakeFeedbackDispatchEvent;
+using SetupTesting::Locator;
 
 class FakeViriCard : public Engine::Cloneable<FakeViriCard, View::BaseView>, public View::IViriCardView {
 public:
@@ -64,13 +65,6 @@ public:
   }
   int made = 0;
 };
-
-Engine::Transform* Locator(const std::string& name, Engine::SceneObject* parent, const Engine::Vector3& at) {
-  auto* object = Engine::SceneObject::Create(name, parent);
-  object->AddComponent<Engine::UI::RectTransform>();
-  object->transform()->SetPosition(at);
-  return object->transform();
-}
 
 class ModeSetupViewsTest : public StepsTesting::FrameTest {
 protected:

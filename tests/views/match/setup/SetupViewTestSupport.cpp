@@ -31,14 +31,14 @@ std::string Suspect(std::size_t n) {
   return n < suspects.size() ? suspects[n]->UniqueId : std::string();
 }
 
+}  // namespace
+
 Engine::Transform* Locator(const std::string& name, Engine::SceneObject* parent, const Engine::Vector3& at) {
   auto* object = Engine::SceneObject::Create(name, parent);
   object->AddComponent<Engine::UI::RectTransform>();
   object->transform()->SetPosition(at);
   return object->transform();
 }
-
-}  // namespace
 
 SetupMatch::SetupMatch()
     : match({{"ada", Data::EPlayerType::Human, Suspect(0), "Ada"},

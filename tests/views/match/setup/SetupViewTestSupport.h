@@ -18,9 +18,12 @@
 #include "views/support/RecordingSounds.h"
 #include "views/support/ViewTemplateSupport.h"
 
+#include "engine/math/MathTypes.h"
+
 namespace Engine {
 class SceneObject;
-}
+class Transform;
+}  // namespace Engine
 namespace Vesko::View {
 class AvatarFrameView;
 class ClassicGameModeSetupView;
@@ -28,6 +31,9 @@ class ViriSheetOwnerHandIndicator;
 }  // namespace Vesko::View
 
 namespace SetupTesting {
+
+// A named UI point under the parent, placed at that world position.
+Engine::Transform* Locator(const std::string& name, Engine::SceneObject* parent, const Engine::Vector3& at);
 
 class SetupMatch {
 public:
