@@ -1,8 +1,9 @@
-// The Classic set-up of a four-seat match drawn offscreen at three moments
-// and compared with its stored pictures: the merged pile after the shuffle
-// (the envelope gone with the solution), the cards on the avatar frames'
-// fans after the deal, and the local hand fanned out. Rebuild the pictures
-// after a deliberate change with VESKO_UPDATE_GOLDEN=1.
+// The set-up of a four-seat match drawn offscreen and compared with its
+// stored pictures. Classic: the merged pile after the shuffle (the envelope
+// gone with the solution), the cards on the avatar frames' fans after the
+// deal, and the local hand fanned out. Variant: the key tokens spread on
+// their curve, then each on its seat's frame. Rebuild the pictures after a
+// deliberate change with VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Glidex.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/CanvasDrawer.h"
 #include "engine/ui/core/CanvasUpdateRegistry.h"
 #include "engine/ui/core/SpriteAtlas.h"
@@ -26,11 +28,14 @@
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/SequentialFeedback.h"
+#include "game/state/GameData.h"
 #include "presentation/steps/common/PresentationRandom.h"
 #include "support/GoldenImage.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "views/match/setup/ClassicGameModeSetupView.h"
+#include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/setup/SetupViewTestSupport.h"
+#include "views/match/setup/VariantGameModeSetupView.h"
 
 namespace {
 
@@ -117,6 +122,47 @@ TEST_F(ClassicSetupGoldenTest, ThePileTheDealtFansAndTheFannedHand) {
             static_cast<std::size_t>(setup->HandSize("ada")));
   if (pixels) Compare("classic_setup_fanned_hand.png");
   deal->OnEnd();
+  if (!pixels) VESKO_GOLDEN_SKIP(noPixelsReason());
+}
+
+TEST_F(ClassicSetupGoldenTest, TheKeyTokensSpreadThenSitOnTheirFrames) {
+  StartGraphics(Engine::RendererBackend::Auto, 960, 540);
+  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
+  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(0.1f, 0.09f, 0.12f, 1.0f));
+  setup = std::make_unique<SetupTesting::SetupMatch>();
+  setup->match.gameData->ACTION_SetGameMode(Data::EGameMode::Variant);
+  setup->root->GetComponent<Engine::UI::Canvas>()->SetScaleFactor(0.5f);
+  for (auto* frame : setup->frames) frame->SetVisible(true);
+  const auto tree = SetupTesting::BuildVariantView(*setup);
+  auto& view = setup->registry.ViewFeedbackDispatchers;
+  const bool pixels = HasPixels();
+
+  Feedback::FeedbackController controller;
+  controller.Add(Feedback::MakeFeedbackDispatchEvent(view.GameSetupStartDispatcher));
+  controller.Add(Feedback::MakeFeedbackDispatchEvent(view.KeyTokenAwardDispatcher));
+  // 1 s in: slid in (0.35 s), waited (0.2 s), spread (0.25 s), waiting again.
+  for (int i = 0; i < 20; ++i) {
+    Step(1);
+    controller.OnUpdate();
+  }
+  Step(1);
+  const auto tokens = tree.view->Tokens();
+  ASSERT_EQ(tokens.size(), 4u);
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    EXPECT_LT(glm::distance(tokens[i]->transform()->position(),
+                            tree.view->TokenLocators()[i]->sceneObject()->transform()->position()),
+              1e-2f);
+  if (pixels) Compare("variant_setup_tokens_spread.png");
+  for (int i = 0; i < 200 && !controller.IsFinished(); ++i) {
+    Step(1);
+    controller.OnUpdate();
+  }
+  ASSERT_TRUE(controller.IsFinished());
+  Step(1);
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    EXPECT_LT(glm::distance(tokens[i]->transform()->position(), setup->frames[i]->GetKeyQuestionLocation()), 1e-2f);
+  if (pixels) Compare("variant_setup_tokens_on_frames.png");
+  tree.view->Cleanup();
   if (!pixels) VESKO_GOLDEN_SKIP(noPixelsReason());
 }
 

@@ -74,24 +74,9 @@ protected:
     setup = std::make_unique<SetupTesting::SetupMatch>();
     setup->match.gameData->ACTION_SetGameMode(Data::EGameMode::Variant);
 
-    auto* variantObject = Engine::SceneObject::Create("Variant", setup->root);
-    variantObject->AddComponent<Engine::UI::RectTransform>();
-    auto* prefab = Engine::SceneObject::Create("KeyToken", variantObject);
-    prefab->AddComponent<Engine::UI::RectTransform>();
-    prefab->SetActive(false);
-    auto* tokens = Engine::SceneObject::Create("Tokens", variantObject);
-    tokens->AddComponent<Engine::UI::RectTransform>();
-    auto* curveObject = Engine::SceneObject::Create("Curve", variantObject);
-    curveObject->AddComponent<Engine::UI::RectTransform>();
-    curve = curveObject->AddComponent<InteractionTesting::ArcCurveLayout>();
-    variant = variantObject->AddComponent<UI::VariantGameModeSetupView>();
-    variant->m_KeyTokenPrefab = prefab;
-    variant->m_TokenContainer = tokens->transform();
-    variant->m_ShowLocator = Locator("Show", variantObject, {0.0f, 0.0f, 0.0f});
-    variant->m_HideLocator = Locator("Hide", variantObject, {0.0f, -900.0f, 0.0f});
-    variant->m_CurveLayout = static_cast<View::ICurveLayout*>(curve);
-    for (auto* frame : setup->frames) variant->m_AvatarFrameViews.emplace_back(frame);
-    variant->Init(setup->match.context);
+    const auto tree = SetupTesting::BuildVariantView(*setup);
+    variant = tree.view;
+    curve = tree.curve;
 
     std::vector<std::shared_ptr<DataStore::ViriCard>> deck;
     for (int i = 0; i < 5; ++i) deck.push_back(std::make_shared<DataStore::ViriCard>());

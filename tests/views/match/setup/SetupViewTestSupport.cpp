@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/content/Card.h"
 #include "game/content/VeskoDataStore.h"
@@ -18,6 +19,7 @@
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/match/interaction/InteractionViewsTestSupport.h"
 #include "views/match/setup/ClassicGameModeSetupView.h"
+#include "views/match/setup/VariantGameModeSetupView.h"
 #include "views/virisheet/ViriSheetOwnerHandIndicator.h"
 
 namespace SetupTesting {
@@ -144,6 +146,30 @@ int SetupMatch::LiveCards() const {
     if (!child->IsMarkedForDestroy() && child->GetComponent<View::SuggestionCardView>()) ++live;
   }
   return live;
+}
+
+VariantTree BuildVariantView(SetupMatch& setup) {
+  VariantTree tree;
+  auto* variantObject = Engine::SceneObject::Create("Variant", setup.root);
+  variantObject->AddComponent<Engine::UI::RectTransform>();
+  auto* prefab = Engine::SceneObject::Create("KeyToken", variantObject);
+  prefab->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({60.0f, 60.0f});
+  prefab->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color(0.95f, 0.75f, 0.2f, 1.0f));
+  prefab->SetActive(false);
+  auto* tokens = Engine::SceneObject::Create("Tokens", variantObject);
+  tokens->AddComponent<Engine::UI::RectTransform>();
+  auto* curveObject = Engine::SceneObject::Create("Curve", variantObject);
+  curveObject->AddComponent<Engine::UI::RectTransform>();
+  tree.curve = curveObject->AddComponent<InteractionTesting::ArcCurveLayout>();
+  tree.view = variantObject->AddComponent<UI::VariantGameModeSetupView>();
+  tree.view->m_KeyTokenPrefab = prefab;
+  tree.view->m_TokenContainer = tokens->transform();
+  tree.view->m_ShowLocator = Locator("Show", variantObject, {0.0f, 0.0f, 0.0f});
+  tree.view->m_HideLocator = Locator("Hide", variantObject, {0.0f, -900.0f, 0.0f});
+  tree.view->m_CurveLayout = static_cast<View::ICurveLayout*>(tree.curve);
+  for (auto* frame : setup.frames) tree.view->m_AvatarFrameViews.emplace_back(frame);
+  tree.view->Init(setup.match.context);
+  return tree;
 }
 
 }  // namespace SetupTesting

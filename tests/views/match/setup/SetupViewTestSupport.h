@@ -24,6 +24,12 @@ namespace Engine {
 class SceneObject;
 class Transform;
 }  // namespace Engine
+namespace InteractionTesting {
+class ArcCurveLayout;
+}
+namespace Vesko::UI {
+class VariantGameModeSetupView;
+}
 namespace Vesko::View {
 class AvatarFrameView;
 class ClassicGameModeSetupView;
@@ -59,5 +65,15 @@ public:
   std::vector<Vesko::View::AvatarFrameView*> frames;
   Vesko::View::ClassicGameModeSetupView* view = nullptr;
 };
+
+// The Variant set-up view under the match's root, initialised: a key-token
+// template (a 60 x 60 gold square, off), the token container, the show
+// locator at the centre and the hide locator 900 below, its curve layout
+// and the match's frames.
+struct VariantTree {
+  Vesko::UI::VariantGameModeSetupView* view = nullptr;
+  InteractionTesting::ArcCurveLayout* curve = nullptr;
+};
+VariantTree BuildVariantView(SetupMatch& setup);
 
 }  // namespace SetupTesting
