@@ -109,6 +109,24 @@ TEST_F(GameSetupStepsTest, TheMiddleSolutionCardFliesStraightTheFirstBendsRightT
   EXPECT_EQ(std::count(setup->services->sounds.begin(), setup->services->sounds.end(), "SFX_CardsEnvelope"), 1);
 }
 
+TEST_F(GameSetupStepsTest, TheMergedPileKeepsTheStackingHalfAUnitPerCardAndSkipsCardsGone) {
+  std::vector<View::SuggestionCardView*> cards = {Card({100, 0, 0}), Card({-50, 20, 0}), Card({7, 7, 0})};
+  cards[0]->sceneObject()->transform()->SetAsLastSibling();  // sibling order now: 1, 2, 0
+  auto* gone = Card({0, 0, 0});
+  cards.push_back(gone);
+  View::ViewFactory::DisposeView(gone);
+  Frame();
+  auto merge = std::make_shared<Feedback::FeedbackSuggestionCardsMergePiles>(cards, Engine::Vector3(10.0f, 30.0f, 0.0f),
+                                                                            0.35f);
+  merge->OnStart();
+  merge->OnEnd();
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto* t = cards[i]->sceneObject()->transform();
+    EXPECT_EQ(t->position(), Engine::Vector3(10.0f, 30.0f + 0.5f * static_cast<float>(t->GetSiblingIndex()), 0.0f)) << i;
+  }
+  EXPECT_EQ(cards[0]->sceneObject()->transform()->GetSiblingIndex(), 2);
+}
+
 TEST_F(GameSetupStepsTest, PresentingNoCardsOnlyPlaysTheTravelSound) {
   auto step = std::make_shared<Feedback::FeedbackSuggestionCardsPresentPlayerHand>(
       setup->match.context, [] { return Feedback::CardViews(); }, nullptr, 0.5f);

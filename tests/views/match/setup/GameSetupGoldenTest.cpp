@@ -41,7 +41,7 @@ namespace {
 
 using namespace Vesko;
 
-class ClassicSetupGoldenTest : public Testing::RenderTest {
+class GameSetupGoldenTest : public Testing::RenderTest {
 protected:
   void SetUp() override {
     RenderTest::SetUp();
@@ -75,7 +75,7 @@ protected:
   std::unique_ptr<SetupTesting::SetupMatch> setup;
 };
 
-TEST_F(ClassicSetupGoldenTest, ThePileTheDealtFansAndTheFannedHand) {
+TEST_F(GameSetupGoldenTest, ThePileTheDealtFansAndTheFannedHand) {
   StartGraphics(Engine::RendererBackend::Auto, 960, 540);
   Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
   cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(0.1f, 0.09f, 0.12f, 1.0f));
@@ -125,7 +125,7 @@ TEST_F(ClassicSetupGoldenTest, ThePileTheDealtFansAndTheFannedHand) {
   if (!pixels) VESKO_GOLDEN_SKIP(noPixelsReason());
 }
 
-TEST_F(ClassicSetupGoldenTest, TheKeyTokensSpreadThenSitOnTheirFrames) {
+TEST_F(GameSetupGoldenTest, TheKeyTokensSpreadThenSitOnTheirFrames) {
   StartGraphics(Engine::RendererBackend::Auto, 960, 540);
   Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
   cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(0.1f, 0.09f, 0.12f, 1.0f));
