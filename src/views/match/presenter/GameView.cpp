@@ -1,0 +1,516 @@
+#include "views/match/presenter/GameView.h"
+
+#include <utility>
+
+#include "app/AppController.h"
+#include "app/FrontendController.h"
+#include "app/GameController.h"
+#include "app/settings/SettingsController.h"
+#include "core/logging/M.h"
+#include "core/resources/ResourceSystem.h"
+#include "core/storage/PersistentStorage.h"
+#include "engine/assets/SpriteSheet.h"
+#include "engine/render/Camera.h"
+#include "game/board/GameBoard.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/events/ActionFeedbackEventDispatchers.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/LocalActionFeedbackEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
+#include "game/host/DiceController.h"
+#include "game/local/LocalDataSystemLogic.h"
+#include "game/logic/GameContext.h"
+#include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
+#include "game/utils/UPlayersLocalPlay.h"
+#include "presentation/steps/audio/FeedbackAudio.h"
+#include "presentation/steps/audio/FeedbackChannelSteps.h"
+#include "presentation/steps/board/BoardStepSupport.h"
+#include "presentation/steps/lobby/FeedbackLobbyMenuSteps.h"
+#include "presentation/steps/scene/FeedbackBoardSceneSteps.h"
+#include "presentation/steps/scene/FeedbackDiceCameraSteps.h"
+#include "presentation/steps/scene/FeedbackDiceSceneSteps.h"
+#include "presentation/steps/scene/FeedbackMatchEntrySteps.h"
+#include "presentation/steps/session/FeedbackQuickLoad.h"
+#include "ui/menus/MenuFactory.h"
+#include "ui/utils/UScene.h"
+#include "views/board/BoardView.h"
+#include "views/board/CameraOverMind.h"
+#include "views/board/reenactment/ReenactmentView.h"
+#include "views/match/dice/RollDiceView.h"
+#include "views/virisheet/ViriSheetLayout.h"
+
+namespace Vesko::View {
+
+namespace {
+
+using M = QztLogger::M;
+using Feedback::FeedbackPtr;
+
+constexpr const char* kFrontEndMusicLoop = "Music_FrontEnd_Loop";
+constexpr const char* kFrontEndMusicIntro = "Music_FrontEnd_Intro";
+
+// Without storage (tools, tests) the default stands.
+float MusicLevel() {
+  if (!Qzt::Storage::PersistentStorage::Handler()) return 0.0f;
+  return SettingsController::GetFloat(GameView::kMusicLevelKey, 0.0f);
+}
+
+}  // namespace
+
+// [SECTION] The subscription table
+
+// Both groups' rows in the order they are subscribed and unsubscribed.
+// Rows 37 and 38 are the notes system's; the others the match's.
+template <class Visit>
+void GameView::_ForEachSubscriptionRow(GameView* self, Events::EventDispatcherRegistry& registry,
+                                       Events::Feedback::LocalActionFeedbackEventDispatchers* local, Visit&& visit) {
+  auto& a = registry.ActionFeedbackDispatchers;
+#define VESKO_ROW(group, name, handler)                                                         \
+  visit(#name, group.name,                                                                      \
+        std::remove_reference_t<decltype(group.name)>::Handler::template Bind<&GameView::handler>(self))
+  VESKO_ROW(a, ActionAccuseDispatcher, _OnAccuseAction);
+  VESKO_ROW(a, ActionEndGameDispatcher, _OnEndGameAction);
+  VESKO_ROW(a, ActionEndTurnDispatcher, _OnEndTurnAction);
+  VESKO_ROW(a, ActionMoveDispatcher, _OnMoveAction);
+  VESKO_ROW(a, ActionRollDiceDispatcher, _OnRollDiceAction);
+  VESKO_ROW(a, ActionSetPlayerViriSheetAssistantModeDispatcher, _OnSetPlayerViriSheetInputModeAction);
+  VESKO_ROW(a, ActionSetPlayerState_ConfirmReadyDispatcher, _OnSetPlayerState_ConfirmReadyAction);
+  VESKO_ROW(a, ActionSetPlayerState_MoveDispatcher, _OnSetPlayerState_MoveAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickAccusationDispatcher, _OnSetPlayerState_PickAccusationAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickSuggestionDispatcher, _OnSetPlayerState_PickSuggestionAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickSuggestionReplyDispatcher, _OnSetPlayerState_PickSuggestionReplyAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickTurnEndOptionDispatcher, _OnSetPlayerState_PickTurnEndOptionAction);
+  VESKO_ROW(a, ActionSetPlayerState_ReadyDispatcher, _OnSetPlayerState_ReadyAction);
+  VESKO_ROW(a, ActionSetPlayerState_RollDiceDispatcher, _OnSetPlayerState_RollDiceAction);
+  VESKO_ROW(a, ActionStartGameDispatcher, _OnStartGameAction);
+  VESKO_ROW(a, ActionStartTurnDispatcher, _OnStartTurnAction);
+  VESKO_ROW(a, ActionSuggestDispatcher, _OnSuggestAction);
+  VESKO_ROW(a, ActionSuggestionReplyDispatcher, _OnSuggestionReplyAction);
+  VESKO_ROW(a, ActionFollowUpQuestionDispatcher, _OnFollowUpQuestionAction);
+  VESKO_ROW(a, ActionPickFollowUpQuestionPlayerDispatcher, _OnPickFollowUpQuestionPlayerAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickFollowUpQuestionDispatcher, _OnSetPlayerState_PickFollowUpQuestionAction);
+  VESKO_ROW(a, ActionCardPickedToRevealForViriCardDispatcher, _OnCardPickedToRevealForViriCardAction);
+  VESKO_ROW(a, ActionViriCardPickedSingleCardToBeRevealedDispatcher, _OnViriCardPickedSingleCardToBeRevealedAction);
+  VESKO_ROW(a, ActionDrawViriCardDispatcher, _OnDrawViriCardAction);
+  VESKO_ROW(a, ActionExitViriCardFlowDispatcher, _OnExitViriCardFlowAction);
+  VESKO_ROW(a, ActionMovePlayersToLocationPickedForViriCardDispatcher,
+            _OnMovePlayersToLocationPickedForViriCardAction);
+  VESKO_ROW(a, ActionPickLocationToMoveForViriCardDispatcher, _OnPickLocationToMoveForViriCardAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViriCardPickCardDispatcher, _OnSetPlayerState_ViriCardPickCardAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViriCardPickLocationDispatcher, _OnSetPlayerState_ViriCardPickLocationAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViriCardPickPlayerDispatcher, _OnSetPlayerState_ViriCardPickPlayerAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViriCardRespondDispatcher, _OnSetPlayerState_ViriCardRespondAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViewViriCardsConsequencesDispatcher,
+            _OnSetPlayerState_ViewViriCardsConsequencesAction);
+  VESKO_ROW(a, ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesDispatcher,
+            _OnSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesAction);
+  VESKO_ROW(a, ActionSetPlayerState_WaitForViriCardActionsDispatcher, _OnSetPlayerState_WaitForViriCardsAction);
+  VESKO_ROW(a, ActionShowCardForViriCardDispatcher, _OnShowCardForViriCardAction);
+  VESKO_ROW(a, ActionShowCardsForViriCardDispatcher, _OnShowCardsForViriCardAction);
+  if (local != nullptr) {
+    VESKO_ROW((*local), TakeNoteInViriSheetItemDispatcher, _OnTakeNotesAction);
+    VESKO_ROW((*local), EraseNotesInViriSheetItemDispatcher, _OnEraseNotesAction);
+  }
+  VESKO_ROW(a, ActionSetPlayerState_DecideOnPostWrongAccusationFlowDispatcher,
+            _OnSetPlayerState_DecideOnPostWrongAccusationFlowAction);
+  VESKO_ROW(a, ActionEnterPostGameAnalysisPhase, _OnEnterPostGameAnalysisPhase);
+  VESKO_ROW(a, ActionViriSheetDataForComparisonReceived, _OnViriSheetNotesReceivedAction);
+  VESKO_ROW(a, ActionSetPlayerState_CompareViriSheetNotes, _OnCompareViriSheetNotesAction);
+#undef VESKO_ROW
+}
+
+std::vector<std::string> GameView::SubscriptionRowNames() {
+  Events::EventDispatcherRegistry registry;
+  Events::Feedback::LocalActionFeedbackEventDispatchers local;
+  std::vector<std::string> names;
+  _ForEachSubscriptionRow(nullptr, registry, &local,
+                                [&](const char* name, auto&, const auto&) { names.emplace_back(name); });
+  return names;
+}
+
+// [SECTION] Scene references
+
+void GameView::Start() {
+  if (m_BoardView == nullptr) {
+    // The board of the presenter's own objects, when its work put one there.
+    if (auto* found = sceneObject()->GetComponentInChildren<BoardView>(true)) m_BoardView = found;
+  }
+  _LoadSpriteSheets();
+}
+
+void GameView::_LoadSpriteSheets() {
+  if (!Qzt::ResourceSystem::ResourceSystem::IsInitialized()) return;
+  m_ViriSheetSpriteAsset = Qzt::ResourceSystem::ResourceSystem::Load<Engine::SpriteSheet>(
+      kSpriteSheetPath, kSpriteSheetCollection, kSpriteSheetContextTag);
+}
+
+void GameView::SetUIRootView(UIRootView* uiRootView) { m_UIRootView = uiRootView; }
+
+void GameView::SetVCamDebugLabel(Engine::SceneObject* label) { m_VCamDebugLabel = label; }
+
+void GameView::SetBoardObjects(std::shared_ptr<DataStore::Board> boardData,
+                               Engine::SceneObject* reenactmentParentLocator, Engine::SceneObject* /*tokenParentLocator*/,
+                               Engine::SceneObject* /*labelParentLocator*/,
+                               Engine::SceneObject* /*secPassageParentLocator*/,
+                               Engine::SceneObject* cameraParentLocator, Engine::SceneObject* roomHighlightsParent,
+                               Engine::SceneObject* /*gridOverlay*/) {
+  m_BoardData = std::move(boardData);
+  m_ReenactmentLocatorsParent = reenactmentParentLocator;
+  m_RoomHighlightsParent = roomHighlightsParent;
+  m_CameraParent = cameraParentLocator;
+  if (cameraParentLocator != nullptr) {
+    if (auto* rig = cameraParentLocator->GetComponent<CameraOverMind>()) m_CameraOverMind = rig;
+  }
+}
+
+IBoardView* GameView::GetBoardView() { return m_BoardView; }
+
+ReenactmentView* GameView::GetReenactmentView(const std::string& roomName) const {
+  const auto it = m_BoardReenactmentViews.find(roomName);
+  return it != m_BoardReenactmentViews.end() ? it->second : nullptr;
+}
+
+std::shared_ptr<Feedback::IFeedback> GameView::ShowInvalidDiceRoll(const std::string& playerId) {
+  RollDiceView* view = GetView<RollDiceView>();
+  return view ? view->CreateInvalidRollFeedback(playerId) : nullptr;
+}
+
+// [SECTION] Lifecycle
+
+void GameView::Init() {
+  M::Log(kLogChannel, "GameView init called");
+  if (m_Init) {
+    M::LogError(kLogChannel, kInitAgainMessage);
+    return;
+  }
+  if (m_GameContext == nullptr) {
+    M::LogError(kLogChannel, "GameView has no match to present: Init stops");
+    return;
+  }
+  m_Init = true;
+  m_LocalPlayScoreRevealed = false;
+
+  m_SubscribedRegistry = m_GameContext->GetEventDispatcher();
+  LocalDataSystemLogic* notes = m_GameContext->GetLocalDataSystemLogic();
+  m_SubscribedLocal = notes ? &notes->EventDispatchersRegistry().LocalActionFeedbackEventDispatchers : nullptr;
+  if (m_SubscribedRegistry == nullptr) {
+    M::LogError(kLogChannel, "The match has no event registry: no action is presented");
+  } else {
+    if (m_SubscribedLocal == nullptr) M::LogError(kLogChannel, "The match has no notes system: notes are not shown");
+    _ForEachSubscriptionRow(this, *m_SubscribedRegistry, m_SubscribedLocal,
+                            [](const char*, auto& dispatcher, const auto& handler) { dispatcher.Subscribe(handler); });
+  }
+
+  if (m_UIRootView) m_UIRootView->Init(*m_GameContext);
+  if (m_VCamDebugLabel) m_VCamDebugLabel->SetActive(false);
+
+  // Every in-game view of the loaded scenes, inactive ones too, in the
+  // engine's search order (scene load order, depth first).
+  for (BaseView* view : Engine::FindObjectsOfType<BaseView>(true)) {
+    view->Init(*m_GameContext);
+    m_Views.emplace_back(view);
+  }
+
+  // One reenactment per room, named by its object under the locators.
+  if (m_ReenactmentLocatorsParent) {
+    for (auto* component : m_ReenactmentLocatorsParent->GetComponentsInChildren<Engine::Component>(true)) {
+      auto* view = dynamic_cast<ReenactmentView*>(component);
+      if (view == nullptr) continue;
+      const std::string& room = component->sceneObject()->name();
+      if (!m_BoardReenactmentViews.emplace(room, view).second) {
+        M::LogError(kLogChannel, "A second reenactment for the room " + room + " is left out");
+      }
+    }
+  }
+  M::Log(kLogChannel, "GameView init ended");
+}
+
+void GameView::Cleanup() {
+  M::Log(kLogChannel, "GameView cleanup called");
+  if (!m_Init) return;
+
+  if (m_SubscribedRegistry != nullptr) {
+    _ForEachSubscriptionRow(this, *m_SubscribedRegistry, m_SubscribedLocal,
+                            [](const char*, auto& dispatcher, const auto& handler) { dispatcher.Unsubscribe(handler); });
+  }
+  m_SubscribedRegistry = nullptr;
+  m_SubscribedLocal = nullptr;
+
+  if (m_UIRootView) m_UIRootView->Cleanup();
+  for (const Engine::Ref<BaseView>& view : m_Views) {
+    if (BaseView* live = view.get()) live->Cleanup();
+  }
+  m_Views.clear();
+
+  for (auto& [room, view] : m_BoardReenactmentViews) view->Reset();
+  m_BoardReenactmentViews.clear();
+
+  m_Init = false;
+  M::Log(kLogChannel, "GameView cleanup ended");
+  _CleanupDice();
+}
+
+void GameView::_CleanupDice() {
+  if (m_DiceController == nullptr) {
+    M::LogError(kDiceLogChannel, kNullDiceControllerMessage);
+    return;
+  }
+  // The dice camera leaves the board camera's stack before the dice go.
+  Engine::Camera* boardCamera = m_CameraOverMind ? m_CameraOverMind->MainCamera() : nullptr;
+  Engine::Camera* diceCamera = m_DiceController->DiceCamera();
+  if (boardCamera != nullptr && diceCamera != nullptr) U::RemoveOverlayCameraFromBaseCamera(*boardCamera, *diceCamera);
+  if (m_GameContext != nullptr) m_DiceController->Cleanup(*m_GameContext);
+}
+
+// [SECTION] Chains
+
+FrontendController* GameView::_Frontend() const {
+  if (m_FrontendController != nullptr) return m_FrontendController;
+  AppController* app = AppController::Instance();
+  return app ? app->FrontendController() : nullptr;
+}
+
+FeedbackPtr GameView::_LoadingScreenStep(Logic::GameContext& gameContext) const {
+  FrontendController* frontend = _Frontend();
+  FeedbackPtr step = frontend ? frontend->ToggleLoadingScreenFeedback(gameContext, true) : nullptr;
+  if (step == nullptr) {
+    M::LogError(kLogChannel, "No front end to show the loading screen");
+    step = std::make_shared<Feedback::SequentialFeedback>();
+  }
+  return step;
+}
+
+std::vector<FeedbackPtr> GameView::LobbyCloseSteps(Logic::GameContext& gameContext) {
+  std::vector<FeedbackPtr> steps;
+  steps.push_back(std::make_shared<Feedback::Lobby::FeedbackCloseLobby>(&gameContext));
+  steps.push_back(std::make_shared<Feedback::FeedbackAudio>(kPressPlaySound, false, false));
+  steps.push_back(_LoadingScreenStep(gameContext));
+  steps.push_back(std::make_shared<Feedback::FeedbackFadeOutChannel>(Feedback::EVolumeChannel::Music,
+                                                                     kMusicFadeDuration, MusicLevel()));
+  auto loads = std::make_shared<Feedback::ParallelFeedback>();
+  loads->Add(std::make_shared<Feedback::FeedbackLoadBoard>(gameContext));
+  loads->Add(std::make_shared<Feedback::FeedbackLoadDice>(DiceController::SCENE_NAME));
+  steps.push_back(loads);
+  steps.push_back(std::make_shared<Feedback::FeedbackInitPhographController>(m_PhotographerController, gameContext));
+  steps.push_back(std::make_shared<Feedback::FeedbackAfterBoardLoad>(gameContext, this));
+  steps.push_back(std::make_shared<Feedback::FeedbackSetupDiceController>(gameContext));
+  steps.push_back(std::make_shared<Feedback::FeedbackReparentDiceCameraToThemeSceneCamera>(gameContext, this));
+  steps.push_back(std::make_shared<Feedback::FeedbackGameViewInit>(this));
+  steps.push_back(std::make_shared<Feedback::FeedbackFrontendGoInGame>(_Frontend(), gameContext, this));
+  return steps;
+}
+
+std::shared_ptr<Feedback::IFeedback> GameView::OnLobbyCloseFeedback(Logic::GameContext& gameContext) {
+  auto chain = std::make_shared<Feedback::SequentialFeedback>();
+  for (FeedbackPtr& step : LobbyCloseSteps(gameContext)) chain->Add(std::move(step));
+  return chain;
+}
+
+std::vector<GameView::QueuedStep> GameView::QuickLoadSteps(Logic::GameContext& gameContext) {
+  std::vector<QueuedStep> steps;
+  auto music = std::make_shared<Feedback::SequentialFeedback>();
+  music->Add(std::make_shared<Feedback::FeedbackFadeOutChannel>(Feedback::EVolumeChannel::Music, kMusicFadeDuration,
+                                                                MusicLevel()));
+  music->Add(std::make_shared<Feedback::FeedbackStopAudio>(
+      std::vector<std::string>{kFrontEndMusicLoop, kFrontEndMusicIntro}));
+  music->Add(std::make_shared<Feedback::FeedbackSetChannelLevel>(Feedback::EVolumeChannel::Music, MusicLevel()));
+  music->Add(std::make_shared<Feedback::FeedbackSetChannelLevel>(Feedback::EVolumeChannel::SFX, 0.0f));
+  steps.push_back({music, false});
+  steps.push_back({_LoadingScreenStep(gameContext), false});
+  steps.push_back({std::make_shared<Feedback::FeedbackLoadBoard>(gameContext), false});
+  steps.push_back({std::make_shared<Feedback::FeedbackLoadDice>(DiceController::SCENE_NAME), false});
+  steps.push_back({std::make_shared<Feedback::FeedbackAfterBoardLoad>(gameContext, this), false});
+  steps.push_back(
+      {std::make_shared<Feedback::FeedbackInitPhographController>(m_PhotographerController, gameContext), false});
+  steps.push_back({std::make_shared<FeedbackQuickLoad>(gameContext, this, _Frontend()), true});
+  if (!IsAutoHideToggeable()) {
+    auto overview = std::make_shared<Feedback::SequentialFeedback>();
+    AddChangeViriSheetModeFeedback(*overview, EViriSheetMode::Overview, false, false);
+    steps.push_back({overview, false});
+  }
+  return steps;
+}
+
+void GameView::AddBoardPhaseQuickLoadFeedback(Logic::GameContext& gameContext, Feedback::FeedbackController& queue) {
+  for (QueuedStep& step : QuickLoadSteps(gameContext)) {
+    if (step.skippable) {
+      queue.Add(std::move(step.step));
+    } else {
+      queue.AddNonSkippable(std::move(step.step));
+    }
+  }
+}
+
+// [SECTION] Viri-sheet mode
+
+bool GameView::IsAutoHideToggeable() {
+  using UI::MenuSystem::MenuFactory;
+  const MenuFactory* factory = MenuFactory::Instance();
+  if (factory == nullptr) return false;
+  const MenuFactory::EMenuType type = factory->MenuType();
+  return type == MenuFactory::EMenuType::Mobile || type == MenuFactory::EMenuType::Switch;
+}
+
+bool GameView::_IsLocalPlay() const {
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  return gameData != nullptr && gameData->GameType() == Data::EGameType::LocalPlay;
+}
+
+GameView::ViriSheetModeInputs GameView::CurrentViriSheetModeInputs() const {
+  ViriSheetModeInputs inputs;
+  const IGameView* presenter = m_GameContext ? m_GameContext->GetGameView() : nullptr;
+  inputs.localPlayMainScreen =
+      _IsLocalPlay() && (presenter ? presenter->GetAppType() : GetAppType()) == Host::EAppType::MainBinary;
+  inputs.overviewOnly = U::IsViriSheetOnlyHasOverviewMode();
+  inputs.autoHideToggeable = IsAutoHideToggeable();
+  inputs.autoHide = GameController::ViriSheetAutoHideEnabled();
+  inputs.autoEdit = GameController::ViriSheetAutoEditEnabled();
+  return inputs;
+}
+
+std::optional<EViriSheetMode> GameView::ResolveViriSheetMode(EViriSheetMode newMode, bool checkAgainstSettings,
+                                                             bool overrideModeLimitation,
+                                                             const ViriSheetModeInputs& inputs) {
+  if (inputs.localPlayMainScreen) return std::nullopt;
+  if (inputs.overviewOnly && !overrideModeLimitation &&
+      (newMode == EViriSheetMode::Hide || newMode == EViriSheetMode::Edit)) {
+    newMode = EViriSheetMode::Overview;
+  }
+  if (checkAgainstSettings) {
+    const bool passes = (inputs.autoHide && inputs.autoHideToggeable) || (!inputs.overviewOnly && inputs.autoEdit);
+    if (!passes) return std::nullopt;
+    if (newMode == EViriSheetMode::Edit && !inputs.autoEdit) return std::nullopt;
+    if (newMode == EViriSheetMode::Hide && !inputs.autoHide) return std::nullopt;
+  }
+  return newMode;
+}
+
+void GameView::AddChangeViriSheetModeFeedback(Feedback::IFeedbackContainer& whereToPlaceFeedback,
+                                              EViriSheetMode newMode, bool checkAgainstSettings,
+                                              bool overrideModeLimitation) const {
+  const std::optional<EViriSheetMode> mode =
+      ResolveViriSheetMode(newMode, checkAgainstSettings, overrideModeLimitation, CurrentViriSheetModeInputs());
+  if (!mode) return;
+  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  if (registry == nullptr) {
+    M::LogError(kLogChannel, "No dispatchers to change the viri sheet's mode with");
+    return;
+  }
+  whereToPlaceFeedback.Add(
+      Feedback::MakeFeedbackDispatchEvent(registry->ViewFeedbackDispatchers.ViriSheetChangeModeDispatcher, *mode));
+}
+
+// [SECTION] Notes
+
+std::shared_ptr<Feedback::SequentialFeedback> GameView::ConstructTakeNotesOnViriSheetFeedback(
+    const ViriSheetChanges::NoteChangeAction& cellChanges, bool automatic) const {
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (cellChanges.ChangesMade.empty()) return steps;
+  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  if (registry == nullptr) {
+    M::LogError(kLogChannel, "No dispatchers to show the note changes with");
+    return steps;
+  }
+  for (const auto& change : cellChanges.ChangesMade) {
+    NewViriSheetNote note;
+    note.PlayerId = change.TargetPlayer;
+    note.CardIndex = cellChanges.CardIndex;
+    note.Note = change.Note;
+    note.Enable = change.Added;
+    note.Automatic = automatic;
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(registry->ViewFeedbackDispatchers.ViriSheetNewNoteDispatcher,
+                                                   std::move(note)));
+  }
+  return steps;
+}
+
+std::shared_ptr<Feedback::SequentialFeedback> GameView::ConstructTakeNotesOnViriSheetFeedback(
+    const ViriSheetChanges& changesDone, const std::string& targetPlayer) const {
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (m_GameContext == nullptr || U::IsLocalPlaySpectator(*m_GameContext)) return steps;
+  const LocalGameData* local = m_GameContext->GetLocalGameData();
+  if (local == nullptr || !local->LocalPlayerId()) return steps;
+  const ViriSheetChanges::ChangesByTarget& byTarget = changesDone.GetChanges(*local->LocalPlayerId());
+  const auto it = byTarget.find(targetPlayer);
+  if (it == byTarget.end()) return steps;
+  for (const ViriSheetChanges::NoteChangeAction& action : it->second) {
+    steps->Add(ConstructTakeNotesOnViriSheetFeedback(action, true));
+  }
+  return steps;
+}
+
+bool GameView::UsedSecretPassage(const Logic::GameContext& gameContext, const std::string& playerId) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  const DataStore::VeskoDataStore* store = gameContext.GetDataStore();
+  if (gameData == nullptr || store == nullptr || !gameData->BoardId()) return false;
+  const auto board = store->GetGameBoardById(*gameData->BoardId());
+  return board && Feedback::UsedSecretPassage(*board, playerId, *gameData);
+}
+
+// [SECTION] Handlers
+
+// The note changes a person made on this device's sheet, and the ones an
+// erase took away. The notes system's local actions carry them; until they
+// land in this build the rows are subscribed and answer nothing.
+FeedbackPtr GameView::_OnTakeNotesAction(LocalActionTakeNoteInViriSheet*) { return nullptr; }
+FeedbackPtr GameView::_OnEraseNotesAction(LocalActionEraseNotesInViriSheet*) { return nullptr; }
+
+// The turn, move, suggestion, follow-up, viri-card, accusation and
+// post-match presentations: subscribed here, each answers nothing until
+// its presentation is written.
+#define VESKO_UNPRESENTED(handler, payload) \
+  FeedbackPtr GameView::handler(payload*) { return nullptr; }
+VESKO_UNPRESENTED(_OnAccuseAction, Action::ActionAccuse)
+VESKO_UNPRESENTED(_OnEndGameAction, Action::ActionEndGame)
+VESKO_UNPRESENTED(_OnEndTurnAction, Action::ActionEndTurn)
+VESKO_UNPRESENTED(_OnMoveAction, Action::ActionMove)
+VESKO_UNPRESENTED(_OnRollDiceAction, Action::ActionRollDice)
+VESKO_UNPRESENTED(_OnSetPlayerViriSheetInputModeAction, Action::ActionSetLobbyPlayerViriSheetAssistantMode)
+VESKO_UNPRESENTED(_OnSetPlayerState_ConfirmReadyAction, Action::ActionSetPlayerState_ConfirmReady)
+VESKO_UNPRESENTED(_OnSetPlayerState_MoveAction, Action::ActionSetPlayerState_Move)
+VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlayerState_PickAccusation)
+VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionAction, Action::ActionSetPlayerState_PickSuggestion)
+VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionReplyAction, Action::ActionSetPlayerState_PickSuggestionReply)
+VESKO_UNPRESENTED(_OnSetPlayerState_PickTurnEndOptionAction, Action::ActionSetPlayerState_PickTurnEndOption)
+VESKO_UNPRESENTED(_OnSetPlayerState_ReadyAction, Action::ActionSetPlayerState_Ready)
+VESKO_UNPRESENTED(_OnSetPlayerState_RollDiceAction, Action::ActionSetPlayerState_RollDice)
+VESKO_UNPRESENTED(_OnStartGameAction, Action::ActionStartGame)
+VESKO_UNPRESENTED(_OnStartTurnAction, Action::ActionStartTurn)
+VESKO_UNPRESENTED(_OnSuggestAction, Action::ActionSuggest)
+VESKO_UNPRESENTED(_OnSuggestionReplyAction, Action::ActionSuggestionReply)
+VESKO_UNPRESENTED(_OnFollowUpQuestionAction, Action::ActionFollowUpQuestion)
+VESKO_UNPRESENTED(_OnPickFollowUpQuestionPlayerAction, Action::ActionPickFollowUpQuestionPlayer)
+VESKO_UNPRESENTED(_OnSetPlayerState_PickFollowUpQuestionAction, Action::ActionSetPlayerState_PickFollowUpQuestion)
+VESKO_UNPRESENTED(_OnCardPickedToRevealForViriCardAction, Action::ActionCardPickedToRevealForViriCard)
+VESKO_UNPRESENTED(_OnViriCardPickedSingleCardToBeRevealedAction, Action::ActionViriCardPickedSingleCardToBeRevealed)
+VESKO_UNPRESENTED(_OnDrawViriCardAction, Action::ActionDrawViriCard)
+VESKO_UNPRESENTED(_OnExitViriCardFlowAction, Action::ActionExitViriCardFlow)
+VESKO_UNPRESENTED(_OnMovePlayersToLocationPickedForViriCardAction, Action::ActionMovePlayersToLocationPickedForViriCard)
+VESKO_UNPRESENTED(_OnPickLocationToMoveForViriCardAction, Action::ActionPickLocationToMoveForViriCard)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickCardAction, Action::ActionSetPlayerState_ViriCardPickCard)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickLocationAction, Action::ActionSetPlayerState_ViriCardPickLocation)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickPlayerAction, Action::ActionSetPlayerState_ViriCardPickPlayer)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardRespondAction, Action::ActionSetPlayerState_ViriCardRespond)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViewViriCardsConsequencesAction,
+                  Action::ActionSetPlayerState_ViewViriCardsConsequences)
+VESKO_UNPRESENTED(_OnSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesAction,
+                  Action::ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences)
+VESKO_UNPRESENTED(_OnSetPlayerState_WaitForViriCardsAction,
+                  Action::ActionSetPlayerState_WaitForAllPlayersToChooseLocationOrCardForViriCard)
+VESKO_UNPRESENTED(_OnShowCardForViriCardAction, Action::ActionShowCardForViriCard)
+VESKO_UNPRESENTED(_OnShowCardsForViriCardAction, Action::ActionShowCardsForViriCard)
+VESKO_UNPRESENTED(_OnSetPlayerState_DecideOnPostWrongAccusationFlowAction,
+                  Action::ActionSetPlayerState_DecideOnPostWrongAccusationFlow)
+VESKO_UNPRESENTED(_OnEnterPostGameAnalysisPhase, Action::PostGameAnalysis::ActionEnterPostGameAnalysisPhase)
+VESKO_UNPRESENTED(_OnViriSheetNotesReceivedAction, Action::PostGameAnalysis::ActionSetViriSheetDataForComparison)
+VESKO_UNPRESENTED(_OnCompareViriSheetNotesAction, Action::PostGameAnalysis::ActionSetPlayerState_CompareViriSheetNotes)
+#undef VESKO_UNPRESENTED
+
+}  // namespace Vesko::View

@@ -1,0 +1,392 @@
+// The main screen's match presenter over a small match: the subscription
+// table and its guard, the views it initialises and finds, its clean-up
+// (the dice last), the lobby-close and quick-load chains, the viri-sheet
+// mode rule and the note-change steps.
+
+#include "views/match/presenter/GameView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/events/ActionFeedbackEventDispatchers.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/LocalActionFeedbackEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/local/LocalDataSystemLogic.h"
+#include "game/state/EGameType.h"
+#include "game/utils/UPlayersTestSupport.h"
+#include "presentation/StepsTestSupport.h"
+#include "presentation/steps/audio/FeedbackAudio.h"
+#include "presentation/steps/audio/FeedbackChannelSteps.h"
+#include "presentation/steps/dice/RecordingDice.h"
+#include "presentation/steps/lobby/FeedbackLobbyMenuSteps.h"
+#include "presentation/steps/scene/FeedbackBoardSceneSteps.h"
+#include "presentation/steps/scene/FeedbackDiceCameraSteps.h"
+#include "presentation/steps/scene/FeedbackDiceSceneSteps.h"
+#include "presentation/steps/scene/FeedbackMatchEntrySteps.h"
+#include "presentation/steps/session/FeedbackQuickLoad.h"
+#include "support/TestSupport.h"
+#include "views/base/BaseView.h"
+
+namespace {
+
+using namespace Vesko;
+using Engine::SceneObject;
+using View::EViriSheetMode;
+using View::GameView;
+using Strings = std::vector<std::string>;
+
+// Views of two types, each recording its Init and Cleanup in a shared log.
+class TurnView : public Engine::Cloneable<TurnView, View::BaseView> {
+public:
+  std::string label;
+  Strings* log = nullptr;
+  void Init(Logic::GameContext& gameContext) override {
+    View::BaseView::Init(gameContext);
+    if (log) log->push_back("init " + label);
+  }
+  void Cleanup() override {
+    if (log) log->push_back("cleanup " + label);
+    View::BaseView::Cleanup();
+  }
+};
+class BannerView : public Engine::Cloneable<BannerView, TurnView> {};
+
+// Dice that record their clean-up in the test's log.
+class CleanedDice : public Engine::Cloneable<CleanedDice, DiceTesting::RecordingDice> {
+public:
+  Strings* log = nullptr;
+  void Cleanup(Logic::GameContext&) override {
+    if (log) log->push_back("dice cleanup");
+  }
+};
+
+// The presenter's dispatchers, in the order it subscribes them.
+const Strings kRows = {
+    "ActionAccuseDispatcher",
+    "ActionEndGameDispatcher",
+    "ActionEndTurnDispatcher",
+    "ActionMoveDispatcher",
+    "ActionRollDiceDispatcher",
+    "ActionSetPlayerViriSheetAssistantModeDispatcher",
+    "ActionSetPlayerState_ConfirmReadyDispatcher",
+    "ActionSetPlayerState_MoveDispatcher",
+    "ActionSetPlayerState_PickAccusationDispatcher",
+    "ActionSetPlayerState_PickSuggestionDispatcher",
+    "ActionSetPlayerState_PickSuggestionReplyDispatcher",
+    "ActionSetPlayerState_PickTurnEndOptionDispatcher",
+    "ActionSetPlayerState_ReadyDispatcher",
+    "ActionSetPlayerState_RollDiceDispatcher",
+    "ActionStartGameDispatcher",
+    "ActionStartTurnDispatcher",
+    "ActionSuggestDispatcher",
+    "ActionSuggestionReplyDispatcher",
+    "ActionFollowUpQuestionDispatcher",
+    "ActionPickFollowUpQuestionPlayerDispatcher",
+    "ActionSetPlayerState_PickFollowUpQuestionDispatcher",
+    "ActionCardPickedToRevealForViriCardDispatcher",
+    "ActionViriCardPickedSingleCardToBeRevealedDispatcher",
+    "ActionDrawViriCardDispatcher",
+    "ActionExitViriCardFlowDispatcher",
+    "ActionMovePlayersToLocationPickedForViriCardDispatcher",
+    "ActionPickLocationToMoveForViriCardDispatcher",
+    "ActionSetPlayerState_ViriCardPickCardDispatcher",
+    "ActionSetPlayerState_ViriCardPickLocationDispatcher",
+    "ActionSetPlayerState_ViriCardPickPlayerDispatcher",
+    "ActionSetPlayerState_ViriCardRespondDispatcher",
+    "ActionSetPlayerState_ViewViriCardsConsequencesDispatcher",
+    "ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesDispatcher",
+    "ActionSetPlayerState_WaitForViriCardActionsDispatcher",
+    "ActionShowCardForViriCardDispatcher",
+    "ActionShowCardsForViriCardDispatcher",
+    "TakeNoteInViriSheetItemDispatcher",
+    "EraseNotesInViriSheetItemDispatcher",
+    "ActionSetPlayerState_DecideOnPostWrongAccusationFlowDispatcher",
+    "ActionEnterPostGameAnalysisPhase",
+    "ActionViriSheetDataForComparisonReceived",
+    "ActionSetPlayerState_CompareViriSheetNotes",
+};
+
+template <class T>
+bool Is(const Feedback::FeedbackPtr& step) {
+  return dynamic_cast<T*>(step.get()) != nullptr;
+}
+
+class GameViewTest : public StepsTesting::FrameTest {
+protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    match.context.SetEventDispatcher(&registry);
+    match.context.SetLocalDataSystemLogic(&notes);
+    match.context.SetFeedbackController(&queue);
+    gameView = SceneObject::Create("GameView")->AddComponent<GameView>();
+    match.context.SetGameView(gameView);
+    gameView->SetContext(match.context);
+  }
+  void TearDown() override {
+    if (gameView->IsInitialised()) gameView->Cleanup();
+    FrameTest::TearDown();
+  }
+
+  // Subscriber counts by dispatcher name over both groups the table uses.
+  std::vector<std::pair<std::string, int>> Counts() {
+    std::vector<std::pair<std::string, int>> counts;
+    auto add = [&](const char* name, const auto& dispatcher) { counts.emplace_back(name, dispatcher.SubscriberCount()); };
+    Events::Feedback::ActionFeedbackEventDispatchers::ForEach(registry.ActionFeedbackDispatchers, add);
+    Events::Feedback::LocalActionFeedbackEventDispatchers::ForEach(
+        notes.EventDispatchersRegistry().LocalActionFeedbackEventDispatchers, add);
+    return counts;
+  }
+
+  TurnView* AddView(const std::string& label, SceneObject* parent, bool active = true, bool banner = false) {
+    SceneObject* object = SceneObject::Create(label);
+    if (parent) object->transform()->SetParent(parent->transform());
+    TurnView* view = banner ? object->AddComponent<BannerView>() : object->AddComponent<TurnView>();
+    view->label = label;
+    view->log = &log;
+    object->SetActive(active);
+    return view;
+  }
+
+  // The notes the sheet was asked to show, as "player card note on|off auto|manual".
+  Strings PlayNotes(Feedback::FeedbackPtr step) {
+    Strings shown;
+    using NoteHandler = Events::EventHandler<Feedback::FeedbackPtr, View::NewViriSheetNote>;
+    auto& dispatcher = registry.ViewFeedbackDispatchers.ViriSheetNewNoteDispatcher;
+    const auto handler = NoteHandler::FromCallable(this, &shown, [&](const View::NewViriSheetNote& note) {
+      shown.push_back(note.PlayerId + " " + std::to_string(note.CardIndex) + " " +
+                      std::to_string(static_cast<int>(note.Note)) + (note.Enable ? " on" : " off") +
+                      (note.Automatic ? " auto" : " manual"));
+      return Feedback::FeedbackPtr();
+    });
+    dispatcher.Subscribe(handler);
+    queue.Add(std::move(step));
+    EXPECT_TRUE(PlayToEnd(queue));
+    dispatcher.Unsubscribe(handler);
+    return shown;
+  }
+
+  UPlayersTesting::Match match{{{"ada", Data::EPlayerType::Human, "", "Ada"},
+                                {"bo", Data::EPlayerType::Human, "", "Bo"}},
+                               "ada"};
+  Events::EventDispatcherRegistry registry;
+  LocalDataSystemLogic notes{nullptr, &registry};
+  Feedback::FeedbackController queue;
+  GameView* gameView = nullptr;
+  Strings log;
+};
+
+TEST_F(GameViewTest, InitSubscribesEveryRowOnceAndCleanupLeavesNone) {
+  ASSERT_EQ(GameView::SubscriptionRowNames(), kRows);
+  ASSERT_EQ(static_cast<int>(kRows.size()), GameView::kSubscriptionRowCount);
+  const std::set<std::string> rows(kRows.begin(), kRows.end());
+
+  Testing::LogCapture logs;
+  gameView->Init();
+  gameView->Init();  // stops at the guard
+  EXPECT_TRUE(logs.Contains(Engine::LogLevel::Error, GameView::kInitAgainMessage));
+  EXPECT_EQ(logs.Count(Engine::LogLevel::Error), 1);
+  for (const auto& [name, count] : Counts()) {
+    EXPECT_EQ(count, rows.count(name) ? 1 : 0) << name;
+  }
+
+  gameView->Cleanup();
+  for (const auto& [name, count] : Counts()) EXPECT_EQ(count, 0) << name;
+  EXPECT_FALSE(gameView->IsInitialised());
+
+  // The next match initialises again.
+  gameView->Init();
+  EXPECT_TRUE(gameView->IsInitialised());
+  EXPECT_EQ(registry.ActionFeedbackDispatchers.ActionStartTurnDispatcher.SubscriberCount(), 1);
+}
+
+TEST_F(GameViewTest, CleanupWithoutInitOnlyLogsAndNullDiceAreReportedLast) {
+  {
+    Testing::LogCapture logs;
+    gameView->Cleanup();
+    ASSERT_EQ(logs.Lines().size(), 1u);
+    EXPECT_NE(logs.Lines()[0].text.find("GameView cleanup called"), std::string::npos);
+  }
+  AddView("Turn", nullptr);
+  gameView->Init();
+  Testing::LogCapture logs;
+  gameView->Cleanup();
+  ASSERT_FALSE(logs.Lines().empty());
+  const auto& last = logs.Lines().back();
+  EXPECT_EQ(last.level, Engine::LogLevel::Error);
+  EXPECT_NE(last.text.find(GameView::kNullDiceControllerMessage), std::string::npos);
+  EXPECT_NE(last.text.find(GameView::kDiceLogChannel), std::string::npos);
+  EXPECT_TRUE(logs.Contains("GameView cleanup ended"));
+  EXPECT_EQ(log, (Strings{"init Turn", "cleanup Turn"}));  // the views were cleaned before
+}
+
+TEST_F(GameViewTest, InitInitialisesEverySceneViewInactiveOnesTooAndCleanupCleansThem) {
+  auto* dice = SceneObject::Create("Dice")->AddComponent<CleanedDice>();
+  dice->log = &log;
+  gameView->SetDiceController(dice);
+  SceneObject* hud = SceneObject::Create("Hud");
+  AddView("First", hud);
+  AddView("Hidden", hud, false, true);
+  AddView("Last", nullptr);
+
+  gameView->Init();
+  EXPECT_EQ(log, (Strings{"init First", "init Hidden", "init Last"}));
+  ASSERT_EQ(gameView->Views().size(), 3u);
+  for (const auto& view : gameView->Views()) EXPECT_EQ(view->GameContext(), &match.context);
+
+  log.clear();
+  gameView->Cleanup();
+  EXPECT_EQ(log, (Strings{"cleanup First", "cleanup Hidden", "cleanup Last", "dice cleanup"}));
+  EXPECT_TRUE(gameView->Views().empty());
+}
+
+TEST_F(GameViewTest, GetViewTakesTheFirstViewOfTheTypeThatPassesThePredicate) {
+  AddView("Turn A", nullptr);
+  TurnView* banner = AddView("Banner", nullptr, true, true);
+  gameView->Init();
+
+  EXPECT_EQ(gameView->GetView<TurnView>()->label, "Turn A");
+  EXPECT_EQ(gameView->GetView<BannerView>(), banner);
+  const auto named = [](const std::string& label) {
+    return std::function<bool(TurnView*)>([label](TurnView* v) { return v->label == label; });
+  };
+  EXPECT_EQ(gameView->GetView<TurnView>(named("Banner")), banner);
+  // "Turn A" passes the predicate but is not a banner.
+  EXPECT_EQ(gameView->GetView<BannerView>([](BannerView* v) { return v->label == "Turn A"; }), nullptr);
+  EXPECT_EQ(gameView->GetView<TurnView>(named("Nobody")), nullptr);
+  // Without a roll-dice view there are no invalid-roll steps.
+  EXPECT_EQ(gameView->ShowInvalidDiceRoll("ada"), nullptr);
+  EXPECT_EQ(gameView->GetAppType(), Host::EAppType::MainBinary);
+}
+
+TEST_F(GameViewTest, LobbyCloseChainHasItsElevenStepsInOrder) {
+  const std::vector<Feedback::FeedbackPtr> steps = gameView->LobbyCloseSteps(match.context);
+  ASSERT_EQ(steps.size(), 11u);
+  EXPECT_TRUE(Is<Feedback::Lobby::FeedbackCloseLobby>(steps[0]));
+  ASSERT_TRUE(Is<Feedback::FeedbackAudio>(steps[1]));
+  EXPECT_EQ(dynamic_cast<Feedback::FeedbackAudio&>(*steps[1]).File(), "SFX_PressPlay");
+  EXPECT_NE(steps[2], nullptr);  // the loading screen (the front end's; none here)
+  EXPECT_TRUE(Is<Feedback::FeedbackFadeOutChannel>(steps[3]));
+  ASSERT_TRUE(Is<Feedback::ParallelFeedback>(steps[4]));
+  const auto& loads = dynamic_cast<Feedback::ParallelFeedback&>(*steps[4]);
+  ASSERT_EQ(loads.Count(), 2);
+  EXPECT_TRUE(Is<Feedback::FeedbackLoadBoard>(loads.At(0)));
+  ASSERT_TRUE(Is<Feedback::FeedbackLoadDice>(loads.At(1)));
+  EXPECT_EQ(loads.At(1)->ToString(), "FeedbackLoadDice(DiceScene)");
+  EXPECT_TRUE(Is<Feedback::FeedbackInitPhographController>(steps[5]));
+  EXPECT_TRUE(Is<Feedback::FeedbackAfterBoardLoad>(steps[6]));
+  EXPECT_TRUE(Is<Feedback::FeedbackSetupDiceController>(steps[7]));
+  EXPECT_TRUE(Is<Feedback::FeedbackReparentDiceCameraToThemeSceneCamera>(steps[8]));
+  EXPECT_TRUE(Is<Feedback::FeedbackGameViewInit>(steps[9]));
+  EXPECT_TRUE(Is<Feedback::FeedbackFrontendGoInGame>(steps[10]));
+  EXPECT_TRUE(Is<Feedback::SequentialFeedback>(gameView->OnLobbyCloseFeedback(match.context)));
+}
+
+TEST_F(GameViewTest, QuickLoadSkipsOnlyTheQuickLoadStep) {
+  const std::vector<GameView::QueuedStep> steps = gameView->QuickLoadSteps(match.context);
+  const bool overview = !GameView::IsAutoHideToggeable();
+  ASSERT_EQ(steps.size(), overview ? 8u : 7u);
+  for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].skippable, i == 6) << i;
+  EXPECT_TRUE(Is<Feedback::SequentialFeedback>(steps[0].step));  // the music off
+  EXPECT_TRUE(Is<Feedback::FeedbackLoadBoard>(steps[2].step));
+  EXPECT_TRUE(Is<Feedback::FeedbackLoadDice>(steps[3].step));
+  EXPECT_TRUE(Is<Feedback::FeedbackAfterBoardLoad>(steps[4].step));
+  EXPECT_TRUE(Is<Feedback::FeedbackInitPhographController>(steps[5].step));
+  EXPECT_TRUE(Is<FeedbackQuickLoad>(steps[6].step));
+}
+
+struct ModeCase {
+  const char* name;
+  EViriSheetMode requested;
+  bool check;
+  bool override;
+  GameView::ViriSheetModeInputs inputs;
+  std::optional<EViriSheetMode> expected;
+};
+
+TEST(GameViewModeRule, ResolvesTheRequestedMode) {
+  using Inputs = GameView::ViriSheetModeInputs;
+  // localPlayMainScreen, overviewOnly, autoHideToggeable, autoHide, autoEdit
+  const Inputs phone{false, false, true, true, false};
+  const Inputs desktop{false, false, false, true, false};
+  const Inputs desktopAutoEdit{false, false, false, true, true};
+  const Inputs fourByThree{false, true, false, true, true};
+  const Inputs mainScreen{true, false, true, true, true};
+  const std::vector<ModeCase> cases = {
+      {"phone hides with auto-hide", EViriSheetMode::Hide, true, false, phone, EViriSheetMode::Hide},
+      {"desktop without auto-edit adds nothing", EViriSheetMode::Hide, true, false, desktop, std::nullopt},
+      {"4:3 edit becomes overview", EViriSheetMode::Edit, false, false, fourByThree, EViriSheetMode::Overview},
+      {"4:3 hide becomes overview", EViriSheetMode::Hide, false, false, fourByThree, EViriSheetMode::Overview},
+      {"4:3 edit with override stays", EViriSheetMode::Edit, false, true, fourByThree, EViriSheetMode::Edit},
+      {"4:3 checked without toggle adds nothing", EViriSheetMode::Overview, true, false, fourByThree, std::nullopt},
+      {"local-play main screen adds nothing", EViriSheetMode::Overview, false, false, mainScreen, std::nullopt},
+      {"desktop edit with auto-edit", EViriSheetMode::Edit, true, false, desktopAutoEdit, EViriSheetMode::Edit},
+      {"hide needs auto-hide",
+       EViriSheetMode::Hide,
+       true,
+       false,
+       Inputs{false, false, false, false, true},
+       std::nullopt},
+      {"edit needs auto-edit", EViriSheetMode::Edit, true, false, phone, std::nullopt},
+      {"overview passes the first test", EViriSheetMode::Overview, true, false, phone, EViriSheetMode::Overview},
+      {"unchecked edit on desktop", EViriSheetMode::Edit, false, false, desktop, EViriSheetMode::Edit},
+  };
+  for (const ModeCase& c : cases) {
+    EXPECT_EQ(GameView::ResolveViriSheetMode(c.requested, c.check, c.override, c.inputs), c.expected) << c.name;
+  }
+}
+
+TEST_F(GameViewTest, ModeStepDispatchesTheModeExceptOnTheLocalPlayMainScreen) {
+  using ModeHandler = Events::EventHandler<Feedback::FeedbackPtr, EViriSheetMode>;
+  std::vector<int> asked;
+  registry.ViewFeedbackDispatchers.ViriSheetChangeModeDispatcher.Subscribe(
+      ModeHandler::FromCallable(this, &asked, [&](EViriSheetMode mode) {
+        asked.push_back(static_cast<int>(mode));
+        return Feedback::FeedbackPtr();
+      }));
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  gameView->AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Overview, false, false);
+  queue.Add(steps);
+  ASSERT_TRUE(PlayToEnd(queue));
+  EXPECT_EQ(asked, (std::vector<int>{static_cast<int>(EViriSheetMode::Overview)}));
+
+  match.gameData->ACTION_SetGameType(Data::EGameType::LocalPlay);
+  auto none = std::make_shared<Feedback::SequentialFeedback>();
+  gameView->AddChangeViriSheetModeFeedback(*none, EViriSheetMode::Overview, false, false);
+  EXPECT_EQ(none->Count(), 0);
+}
+
+TEST_F(GameViewTest, NoteStepsShowEachChangeOfTheLocalPlayersColumnInOrder) {
+  using Change = Data::ViriSheetNotesManager::NoteChange;
+  View::ViriSheetChanges::NoteChangeAction tick{"ada", {{"bo", Data::EViriSheetNote{1}, true},
+                                                        {"Envelope", Data::EViriSheetNote{2}, false}}, 4};
+  EXPECT_EQ(PlayNotes(gameView->ConstructTakeNotesOnViriSheetFeedback(tick, false)),
+            (Strings{"bo 4 1 on manual", "Envelope 4 2 off manual"}));
+  // A refused tick holds no change list.
+  EXPECT_EQ(gameView->ConstructTakeNotesOnViriSheetFeedback(View::ViriSheetChanges::NoteChangeAction{"ada", {}, 3},
+                                                            true)
+                ->Count(),
+            0);
+
+  View::ViriSheetChanges changes;
+  changes.AddNotes("ada", "bo", {tick, {"ada", {Change{"bo", Data::EViriSheetNote{4}, true}}, 7}});
+  changes.AddNotes("ada", "Envelope", {{"ada", {Change{"Envelope", Data::EViriSheetNote{1}, true}}, 2}});
+  changes.AddNotes("bo", "bo", {{"bo", {Change{"bo", Data::EViriSheetNote{1}, true}}, 9}});
+  EXPECT_EQ(PlayNotes(gameView->ConstructTakeNotesOnViriSheetFeedback(changes, "bo")),
+            (Strings{"bo 4 1 on auto", "Envelope 4 2 off auto", "bo 7 4 on auto"}));
+  EXPECT_EQ(gameView->ConstructTakeNotesOnViriSheetFeedback(changes, "cy")->Count(), 0);
+}
+
+}  // namespace
