@@ -11,6 +11,11 @@
 #include "core/storage/PersistentStorage.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/render/Camera.h"
+#include "app/tasks/InGameUnloadSteps.h"
+#include "game/actions/ActionEndTurn.h"
+#include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionStartTurn.h"
+#include "game/actions/ActionSuggest.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/ActionFeedbackEventDispatchers.h"
@@ -25,9 +30,12 @@
 #include "game/feedback/ServiceSteps.h"
 #include "game/host/DiceController.h"
 #include "game/local/LocalDataSystemLogic.h"
+#include "game/logic/ActionFilter.h"
+#include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
+#include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersLocalPlay.h"
 #include "presentation/steps/audio/FeedbackAudio.h"
 #include "presentation/steps/audio/FeedbackChannelSteps.h"
@@ -54,6 +62,16 @@ using M = QztLogger::M;
 using Feedback::FeedbackPtr;
 
 constexpr const char* kFrontEndMusicLoop = "Music_FrontEnd_Loop";
+constexpr const char* kTurnContextTag = "turn";
+constexpr float kTurnEndFadeSeconds = 0.5f;
+
+// Whether an action of class T was made in the current turn (the backward
+// search stops at the latest turn start).
+template <class T>
+bool MadeThisTurn(const Logic::GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  return gameData != nullptr && gameData->GameHistory().FindAction(*Logic::ActionTypeFilter::Of<T>()) != nullptr;
+}
 constexpr const char* kFrontEndMusicIntro = "Music_FrontEnd_Intro";
 
 // Without storage (tools, tests) the default stands.
@@ -462,6 +480,58 @@ bool GameView::UsedSecretPassage(const Logic::GameContext& gameContext, const st
 FeedbackPtr GameView::_OnTakeNotesAction(LocalActionTakeNoteInViriSheet*) { return nullptr; }
 FeedbackPtr GameView::_OnEraseNotesAction(LocalActionEraseNotesInViriSheet*) { return nullptr; }
 
+// The end of a turn: the screen fades to black (lifted by the next turn
+// start), the turn's resources go, and every turn view is put away.
+FeedbackPtr GameView::_OnEndTurnAction(Action::ActionEndTurn* action) {
+  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  if (action == nullptr || registry == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  const std::string& seat = action->PlayerId();
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  steps->Add(Feedback::MakeFeedbackDispatchEvent(views.EnableFadeScreenDispatcher, Engine::Color{0.0f, 0.0f, 0.0f, 1.0f},
+                                                 kTurnEndFadeSeconds));
+  steps->Add(std::make_shared<FeedbackUnloadAllWithContextTag>(kTurnContextTag));
+  auto hide = std::make_shared<Feedback::ParallelFeedback>();
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.SetPlayerAvatarFrameActiveDispatcher, seat, false));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.EndPlayerTurnDispatcher, seat));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePassivePlayerInteractionViewDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerRequestDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePassivePlayerReplyDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.ReenactmentCameraDisableDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideAvatarPlayerRepliesDispatcher));
+  const LocalGameData* local = m_GameContext->GetLocalGameData();
+  if (local != nullptr && local->LocalPlayerId() && *local->LocalPlayerId() == seat) {
+    hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideTurnEndOptionsViewDispatcher));
+  }
+  if (_IsLocalPlay()) {
+    hide->Add(Feedback::MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, false));
+  }
+  AddChangeViriSheetModeFeedback(*hide, EViriSheetMode::Hide, true, false);
+  steps->Add(hide);
+  return steps;
+}
+
+// A person on this device confirms being ready in the board phase: the
+// confirm view, the sheet opened for notes after a suggestion of this turn
+// (else its overview), and the waiting banner put away.
+FeedbackPtr GameView::_OnSetPlayerState_ConfirmReadyAction(Action::ActionSetPlayerState_ConfirmReady* action) {
+  auto steps = std::make_shared<Feedback::ParallelFeedback>();
+  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return steps;
+  const std::string& seat = action->PlayerId();
+  if (!U::IsHumanFeedbackType(*m_GameContext, seat) || gameData->CurrentPhase() != Data::EPhase::Board) return steps;
+  auto& views = registry->ViewFeedbackDispatchers;
+  steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ShowConfirmReadyViewDispatcher, seat));
+  AddChangeViriSheetModeFeedback(
+      *steps, MadeThisTurn<Action::ActionSuggest>(*m_GameContext) ? EViriSheetMode::Edit : EViriSheetMode::Overview,
+      true, false);
+  steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  return steps;
+}
+
 // The turn, move, suggestion, follow-up, viri-card, accusation and
 // post-match presentations: subscribed here, each answers nothing until
 // its presentation is written.
@@ -469,11 +539,9 @@ FeedbackPtr GameView::_OnEraseNotesAction(LocalActionEraseNotesInViriSheet*) { r
   FeedbackPtr GameView::handler(payload*) { return nullptr; }
 VESKO_UNPRESENTED(_OnAccuseAction, Action::ActionAccuse)
 VESKO_UNPRESENTED(_OnEndGameAction, Action::ActionEndGame)
-VESKO_UNPRESENTED(_OnEndTurnAction, Action::ActionEndTurn)
 VESKO_UNPRESENTED(_OnMoveAction, Action::ActionMove)
 VESKO_UNPRESENTED(_OnRollDiceAction, Action::ActionRollDice)
 VESKO_UNPRESENTED(_OnSetPlayerViriSheetInputModeAction, Action::ActionSetLobbyPlayerViriSheetAssistantMode)
-VESKO_UNPRESENTED(_OnSetPlayerState_ConfirmReadyAction, Action::ActionSetPlayerState_ConfirmReady)
 VESKO_UNPRESENTED(_OnSetPlayerState_MoveAction, Action::ActionSetPlayerState_Move)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlayerState_PickAccusation)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionAction, Action::ActionSetPlayerState_PickSuggestion)

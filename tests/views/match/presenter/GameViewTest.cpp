@@ -16,6 +16,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/actions/ActionEndTurn.h"
+#include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionStartTurn.h"
+#include "game/actions/ActionSuggest.h"
 #include "game/events/ActionFeedbackEventDispatchers.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
@@ -26,6 +30,7 @@
 #include "game/feedback/SequentialFeedback.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/state/EGameType.h"
+#include "game/state/EPhase.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
 #include "presentation/steps/audio/FeedbackAudio.h"
@@ -38,7 +43,10 @@
 #include "presentation/steps/scene/FeedbackMatchEntrySteps.h"
 #include "presentation/steps/session/FeedbackQuickLoad.h"
 #include "support/TestSupport.h"
+#include "ui/menus/MenuFactory.h"
+#include "views/match/presenter/DispatchTrace.h"
 #include "views/base/BaseView.h"
+#include "views/virisheet/ViriSheetLayout.h"
 
 namespace {
 
@@ -387,6 +395,96 @@ TEST_F(GameViewTest, NoteStepsShowEachChangeOfTheLocalPlayersColumnInOrder) {
   EXPECT_EQ(PlayNotes(gameView->ConstructTakeNotesOnViriSheetFeedback(changes, "bo")),
             (Strings{"bo 4 1 on auto", "Envelope 4 2 off auto", "bo 7 4 on auto"}));
   EXPECT_EQ(gameView->ConstructTakeNotesOnViriSheetFeedback(changes, "cy")->Count(), 0);
+}
+
+// The turn handlers, through the dispatches their steps make. The menus are
+// a phone's, so that the sheet's Hide and Overview requests pass the
+// settings check (auto-hide on by default) and Edit is refused (auto-edit
+// off by default).
+class GameViewTurnTest : public GameViewTest {
+protected:
+  void SetUp() override {
+    GameViewTest::SetUp();
+    UI::MenuSystem::MenuFactory::SetInstance(&menus);
+    match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
+    match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::AI);
+    match.gameData->ACTION_SetCurrentPhase(Data::EPhase::Board);
+    match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionStartTurn>("ada"));
+  }
+  void TearDown() override {
+    UI::MenuSystem::MenuFactory::SetInstance(nullptr);
+    GameViewTest::TearDown();
+  }
+
+  // The dispatches of the handler's steps, played to their end.
+  template <class Dispatcher, class Action>
+  Strings Present(Dispatcher& dispatcher, Action* action) {
+    PresenterTesting::DispatchTrace trace(registry);
+    auto steps = dispatcher.Dispatch(action);
+    queue.Add(steps);
+    EXPECT_TRUE(PlayToEnd(queue));
+    return trace.Texts();
+  }
+
+  UI::MenuSystem::MenuFactory menus{UI::MenuSystem::MenuFactory::EMenuType::Mobile};
+};
+
+TEST_F(GameViewTurnTest, TurnEndFadesOutAndPutsTheTurnViewsAway) {
+  gameView->Init();
+  const Strings common = {"EnableFadeScreenDispatcher(_, 0.5)",
+                          "SetPlayerAvatarFrameActiveDispatcher(%, false)",
+                          "EndPlayerTurnDispatcher(%)",
+                          "HideTurnStatusBannerView()",
+                          "HideActivePlayerInteractionViewDispatcher()",
+                          "HidePassivePlayerInteractionViewDispatcher()",
+                          "HideActivePlayerRequestDispatcher()",
+                          "HidePassivePlayerReplyDispatcher()",
+                          "ReenactmentCameraDisableDispatcher()",
+                          "HideAvatarPlayerRepliesDispatcher()"};
+  auto expect = [&](const std::string& seat, const Strings& extra) {
+    Strings texts;
+    for (std::string t : common) {
+      if (const auto at = t.find('%'); at != std::string::npos) t.replace(at, 1, seat);
+      texts.push_back(t);
+    }
+    texts.insert(texts.end(), extra.begin(), extra.end());
+    return texts;
+  };
+  const std::string hide = "ViriSheetChangeModeDispatcher(" + std::to_string(static_cast<int>(EViriSheetMode::Hide)) + ")";
+  const std::string overview =
+      "ViriSheetChangeModeDispatcher(" + std::to_string(static_cast<int>(EViriSheetMode::Overview)) + ")";
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionEndTurnDispatcher;
+  Action::ActionEndTurn mine("ada");
+  Action::ActionEndTurn theirs("bo");
+  // Hide becomes Overview on an overview-only screen.
+  const std::string mode = U::IsViriSheetOnlyHasOverviewMode() ? overview : hide;
+  EXPECT_EQ(Present(dispatcher, &mine), expect("ada", {"HideTurnEndOptionsViewDispatcher()", mode}));
+  EXPECT_EQ(Present(dispatcher, &theirs), expect("bo", {mode}));
+
+  // Local play: the phones' call-to-phone hint goes, and the main screen's
+  // sheet is never asked for a mode.
+  match.gameData->ACTION_SetGameType(Data::EGameType::LocalPlay);
+  EXPECT_EQ(Present(dispatcher, &theirs), expect("bo", {"ChangeCompanionAppCallToCompanionAppVisibility(false)"}));
+}
+
+TEST_F(GameViewTurnTest, ConfirmReadyShowsOnlyForAPersonInTheBoardPhase) {
+  gameView->Init();
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionSetPlayerState_ConfirmReadyDispatcher;
+  Action::ActionSetPlayerState_ConfirmReady mine("ada");
+  Action::ActionSetPlayerState_ConfirmReady computer("bo");
+  const std::string overview =
+      "ViriSheetChangeModeDispatcher(" + std::to_string(static_cast<int>(EViriSheetMode::Overview)) + ")";
+  EXPECT_EQ(Present(dispatcher, &mine),
+            (Strings{"ShowConfirmReadyViewDispatcher(ada)", overview, "HideTurnStatusBannerView()"}));
+  EXPECT_TRUE(Present(dispatcher, &computer).empty());
+
+  // After a suggestion of this turn the sheet is asked for Edit, which the
+  // settings refuse here (auto-edit off).
+  match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionSuggest>("ada", Data::GameCardSet{}));
+  EXPECT_EQ(Present(dispatcher, &mine), (Strings{"ShowConfirmReadyViewDispatcher(ada)", "HideTurnStatusBannerView()"}));
+
+  match.gameData->ACTION_SetCurrentPhase(Data::EPhase::PostGameAnalysis);
+  EXPECT_TRUE(Present(dispatcher, &mine).empty());
 }
 
 }  // namespace
