@@ -1,5 +1,6 @@
 #include "views/match/presenter/GameView.h"
 
+#include <set>
 #include <utility>
 
 #include "app/AppController.h"
@@ -13,6 +14,8 @@
 #include "engine/render/Camera.h"
 #include "app/tasks/InGameUnloadSteps.h"
 #include "game/actions/ActionEndTurn.h"
+#include "game/actions/ActionFollowUpQuestion.h"
+#include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
@@ -35,11 +38,14 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
+#include "game/state/PlayerData.h"
+#include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersLocalPlay.h"
 #include "presentation/steps/audio/FeedbackAudio.h"
 #include "presentation/steps/audio/FeedbackChannelSteps.h"
 #include "presentation/steps/board/BoardStepSupport.h"
+#include "presentation/steps/localplay/FeedbackSendNetworkMessage.h"
 #include "presentation/steps/lobby/FeedbackLobbyMenuSteps.h"
 #include "presentation/steps/scene/FeedbackBoardSceneSteps.h"
 #include "presentation/steps/scene/FeedbackDiceCameraSteps.h"
@@ -63,6 +69,9 @@ using Feedback::FeedbackPtr;
 
 constexpr const char* kFrontEndMusicLoop = "Music_FrontEnd_Loop";
 constexpr const char* kTurnContextTag = "turn";
+constexpr const char* kWaitingTerm = "GeneralInGame/Text/Waiting";
+constexpr const char* kWaitingAccusationTerm = "GeneralInGame/Text/WaitingAccusation";
+constexpr float kTurnEndChoiceHighlightSeconds = 0.25f;
 constexpr float kTurnEndFadeSeconds = 0.5f;
 
 // Whether an action of class T was made in the current turn (the backward
@@ -532,6 +541,129 @@ FeedbackPtr GameView::_OnSetPlayerState_ConfirmReadyAction(Action::ActionSetPlay
   return steps;
 }
 
+// A seat became ready. For a person on this device the turn's pickers,
+// requests and replies are put away (and, but in a single-player game, the
+// waiting banner shown). On the local-play main screen the reenactment is
+// left once the last of the people's seats is ready since the last roll.
+FeedbackPtr GameView::_OnSetPlayerState_ReadyAction(Action::ActionSetPlayerState_Ready* action) {
+  auto steps = std::make_shared<Feedback::ParallelFeedback>();
+  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return steps;
+  auto& views = registry->ViewFeedbackDispatchers;
+  const std::string& seat = action->PlayerId();
+  const auto current = gameData->GetCurrentPlayer();
+  const bool localPlay = _IsLocalPlay();
+
+  if (U::IsHumanFeedbackType(*m_GameContext, seat)) {
+    using Players::EPlayerState;
+    const EPlayerState next = current ? current->NextState() : EPlayerState::Idle;
+    if (localPlay) steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, false));
+    if (next == EPlayerState::PickFollowUpQuestion || next == EPlayerState::Idle) {
+      steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HideTurnEndOptionsViewDispatcher));
+    }
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePickReadyOrFollowUpView));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HideConfirmReadyViewDispatcher));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+    // A follow-up question about to be picked keeps its request on screen.
+    const bool keepRequest = gameData->GameMode() == Data::EGameMode::Variant &&
+                             MadeThisTurn<Action::ActionFollowUpQuestion>(*m_GameContext) &&
+                             next == EPlayerState::PickFollowUpQuestion && current && current->PlayerId() != seat;
+    steps->Add(keepRequest ? Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerRequestWithoutResettingDispatcher)
+                           : Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerRequestDispatcher));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePassivePlayerInteractionViewDispatcher));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePassivePlayerReplyDispatcher));
+    if (gameData->GameType() != Data::EGameType::SinglePlayer) {
+      steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView, U::GetLocalization(kWaitingTerm)));
+    }
+    return steps;
+  }
+
+  if (localPlay) {
+    std::set<std::string> humans;
+    for (int i = 0; i < gameData->GetNumPlayers(true); ++i) {
+      const auto player = gameData->GetPlayerByIndex(i);
+      if (player && player->PlayerType() == Data::EPlayerType::Human) humans.insert(player->PlayerId());
+    }
+    // Back to the latest roll: the ready seats of the people, newest first.
+    const ActionHistory::FilterList haltAtRoll = {Logic::ActionTypeFilter::Of<Action::ActionRollDice>()};
+    std::vector<std::string> ready;
+    for (const auto& found : gameData->GameHistory().FindActions(
+             *Logic::ActionTypeFilter::Of<Action::ActionSetPlayerState_Ready>(), ActionHistory::ESearchDirection::Backwards,
+             haltAtRoll)) {
+      const auto* readyAction = dynamic_cast<const Action::ActionSetPlayerState_Ready*>(found.get());
+      if (readyAction && humans.count(readyAction->PlayerId())) ready.push_back(readyAction->PlayerId());
+    }
+    if (!ready.empty() && ready.size() == humans.size() && ready.front() == seat) {
+      steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+      steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, false));
+    }
+  }
+  return steps;
+}
+
+// The turn seat chooses how its turn ends: the turn-end options for a
+// person here, else the banner that names whose choice is awaited (and, for
+// a person playing on a phone in local play, the phone is asked for it).
+FeedbackPtr GameView::_OnSetPlayerState_PickTurnEndOptionAction(
+    Action::ActionSetPlayerState_PickTurnEndOption* action) {
+  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  const std::string& seat = action->PlayerId();
+  const bool human = U::IsHumanFeedbackType(*m_GameContext, seat);
+  const bool localPlay = _IsLocalPlay();
+  const bool suggested = MadeThisTurn<Action::ActionSuggest>(*m_GameContext);
+  using Feedback::MakeFeedbackDispatchEvent;
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (localPlay) {
+    auto hide = std::make_shared<Feedback::ParallelFeedback>();
+    hide->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+    hide->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerRequestDispatcher));
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePassivePlayerInteractionViewDispatcher));
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePassivePlayerReplyDispatcher));
+    steps->Add(hide);
+  }
+  AddChangeViriSheetModeFeedback(*steps, human || suggested ? EViriSheetMode::Overview : EViriSheetMode::Hide, true,
+                                 false);
+  steps->Add(MakeFeedbackDispatchEvent(views.FTUEHideDispatcher, EFTUEStep::VARNELL_KEY_QUESTION));
+  steps->Add(MakeFeedbackDispatchEvent(views.FTUEHideDispatcher, EFTUEStep::VIRISHEET));
+  if (human) {
+    auto hide = std::make_shared<Feedback::ParallelFeedback>();
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePickPlayerView, seat));
+    hide->Add(MakeFeedbackDispatchEvent(views.HideFollowUpCallToAction));
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePickFollowUpQuestionView));
+    hide->Add(MakeFeedbackDispatchEvent(views.EndPickAccusationViewDispatcher));
+    hide->Add(MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+    steps->Add(hide);
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowTurnEndOptionsViewDispatcher, seat));
+  } else {
+    if (gameData->GameMode() == Data::EGameMode::Variant) {
+      steps->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerRequestDispatcher));
+      steps->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+      steps->Add(MakeFeedbackDispatchEvent(views.HideFollowUpCallToAction));
+    }
+    const auto current = gameData->GetCurrentPlayer();
+    const std::string name = current ? U::GetColorizedPlayerName(*m_GameContext, *current) : std::string();
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView,
+                                         U::GetLocalizationWithParams(kWaitingAccusationTerm, {name})));
+    const auto acting = gameData->GetPlayerById(seat);
+    if (localPlay && acting && acting->PlayerType() == Data::EPlayerType::Human) {
+      steps->Add(std::make_shared<Feedback::FeedbackSendNetworkMessage>(
+          *m_GameContext, Network::ERemoteFeedbackEventSituation::PickEndTurnOption, std::vector<std::string>{seat}));
+      steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, true));
+    }
+  }
+  auto close = std::make_shared<Feedback::ParallelFeedback>();
+  close->Add(MakeFeedbackDispatchEvent(views.ViriSheetClearAllHighlights, true, kTurnEndChoiceHighlightSeconds));
+  close->Add(MakeFeedbackDispatchEvent(views.SlideInPlayerOrderViewDispatcher));
+  steps->Add(close);
+  return steps;
+}
+
 // The turn, move, suggestion, follow-up, viri-card, accusation and
 // post-match presentations: subscribed here, each answers nothing until
 // its presentation is written.
@@ -546,8 +678,6 @@ VESKO_UNPRESENTED(_OnSetPlayerState_MoveAction, Action::ActionSetPlayerState_Mov
 VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlayerState_PickAccusation)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionAction, Action::ActionSetPlayerState_PickSuggestion)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionReplyAction, Action::ActionSetPlayerState_PickSuggestionReply)
-VESKO_UNPRESENTED(_OnSetPlayerState_PickTurnEndOptionAction, Action::ActionSetPlayerState_PickTurnEndOption)
-VESKO_UNPRESENTED(_OnSetPlayerState_ReadyAction, Action::ActionSetPlayerState_Ready)
 VESKO_UNPRESENTED(_OnSetPlayerState_RollDiceAction, Action::ActionSetPlayerState_RollDice)
 VESKO_UNPRESENTED(_OnStartGameAction, Action::ActionStartGame)
 VESKO_UNPRESENTED(_OnStartTurnAction, Action::ActionStartTurn)

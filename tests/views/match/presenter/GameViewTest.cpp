@@ -17,6 +17,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/actions/ActionEndTurn.h"
+#include "game/actions/ActionFollowUpQuestion.h"
+#include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
@@ -31,6 +33,8 @@
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/state/EGameType.h"
 #include "game/state/EPhase.h"
+#include "game/utils/ULocalization.h"
+#include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
 #include "presentation/steps/audio/FeedbackAudio.h"
@@ -485,6 +489,116 @@ TEST_F(GameViewTurnTest, ConfirmReadyShowsOnlyForAPersonInTheBoardPhase) {
 
   match.gameData->ACTION_SetCurrentPhase(Data::EPhase::PostGameAnalysis);
   EXPECT_TRUE(Present(dispatcher, &mine).empty());
+}
+
+TEST_F(GameViewTurnTest, ReadyOfAPersonPutsTheTurnViewsAway) {
+  gameView->Init();
+  match.gameData->ACTION_SetPlayOrder({0, 1});
+  match.gameData->ACTION_SetCurrentPlayOrderIndex(1);  // bo's turn
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionSetPlayerState_ReadyDispatcher;
+  Action::ActionSetPlayerState_Ready ready("ada");
+  const Strings hidden = {"HidePickReadyOrFollowUpView()", "ExitReenactmentDispatcher()",
+                          "HideConfirmReadyViewDispatcher()", "HideActivePlayerInteractionViewDispatcher()"};
+  const Strings replies = {"HidePassivePlayerInteractionViewDispatcher()", "HidePassivePlayerReplyDispatcher()"};
+  auto join = [](std::initializer_list<Strings> parts) {
+    Strings all;
+    for (const Strings& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const Strings request = {"HideActivePlayerRequestDispatcher()"};
+  const Strings keptRequest = {"HideActivePlayerRequestWithoutResettingDispatcher()"};
+  const Strings options = {"HideTurnEndOptionsViewDispatcher()"};
+  const Strings waiting = {"ShowTurnStatusBannerView(" + U::GetLocalization("GeneralInGame/Text/Waiting") + ")"};
+
+  // A single-player game: no waiting banner; bo's next state is Idle.
+  EXPECT_EQ(Present(dispatcher, &ready), join({options, hidden, request, replies}));
+
+  match.gameData->ACTION_SetGameType(Data::EGameType::PlayWithFriends);
+  match.Player("bo").ACTION_SetNextState(Players::EPlayerState::PickFollowUpQuestion);
+  EXPECT_EQ(Present(dispatcher, &ready), join({options, hidden, request, replies, waiting}));
+
+  // The Variant mode after a follow-up question of this turn, bo about to
+  // pick another: the request stays as it is.
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Variant);
+  match.gameData->GameHistory().RegisterAction(
+      std::make_shared<Action::ActionFollowUpQuestion>("bo", "ada", Data::GameCardSet{}));
+  EXPECT_EQ(Present(dispatcher, &ready), join({options, hidden, keptRequest, replies, waiting}));
+  // ... but not for the turn seat's own ready.
+  Action::ActionSetPlayerState_Ready turnSeat("bo");
+  match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::Human);
+  EXPECT_EQ(Present(dispatcher, &turnSeat), join({options, hidden, request, replies, waiting}));
+
+  // Any other next state keeps the turn-end options.
+  match.Player("bo").ACTION_SetNextState(Players::EPlayerState::Ready);
+  EXPECT_EQ(Present(dispatcher, &turnSeat), join({hidden, request, replies, waiting}));
+}
+
+TEST_F(GameViewTurnTest, LocalPlayMainScreenLeavesTheReenactmentWhenThePeopleAreAllReady) {
+  match.gameData->ACTION_SetGameType(Data::EGameType::LocalPlay);
+  match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Remote);
+  match.gameLogic.SetPlayerLogicType("bo", Logic::EPlayerLogicType::Remote);
+  gameView->Init();
+  auto& history = match.gameData->GameHistory();
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionSetPlayerState_ReadyDispatcher;
+  Action::ActionSetPlayerState_Ready adaReady("ada");
+  Action::ActionSetPlayerState_Ready boReady("bo");
+  const Strings leave = {"ExitReenactmentDispatcher()", "ChangeCompanionAppCallToCompanionAppVisibility(false)"};
+
+  history.RegisterAction(std::make_shared<Action::ActionSetPlayerState_Ready>("ada"));  // before the roll
+  history.RegisterAction(std::make_shared<Action::ActionRollDice>());
+  history.RegisterAction(std::make_shared<Action::ActionSetPlayerState_Ready>("bo"));
+  EXPECT_TRUE(Present(dispatcher, &boReady).empty());  // ada is not ready since the roll
+  history.RegisterAction(std::make_shared<Action::ActionSetPlayerState_Ready>("ada"));
+  EXPECT_EQ(Present(dispatcher, &adaReady), leave);
+  EXPECT_TRUE(Present(dispatcher, &boReady).empty());  // the latest ready is ada's
+}
+
+TEST_F(GameViewTurnTest, TurnEndChoiceShowsTheOptionsToAPersonAndTheBannerElsewhere) {
+  gameView->Init();
+  match.gameData->ACTION_SetPlayOrder({0, 1});
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionSetPlayerState_PickTurnEndOptionDispatcher;
+  const std::string overview =
+      "ViriSheetChangeModeDispatcher(" + std::to_string(static_cast<int>(EViriSheetMode::Overview)) + ")";
+  const std::string hide = "ViriSheetChangeModeDispatcher(" +
+                           std::to_string(static_cast<int>(U::IsViriSheetOnlyHasOverviewMode() ? EViriSheetMode::Overview
+                                                                                                 : EViriSheetMode::Hide)) +
+                           ")";
+  const Strings tutorials = {"FTUEHideDispatcher(" + std::to_string(static_cast<int>(EFTUEStep::VARNELL_KEY_QUESTION)) + ")",
+                             "FTUEHideDispatcher(" + std::to_string(static_cast<int>(EFTUEStep::VIRISHEET)) + ")"};
+  const Strings close = {"ViriSheetClearAllHighlights(true, 0.25)", "SlideInPlayerOrderViewDispatcher()"};
+  auto join = [](std::initializer_list<Strings> parts) {
+    Strings all;
+    for (const Strings& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+
+  match.gameData->ACTION_SetCurrentPlayOrderIndex(0);
+  Action::ActionSetPlayerState_PickTurnEndOption mine("ada");
+  EXPECT_EQ(Present(dispatcher, &mine),
+            join({{overview},
+                  tutorials,
+                  {"HidePickPlayerView(ada)", "HideFollowUpCallToAction()", "HidePickFollowUpQuestionView()",
+                   "EndPickAccusationViewDispatcher()", "HideTurnStatusBannerView()",
+                   "ShowTurnEndOptionsViewDispatcher(ada)"},
+                  close}));
+
+  match.gameData->ACTION_SetCurrentPlayOrderIndex(1);
+  Action::ActionSetPlayerState_PickTurnEndOption computer("bo");
+  const Strings banner = {"ShowTurnStatusBannerView(" +
+                          U::GetLocalizationWithParams("GeneralInGame/Text/WaitingAccusation",
+                                                       {U::GetColorizedPlayerName(match.context, "bo")}) +
+                          ")"};
+  // No suggestion this turn: the sheet hides.
+  EXPECT_EQ(Present(dispatcher, &computer), join({{hide}, tutorials, banner, close}));
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Variant);
+  match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionSuggest>("bo", Data::GameCardSet{}));
+  EXPECT_EQ(Present(dispatcher, &computer),
+            join({{overview},
+                  tutorials,
+                  {"HideActivePlayerRequestDispatcher()", "HideActivePlayerInteractionViewDispatcher()",
+                   "HideFollowUpCallToAction()"},
+                  banner,
+                  close}));
 }
 
 }  // namespace
