@@ -1,5 +1,6 @@
 #include "views/match/presenter/GameView.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -26,6 +27,7 @@
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/LocalActionFeedbackEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/events/payloads/ECutscene.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/ParallelFeedback.h"
@@ -45,6 +47,10 @@
 #include "presentation/steps/audio/FeedbackAudio.h"
 #include "presentation/steps/audio/FeedbackChannelSteps.h"
 #include "presentation/steps/board/BoardStepSupport.h"
+#include "presentation/steps/board/FeedbackTokenSteps.h"
+#include "presentation/steps/camera/FeedbackCameraTargetSteps.h"
+#include "presentation/steps/camera/FeedbackSetVirtualCameraState.h"
+#include "presentation/steps/platform/FeedbackSetGameRichPresence.h"
 #include "presentation/steps/localplay/FeedbackSendNetworkMessage.h"
 #include "presentation/steps/lobby/FeedbackLobbyMenuSteps.h"
 #include "presentation/steps/scene/FeedbackBoardSceneSteps.h"
@@ -56,6 +62,7 @@
 #include "ui/utils/UScene.h"
 #include "views/board/BoardView.h"
 #include "views/board/CameraOverMind.h"
+#include "views/board/IPlayerView.h"
 #include "views/board/reenactment/ReenactmentView.h"
 #include "views/match/dice/RollDiceView.h"
 #include "views/virisheet/ViriSheetLayout.h"
@@ -72,6 +79,8 @@ constexpr const char* kTurnContextTag = "turn";
 constexpr const char* kWaitingTerm = "GeneralInGame/Text/Waiting";
 constexpr const char* kWaitingAccusationTerm = "GeneralInGame/Text/WaitingAccusation";
 constexpr float kTurnEndChoiceHighlightSeconds = 0.25f;
+constexpr const char* kPlayerTurnSound = "SFX_PlayerTurn";
+constexpr float kTurnStartFadeInSeconds = 0.5f;
 constexpr float kTurnEndFadeSeconds = 0.5f;
 
 // Whether an action of class T was made in the current turn (the backward
@@ -664,6 +673,75 @@ FeedbackPtr GameView::_OnSetPlayerState_PickTurnEndOptionAction(
   return steps;
 }
 
+int GameView::CountTurnStarts(const ActionHistory& history) {
+  int count = 0;
+  for (const auto& root : history.Actions()) {
+    if (!root) continue;
+    const auto& consequences = root->Consequences();
+    const bool startsTurn = std::any_of(consequences.begin(), consequences.end(), [](const auto& consequence) {
+      return consequence && consequence->JsonTypeName() == Action::ActionStartTurn::kJsonTypeName;
+    });
+    if (startsTurn && ++count >= 2) break;
+  }
+  return count;
+}
+
+// A turn starts: the foyer's figures go, the camera follows the turn seat's
+// token from the roll-dice camera with the roofs off, the tokens are shown
+// and the black of the previous turn's end lifts. The first turn of a match
+// also closes the intro (the foyer camera lets go of the first suspect and
+// the intro cutscene is cleaned up).
+FeedbackPtr GameView::_OnStartTurnAction(Action::ActionStartTurn* action) {
+  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  const std::string& seat = action->PlayerId();
+  const int turnStarts = CountTurnStarts(gameData->GameHistory());
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  steps->Add(MakeFeedbackDispatchEvent(views.SetCharactersInFoyerDispatcher, false));
+  steps->Add(std::make_shared<Feedback::FeedbackSetGameRichPresence>(*m_GameContext));
+  if (turnStarts == 1 && U::IsViriSheetOnlyHasOverviewMode()) {
+    AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Overview, false, true);
+  }
+
+  auto turn = std::make_shared<Feedback::ParallelFeedback>();
+  turn->Add(MakeFeedbackDispatchEvent(views.StartPlayerTurnDispatcher, seat));
+  turn->Add(std::make_shared<Feedback::FeedbackAudio>(kPlayerTurnSound));
+  auto camera = std::make_shared<Feedback::SequentialFeedback>();
+  IPlayerView* token = m_BoardView ? m_BoardView->GetPlayerView(seat) : nullptr;
+  auto* tokenComponent = dynamic_cast<Engine::Component*>(token);
+  camera->Add(std::make_shared<Feedback::FeedbackChangeCameraFollowTargetParent>(
+      *m_GameContext, m_CameraOverMind, tokenComponent ? tokenComponent->transform() : nullptr));
+  camera->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(*m_GameContext, m_CameraOverMind,
+                                                                        std::string(kFoyerCamera), false, true));
+  camera->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, false));
+  camera->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(*m_GameContext, m_CameraOverMind,
+                                                                        std::string(kRollDiceCamera), true, true));
+  if (turnStarts <= 1) {
+    const auto player = gameData->GetPlayerById(seat);
+    const std::string suspect = player && player->SuspectId() ? *player->SuspectId() : std::string();
+    auto closeIntro = std::make_shared<Feedback::ParallelFeedback>();
+    closeIntro->Add(MakeFeedbackDispatchEvent(views.SetFoyerCameraLookingAtSuspectState, suspect, false));
+    closeIntro->Add(MakeFeedbackDispatchEvent(views.CleanupCutscene, ECutscene::Intro));
+    camera->Add(closeIntro);
+  }
+  camera->Add(std::make_shared<Feedback::FeedbackSetPlayerViewsState>(*m_GameContext, m_BoardView, true));
+  camera->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, kTurnStartFadeInSeconds));
+  turn->Add(camera);
+  steps->Add(turn);
+
+  steps->Add(MakeFeedbackDispatchEvent(views.SetPlayerAvatarFrameActiveDispatcher, seat, true));
+  for (int i = 0; i < gameData->GetNumPlayers(true); ++i) {
+    if (const auto player = gameData->GetPlayerByIndex(i)) {
+      steps->Add(MakeFeedbackDispatchEvent(views.UpdateAvatarFrameViewCrossPlayIndicator, player->PlayerId()));
+    }
+  }
+  return steps;
+}
+
 // The turn, move, suggestion, follow-up, viri-card, accusation and
 // post-match presentations: subscribed here, each answers nothing until
 // its presentation is written.
@@ -680,7 +758,6 @@ VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionAction, Action::ActionSetPlaye
 VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionReplyAction, Action::ActionSetPlayerState_PickSuggestionReply)
 VESKO_UNPRESENTED(_OnSetPlayerState_RollDiceAction, Action::ActionSetPlayerState_RollDice)
 VESKO_UNPRESENTED(_OnStartGameAction, Action::ActionStartGame)
-VESKO_UNPRESENTED(_OnStartTurnAction, Action::ActionStartTurn)
 VESKO_UNPRESENTED(_OnSuggestAction, Action::ActionSuggest)
 VESKO_UNPRESENTED(_OnSuggestionReplyAction, Action::ActionSuggestionReply)
 VESKO_UNPRESENTED(_OnFollowUpQuestionAction, Action::ActionFollowUpQuestion)

@@ -39,6 +39,7 @@ namespace Engine {
 class Asset;
 }
 namespace Vesko {
+class ActionHistory;
 class FrontendController;
 class LocalActionEraseNotesInViriSheet;
 class LocalActionTakeNoteInViriSheet;
@@ -121,6 +122,9 @@ public:
   static constexpr const char* kMusicLevelKey = "settings_music";
   static constexpr float kMusicFadeDuration = 1.0f;
   static constexpr int kSubscriptionRowCount = 42;
+  // The board rig's cameras a turn start switches.
+  static constexpr const char* kFoyerCamera = "Foyer";
+  static constexpr const char* kRollDiceCamera = "RollDice";
 
   // What the viri-sheet mode rule reads from the device and the settings.
   struct ViriSheetModeInputs {
@@ -236,6 +240,10 @@ public:
 
   // The seat moved from one room to another through a secret passage.
   static bool UsedSecretPassage(const Logic::GameContext& gameContext, const std::string& playerId);
+
+  // The root actions whose direct consequences hold a turn start, counted
+  // in history order up to 2 (1: the match's first turn is starting).
+  static int CountTurnStarts(const ActionHistory& history);
 
   // The dispatcher names of the subscription table, in subscription order.
   static std::vector<std::string> SubscriptionRowNames();

@@ -31,6 +31,7 @@
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/local/LocalDataSystemLogic.h"
+#include "game/logic/ActionHistory.h"
 #include "game/state/EGameType.h"
 #include "game/state/EPhase.h"
 #include "game/utils/ULocalization.h"
@@ -599,6 +600,68 @@ TEST_F(GameViewTurnTest, TurnEndChoiceShowsTheOptionsToAPersonAndTheBannerElsewh
                    "HideFollowUpCallToAction()"},
                   banner,
                   close}));
+}
+
+// A root action that carries the given consequences, as a turn's end
+// carries the next turn's start.
+class RootWith : public Action::ActionEndTurn {
+public:
+  explicit RootWith(std::vector<Action::BaseAction::Ptr> consequences) : ActionEndTurn("ada") {
+    for (auto& c : consequences) _AddConsequence(std::move(c));
+  }
+};
+
+TEST(GameViewTurnStarts, CountsRootsWithADirectTurnStartUpToTwo) {
+  auto startTurn = [] { return std::make_shared<Action::ActionStartTurn>("ada"); };
+  auto root = [](std::vector<Action::BaseAction::Ptr> c) { return std::make_shared<RootWith>(std::move(c)); };
+  struct Case {
+    const char* name;
+    std::vector<Action::BaseAction::Ptr> roots;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"none", {}, 0},
+      {"a root turn start is no consequence", {startTurn()}, 0},
+      {"one", {root({startTurn()})}, 1},
+      {"two consequences of one root count once", {root({startTurn(), startTurn()})}, 1},
+      {"a deeper turn start does not count", {root({root({startTurn()})})}, 0},
+      {"stops at two", {root({startTurn()}), root({}), root({startTurn()}), root({startTurn()})}, 2},
+  };
+  for (const Case& c : cases) {
+    ActionHistory history;
+    for (const auto& r : c.roots) history.RegisterAction(r);
+    EXPECT_EQ(GameView::CountTurnStarts(history), c.expected) << c.name;
+  }
+}
+
+TEST_F(GameViewTurnTest, TurnStartClosesTheIntroOnlyOnTheFirstTurn) {
+  gameView->Init();
+  auto& history = match.gameData->GameHistory();
+  history.Clear();
+  history.RegisterAction(std::make_shared<RootWith>(
+      std::vector<Action::BaseAction::Ptr>{std::make_shared<Action::ActionStartTurn>("ada")}));
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionStartTurnDispatcher;
+  Action::ActionStartTurn start("ada");
+  const std::string suspect = match.Player("ada").SuspectId().value_or("");
+  const Strings intro = {"SetFoyerCameraLookingAtSuspectState(" + suspect + ", false)", "CleanupCutscene(0)"};
+  const Strings end = {"DisableFadeScreenDispatcher(0.5)", "SetPlayerAvatarFrameActiveDispatcher(ada, true)",
+                       "UpdateAvatarFrameViewCrossPlayIndicator(ada)", "UpdateAvatarFrameViewCrossPlayIndicator(bo)"};
+  auto expect = [&](bool first) {
+    Strings texts = {"SetCharactersInFoyerDispatcher(false)"};
+    if (first && U::IsViriSheetOnlyHasOverviewMode()) {
+      texts.push_back("ViriSheetChangeModeDispatcher(" + std::to_string(static_cast<int>(EViriSheetMode::Overview)) +
+                      ")");
+    }
+    texts.push_back("StartPlayerTurnDispatcher(ada)");
+    if (first) texts.insert(texts.end(), intro.begin(), intro.end());
+    texts.insert(texts.end(), end.begin(), end.end());
+    return texts;
+  };
+  EXPECT_EQ(Present(dispatcher, &start), expect(true));
+
+  history.RegisterAction(std::make_shared<RootWith>(
+      std::vector<Action::BaseAction::Ptr>{std::make_shared<Action::ActionStartTurn>("bo")}));
+  EXPECT_EQ(Present(dispatcher, &start), expect(false));
 }
 
 }  // namespace
