@@ -18,6 +18,7 @@
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/board/GameBoard.h"
@@ -47,6 +48,7 @@
 #include "presentation/steps/audio/FeedbackAudio.h"
 #include "presentation/steps/audio/FeedbackChannelSteps.h"
 #include "presentation/steps/board/BoardStepSupport.h"
+#include "presentation/steps/board/FeedbackBoardPositionSteps.h"
 #include "presentation/steps/board/FeedbackTokenSteps.h"
 #include "presentation/steps/camera/FeedbackCameraTargetSteps.h"
 #include "presentation/steps/camera/FeedbackSetVirtualCameraState.h"
@@ -81,6 +83,9 @@ constexpr const char* kWaitingAccusationTerm = "GeneralInGame/Text/WaitingAccusa
 constexpr float kTurnEndChoiceHighlightSeconds = 0.25f;
 constexpr const char* kPlayerTurnSound = "SFX_PlayerTurn";
 constexpr float kTurnStartFadeInSeconds = 0.5f;
+constexpr const char* kTaskReplacementSound = "SFX_TaskReplacement";
+constexpr Engine::Color kOpaqueBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Engine::Color kHalfBlack{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float kTurnEndFadeSeconds = 0.5f;
 
 // Whether an action of class T was made in the current turn (the backward
@@ -673,6 +678,127 @@ FeedbackPtr GameView::_OnSetPlayerState_PickTurnEndOptionAction(
   return steps;
 }
 
+std::optional<std::string> GameView::FindHumanPresentedSeat() const {
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  if (gameData == nullptr || U::IsLocalPlaySpectator(*m_GameContext)) return std::nullopt;
+  std::vector<std::string> seats;
+  for (int i = 0; i < gameData->GetNumPlayers(true); ++i) {
+    const auto player = gameData->GetPlayerByIndex(i);
+    if (player && U::IsHumanFeedbackType(*m_GameContext, player->PlayerId())) seats.push_back(player->PlayerId());
+  }
+  if (seats.size() != 1) {
+    M::LogError(kLogChannel, "The match start expects one seat presented as a person on this device, found " +
+                                 std::to_string(seats.size()));
+  }
+  if (seats.empty()) return std::nullopt;
+  return seats.front();
+}
+
+// The match opens: the sheet and the player order are set up, the tokens
+// stand on their squares, the loading screen gives way to the intro
+// cutscene, the cards are shuffled and dealt and handed over (the key token
+// awarded before the hand-over in the Variant mode, the viri cards shuffled
+// after it), the first player is picked and shown, and the deal's
+// automatic notes are written on this device's sheet.
+FeedbackPtr GameView::_OnStartGameAction(Action::ActionStartGame* action) {
+  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const bool localPlayMainScreen = U::IsLocalPlaySpectator(context);
+  const std::optional<std::string> mine = FindHumanPresentedSeat();
+  const auto first = gameData->GetCurrentPlayer();
+  const std::string firstId = first ? first->PlayerId() : std::string();
+  const std::string firstSuspect = first && first->SuspectId() ? *first->SuspectId() : std::string();
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  steps->Add(std::make_shared<Feedback::FeedbackSetGameRichPresence>(context));
+  if (_IsLocalPlay()) {
+    steps->Add(MakeFeedbackDispatchEvent(views.ChangeInGameLayoutModeDispatcher, EViriSheetMode::Hide, true));
+  } else {
+    steps->Add(MakeFeedbackDispatchEvent(views.EnableAllowViriSheetAnimationDuringGameSetupDispatcher));
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetSetupDispatcher, mine.value_or(std::string()), false));
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeOpenCloseAbilityState, true));
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeZoomInOutAbilityState, true));
+  }
+  steps->Add(MakeFeedbackDispatchEvent(views.SetupPlayerOrderViewDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.SlideOutPlayerOrderViewDispatcher));
+  steps->Add(std::make_shared<Feedback::FeedbackUpdatePlayersBoardPositions>(context, m_BoardView));
+  steps->Add(MakeFeedbackDispatchEvent(views.SetupIntroCutscene));
+  steps->Add(std::make_shared<Feedback::FeedbackSetChannelLevel>(Feedback::EVolumeChannel::Music, MusicLevel()));
+  steps->Add(MakeFeedbackDispatchEvent(views.EnableFadeScreenDispatcher, kOpaqueBlack, 0.0f));
+  if (!Feedback::IsReplayingSavedGame(&context)) {
+    FrontendController* frontend = _Frontend();
+    if (!gameData->IsOnlineGame() && frontend != nullptr) {
+      if (FeedbackPtr wait = frontend->WaitForLoadingContinuePressedFeedback()) steps->Add(std::move(wait));
+    }
+    if (FeedbackPtr hide = frontend ? frontend->ToggleLoadingScreenFeedback(context, false) : nullptr) {
+      steps->Add(std::move(hide));
+    }
+  }
+  steps->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, true));
+
+  auto intro = std::make_shared<Feedback::ParallelFeedback>();
+  intro->Add(std::make_shared<Feedback::FeedbackAudioWithFollowUp>(
+      "Music_" + gameData->ThemeId().value_or(std::string()) + "_Intro", true, true));
+  intro->Add(MakeFeedbackDispatchEvent(views.PlayCutscene, ECutscene::Intro));
+  intro->Add(std::make_shared<Feedback::FeedbackSetChannelLevel>(Feedback::EVolumeChannel::Ambient, 1.0f));
+  intro->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, 0.0f));
+  steps->Add(intro);
+
+  steps->Add(MakeFeedbackDispatchEvent(views.FTUEInGameDispatcher, EFTUEStep::STORYLINE));
+  steps->Add(MakeFeedbackDispatchEvent(views.GameSetupStartDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.EnableFadeScreenDispatcher, kHalfBlack, 0.15f));
+  steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeVisibility, true));
+  steps->Add(MakeFeedbackDispatchEvent(views.SuggestionCardsShuffleDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowInGameLayoutDispatcher));
+  auto layout = std::make_shared<Feedback::ParallelFeedback>();
+  AddChangeViriSheetModeFeedback(*layout, EViriSheetMode::Overview, false, true);
+  layout->Add(MakeFeedbackDispatchEvent(views.SlideInPlayerOrderViewDispatcher));
+  steps->Add(layout);
+  steps->Add(MakeFeedbackDispatchEvent(views.SuggestionCardsDealDispatcher));
+
+  auto handOver = std::make_shared<Feedback::ParallelFeedback>();
+  AddChangeViriSheetModeFeedback(*handOver, EViriSheetMode::Hide, false, true);
+  handOver->Add(MakeFeedbackDispatchEvent(views.ViriSheetClearAllHighlights, true, 0.0f));
+  handOver->Add(MakeFeedbackDispatchEvent(views.SlideOutPlayerOrderViewDispatcher));
+  handOver->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, 0.15f));
+  switch (gameData->GameMode()) {
+    case Data::EGameMode::Variant:
+      steps->Add(MakeFeedbackDispatchEvent(views.KeyTokenAwardDispatcher));
+      steps->Add(handOver);
+      break;
+    case Data::EGameMode::ViriCards:
+      steps->Add(handOver);
+      steps->Add(MakeFeedbackDispatchEvent(views.ViriCardsShuffleDispatcher));
+      break;
+    default:
+      steps->Add(handOver);
+      break;
+  }
+  steps->Add(MakeFeedbackDispatchEvent(views.GameSetupEndDispatcher));
+
+  auto pick = std::make_shared<Feedback::ParallelFeedback>();
+  pick->Add(MakeFeedbackDispatchEvent(views.SetFullVignetteEffect, true, 0.25f));
+  pick->Add(MakeFeedbackDispatchEvent(views.ShowFirstPlayerPickDispatcher));
+  steps->Add(pick);
+  auto firstPlayer = std::make_shared<Feedback::ParallelFeedback>();
+  firstPlayer->Add(MakeFeedbackDispatchEvent(views.SetFullVignetteEffect, false, 0.15f));
+  firstPlayer->Add(MakeFeedbackDispatchEvent(views.ShowStartGameViewDispatcher, firstId));
+  firstPlayer->Add(MakeFeedbackDispatchEvent(views.SetFoyerCameraLookingAtSuspectState, firstSuspect, true));
+  firstPlayer->Add(std::make_shared<Feedback::FeedbackAudio>(kTaskReplacementSound));
+  steps->Add(firstPlayer);
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowSettingsView));
+  if (!localPlayMainScreen) {
+    steps->Add(ConstructTakeNotesOnViriSheetFeedback(action->Changes(), mine.value_or(std::string())));
+  }
+  AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Hide, false, false);
+  steps->Add(MakeFeedbackDispatchEvent(views.DisableAllowViriSheetAnimationDuringGameSetupDispatcher));
+  return steps;
+}
+
 int GameView::CountTurnStarts(const ActionHistory& history) {
   int count = 0;
   for (const auto& root : history.Actions()) {
@@ -757,7 +883,6 @@ VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlaye
 VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionAction, Action::ActionSetPlayerState_PickSuggestion)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionReplyAction, Action::ActionSetPlayerState_PickSuggestionReply)
 VESKO_UNPRESENTED(_OnSetPlayerState_RollDiceAction, Action::ActionSetPlayerState_RollDice)
-VESKO_UNPRESENTED(_OnStartGameAction, Action::ActionStartGame)
 VESKO_UNPRESENTED(_OnSuggestAction, Action::ActionSuggest)
 VESKO_UNPRESENTED(_OnSuggestionReplyAction, Action::ActionSuggestionReply)
 VESKO_UNPRESENTED(_OnFollowUpQuestionAction, Action::ActionFollowUpQuestion)

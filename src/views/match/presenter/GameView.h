@@ -241,6 +241,11 @@ public:
   // The seat moved from one room to another through a secret passage.
   static bool UsedSecretPassage(const Logic::GameContext& gameContext, const std::string& playerId);
 
+  // The one seat this device presents as a person (none on the local-play
+  // main screen); with none or several an error is logged and the first
+  // (or none) is taken.
+  std::optional<std::string> FindHumanPresentedSeat() const;
+
   // The root actions whose direct consequences hold a turn start, counted
   // in history order up to 2 (1: the match's first turn is starting).
   static int CountTurnStarts(const ActionHistory& history);

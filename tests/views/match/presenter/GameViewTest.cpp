@@ -20,6 +20,7 @@
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/events/ActionFeedbackEventDispatchers.h"
@@ -662,6 +663,82 @@ TEST_F(GameViewTurnTest, TurnStartClosesTheIntroOnlyOnTheFirstTurn) {
   history.RegisterAction(std::make_shared<RootWith>(
       std::vector<Action::BaseAction::Ptr>{std::make_shared<Action::ActionStartTurn>("bo")}));
   EXPECT_EQ(Present(dispatcher, &start), expect(false));
+}
+
+TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
+  gameView->Init();
+  match.gameData->ACTION_SetPlayOrder({0, 1});
+  match.gameData->ACTION_SetCurrentPlayOrderIndex(0);
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionStartGameDispatcher;
+  Action::ActionStartGame start;
+  auto mode = [](EViriSheetMode m) {
+    return "ViriSheetChangeModeDispatcher(" + std::to_string(static_cast<int>(m)) + ")";
+  };
+  const std::string lastHide =
+      mode(U::IsViriSheetOnlyHasOverviewMode() ? EViriSheetMode::Overview : EViriSheetMode::Hide);
+  const std::string suspect = match.Player("ada").SuspectId().value_or("");
+  auto expected = [&](const Strings& sheetSetup, const Strings& handOver, bool notesAndModes) {
+    Strings texts = sheetSetup;
+    const Strings opening = {"SetupPlayerOrderViewDispatcher()",
+                             "SlideOutPlayerOrderViewDispatcher()",
+                             "SetupIntroCutscene()",
+                             "EnableFadeScreenDispatcher(_, 0)",
+                             "PlayCutscene(0)",
+                             "DisableFadeScreenDispatcher(0)",
+                             "FTUEInGameDispatcher(" + std::to_string(static_cast<int>(EFTUEStep::STORYLINE)) + ")",
+                             "GameSetupStartDispatcher()",
+                             "EnableFadeScreenDispatcher(_, 0.15)",
+                             "ViriSheetChangeVisibility(true)",
+                             "SuggestionCardsShuffleDispatcher()",
+                             "ShowInGameLayoutDispatcher()"};
+    texts.insert(texts.end(), opening.begin(), opening.end());
+    if (notesAndModes) texts.push_back(mode(EViriSheetMode::Overview));
+    texts.push_back("SlideInPlayerOrderViewDispatcher()");
+    texts.push_back("SuggestionCardsDealDispatcher()");
+    texts.insert(texts.end(), handOver.begin(), handOver.end());
+    const Strings closing = {"GameSetupEndDispatcher()",
+                             "SetFullVignetteEffect(true, 0.25)",
+                             "ShowFirstPlayerPickDispatcher()",
+                             "SetFullVignetteEffect(false, 0.15)",
+                             "ShowStartGameViewDispatcher(ada)",
+                             "SetFoyerCameraLookingAtSuspectState(" + suspect + ", true)",
+                             "ShowSettingsView()"};
+    texts.insert(texts.end(), closing.begin(), closing.end());
+    if (notesAndModes) texts.push_back(lastHide);
+    texts.push_back("DisableAllowViriSheetAnimationDuringGameSetupDispatcher()");
+    return texts;
+  };
+  const Strings sheet = {"EnableAllowViriSheetAnimationDuringGameSetupDispatcher()", "ViriSheetSetupDispatcher(ada, false)",
+                         "ViriSheetChangeOpenCloseAbilityState(true)", "ViriSheetChangeZoomInOutAbilityState(true)"};
+  const Strings handOver = {mode(EViriSheetMode::Hide), "ViriSheetClearAllHighlights(true, 0)",
+                            "SlideOutPlayerOrderViewDispatcher()", "DisableFadeScreenDispatcher(0.15)"};
+  auto plus = [](Strings a, const Strings& b, bool before) {
+    a.insert(before ? a.begin() : a.end(), b.begin(), b.end());
+    return a;
+  };
+
+  struct Case {
+    Data::EGameMode mode;
+    Strings handOver;
+  };
+  const std::vector<Case> cases = {
+      {Data::EGameMode::Classic, handOver},
+      {Data::EGameMode::Variant, plus(handOver, {"KeyTokenAwardDispatcher()"}, true)},
+      {Data::EGameMode::ViriCards, plus(handOver, {"ViriCardsShuffleDispatcher()"}, false)},
+  };
+  for (const Case& c : cases) {
+    match.gameData->ACTION_SetGameMode(c.mode);
+    EXPECT_EQ(Present(dispatcher, &start), expected(sheet, c.handOver, true)) << static_cast<int>(c.mode);
+  }
+
+  // The local-play main screen: the layout's mode replaces the sheet's
+  // set-up, and the sheet is never asked for a mode.
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
+  match.gameData->ACTION_SetGameType(Data::EGameType::LocalPlay);
+  const std::string layout =
+      "ChangeInGameLayoutModeDispatcher(" + std::to_string(static_cast<int>(EViriSheetMode::Hide)) + ", true)";
+  const Strings localHandOver(handOver.begin() + 1, handOver.end());
+  EXPECT_EQ(Present(dispatcher, &start), expected({layout}, localHandOver, false));
 }
 
 }  // namespace
