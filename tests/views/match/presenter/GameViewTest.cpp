@@ -601,6 +601,17 @@ TEST_F(GameViewTurnTest, TurnEndChoiceShowsTheOptionsToAPersonAndTheBannerElsewh
                    "HideFollowUpCallToAction()"},
                   banner,
                   close}));
+
+  // Local play: the views of the turn are put away first, and a person's
+  // seat is asked for its choice on the phone; a computer's is not.
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
+  match.gameData->ACTION_SetGameType(Data::EGameType::LocalPlay);
+  const Strings putAway = {"HideActivePlayerInteractionViewDispatcher()", "HideActivePlayerRequestDispatcher()",
+                           "HidePassivePlayerInteractionViewDispatcher()", "HidePassivePlayerReplyDispatcher()"};
+  EXPECT_EQ(Present(dispatcher, &computer),
+            join({putAway, tutorials, banner, {"ChangeCompanionAppCallToCompanionAppVisibility(true)"}, close}));
+  match.Player("bo").SetPlayerType(Data::EPlayerType::AI);
+  EXPECT_EQ(Present(dispatcher, &computer), join({putAway, tutorials, banner, close}));
 }
 
 // A root action that carries the given consequences, as a turn's end
