@@ -27,6 +27,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/events/ActionFeedbackEventDispatchers.h"
+#include "game/events/LocalActionFeedbackEventDispatchers.h"
 #include "game/events/payloads/EViriSheetMode.h"
 #include "game/feedback/IFeedback.h"
 #include "game/host/IGameView.h"
@@ -41,8 +43,6 @@ class Asset;
 namespace Vesko {
 class ActionHistory;
 class FrontendController;
-class LocalActionEraseNotesInViriSheet;
-class LocalActionTakeNoteInViriSheet;
 }  // namespace Vesko
 namespace Vesko::DataStore {
 class Board;
@@ -50,57 +50,10 @@ class Board;
 namespace Vesko::Events {
 class EventDispatcherRegistry;
 }
-namespace Vesko::Events::Feedback {
-class LocalActionFeedbackEventDispatchers;
-}
 namespace Vesko::Feedback {
 class IFeedbackContainer;
 class SequentialFeedback;
 }  // namespace Vesko::Feedback
-namespace Vesko::Action {
-class ActionAccuse;
-class ActionCardPickedToRevealForViriCard;
-class ActionDrawViriCard;
-class ActionEndGame;
-class ActionEndTurn;
-class ActionExitViriCardFlow;
-class ActionFollowUpQuestion;
-class ActionMove;
-class ActionMovePlayersToLocationPickedForViriCard;
-class ActionPickFollowUpQuestionPlayer;
-class ActionPickLocationToMoveForViriCard;
-class ActionRollDice;
-class ActionSetLobbyPlayerViriSheetAssistantMode;
-class ActionSetPlayerState_ConfirmReady;
-class ActionSetPlayerState_DecideOnPostWrongAccusationFlow;
-class ActionSetPlayerState_Move;
-class ActionSetPlayerState_PickAccusation;
-class ActionSetPlayerState_PickFollowUpQuestion;
-class ActionSetPlayerState_PickSuggestion;
-class ActionSetPlayerState_PickSuggestionReply;
-class ActionSetPlayerState_PickTurnEndOption;
-class ActionSetPlayerState_Ready;
-class ActionSetPlayerState_RollDice;
-class ActionSetPlayerState_ViewViriCardsConsequences;
-class ActionSetPlayerState_ViriCardPickCard;
-class ActionSetPlayerState_ViriCardPickLocation;
-class ActionSetPlayerState_ViriCardPickPlayer;
-class ActionSetPlayerState_ViriCardRespond;
-class ActionSetPlayerState_WaitForAllPlayersToChooseLocationOrCardForViriCard;
-class ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences;
-class ActionShowCardForViriCard;
-class ActionShowCardsForViriCard;
-class ActionStartGame;
-class ActionStartTurn;
-class ActionSuggest;
-class ActionSuggestionReply;
-class ActionViriCardPickedSingleCardToBeRevealed;
-}  // namespace Vesko::Action
-namespace Vesko::Action::PostGameAnalysis {
-class ActionEnterPostGameAnalysisPhase;
-class ActionSetPlayerState_CompareViriSheetNotes;
-class ActionSetViriSheetDataForComparison;
-}  // namespace Vesko::Action::PostGameAnalysis
 
 namespace Vesko::View {
 
