@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/GameController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/actions/ActionEndTurn.h"
@@ -52,6 +53,9 @@
 #include "ui/menus/MenuFactory.h"
 #include "views/match/presenter/DispatchTrace.h"
 #include "views/base/BaseView.h"
+#include "views/base/GameViewFactory.h"
+#include "views/match/presenter/GameViewTemplate.h"
+#include "views/support/ViewTemplateSupport.h"
 #include "views/virisheet/ViriSheetLayout.h"
 
 namespace {
@@ -750,6 +754,22 @@ TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
       "ChangeInGameLayoutModeDispatcher(" + std::to_string(static_cast<int>(EViriSheetMode::Hide)) + ", true)";
   const Strings localHandOver(handOver.begin() + 1, handOver.end());
   EXPECT_EQ(Present(dispatcher, &start), expected({layout}, localHandOver, false));
+}
+
+class GameViewTemplateTest : public StepsTesting::FrameTest {};
+
+// The game controller's presenter template names the code builder.
+TEST_F(GameViewTemplateTest, ThePresenterTemplateMakesAGameView) {
+  Testing::ViewTemplates templates;
+  templates.Add(View::GameViewTemplate::kTemplateName, &View::GameViewTemplate::Build);
+  View::GameViewFactory factory;
+  View::IGameView* made =
+      factory.CreateGameView(GameController::kGameViewTemplate, GameController::kGameViewCollection);
+  auto* presenter = dynamic_cast<GameView*>(made);
+  ASSERT_NE(presenter, nullptr);
+  EXPECT_EQ(presenter->GetAppType(), Host::EAppType::MainBinary);
+  EXPECT_FALSE(presenter->IsInitialised());
+  factory.DestroyGameView(made);
 }
 
 }  // namespace
