@@ -868,7 +868,12 @@ FeedbackPtr GameView::_OnStartTurnAction(Action::ActionStartTurn* action) {
   return steps;
 }
 
-// The turn, move, suggestion, follow-up, viri-card, accusation and
+// A seat's assistant mode has no presentation on the main screen.
+FeedbackPtr GameView::_OnSetPlayerViriSheetInputModeAction(Action::ActionSetLobbyPlayerViriSheetAssistantMode*) {
+  return nullptr;
+}
+
+// The dice, move, suggestion, follow-up, viri-card, accusation and
 // post-match presentations: subscribed here, each answers nothing until
 // its presentation is written.
 #define VESKO_UNPRESENTED(handler, payload) \
@@ -877,7 +882,6 @@ VESKO_UNPRESENTED(_OnAccuseAction, Action::ActionAccuse)
 VESKO_UNPRESENTED(_OnEndGameAction, Action::ActionEndGame)
 VESKO_UNPRESENTED(_OnMoveAction, Action::ActionMove)
 VESKO_UNPRESENTED(_OnRollDiceAction, Action::ActionRollDice)
-VESKO_UNPRESENTED(_OnSetPlayerViriSheetInputModeAction, Action::ActionSetLobbyPlayerViriSheetAssistantMode)
 VESKO_UNPRESENTED(_OnSetPlayerState_MoveAction, Action::ActionSetPlayerState_Move)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlayerState_PickAccusation)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionAction, Action::ActionSetPlayerState_PickSuggestion)

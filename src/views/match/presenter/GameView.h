@@ -13,9 +13,12 @@
 // turns a wanted viri-sheet mode into a step, and the steps that show note
 // changes on the viri sheet.
 //
-// The handlers of the turn, move, suggestion, accusation and viri-card
-// presentations are subscribed here and answer no step until their own
-// presentations fill them in.
+// The game start and the turn frame (start, ready, confirm-ready, turn-end
+// choice, end) are presented here. The handlers of the dice, move,
+// suggestion, follow-up, accusation, viri-card and post-match
+// presentations are subscribed and answer no step until their own
+// presentations fill them in; so do the two note rows until the notes
+// system's local actions exist.
 
 #include <functional>
 #include <map>

@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/FrontendController.h"
 #include "app/GameController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -34,6 +35,7 @@
 #include "game/feedback/SequentialFeedback.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/logic/ActionHistory.h"
+#include "game/logic/LoadGameLogic.h"
 #include "game/state/EGameType.h"
 #include "game/state/EPhase.h"
 #include "game/utils/ULocalization.h"
@@ -770,6 +772,52 @@ TEST_F(GameViewTemplateTest, ThePresenterTemplateMakesAGameView) {
   EXPECT_EQ(presenter->GetAppType(), Host::EAppType::MainBinary);
   EXPECT_FALSE(presenter->IsInitialised());
   factory.DestroyGameView(made);
+}
+
+// A front end whose loading-screen steps write what they are into a log.
+class LoggingFrontend : public Engine::Cloneable<LoggingFrontend, FrontendController> {
+public:
+  Strings* log = nullptr;
+  Feedback::FeedbackPtr WaitForLoadingContinuePressedFeedback() override { return Marker("wait for continue"); }
+  Feedback::FeedbackPtr ToggleLoadingScreenFeedback(Logic::GameContext&, bool enable) override {
+    return Marker(enable ? "loading screen on" : "loading screen off");
+  }
+
+private:
+  class Step : public Feedback::Feedback {
+  public:
+    Step(Strings* log, std::string text) : m_Log(log), m_Text(std::move(text)) {}
+    void OnStart() override {
+      if (m_Log) m_Log->push_back(m_Text);
+    }
+
+  private:
+    Strings* m_Log;
+    std::string m_Text;
+  };
+  Feedback::FeedbackPtr Marker(std::string text) { return std::make_shared<Step>(log, std::move(text)); }
+};
+
+TEST_F(GameViewTurnTest, GameStartWaitsForTheLoadingScreenOnlyInANewOfflineGame) {
+  auto* frontend = SceneObject::Create("Frontend")->AddComponent<LoggingFrontend>();
+  frontend->log = &log;
+  gameView->SetFrontendController(frontend);
+  gameView->Init();
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionStartGameDispatcher;
+  Action::ActionStartGame start;
+  auto play = [&] {
+    log.clear();
+    Present(dispatcher, &start);
+    return log;
+  };
+  EXPECT_EQ(play(), (Strings{"wait for continue", "loading screen off"}));
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  EXPECT_EQ(play(), (Strings{"loading screen off"}));
+  // A saved game being replayed shows neither.
+  Logic::LoadGameLogic loader(2);
+  match.context.SetGameLogic(&loader);
+  EXPECT_TRUE(play().empty());
+  match.context.SetGameLogic(&match.gameLogic);
 }
 
 }  // namespace
