@@ -399,8 +399,14 @@ bool GameView::IsAutoHideToggeable() {
   return type == MenuFactory::EMenuType::Mobile || type == MenuFactory::EMenuType::Switch;
 }
 
+Events::EventDispatcherRegistry* GameView::_Registry() const {
+  return m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+}
+
+const Data::GameData* GameView::_GameData() const { return m_GameContext ? m_GameContext->GetGameData() : nullptr; }
+
 bool GameView::_IsLocalPlay() const {
-  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  const Data::GameData* gameData = _GameData();
   return gameData != nullptr && gameData->GameType() == Data::EGameType::LocalPlay;
 }
 
@@ -439,7 +445,7 @@ void GameView::AddChangeViriSheetModeFeedback(Feedback::IFeedbackContainer& wher
   const std::optional<EViriSheetMode> mode =
       ResolveViriSheetMode(newMode, checkAgainstSettings, overrideModeLimitation, CurrentViriSheetModeInputs());
   if (!mode) return;
-  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  Events::EventDispatcherRegistry* registry = _Registry();
   if (registry == nullptr) {
     M::LogError(kLogChannel, "No dispatchers to change the viri sheet's mode with");
     return;
@@ -454,7 +460,7 @@ std::shared_ptr<Feedback::SequentialFeedback> GameView::ConstructTakeNotesOnViri
     const ViriSheetChanges::NoteChangeAction& cellChanges, bool automatic) const {
   auto steps = std::make_shared<Feedback::SequentialFeedback>();
   if (cellChanges.ChangesMade.empty()) return steps;
-  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  Events::EventDispatcherRegistry* registry = _Registry();
   if (registry == nullptr) {
     M::LogError(kLogChannel, "No dispatchers to show the note changes with");
     return steps;
@@ -506,7 +512,7 @@ FeedbackPtr GameView::_OnEraseNotesAction(LocalActionEraseNotesInViriSheet*) { r
 // The end of a turn: the screen fades to black (lifted by the next turn
 // start), the turn's resources go, and every turn view is put away.
 FeedbackPtr GameView::_OnEndTurnAction(Action::ActionEndTurn* action) {
-  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+  Events::EventDispatcherRegistry* registry = _Registry();
   if (action == nullptr || registry == nullptr) return nullptr;
   auto& views = registry->ViewFeedbackDispatchers;
   const std::string& seat = action->PlayerId();
@@ -541,8 +547,8 @@ FeedbackPtr GameView::_OnEndTurnAction(Action::ActionEndTurn* action) {
 // (else its overview), and the waiting banner put away.
 FeedbackPtr GameView::_OnSetPlayerState_ConfirmReadyAction(Action::ActionSetPlayerState_ConfirmReady* action) {
   auto steps = std::make_shared<Feedback::ParallelFeedback>();
-  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
-  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
   if (action == nullptr || registry == nullptr || gameData == nullptr) return steps;
   const std::string& seat = action->PlayerId();
   if (!U::IsHumanFeedbackType(*m_GameContext, seat) || gameData->CurrentPhase() != Data::EPhase::Board) return steps;
@@ -561,8 +567,8 @@ FeedbackPtr GameView::_OnSetPlayerState_ConfirmReadyAction(Action::ActionSetPlay
 // left once the last of the people's seats is ready since the last roll.
 FeedbackPtr GameView::_OnSetPlayerState_ReadyAction(Action::ActionSetPlayerState_Ready* action) {
   auto steps = std::make_shared<Feedback::ParallelFeedback>();
-  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
-  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
   if (action == nullptr || registry == nullptr || gameData == nullptr) return steps;
   auto& views = registry->ViewFeedbackDispatchers;
   const std::string& seat = action->PlayerId();
@@ -622,8 +628,8 @@ FeedbackPtr GameView::_OnSetPlayerState_ReadyAction(Action::ActionSetPlayerState
 // a person playing on a phone in local play, the phone is asked for it).
 FeedbackPtr GameView::_OnSetPlayerState_PickTurnEndOptionAction(
     Action::ActionSetPlayerState_PickTurnEndOption* action) {
-  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
-  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
   if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
   auto& views = registry->ViewFeedbackDispatchers;
   const std::string& seat = action->PlayerId();
@@ -679,7 +685,7 @@ FeedbackPtr GameView::_OnSetPlayerState_PickTurnEndOptionAction(
 }
 
 std::optional<std::string> GameView::FindHumanPresentedSeat() const {
-  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  const Data::GameData* gameData = _GameData();
   if (gameData == nullptr || U::IsLocalPlaySpectator(*m_GameContext)) return std::nullopt;
   std::vector<std::string> seats;
   for (int i = 0; i < gameData->GetNumPlayers(true); ++i) {
@@ -701,8 +707,8 @@ std::optional<std::string> GameView::FindHumanPresentedSeat() const {
 // after it), the first player is picked and shown, and the deal's
 // automatic notes are written on this device's sheet.
 FeedbackPtr GameView::_OnStartGameAction(Action::ActionStartGame* action) {
-  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
-  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
   if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
   auto& views = registry->ViewFeedbackDispatchers;
   using Feedback::MakeFeedbackDispatchEvent;
@@ -818,8 +824,8 @@ int GameView::CountTurnStarts(const ActionHistory& history) {
 // also closes the intro (the foyer camera lets go of the first suspect and
 // the intro cutscene is cleaned up).
 FeedbackPtr GameView::_OnStartTurnAction(Action::ActionStartTurn* action) {
-  Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
-  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
   if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
   auto& views = registry->ViewFeedbackDispatchers;
   using Feedback::MakeFeedbackDispatchEvent;

@@ -47,6 +47,9 @@ namespace Vesko {
 class ActionHistory;
 class FrontendController;
 }  // namespace Vesko
+namespace Vesko::Data {
+class GameData;
+}
 namespace Vesko::DataStore {
 class Board;
 }
@@ -220,6 +223,9 @@ private:
                                Events::Feedback::LocalActionFeedbackEventDispatchers* local, Visit&& visit);
   void _LoadSpriteSheets();
   bool _IsLocalPlay() const;
+  // The match's; null without a match.
+  Events::EventDispatcherRegistry* _Registry() const;
+  const Data::GameData* _GameData() const;
   FrontendController* _Frontend() const;
   Feedback::FeedbackPtr _LoadingScreenStep(Logic::GameContext& gameContext) const;
   void _CleanupDice();
