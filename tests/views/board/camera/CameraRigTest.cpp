@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../../support/TestSupport.h"
+#include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,9 @@
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/LocalEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/logic/GameContext.h"
+#include "presentation/steps/camera/FeedbackSetVirtualCameraState.h"
 #include "views/board/camera/BoardCameraOverMind.h"
 #include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/camera/FollowCameraSwitcher.h"
@@ -196,6 +200,26 @@ TEST_F(CameraRigTest, StepsPlaceAimAndFollowThroughTheRig) {
   rig->Cleanup(&registry, &local);
   EXPECT_EQ(follow->parent(), rigObject->transform());
   EXPECT_TRUE(rig->CameraNames().empty());
+}
+
+TEST_F(CameraRigTest, StateStepMakesTheNamedCameraLiveUnderTheShiftedProjection) {
+  mainCamera->sceneObject()->AddComponent<Engine::CameraBrain>()->defaultBlend = {Engine::CameraBlendStyle::Cut, 0.0f};
+  AddCamera("Overview", {0, 12, -3});
+  AddCamera("Overview 4:3", {0, 15, -4});
+  Init();
+  Engine::Screen::SetHeadlessSize(1024, 768);
+  shifter->SetHorizontalShift(0.25f);
+  Vesko::Logic::GameContext context;
+  Vesko::Feedback::FeedbackController controller;
+  controller.Add(std::make_shared<Vesko::Feedback::FeedbackSetVirtualCameraState>(context, rig, std::string("Overview"),
+                                                                                 true, false));
+  controller.OnUpdate();
+  EXPECT_EQ(rig->ActiveCamera(), "Overview 4:3");
+  Step();
+  ExpectNear(mainCamera->transform()->position(), {0, 15, -4});
+  // The brain sets the field of view first; the shift is applied after it.
+  EXPECT_TRUE(mainCamera->hasCustomProjection());
+  EXPECT_FLOAT_EQ(mainCamera->projectionMatrix()[2][0], 0.25f);
 }
 
 // [SECTION] The frustum shift
