@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Image.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/LocalEventDispatchers.h"
@@ -115,7 +116,11 @@ TEST_F(CameraRigTest, InitRegistersEveryCameraSwitchedOffAndTakesTheFirstRealCam
   EXPECT_EQ(rig->GetActiveCamera(), nullptr);
   ExpectNear(rig->GetActiveCameraCurrentPosition(), {0, 0, 0});
 
+  auto* label = SceneObject::Create("DebugLabel")->AddComponent<Engine::UI::TextLabel>();
+  rig->SetVCamDebugLabel(label);
+  EXPECT_EQ(label->text(), "cam: ");
   rig->FEEDBACK_SetActiveCameraName("RollDice");
+  EXPECT_EQ(label->text(), "cam: RollDice");
   EXPECT_EQ(rig->GetActiveCamera()->name(), "RollDice");
   ExpectNear(rig->GetActiveCameraCurrentPosition(), {1, 2, 3});
   rig->GetCameraByName("RollDice")->SetActive(true);
