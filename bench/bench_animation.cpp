@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchAllocations.h"
+#include "BenchFigures.h"
 #include "engine/animation/AnimationDriver.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -31,16 +32,8 @@ constexpr int kFigures = 8;
 constexpr int kBones = 20;
 constexpr int kTokens = 6;
 
-Vector4 Q(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
-
-AnimationCurve Curve(std::string path, CurveTarget target, std::vector<float> times, std::vector<Vector4> values) {
-  AnimationCurve c;
-  c.path = std::move(path);
-  c.target = target;
-  c.times = std::move(times);
-  c.values = std::move(values);
-  return c;
-}
+using Bench::Curve;
+using Bench::Q;
 
 // Bone i's path: a chain "B0/B1/..." for the spine (0..9), and two arms of
 // five bones under B4.

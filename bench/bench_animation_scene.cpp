@@ -39,25 +39,15 @@
 namespace {
 
 using namespace Engine;
+using Bench::Curve;
 using Bench::kBones;
-using Bench::kSegment;
+using Bench::Q;
 
 constexpr int kFigures = 8;
 constexpr int kTokens = 6;
 constexpr int kTimelines = 2;
 constexpr int kParticleSystems = 4;
 constexpr int kParticles = 200;
-
-Vector4 Q(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
-
-AnimationCurve Curve(std::string path, CurveTarget target, std::vector<float> times, std::vector<Vector4> values) {
-  AnimationCurve c;
-  c.path = std::move(path);
-  c.target = target;
-  c.times = std::move(times);
-  c.values = std::move(values);
-  return c;
-}
 
 // The chain's bones are all named "Bone": bone i's path is "Bone" i + 1 times.
 std::vector<std::string> BonePaths() {
@@ -93,13 +83,7 @@ struct Scene {
 
 Scene Build() {
   Scene scene;
-  SceneObject* cam = SceneObject::Create("Main Camera");
-  cam->transform()->SetPosition({0.0f, 1.5f, -9.0f});
-  cam->transform()->LookAt(Vector3(0.0f, 1.0f, 0.0f));
-  cam->AddComponent<Camera>();
-  SceneObject* sun = SceneObject::Create("Sun");
-  sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
-  sun->AddComponent<Light>();
+  Bench::CameraAndLight(1.5f, -9.0f);
 
   const std::vector<std::string> paths = BonePaths();
   const std::vector<std::shared_ptr<AnimationClip>> clips = {
@@ -113,19 +97,7 @@ Scene Build() {
   auto material = Material::Create("Lit/Simple");
   for (int f = 0; f < kFigures; ++f) {
     SceneObject* figure = SceneObject::Create("Figure" + std::to_string(f));
-    figure->transform()->SetPosition({-3.5f + static_cast<float>(f), 0.0f, 0.0f});
-    std::vector<Transform*> chain;
-    SceneObject* parent = figure;
-    for (int b = 0; b < kBones; ++b) {
-      SceneObject* bone = SceneObject::Create("Bone", parent);
-      bone->transform()->SetLocalPosition({0.0f, b == 0 ? 0.0f : kSegment, 0.0f});
-      chain.push_back(bone->transform());
-      parent = bone;
-    }
-    auto* skin = SceneObject::Create("Skin", figure)->AddComponent<SkinnedMeshRenderer>();
-    skin->SetSharedMesh(mesh);
-    skin->SetBones(chain);
-    skin->SetSharedMaterial(material);
+    Bench::ChainFigure(figure, f, mesh, material);
     auto* animator = figure->AddComponent<Animator>();
     animator->SetController(controller);
     animator->Play(AnimationHash("sway"), 0, static_cast<float>(f) * 0.1f);

@@ -34,35 +34,14 @@ using namespace Engine;
 namespace {
 
 using Bench::ChainMesh;
-using Bench::kBones;
-using Bench::kSegment;
 
 std::vector<Transform*> BuildFigures(int figures) {
-  SceneObject* cam = SceneObject::Create("Main Camera");
-  cam->transform()->SetPosition({0.0f, 1.0f, -6.0f});
-  cam->transform()->LookAt(Vector3(0.0f, 1.0f, 0.0f));
-  cam->AddComponent<Camera>();
-  SceneObject* sun = SceneObject::Create("Sun");
-  sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
-  sun->AddComponent<Light>();
+  Bench::CameraAndLight(1.0f, -6.0f);
   auto mesh = ChainMesh();
   auto material = Material::Create("Lit/Simple");
   std::vector<Transform*> bones;
   for (int f = 0; f < figures; ++f) {
-    SceneObject* figure = SceneObject::Create("Figure");
-    figure->transform()->SetPosition({-3.5f + static_cast<float>(f), 0.0f, 0.0f});
-    std::vector<Transform*> chain;
-    SceneObject* parent = figure;
-    for (int b = 0; b < kBones; ++b) {
-      SceneObject* bone = SceneObject::Create("Bone", parent);
-      bone->transform()->SetLocalPosition({0.0f, b == 0 ? 0.0f : kSegment, 0.0f});
-      chain.push_back(bone->transform());
-      parent = bone;
-    }
-    auto* r = SceneObject::Create("Skin", figure)->AddComponent<SkinnedMeshRenderer>();
-    r->SetSharedMesh(mesh);
-    r->SetBones(chain);
-    r->SetSharedMaterial(material);
+    const std::vector<Transform*> chain = Bench::ChainFigure(SceneObject::Create("Figure"), f, mesh, material);
     bones.insert(bones.end(), chain.begin(), chain.end());
   }
   return bones;

@@ -29,31 +29,23 @@
 #include "support/GoldenImage.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "tests/views/match/keyquestion/KeyQuestionTestSupport.h"
+#include "views/support/UIRenderTest.h"
 
 namespace {
 
 using namespace Engine;
 using namespace Engine::UI;
 
-class KeyQuestionBannerGoldenTest : public Testing::RenderTest {
+class KeyQuestionBannerGoldenTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
+    UIRenderTest::SetUp();
     KeyQuestionTesting::InstallTexts();
     match.context.SetEventDispatcher(&registry);
   }
   void TearDown() override {
-    Reset();
     Engine::Localization::Localizer::Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    Engine::Tween::Glidex::ResetForTests();
-    CanvasUpdateRegistry::ResetForTests();
-    CanvasDrawer::ResetForTests();
-    SpriteAtlasManager::ResetForTests();
-    FontRegistry::Clear();
+    UIRenderTest::TearDown();
   }
 
   Vesko::Events::EventDispatcherRegistry registry;

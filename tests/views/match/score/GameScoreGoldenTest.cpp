@@ -34,6 +34,7 @@
 #include "support/GoldenImage.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "views/match/score/ScoreScreenFixture.h"
+#include "views/support/UIRenderTest.h"
 
 namespace {
 
@@ -50,24 +51,14 @@ std::shared_ptr<Sprite> Flat(Color32 colour) {
   return Sprite::Create(texture, Rect(0, 0, 4, 4));
 }
 
-class GameScoreGoldenTest : public Testing::RenderTest {
+class GameScoreGoldenTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
-    sans = Testing::DejaVu("DejaVuSans");
-    ASSERT_TRUE(sans);
-    FontRegistry::Register("DejaVuSans", sans);
+    UIRenderTest::SetUp();
+    sans = m_Sans;
   }
   void TearDown() override {
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    CanvasUpdateRegistry::ResetForTests();
-    CanvasDrawer::ResetForTests();
-    SpriteAtlasManager::ResetForTests();
-    FontRegistry::Clear();
+    UIRenderTest::TearDown();
   }
   static Image* Fill(SceneObject* object, Color32 colour) {
     Image* image = object->GetComponent<Image>();

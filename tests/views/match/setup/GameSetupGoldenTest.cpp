@@ -36,32 +36,20 @@
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/setup/SetupViewTestSupport.h"
 #include "views/match/setup/VariantGameModeSetupView.h"
+#include "views/support/UIRenderTest.h"
 
 namespace {
 
 using namespace Vesko;
 
-class GameSetupGoldenTest : public Testing::RenderTest {
+class GameSetupGoldenTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
-    Engine::Tween::Glidex::ResetForTests();
-    auto sans = Testing::DejaVu("DejaVuSans");
-    ASSERT_TRUE(sans);
-    Engine::UI::FontRegistry::Register("DejaVuSans", sans);
+    UIRenderTest::SetUp();
   }
   void TearDown() override {
     setup.reset();
-    Engine::Tween::Glidex::ResetForTests();
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    Engine::UI::CanvasUpdateRegistry::ResetForTests();
-    Engine::UI::CanvasDrawer::ResetForTests();
-    Engine::UI::SpriteAtlasManager::ResetForTests();
-    Engine::UI::FontRegistry::Clear();
+    UIRenderTest::TearDown();
   }
   static void Step(int frames) {
     for (int i = 0; i < frames; ++i) Engine::FrameLoop::Step(0.05f);
