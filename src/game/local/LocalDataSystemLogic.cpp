@@ -1,5 +1,7 @@
 #include "game/local/LocalDataSystemLogic.h"
 
+#include <cassert>
+
 #include "core/logging/M.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/ParallelFeedback.h"
@@ -23,9 +25,32 @@ LocalDataSystemLogic::LocalDataSystemLogic(std::shared_ptr<const DataStore::Vesk
       m_ActionSystemEventDispatchers(eventDispatcherRegistry) {
   _AddState(std::make_unique<ViriSheetState>());
   _AddState(std::make_unique<IdleState>());
+  auto& input = m_EventDispatchers.LocalInputEventDispatchers;
+  input.ViriSheetManualChangeRequestedDispatcher.Subscribe<&LocalDataSystemLogic::_OnNoteChangeInput>(this);
+  input.ViriSheetManualNotesErasureRequestedDispatcher.Subscribe<&LocalDataSystemLogic::_OnNoteErasureInput>(this);
 }
 
-LocalDataSystemLogic::~LocalDataSystemLogic() = default;
+LocalDataSystemLogic::~LocalDataSystemLogic() {
+  auto& input = m_EventDispatchers.LocalInputEventDispatchers;
+  input.ViriSheetManualChangeRequestedDispatcher.Unsubscribe<&LocalDataSystemLogic::_OnNoteChangeInput>(this);
+  input.ViriSheetManualNotesErasureRequestedDispatcher.Unsubscribe<&LocalDataSystemLogic::_OnNoteErasureInput>(this);
+}
+
+void LocalDataSystemLogic::_OnNoteChangeInput(const View::NewViriSheetNote& newNote) {
+  if (m_LocalState != GetState(ELocalState::ViriSheet))
+    _ReportInputWithoutSheet("a note change on " + newNote.PlayerId + " card " + std::to_string(newNote.CardIndex));
+}
+
+void LocalDataSystemLogic::_OnNoteErasureInput(const View::ViriSheetEraseManualNotes& toErase) {
+  if (m_LocalState != GetState(ELocalState::ViriSheet))
+    _ReportInputWithoutSheet("an erasure on " + toErase.PlayerToEraseNotesAbout + " card " +
+                             std::to_string(toErase.CardIndex));
+}
+
+void LocalDataSystemLogic::_ReportInputWithoutSheet(const std::string& what) const {
+  QztLogger::M::LogError(kChannel, "Note input before the viri sheet takes notes is lost: " + what);
+  assert(false && "no view raises note input before the viri sheet takes notes");
+}
 
 void LocalDataSystemLogic::_AddState(std::unique_ptr<LocalState> state) {
   const int index = state->GetStateIndex();

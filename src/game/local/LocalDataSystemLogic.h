@@ -14,6 +14,7 @@
 // parallel container.
 
 #include <array>
+#include <string>
 #include <memory>
 
 #include "game/events/LocalEventDispatchers.h"
@@ -75,6 +76,9 @@ private:
   void _AddState(std::unique_ptr<LocalState> state);
   void _DoAction(LocalAction& action, LocalGameData& localGameData, const Data::GameData& readonlyGameData);
   void _CreateFeedback(LocalAction& action);
+  void _OnNoteChangeInput(const View::NewViriSheetNote& newNote);
+  void _OnNoteErasureInput(const View::ViriSheetEraseManualNotes& toErase);
+  void _ReportInputWithoutSheet(const std::string& what) const;
 
   std::shared_ptr<Feedback::ParallelFeedback> m_AsyncFeedbackController;
   // Before the states: the viri-sheet state unbinds from them when it goes.

@@ -191,17 +191,25 @@ TEST(LocalDataSystemLogic, AStateChangeWaitsForAQueueThatFinishedBeforeTheTick) 
   f.local->SetLocalStateIndex(0);
   f.Tick();
   EXPECT_EQ(f.logic.ActiveState(), nullptr);
-  EXPECT_EQ(f.Input().ViriSheetManualChangeRequestedDispatcher.SubscriberCount(), 0);
-  EXPECT_EQ(f.Input().ViriSheetManualNotesErasureRequestedDispatcher.SubscriberCount(), 0);
+  const std::size_t before = f.local->History().size();
+  Testing::LogCapture log;
+  f.Input().ViriSheetManualChangeRequestedDispatcher.Dispatch(NewViriSheetNote{"p1", 0, EViriSheetNote::Cross, true, false});
+  f.Input().ViriSheetManualNotesErasureRequestedDispatcher.Dispatch({"p1", 0});
+  f.Tick();
+  EXPECT_EQ(f.local->History().size(), before) << "input without the sheet is lost";
+  int lost = 0;
+  for (const auto& line : log.Lines())
+    lost += line.text.find("Note input before the viri sheet takes notes is lost") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lost, 2);
 }
 
 TEST(LocalDataSystemLogic, InputOfOneFrameBecomesActionsInArrivalOrderOnTheNextTick) {
   NotesFixture f;
   f.Start();
   ASSERT_TRUE(f.InViriSheet());
-  // Entering again binds once.
+  // Entering again binds once (beside the notes system's own lost-input guard).
   f.logic.GetState(ELocalState::ViriSheet)->Enter(f.logic.EventDispatchersRegistry(), nullptr);
-  EXPECT_EQ(f.Input().ViriSheetManualChangeRequestedDispatcher.SubscriberCount(), 1);
+  EXPECT_EQ(f.Input().ViriSheetManualChangeRequestedDispatcher.SubscriberCount(), 2);
 
   std::vector<std::string> presented;
   f.Presentation().TakeNoteInViriSheetItemDispatcher.Subscribe(
