@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../logic/MatchTestSupport.h"
 #include "LocalNotesTestSupport.h"
 #include "engine/json/Archive.h"
 #include "game/events/LocalEventDispatchers.h"
@@ -41,21 +42,9 @@ private:
   int m_Updates;
 };
 
-class CountedStep final : public Vesko::Feedback::IFeedback {
-public:
-  explicit CountedStep(int updates) : m_Left(updates) {}
-  void OnStart() override {}
-  void OnUpdate() override { --m_Left; }
-  void OnEnd() override {}
-  bool IsFinished() override { return m_Left <= 0; }
-
-private:
-  int m_Left;
-};
-
 Vesko::Feedback::FeedbackPtr LongStepAction::CreateFeedback(
     Vesko::Events::Feedback::LocalActionFeedbackEventDispatchers&) {
-  return std::make_shared<CountedStep>(m_Updates);
+  return std::make_shared<MatchTesting::FramesFeedback>(m_Updates);
 }
 
 std::string ReadFile(const std::string& path) {
