@@ -187,7 +187,8 @@ Simulation::MatchResult Simulation::Play(const SimulationSettings& gameSettings,
   bool timeLimitHit = false;
   int updates = 0;
   while (updates < options.MaxUpdates && !match.Data().Ended()) {
-    match.Logic().Update(match.context);
+    // The whole device's frame: the game logic, then this device's notes.
+    match.match.Update();
     ++updates;
     match.clock->Update();
     if (log) {

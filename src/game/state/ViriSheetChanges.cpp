@@ -16,4 +16,13 @@ const ViriSheetChanges::ChangesByTarget& ViriSheetChanges::GetChanges(const std:
   return it == m_Changes.end() ? kNone : it->second;
 }
 
+ViriSheetChanges::Changes& ViriSheetChanges::GetPlayerNotesOnPlayer(const std::string& viriSheetOwnerId,
+                                                                  const std::string& targetPlayer) {
+  return m_Changes[viriSheetOwnerId][targetPlayer];
+}
+
+ViriSheetChanges::ChangesByTarget& ViriSheetChanges::GetAllNotesOfPlayer(const std::string& viriSheetOwner) {
+  return m_Changes[viriSheetOwner];
+}
+
 }  // namespace Vesko::View

@@ -23,6 +23,10 @@ public:
 
   // Empty when the owner got no changes.
   const ChangesByTarget& GetChanges(const std::string& viriSheetOwnerId) const;
+  // The presenters' reads: they never fail, and leave the owner's map and
+  // the target's list behind (empty) when they were missing.
+  Changes& GetPlayerNotesOnPlayer(const std::string& viriSheetOwnerId, const std::string& targetPlayer);
+  ChangesByTarget& GetAllNotesOfPlayer(const std::string& viriSheetOwner);
   const std::map<std::string, ChangesByTarget>& All() const { return m_Changes; }
   bool Empty() const { return m_Changes.empty(); }
 

@@ -17,8 +17,8 @@ TEST(LocalActionInitializeLocalSystem, RegisteringItNamesTheDevicesSeat) {
   auto action = std::make_shared<Vesko::LocalActionInitializeLocalSystem>("player_2");
   notes.RegisterLocalAction(local, action, gameData);
   EXPECT_EQ(local.LocalPlayerId(), std::optional<std::string>("player_2"));
-  ASSERT_EQ(notes.LocalActions().size(), 1u);
-  EXPECT_EQ(notes.LocalActions()[0], action);
+  ASSERT_EQ(local.History().size(), 1u);
+  EXPECT_EQ(local.History()[0], action);
   EXPECT_EQ(local.LocalViriSheetNotes(), nullptr) << "the notes are the notes system's own work";
 }
 
