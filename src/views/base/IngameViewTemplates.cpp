@@ -5,6 +5,7 @@
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
+#include "views/match/viricard/ViriCardViewTemplate.h"
 
 namespace Vesko::View {
 
@@ -20,6 +21,7 @@ constexpr Entry kEntries[] = {
     {SolutionCardViewTemplate::kTemplateName, &SolutionCardViewTemplate::Register},
     {SuggestionPreviewTemplate::kTemplateName, &SuggestionPreviewTemplate::Register},
     {SuggestionCardOptionViewTemplate::kTemplateName, &SuggestionCardOptionViewTemplate::Register},
+    {ViriCardViewTemplate::kTemplateName, &ViriCardViewTemplate::Register},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "views/match/SuggestionCardView.h"
 #include "views/match/pickers/SuggestionCardOptionView.h"
 #include "views/match/preview/SuggestionPreview.h"
+#include "views/match/viricard/ViriCardView.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 4u);
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 5u);
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
@@ -38,6 +39,8 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("SuggestionPreview")->GetComponent<Vesko::View::SuggestionPreview>(), nullptr);
   ASSERT_NE(root("SuggestionCardOptionView"), nullptr);
   EXPECT_NE(root("SuggestionCardOptionView")->GetComponent<Vesko::View::SuggestionCardOptionView>(), nullptr);
+  ASSERT_NE(root("ViriCardView"), nullptr);
+  EXPECT_NE(root("ViriCardView")->GetComponent<Vesko::View::ViriCardView>(), nullptr);
 
   // Called again (or after a template of that name came from elsewhere):
   // the registered trees stay.
