@@ -181,6 +181,8 @@ TEST_F(ClassicGameModeSetupViewTest, AFrameTraceOfTheMainScreenSetup) {
   const auto created = setup->view->AllCardViews();
   ASSERT_EQ(static_cast<int>(created.size()), setup->deckSize);
   std::vector<Engine::Ref<View::SuggestionCardView>> made(created.begin(), created.end());
+  std::vector<std::string> names;  // the solution cards are gone once in the envelope
+  for (auto* card : created) names.push_back(card->sceneObject()->name());
   struct Swap {
     std::vector<int> sibling;
     std::vector<float> y;
@@ -212,11 +214,11 @@ TEST_F(ClassicGameModeSetupViewTest, AFrameTraceOfTheMainScreenSetup) {
     std::size_t at = 0;
     for (std::size_t f = 1; f < trace.size() && at == 0; ++f)
       if (trace[f].sibling[c] != trace[f - 1].sibling[c]) at = f;
-    ASSERT_GT(at, 0u) << created[c]->sceneObject()->name() << " never changed its stacking order";
+    ASSERT_GT(at, 0u) << names[c] << " never changed its stacking order";
     // Pile cards share x, so a card's height follows progress squared.
     auto progress = [&](std::size_t f) { return std::sqrt(std::max(0.0f, (trace[f].y[c] - first.y[c]) / span)); };
-    EXPECT_GE(progress(at), 0.8f - 1e-3f) << created[c]->sceneObject()->name();
-    EXPECT_LT(progress(at - 1), 0.8f) << created[c]->sceneObject()->name();
+    EXPECT_GE(progress(at), 0.8f - 1e-3f) << names[c];
+    EXPECT_LT(progress(at - 1), 0.8f) << names[c];
   }
   EXPECT_GT(swapped, 0);
   EXPECT_EQ(static_cast<int>(setup->view->AllCardViews().size()), setup->deckSize - 3);  // the envelope's gone
