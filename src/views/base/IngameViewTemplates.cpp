@@ -7,6 +7,7 @@
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
+#include "views/match/viricard/ViriCardViewTemplate.h"
 
 namespace Vesko::View {
 
@@ -24,6 +25,7 @@ constexpr Entry kEntries[] = {
     {SuggestionCardOptionViewTemplate::kTemplateName, &SuggestionCardOptionViewTemplate::Register},
     {AvatarFrameViewTemplate::kTemplateName, &AvatarFrameViewTemplate::Register},
     {GameViewTemplate::kTemplateName, &GameViewTemplate::Register},
+    {ViriCardViewTemplate::kTemplateName, &ViriCardViewTemplate::Register},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "views/match/pickers/SuggestionCardOptionView.h"
 #include "views/match/presenter/GameView.h"
 #include "views/match/preview/SuggestionPreview.h"
+#include "views/match/viricard/ViriCardView.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 6u);
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 7u);
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
@@ -45,6 +46,8 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   // The presenter's template file names this builder.
   ASSERT_NE(root("GameView"), nullptr);
   EXPECT_NE(root("GameView")->GetComponent<Vesko::View::GameView>(), nullptr);
+  ASSERT_NE(root("ViriCardView"), nullptr);
+  EXPECT_NE(root("ViriCardView")->GetComponent<Vesko::View::ViriCardView>(), nullptr);
 
   // Called again (or after a template of that name came from elsewhere):
   // the registered trees stay.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Canvas.h"
@@ -37,6 +38,7 @@
 #include "views/match/SuggestionCardView.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/setup/SetupViewTestSupport.h"
+#include "views/match/setup/steps/FeedbackSuggestionCardsDealCards.h"
 
 namespace {
 
@@ -146,6 +148,132 @@ TEST_F(ClassicGameModeSetupViewTest, AMainScreenSetupDealsEveryHandAndDisposesOf
   EXPECT_EQ(setup->LiveCards(), 0);  // no longer listening
   setup->view->Cleanup();  // the presenter's clean-up at match end
   EXPECT_EQ(setup->view->GameContext(), nullptr);
+}
+
+// The main-screen set-up frame by frame (0.05 s): every pair of the shuffle
+// exchanges its stacking order on the first frame its progress reaches 80 %;
+// during the deal each fan's count of arrived cards only grows, never above
+// its seat's hand, the arrivals go round the table from the first one's seat
+// skipping full hands, and ends equal to every hand; the set-up end disposes
+// of exactly the widgets the shuffle made.
+TEST_F(ClassicGameModeSetupViewTest, AFrameTraceOfTheMainScreenSetup) {
+  constexpr float kFrame = 0.05f;
+  auto play = [](const Vesko::Feedback::FeedbackPtr& step, const std::function<void()>& onFrame, int maxFrames) {
+    if (!step) return false;
+    step->OnStart();
+    for (int i = 0; i < maxFrames && !step->IsFinished(); ++i) {
+      Frame(kFrame);
+      step->OnUpdate();
+      onFrame();
+    }
+    const bool finished = step->IsFinished();
+    step->OnEnd();
+    return finished;
+  };
+  auto& dispatchers = setup->registry.ViewFeedbackDispatchers;
+  ASSERT_TRUE(play(dispatchers.GameSetupStartDispatcher.Dispatch(), [] {}, 10));
+
+  // The shuffle: per card its sibling index and height each frame while the
+  // pair swaps run (the fourth step of the shuffle's sequence).
+  auto shuffle = setup->view->_OnSuggestionCardsShuffle();
+  auto* shuffleSequence = dynamic_cast<Vesko::Feedback::SequentialFeedback*>(shuffle.get());
+  ASSERT_NE(shuffleSequence, nullptr);
+  const auto created = setup->view->AllCardViews();
+  ASSERT_EQ(static_cast<int>(created.size()), setup->deckSize);
+  std::vector<Engine::Ref<View::SuggestionCardView>> made(created.begin(), created.end());
+  std::vector<std::string> names;  // the solution cards are gone once in the envelope
+  for (auto* card : created) names.push_back(card->sceneObject()->name());
+  struct Swap {
+    std::vector<int> sibling;
+    std::vector<float> y;
+  };
+  std::vector<Swap> trace;  // frames of the pair swaps
+  auto snapshot = [&] {
+    Swap s;
+    for (auto* card : created) {
+      s.sibling.push_back(card->sceneObject()->transform()->GetSiblingIndex());
+      s.y.push_back(card->sceneObject()->transform()->position().y);
+    }
+    return s;
+  };
+  ASSERT_TRUE(play(shuffle,
+                   [&] {
+                     if (shuffleSequence->CurrentIndex() == 3) trace.push_back(snapshot());
+                   },
+                   400));
+  ASSERT_GE(trace.size(), 3u);
+  // The swaps' first frame ran their first update (progress 0): its heights
+  // are the starts; the last traced frame (the last pair finished) the ends.
+  const Swap& first = trace.front();
+  const Swap& last = trace.back();
+  int swapped = 0;
+  for (std::size_t c = 0; c < created.size(); ++c) {
+    const float span = last.y[c] - first.y[c];
+    if (std::abs(span) < 1e-3f) continue;  // not in a pair (a pile's last or odd card)
+    ++swapped;
+    std::size_t at = 0;
+    for (std::size_t f = 1; f < trace.size() && at == 0; ++f)
+      if (trace[f].sibling[c] != trace[f - 1].sibling[c]) at = f;
+    ASSERT_GT(at, 0u) << names[c] << " never changed its stacking order";
+    // Pile cards share x, so a card's height follows progress squared.
+    auto progress = [&](std::size_t f) { return std::sqrt(std::max(0.0f, (trace[f].y[c] - first.y[c]) / span)); };
+    EXPECT_GE(progress(at), 0.8f - 1e-3f) << names[c];
+    EXPECT_LT(progress(at - 1), 0.8f) << names[c];
+  }
+  EXPECT_GT(swapped, 0);
+  EXPECT_EQ(static_cast<int>(setup->view->AllCardViews().size()), setup->deckSize - 3);  // the envelope's gone
+
+  // The deal: cards that have arrived on each fan, frame by frame.
+  std::vector<int> hands;
+  for (auto* frame : setup->frames) hands.push_back(setup->HandSize(frame->PlayerId()));
+  auto arrived = [&] {
+    std::vector<int> counts;
+    for (std::size_t s = 0; s < setup->frames.size(); ++s) {
+      int n = 0;
+      for (auto* card : setup->view->AllCardViews())
+        for (int slot = 0; slot < hands[s]; ++slot)
+          if (glm::distance(card->sceneObject()->transform()->position(),
+                            setup->frames[s]->GetTargetForDealtCard(slot)->sceneObject()->transform()->position()) <
+              1e-2f)
+            ++n;
+      counts.push_back(n);
+    }
+    return counts;
+  };
+  auto deal = setup->view->_OnSuggestionCardsDeal();
+  auto* dealSequence = dynamic_cast<Vesko::Feedback::SequentialFeedback*>(deal.get());
+  ASSERT_NE(dealSequence, nullptr);
+  std::vector<int> counts(hands.size(), 0);
+  std::vector<int> arrivals;  // seats in order of arrival
+  std::vector<int> dealtCounts;
+  ASSERT_TRUE(play(deal,
+                   [&] {
+                     if (!dealtCounts.empty()) return;  // the hand part follows the deal
+                     const auto now = arrived();
+                     for (std::size_t s = 0; s < now.size(); ++s) {
+                       EXPECT_GE(now[s], counts[s]) << "seat " << s;
+                       EXPECT_LE(now[s], hands[s]) << "seat " << s;
+                       EXPECT_LE(now[s] - counts[s], 1) << "seat " << s;  // 0.1 s apart, 0.05 s frames
+                       if (now[s] > counts[s]) arrivals.push_back(static_cast<int>(s));
+                     }
+                     counts = now;
+                     if (dealSequence->CurrentIndex() > 0) dealtCounts = now;
+                   },
+                   600));
+  EXPECT_EQ(dealtCounts, hands);
+  ASSERT_EQ(static_cast<int>(arrivals.size()), setup->deckSize - 3);
+  std::vector<int> expected;
+  for (const auto& place : Vesko::Feedback::FeedbackSuggestionCardsDealCards::AssignPlaces(
+           hands, setup->deckSize - 3, arrivals.front()))
+    expected.push_back(place.seat);
+  EXPECT_EQ(arrivals, expected);
+
+  // The end disposes of every widget made, no more and no fewer.
+  ASSERT_TRUE(play(dispatchers.GameSetupEndDispatcher.Dispatch(), [] {}, 10));
+  Frame(kFrame);
+  const auto disposed = std::count_if(made.begin(), made.end(), [](const auto& ref) { return ref.get() == nullptr; });
+  EXPECT_EQ(disposed, static_cast<long>(made.size()));
+  EXPECT_EQ(setup->LiveCards(), 0);
 }
 
 TEST_F(ClassicGameModeSetupViewTest, TheSetupStartLaysOutOneSlotPerLocalHandCard) {

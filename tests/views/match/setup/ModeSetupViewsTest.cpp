@@ -39,7 +39,6 @@ namespace {
 
 using namespace Vesko;
 using Feedback::MakeFeedbackDispatchEvent;
-using SetupTesting::Locator;
 
 class FakeViriCard : public Engine::Cloneable<FakeViriCard, View::BaseView>, public View::IViriCardView {
 public:
@@ -81,17 +80,7 @@ protected:
     std::vector<std::shared_ptr<DataStore::ViriCard>> deck;
     for (int i = 0; i < 5; ++i) deck.push_back(std::make_shared<DataStore::ViriCard>());
     setup->match.gameData->ACTION_SetViriCardDeck(std::make_shared<Data::GameData::ViriCardDeck>(deck));
-    auto* viriObject = Engine::SceneObject::Create("ViriCards", setup->root);
-    viriObject->AddComponent<Engine::UI::RectTransform>();
-    auto* container = Engine::SceneObject::Create("Container", viriObject);
-    container->AddComponent<Engine::UI::RectTransform>();
-    viri = viriObject->AddComponent<UI::ViriCardsGameModeSetupView>();
-    viri->m_ViriCardsContainer = container->transform();
-    viri->m_HideTopLocator = Locator("Top", viriObject, {0.0f, 900.0f, 0.0f});
-    viri->m_ShowLocator = Locator("Show", viriObject, {0.0f, 0.0f, 0.0f});
-    viri->m_HideBottomLocator = Locator("Bottom", viriObject, {0.0f, -900.0f, 0.0f});
-    viri->m_ViriCardViewMaker = &maker;
-    viri->Init(setup->match.context);
+    viri = SetupTesting::BuildViriCardsView(*setup, maker);
   }
   void TearDown() override {
     viri->Cleanup();

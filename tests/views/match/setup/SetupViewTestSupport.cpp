@@ -20,6 +20,7 @@
 #include "views/match/interaction/InteractionViewsTestSupport.h"
 #include "views/match/setup/ClassicGameModeSetupView.h"
 #include "views/match/setup/VariantGameModeSetupView.h"
+#include "views/match/setup/ViriCardsGameModeSetupView.h"
 #include "views/virisheet/ViriSheetOwnerHandIndicator.h"
 
 namespace SetupTesting {
@@ -170,6 +171,21 @@ VariantTree BuildVariantView(SetupMatch& setup) {
   for (auto* frame : setup.frames) tree.view->m_AvatarFrameViews.emplace_back(frame);
   tree.view->Init(setup.match.context);
   return tree;
+}
+
+UI::ViriCardsGameModeSetupView* BuildViriCardsView(SetupMatch& setup, View::IViriCardViewMaker& maker) {
+  auto* viriObject = Engine::SceneObject::Create("ViriCards", setup.root);
+  viriObject->AddComponent<Engine::UI::RectTransform>();
+  auto* container = Engine::SceneObject::Create("Container", viriObject);
+  container->AddComponent<Engine::UI::RectTransform>();
+  auto* view = viriObject->AddComponent<UI::ViriCardsGameModeSetupView>();
+  view->m_ViriCardsContainer = container->transform();
+  view->m_HideTopLocator = Locator("Top", viriObject, {0.0f, 900.0f, 0.0f});
+  view->m_ShowLocator = Locator("Show", viriObject, {0.0f, 0.0f, 0.0f});
+  view->m_HideBottomLocator = Locator("Bottom", viriObject, {0.0f, -900.0f, 0.0f});
+  view->m_ViriCardViewMaker = &maker;
+  view->Init(setup.match.context);
+  return view;
 }
 
 }  // namespace SetupTesting

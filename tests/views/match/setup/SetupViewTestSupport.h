@@ -29,9 +29,11 @@ class ArcCurveLayout;
 }
 namespace Vesko::UI {
 class VariantGameModeSetupView;
-}
+class ViriCardsGameModeSetupView;
+}  // namespace Vesko::UI
 namespace Vesko::View {
 class AvatarFrameView;
+class IViriCardViewMaker;
 class ClassicGameModeSetupView;
 class ViriSheetOwnerHandIndicator;
 }  // namespace Vesko::View
@@ -75,5 +77,10 @@ struct VariantTree {
   InteractionTesting::ArcCurveLayout* curve = nullptr;
 };
 VariantTree BuildVariantView(SetupMatch& setup);
+
+// The Viri Cards set-up view under the match's root, initialised, making its
+// widgets with the maker: the card container, the top locator 900 above the
+// centre, the show locator at the centre and the bottom locator 900 below.
+Vesko::UI::ViriCardsGameModeSetupView* BuildViriCardsView(SetupMatch& setup, Vesko::View::IViriCardViewMaker& maker);
 
 }  // namespace SetupTesting
