@@ -92,7 +92,7 @@ std::vector<AtlasPacker::Placement> AtlasPacker::Pack(const std::vector<Picture>
   pages.assign(pageHeights.size(), Page{});
   for (std::size_t p = 0; p < pages.size(); ++p) {
     pages[p].width = pageWidth;
-    pages[p].height = std::min(maxPage, PowerOfTwoAtLeast(pageHeights[p]));
+    pages[p].height = pageHeights[p];
     pages[p].rgba.assign(static_cast<std::size_t>(pages[p].width) * pages[p].height * 4, 0);
   }
   for (std::size_t i : order) Blit(pictures[i], placements[i].x, placements[i].y, pages[placements[i].page]);
