@@ -1,8 +1,8 @@
 #include "content/tools/ArtLibrary.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "content/tools/TextUtil.h"
 
 namespace Vesko::ContentBuild {
 
@@ -11,15 +11,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame"};
-
-bool ReadBytes(const fs::path& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream text;
-  text << in.rdbuf();
-  bytes = text.str();
-  return true;
-}
 
 }  // namespace
 
@@ -53,12 +44,12 @@ ArtLibrary ArtLibrary::Read(const std::string& renderFolder, Diagnostics& diag) 
       for (const auto& file : fs::directory_iterator(role.path(), ec)) {
         const fs::path& path = file.path();
         const std::string stem = path.stem().string();
-        if (path.extension() != ".png" || stem.size() >= 5 && stem.substr(stem.size() - 5) == kHalfSuffix) continue;
+        if (path.extension() != ".png" || EndsWith(stem, kHalfSuffix)) continue;
         Picture picture;
         const std::string roleName = role.path().filename().string();
         picture.source = "art/" + theme.path().filename().string() + "/" + roleName + "/" + stem + ".svg";
-        if (!ReadBytes(path, picture.reference) ||
-            !ReadBytes(path.parent_path() / (stem + kHalfSuffix + ".png"), picture.half)) {
+        if (!ReadWholeFile(path.string(), picture.reference) ||
+            !ReadWholeFile((path.parent_path() / (stem + kHalfSuffix + ".png")).string(), picture.half)) {
           diag.Error({path.string(), 0}, "the rendering at half size is missing");
           continue;
         }

@@ -3,35 +3,23 @@
 // and at half, into one folder the content tool packs into atlases.
 //   content_art --art <folder> --out <folder> [--rsvg <program>] [--stamp <file>]
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <mutex>
-#include <set>
-#include <thread>
+#include <map>
 
-#include "content/tools/ArtLibrary.h"
 #include "content/tools/ArtRenderer.h"
+#include "content/tools/ProgramRunner.h"
 
 namespace fs = std::filesystem;
 using namespace Vesko::ContentBuild;
 
 int main(int argc, char** argv) {
-  std::string art, out, rsvg = "rsvg-convert", stamp;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--art")
-      art = argv[i + 1];
-    else if (arg == "--out")
-      out = argv[i + 1];
-    else if (arg == "--rsvg")
-      rsvg = argv[i + 1];
-    else if (arg == "--stamp")
-      stamp = argv[i + 1];
-  }
-  if (art.empty() || out.empty() || argc % 2 == 0) {
+  std::map<std::string, std::string> options{{"--rsvg", "rsvg-convert"}};
+  const bool read = ReadToolOptions(argc, argv, options);
+  const std::string art = options["--art"], out = options["--out"], rsvg = options["--rsvg"],
+                    stamp = options["--stamp"];
+  if (!read || art.empty() || out.empty()) {
     std::cerr << "usage: content_art --art <folder> --out <folder> [--rsvg <program>] [--stamp <file>]\n";
     return 2;
   }
@@ -47,24 +35,9 @@ int main(int argc, char** argv) {
   fs::create_directories(out, ec);
 
   const ArtRenderer renderer(rsvg);
-  std::atomic<std::size_t> next{0};
-  std::mutex lock;
-  std::vector<std::string> failures;
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < jobs.size();) {
-      std::string error;
-      if (!renderer.Render(jobs[i], out, error)) {
-        std::lock_guard<std::mutex> guard(lock);
-        failures.push_back(error);
-      }
-    }
-  };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 3u);
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
-  for (std::thread& t : pool) t.join();
+  const std::vector<std::string> failures = RunJobs(
+      jobs.size(), [&](std::size_t i, std::string& error) { return renderer.Render(jobs[i], out, error); });
   if (!failures.empty()) {
-    std::sort(failures.begin(), failures.end());
     for (const std::string& f : failures) std::cerr << f << "\n";
     return 1;
   }

@@ -1,7 +1,6 @@
 #include "content/tools/ArtPalette.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "content/tools/TextUtil.h"
@@ -74,14 +73,12 @@ ArtPalette ArtPalette::Parse(const std::string& text, const std::string& file, D
 }
 
 ArtPalette ArtPalette::Read(const std::string& path, Diagnostics& diag) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) {
     diag.Error({path, 0}, "cannot read the palette");
     return {};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path, diag);
+  return Parse(text, path, diag);
 }
 
 const std::string* ArtPalette::Find(const std::string& name) const {

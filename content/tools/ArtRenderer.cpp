@@ -3,25 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "content/tools/ArtLibrary.h"
 #include "content/tools/ProgramRunner.h"
+#include "content/tools/TextUtil.h"
 
 namespace Vesko::ContentBuild {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ReadText(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  text = bytes.str();
-  return true;
-}
 
 std::vector<fs::path> Sorted(const fs::path& folder, bool folders) {
   std::vector<fs::path> out;
@@ -50,7 +41,8 @@ std::vector<ArtRenderer::Job> ArtRenderer::Prepare(const std::string& artFolder,
     SvgArt::Symbols symbols;
     const fs::path symbolFile = theme / SvgArt::kSymbolFile;
     std::string text;
-    if (ReadText(symbolFile, text)) symbols = SvgArt::PrepareSymbols(text, symbolFile.string(), palette, diag);
+    if (ReadWholeFile(symbolFile.string(), text))
+      symbols = SvgArt::PrepareSymbols(text, symbolFile.string(), palette, diag);
     for (const fs::path& roleFolder : Sorted(theme, true)) {
       const std::string role = roleFolder.filename().string();
       if (!ArtLibrary::IsRole(role)) {
@@ -63,7 +55,7 @@ std::vector<ArtRenderer::Job> ArtRenderer::Prepare(const std::string& artFolder,
           diag.Error({file.string(), 0}, "only SVG files belong in the art folders");
           continue;
         }
-        if (!ReadText(file, text)) {
+        if (!ReadWholeFile(file.string(), text)) {
           diag.Error({file.string(), 0}, "cannot read the picture");
           continue;
         }

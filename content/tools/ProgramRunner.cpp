@@ -4,8 +4,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -42,6 +46,33 @@ bool RunProgram(const std::vector<std::string>& args, const std::string& log, co
   for (std::size_t i = 0; i < all.size() && i < 24; ++i) command += (i ? " " : "") + all[i];
   error = all[0] + " failed: " + command + (all.size() > 24 ? " ..." : "") + "\n" + text.str();
   return false;
+}
+
+std::vector<std::string> RunJobs(std::size_t count, const std::function<bool(std::size_t, std::string&)>& job) {
+  std::atomic<std::size_t> next{0};
+  std::mutex lock;
+  std::vector<std::string> failures;
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < count;) {
+      std::string error;
+      if (!job(i, error)) {
+        std::lock_guard<std::mutex> guard(lock);
+        failures.push_back(error);
+      }
+    }
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 3u);
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (std::thread& t : pool) t.join();
+  std::sort(failures.begin(), failures.end());
+  return failures;
+}
+
+bool ReadToolOptions(int argc, char** argv, std::map<std::string, std::string>& options) {
+  if (argc % 2 == 0) return false;
+  for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+  return true;
 }
 
 }  // namespace Vesko::ContentBuild

@@ -1,7 +1,12 @@
 #pragma once
-// Runs a build tool (sox, rsvg-convert) and waits for it: its standard output
-// and errors go to a log file, read back into the error when it fails.
+// What the rendering tools (content_sounds, content_art) share: running a
+// program (sox, rsvg-convert) and waiting for it, with its standard output
+// and errors in a log file read back into the error when it fails; running
+// their jobs on a few cores; reading their "--name value" options.
 
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,5 +17,12 @@ namespace Vesko::ContentBuild {
 // names the package to install when it cannot start.
 bool RunProgram(const std::vector<std::string>& argv, const std::string& log, const std::string& installHint,
                 std::string& error);
+
+// Runs job(0) .. job(count - 1) on up to three threads; returns the errors
+// the jobs gave (empty when none failed), sorted.
+std::vector<std::string> RunJobs(std::size_t count, const std::function<bool(std::size_t, std::string&)>& job);
+
+// "--name value" pairs; false when an argument has no value.
+bool ReadToolOptions(int argc, char** argv, std::map<std::string, std::string>& options);
 
 }  // namespace Vesko::ContentBuild
