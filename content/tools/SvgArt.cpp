@@ -34,7 +34,8 @@ private:
   }
 
   void RefuseElements() {
-    static const std::regex refused(R"(<\s*(text|tspan|textPath|tref|image|style|script|foreignObject|font)\b)");
+    static const std::regex refused(
+        R"(<\s*(text|tspan|textPath|tref|image|style|script|foreignObject|font|animate|animateColor|set)\b)");
     for (auto it = std::sregex_iterator(m_Text.begin(), m_Text.end(), refused); it != std::sregex_iterator(); ++it) {
       const std::string element = (*it)[1];
       if (element == "text" || element == "tspan" || element == "textPath" || element == "tref" || element == "font")
@@ -96,20 +97,21 @@ private:
   // properties in style="..."), reporting each fault at its line.
   std::string Attributes(const std::string& text) {
     static const std::regex attribute(
-        R"(([\s])(fill|stroke|stop-color|flood-color|lighting-color|color|stroke-width|style|xlink:href|href)\s*=\s*"([^"]*)\")");
+        R"re(([\s])(fill|stroke|stop-color|flood-color|lighting-color|color|stroke-width|style|xlink:href|href)\s*=\s*(?:"([^"]*)"|'([^']*)'))re");
     std::string out;
     std::size_t last = 0;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), attribute); it != std::sregex_iterator(); ++it) {
       const std::smatch& m = *it;
       const std::size_t at = static_cast<std::size_t>(m.position());
-      const std::string name = m[2], value = m[3];
+      const std::string name = m[2], value = m[3].matched ? m[3].str() : m[4].str();
+      const std::size_t where = at + static_cast<std::size_t>(m[1].length());  // the attribute's own line
       std::string replaced;
       if (name == "style")
-        replaced = Style(value, at);
+        replaced = Style(value, where);
       else if (name == "href" || name == "xlink:href")
-        replaced = Reference(value, at);
+        replaced = Reference(value, where);
       else
-        replaced = Declaration(name, value, at);
+        replaced = Declaration(name, value, where);
       out += text.substr(last, at - last) + m[1].str() + name + "=\"" + replaced + "\"";
       last = at + static_cast<std::size_t>(m.length());
     }

@@ -109,6 +109,8 @@ TEST(SvgArt, RefusesWhatThePaletteAndTheRulesDoNotAllow) {
   const Case cases[] = {
       {"hex colour", "<g>\n<rect fill=\"#ff0000\"/>\n", false, "card.svg:3: error: the colour '#ff0000' is not in the palette"},
       {"colour keyword in a style", "<rect style=\"fill:red\"/>\n", false, "card.svg:2: error: the colour 'red'"},
+      {"single quotes", "<rect\n  stroke='#00ff00'/>\n", false, "card.svg:3: error: the colour '#00ff00'"},
+      {"an animated colour", "<animate attributeName=\"fill\" to=\"#ff0000\"/>\n", false, "<animate> is refused"},
       {"rgb() stop", "<stop stop-color=\"rgb(1,2,3)\"/>\n", false, "card.svg:2: error: the colour 'rgb(1,2,3)'"},
       {"words", "<rect fill=\"ink\"/>\n<text x=\"1\">Oar</text>\n", false, "card.svg:3: error: <text> is refused"},
       {"words in a span", "<tspan>a</tspan>\n", false, "<tspan> is refused"},
