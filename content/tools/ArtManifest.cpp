@@ -69,15 +69,22 @@ const ArtManifest::Entry* ArtManifest::Find(const std::string& bundle, const std
   return it == m_Entries.end() ? nullptr : &it->second;
 }
 
-void ArtManifest::Check(const BundleWriter& bundles, Diagnostics& diag) const {
+void ArtManifest::Check(const BundleWriter& bundles, Diagnostics& diag,
+                        const std::set<std::pair<std::string, std::string>>& drawn) const {
+  auto missing = [&](const std::string& bundle, const std::string& path) {
+    diag.Error({m_File, 0},
+               "the output " + bundle + " " + path + " has no line (source, tool, licence) in the art manifest");
+  };
   for (const std::string& bundle : m_Covers)
     for (const std::string& path : bundles.Paths(bundle))
-      if (!Find(bundle, path))
-        diag.Error({m_File, 0},
-                   "the output " + bundle + " " + path + " has no line (source, tool, licence) in the art manifest");
+      if (!Find(bundle, path)) missing(bundle, path);
+  for (const auto& [bundle, path] : drawn)
+    if (!m_Covers.count(bundle) && !Find(bundle, path)) missing(bundle, path);
   for (const auto& [key, entry] : m_Entries) {
+    if (drawn.count(key)) continue;
     if (!m_Covers.count(key.first))
-      diag.Error(entry.where, "the bundle " + key.first + " is not in @covers");
+      diag.Error(entry.where, "the bundle " + key.first + " is not in @covers and " + key.second +
+                                  " is not drawn from the art");
     else if (!bundles.Has(key.first, key.second))
       diag.Error(entry.where, key.first + " " + key.second + " is not an output of the build");
   }

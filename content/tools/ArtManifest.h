@@ -33,8 +33,11 @@ public:
                            Diagnostics& diag);
   static ArtManifest Read(const std::string& path, Diagnostics& diag);
 
-  // Every output of a covered bundle has an entry, every entry an output.
-  void Check(const BundleWriter& bundles, Diagnostics& diag) const;
+  // Every output of a covered bundle, and every output drawn from the art
+  // (drawn: bundle and path, in any bundle), has an entry; every entry names
+  // an output of a covered bundle or a drawn one.
+  void Check(const BundleWriter& bundles, Diagnostics& diag,
+             const std::set<std::pair<std::string, std::string>>& drawn = {}) const;
 
   const std::set<std::string>& Covers() const { return m_Covers; }
   const Entry* Find(const std::string& bundle, const std::string& path) const;

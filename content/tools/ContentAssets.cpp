@@ -8,8 +8,10 @@
 #include <thread>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "content/tools/ArtAtlases.h"
 #include "content/tools/Canvas.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
@@ -195,19 +197,15 @@ public:
   PictureWriter(BundleWriter& out, Diagnostics& diag) : m_Out(out), m_Diag(diag) {}
 
   void Put(const GameAsset& asset, const Variant& v, Make make) {
-    std::string dir, file, bundle;
-    try {
-      dir = asset.GetAssetDirectory(v.kind, v.variations);
-      file = asset.GetAssetFileName(v.kind, v.variations);
-      bundle = !v.bundleOverride.empty() ? v.bundleOverride
-               : !asset.AssetBundle.empty() ? asset.AssetBundle
-                                            : asset.GetAssetBundleName(v.kind, v.variations);
-    } catch (const std::exception& e) {
-      m_Diag.Error({}, "no picture path for " + asset.UniqueId + ": " + e.what());
-      return;
-    }
-    Add(ToLower(bundle), "GameAssets/" + dir + "/" + file + ".png", std::move(make));
+    std::string bundle, path;
+    if (Resolve(asset, v, bundle, path)) Add(bundle, path + ".png", std::move(make));
   }
+  // A drawn picture: packed into its bundle's atlas, cut out at the same path.
+  void PutArt(const GameAsset& asset, const Variant& v, const std::string& png) {
+    std::string bundle, path;
+    if (Resolve(asset, v, bundle, path)) m_Atlases.Add(bundle, path, png);
+  }
+  std::set<std::pair<std::string, std::string>> WriteAtlases() { return m_Atlases.Write(m_Out, m_Diag); }
   void Add(std::string bundle, std::string path, Make make) {
     m_Jobs.push_back({std::move(bundle), std::move(path), std::move(make), {}});
   }
@@ -227,6 +225,21 @@ public:
   }
 
 private:
+  bool Resolve(const GameAsset& asset, const Variant& v, std::string& bundle, std::string& path) {
+    try {
+      const std::string dir = asset.GetAssetDirectory(v.kind, v.variations);
+      const std::string file = asset.GetAssetFileName(v.kind, v.variations);
+      bundle = ToLower(!v.bundleOverride.empty() ? v.bundleOverride
+                       : !asset.AssetBundle.empty() ? asset.AssetBundle
+                                                    : asset.GetAssetBundleName(v.kind, v.variations));
+      path = "GameAssets/" + dir + "/" + file;
+      return true;
+    } catch (const std::exception& e) {
+      m_Diag.Error({}, "no picture path for " + asset.UniqueId + ": " + e.what());
+      return false;
+    }
+  }
+
   struct Job {
     std::string bundle;
     std::string path;
@@ -236,11 +249,13 @@ private:
   BundleWriter& m_Out;
   Diagnostics& m_Diag;
   std::vector<Job> m_Jobs;
+  ArtAtlases m_Atlases;
 };
 
 }  // namespace
 
-void ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out, Diagnostics& diag) {
+std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out,
+                                                                         Diagnostics& diag, const ArtLibrary& art) {
   PictureWriter writer(out, diag);
   auto asAsset = [](const BuiltRecord* r) { return dynamic_cast<const GameAsset*>(r->record.get()); };
   const std::string title = kAppTitle;
@@ -258,8 +273,13 @@ void ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out, Di
       const RgbaColour colour = std::string(kind) == "Suspect" ? FromJson(json, "Colour", theme) : theme;
       const RgbaColour background = std::string(kind) == "Suspect" ? FromJson(json, "CardColor", kPaper)
                                                                    : Mix(kPaper, theme, 0.15f);
-      writer.Put(*a, {{"Card"}}, [=] { return CardFace(256, 384, kind, name, colour, background); });
-      writer.Put(*a, {{"PickerOption"}}, [=] { return CardFace(192, 288, kind, name, colour, background); });
+      if (const ArtLibrary::Picture* drawn = art.Take(kind, r->record->UniqueId)) {
+        writer.PutArt(*a, {{"Card"}}, drawn->reference);
+        writer.PutArt(*a, {{"PickerOption"}}, drawn->half);
+      } else {
+        writer.Put(*a, {{"Card"}}, [=] { return CardFace(256, 384, kind, name, colour, background); });
+        writer.Put(*a, {{"PickerOption"}}, [=] { return CardFace(192, 288, kind, name, colour, background); });
+      }
       if (std::string(kind) == "Suspect") {
         const std::string poses = content.Text(*r, "PosesAssetBundle");
         writer.Put(*a, {{"Avatar"}}, [=] { return Portrait(256, 256, name, colour, false); });
@@ -288,7 +308,10 @@ void ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out, Di
     writer.Put(*a, {{"FrontendBackground"}, frontend}, [=] { return Scene(960, 540, name, colour, false); });
     writer.Put(*a, {{"FrontendBackground", "Blurred"}, frontend}, [=] { return Scene(480, 270, name, colour, true); });
     writer.Put(*a, {{"CaseFile", "Background"}, frontend}, [=] { return Scene(960, 540, name, Mix(colour, kInk, 0.3f), true); });
-    writer.Put(*a, {{"CardImageBackground"}, ui}, [=] { return Sheet(256, 384, colour); });
+    if (const ArtLibrary::Picture* frame = art.Take("CardFrame", r->record->UniqueId))
+      writer.PutArt(*a, {{"CardImageBackground"}, ui}, frame->reference);
+    else
+      writer.Put(*a, {{"CardImageBackground"}, ui}, [=] { return Sheet(256, 384, colour); });
     writer.Put(*a, {{"ViriSheetBg"}, ui}, [=] { return Sheet(512, 512, colour); });
     writer.Put(*a, {{"CaseFile", "ViriPicture", "Picture1"}, ui}, [=] { return Scene(384, 256, name + " I", colour, false); });
     writer.Put(*a, {{"CaseFile", "ViriPicture", "Picture2"}, ui}, [=] { return Scene(384, 256, name + " II", colour, false); });
@@ -304,7 +327,14 @@ void ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out, Di
     const RgbaColour colour = HashColour(r->record->UniqueId);
     const std::string shop = ToLower(a->AssetBundle) + "_shop";
     std::string picture;
-    if (type == "CardBack") {
+    if (const ArtLibrary::Picture* back = type == "CardBack" ? art.Take("CardBack", r->record->UniqueId) : nullptr) {
+      writer.PutArt(*a, {{title}}, back->reference);
+      writer.PutArt(*a, {{"CardBackSmall", title}}, back->half);
+      writer.Put(*a, {{"ViriCardIcon", title}}, [=] { return Icon(128, r->record->UniqueId, colour); });
+      writer.Put(*a, {{"ViriCardIcon"}}, [=] { return Icon(128, r->record->UniqueId, colour); });
+      for (const char* v : {"PickerOption", "Preview"}) writer.PutArt(*a, {{v, title}, shop}, back->half);
+      continue;
+    } else if (type == "CardBack") {
       picture = CardBack(256, 384, colour, title);
       writer.Put(*a, {{title}}, [=] { return picture; });
       writer.Put(*a, {{"CardBackSmall", title}}, [=] { return CardBack(96, 144, colour, title); });
@@ -348,6 +378,8 @@ void ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out, Di
   }
 
   writer.Run();
+  std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases();
+  art.CheckAllTaken(diag);
 
   // Fixed pictures of the menus.
   const RgbaColour menu{0.24f, 0.33f, 0.42f, 1};
@@ -362,6 +394,7 @@ void ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out, Di
   for (const char* platform : {"Steam", "Orbix", "PS4", "Switch", "Xbox"})
     out.Add("ui_platforms", std::string("UI/Platforms/") + platform + ".png", Icon(64, platform, HashColour(platform)));
   out.Add("ui_platforms", "UI/CrossPlay/Icon_CrossPlay_CPU.png", Icon(64, "CPU", menu));
+  return drawn;
 }
 
 void ContentAssets::AddSounds(const ContentSet& content, const std::string& audioFolder, BundleWriter& out,

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures, sounds and fonts of the built content. Every picture is
-// generated here and stored where the game asks for it: the path and bundle
+// The pictures, sounds and fonts of the built content. Every picture not
+// drawn as SVG art (content/art) is generated here; all are stored where the game asks for it: the path and bundle
 // come from the records' own asset naming (GameAsset), for each variation
 // the game's views request (card faces, picker options, portraits, poses,
 // theme backgrounds and buttons, cosmetics, matcaps), plus the dice faces
@@ -8,9 +8,12 @@
 // its recipe by content_sounds, is stored at "Audio/<File>.wav" in the
 // "audio" bundle.
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content/tools/ArtLibrary.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentSet.h"
 #include "content/tools/Diagnostics.h"
@@ -25,7 +28,11 @@ public:
   static constexpr const char* kFontBundle = "fonts";
   static constexpr const char* kDiceBundle = "dice";
 
-  static void AddPictures(const ContentSet& content, BundleWriter& out, Diagnostics& diag);
+  // Drawn art (ArtLibrary.h) takes the place of a generated picture and is
+  // packed into its bundle's atlas; returns the outputs made from it, which
+  // the art manifest must name.
+  static std::set<std::pair<std::string, std::string>> AddPictures(const ContentSet& content, BundleWriter& out,
+                                                                   Diagnostics& diag, const ArtLibrary& art = {});
   // Packs "<audioFolder>/<File>.wav" for each audio record; a record without
   // its clip is an error. No folder: the records are left without clips.
   static void AddSounds(const ContentSet& content, const std::string& audioFolder, BundleWriter& out, Diagnostics& diag);

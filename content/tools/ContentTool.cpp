@@ -292,7 +292,8 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   phases << "read and checked " << lap() << " s";
   BundleWriter bundles;
   AddDataStore(content, bundles, diag);
-  ContentAssets::AddPictures(content, bundles, diag);
+  const ArtLibrary art = ArtLibrary::Read(options.artFolder, diag);
+  const auto drawn = ContentAssets::AddPictures(content, bundles, diag, art);
   phases << ", pictures " << lap() << " s";
   ContentAssets::AddSounds(content, options.audioFolder, bundles, diag);
   phases << ", sounds " << lap() << " s";
@@ -303,10 +304,14 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);
   if (!options.artManifest.empty())
-    ArtManifest::Read(options.artManifest, diag).Check(bundles, diag);
-  else if (!options.audioFolder.empty() || !options.fonts.empty())
-    diag.Error({options.audioFolder.empty() ? options.fonts.front() : options.audioFolder, 0},
-               "clips and fonts need the art manifest (--art-manifest) naming their source, tool and licence");
+    ArtManifest::Read(options.artManifest, diag).Check(bundles, diag, drawn);
+  else if (!options.audioFolder.empty() || !options.fonts.empty() || !drawn.empty())
+    diag.Error({!options.audioFolder.empty() ? options.audioFolder
+                : !options.fonts.empty()       ? options.fonts.front()
+                                               : options.artFolder,
+                0},
+               "clips, fonts and drawn art need the art manifest (--art-manifest) naming their source, tool and "
+               "licence");
   std::string error;
   std::string staged;
   if (!diag.HasErrors()) {
@@ -367,6 +372,7 @@ int ContentTool::Main(int argc, char** argv) {
     else if (arg == "--menus") ok = value(options.menusFolder);
     else if (arg == "--audio") ok = value(options.audioFolder);
     else if (arg == "--art-manifest") ok = value(options.artManifest);
+    else if (arg == "--art") ok = value(options.artFolder);
     else if (arg == "--font-licence") {
       std::string licence;
       ok = value(licence);
@@ -378,7 +384,7 @@ int ContentTool::Main(int argc, char** argv) {
     } else ok = false;
     if (!ok) {
       std::cerr << "usage: content_tool --src <folder> --out <folder> [--inventory <file>] [--font <file>]... "
-                   "[--font-licence <file>]... [--audio <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
+                   "[--font-licence <file>]... [--audio <folder>] [--art <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
       return 2;
     }
   }

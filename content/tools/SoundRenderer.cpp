@@ -1,8 +1,6 @@
 #include "content/tools/SoundRenderer.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "content/tools/ProgramRunner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +12,6 @@
 #include "content/tools/TextUtil.h"
 #include "engine/assets/WavFile.h"
 #include "engine/codec/Bytes.h"
-
-extern char** environ;
 
 namespace Vesko::ContentBuild {
 
@@ -57,30 +53,7 @@ float SoundRenderer::PeakDb(const std::vector<float>& samples) {
 bool SoundRenderer::Sox(const std::vector<std::string>& args, const std::string& log, std::string& error) const {
   std::vector<std::string> all{m_Sox, "-R", "-V1"};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, m_Sox.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    error = "cannot run " + m_Sox + " (install the Debian package sox)";
-    return false;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-  std::ifstream in(log);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string command;
-  for (std::size_t i = 0; i < all.size() && i < 24; ++i) command += (i ? " " : "") + all[i];
-  error = "sox failed: " + command + (all.size() > 24 ? " ..." : "") + "\n" + text.str();
-  return false;
+  return RunProgram(all, log, "install the Debian package sox", error);
 }
 
 bool SoundRenderer::Render(const SoundClip& clip, float loudnessDb, const std::string& workFolder,

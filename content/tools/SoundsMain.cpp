@@ -2,15 +2,13 @@
 // folder, which the content tool packs into the "audio" bundle.
 //   content_sounds --recipes <folder> --out <folder> [--sox <program>] [--stamp <file>]
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <mutex>
+#include <map>
 #include <set>
-#include <thread>
 
+#include "content/tools/ProgramRunner.h"
 #include "content/tools/SoundRecipe.h"
 #include "content/tools/SoundRenderer.h"
 
@@ -18,19 +16,11 @@ namespace fs = std::filesystem;
 using namespace Vesko::ContentBuild;
 
 int main(int argc, char** argv) {
-  std::string recipes, out, sox = "sox", stamp;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--recipes")
-      recipes = argv[i + 1];
-    else if (arg == "--out")
-      out = argv[i + 1];
-    else if (arg == "--sox")
-      sox = argv[i + 1];
-    else if (arg == "--stamp")
-      stamp = argv[i + 1];
-  }
-  if (recipes.empty() || out.empty() || argc % 2 == 0) {
+  std::map<std::string, std::string> options{{"--sox", "sox"}};
+  const bool read = ReadToolOptions(argc, argv, options);
+  const std::string recipes = options["--recipes"], out = options["--out"], sox = options["--sox"],
+                    stamp = options["--stamp"];
+  if (!read || recipes.empty() || out.empty()) {
     std::cerr << "usage: content_sounds --recipes <folder> --out <folder> [--sox <program>] [--stamp <file>]\n";
     return 2;
   }
@@ -49,26 +39,15 @@ int main(int argc, char** argv) {
     if (!names.count(entry.path().filename().string())) fs::remove_all(entry.path(), ec);
 
   const SoundRenderer renderer(sox);
-  std::atomic<std::size_t> next{0};
-  std::mutex lock;
-  std::vector<std::string> failures;
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < set.clips.size();) {
-      const SoundClip& clip = set.clips[i];
-      std::string error;
-      if (!renderer.Render(clip, set.loudness.at(clip.category), out + "/.work-" + clip.name,
-                           out + "/" + clip.name + ".wav", error)) {
-        std::lock_guard<std::mutex> guard(lock);
-        failures.push_back(clip.where.ToString() + ": error: " + error);
-      }
-    }
-  };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 3u);
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
-  for (std::thread& t : pool) t.join();
+  const std::vector<std::string> failures = RunJobs(set.clips.size(), [&](std::size_t i, std::string& error) {
+    const SoundClip& clip = set.clips[i];
+    if (renderer.Render(clip, set.loudness.at(clip.category), out + "/.work-" + clip.name,
+                        out + "/" + clip.name + ".wav", error))
+      return true;
+    error = clip.where.ToString() + ": error: " + error;
+    return false;
+  });
   if (!failures.empty()) {
-    std::sort(failures.begin(), failures.end());
     for (const std::string& f : failures) std::cerr << f << "\n";
     return 1;
   }

@@ -1,5 +1,8 @@
 #include "content/tools/TextUtil.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -151,6 +154,15 @@ int BracketDepth(std::string_view text, int limit) {
     }
   }
   return deepest;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  bytes = text.str();
+  return true;
 }
 
 }  // namespace Vesko::ContentBuild

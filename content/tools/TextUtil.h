@@ -27,6 +27,8 @@ std::string ToUpper(std::string_view s);
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to);
+// The whole file's bytes; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 // The text without the UTF-8 byte order mark an editor may put first.
 std::string_view SkipByteOrderMark(std::string_view text);

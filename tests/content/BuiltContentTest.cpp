@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Application.h"
 #include "engine/localization/TermStore.h"
 #include "engine/ui/text/Font.h"
@@ -29,6 +31,8 @@
 #include "game/content/Suspect.h"
 #include "game/content/Theme.h"
 #include "game/content/Token.h"
+#include "game/content/VanityItem.h"
+#include "game/content/Weapon.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/content/ViriSheetAssistantMode.h"
 #include "support/TestSupport.h"
@@ -253,4 +257,55 @@ TEST(BuiltContentThroughTheResourceSystem, LoadsTheWayTheGameStartsUp) {
   EXPECT_EQ(problems, "");
   Qzt::ResourceSystem::ResourceSystem::ResetForTests();
   Engine::Application::SetStreamingAssetsPath(before);
+}
+
+// The drawn pictures lie where the game looks for them, cut from their
+// bundle's atlas: opaque inside their rectangle, the atlas page no larger
+// than 4096 x 4096, and the padding around them their own edge colour.
+TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
+  ASSERT_TRUE(s_Loaded);
+  struct Wanted {
+    const GameAsset* asset;
+    std::vector<std::string> variations;
+    std::string bundle;
+    float width;
+  };
+  std::vector<Wanted> wanted;
+  for (const auto& weapon : s_Store->GetWeaponsForTheme("Harrowmere")) {
+    wanted.push_back({weapon.get(), {"Card"}, weapon->AssetBundle, 512});
+    wanted.push_back({weapon.get(), {"PickerOption"}, weapon->AssetBundle, 256});
+  }
+  auto back = s_Store->GetVanityItem("BaseCardBack");
+  ASSERT_NE(back, nullptr);
+  wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512});
+  ASSERT_GE(wanted.size(), 13u);
+  std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
+  for (const Wanted& w : wanted) {
+    const std::string path = "GameAssets/" + w.asset->GetAssetDirectory(EGameAssetKind::UISprite, w.variations) + "/" +
+                             w.asset->GetAssetFileName(EGameAssetKind::UISprite, w.variations);
+    SCOPED_TRACE(path);
+    auto& bundle = bundles[Engine::ToLowerAscii(w.bundle)];
+    if (!bundle) bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + Engine::ToLowerAscii(w.bundle));
+    ASSERT_NE(bundle, nullptr);
+    auto sprite = bundle->LoadAsset<Engine::Sprite>(path);
+    ASSERT_NE(sprite, nullptr);
+    const auto& texture = sprite->texture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_LE(texture->width(), 4096);
+    EXPECT_LE(texture->height(), 4096);
+    const Engine::Rect r = sprite->rect();
+    EXPECT_EQ(r.width, w.width);
+    EXPECT_EQ(r.height, w.width * 1.5f);
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int cx = x0 + static_cast<int>(r.width) / 2, cy = y0 + static_cast<int>(r.height) / 2;
+    EXPECT_EQ(texture->GetPixel(cx, cy).a, 255);
+    // The bleed: left of the rectangle, the picture's own left column.
+    for (int y : {cy, y0 + 40})
+      for (int d : {1, 2}) {
+        const auto edge = texture->GetPixel(x0, y), out = texture->GetPixel(x0 - d, y);
+        EXPECT_TRUE(edge.r == out.r && edge.g == out.g && edge.b == out.b && edge.a == out.a) << y << " " << d;
+      }
+  }
+  for (auto& [name, bundle] : bundles)
+    if (bundle) bundle->Unload(true);
 }

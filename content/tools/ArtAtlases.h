@@ -1,0 +1,35 @@
+#pragma once
+// Packs the rendered art of each bundle into atlas pages (AtlasPacker.h):
+// "GameAssets/Atlases/<bundle>_<n>.png" with its ".sheet.json" listing every
+// sprite, and at each picture's own path a ".sprite.json" cut from the page,
+// so the game finds a picture where it always looked for it.
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/tools/BundleWriter.h"
+#include "content/tools/Diagnostics.h"
+
+namespace Vesko::ContentBuild {
+
+class ArtAtlases {
+public:
+  static constexpr const char* kFolder = "GameAssets/Atlases";
+
+  // path is the picture's path in its bundle without extension.
+  void Add(const std::string& bundle, const std::string& path, const std::string& png);
+  // Writes pages, sheets and sprites; returns every output written.
+  std::set<std::pair<std::string, std::string>> Write(BundleWriter& out, Diagnostics& diag) const;
+
+private:
+  struct Item {
+    std::string path;
+    std::string png;
+  };
+  std::map<std::string, std::vector<Item>> m_Bundles;
+};
+
+}  // namespace Vesko::ContentBuild

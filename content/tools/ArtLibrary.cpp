@@ -1,0 +1,83 @@
+#include "content/tools/ArtLibrary.h"
+
+#include <filesystem>
+
+#include "content/tools/TextUtil.h"
+
+namespace Vesko::ContentBuild {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame"};
+
+}  // namespace
+
+bool ArtLibrary::IsRole(const std::string& role) {
+  for (const char* r : kRoles)
+    if (role == r) return true;
+  return false;
+}
+
+bool ArtLibrary::IsTinted(const std::string& role) { return role == "CardFrame"; }
+
+std::string ArtLibrary::RoleList() {
+  std::string out;
+  for (const char* r : kRoles) out += (out.empty() ? "" : ", ") + std::string(r);
+  return out;
+}
+
+ArtLibrary ArtLibrary::Read(const std::string& renderFolder, Diagnostics& diag) {
+  ArtLibrary library;
+  library.m_Folder = renderFolder;
+  if (renderFolder.empty()) return library;
+  std::error_code ec;
+  if (!fs::is_directory(renderFolder, ec)) {
+    diag.Error({renderFolder, 0}, "the rendered art is not there (content_art renders it)");
+    return library;
+  }
+  for (const auto& theme : fs::directory_iterator(renderFolder, ec)) {
+    if (!theme.is_directory()) continue;
+    for (const auto& role : fs::directory_iterator(theme.path(), ec)) {
+      if (!role.is_directory() || !IsRole(role.path().filename().string())) continue;
+      for (const auto& file : fs::directory_iterator(role.path(), ec)) {
+        const fs::path& path = file.path();
+        const std::string stem = path.stem().string();
+        if (path.extension() != ".png" || EndsWith(stem, kHalfSuffix)) continue;
+        Picture picture;
+        const std::string roleName = role.path().filename().string();
+        picture.source = "art/" + theme.path().filename().string() + "/" + roleName + "/" + stem + ".svg";
+        if (!ReadWholeFile(path.string(), picture.reference) ||
+            !ReadWholeFile((path.parent_path() / (stem + kHalfSuffix + ".png")).string(), picture.half)) {
+          diag.Error({path.string(), 0}, "the rendering at half size is missing");
+          continue;
+        }
+        const auto key = std::make_pair(roleName, stem);
+        if (library.m_Pictures.count(key)) {
+          diag.Error({path.string(), 0}, "the picture " + roleName + "/" + stem + " is drawn by two themes");
+          continue;
+        }
+        library.m_Pictures.emplace(key, std::move(picture));
+        library.m_Taken[key] = false;
+      }
+    }
+  }
+  return library;
+}
+
+const ArtLibrary::Picture* ArtLibrary::Take(const std::string& role, const std::string& id) const {
+  auto it = m_Pictures.find({role, id});
+  if (it == m_Pictures.end()) return nullptr;
+  m_Taken[{role, id}] = true;
+  return &it->second;
+}
+
+void ArtLibrary::CheckAllTaken(Diagnostics& diag) const {
+  for (const auto& [key, taken] : m_Taken)
+    if (!taken)
+      diag.Error({m_Pictures.at(key).source, 0},
+                 "no record takes this picture: " + key.first + "/" + key.second + " names no " + key.first);
+}
+
+}  // namespace Vesko::ContentBuild

@@ -1,0 +1,46 @@
+#pragma once
+// The rendered art (ArtRenderer.h) as the content tool finds it: a picture
+// per record and role, each at the reference size and at half.
+//   Weapon/<weapon id>       the weapon's card (reference) and picker option (half)
+//   CardBack/<vanity id>     a card back (reference), its small form and shop pictures (half)
+//   CardFrame/<theme id>     the theme's card frame, tinted by the code: white and greys
+// A picture no record takes is an error, so no drawing is silently left out.
+
+#include <map>
+#include <string>
+
+#include "content/tools/Diagnostics.h"
+
+namespace Vesko::ContentBuild {
+
+class ArtLibrary {
+public:
+  static constexpr const char* kHalfSuffix = "@half";
+
+  static bool IsRole(const std::string& role);
+  // Art the code tints, drawn in white and greys only.
+  static bool IsTinted(const std::string& role);
+  static std::string RoleList();
+
+  struct Picture {
+    std::string source;  // "art/<Theme>/<Role>/<Id>.svg", as the art manifest names it
+    std::string reference;  // PNG bytes
+    std::string half;
+  };
+
+  // No folder: an empty library (every picture stays generated).
+  static ArtLibrary Read(const std::string& renderFolder, Diagnostics& diag);
+
+  // The picture for the record, or null; marks it taken.
+  const Picture* Take(const std::string& role, const std::string& id) const;
+  // Errors for pictures no record took.
+  void CheckAllTaken(Diagnostics& diag) const;
+  bool Empty() const { return m_Pictures.empty(); }
+
+private:
+  std::string m_Folder;
+  std::map<std::pair<std::string, std::string>, Picture> m_Pictures;
+  mutable std::map<std::pair<std::string, std::string>, bool> m_Taken;
+};
+
+}  // namespace Vesko::ContentBuild

@@ -1,0 +1,239 @@
+// The SVG art pipeline: palettes, the checks on each drawing, atlas packing
+// and the art manifest's hold on drawn outputs.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "content/tools/ArtManifest.h"
+#include "content/tools/ArtPalette.h"
+#include "content/tools/AtlasPacker.h"
+#include "content/tools/BundleWriter.h"
+#include "content/tools/SvgArt.h"
+#include "support/TestSupport.h"
+
+namespace Vesko::ContentBuild {
+namespace {
+
+std::string Printed(const Diagnostics& diag) {
+  std::ostringstream out;
+  diag.Print(out);
+  return out.str();
+}
+
+const std::string kPalette =
+    "light = -0.6 -0.8\nline = 6\n"
+    "ground #2b1d16\nink #1a120d\npaper #efe3c4\nbrass #c9a24a\nwhite #ffffff\ngrey #a0a0a0\n"
+    "vermilion #c0392b\nochre #d4a017\nsage #7d9a4f\nindigo #3b3f8f\n";
+
+ArtPalette Palette() {
+  Diagnostics diag;
+  ArtPalette palette = ArtPalette::Parse(kPalette, "palette.txt", diag);
+  EXPECT_FALSE(diag.HasErrors()) << Printed(diag);
+  return palette;
+}
+
+TEST(ArtPalette, RefusesPalettesOutsideTheirRules) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"too few colours", "light = 0 -1\nline = 4\nground #000000\n", "a palette holds 10 to 14 colours, this one 1"},
+      {"too many colours", kPalette + "a1 #000000\na2 #000000\na3 #000000\na4 #000000\na5 #000000\n",
+       "this one 15"},
+      {"bad colour at its line", kPalette + "teal 1f8a8a\n", "palette.txt:13: error: expected <name> #rrggbb"},
+      {"named twice", kPalette + "ink #000000\n", "palette.txt:13: error: the colour ink is named twice"},
+      {"no light", kPalette.substr(kPalette.find('\n') + 1), "names no light direction"},
+      {"zero light", "light = 0 0\n" + kPalette.substr(kPalette.find('\n') + 1), "palette.txt:1: error: expected light"},
+      {"no line weight", "light = 0 -1\n" + kPalette.substr(kPalette.find("ground")), "names no line weight"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Diagnostics diag;
+    ArtPalette::Parse(c.text, "palette.txt", diag);
+    EXPECT_NE(Printed(diag).find(c.message), std::string::npos) << Printed(diag);
+  }
+}
+
+const std::string kSymbolFile =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\">\n"
+    "<symbol id=\"corner\" viewBox=\"0 0 10 10\"><path d=\"M0 0h10v10z\" fill=\"brass\"/></symbol>\n"
+    "</svg>\n";
+
+SvgArt::Symbols Symbols() {
+  Diagnostics diag;
+  SvgArt::Symbols symbols = SvgArt::PrepareSymbols(kSymbolFile, "symbols.svg", Palette(), diag);
+  EXPECT_FALSE(diag.HasErrors()) << Printed(diag);
+  return symbols;
+}
+
+std::string Picture(const std::string& body) {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"64\" "
+         "height=\"96\">\n" + body + "</svg>\n";
+}
+
+TEST(SvgArt, NamesPaletteColoursAndSharesSymbols) {
+  const SvgArt::Symbols symbols = Symbols();
+  Diagnostics diag;
+  const SvgArt art = SvgArt::Prepare(
+      Picture("<rect width=\"64\" height=\"96\" fill=\"ground\" stroke=\"brass\" stroke-width=\"0.5*line\"/>\n"
+              "<path d=\"M0 0h4\" style=\"stroke:ink;stroke-width:line;fill:none\"/>\n"
+              "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"paper\"/></linearGradient>\n"
+              "<circle r=\"4\" fill=\"url(#g)\"/><use xlink:href=\"symbols.svg#corner\"/>\n"),
+      "card.svg", Palette(), &symbols, false, diag);
+  ASSERT_FALSE(diag.HasErrors()) << Printed(diag);
+  EXPECT_EQ(art.width, 64);
+  EXPECT_EQ(art.height, 96);
+  for (const char* expected : {"fill=\"#2b1d16\"", "stroke=\"#c9a24a\"", "stroke-width=\"3\"", "stroke:#1a120d;",
+                               "stroke-width:6;", "stop-color=\"#efe3c4\"", "fill=\"url(#g)\"",
+                               "xlink:href=\"#corner\"", "<symbol id=\"corner\""})
+    EXPECT_NE(art.text.find(expected), std::string::npos) << expected << "\n" << art.text;
+  EXPECT_EQ(art.text.find("symbols.svg"), std::string::npos);
+}
+
+// Every fault is told at the file and line that holds it, and the picture is not prepared.
+TEST(SvgArt, RefusesWhatThePaletteAndTheRulesDoNotAllow) {
+  const SvgArt::Symbols symbols = Symbols();
+  struct Case {
+    const char* name;
+    std::string body;
+    bool tinted;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"hex colour", "<g>\n<rect fill=\"#ff0000\"/>\n", false, "card.svg:3: error: the colour '#ff0000' is not in the palette"},
+      {"colour keyword in a style", "<rect style=\"fill:red\"/>\n", false, "card.svg:2: error: the colour 'red'"},
+      {"single quotes", "<rect\n  stroke='#00ff00'/>\n", false, "card.svg:3: error: the colour '#00ff00'"},
+      {"an animated colour", "<animate attributeName=\"fill\" to=\"#ff0000\"/>\n", false, "<animate> is refused"},
+      {"rgb() stop", "<stop stop-color=\"rgb(1,2,3)\"/>\n", false, "card.svg:2: error: the colour 'rgb(1,2,3)'"},
+      {"words", "<rect fill=\"ink\"/>\n<text x=\"1\">Oar</text>\n", false, "card.svg:3: error: <text> is refused"},
+      {"words in a span", "<tspan>a</tspan>\n", false, "<tspan> is refused"},
+      {"a pasted picture", "<image xlink:href=\"photo.png\"/>\n", false, "card.svg:2: error: <image> is refused"},
+      {"a style sheet", "<style>rect{fill:red}</style>\n", false, "<style> is refused"},
+      {"an unknown symbol", "<use xlink:href=\"symbols.svg#knob\"/>\n", false, "card.svg:2: error: the symbol file has no symbol 'knob'"},
+      {"a file outside", "<use xlink:href=\"other.svg#corner\"/>\n", false, "the reference 'other.svg#corner' leaves the art"},
+      {"colour in tinted art", "<rect fill=\"white\"/>\n<rect fill=\"brass\"/>\n", true,
+       "card.svg:3: error: the colour brass (#c9a24a) is not white or grey"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Diagnostics diag;
+    const SvgArt art = SvgArt::Prepare(Picture(c.body), "card.svg", Palette(), &symbols, c.tinted, diag);
+    EXPECT_NE(Printed(diag).find(c.message), std::string::npos) << Printed(diag);
+    EXPECT_TRUE(art.text.empty());
+  }
+  Diagnostics diag;
+  SvgArt::Prepare("<svg viewBox=\"0 0 4 4\"></svg>", "card.svg", Palette(), &symbols, false, diag);
+  EXPECT_TRUE(diag.Contains("gives no size in whole pixels")) << Printed(diag);
+  Diagnostics greys;
+  SvgArt::Prepare(Picture("<rect fill=\"white\" stroke=\"grey\"/>\n"), "frame.svg", Palette(), &symbols, true, greys);
+  EXPECT_FALSE(greys.HasErrors()) << Printed(greys);
+}
+
+AtlasPacker::Picture Solid(const std::string& name, int w, int h, std::uint8_t shade) {
+  AtlasPacker::Picture p{name, w, h, {}};
+  for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {shade, static_cast<std::uint8_t>(i % 251), 40, 255});
+  return p;
+}
+
+const std::uint8_t* PixelAt(const AtlasPacker::Page& page, int x, int y) {
+  return &page.rgba[(static_cast<std::size_t>(y) * page.width + x) * 4];
+}
+
+TEST(AtlasPacker, PadsEachPictureWithItsOwnEdgesAndKeepsStraightAlpha) {
+  std::vector<AtlasPacker::Picture> pictures{Solid("a", 5, 3, 10), Solid("b", 4, 6, 200), Solid("c", 7, 2, 90)};
+  // A half-covered pixel keeps its colour and alpha as they are.
+  pictures[0].rgba[0] = 250, pictures[0].rgba[1] = 20, pictures[0].rgba[2] = 30, pictures[0].rgba[3] = 64;
+  std::vector<AtlasPacker::Page> pages;
+  Diagnostics diag;
+  const auto places = AtlasPacker::Pack(pictures, pages, {"test", 0}, diag);
+  ASSERT_FALSE(diag.HasErrors()) << Printed(diag);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(places.size(), 3u);
+  const int pad = AtlasPacker::kPadding;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    SCOPED_TRACE(pictures[i].name);
+    const auto& p = places[i];
+    EXPECT_EQ(p.width, pictures[i].width);
+    EXPECT_GE(p.x, pad);
+    EXPECT_GE(p.y, pad);
+    EXPECT_LE(p.x + p.width + pad, pages[0].width);
+    EXPECT_LE(p.y + p.height + pad, pages[0].height);
+    // Padded cells never overlap.
+    for (std::size_t j = i + 1; j < places.size(); ++j) {
+      const auto& q = places[j];
+      const bool apart = p.x + p.width + pad <= q.x - pad || q.x + q.width + pad <= p.x - pad ||
+                         p.y + p.height + pad <= q.y - pad || q.y + q.height + pad <= p.y - pad;
+      EXPECT_TRUE(apart) << pictures[i].name << " and " << pictures[j].name;
+    }
+    // Every pixel of the picture, and the bleed around it equal to the nearest edge pixel.
+    for (int y = -pad; y < p.height + pad; ++y)
+      for (int x = -pad; x < p.width + pad; ++x) {
+        const int sx = std::clamp(x, 0, p.width - 1), sy = std::clamp(y, 0, p.height - 1);
+        const std::uint8_t* want = &pictures[i].rgba[(static_cast<std::size_t>(sy) * p.width + sx) * 4];
+        const std::uint8_t* got = PixelAt(pages[0], p.x + x, p.y + y);
+        ASSERT_TRUE(std::equal(want, want + 4, got)) << "at " << x << ", " << y;
+      }
+  }
+}
+
+TEST(AtlasPacker, StaysWithinThePageSizeAndRefusesWhatCannotFit) {
+  std::vector<AtlasPacker::Picture> pictures;
+  for (int i = 0; i < 6; ++i) pictures.push_back(Solid("p" + std::to_string(i), 20, 20, 50));
+  pictures.push_back(Solid("huge", 61, 8, 50));  // with its padding wider than the page
+  std::vector<AtlasPacker::Page> pages;
+  Diagnostics diag;
+  const auto places = AtlasPacker::Pack(pictures, pages, {"bundle ui", 0}, diag, 64);
+  EXPECT_TRUE(diag.Contains("the picture huge (61 x 8) does not fit an atlas page of at most 64 x 64")) << Printed(diag);
+  EXPECT_EQ(places.back().page, -1);
+  // Four 24 px cells fit a 64 px page: the other two go to a second page.
+  ASSERT_EQ(pages.size(), 2u);
+  for (const auto& page : pages) {
+    EXPECT_LE(page.width, 64);
+    EXPECT_LE(page.height, 64);
+  }
+  for (std::size_t i = 0; i + 1 < places.size(); ++i) EXPECT_GE(places[i].page, 0);
+  // The same pictures give the same pages.
+  std::vector<AtlasPacker::Page> again;
+  Diagnostics quiet;
+  AtlasPacker::Pack(pictures, again, {"bundle ui", 0}, quiet, 64);
+  ASSERT_EQ(again.size(), pages.size());
+  for (std::size_t p = 0; p < pages.size(); ++p) EXPECT_EQ(again[p].rgba, pages[p].rgba);
+}
+
+// Drawn outputs need their line even in a bundle the manifest does not cover whole.
+TEST(ArtManifest, HoldsDrawnOutputsOutsideTheCoveredBundles) {
+  const std::string folder = Testing::NewTempSubdir("art-manifest-drawn");
+  std::filesystem::create_directories(folder + "/art/Common/CardBack");
+  std::ofstream(folder + "/art/Common/CardBack/Back.svg") << "<svg/>";
+  BundleWriter bundles;
+  bundles.Add("vanity", "GameAssets/Back.sprite.json", "{}");
+  bundles.Add("vanity", "DataStore/VanityItem.json", "{}");  // generated, not drawn: needs no line
+  const std::set<std::pair<std::string, std::string>> drawn{{"vanity", "GameAssets/Back.sprite.json"}};
+  const std::string line = "vanity GameAssets/Back.sprite.json | art/Common/CardBack/Back.svg | content_art | own work\n";
+  {
+    Diagnostics diag;
+    ArtManifest::Parse("", "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
+    EXPECT_TRUE(diag.Contains("the output vanity GameAssets/Back.sprite.json has no line")) << Printed(diag);
+  }
+  {
+    Diagnostics diag;
+    ArtManifest::Parse(line, "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
+    EXPECT_FALSE(diag.HasErrors()) << Printed(diag);
+  }
+  {
+    // Once the picture is no longer drawn, its line names nothing.
+    Diagnostics diag;
+    ArtManifest::Parse(line, "ArtManifest.txt", folder, diag).Check(bundles, diag, {});
+    EXPECT_TRUE(diag.Contains("the bundle vanity is not in @covers")) << Printed(diag);
+  }
+}
+
+}  // namespace
+}  // namespace Vesko::ContentBuild
