@@ -1,6 +1,14 @@
 #include "views/board/PlayerView.h"
 
+#include "app/ResourceManager.h"
 #include "core/logging/M.h"
+#include "engine/assets/TemplateAsset.h"
+#include "game/content/Suspect.h"
+#include "game/content/Token.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/state/GameData.h"
+#include "views/board/BoardView.h"
+#include "views/board/MatcapLookup.h"
 #include "engine/scene/SceneObject.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
@@ -40,6 +48,47 @@ void PlayerView::Init(Logic::GameContext& gameContext, BoardView* boardView,
 void PlayerView::Cleanup() {
   m_Subscription.Release();
   m_GameContext = nullptr;
+}
+
+void PlayerView::InstantiateTokenObj(std::shared_ptr<Data::PlayerData> playerData, Logic::GameContext& gameContext,
+                                     bool addColliders) {
+  if (!playerData) return;
+  const DataStore::VeskoDataStore* store = gameContext.GetDataStore();
+  const std::string suspectId = playerData->SuspectId().value_or("");
+  const std::string tokenId = playerData->TokenId().value_or("");
+  const auto suspect = store ? store->GetSuspectById(suspectId) : nullptr;
+  std::shared_ptr<DataStore::Token> token;
+  if (store) {
+    for (const auto& candidate : store->GetTokensForSuspectId(suspectId))
+      if (candidate && candidate->UniqueId == tokenId) token = candidate;
+  }
+  if (!suspect || !token) {
+    QztLogger::M::LogError(kLogChannel, "No suspect " + suspectId + " or token " + tokenId + " for player " +
+                                            playerData->PlayerId());
+    return;
+  }
+  Engine::SceneObject* self = sceneObject();
+  Engine::Vector3 point = self ? self->transform()->position() : Engine::Vector3(0.0f);
+  if (m_BoardView) point = m_BoardView->SnapToWalkable(point).value_or(point);
+  const std::string where = QztLogger::Format("({0}, {1}, {2})", point.x, point.y, point.z);
+  QztLogger::M::LogF(kLogChannel, "load token {0} for player {1} at {2}", suspectId, playerData->PlayerId(), where);
+
+  const auto model = ResourceManager::TryLoadGameAssetResource<Engine::TemplateAsset>(*suspect, "", "ingame",
+                                                                                      {token->GetTokenVariant()});
+  Engine::SceneObject* instance = model ? model->Instantiate(nullptr, false) : nullptr;
+  if (instance == nullptr) {
+    QztLogger::M::LogError(kLogChannel, "No token model for " + suspectId + " (" + token->GetTokenVariant() + ")");
+    return;
+  }
+  instance->transform()->SetPositionAndRotation(Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+
+  const Data::GameData* gameData = gameContext.GetGameData();
+  const std::string themeId = gameData ? gameData->ThemeId().value_or("") : std::string();
+  ITokenColliderFactory* colliders = addColliders ? ITokenColliderFactory::Installed() : nullptr;
+  if (addColliders && colliders == nullptr)
+    QztLogger::M::LogWarning(kLogChannel, "No collider factory installed: token " + suspectId + " has no collider");
+  SetUpTokenModel(*instance, suspect->Colour, ThemeMatcapToApply(themeId, *store, nullptr), themeId, colliders);
+  if (self != nullptr) self->transform()->SetPosition(point);
 }
 
 void PlayerView::SetUpTokenModel(Engine::SceneObject& model, const Engine::Color& suspectColour,

@@ -108,6 +108,14 @@ public:
   void Init(Logic::GameContext& gameContext, BoardView* boardView, std::shared_ptr<Data::PlayerData> playerData);
   // Undoes Init's subscription (also when the view is destroyed).
   void Cleanup();
+  // Loads the seat's suspect model (its token record's variant, under
+  // "ingame") and sets it up as the token's (SetUpTokenModel, with the
+  // installed collider factory when addColliders is set, the match theme's
+  // matcap), the view moved onto the navigation mesh below it. A null player
+  // does nothing; a missing suspect, token record or model is logged and
+  // leaves the view without a model.
+  void InstantiateTokenObj(std::shared_ptr<Data::PlayerData> playerData, Logic::GameContext& gameContext,
+                           bool addColliders);
   // Takes an instantiated token model as the token's: under the view's first
   // child (else the view), a disabled box collider from the factory when
   // door triggers exist (factory non-null), the matcap on its material (an

@@ -246,6 +246,19 @@ TEST_F(TokenMatchTest, OnlyTheOwnTokenAnswersAPotentialMovesDispatch) {
   EXPECT_EQ(dispatcher.Dispatch("p2", moves)->Count(), 0);
 }
 
+TEST_F(TokenMatchTest, AMissingSeatOrSuspectMakesNoModel) {
+  PlayerView* token = MakeToken("p1");
+  token->Init(*context, nullptr, players[0]);
+  Testing::LogCapture capture;
+  token->InstantiateTokenObj(nullptr, *context, true);
+  EXPECT_TRUE(capture.Lines().empty());
+  token->InstantiateTokenObj(players[0], *context, true);  // no content: no suspect record
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "for player p1"));
+  EXPECT_EQ(token->CharacterToken(), nullptr);
+  token->SetVisibility(false);  // without a model: the view itself
+  EXPECT_FALSE(token->sceneObject()->activeSelf());
+}
+
 TEST_F(TokenMatchTest, TheVisibilityStepShowsOrHidesEveryTokenWhenItStarts) {
   LocatorBoard board;
   board.tokens["p1"] = MakeToken("p1");
