@@ -36,6 +36,15 @@ void PlayerView::Init(Logic::GameContext& gameContext, BoardView* boardView,
   m_BoardView = boardView;
   m_PlayerData = std::move(playerData);
   m_IsSelected = false;
+  // The mover and the animator of the view's own object, unless given.
+  if (Engine::SceneObject* self = sceneObject()) {
+    for (Engine::Component* component : self->components()) {
+      if (!AgentMover())
+        if (auto* mover = dynamic_cast<NavMeshAgentMover*>(component)) SetAgentMover(mover);
+      if (!TokenAnimator())
+        if (auto* animator = dynamic_cast<Engine::IAnimator*>(component)) SetTokenAnimator(animator);
+    }
+  }
   Events::EventDispatcherRegistry* registry = gameContext.GetEventDispatcher();
   if (registry == nullptr) return;
   const auto handler = PotentialMovesHandler::Bind<&PlayerView::OnShowPlayerPotencialMoves>(this);

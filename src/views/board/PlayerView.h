@@ -103,8 +103,9 @@ public:
 
   // [SECTION] The board view's set-up (PlayerView.cpp)
   // Keeps the match, the owning board and the seat, clears the selection,
-  // subscribes OnShowPlayerPotencialMoves and caches the clip lengths of
-  // the token's animator. A second Init moves the subscription.
+  // takes the mover and animator of the view's object (unless given) and
+  // subscribes OnShowPlayerPotencialMoves. A second Init moves the
+  // subscription.
   void Init(Logic::GameContext& gameContext, BoardView* boardView, std::shared_ptr<Data::PlayerData> playerData);
   // Undoes Init's subscription (also when the view is destroyed).
   void Cleanup();

@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/RecordingAnimator.h"
 #include "engine/scene/SceneObject.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
@@ -222,7 +223,10 @@ protected:
 TEST_F(TokenMatchTest, OnlyTheOwnTokenAnswersAPotentialMovesDispatch) {
   PlayerView* first = MakeToken("p1");
   PlayerView* second = MakeToken("p2");
+  auto* animator = first->sceneObject()->AddComponent<Engine::RecordingAnimator>();
   first->Init(*context, nullptr, players[0]);
+  EXPECT_EQ(first->TokenAnimator(), animator);  // the view's own animator
+  EXPECT_EQ(second->TokenAnimator(), nullptr);
   second->Init(*context, nullptr, players[1]);
   first->Init(*context, nullptr, players[0]);  // again: still one subscription
   auto& dispatcher = registry.ViewFeedbackDispatchers.ShowPlayerPotencialMoves;
