@@ -28,6 +28,7 @@
 #include "game/state/PlayerData.h"
 #include "presentation/steps/board/FeedbackToggleTokensVisibility.h"
 #include "support/TestSupport.h"
+#include "views/board/BoardView.h"
 #include "views/board/IBoardSceneView.h"
 #include "views/board/PlayerView.h"
 #include "views/board/tokens/ITokenColliderFactory.h"
@@ -194,6 +195,13 @@ TEST_F(TokenViewTest, TheRingShowsAsToldAndAnimatesOnlyWhenAsked) {
     EXPECT_EQ(token->Highlight()->enabled(), s.enable);
     EXPECT_EQ(token->HighlightAnimation()->isPlaying(), s.animate);
   }
+  // The board's reset turns every ring off.
+  Vesko::View::BoardView board;
+  board.SetPlayerView("p1", token);
+  token->ToggleHighlight(true, true);
+  board.Reset();
+  EXPECT_FALSE(token->Highlight()->enabled());
+  EXPECT_FALSE(token->HighlightAnimation()->isPlaying());
   // A model without a ring: the toggle does nothing.
   PlayerView* bare = MakeToken("p2");
   bare->SetUpTokenModel(*MakeModel(false), Engine::Color::white(), nullptr, "t", nullptr);
