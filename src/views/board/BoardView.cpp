@@ -79,6 +79,7 @@ void BoardView::Reset() {
     if (PlayerView* view = ref.get()) {
       view->m_IsSelected = false;
       view->ShowPlayerPotentialMoves({});
+      view->ToggleHighlight(false, false);
     }
   }
 }

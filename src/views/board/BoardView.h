@@ -83,7 +83,7 @@ public:
   // destroyed first.
   void SetPlayerView(const std::string& playerId, PlayerView* view);
   PlayerView* GetPlayerView(const std::string& playerId) override;
-  // The tokens deselected and their marked squares cleared.
+  // The tokens deselected, their rings off and their marked squares cleared.
   void Reset() override;
   // The square's position snapped to the mesh; a square without a view is
   // logged and gives the origin.
