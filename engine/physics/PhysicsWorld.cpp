@@ -31,9 +31,11 @@ PairKey KeyOf(std::uint64_t a, std::uint64_t b) { return a < b ? PairKey(a, b) :
 
 bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Never destroyed: colliders still in a scene at exit must not meet a world
+// torn down before them.
 std::map<int, std::unique_ptr<PhysicsWorld>>& Worlds() {
-  static std::map<int, std::unique_ptr<PhysicsWorld>> worlds;
-  return worlds;
+  static auto* worlds = new std::map<int, std::unique_ptr<PhysicsWorld>>();
+  return *worlds;
 }
 
 // Worlds of unloaded scenes go once their colliders have left.
@@ -70,9 +72,11 @@ bool Accepts(const btCollisionObject* object, LayerMask mask, TriggerQuery trigg
   return owner != nullptr && mask.Contains(owner->layer());
 }
 
-struct ClosestMaskedRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestMaskedRay(const btVector3& from, const btVector3& to, LayerMask mask, TriggerQuery triggers)
-      : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers) {}
+// A ray callback of Bullet's that sees only the colliders the query asks for.
+template <class Base>
+struct MaskedRay : Base {
+  MaskedRay(const btVector3& from, const btVector3& to, LayerMask mask, TriggerQuery triggers)
+      : Base(from, to), mask(mask), triggers(triggers) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
   }
@@ -80,15 +84,16 @@ struct ClosestMaskedRay : btCollisionWorld::ClosestRayResultCallback {
   TriggerQuery triggers;
 };
 
-struct AllMaskedRay : btCollisionWorld::AllHitsRayResultCallback {
-  AllMaskedRay(const btVector3& from, const btVector3& to, LayerMask mask, TriggerQuery triggers)
-      : AllHitsRayResultCallback(from, to), mask(mask), triggers(triggers) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
-  }
-  LayerMask mask;
-  TriggerQuery triggers;
-};
+RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal, float distance) {
+  const auto* body = static_cast<const PhysicsBody*>(object->getUserPointer());
+  RaycastHit hit;
+  hit.collider = body->collider;
+  hit.point = FromBullet(point);
+  hit.normal = glm::normalize(FromBullet(normal));
+  hit.distance = distance;
+  hit.tag = body->collider->sceneObject()->tag();
+  return hit;
+}
 
 // The colliders touching or overlapping one object, whatever their kind
 // (static pairs included: the dispatcher's own pairs leave those out).
@@ -140,7 +145,26 @@ struct PhysicsWorld::Impl {
   void Unbuild(PhysicsBody& b);
   // How far a ray can meet anything from this origin; 0 for an empty world.
   float Reach(const Vector3& origin) const;
+  // The segment a query casts; false for a refused ray (logged) or one that
+  // can meet nothing.
+  bool Segment(const char* query, const Vector3& origin, const Vector3& direction, float maxDistance, btVector3& from,
+               btVector3& to, float& length) const;
 };
+
+bool PhysicsWorld::Impl::Segment(const char* query, const Vector3& origin, const Vector3& direction, float maxDistance,
+                                 btVector3& from, btVector3& to, float& length) const {
+  if (!IsFinite(origin) || !IsFinite(direction) || glm::length(direction) == 0.0f || std::isnan(maxDistance) ||
+      maxDistance < 0.0f) {
+    Log::Error(std::string("PhysicsWorld::") + query +
+               ": a ray needs a finite origin, a finite non-zero direction and a distance of 0 or more");
+    return false;
+  }
+  length = std::min(maxDistance, Reach(origin));
+  if (length <= 0.0f) return false;
+  from = ToBullet(origin);
+  to = ToBullet(origin + glm::normalize(direction) * length);
+  return true;
+}
 
 void PhysicsWorld::Impl::Build(PhysicsBody& b) {
   Collider& collider = *b.collider;
@@ -456,28 +480,16 @@ void PhysicsWorld::Dispatch(const std::vector<TriggerEvent>& events) {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                 LayerMask mask, TriggerQuery triggers) {
-  std::vector<RaycastHit> hits;
-  if (!IsFinite(origin) || !IsFinite(direction) || glm::length(direction) == 0.0f || std::isnan(maxDistance) ||
-      maxDistance < 0.0f) {
-    Log::Error("PhysicsWorld::Raycast: a ray needs a finite origin, a finite non-zero direction and a distance of 0 or more");
-    return std::nullopt;
-  }
   SyncTransforms();
-  const float length = std::min(maxDistance, m_Impl->Reach(origin));
-  if (length <= 0.0f) return std::nullopt;
-  const btVector3 from = ToBullet(origin);
-  const btVector3 to = ToBullet(origin + glm::normalize(direction) * length);
-  ClosestMaskedRay callback(from, to, mask, triggers);
+  btVector3 from;
+  btVector3 to;
+  float length = 0.0f;
+  if (!m_Impl->Segment("Raycast", origin, direction, maxDistance, from, to, length)) return std::nullopt;
+  MaskedRay<btCollisionWorld::ClosestRayResultCallback> callback(from, to, mask, triggers);
   m_Impl->world.rayTest(from, to, callback);
   if (!callback.hasHit()) return std::nullopt;
-  const auto* body = static_cast<const PhysicsBody*>(callback.m_collisionObject->getUserPointer());
-  RaycastHit hit;
-  hit.collider = body->collider;
-  hit.point = FromBullet(callback.m_hitPointWorld);
-  hit.normal = glm::normalize(FromBullet(callback.m_hitNormalWorld));
-  hit.distance = callback.m_closestHitFraction * length;
-  hit.tag = body->collider->sceneObject()->tag();
-  return hit;
+  return MakeHit(callback.m_collisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
+                 callback.m_closestHitFraction * length);
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, TriggerQuery triggers) {
@@ -487,27 +499,16 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  LayerMask mask, TriggerQuery triggers) {
   std::vector<RaycastHit> hits;
-  if (!IsFinite(origin) || !IsFinite(direction) || glm::length(direction) == 0.0f || std::isnan(maxDistance) ||
-      maxDistance < 0.0f) {
-    Log::Error("PhysicsWorld::RaycastAll: a ray needs a finite origin, a finite non-zero direction and a distance of 0 or more");
-    return hits;
-  }
   SyncTransforms();
-  const float length = std::min(maxDistance, m_Impl->Reach(origin));
-  if (length <= 0.0f) return hits;
-  const btVector3 from = ToBullet(origin);
-  const btVector3 to = ToBullet(origin + glm::normalize(direction) * length);
-  AllMaskedRay callback(from, to, mask, triggers);
+  btVector3 from;
+  btVector3 to;
+  float length = 0.0f;
+  if (!m_Impl->Segment("RaycastAll", origin, direction, maxDistance, from, to, length)) return hits;
+  MaskedRay<btCollisionWorld::AllHitsRayResultCallback> callback(from, to, mask, triggers);
   m_Impl->world.rayTest(from, to, callback);
   for (int i = 0; i < callback.m_collisionObjects.size(); ++i) {
-    const auto* body = static_cast<const PhysicsBody*>(callback.m_collisionObjects[i]->getUserPointer());
-    RaycastHit hit;
-    hit.collider = body->collider;
-    hit.point = FromBullet(callback.m_hitPointWorld[i]);
-    hit.normal = glm::normalize(FromBullet(callback.m_hitNormalWorld[i]));
-    hit.distance = callback.m_hitFractions[i] * length;
-    hit.tag = body->collider->sceneObject()->tag();
-    hits.push_back(std::move(hit));
+    hits.push_back(MakeHit(callback.m_collisionObjects[i], callback.m_hitPointWorld[i], callback.m_hitNormalWorld[i],
+                           callback.m_hitFractions[i] * length));
   }
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   // A ray along an edge of a triangle mesh hits both triangles: each
