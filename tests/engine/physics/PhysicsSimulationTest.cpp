@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/CapsuleCollider.h"
@@ -144,6 +145,75 @@ TEST_F(PhysicsSimulationTest, ForceModesScaleByMassAndTimeAsNamed) {
     EXPECT_NEAR(body->velocity().x, c.expectedSpeed, 1e-5f) << static_cast<int>(c.mode);
     Object::DestroyImmediate(body->sceneObject());
   }
+}
+
+TEST_F(PhysicsSimulationTest, ChangesToTheBodyRebuildItAndKeepItsMotion) {
+  PhysicsWorld& world = PhysicsWorld::Default();
+  world.SetGravity({0, 0, 0});
+  BoxCollider* box = Box("Body", {0, 0, 0});
+  Rigidbody* body = MakeBody(box);
+  body->SetVelocity({1, 0, 0});
+  world.Simulate(0.5f);
+  EXPECT_NEAR(box->transform()->position().x, 0.5f, 1e-5f);
+
+  // A new size rebuilds the shape; the body goes on at the same speed.
+  box->SetSize(Vector3(2.0f));
+  world.Simulate(0.5f);
+  EXPECT_NEAR(box->transform()->position().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(body->velocity().x, 1.0f, 1e-5f);
+
+  // Without its Rigidbody the collider is static; with it again it moves on.
+  body->SetEnabled(false);
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  world.Simulate(0.5f);
+  EXPECT_NEAR(box->transform()->position().x, 1.0f, 1e-5f);
+  body->SetEnabled(true);
+  EXPECT_EQ(box->attachedRigidbody(), body);
+  world.Simulate(0.5f);
+  EXPECT_NEAR(box->transform()->position().x, 1.5f, 1e-5f);
+
+  // A kinematic body follows its transform and pushes a dynamic one.
+  body->SetBodyType(RigidbodyType::Kinematic);
+  BoxCollider* pushed = Box("Pushed", {3, 0, 0});
+  MakeBody(pushed);
+  for (int i = 1; i <= 20; ++i) {
+    box->transform()->SetPosition({1.5f + 0.1f * i, 0, 0});
+    world.Simulate(0.05f);
+  }
+  EXPECT_NEAR(box->transform()->position().x, 3.5f, 1e-5f);
+  EXPECT_GT(pushed->transform()->position().x, 4.0f);
+
+  // A Rigidbody destroyed on its own leaves its collider static.
+  Object::DestroyImmediate(body);
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  EXPECT_EQ(world.colliderCount(), 2);
+  EXPECT_TRUE(world.Raycast({3.5f, 5, 0}, {0, -1, 0}).has_value());
+}
+
+TEST_F(PhysicsSimulationTest, ABodyWithTwoCollidersSimulatesTheFirstAndTheSecondFollows) {
+  Testing::LogCapture log;
+  PhysicsWorld& world = PhysicsWorld::Default();
+  BoxCollider* first = Box("Body", {0, 10, 0});
+  auto* second = first->sceneObject()->AddComponent<SphereCollider>();
+  second->SetCenter({0, 1, 0});
+  Rigidbody* body = MakeBody(first);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "simulates its first collider only"));
+  EXPECT_EQ(first->attachedRigidbody(), body);
+  EXPECT_EQ(second->attachedRigidbody(), nullptr);
+  for (int i = 0; i < 10; ++i) world.Simulate(0.05f);
+  const float y = first->transform()->position().y;
+  EXPECT_LT(y, 9.0f);
+  // The follower is where the object is, offset by its centre.
+  const std::optional<RaycastHit> hit = world.Raycast({0, 20, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider, second);
+  EXPECT_NEAR(hit->point.y, y + 1.5f, 1e-3f);
+
+  // With the first one gone, the second takes the body over.
+  first->SetEnabled(false);
+  EXPECT_EQ(second->attachedRigidbody(), body);
+  world.Simulate(0.05f);
+  EXPECT_LT(second->transform()->position().y, y);
 }
 
 TEST_F(PhysicsSimulationTest, RefusedSettingsAreLoggedAndKept) {
