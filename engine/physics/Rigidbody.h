@@ -44,7 +44,7 @@ public:
   void SetAngularDamping(float damping);
   bool useGravity() const { return m_UseGravity; }
   void SetUseGravity(bool use);
-  // Below both speeds for the world's deactivation time, a dynamic body
+  // Below both speeds for Bullet's deactivation time (2 s), a dynamic body
   // sleeps until something touches or wakes it.
   float sleepLinearThreshold() const { return m_SleepLinear; }
   float sleepAngularThreshold() const { return m_SleepAngular; }

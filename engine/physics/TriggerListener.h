@@ -4,7 +4,9 @@
 // it, each given the other collider. Enter comes after the physics step in
 // which an overlap starts (also for a collider activated or moved into a
 // trigger, and for two static colliders); Exit after the step in which it
-// ends, or at once when either collider is disabled or destroyed.
+// ends, or at once when either collider is disabled or destroyed. Only
+// listeners active and enabled at that moment hear it (an object being
+// deactivated is already off; one being destroyed still hears its exits).
 //
 //   class DoorFinder : public Cloneable<DoorFinder>, public TriggerListener {
 //     void OnTriggerEnter(Collider& other) override { ... }
