@@ -8,12 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "BenchGraphics.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -85,22 +84,7 @@ BoardScene BuildBoard(int count) {
 }
 
 void RunFrames(benchmark::State& state, RendererBackend backend) {
-  Log::SetConsoleOutput(false);
-  // A reset drops frame hooks, so it comes before the renderer starts.
-  FrameLoop::ResetForTests();
-  GraphicsSettings settings;
-  settings.backend = backend;
-  settings.window.width = 1280;
-  settings.window.height = 720;
-  settings.window.hidden = true;
-  Graphics::Initialize(settings);
-  if (backend == RendererBackend::OpenGL && Graphics::isNullRenderer()) {
-    state.SkipWithError("no OpenGL here");
-    Graphics::Shutdown();
-    return;
-  }
-  QualitySettings::SetVSyncCount(0);
-  QualitySettings::SetAntiAliasing(0);
+  if (!Bench::StartBenchGraphics(state, backend)) return;
   BoardScene scene = BuildBoard(static_cast<int>(state.range(0)));
   FrameLoop::Step(1.0f / 60.0f);  // uploads happen here, not in the measured frames
   double gpuTotal = 0.0;
@@ -126,8 +110,7 @@ void RunFrames(benchmark::State& state, RendererBackend backend) {
   state.counters["draws"] = s.drawCalls;
   state.counters["render_cpu_ms"] = s.cpuRenderMs;
   if (gpuFrames > 0) state.counters["gpu_ms"] = gpuTotal / gpuFrames;
-  FrameLoop::ResetForTests();
-  Graphics::Shutdown();
+  Bench::StopBenchGraphics();
 }
 
 void BM_BoardFrame_OpenGL(benchmark::State& state) { RunFrames(state, RendererBackend::OpenGL); }
@@ -138,12 +121,4 @@ BENCHMARK(BM_BoardFrame_Null)->Arg(2000)->Iterations(300)->UseManualTime()->Unit
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // No display needed: EGL on llvmpipe through SDL's offscreen driver.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return Bench::RunOffscreenBenchmarks(argc, argv); }

@@ -1,22 +1,28 @@
-# vesko_library(<name> <folder>... [DEPS ...] [PRIVATE_DEPS ...] [EXCLUDE <path>...]):
+# vesko_library(<name> <folder>... [DEPS ...] [PRIVATE_DEPS ...] [EXCLUDE <path>...] [FILES <path>...]):
 # a static library of every source below the folders but the excluded ones
 # (paths relative to the current source folder; an excluded folder drops
-# everything below it). Headers are included relative to the repository root
+# everything below it; FILES adds single sources). Headers are included relative to the repository root
 # for engine code and relative to src/ for game code.
 #
 # The libraries link downwards only (see the layout section of README.md);
 # tools/layers/check_layers.sh, run by ctest as "layering", checks it.
 function(vesko_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE;FILES" ${ARGN})
   set(patterns "")
   foreach(folder ${ARG_UNPARSED_ARGUMENTS})
     list(APPEND patterns "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   endforeach()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(sources "")
+  if(patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  endif()
   foreach(excluded ${ARG_EXCLUDE})
     set(path "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
     list(REMOVE_ITEM sources "${path}")
     list(FILTER sources EXCLUDE REGEX "^${path}/")
+  endforeach()
+  foreach(file ${ARG_FILES})
+    list(APPEND sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)

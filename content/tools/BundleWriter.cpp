@@ -21,6 +21,14 @@ bool BundleWriter::Has(const std::string& bundle, const std::string& path) const
   return it != m_Bundles.end() && it->second.count(path);
 }
 
+std::vector<std::string> BundleWriter::Paths(const std::string& bundle) const {
+  std::vector<std::string> out;
+  auto it = m_Bundles.find(bundle);
+  if (it != m_Bundles.end())
+    for (const auto& entry : it->second) out.push_back(entry.first);
+  return out;
+}
+
 void BundleWriter::AddLoose(const std::string& path, std::string bytes) { m_Loose[path] = std::move(bytes); }
 
 std::string BundleWriter::BundleHash(const std::string& bundle) const {

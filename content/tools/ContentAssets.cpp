@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "content/tools/Canvas.h"
-#include "content/tools/SoundGenerator.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
 #include "game/content/GameAsset.h"
@@ -365,7 +364,8 @@ void ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out, Di
   out.Add("ui_platforms", "UI/CrossPlay/Icon_CrossPlay_CPU.png", Icon(64, "CPU", menu));
 }
 
-void ContentAssets::AddSounds(const ContentSet& content, BundleWriter& out, Diagnostics& diag) {
+void ContentAssets::AddSounds(const ContentSet& content, const std::string& audioFolder, BundleWriter& out,
+                              Diagnostics& diag) {
   for (const BuiltRecord* r : content.RecordsOf("Audio")) {
     const std::string name = content.Text(*r, "Name");
     const std::string file = content.Text(*r, "File");
@@ -373,33 +373,35 @@ void ContentAssets::AddSounds(const ContentSet& content, BundleWriter& out, Diag
       diag.Error(r->where, "audio record " + name + " has no File");
       continue;
     }
-    const auto& json = content.JsonOf(*r);
-    const bool music = json.contains("Type") && (json["Type"] == "Music" || json["Type"] == 1);
-    bool ambient = false;
-    if (json.contains("VolumeChannels"))
-      for (const auto& v : json["VolumeChannels"]) ambient |= (v == "Ambient" || v == 4);
-    // The follow-up cuts in this long before the end of the clip.
-    float handOver = 0.0f;
-    if (!Trim(content.Text(*r, "FollowUpAudio")).empty() && json.contains("FollowUpTrigger") &&
-        json["FollowUpTrigger"].is_number())
-      handOver = json["FollowUpTrigger"].get<float>();
     const std::string path = "Audio/" + file + ".wav";
-    if (!out.Has(kAudioBundle, path))
-      out.Add(kAudioBundle, path, SoundGenerator::Generate(name, music, ambient, handOver));
-  }
-}
-
-void ContentAssets::AddFonts(const std::vector<std::string>& fontFiles, BundleWriter& out, Diagnostics& diag) {
-  for (const std::string& path : fontFiles) {
-    std::ifstream in(path, std::ios::binary);
+    if (audioFolder.empty() || out.Has(kAudioBundle, path)) continue;
+    std::ifstream in(audioFolder + "/" + file + ".wav", std::ios::binary);
     if (!in) {
-      diag.Error({path, 0}, "cannot read the font file");
+      diag.Error(r->where, "audio record " + name + " has no clip: write a recipe [" + file +
+                               "] in content/audio/ (none was rendered into " + audioFolder + ")");
       continue;
     }
     std::stringstream bytes;
     bytes << in.rdbuf();
-    out.Add(kFontBundle, "Fonts/" + std::filesystem::path(path).filename().string(), bytes.str());
+    out.Add(kAudioBundle, path, bytes.str());
   }
+}
+
+void ContentAssets::AddFonts(const std::vector<std::string>& fontFiles, const std::vector<std::string>& licenceFiles,
+                             BundleWriter& out, Diagnostics& diag) {
+  auto copy = [&](const std::string& path, const std::string& bundlePath) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      diag.Error({path, 0}, "cannot read the font file");
+      return;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    out.Add(kFontBundle, bundlePath, bytes.str());
+  };
+  for (const std::string& path : fontFiles) copy(path, "Fonts/" + std::filesystem::path(path).filename().string());
+  for (const std::string& path : licenceFiles)
+    copy(path, "Fonts/Licences/" + std::filesystem::path(path).parent_path().filename().string() + ".txt");
 }
 
 }  // namespace Vesko::ContentBuild

@@ -4,8 +4,9 @@
 // come from the records' own asset naming (GameAsset), for each variation
 // the game's views request (card faces, picker options, portraits, poses,
 // theme backgrounds and buttons, cosmetics, matcaps), plus the dice faces
-// and the few fixed menu pictures. Every audio record gets a generated clip
-// at "Audio/<File>.wav" in the "audio" bundle.
+// and the few fixed menu pictures. Every audio record's clip, rendered from
+// its recipe by content_sounds, is stored at "Audio/<File>.wav" in the
+// "audio" bundle.
 
 #include <string>
 #include <vector>
@@ -25,9 +26,14 @@ public:
   static constexpr const char* kDiceBundle = "dice";
 
   static void AddPictures(const ContentSet& content, BundleWriter& out, Diagnostics& diag);
-  static void AddSounds(const ContentSet& content, BundleWriter& out, Diagnostics& diag);
-  // Copies each font file into the fonts bundle under "Fonts/<file name>".
-  static void AddFonts(const std::vector<std::string>& fontFiles, BundleWriter& out, Diagnostics& diag);
+  // Packs "<audioFolder>/<File>.wav" for each audio record; a record without
+  // its clip is an error. No folder: the records are left without clips.
+  static void AddSounds(const ContentSet& content, const std::string& audioFolder, BundleWriter& out, Diagnostics& diag);
+  // Copies each font file into the fonts bundle under "Fonts/<file name>",
+  // and each licence file under "Fonts/Licences/<its folder's name>.txt"
+  // (a Debian package's /usr/share/doc/<package>/copyright).
+  static void AddFonts(const std::vector<std::string>& fontFiles, const std::vector<std::string>& licenceFiles,
+                       BundleWriter& out, Diagnostics& diag);
 };
 
 }  // namespace Vesko::ContentBuild

@@ -11,13 +11,15 @@ namespace {
 struct TemplateFile {
   const char* bundle;
   const char* path;  // without ".template.json"
+  // The program's builder of that name makes the tree; else an empty root.
+  bool builder = false;
 };
 
 // Collection and path as the code loads them.
 constexpr TemplateFile kTemplates[] = {
     {"orbix_ui", "Orbix/OrbixInitialiser"},
     {"orbix_ui", "Orbix/OrbixHubViewManagerWrapper"},
-    {"ingame", "Views/Ingame/GameView"},
+    {"ingame", "Views/Ingame/GameView", true},
 };
 
 }  // namespace
@@ -26,8 +28,9 @@ void ContentTemplates::Add(BundleWriter& out) {
   for (const TemplateFile& t : kTemplates) {
     const std::string path = t.path;
     const std::string name = path.substr(path.rfind('/') + 1);
-    out.Add(t.bundle, path + ".template.json",
-            "{ \"name\": \"" + name + "\", \"root\": { \"name\": \"" + name + "\" } }\n");
+    const std::string text = t.builder ? "{ \"builder\": \"" + name + "\" }\n"
+                                       : "{ \"name\": \"" + name + "\", \"root\": { \"name\": \"" + name + "\" } }\n";
+    out.Add(t.bundle, path + ".template.json", text);
   }
 }
 

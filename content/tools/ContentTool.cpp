@@ -11,6 +11,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "content/tools/ArtManifest.h"
 #include "content/tools/BoardCompiler.h"
 #include "content/tools/BoardRecordWriter.h"
 #include "content/tools/BoardValidator.h"
@@ -293,14 +294,19 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   AddDataStore(content, bundles, diag);
   ContentAssets::AddPictures(content, bundles, diag);
   phases << ", pictures " << lap() << " s";
-  ContentAssets::AddSounds(content, bundles, diag);
+  ContentAssets::AddSounds(content, options.audioFolder, bundles, diag);
   phases << ", sounds " << lap() << " s";
-  ContentAssets::AddFonts(options.fonts, bundles, diag);
+  ContentAssets::AddFonts(options.fonts, options.fontLicences, bundles, diag);
   InputGlyphs::Add(bundles);
   ContentTemplates::Add(bundles);
   menus.Add(bundles);
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);
+  if (!options.artManifest.empty())
+    ArtManifest::Read(options.artManifest, diag).Check(bundles, diag);
+  else if (!options.audioFolder.empty() || !options.fonts.empty())
+    diag.Error({options.audioFolder.empty() ? options.fonts.front() : options.audioFolder, 0},
+               "clips and fonts need the art manifest (--art-manifest) naming their source, tool and licence");
   std::string error;
   std::string staged;
   if (!diag.HasErrors()) {
@@ -359,14 +365,20 @@ int ContentTool::Main(int argc, char** argv) {
     else if (arg == "--stamp") ok = value(options.stampFile);
     else if (arg == "--resources") ok = value(options.resourcesFolder);
     else if (arg == "--menus") ok = value(options.menusFolder);
-    else if (arg == "--font") {
+    else if (arg == "--audio") ok = value(options.audioFolder);
+    else if (arg == "--art-manifest") ok = value(options.artManifest);
+    else if (arg == "--font-licence") {
+      std::string licence;
+      ok = value(licence);
+      options.fontLicences.push_back(licence);
+    } else if (arg == "--font") {
       std::string font;
       ok = value(font);
       options.fonts.push_back(font);
     } else ok = false;
     if (!ok) {
       std::cerr << "usage: content_tool --src <folder> --out <folder> [--inventory <file>] [--font <file>]... "
-                   "[--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
+                   "[--font-licence <file>]... [--audio <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
       return 2;
     }
   }

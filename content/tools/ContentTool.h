@@ -21,6 +21,9 @@ struct ContentToolOptions {
   std::string outputFolder;
   std::string inventoryFile;       // optional
   std::vector<std::string> fonts;  // font files copied into the fonts bundle
+  std::vector<std::string> fontLicences;  // their packages' licence files, copied beside them
+  std::string audioFolder;         // the rendered clips (content_sounds), packed into the audio bundle
+  std::string artManifest;         // source, tool and licence of every covered output (ArtManifest.h)
   std::string resourcesFolder;     // optional: copied as the built-in resources ("<out>/Resources/...")
   std::string menusFolder;         // optional: the menu registry and templates of the bundle "menus" (ContentMenus.h)
   std::string stampFile;           // optional: written after a successful build

@@ -4,6 +4,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vectors.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -25,7 +26,18 @@ CameraBlend CameraBrain::BlendBetween(const std::string& from, const std::string
   return defaultBlend;
 }
 
-void CameraBrain::LateUpdate() { ManualUpdate(Time::deltaTime()); }
+void CameraBrain::OnEnable() {
+  if (m_HookId == 0)
+    m_HookId = FrameLoop::AddHook(FrameHook::LateUpdate, [this] { ManualUpdate(Time::deltaTime()); },
+                                  LateUpdateOrder::CameraBrain);
+}
+
+void CameraBrain::OnDisable() {
+  if (m_HookId != 0) FrameLoop::RemoveHook(m_HookId);
+  m_HookId = 0;
+}
+
+void CameraBrain::OnDestroy() { OnDisable(); }
 
 CameraPose CameraBrain::CurrentPose() const {
   CameraPose pose;

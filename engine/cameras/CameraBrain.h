@@ -9,8 +9,11 @@
 // first live camera is cut to. It sets only the field of view, never the
 // projection matrix (a custom projection stays the projection's owner's).
 //
-// It must run before late-update code that reads the camera's pose or
-// field of view in the same frame.
+// It runs as a LateUpdate hook of the frame loop at LateUpdateOrder::
+// CameraBrain while enabled: after animation has posed the targets, before
+// the projection shift and overlays and before every component's
+// LateUpdate, so whatever reads the camera's pose or field of view later in
+// the frame reads this frame's.
 
 #include <string>
 #include <vector>
@@ -57,12 +60,14 @@ public:
   VirtualCamera* liveCamera() const { return m_Live.get(); }
   bool isBlending() const { return m_Blending; }
 
-  // Places the camera now for a frame of dt seconds (LateUpdate calls it
-  // with the frame's scaled time).
+  // Places the camera now for a frame of dt seconds (its frame hook calls
+  // it with the frame's scaled time).
   void ManualUpdate(float dt);
 
 protected:
-  void LateUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
 private:
   void Apply(const CameraPose& pose);
@@ -75,6 +80,7 @@ private:
   CameraPose m_From;
   CameraBlend m_Blend;
   float m_Elapsed = 0.0f;
+  int m_HookId = 0;
 };
 
 }  // namespace Engine

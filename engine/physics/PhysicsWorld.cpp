@@ -14,7 +14,6 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerListener.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -517,11 +516,6 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   hits.erase(std::remove_if(hits.begin(), hits.end(), [&seen](const RaycastHit& h) { return !seen.insert(h.collider).second; }),
              hits.end());
   return hits;
-}
-
-std::optional<RaycastHit> PhysicsWorld::ScreenRaycast(const Camera& camera, const Vector2& screenPoint, float maxDistance,
-                                                      LayerMask mask, TriggerQuery triggers) {
-  return Raycast(camera.ScreenPointToRay(Vector3(screenPoint, 0.0f)), maxDistance, mask, triggers);
 }
 
 }  // namespace Engine

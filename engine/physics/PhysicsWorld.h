@@ -27,7 +27,6 @@
 
 namespace Engine {
 
-class Camera;
 class Collider;
 struct Ray;
 
@@ -77,6 +76,7 @@ public:
                                     float maxDistance = kDefaultMaxDistance,
                                     LayerMask mask = LayerMask::Everything(),
                                     TriggerQuery triggers = TriggerQuery::Hit);
+  // A tap on the screen: Raycast(camera.ScreenPointToRay(point), ...).
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kDefaultMaxDistance,
                                     LayerMask mask = LayerMask::Everything(),
                                     TriggerQuery triggers = TriggerQuery::Hit);
@@ -86,11 +86,6 @@ public:
                                      float maxDistance = kDefaultMaxDistance,
                                      LayerMask mask = LayerMask::Everything(),
                                      TriggerQuery triggers = TriggerQuery::Hit);
-  // Through a screen point (pixels, origin bottom left) of a camera.
-  std::optional<RaycastHit> ScreenRaycast(const Camera& camera, const Vector2& screenPoint,
-                                          float maxDistance = kDefaultMaxDistance,
-                                          LayerMask mask = LayerMask::Everything(),
-                                          TriggerQuery triggers = TriggerQuery::Hit);
 
   // The trigger events of the last Simulate, and those raised since by
   // colliders leaving, in the order they were raised. Colliders destroyed

@@ -98,6 +98,7 @@ struct DrawItem {
   int sortingOrder;
   float distance;
   std::uint64_t sequence;
+  const std::vector<Matrix4x4>* joints;
 };
 
 SceneLighting CollectLighting() {
@@ -165,7 +166,8 @@ void DrawCameraContents(Camera& camera, float aspect, const SceneLighting& light
     const Mesh* mesh = r->drawMesh();
     if (mesh == nullptr || mesh->vertexCount() == 0) continue;
     const Matrix4x4 model = r->drawMatrix();
-    const Bounds world = mesh->bounds().Transformed(model);
+    const std::vector<Matrix4x4>* joints = r->drawJointMatrices();
+    const Bounds world = joints ? r->bounds() : mesh->bounds().Transformed(model);
     if (!frustum.Intersects(world)) {
       ++culled;
       continue;
@@ -178,7 +180,7 @@ void DrawCameraContents(Camera& camera, float aspect, const SceneLighting& light
       const Material* material = materials[static_cast<std::size_t>(s)].get();
       if (material == nullptr || mesh->GetTriangles(s).empty()) continue;
       items.push_back(DrawItem{r, mesh, material, props, model, s, material->renderQueue(), r->sortingOrder(), distance,
-                               r->creationSequence()});
+                               r->creationSequence(), joints});
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -207,6 +209,7 @@ void DrawCameraContents(Camera& camera, float aspect, const SceneLighting& light
     cmd.material = item.material;
     cmd.properties = item.properties;
     cmd.model = item.model;
+    cmd.joints = item.joints;
     device.Draw(cmd);
     ++draws;
     g.current.triangles += static_cast<std::int64_t>(item.mesh->GetTriangles(item.submesh).size() / 3);

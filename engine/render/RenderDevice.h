@@ -51,6 +51,9 @@ struct DrawCommand {
   // Values of this renderer laid over the material's; may be null.
   const MaterialPropertyBlock* properties = nullptr;
   Matrix4x4 model{1.0f};
+  // Joint palette for skinning (see Renderer::drawJointMatrices); null
+  // draws the mesh as stored.
+  const std::vector<Matrix4x4>* joints = nullptr;
 };
 
 class RenderDevice {

@@ -67,6 +67,11 @@ public:
   virtual const MaterialPropertyBlock* drawProperties() const {
     return m_PropertyBlock.isEmpty() ? nullptr : &m_PropertyBlock;
   }
+  // The joint palette a skinned renderer draws with (mesh space to mesh
+  // space, one matrix per joint), computed for this frame; null when the
+  // mesh is drawn unskinned. When there is one, bounds() is where the
+  // pipeline culls.
+  virtual const std::vector<Matrix4x4>* drawJointMatrices() { return nullptr; }
   void MarkVisible(std::int64_t renderFrame) { m_VisibleFrame = renderFrame; }
   static void SetRenderFrame(std::int64_t frame) { s_RenderFrame = frame; }
 

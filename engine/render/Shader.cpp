@@ -46,17 +46,20 @@ std::map<std::string, std::shared_ptr<Shader>, std::less<>> MakeBuiltins() {
   };
   const Vector4 st(1.0f, 1.0f, 0.0f, 0.0f);
   add("Unlit/Color", RenderQueue::Geometry, BlendMode::Opaque, true, CullMode::Back, {Prop("_Color", T::Color, kWhite)});
+  // 1: the whole mesh shows; lower values dissolve it from the top down.
+  const ShaderProperty fade = Prop("_FadeVertical", T::Float, Vector4(1.0f));
   add("Unlit/Texture", RenderQueue::Geometry, BlendMode::Opaque, true, CullMode::Back,
-      {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite)});
+      {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite), fade});
   add("Lit/Simple", RenderQueue::Geometry, BlendMode::Opaque, true, CullMode::Back,
-      {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite)});
+      {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite), fade});
   add("Matcap", RenderQueue::Geometry, BlendMode::Opaque, true, CullMode::Back,
       {Prop("_MatcapTex", T::Texture, Vector4(0.0f), DefaultTexture::Grey), Prop("_MatcapTex_ST", T::Vector, st),
-       Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite)});
+       Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite),
+       Prop("_Color1", T::Color, kWhite), Prop("_MainColour", T::Color, kWhite), fade});
   add("UI/Default", RenderQueue::Transparent, BlendMode::AlphaBlend, false, CullMode::Off,
       {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_Color", T::Color, kWhite),
        Prop("_ClipRect", T::Vector, Vector4(-32767.0f, -32767.0f, 32767.0f, 32767.0f)),
-       Prop("_UseClipRect", T::Float, Vector4(0.0f))});
+       Prop("_UseClipRect", T::Float, Vector4(0.0f)), Prop("_Greyscale", T::Float, Vector4(0.0f))});
   add("Particles/Alpha Blended", RenderQueue::Transparent, BlendMode::AlphaBlend, false, CullMode::Off,
       {Prop("_MainTex", T::Texture), Prop("_MainTex_ST", T::Vector, st), Prop("_TintColor", T::Color, kWhite)});
   add("Sprites/Default", RenderQueue::Transparent, BlendMode::AlphaBlend, false, CullMode::Off,

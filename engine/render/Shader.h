@@ -8,12 +8,19 @@
 //   "Lit/Simple"      _MainTex x _Color, Lambert with the ambient colour and
 //                     one directional light
 //   "Matcap"          _MatcapTex looked up by the view-space normal, x _Color
-//                     (x _MainTex)
+//                     (x _MainTex) x _Color1 (a second tint, its alpha a fade
+//                     under the blend override) x _MainColour
 //   "UI/Default"      _MainTex x vertex colour x _Color, clipped to _ClipRect
 //                     (xMin, yMin, xMax, yMax in world units) when
-//                     _UseClipRect is 1
+//                     _UseClipRect is 1; _Greyscale (0..1) mixes towards grey
+//
+// "Unlit/Texture", "Lit/Simple" and "Matcap" dissolve from the top with
+// _FadeVertical: 1 shows all, 0 nothing, in between the part of the mesh
+// whose height (its bounds' y range, in the bind pose when skinned) lies
+// below that fraction.
 //   "Sprites/Default" _MainTex x vertex colour x _Color
-//   "Particles/Alpha Blended"  _MainTex x vertex colour x _TintColor
+//   "Particles/Alpha Blended" _MainTex x vertex colour (each particle's) x
+//                     _TintColor, blended, both faces
 //
 // Each texture property T has a T_ST vector (scale xy, offset zw).
 

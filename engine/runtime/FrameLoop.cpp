@@ -167,6 +167,9 @@ void FrameLoop::Step(float unscaledDelta) {
   Lifecycle::RunUpdate();
   RoutineScheduler::RunPhase(RoutinePhase::Update);
   RunHooks(FrameHook::BeforeLateUpdate);
+  RunHooks(FrameHook::Animation);
+  RunHooks(FrameHook::AnimationApplied);
+  RunHooks(FrameHook::LateUpdate);
   Lifecycle::RunLateUpdate();
   RunHooks(FrameHook::Render);
   RoutineScheduler::RunPhase(RoutinePhase::EndOfFrame);

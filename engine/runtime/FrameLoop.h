@@ -12,7 +12,11 @@
 //     FixedUpdate routines
 //   Start of components made meanwhile
 //   Update (execution order), then Update routines
-//   BeforeLateUpdate hooks (tweens, animation)
+//   BeforeLateUpdate hooks (tweens)
+//   Animation hooks (clip players and animators pose their objects)
+//   AnimationApplied hooks (components told their animated values changed)
+//   LateUpdate hooks, by LateUpdateOrder (the camera brain blends, then the
+//     projection shift, then what is placed on the shifted picture)
 //   LateUpdate
 //   Render hooks
 //   EndOfFrame routines
@@ -30,7 +34,15 @@
 
 namespace Engine {
 
-enum class FrameHook { BeginFrame, BeforeLateUpdate, Render, EndFrame };
+enum class FrameHook { BeginFrame, BeforeLateUpdate, Animation, AnimationApplied, LateUpdate, Render, EndFrame };
+
+// Orders of FrameHook::LateUpdate hooks, which run before the components'
+// LateUpdate: each reads what the one before it wrote in the same frame.
+namespace LateUpdateOrder {
+inline constexpr int CameraBrain = -300;
+inline constexpr int ProjectionShift = -200;
+inline constexpr int ProjectionOverlay = -100;
+}  // namespace LateUpdateOrder
 
 class FrameLoop {
 public:

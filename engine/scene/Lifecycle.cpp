@@ -367,6 +367,10 @@ void Lifecycle::NotifyParentChanged(SceneObject* moved) {
   }
 }
 
+void Lifecycle::NotifyAnimationApplied(Component* component) {
+  if (component && !component->IsDestroyed() && component->m_Active) component->OnDidApplyAnimationProperties();
+}
+
 void Lifecycle::NotifyChildrenChanged(SceneObject* parent) {
   if (parent == nullptr) return;
   std::vector<ObjectHandle> handles;

@@ -49,6 +49,8 @@ public:
   static void BroadcastApplicationFocus(bool focused);
   static void NotifyParentChanged(SceneObject* moved);
   static void NotifyChildrenChanged(SceneObject* parent);
+  // After animation wrote values of this component (active ones only).
+  static void NotifyAnimationApplied(Component* component);
 
   static void ExecutionOrderChanged();
   // Creation order of components, for ties in execution order.

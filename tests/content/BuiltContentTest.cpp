@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/tools/ContentAssets.h"
+#include "content/tools/SoundRecipe.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "core/resources/ResourceSystemSettings.h"
@@ -152,25 +153,62 @@ TEST_F(BuiltContent, PicturesAndSoundsLieWhereTheAssetNamingLooksForThem) {
   audio->Unload(true);
 }
 
-// The shipped faces pair with the regular one, so bold and italic text draws
-// with real faces, not emboldened or slanted copies.
-TEST_F(BuiltContent, TheFontsCarryTheirBoldAndItalicFaces) {
+// Each clip's recipe agrees with its audio record: music hands over where the
+// record starts the follow-up, and what plays on and on (the room ambience,
+// the dice shaken, the token moving, the music loops) is a seamless loop.
+TEST_F(BuiltContent, TheSoundRecipesAgreeWithTheirAudioRecords) {
+  ASSERT_TRUE(s_Loaded);
+  Vesko::ContentBuild::Diagnostics diag;
+  const auto recipes = Vesko::ContentBuild::SoundRecipe::ReadFolder(VESKO_CONTENT_AUDIO_RECIPES, diag);
+  ASSERT_FALSE(diag.HasErrors());
+  for (const auto& clip : recipes.clips) {
+    SCOPED_TRACE(clip.name);
+    auto record = s_Store->GetAudio(clip.name);
+    ASSERT_NE(record, nullptr) << "a recipe no audio record plays";
+    const bool music = record->Type == Audio::EType::Music;
+    EXPECT_FLOAT_EQ(clip.handOver, music ? record->FollowUpTrigger : 0.0f);
+    const bool ambient = std::find(record->VolumeChannels.begin(), record->VolumeChannels.end(),
+                                   Audio::EVolumeChannel::Ambient) != record->VolumeChannels.end();
+    const bool loops = ambient || (music && record->FollowUpAudio == record->Name) || clip.name == "SFX_DiceShuffle" ||
+                       clip.name == "SFX_TokenMovement";
+    EXPECT_EQ(clip.loop != Vesko::ContentBuild::SoundClip::Loop::None, loops);
+  }
+}
+
+// The shipped faces pair with their family's regular one, so bold and italic
+// text draws with real faces, not emboldened or slanted copies; the UI face
+// is the default, and the licences travel with the fonts.
+TEST_F(BuiltContent, TheFontsCarryTheirBoldAndItalicFacesAndLicences) {
   using Engine::UI::FontRegistry;
   using Engine::UI::FontStyles;
   const std::string streamingAssets = Engine::Application::StreamingAssetsPath();
   Engine::Application::SetStreamingAssetsPath(kContent);
   FontRegistry::Clear();
-  EXPECT_EQ(FontRegistry::LoadContentFonts(), 4);
-  const auto regular = FontRegistry::Get("DejaVuSans");
-  ASSERT_NE(regular, nullptr);
-  const std::pair<const char*, FontStyles> faces[] = {{"DejaVuSans-Bold", FontStyles::Bold},
-                                                      {"DejaVuSans-Oblique", FontStyles::Italic},
-                                                      {"DejaVuSans-BoldOblique", FontStyles::Bold | FontStyles::Italic}};
-  for (const auto& [name, style] : faces) {
-    const auto face = FontRegistry::Get(name);
-    EXPECT_NE(face, nullptr) << name;
-    EXPECT_EQ(regular->GetStyleVariant(style), face) << name;
+  EXPECT_EQ(FontRegistry::LoadContentFonts(), 7);
+  struct Family {
+    const char* regular;
+    std::vector<std::pair<const char*, FontStyles>> faces;
+  };
+  const Family families[] = {
+      {"NotoSans-Regular",
+       {{"NotoSans-Bold", FontStyles::Bold},
+        {"NotoSans-Italic", FontStyles::Italic},
+        {"NotoSans-BoldItalic", FontStyles::Bold | FontStyles::Italic}}},
+      {"EBGaramond12-Regular", {{"EBGaramond12-Bold", FontStyles::Bold}, {"EBGaramond12-Italic", FontStyles::Italic}}},
+  };
+  for (const Family& family : families) {
+    const auto regular = FontRegistry::Get(family.regular);
+    ASSERT_NE(regular, nullptr) << family.regular;
+    for (const auto& [name, style] : family.faces) {
+      const auto face = FontRegistry::Get(name);
+      EXPECT_NE(face, nullptr) << name;
+      EXPECT_EQ(regular->GetStyleVariant(style), face) << name;
+    }
   }
+  EXPECT_EQ(FontRegistry::defaultFont(), FontRegistry::Get("NotoSans-Regular"));
+  for (const char* licence : {"fonts-noto-core.txt", "fonts-ebgaramond.txt"})
+    EXPECT_NE(ReadText(kPlatform + "/fonts/Fonts/Licences/" + licence).find("Open Font License"), std::string::npos)
+        << licence;
   FontRegistry::Clear();
   Engine::Application::SetStreamingAssetsPath(streamingAssets);
 }

@@ -413,3 +413,17 @@ TEST(ContentTool, ARecordFileMayBeginWithAByteOrderMark) {
   EXPECT_NE(built.find("CorrectSolution"), std::string::npos);
   EXPECT_EQ(built, ReadText(std::string(VESKO_CONTENT_BUILD_DIR) + "/pc/datastore/DataStore/Score.json"));
 }
+
+// Clips are packed from the rendered folder only with the art manifest, and an
+// audio record whose clip was not rendered names itself at file and line.
+TEST(ContentTool, ClipsNeedTheArtManifestAndEveryAudioRecordItsClip) {
+  const std::string empty = Testing::NewTempSubdir("no-clips");
+  const std::string out = Testing::NewTempSubdir("content-out") + "/content-build";
+  const ToolResult unlisted = RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", out, "--audio", empty});
+  EXPECT_EQ(unlisted.exitCode, 1);
+  EXPECT_NE(unlisted.output.find("need the art manifest"), std::string::npos) << unlisted.output;
+  const ToolResult missing =
+      RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", out, "--audio", empty, "--art-manifest", VESKO_ART_MANIFEST});
+  EXPECT_TRUE(ReportsAt(missing, "Common/Audio.rec", 11, "audio record Music_FrontEnd_Intro has no clip")) << missing.output;
+  EXPECT_FALSE(fs::exists(out + "/pc/pc/AssetBundleManifest.json"));
+}

@@ -135,8 +135,12 @@ for folder in core json async time math codec runtime scene assets localization 
 done
 check_includes engine/navigation "$upper_layers|^core/|^engine/(input|platform|render|ui|physics|net)/"
 check_includes engine/net "$upper_layers|^core/|^engine/(input|platform|render|ui|navigation|physics)/"
-# The physics back-end stands on the media library (meshes, rays, cameras).
-check_includes engine/physics "$upper_layers|^core/|^engine/(navigation|net)/"
+# The physics back-end stands on the model library (meshes and rays, which
+# live under engine/render/) and on nothing else above the core.
+(cd "$SOURCE" && grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' engine/physics --include='*.h' --include='*.cpp' || true) |
+  sed -E 's/^([^:]+):[0-9]+:.*"([^"]+)"$/\1 \2/' |
+  awk -v bad="$upper_layers|^core/|^engine/(input|platform|render|ui|navigation|net|audio|animation|timeline|cameras|particles|tween)/" \
+    '$2 ~ bad && $2 !~ /^engine\/render\/(Mesh|Ray|Bounds)\.h$/ { print "none", "include", $1, $2 }' >> "$WORK/uses"
 check_includes content/tools '^(app|net|views|ui|frontend|progression|presentation|orbix|diagnostics)/|^engine/(input|platform|render|ui|navigation|physics|net)/'
 
 # Symbols: what the rules' objects leave undefined, against what the higher

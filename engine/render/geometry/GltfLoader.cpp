@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -555,10 +556,15 @@ private:
         expectCount(j.size(), 4, "JOINTS_0");
         expectCount(w.size(), 4, "WEIGHTS_0");
         hasSkin = true;
+        size_t unweighted = 0;
         for (size_t i = 0; i < n; ++i) {
           joints.emplace_back(static_cast<std::uint16_t>(j[4 * i]), static_cast<std::uint16_t>(j[4 * i + 1]),
                               static_cast<std::uint16_t>(j[4 * i + 2]), static_cast<std::uint16_t>(j[4 * i + 3]));
-          weights.emplace_back(w[4 * i], w[4 * i + 1], w[4 * i + 2], w[4 * i + 3]);
+          weights.push_back(NormalizedWeights(Vector4(w[4 * i], w[4 * i + 1], w[4 * i + 2], w[4 * i + 3]), unweighted));
+        }
+        if (unweighted > 0) {
+          Log::Warning("glTF " + m_Source + ": " + what + " has " + Str(unweighted) +
+                       " vertices without weight; they follow their first joint");
         }
       } else {
         joints.resize(positions.size(), JointIndices(0));
@@ -590,6 +596,19 @@ private:
     }
     out.mesh = std::move(mesh);
     return out;
+  }
+
+  // Skinning blends four joints by weights that must sum to 1; files often
+  // store them rounded (or quantised) so they do not. Negative weights count
+  // as 0; a vertex with no weight at all follows its first joint alone.
+  static Vector4 NormalizedWeights(Vector4 w, size_t& unweighted) {
+    w = glm::max(w, Vector4(0.0f));
+    const float sum = w.x + w.y + w.z + w.w;
+    if (!(sum > 1e-8f)) {
+      ++unweighted;
+      return Vector4(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    return w / sum;
   }
 
   std::vector<std::uint32_t> Triangulate(const std::vector<std::uint32_t>& idx, int mode, const std::string& what) {

@@ -180,6 +180,9 @@ struct UniformSlot {
 struct Program {
   GLuint id = 0;
   GLint model = -1, view = -1, proj = -1, normalMatrix = -1, lightDir = -1, lightColor = -1, ambient = -1;
+  GLint joints = -1, jointCount = -1, heightRange = -1;
+  int jointCapacity = 0;
+  mutable int lastJointCount = -1;  // what u_JointCount holds now
   std::vector<UniformSlot> slots;
 };
 
@@ -529,6 +532,12 @@ struct GlRenderDevice::Impl {
       else if (n == "u_LightDir") p.lightDir = loc;
       else if (n == "u_LightColor") p.lightColor = loc;
       else if (n == "u_Ambient") p.ambient = loc;
+      else if (n == "u_JointCount") p.jointCount = loc;
+      else if (n == "u_HeightRange") p.heightRange = loc;
+      else if (n == "u_Joints[0]" || n == "u_Joints") {
+        p.joints = loc;
+        p.jointCapacity = size;
+      }
       else {
         UniformSlot slot{Shader::PropertyToID(n), loc, type, -1, DefaultTexture::White};
         const int index = shader.FindPropertyIndex(slot.propertyId);
@@ -541,6 +550,19 @@ struct GlRenderDevice::Impl {
       }
     }
     return &p;
+  }
+
+  void ApplyJoints(const Program& p, const std::vector<Matrix4x4>* joints) {
+    if (p.jointCount < 0) return;
+    int count = 0;
+    if (joints != nullptr && p.joints >= 0) count = std::min(static_cast<int>(joints->size()), p.jointCapacity);
+    if (count > 0) {
+      glUniformMatrix4fv(p.joints, count, GL_FALSE, glm::value_ptr((*joints)[0]));
+    }
+    if (count != p.lastJointCount) {
+      glUniform1i(p.jointCount, count);
+      p.lastJointCount = count;
+    }
   }
 
   void UseProgram(const Program& p) {
@@ -938,6 +960,11 @@ void GlRenderDevice::Draw(const DrawCommand& cmd) {
   const glm::mat3 linear(cmd.model);
   d.ApplyState(material, glm::determinant(linear) < 0.0f);
   if (program->model >= 0) glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(cmd.model));
+  d.ApplyJoints(*program, cmd.joints);
+  if (program->heightRange >= 0) {
+    const Bounds& b = mesh.bounds();
+    glUniform2f(program->heightRange, b.min().y, b.max().y);
+  }
   if (program->normalMatrix >= 0) {
     const glm::mat3 normal = glm::transpose(glm::inverse(linear));
     glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));

@@ -2,8 +2,17 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Skinning.h"
 
 namespace Engine {
+
+void NullRenderDevice::Draw(const DrawCommand& command) {
+  ++m_Counters.draws;
+  if (command.joints == nullptr || command.mesh == nullptr) return;
+  ++m_Counters.skinnedDraws;
+  m_LastJoints = *command.joints;
+  Skinning::SkinVertices(*command.mesh, m_LastJoints, m_LastSkinned);
+}
 
 bool NullRenderDevice::CreateRenderTexture(const RenderTexture& texture) {
   texture.MarkCreated();

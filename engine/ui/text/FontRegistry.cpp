@@ -136,7 +136,8 @@ int FontRegistry::LoadContentFonts(const std::string& platformFolder) {
 std::shared_ptr<Font> FontRegistry::defaultFont() {
   auto& state = State();
   if (state.defaultFont) return state.defaultFont;
-  if (auto dejavu = Get("DejaVuSans")) return dejavu;
+  for (const char* preferred : {"NotoSans-Regular", "DejaVuSans"})
+    if (auto font = Get(preferred)) return font;
   if (!state.order.empty()) return state.fonts[state.order.front()].second;
   return nullptr;
 }

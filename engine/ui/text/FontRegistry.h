@@ -3,7 +3,7 @@
 // labels start with, the global fallback list searched after a font's own
 // chain, and the default sprite asset for inline sprites and emoji.
 //
-// Fonts ship in the content's "fonts" bundle (fonts/Fonts/*.ttf);
+// Fonts ship in the content's "fonts" bundle (fonts/Fonts/*.ttf, *.otf);
 // LoadFolder registers every .ttf/.otf below a folder by file name
 // ("DejaVuSans-Bold") and pairs faces of one family: a bold, italic or
 // bold-italic face becomes the style variant of its family's regular face.
@@ -36,8 +36,9 @@ public:
   // folder; 0 (with a warning) when the bundle is not there.
   static int LoadContentFonts(const std::string& platformFolder = "pc");
 
-  // The font new labels use: the one set, else "DejaVuSans" when
-  // registered, else the first registered font; null when there are none.
+  // The font new labels use: the one set, else the content's UI face
+  // "NotoSans-Regular" or, failing it, "DejaVuSans" when registered, else the
+  // first registered font; null when there are none.
   static std::shared_ptr<Font> defaultFont();
   static void SetDefaultFont(std::shared_ptr<Font> font);
 

@@ -3,7 +3,9 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "views/match/SolutionCardViewTemplate.h"
 #include "views/match/SuggestionCardViewTemplate.h"
+#include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
+#include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
 
 namespace Vesko::View {
@@ -20,6 +22,8 @@ constexpr Entry kEntries[] = {
     {SolutionCardViewTemplate::kTemplateName, &SolutionCardViewTemplate::Register},
     {SuggestionPreviewTemplate::kTemplateName, &SuggestionPreviewTemplate::Register},
     {SuggestionCardOptionViewTemplate::kTemplateName, &SuggestionCardOptionViewTemplate::Register},
+    {AvatarFrameViewTemplate::kTemplateName, &AvatarFrameViewTemplate::Register},
+    {GameViewTemplate::kTemplateName, &GameViewTemplate::Register},
 };
 
 }  // namespace

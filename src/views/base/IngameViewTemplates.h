@@ -1,6 +1,7 @@
 #pragma once
 // The code-built templates of the in-game views: the card widget, the
-// solution card, the suggestion preview and the card option of the pickers.
+// solution card, the suggestion preview, the card option of the pickers,
+// the avatar frame and the match presenter itself.
 // The in-game template files name these builders, so the program registers
 // them once at start-up, before any match view is made.
 

@@ -37,7 +37,7 @@ public:
   virtual void FEEDBACK_SetActiveCameraName(const std::string& name) = 0;
   virtual void FEEDBACK_SetCameraFollowTarget(const std::string& name, Engine::Transform* target) = 0;
   virtual void FEEDBACK_SetCameraLookAt(const std::string& name, Engine::Transform* target) = 0;
-  // The camera's local position.
+  // The camera's world position.
   virtual void FEEDBACK_ChangeCameraPosition(const std::string& name, const Engine::Vector3& position) = 0;
   // Turns the camera once towards the target.
   virtual void FEEDBACK_CameraLookAt(const std::string& name, Engine::Transform* target) = 0;

@@ -135,7 +135,7 @@ TEST_F(PhysicsRaycastTest, AScreenRayThroughTheViewportCentreHitsWhatTheCameraLo
   if (camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) GTEST_SKIP() << "the camera has no target size here";
   const Vector3 centre = camera->ViewportToScreenPoint({0.5f, 0.5f, 0.0f});
   const std::optional<RaycastHit> hit =
-      PhysicsWorld::Default().ScreenRaycast(*camera, Vector2(centre), 10000.0f, LayerMask::GetMask({"Default", "WalkPath"}));
+      PhysicsWorld::Default().Raycast(camera->ScreenPointToRay(centre), 10000.0f, LayerMask::GetMask({"Default", "WalkPath"}));
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->collider, crate);
   EXPECT_NEAR(hit->point.y, 2.5f, 1e-3f);

@@ -18,7 +18,8 @@ using namespace Engine;
 using namespace Testing;
 
 TEST(ShaderTest, BuiltinsAreFoundByName) {
-  for (const char* name : {"Unlit/Color", "Unlit/Texture", "Lit/Simple", "Matcap", "UI/Default", "Sprites/Default"}) {
+  for (const char* name : {"Unlit/Color", "Unlit/Texture", "Lit/Simple", "Matcap", "UI/Default", "Sprites/Default",
+                           "Particles/Alpha Blended"}) {
     EXPECT_NE(Shader::Find(name), nullptr) << name;
   }
   LogCapture log;
@@ -35,14 +36,16 @@ TEST(MaterialTest, PropertiesFallBackToTheShader) {
   EXPECT_EQ(m->color(), Color::white());                                 // shader default
   EXPECT_EQ(m->GetTextureScale("_MatcapTex"), Vector2(1, 1));
   EXPECT_EQ(m->GetTextureScale("_Undeclared"), Vector2(1, 1));           // any texture: no scaling
-  EXPECT_EQ(m->GetFloat("_FadeVertical"), 0.0f);
+  EXPECT_EQ(m->GetFloat("_UndeclaredFloat"), 0.0f);
+  EXPECT_EQ(m->GetFloat("_FadeVertical"), 1.0f);  // declared: whole until faded
   EXPECT_TRUE(m->HasProperty("_MatcapTex"));
-  EXPECT_FALSE(m->HasProperty("_MainColour"));
-  // Names the shader does not read are kept all the same.
-  m->SetColor("_MainColour", Color(0.5f, 0.25f, 1, 1));
-  m->SetFloat("_Greyscale", 1.0f);
   EXPECT_TRUE(m->HasProperty("_MainColour"));
-  EXPECT_EQ(m->GetColor("_MainColour"), Color(0.5f, 0.25f, 1, 1));
+  EXPECT_FALSE(m->HasProperty("_UndeclaredColour"));
+  // Names the shader does not read are kept all the same.
+  m->SetColor("_UndeclaredColour", Color(0.5f, 0.25f, 1, 1));
+  m->SetFloat("_Greyscale", 1.0f);
+  EXPECT_TRUE(m->HasProperty("_UndeclaredColour"));
+  EXPECT_EQ(m->GetColor("_UndeclaredColour"), Color(0.5f, 0.25f, 1, 1));
   EXPECT_EQ(m->GetInt("_Greyscale"), 1);
   m->SetTextureOffset("_MainTex", {0.25f, 0.5f});
   m->SetTextureScale("_MainTex", {2, 3});

@@ -8,7 +8,7 @@
 #   where no GL exists and the null renderer must carry them.
 
 set(VESKO_RENDER_TEST_SUITES
-    "GoldenSceneTest.*:CameraTest.*:GraphicsTest.*:RenderTextureTest.*:SpriteAndTextureTest.*:RendererMaterialTest.*:ScreenTest.*:PlatformEventsTest.*:UIGoldenSceneTest.*")
+    "GoldenSceneTest.*:CameraTest.*:GraphicsTest.*:RenderTextureTest.*:SpriteAndTextureTest.*:RendererMaterialTest.*:ScreenTest.*:PlatformEventsTest.*:UIGoldenSceneTest.*:SkinnedMeshRendererTest.*:ShaderPropertiesTest.*")
 
 find_program(VESKO_XVFB_RUN xvfb-run)
 if(VESKO_XVFB_RUN)

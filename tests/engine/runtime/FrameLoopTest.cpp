@@ -114,6 +114,22 @@ TEST_F(FrameLoopTest, PhasesRunInOrder) {
   EXPECT_EQ(Joined(), "input1 input2 posted render end");
 }
 
+TEST_F(FrameLoopTest, AnimationStagesRunBetweenTheTweensAndLateUpdateInTheirOrder) {
+  SceneObject::Create("O")->AddComponent<Recorder>("c");
+  Step(0.0f);
+  Trace().clear();
+  // Added last stage first: the kind decides, then the order within it.
+  const std::pair<FrameHook, int> hooks[] = {
+      {FrameHook::LateUpdate, LateUpdateOrder::ProjectionOverlay}, {FrameHook::LateUpdate, LateUpdateOrder::ProjectionShift},
+      {FrameHook::LateUpdate, LateUpdateOrder::CameraBrain},       {FrameHook::AnimationApplied, 0},
+      {FrameHook::Animation, 0},                                   {FrameHook::BeforeLateUpdate, 0}};
+  const char* names[] = {"overlay", "shift", "brain", "applied", "animate", "tween"};
+  for (size_t i = 0; i < std::size(hooks); ++i)
+    FrameLoop::AddHook(hooks[i].first, [name = names[i]] { Trace().push_back(name); }, hooks[i].second);
+  Step(0.0f);
+  EXPECT_EQ(Joined(), "c.Update tween animate applied brain shift overlay c.LateUpdate");
+}
+
 TEST_F(FrameLoopTest, AsyncSceneLoadCompletesOverFrames) {
   int builds = 0;
   SceneManager::RegisterScene("Board", [&](Scene) {

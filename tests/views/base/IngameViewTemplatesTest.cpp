@@ -11,7 +11,9 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "views/match/SolutionCardView.h"
 #include "views/match/SuggestionCardView.h"
+#include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/pickers/SuggestionCardOptionView.h"
+#include "views/match/presenter/GameView.h"
 #include "views/match/preview/SuggestionPreview.h"
 
 namespace {
@@ -27,7 +29,7 @@ protected:
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 4u);
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 6u);
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
@@ -38,6 +40,11 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("SuggestionPreview")->GetComponent<Vesko::View::SuggestionPreview>(), nullptr);
   ASSERT_NE(root("SuggestionCardOptionView"), nullptr);
   EXPECT_NE(root("SuggestionCardOptionView")->GetComponent<Vesko::View::SuggestionCardOptionView>(), nullptr);
+  ASSERT_NE(root("AvatarFrameView"), nullptr);
+  EXPECT_NE(root("AvatarFrameView")->GetComponent<Vesko::View::AvatarFrameView>(), nullptr);
+  // The presenter's template file names this builder.
+  ASSERT_NE(root("GameView"), nullptr);
+  EXPECT_NE(root("GameView")->GetComponent<Vesko::View::GameView>(), nullptr);
 
   // Called again (or after a template of that name came from elsewhere):
   // the registered trees stay.

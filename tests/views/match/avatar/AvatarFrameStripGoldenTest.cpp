@@ -34,6 +34,7 @@
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/support/ViewTemplateSupport.h"
+#include "views/support/UIRenderTest.h"
 
 namespace {
 
@@ -43,28 +44,17 @@ using Vesko::View::AvatarFrameView;
 
 const Color32 kBackground(24, 22, 30, 255);
 
-class AvatarFrameStripGoldenTest : public Testing::RenderTest {
+class AvatarFrameStripGoldenTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
-    auto sans = Testing::DejaVu("DejaVuSans");
-    ASSERT_TRUE(sans);
-    FontRegistry::Register("DejaVuSans", sans);
+    UIRenderTest::SetUp();
     match.context.SetEventDispatcher(&registry);
     templates = std::make_unique<Testing::ViewTemplates>();
     templates->Add(Vesko::View::AvatarFrameViewTemplate::kTemplateName, &Vesko::View::AvatarFrameViewTemplate::Build);
   }
   void TearDown() override {
     templates.reset();
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    CanvasUpdateRegistry::ResetForTests();
-    CanvasDrawer::ResetForTests();
-    SpriteAtlasManager::ResetForTests();
-    FontRegistry::Clear();
+    UIRenderTest::TearDown();
   }
 
   Vesko::Events::EventDispatcherRegistry registry;

@@ -33,6 +33,7 @@
 #include "tests/views/match/cardrow/CardRowTestSupport.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
 #include "views/match/cardrow/steps/FeedbackHorizontalCardLayoutSteps.h"
+#include "views/support/UIRenderTest.h"
 
 namespace {
 
@@ -45,25 +46,13 @@ constexpr int kScreenHeight = 540;
 constexpr float kW = 220.0f;
 constexpr float kDt = 0.05f;
 
-class CardRowCompanionSceneTest : public Testing::RenderTest {
+class CardRowCompanionSceneTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
-    auto sans = Testing::DejaVu("DejaVuSans");
-    ASSERT_TRUE(sans);
-    Engine::UI::FontRegistry::Register("DejaVuSans", sans);
-    Engine::UI::FontRegistry::SetDefaultFont(sans);
+    UIRenderTest::SetUp();
   }
   void TearDown() override {
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    Engine::Tween::Glidex::ResetForTests();
-    Engine::UI::CanvasUpdateRegistry::ResetForTests();
-    Engine::UI::CanvasDrawer::ResetForTests();
-    Engine::UI::FontRegistry::Clear();
+    UIRenderTest::TearDown();
   }
 
   void Step(Feedback::FeedbackController& controller) {

@@ -36,30 +36,20 @@
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/match/pickers/steps/FeedbackPickerSteps.h"
 #include "views/support/ViewTemplateSupport.h"
+#include "views/support/UIRenderTest.h"
 
 namespace {
 
 using namespace Vesko;
 using DataStore::ECardCategory;
 
-class OptionListGoldenTest : public Testing::RenderTest {
+class OptionListGoldenTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
-    auto sans = Testing::DejaVu("DejaVuSans");
-    ASSERT_TRUE(sans);
-    Engine::UI::FontRegistry::Register("DejaVuSans", sans);
+    UIRenderTest::SetUp();
   }
   void TearDown() override {
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    Engine::UI::CanvasUpdateRegistry::ResetForTests();
-    Engine::UI::CanvasDrawer::ResetForTests();
-    Engine::UI::SpriteAtlasManager::ResetForTests();
-    Engine::UI::FontRegistry::Clear();
+    UIRenderTest::TearDown();
   }
 };
 

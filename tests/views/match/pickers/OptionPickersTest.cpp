@@ -65,18 +65,6 @@ Engine::SceneObject* BuildFakeCategoryOption() {
   return object;
 }
 
-Engine::SceneObject* BuildPlayerOption() {
-  auto* object = Engine::SceneObject::Create("PlayerOptionView");
-  object->AddComponent<Engine::UI::RectTransform>();
-  auto* labelObject = Engine::SceneObject::Create("Name", object);
-  labelObject->AddComponent<Engine::UI::RectTransform>();
-  auto* label = labelObject->AddComponent<Engine::UI::TextLabel>();
-  auto* selected = Engine::SceneObject::Create("Selected", object);
-  selected->AddComponent<Engine::UI::RectTransform>();
-  object->AddComponent<View::PlayerOptionView>()->SetParts(label, selected);
-  return object;
-}
-
 class OptionPickersTest : public PickerTesting::PickerTest {
 protected:
   void SetUp() override {
@@ -330,7 +318,7 @@ TEST_F(OptionPickersTest, TheCategoryListPressesItsInitialOptionOnce) {
 }
 
 TEST_F(OptionPickersTest, PlayerOptionsRaiseOnlyWhileInteractableAndNotSelected) {
-  templates->Add("PlayerOptionView", &BuildPlayerOption);
+  templates->Add("PlayerOptionView", &PickerTesting::BuildPlayerOption);
   auto* object = Engine::SceneObject::Create("PlayerPicker", root);
   object->AddComponent<Engine::UI::RectTransform>();
   auto* players = object->AddComponent<View::PlayerOptionPickerView>();

@@ -12,6 +12,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/board/GameBoard.h"
 #include "game/content/Card.h"
 #include "game/content/VeskoDataStore.h"
@@ -21,6 +22,7 @@
 #include "game/state/GameData.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
+#include "views/match/pickers/PlayerOptionView.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/support/ViewTemplateSupport.h"
 #include "views/support/RecordingSounds.h"
@@ -28,6 +30,20 @@
 namespace PickerTesting {
 
 using namespace Vesko;
+
+// A player option with its name label and selection mark, as the template
+// "PlayerOptionView" serves it.
+inline Engine::SceneObject* BuildPlayerOption() {
+  auto* object = Engine::SceneObject::Create("PlayerOptionView");
+  object->AddComponent<Engine::UI::RectTransform>();
+  auto* labelObject = Engine::SceneObject::Create("Name", object);
+  labelObject->AddComponent<Engine::UI::RectTransform>();
+  auto* label = labelObject->AddComponent<Engine::UI::TextLabel>();
+  auto* selected = Engine::SceneObject::Create("Selected", object);
+  selected->AddComponent<Engine::UI::RectTransform>();
+  object->AddComponent<View::PlayerOptionView>()->SetParts(label, selected);
+  return object;
+}
 
 // Only the sounds are listened to.
 using SoundServices = Testing::RecordingSounds;

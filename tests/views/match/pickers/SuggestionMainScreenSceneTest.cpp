@@ -62,6 +62,7 @@
 #include "views/match/preview/SuggestionPreviewTemplate.h"
 #include "views/support/RecordingSounds.h"
 #include "views/support/ViewTemplateSupport.h"
+#include "views/support/UIRenderTest.h"
 
 namespace {
 
@@ -73,15 +74,10 @@ constexpr int kScreenWidth = 960;
 constexpr int kScreenHeight = 540;
 constexpr float kDt = 0.05f;
 
-class SuggestionMainScreenSceneTest : public Testing::RenderTest {
+class SuggestionMainScreenSceneTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
-    RenderTest::SetUp();
-    Reset();
-    auto sans = Testing::DejaVu("DejaVuSans");
-    ASSERT_TRUE(sans);
-    Engine::UI::FontRegistry::Register("DejaVuSans", sans);
-    Engine::UI::FontRegistry::SetDefaultFont(sans);
+    UIRenderTest::SetUp();
     services = std::make_shared<Testing::RecordingSounds>();
     Feedback::IPresentationServices::Install(services);
     templates = std::make_unique<Testing::ViewTemplates>();
@@ -95,15 +91,7 @@ protected:
     if (canvas) Engine::DestroyImmediate(canvas);
     templates.reset();
     Feedback::IPresentationServices::Install(nullptr);
-    Reset();
-    RenderTest::TearDown();
-  }
-  static void Reset() {
-    Engine::Tween::Glidex::ResetForTests();
-    Engine::UI::CanvasUpdateRegistry::ResetForTests();
-    Engine::UI::CanvasDrawer::ResetForTests();
-    Engine::UI::SpriteAtlasManager::ResetForTests();
-    Engine::UI::FontRegistry::Clear();
+    UIRenderTest::TearDown();
   }
 
   // A small match: three suspects of the board, ada (human, this device)

@@ -1,0 +1,86 @@
+#include "content/tools/ArtManifest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/tools/BundleWriter.h"
+#include "content/tools/TextUtil.h"
+
+namespace Vesko::ContentBuild {
+
+namespace fs = std::filesystem;
+
+ArtManifest ArtManifest::Parse(const std::string& text, const std::string& file, const std::string& baseFolder,
+                               Diagnostics& diag) {
+  ArtManifest manifest;
+  manifest.m_File = file;
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    const std::string line = Trim(raw);
+    const SourceLocation where{file, number};
+    if (line.empty() || line[0] == '#') continue;
+    if (line.rfind("@covers", 0) == 0) {
+      std::istringstream words(line.substr(7));
+      for (std::string bundle; words >> bundle;) manifest.m_Covers.insert(bundle);
+      continue;
+    }
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = line.find('|', from)) != std::string::npos; from = bar + 1)
+      fields.push_back(Trim(line.substr(from, bar - from)));
+    fields.push_back(Trim(line.substr(from)));
+    std::istringstream head(fields[0]);
+    std::string bundle, path, extra;
+    head >> bundle >> path >> extra;
+    if (fields.size() != 4 || path.empty() || !extra.empty() || fields[1].empty() || fields[2].empty() ||
+        fields[3].empty()) {
+      diag.Error(where, "expected <bundle> <path> | <source> | <tool> | <licence>");
+      continue;
+    }
+    Entry entry{where, fields[1], fields[2], fields[3]};
+    std::string sourceFile = entry.source.substr(0, entry.source.find_first_of("# "));
+    const fs::path source =
+        fs::path(sourceFile).is_absolute() ? fs::path(sourceFile) : fs::path(baseFolder) / sourceFile;
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec))
+      diag.Error(where, "the source " + sourceFile + " of " + bundle + " " + path + " is not there");
+    if (!manifest.m_Entries.emplace(std::make_pair(bundle, path), entry).second)
+      diag.Error(where, bundle + " " + path + " is named twice");
+  }
+  return manifest;
+}
+
+ArtManifest ArtManifest::Read(const std::string& path, Diagnostics& diag) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    diag.Error({path, 0}, "cannot read the art manifest");
+    return {};
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path, fs::path(path).parent_path().string(), diag);
+}
+
+const ArtManifest::Entry* ArtManifest::Find(const std::string& bundle, const std::string& path) const {
+  auto it = m_Entries.find({bundle, path});
+  return it == m_Entries.end() ? nullptr : &it->second;
+}
+
+void ArtManifest::Check(const BundleWriter& bundles, Diagnostics& diag) const {
+  for (const std::string& bundle : m_Covers)
+    for (const std::string& path : bundles.Paths(bundle))
+      if (!Find(bundle, path))
+        diag.Error({m_File, 0},
+                   "the output " + bundle + " " + path + " has no line (source, tool, licence) in the art manifest");
+  for (const auto& [key, entry] : m_Entries) {
+    if (!m_Covers.count(key.first))
+      diag.Error(entry.where, "the bundle " + key.first + " is not in @covers");
+    else if (!bundles.Has(key.first, key.second))
+      diag.Error(entry.where, key.first + " " + key.second + " is not an output of the build");
+  }
+}
+
+}  // namespace Vesko::ContentBuild

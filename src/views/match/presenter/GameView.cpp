@@ -1,0 +1,926 @@
+#include "views/match/presenter/GameView.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "app/AppController.h"
+#include "app/FrontendController.h"
+#include "app/GameController.h"
+#include "app/settings/SettingsController.h"
+#include "core/logging/M.h"
+#include "core/resources/ResourceSystem.h"
+#include "core/storage/PersistentStorage.h"
+#include "engine/assets/SpriteSheet.h"
+#include "engine/render/Camera.h"
+#include "app/tasks/InGameUnloadSteps.h"
+#include "game/actions/ActionEndTurn.h"
+#include "game/actions/ActionFollowUpQuestion.h"
+#include "game/actions/ActionRollDice.h"
+#include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionStartGame.h"
+#include "game/actions/ActionStartTurn.h"
+#include "game/actions/ActionSuggest.h"
+#include "game/board/GameBoard.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/events/ActionFeedbackEventDispatchers.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/LocalActionFeedbackEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/events/payloads/ECutscene.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "game/feedback/ServiceSteps.h"
+#include "game/host/DiceController.h"
+#include "game/local/LocalDataSystemLogic.h"
+#include "game/logic/ActionFilter.h"
+#include "game/logic/ActionHistory.h"
+#include "game/logic/GameContext.h"
+#include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
+#include "game/state/PlayerData.h"
+#include "game/utils/ULocalization.h"
+#include "game/utils/UPlayers.h"
+#include "game/utils/UPlayersLocalPlay.h"
+#include "presentation/steps/audio/FeedbackAudio.h"
+#include "presentation/steps/audio/FeedbackChannelSteps.h"
+#include "presentation/steps/board/BoardStepSupport.h"
+#include "presentation/steps/board/FeedbackBoardPositionSteps.h"
+#include "presentation/steps/board/FeedbackTokenSteps.h"
+#include "presentation/steps/camera/FeedbackCameraTargetSteps.h"
+#include "presentation/steps/camera/FeedbackSetVirtualCameraState.h"
+#include "presentation/steps/platform/FeedbackSetGameRichPresence.h"
+#include "presentation/steps/localplay/FeedbackSendNetworkMessage.h"
+#include "presentation/steps/lobby/FeedbackLobbyMenuSteps.h"
+#include "presentation/steps/scene/FeedbackBoardSceneSteps.h"
+#include "presentation/steps/scene/FeedbackDiceCameraSteps.h"
+#include "presentation/steps/scene/FeedbackDiceSceneSteps.h"
+#include "presentation/steps/scene/FeedbackMatchEntrySteps.h"
+#include "presentation/steps/session/FeedbackQuickLoad.h"
+#include "ui/menus/MenuFactory.h"
+#include "ui/utils/UScene.h"
+#include "views/board/BoardView.h"
+#include "views/board/CameraOverMind.h"
+#include "views/board/IPlayerView.h"
+#include "views/board/reenactment/ReenactmentView.h"
+#include "views/match/dice/RollDiceView.h"
+#include "views/virisheet/ViriSheetLayout.h"
+
+namespace Vesko::View {
+
+namespace {
+
+using M = QztLogger::M;
+using Feedback::FeedbackPtr;
+
+constexpr const char* kFrontEndMusicLoop = "Music_FrontEnd_Loop";
+constexpr const char* kTurnContextTag = "turn";
+constexpr const char* kWaitingTerm = "GeneralInGame/Text/Waiting";
+constexpr const char* kWaitingAccusationTerm = "GeneralInGame/Text/WaitingAccusation";
+constexpr float kTurnEndChoiceHighlightSeconds = 0.25f;
+constexpr const char* kPlayerTurnSound = "SFX_PlayerTurn";
+constexpr float kTurnStartFadeInSeconds = 0.5f;
+constexpr const char* kTaskReplacementSound = "SFX_TaskReplacement";
+constexpr Engine::Color kOpaqueBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Engine::Color kHalfBlack{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float kTurnEndFadeSeconds = 0.5f;
+
+// Whether an action of class T was made in the current turn (the backward
+// search stops at the latest turn start).
+template <class T>
+bool MadeThisTurn(const Logic::GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  return gameData != nullptr && gameData->GameHistory().FindAction(*Logic::ActionTypeFilter::Of<T>()) != nullptr;
+}
+constexpr const char* kFrontEndMusicIntro = "Music_FrontEnd_Intro";
+
+// Without storage (tools, tests) the default stands.
+float MusicLevel() {
+  if (!Qzt::Storage::PersistentStorage::Handler()) return 0.0f;
+  return SettingsController::GetFloat(GameView::kMusicLevelKey, 0.0f);
+}
+
+}  // namespace
+
+// [SECTION] The subscription table
+
+// Both groups' rows in the order they are subscribed and unsubscribed.
+// Rows 37 and 38 are the notes system's; the others the match's.
+template <class Visit>
+void GameView::_ForEachSubscriptionRow(GameView* self, Events::EventDispatcherRegistry& registry,
+                                       Events::Feedback::LocalActionFeedbackEventDispatchers* local, Visit&& visit) {
+  auto& a = registry.ActionFeedbackDispatchers;
+#define VESKO_ROW(group, name, handler)                                                         \
+  visit(#name, group.name,                                                                      \
+        std::remove_reference_t<decltype(group.name)>::Handler::template Bind<&GameView::handler>(self))
+  VESKO_ROW(a, ActionAccuseDispatcher, _OnAccuseAction);
+  VESKO_ROW(a, ActionEndGameDispatcher, _OnEndGameAction);
+  VESKO_ROW(a, ActionEndTurnDispatcher, _OnEndTurnAction);
+  VESKO_ROW(a, ActionMoveDispatcher, _OnMoveAction);
+  VESKO_ROW(a, ActionRollDiceDispatcher, _OnRollDiceAction);
+  VESKO_ROW(a, ActionSetPlayerViriSheetAssistantModeDispatcher, _OnSetPlayerViriSheetInputModeAction);
+  VESKO_ROW(a, ActionSetPlayerState_ConfirmReadyDispatcher, _OnSetPlayerState_ConfirmReadyAction);
+  VESKO_ROW(a, ActionSetPlayerState_MoveDispatcher, _OnSetPlayerState_MoveAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickAccusationDispatcher, _OnSetPlayerState_PickAccusationAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickSuggestionDispatcher, _OnSetPlayerState_PickSuggestionAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickSuggestionReplyDispatcher, _OnSetPlayerState_PickSuggestionReplyAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickTurnEndOptionDispatcher, _OnSetPlayerState_PickTurnEndOptionAction);
+  VESKO_ROW(a, ActionSetPlayerState_ReadyDispatcher, _OnSetPlayerState_ReadyAction);
+  VESKO_ROW(a, ActionSetPlayerState_RollDiceDispatcher, _OnSetPlayerState_RollDiceAction);
+  VESKO_ROW(a, ActionStartGameDispatcher, _OnStartGameAction);
+  VESKO_ROW(a, ActionStartTurnDispatcher, _OnStartTurnAction);
+  VESKO_ROW(a, ActionSuggestDispatcher, _OnSuggestAction);
+  VESKO_ROW(a, ActionSuggestionReplyDispatcher, _OnSuggestionReplyAction);
+  VESKO_ROW(a, ActionFollowUpQuestionDispatcher, _OnFollowUpQuestionAction);
+  VESKO_ROW(a, ActionPickFollowUpQuestionPlayerDispatcher, _OnPickFollowUpQuestionPlayerAction);
+  VESKO_ROW(a, ActionSetPlayerState_PickFollowUpQuestionDispatcher, _OnSetPlayerState_PickFollowUpQuestionAction);
+  VESKO_ROW(a, ActionCardPickedToRevealForViriCardDispatcher, _OnCardPickedToRevealForViriCardAction);
+  VESKO_ROW(a, ActionViriCardPickedSingleCardToBeRevealedDispatcher, _OnViriCardPickedSingleCardToBeRevealedAction);
+  VESKO_ROW(a, ActionDrawViriCardDispatcher, _OnDrawViriCardAction);
+  VESKO_ROW(a, ActionExitViriCardFlowDispatcher, _OnExitViriCardFlowAction);
+  VESKO_ROW(a, ActionMovePlayersToLocationPickedForViriCardDispatcher,
+            _OnMovePlayersToLocationPickedForViriCardAction);
+  VESKO_ROW(a, ActionPickLocationToMoveForViriCardDispatcher, _OnPickLocationToMoveForViriCardAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViriCardPickCardDispatcher, _OnSetPlayerState_ViriCardPickCardAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViriCardPickLocationDispatcher, _OnSetPlayerState_ViriCardPickLocationAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViriCardPickPlayerDispatcher, _OnSetPlayerState_ViriCardPickPlayerAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViriCardRespondDispatcher, _OnSetPlayerState_ViriCardRespondAction);
+  VESKO_ROW(a, ActionSetPlayerState_ViewViriCardsConsequencesDispatcher,
+            _OnSetPlayerState_ViewViriCardsConsequencesAction);
+  VESKO_ROW(a, ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesDispatcher,
+            _OnSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesAction);
+  VESKO_ROW(a, ActionSetPlayerState_WaitForViriCardActionsDispatcher, _OnSetPlayerState_WaitForViriCardsAction);
+  VESKO_ROW(a, ActionShowCardForViriCardDispatcher, _OnShowCardForViriCardAction);
+  VESKO_ROW(a, ActionShowCardsForViriCardDispatcher, _OnShowCardsForViriCardAction);
+  if (local != nullptr) {
+    VESKO_ROW((*local), TakeNoteInViriSheetItemDispatcher, _OnTakeNotesAction);
+    VESKO_ROW((*local), EraseNotesInViriSheetItemDispatcher, _OnEraseNotesAction);
+  }
+  VESKO_ROW(a, ActionSetPlayerState_DecideOnPostWrongAccusationFlowDispatcher,
+            _OnSetPlayerState_DecideOnPostWrongAccusationFlowAction);
+  VESKO_ROW(a, ActionEnterPostGameAnalysisPhase, _OnEnterPostGameAnalysisPhase);
+  VESKO_ROW(a, ActionViriSheetDataForComparisonReceived, _OnViriSheetNotesReceivedAction);
+  VESKO_ROW(a, ActionSetPlayerState_CompareViriSheetNotes, _OnCompareViriSheetNotesAction);
+#undef VESKO_ROW
+}
+
+std::vector<std::string> GameView::SubscriptionRowNames() {
+  Events::EventDispatcherRegistry registry;
+  Events::Feedback::LocalActionFeedbackEventDispatchers local;
+  std::vector<std::string> names;
+  _ForEachSubscriptionRow(nullptr, registry, &local,
+                                [&](const char* name, auto&, const auto&) { names.emplace_back(name); });
+  return names;
+}
+
+// [SECTION] Scene references
+
+void GameView::Start() {
+  if (m_BoardView == nullptr) {
+    // The board of the presenter's own objects, when its work put one there.
+    if (auto* found = sceneObject()->GetComponentInChildren<BoardView>(true)) m_BoardView = found;
+  }
+  _LoadSpriteSheets();
+}
+
+void GameView::_LoadSpriteSheets() {
+  if (!Qzt::ResourceSystem::ResourceSystem::IsInitialized()) return;
+  m_ViriSheetSpriteAsset = Qzt::ResourceSystem::ResourceSystem::Load<Engine::SpriteSheet>(
+      kSpriteSheetPath, kSpriteSheetCollection, kSpriteSheetContextTag);
+}
+
+void GameView::SetUIRootView(UIRootView* uiRootView) { m_UIRootView = uiRootView; }
+
+void GameView::SetVCamDebugLabel(Engine::SceneObject* label) { m_VCamDebugLabel = label; }
+
+void GameView::SetBoardObjects(std::shared_ptr<DataStore::Board> boardData,
+                               Engine::SceneObject* reenactmentParentLocator, Engine::SceneObject* /*tokenParentLocator*/,
+                               Engine::SceneObject* /*labelParentLocator*/,
+                               Engine::SceneObject* /*secPassageParentLocator*/,
+                               Engine::SceneObject* cameraParentLocator, Engine::SceneObject* roomHighlightsParent,
+                               Engine::SceneObject* /*gridOverlay*/) {
+  m_BoardData = std::move(boardData);
+  m_ReenactmentLocatorsParent = reenactmentParentLocator;
+  m_RoomHighlightsParent = roomHighlightsParent;
+  m_CameraParent = cameraParentLocator;
+  if (cameraParentLocator != nullptr) {
+    if (auto* rig = cameraParentLocator->GetComponent<CameraOverMind>()) m_CameraOverMind = rig;
+  }
+}
+
+IBoardView* GameView::GetBoardView() { return m_BoardView; }
+
+ReenactmentView* GameView::GetReenactmentView(const std::string& roomName) const {
+  const auto it = m_BoardReenactmentViews.find(roomName);
+  return it != m_BoardReenactmentViews.end() ? it->second : nullptr;
+}
+
+std::shared_ptr<Feedback::IFeedback> GameView::ShowInvalidDiceRoll(const std::string& playerId) {
+  RollDiceView* view = GetView<RollDiceView>();
+  return view ? view->CreateInvalidRollFeedback(playerId) : nullptr;
+}
+
+// [SECTION] Lifecycle
+
+void GameView::Init() {
+  M::Log(kLogChannel, "GameView init called");
+  if (m_Init) {
+    M::LogError(kLogChannel, kInitAgainMessage);
+    return;
+  }
+  if (m_GameContext == nullptr) {
+    M::LogError(kLogChannel, "GameView has no match to present: Init stops");
+    return;
+  }
+  m_Init = true;
+  m_LocalPlayScoreRevealed = false;
+
+  m_SubscribedRegistry = m_GameContext->GetEventDispatcher();
+  LocalDataSystemLogic* notes = m_GameContext->GetLocalDataSystemLogic();
+  m_SubscribedLocal = notes ? &notes->EventDispatchersRegistry().LocalActionFeedbackEventDispatchers : nullptr;
+  if (m_SubscribedRegistry == nullptr) {
+    M::LogError(kLogChannel, "The match has no event registry: no action is presented");
+  } else {
+    if (m_SubscribedLocal == nullptr) M::LogError(kLogChannel, "The match has no notes system: notes are not shown");
+    _ForEachSubscriptionRow(this, *m_SubscribedRegistry, m_SubscribedLocal,
+                            [](const char*, auto& dispatcher, const auto& handler) { dispatcher.Subscribe(handler); });
+  }
+
+  if (m_UIRootView) m_UIRootView->Init(*m_GameContext);
+  if (m_VCamDebugLabel) m_VCamDebugLabel->SetActive(false);
+
+  // Every in-game view of the loaded scenes, inactive ones too, in the
+  // engine's search order (scene load order, depth first).
+  for (BaseView* view : Engine::FindObjectsOfType<BaseView>(true)) {
+    view->Init(*m_GameContext);
+    m_Views.emplace_back(view);
+  }
+
+  // One reenactment per room, named by its object under the locators.
+  if (m_ReenactmentLocatorsParent) {
+    for (auto* component : m_ReenactmentLocatorsParent->GetComponentsInChildren<Engine::Component>(true)) {
+      auto* view = dynamic_cast<ReenactmentView*>(component);
+      if (view == nullptr) continue;
+      const std::string& room = component->sceneObject()->name();
+      if (!m_BoardReenactmentViews.emplace(room, view).second) {
+        M::LogError(kLogChannel, "A second reenactment for the room " + room + " is left out");
+      }
+    }
+  }
+  M::Log(kLogChannel, "GameView init ended");
+}
+
+void GameView::Cleanup() {
+  M::Log(kLogChannel, "GameView cleanup called");
+  if (!m_Init) return;
+
+  if (m_SubscribedRegistry != nullptr) {
+    _ForEachSubscriptionRow(this, *m_SubscribedRegistry, m_SubscribedLocal,
+                            [](const char*, auto& dispatcher, const auto& handler) { dispatcher.Unsubscribe(handler); });
+  }
+  m_SubscribedRegistry = nullptr;
+  m_SubscribedLocal = nullptr;
+
+  if (m_UIRootView) m_UIRootView->Cleanup();
+  for (const Engine::Ref<BaseView>& view : m_Views) {
+    if (BaseView* live = view.get()) live->Cleanup();
+  }
+  m_Views.clear();
+
+  for (auto& [room, view] : m_BoardReenactmentViews) view->Reset();
+  m_BoardReenactmentViews.clear();
+
+  m_Init = false;
+  M::Log(kLogChannel, "GameView cleanup ended");
+  _CleanupDice();
+}
+
+void GameView::_CleanupDice() {
+  if (m_DiceController == nullptr) {
+    M::LogError(kDiceLogChannel, kNullDiceControllerMessage);
+    return;
+  }
+  // The dice camera leaves the board camera's stack before the dice go.
+  Engine::Camera* boardCamera = m_CameraOverMind ? m_CameraOverMind->MainCamera() : nullptr;
+  Engine::Camera* diceCamera = m_DiceController->DiceCamera();
+  if (boardCamera != nullptr && diceCamera != nullptr) U::RemoveOverlayCameraFromBaseCamera(*boardCamera, *diceCamera);
+  if (m_GameContext != nullptr) m_DiceController->Cleanup(*m_GameContext);
+}
+
+// [SECTION] Chains
+
+FrontendController* GameView::_Frontend() const {
+  if (m_FrontendController != nullptr) return m_FrontendController;
+  AppController* app = AppController::Instance();
+  return app ? app->FrontendController() : nullptr;
+}
+
+FeedbackPtr GameView::_LoadingScreenStep(Logic::GameContext& gameContext) const {
+  FrontendController* frontend = _Frontend();
+  FeedbackPtr step = frontend ? frontend->ToggleLoadingScreenFeedback(gameContext, true) : nullptr;
+  if (step == nullptr) {
+    M::LogError(kLogChannel, "No front end to show the loading screen");
+    step = std::make_shared<Feedback::SequentialFeedback>();
+  }
+  return step;
+}
+
+std::vector<FeedbackPtr> GameView::LobbyCloseSteps(Logic::GameContext& gameContext) {
+  std::vector<FeedbackPtr> steps;
+  steps.push_back(std::make_shared<Feedback::Lobby::FeedbackCloseLobby>(&gameContext));
+  steps.push_back(std::make_shared<Feedback::FeedbackAudio>(kPressPlaySound, false, false));
+  steps.push_back(_LoadingScreenStep(gameContext));
+  steps.push_back(std::make_shared<Feedback::FeedbackFadeOutChannel>(Feedback::EVolumeChannel::Music,
+                                                                     kMusicFadeDuration, MusicLevel()));
+  auto loads = std::make_shared<Feedback::ParallelFeedback>();
+  loads->Add(std::make_shared<Feedback::FeedbackLoadBoard>(gameContext));
+  loads->Add(std::make_shared<Feedback::FeedbackLoadDice>(DiceController::SCENE_NAME));
+  steps.push_back(loads);
+  steps.push_back(std::make_shared<Feedback::FeedbackInitPhographController>(m_PhotographerController, gameContext));
+  steps.push_back(std::make_shared<Feedback::FeedbackAfterBoardLoad>(gameContext, this));
+  steps.push_back(std::make_shared<Feedback::FeedbackSetupDiceController>(gameContext));
+  steps.push_back(std::make_shared<Feedback::FeedbackReparentDiceCameraToThemeSceneCamera>(gameContext, this));
+  steps.push_back(std::make_shared<Feedback::FeedbackGameViewInit>(this));
+  steps.push_back(std::make_shared<Feedback::FeedbackFrontendGoInGame>(_Frontend(), gameContext, this));
+  return steps;
+}
+
+std::shared_ptr<Feedback::IFeedback> GameView::OnLobbyCloseFeedback(Logic::GameContext& gameContext) {
+  auto chain = std::make_shared<Feedback::SequentialFeedback>();
+  for (FeedbackPtr& step : LobbyCloseSteps(gameContext)) chain->Add(std::move(step));
+  return chain;
+}
+
+std::vector<GameView::QueuedStep> GameView::QuickLoadSteps(Logic::GameContext& gameContext) {
+  std::vector<QueuedStep> steps;
+  auto music = std::make_shared<Feedback::SequentialFeedback>();
+  music->Add(std::make_shared<Feedback::FeedbackFadeOutChannel>(Feedback::EVolumeChannel::Music, kMusicFadeDuration,
+                                                                MusicLevel()));
+  music->Add(std::make_shared<Feedback::FeedbackStopAudio>(
+      std::vector<std::string>{kFrontEndMusicLoop, kFrontEndMusicIntro}));
+  music->Add(std::make_shared<Feedback::FeedbackSetChannelLevel>(Feedback::EVolumeChannel::Music, MusicLevel()));
+  music->Add(std::make_shared<Feedback::FeedbackSetChannelLevel>(Feedback::EVolumeChannel::SFX, 0.0f));
+  steps.push_back({music, false});
+  steps.push_back({_LoadingScreenStep(gameContext), false});
+  steps.push_back({std::make_shared<Feedback::FeedbackLoadBoard>(gameContext), false});
+  steps.push_back({std::make_shared<Feedback::FeedbackLoadDice>(DiceController::SCENE_NAME), false});
+  steps.push_back({std::make_shared<Feedback::FeedbackAfterBoardLoad>(gameContext, this), false});
+  steps.push_back(
+      {std::make_shared<Feedback::FeedbackInitPhographController>(m_PhotographerController, gameContext), false});
+  steps.push_back({std::make_shared<FeedbackQuickLoad>(gameContext, this, _Frontend()), true});
+  if (!IsAutoHideToggeable()) {
+    auto overview = std::make_shared<Feedback::SequentialFeedback>();
+    AddChangeViriSheetModeFeedback(*overview, EViriSheetMode::Overview, false, false);
+    steps.push_back({overview, false});
+  }
+  return steps;
+}
+
+void GameView::AddBoardPhaseQuickLoadFeedback(Logic::GameContext& gameContext, Feedback::FeedbackController& queue) {
+  for (QueuedStep& step : QuickLoadSteps(gameContext)) {
+    if (step.skippable) {
+      queue.Add(std::move(step.step));
+    } else {
+      queue.AddNonSkippable(std::move(step.step));
+    }
+  }
+}
+
+// [SECTION] Viri-sheet mode
+
+bool GameView::IsAutoHideToggeable() {
+  using UI::MenuSystem::MenuFactory;
+  const MenuFactory* factory = MenuFactory::Instance();
+  if (factory == nullptr) return false;
+  const MenuFactory::EMenuType type = factory->MenuType();
+  return type == MenuFactory::EMenuType::Mobile || type == MenuFactory::EMenuType::Switch;
+}
+
+Events::EventDispatcherRegistry* GameView::_Registry() const {
+  return m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
+}
+
+const Data::GameData* GameView::_GameData() const { return m_GameContext ? m_GameContext->GetGameData() : nullptr; }
+
+bool GameView::_IsLocalPlay() const {
+  const Data::GameData* gameData = _GameData();
+  return gameData != nullptr && gameData->GameType() == Data::EGameType::LocalPlay;
+}
+
+GameView::ViriSheetModeInputs GameView::CurrentViriSheetModeInputs() const {
+  ViriSheetModeInputs inputs;
+  const IGameView* presenter = m_GameContext ? m_GameContext->GetGameView() : nullptr;
+  inputs.localPlayMainScreen =
+      _IsLocalPlay() && (presenter ? presenter->GetAppType() : GetAppType()) == Host::EAppType::MainBinary;
+  inputs.overviewOnly = U::IsViriSheetOnlyHasOverviewMode();
+  inputs.autoHideToggeable = IsAutoHideToggeable();
+  inputs.autoHide = GameController::ViriSheetAutoHideEnabled();
+  inputs.autoEdit = GameController::ViriSheetAutoEditEnabled();
+  return inputs;
+}
+
+std::optional<EViriSheetMode> GameView::ResolveViriSheetMode(EViriSheetMode newMode, bool checkAgainstSettings,
+                                                             bool overrideModeLimitation,
+                                                             const ViriSheetModeInputs& inputs) {
+  if (inputs.localPlayMainScreen) return std::nullopt;
+  if (inputs.overviewOnly && !overrideModeLimitation &&
+      (newMode == EViriSheetMode::Hide || newMode == EViriSheetMode::Edit)) {
+    newMode = EViriSheetMode::Overview;
+  }
+  if (checkAgainstSettings) {
+    const bool passes = (inputs.autoHide && inputs.autoHideToggeable) || (!inputs.overviewOnly && inputs.autoEdit);
+    if (!passes) return std::nullopt;
+    if (newMode == EViriSheetMode::Edit && !inputs.autoEdit) return std::nullopt;
+    if (newMode == EViriSheetMode::Hide && !inputs.autoHide) return std::nullopt;
+  }
+  return newMode;
+}
+
+void GameView::AddChangeViriSheetModeFeedback(Feedback::IFeedbackContainer& whereToPlaceFeedback,
+                                              EViriSheetMode newMode, bool checkAgainstSettings,
+                                              bool overrideModeLimitation) const {
+  const std::optional<EViriSheetMode> mode =
+      ResolveViriSheetMode(newMode, checkAgainstSettings, overrideModeLimitation, CurrentViriSheetModeInputs());
+  if (!mode) return;
+  Events::EventDispatcherRegistry* registry = _Registry();
+  if (registry == nullptr) {
+    M::LogError(kLogChannel, "No dispatchers to change the viri sheet's mode with");
+    return;
+  }
+  whereToPlaceFeedback.Add(
+      Feedback::MakeFeedbackDispatchEvent(registry->ViewFeedbackDispatchers.ViriSheetChangeModeDispatcher, *mode));
+}
+
+// [SECTION] Notes
+
+std::shared_ptr<Feedback::SequentialFeedback> GameView::ConstructTakeNotesOnViriSheetFeedback(
+    const ViriSheetChanges::NoteChangeAction& cellChanges, bool automatic) const {
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (cellChanges.ChangesMade.empty()) return steps;
+  Events::EventDispatcherRegistry* registry = _Registry();
+  if (registry == nullptr) {
+    M::LogError(kLogChannel, "No dispatchers to show the note changes with");
+    return steps;
+  }
+  for (const auto& change : cellChanges.ChangesMade) {
+    NewViriSheetNote note;
+    note.PlayerId = change.TargetPlayer;
+    note.CardIndex = cellChanges.CardIndex;
+    note.Note = change.Note;
+    note.Enable = change.Added;
+    note.Automatic = automatic;
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(registry->ViewFeedbackDispatchers.ViriSheetNewNoteDispatcher,
+                                                   std::move(note)));
+  }
+  return steps;
+}
+
+std::shared_ptr<Feedback::SequentialFeedback> GameView::ConstructTakeNotesOnViriSheetFeedback(
+    const ViriSheetChanges& changesDone, const std::string& targetPlayer) const {
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (m_GameContext == nullptr || U::IsLocalPlaySpectator(*m_GameContext)) return steps;
+  const LocalGameData* local = m_GameContext->GetLocalGameData();
+  if (local == nullptr || !local->LocalPlayerId()) return steps;
+  const ViriSheetChanges::ChangesByTarget& byTarget = changesDone.GetChanges(*local->LocalPlayerId());
+  const auto it = byTarget.find(targetPlayer);
+  if (it == byTarget.end()) return steps;
+  for (const ViriSheetChanges::NoteChangeAction& action : it->second) {
+    steps->Add(ConstructTakeNotesOnViriSheetFeedback(action, true));
+  }
+  return steps;
+}
+
+bool GameView::UsedSecretPassage(const Logic::GameContext& gameContext, const std::string& playerId) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  const DataStore::VeskoDataStore* store = gameContext.GetDataStore();
+  if (gameData == nullptr || store == nullptr || !gameData->BoardId()) return false;
+  const auto board = store->GetGameBoardById(*gameData->BoardId());
+  return board && Feedback::UsedSecretPassage(*board, playerId, *gameData);
+}
+
+// [SECTION] Handlers
+
+// The note changes a person made on this device's sheet, and the ones an
+// erase took away. The notes system's local actions carry them; until they
+// land in this build the rows are subscribed and answer nothing.
+FeedbackPtr GameView::_OnTakeNotesAction(LocalActionTakeNoteInViriSheet*) { return nullptr; }
+FeedbackPtr GameView::_OnEraseNotesAction(LocalActionEraseNotesInViriSheet*) { return nullptr; }
+
+// The end of a turn: the screen fades to black (lifted by the next turn
+// start), the turn's resources go, and every turn view is put away.
+FeedbackPtr GameView::_OnEndTurnAction(Action::ActionEndTurn* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  if (action == nullptr || registry == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  const std::string& seat = action->PlayerId();
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  steps->Add(Feedback::MakeFeedbackDispatchEvent(views.EnableFadeScreenDispatcher, Engine::Color{0.0f, 0.0f, 0.0f, 1.0f},
+                                                 kTurnEndFadeSeconds));
+  steps->Add(std::make_shared<FeedbackUnloadAllWithContextTag>(kTurnContextTag));
+  auto hide = std::make_shared<Feedback::ParallelFeedback>();
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.SetPlayerAvatarFrameActiveDispatcher, seat, false));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.EndPlayerTurnDispatcher, seat));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePassivePlayerInteractionViewDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerRequestDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePassivePlayerReplyDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.ReenactmentCameraDisableDispatcher));
+  hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideAvatarPlayerRepliesDispatcher));
+  const LocalGameData* local = m_GameContext->GetLocalGameData();
+  if (local != nullptr && local->LocalPlayerId() && *local->LocalPlayerId() == seat) {
+    hide->Add(Feedback::MakeFeedbackDispatchEvent(views.HideTurnEndOptionsViewDispatcher));
+  }
+  if (_IsLocalPlay()) {
+    hide->Add(Feedback::MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, false));
+  }
+  AddChangeViriSheetModeFeedback(*hide, EViriSheetMode::Hide, true, false);
+  steps->Add(hide);
+  return steps;
+}
+
+// A person on this device confirms being ready in the board phase: the
+// confirm view, the sheet opened for notes after a suggestion of this turn
+// (else its overview), and the waiting banner put away.
+FeedbackPtr GameView::_OnSetPlayerState_ConfirmReadyAction(Action::ActionSetPlayerState_ConfirmReady* action) {
+  auto steps = std::make_shared<Feedback::ParallelFeedback>();
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return steps;
+  const std::string& seat = action->PlayerId();
+  if (!U::IsHumanFeedbackType(*m_GameContext, seat) || gameData->CurrentPhase() != Data::EPhase::Board) return steps;
+  auto& views = registry->ViewFeedbackDispatchers;
+  steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ShowConfirmReadyViewDispatcher, seat));
+  AddChangeViriSheetModeFeedback(
+      *steps, MadeThisTurn<Action::ActionSuggest>(*m_GameContext) ? EViriSheetMode::Edit : EViriSheetMode::Overview,
+      true, false);
+  steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  return steps;
+}
+
+// A seat became ready. For a person on this device the turn's pickers,
+// requests and replies are put away (and, but in a single-player game, the
+// waiting banner shown). On the local-play main screen the reenactment is
+// left once the last of the people's seats is ready since the last roll.
+FeedbackPtr GameView::_OnSetPlayerState_ReadyAction(Action::ActionSetPlayerState_Ready* action) {
+  auto steps = std::make_shared<Feedback::ParallelFeedback>();
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return steps;
+  auto& views = registry->ViewFeedbackDispatchers;
+  const std::string& seat = action->PlayerId();
+  const auto current = gameData->GetCurrentPlayer();
+  const bool localPlay = _IsLocalPlay();
+
+  if (U::IsHumanFeedbackType(*m_GameContext, seat)) {
+    using Players::EPlayerState;
+    const EPlayerState next = current ? current->NextState() : EPlayerState::Idle;
+    if (localPlay) steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, false));
+    if (next == EPlayerState::PickFollowUpQuestion || next == EPlayerState::Idle) {
+      steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HideTurnEndOptionsViewDispatcher));
+    }
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePickReadyOrFollowUpView));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HideConfirmReadyViewDispatcher));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+    // A follow-up question about to be picked keeps its request on screen.
+    const bool keepRequest = gameData->GameMode() == Data::EGameMode::Variant &&
+                             MadeThisTurn<Action::ActionFollowUpQuestion>(*m_GameContext) &&
+                             next == EPlayerState::PickFollowUpQuestion && current && current->PlayerId() != seat;
+    steps->Add(keepRequest ? Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerRequestWithoutResettingDispatcher)
+                           : Feedback::MakeFeedbackDispatchEvent(views.HideActivePlayerRequestDispatcher));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePassivePlayerInteractionViewDispatcher));
+    steps->Add(Feedback::MakeFeedbackDispatchEvent(views.HidePassivePlayerReplyDispatcher));
+    if (gameData->GameType() != Data::EGameType::SinglePlayer) {
+      steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView, U::GetLocalization(kWaitingTerm)));
+    }
+    return steps;
+  }
+
+  if (localPlay) {
+    std::set<std::string> humans;
+    for (int i = 0; i < gameData->GetNumPlayers(true); ++i) {
+      const auto player = gameData->GetPlayerByIndex(i);
+      if (player && player->PlayerType() == Data::EPlayerType::Human) humans.insert(player->PlayerId());
+    }
+    // Back to the latest roll: the ready seats of the people, newest first.
+    const ActionHistory::FilterList haltAtRoll = {Logic::ActionTypeFilter::Of<Action::ActionRollDice>()};
+    std::vector<std::string> ready;
+    for (const auto& found : gameData->GameHistory().FindActions(
+             *Logic::ActionTypeFilter::Of<Action::ActionSetPlayerState_Ready>(), ActionHistory::ESearchDirection::Backwards,
+             haltAtRoll)) {
+      const auto* readyAction = dynamic_cast<const Action::ActionSetPlayerState_Ready*>(found.get());
+      if (readyAction && humans.count(readyAction->PlayerId())) ready.push_back(readyAction->PlayerId());
+    }
+    if (!ready.empty() && ready.size() == humans.size() && ready.front() == seat) {
+      steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+      steps->Add(Feedback::MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, false));
+    }
+  }
+  return steps;
+}
+
+// The turn seat chooses how its turn ends: the turn-end options for a
+// person here, else the banner that names whose choice is awaited (and, for
+// a person playing on a phone in local play, the phone is asked for it).
+FeedbackPtr GameView::_OnSetPlayerState_PickTurnEndOptionAction(
+    Action::ActionSetPlayerState_PickTurnEndOption* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  const std::string& seat = action->PlayerId();
+  const bool human = U::IsHumanFeedbackType(*m_GameContext, seat);
+  const bool localPlay = _IsLocalPlay();
+  const bool suggested = MadeThisTurn<Action::ActionSuggest>(*m_GameContext);
+  using Feedback::MakeFeedbackDispatchEvent;
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (localPlay) {
+    auto hide = std::make_shared<Feedback::ParallelFeedback>();
+    hide->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+    hide->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerRequestDispatcher));
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePassivePlayerInteractionViewDispatcher));
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePassivePlayerReplyDispatcher));
+    steps->Add(hide);
+  }
+  AddChangeViriSheetModeFeedback(*steps, human || suggested ? EViriSheetMode::Overview : EViriSheetMode::Hide, true,
+                                 false);
+  steps->Add(MakeFeedbackDispatchEvent(views.FTUEHideDispatcher, EFTUEStep::VARNELL_KEY_QUESTION));
+  steps->Add(MakeFeedbackDispatchEvent(views.FTUEHideDispatcher, EFTUEStep::VIRISHEET));
+  if (human) {
+    auto hide = std::make_shared<Feedback::ParallelFeedback>();
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePickPlayerView, seat));
+    hide->Add(MakeFeedbackDispatchEvent(views.HideFollowUpCallToAction));
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePickFollowUpQuestionView));
+    hide->Add(MakeFeedbackDispatchEvent(views.EndPickAccusationViewDispatcher));
+    hide->Add(MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+    steps->Add(hide);
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowTurnEndOptionsViewDispatcher, seat));
+  } else {
+    if (gameData->GameMode() == Data::EGameMode::Variant) {
+      steps->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerRequestDispatcher));
+      steps->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+      steps->Add(MakeFeedbackDispatchEvent(views.HideFollowUpCallToAction));
+    }
+    const auto current = gameData->GetCurrentPlayer();
+    const std::string name = current ? U::GetColorizedPlayerName(*m_GameContext, *current) : std::string();
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView,
+                                         U::GetLocalizationWithParams(kWaitingAccusationTerm, {name})));
+    const auto acting = gameData->GetPlayerById(seat);
+    if (localPlay && acting && acting->PlayerType() == Data::EPlayerType::Human) {
+      steps->Add(std::make_shared<Feedback::FeedbackSendNetworkMessage>(
+          *m_GameContext, Network::ERemoteFeedbackEventSituation::PickEndTurnOption, std::vector<std::string>{seat}));
+      steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, true));
+    }
+  }
+  auto close = std::make_shared<Feedback::ParallelFeedback>();
+  close->Add(MakeFeedbackDispatchEvent(views.ViriSheetClearAllHighlights, true, kTurnEndChoiceHighlightSeconds));
+  close->Add(MakeFeedbackDispatchEvent(views.SlideInPlayerOrderViewDispatcher));
+  steps->Add(close);
+  return steps;
+}
+
+std::optional<std::string> GameView::FindHumanPresentedSeat() const {
+  const Data::GameData* gameData = _GameData();
+  if (gameData == nullptr || U::IsLocalPlaySpectator(*m_GameContext)) return std::nullopt;
+  std::vector<std::string> seats;
+  for (int i = 0; i < gameData->GetNumPlayers(true); ++i) {
+    const auto player = gameData->GetPlayerByIndex(i);
+    if (player && U::IsHumanFeedbackType(*m_GameContext, player->PlayerId())) seats.push_back(player->PlayerId());
+  }
+  if (seats.size() != 1) {
+    M::LogError(kLogChannel, "The match start expects one seat presented as a person on this device, found " +
+                                 std::to_string(seats.size()));
+  }
+  if (seats.empty()) return std::nullopt;
+  return seats.front();
+}
+
+// The match opens: the sheet and the player order are set up, the tokens
+// stand on their squares, the loading screen gives way to the intro
+// cutscene, the cards are shuffled and dealt and handed over (the key token
+// awarded before the hand-over in the Variant mode, the viri cards shuffled
+// after it), the first player is picked and shown, and the deal's
+// automatic notes are written on this device's sheet.
+FeedbackPtr GameView::_OnStartGameAction(Action::ActionStartGame* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const bool localPlayMainScreen = U::IsLocalPlaySpectator(context);
+  const std::optional<std::string> mine = FindHumanPresentedSeat();
+  const auto first = gameData->GetCurrentPlayer();
+  const std::string firstId = first ? first->PlayerId() : std::string();
+  const std::string firstSuspect = first && first->SuspectId() ? *first->SuspectId() : std::string();
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  steps->Add(std::make_shared<Feedback::FeedbackSetGameRichPresence>(context));
+  if (_IsLocalPlay()) {
+    steps->Add(MakeFeedbackDispatchEvent(views.ChangeInGameLayoutModeDispatcher, EViriSheetMode::Hide, true));
+  } else {
+    steps->Add(MakeFeedbackDispatchEvent(views.EnableAllowViriSheetAnimationDuringGameSetupDispatcher));
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetSetupDispatcher, mine.value_or(std::string()), false));
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeOpenCloseAbilityState, true));
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeZoomInOutAbilityState, true));
+  }
+  steps->Add(MakeFeedbackDispatchEvent(views.SetupPlayerOrderViewDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.SlideOutPlayerOrderViewDispatcher));
+  steps->Add(std::make_shared<Feedback::FeedbackUpdatePlayersBoardPositions>(context, m_BoardView));
+  steps->Add(MakeFeedbackDispatchEvent(views.SetupIntroCutscene));
+  steps->Add(std::make_shared<Feedback::FeedbackSetChannelLevel>(Feedback::EVolumeChannel::Music, MusicLevel()));
+  steps->Add(MakeFeedbackDispatchEvent(views.EnableFadeScreenDispatcher, kOpaqueBlack, 0.0f));
+  if (!Feedback::IsReplayingSavedGame(&context)) {
+    FrontendController* frontend = _Frontend();
+    if (!gameData->IsOnlineGame() && frontend != nullptr) {
+      if (FeedbackPtr wait = frontend->WaitForLoadingContinuePressedFeedback()) steps->Add(std::move(wait));
+    }
+    if (FeedbackPtr hide = frontend ? frontend->ToggleLoadingScreenFeedback(context, false) : nullptr) {
+      steps->Add(std::move(hide));
+    }
+  }
+  steps->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, true));
+
+  auto intro = std::make_shared<Feedback::ParallelFeedback>();
+  intro->Add(std::make_shared<Feedback::FeedbackAudioWithFollowUp>(
+      "Music_" + gameData->ThemeId().value_or(std::string()) + "_Intro", true, true));
+  intro->Add(MakeFeedbackDispatchEvent(views.PlayCutscene, ECutscene::Intro));
+  intro->Add(std::make_shared<Feedback::FeedbackSetChannelLevel>(Feedback::EVolumeChannel::Ambient, 1.0f));
+  intro->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, 0.0f));
+  steps->Add(intro);
+
+  steps->Add(MakeFeedbackDispatchEvent(views.FTUEInGameDispatcher, EFTUEStep::STORYLINE));
+  steps->Add(MakeFeedbackDispatchEvent(views.GameSetupStartDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.EnableFadeScreenDispatcher, kHalfBlack, 0.15f));
+  steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeVisibility, true));
+  steps->Add(MakeFeedbackDispatchEvent(views.SuggestionCardsShuffleDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowInGameLayoutDispatcher));
+  auto layout = std::make_shared<Feedback::ParallelFeedback>();
+  AddChangeViriSheetModeFeedback(*layout, EViriSheetMode::Overview, false, true);
+  layout->Add(MakeFeedbackDispatchEvent(views.SlideInPlayerOrderViewDispatcher));
+  steps->Add(layout);
+  steps->Add(MakeFeedbackDispatchEvent(views.SuggestionCardsDealDispatcher));
+
+  auto handOver = std::make_shared<Feedback::ParallelFeedback>();
+  AddChangeViriSheetModeFeedback(*handOver, EViriSheetMode::Hide, false, true);
+  handOver->Add(MakeFeedbackDispatchEvent(views.ViriSheetClearAllHighlights, true, 0.0f));
+  handOver->Add(MakeFeedbackDispatchEvent(views.SlideOutPlayerOrderViewDispatcher));
+  handOver->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, 0.15f));
+  switch (gameData->GameMode()) {
+    case Data::EGameMode::Variant:
+      steps->Add(MakeFeedbackDispatchEvent(views.KeyTokenAwardDispatcher));
+      steps->Add(handOver);
+      break;
+    case Data::EGameMode::ViriCards:
+      steps->Add(handOver);
+      steps->Add(MakeFeedbackDispatchEvent(views.ViriCardsShuffleDispatcher));
+      break;
+    default:
+      steps->Add(handOver);
+      break;
+  }
+  steps->Add(MakeFeedbackDispatchEvent(views.GameSetupEndDispatcher));
+
+  auto pick = std::make_shared<Feedback::ParallelFeedback>();
+  pick->Add(MakeFeedbackDispatchEvent(views.SetFullVignetteEffect, true, 0.25f));
+  pick->Add(MakeFeedbackDispatchEvent(views.ShowFirstPlayerPickDispatcher));
+  steps->Add(pick);
+  auto firstPlayer = std::make_shared<Feedback::ParallelFeedback>();
+  firstPlayer->Add(MakeFeedbackDispatchEvent(views.SetFullVignetteEffect, false, 0.15f));
+  firstPlayer->Add(MakeFeedbackDispatchEvent(views.ShowStartGameViewDispatcher, firstId));
+  firstPlayer->Add(MakeFeedbackDispatchEvent(views.SetFoyerCameraLookingAtSuspectState, firstSuspect, true));
+  firstPlayer->Add(std::make_shared<Feedback::FeedbackAudio>(kTaskReplacementSound));
+  steps->Add(firstPlayer);
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowSettingsView));
+  if (!localPlayMainScreen) {
+    steps->Add(ConstructTakeNotesOnViriSheetFeedback(action->Changes(), mine.value_or(std::string())));
+  }
+  AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Hide, false, false);
+  steps->Add(MakeFeedbackDispatchEvent(views.DisableAllowViriSheetAnimationDuringGameSetupDispatcher));
+  return steps;
+}
+
+int GameView::CountTurnStarts(const ActionHistory& history) {
+  int count = 0;
+  for (const auto& root : history.Actions()) {
+    if (!root) continue;
+    const auto& consequences = root->Consequences();
+    const bool startsTurn = std::any_of(consequences.begin(), consequences.end(), [](const auto& consequence) {
+      return consequence && consequence->JsonTypeName() == Action::ActionStartTurn::kJsonTypeName;
+    });
+    if (startsTurn && ++count >= 2) break;
+  }
+  return count;
+}
+
+// A turn starts: the foyer's figures go, the camera follows the turn seat's
+// token from the roll-dice camera with the roofs off, the tokens are shown
+// and the black of the previous turn's end lifts. The first turn of a match
+// also closes the intro (the foyer camera lets go of the first suspect and
+// the intro cutscene is cleaned up).
+FeedbackPtr GameView::_OnStartTurnAction(Action::ActionStartTurn* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  const std::string& seat = action->PlayerId();
+  const int turnStarts = CountTurnStarts(gameData->GameHistory());
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  steps->Add(MakeFeedbackDispatchEvent(views.SetCharactersInFoyerDispatcher, false));
+  steps->Add(std::make_shared<Feedback::FeedbackSetGameRichPresence>(*m_GameContext));
+  if (turnStarts == 1 && U::IsViriSheetOnlyHasOverviewMode()) {
+    AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Overview, false, true);
+  }
+
+  auto turn = std::make_shared<Feedback::ParallelFeedback>();
+  turn->Add(MakeFeedbackDispatchEvent(views.StartPlayerTurnDispatcher, seat));
+  turn->Add(std::make_shared<Feedback::FeedbackAudio>(kPlayerTurnSound));
+  auto camera = std::make_shared<Feedback::SequentialFeedback>();
+  IPlayerView* token = m_BoardView ? m_BoardView->GetPlayerView(seat) : nullptr;
+  auto* tokenComponent = dynamic_cast<Engine::Component*>(token);
+  camera->Add(std::make_shared<Feedback::FeedbackChangeCameraFollowTargetParent>(
+      *m_GameContext, m_CameraOverMind, tokenComponent ? tokenComponent->transform() : nullptr));
+  camera->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(*m_GameContext, m_CameraOverMind,
+                                                                        std::string(kFoyerCamera), false, true));
+  camera->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, false));
+  camera->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(*m_GameContext, m_CameraOverMind,
+                                                                        std::string(kRollDiceCamera), true, true));
+  if (turnStarts <= 1) {
+    const auto player = gameData->GetPlayerById(seat);
+    const std::string suspect = player && player->SuspectId() ? *player->SuspectId() : std::string();
+    auto closeIntro = std::make_shared<Feedback::ParallelFeedback>();
+    closeIntro->Add(MakeFeedbackDispatchEvent(views.SetFoyerCameraLookingAtSuspectState, suspect, false));
+    closeIntro->Add(MakeFeedbackDispatchEvent(views.CleanupCutscene, ECutscene::Intro));
+    camera->Add(closeIntro);
+  }
+  camera->Add(std::make_shared<Feedback::FeedbackSetPlayerViewsState>(*m_GameContext, m_BoardView, true));
+  camera->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, kTurnStartFadeInSeconds));
+  turn->Add(camera);
+  steps->Add(turn);
+
+  steps->Add(MakeFeedbackDispatchEvent(views.SetPlayerAvatarFrameActiveDispatcher, seat, true));
+  for (int i = 0; i < gameData->GetNumPlayers(true); ++i) {
+    if (const auto player = gameData->GetPlayerByIndex(i)) {
+      steps->Add(MakeFeedbackDispatchEvent(views.UpdateAvatarFrameViewCrossPlayIndicator, player->PlayerId()));
+    }
+  }
+  return steps;
+}
+
+// A seat's assistant mode has no presentation on the main screen.
+FeedbackPtr GameView::_OnSetPlayerViriSheetInputModeAction(Action::ActionSetLobbyPlayerViriSheetAssistantMode*) {
+  return nullptr;
+}
+
+// The dice, move, suggestion, follow-up, viri-card, accusation and
+// post-match presentations: subscribed here, each answers nothing until
+// its presentation is written.
+#define VESKO_UNPRESENTED(handler, payload) \
+  FeedbackPtr GameView::handler(payload*) { return nullptr; }
+VESKO_UNPRESENTED(_OnAccuseAction, Action::ActionAccuse)
+VESKO_UNPRESENTED(_OnEndGameAction, Action::ActionEndGame)
+VESKO_UNPRESENTED(_OnMoveAction, Action::ActionMove)
+VESKO_UNPRESENTED(_OnRollDiceAction, Action::ActionRollDice)
+VESKO_UNPRESENTED(_OnSetPlayerState_MoveAction, Action::ActionSetPlayerState_Move)
+VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlayerState_PickAccusation)
+VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionAction, Action::ActionSetPlayerState_PickSuggestion)
+VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionReplyAction, Action::ActionSetPlayerState_PickSuggestionReply)
+VESKO_UNPRESENTED(_OnSetPlayerState_RollDiceAction, Action::ActionSetPlayerState_RollDice)
+VESKO_UNPRESENTED(_OnSuggestAction, Action::ActionSuggest)
+VESKO_UNPRESENTED(_OnSuggestionReplyAction, Action::ActionSuggestionReply)
+VESKO_UNPRESENTED(_OnFollowUpQuestionAction, Action::ActionFollowUpQuestion)
+VESKO_UNPRESENTED(_OnPickFollowUpQuestionPlayerAction, Action::ActionPickFollowUpQuestionPlayer)
+VESKO_UNPRESENTED(_OnSetPlayerState_PickFollowUpQuestionAction, Action::ActionSetPlayerState_PickFollowUpQuestion)
+VESKO_UNPRESENTED(_OnCardPickedToRevealForViriCardAction, Action::ActionCardPickedToRevealForViriCard)
+VESKO_UNPRESENTED(_OnViriCardPickedSingleCardToBeRevealedAction, Action::ActionViriCardPickedSingleCardToBeRevealed)
+VESKO_UNPRESENTED(_OnDrawViriCardAction, Action::ActionDrawViriCard)
+VESKO_UNPRESENTED(_OnExitViriCardFlowAction, Action::ActionExitViriCardFlow)
+VESKO_UNPRESENTED(_OnMovePlayersToLocationPickedForViriCardAction, Action::ActionMovePlayersToLocationPickedForViriCard)
+VESKO_UNPRESENTED(_OnPickLocationToMoveForViriCardAction, Action::ActionPickLocationToMoveForViriCard)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickCardAction, Action::ActionSetPlayerState_ViriCardPickCard)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickLocationAction, Action::ActionSetPlayerState_ViriCardPickLocation)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickPlayerAction, Action::ActionSetPlayerState_ViriCardPickPlayer)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardRespondAction, Action::ActionSetPlayerState_ViriCardRespond)
+VESKO_UNPRESENTED(_OnSetPlayerState_ViewViriCardsConsequencesAction,
+                  Action::ActionSetPlayerState_ViewViriCardsConsequences)
+VESKO_UNPRESENTED(_OnSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesAction,
+                  Action::ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences)
+VESKO_UNPRESENTED(_OnSetPlayerState_WaitForViriCardsAction,
+                  Action::ActionSetPlayerState_WaitForAllPlayersToChooseLocationOrCardForViriCard)
+VESKO_UNPRESENTED(_OnShowCardForViriCardAction, Action::ActionShowCardForViriCard)
+VESKO_UNPRESENTED(_OnShowCardsForViriCardAction, Action::ActionShowCardsForViriCard)
+VESKO_UNPRESENTED(_OnSetPlayerState_DecideOnPostWrongAccusationFlowAction,
+                  Action::ActionSetPlayerState_DecideOnPostWrongAccusationFlow)
+VESKO_UNPRESENTED(_OnEnterPostGameAnalysisPhase, Action::PostGameAnalysis::ActionEnterPostGameAnalysisPhase)
+VESKO_UNPRESENTED(_OnViriSheetNotesReceivedAction, Action::PostGameAnalysis::ActionSetViriSheetDataForComparison)
+VESKO_UNPRESENTED(_OnCompareViriSheetNotesAction, Action::PostGameAnalysis::ActionSetPlayerState_CompareViriSheetNotes)
+#undef VESKO_UNPRESENTED
+
+}  // namespace Vesko::View

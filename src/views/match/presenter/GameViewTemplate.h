@@ -1,0 +1,25 @@
+#pragma once
+// The match presenter's object, built in code and registered under
+// kTemplateName, so that the presenter's template file ("Views/Ingame/
+// GameView", which names this builder) makes a GameView: an object named
+// "GameView" carrying the presenter. The board scene's work hands it its
+// board, camera rig and dice; the in-game views are found in the loaded
+// scenes when it initialises.
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Vesko::View {
+
+class GameViewTemplate {
+public:
+  static constexpr const char* kTemplateName = "GameView";
+
+  // A new tree (outside any scene); the caller owns it.
+  static Engine::SceneObject* Build();
+  // Registers Build under kTemplateName (again: replaces it).
+  static void Register();
+};
+
+}  // namespace Vesko::View

@@ -1,0 +1,46 @@
+#pragma once
+// The fixture of the view tests that draw: the render test's graphics, the
+// UI's process-wide state (tweens, canvases, sprite atlases, fonts) reset
+// before and after, and DejaVuSans registered as the default face (the
+// pictures never depend on the content's fonts).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/tween/Glidex.h"
+#include "engine/ui/core/CanvasDrawer.h"
+#include "engine/ui/core/CanvasUpdateRegistry.h"
+#include "engine/ui/core/SpriteAtlas.h"
+#include "engine/ui/text/FontRegistry.h"
+#include "engine/render/RenderTestSupport.h"
+#include "tests/engine/ui/text/TextTestSupport.h"
+
+namespace Testing {
+
+class UIRenderTest : public RenderTest {
+protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    ResetUI();
+    m_Sans = DejaVu("DejaVuSans");
+    ASSERT_TRUE(m_Sans);
+    Engine::UI::FontRegistry::Register("DejaVuSans", m_Sans);
+    Engine::UI::FontRegistry::SetDefaultFont(m_Sans);
+  }
+  void TearDown() override {
+    ResetUI();
+    RenderTest::TearDown();
+  }
+  static void ResetUI() {
+    Engine::Tween::Glidex::ResetForTests();
+    Engine::UI::CanvasUpdateRegistry::ResetForTests();
+    Engine::UI::CanvasDrawer::ResetForTests();
+    Engine::UI::SpriteAtlasManager::ResetForTests();
+    Engine::UI::FontRegistry::Clear();
+  }
+
+  std::shared_ptr<Engine::UI::Font> m_Sans;
+};
+
+}  // namespace Testing
