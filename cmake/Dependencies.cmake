@@ -37,6 +37,9 @@ find_library(DETOUR_LIBRARY Detour REQUIRED)
 add_library(Recast::Detour INTERFACE IMPORTED)
 target_include_directories(Recast::Detour INTERFACE "${RECAST_INCLUDE_DIR}")
 target_link_libraries(Recast::Detour INTERFACE "${RECAST_LIBRARY}" "${DETOUR_LIBRARY}")
+# libbullet-dev (single precision). Its own CMake config has relative paths
+# and names a library Debian lacks: pkg-config only.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 if(VESKO_BUILD_TESTS)
   # libcpp-httplib-dev is a compiled library whose defines change class

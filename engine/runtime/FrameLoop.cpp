@@ -48,6 +48,7 @@ LoopState& L() {
 // Constant-initialised, so that the input module may install its roll-over
 // from a static initialiser of its own, whatever the order of start-up.
 void (*s_InputRollover)() = nullptr;
+void (*s_FixedStepSimulation)(float) = nullptr;
 
 void RunHooks(FrameHook kind) {
   // Hooks may add or remove hooks; run a copy of the ids due now.
@@ -74,6 +75,7 @@ void RunFixedSteps() {
     ++steps;
     Time::BeginFixedStep();
     Lifecycle::RunFixedUpdate();
+    if (s_FixedStepSimulation) s_FixedStepSimulation(step);
     RoutineScheduler::RunPhase(RoutinePhase::FixedUpdate);
     Time::EndFixedStep();
   }
@@ -214,6 +216,8 @@ void FrameLoop::SendApplicationFocus(bool focused) { Lifecycle::BroadcastApplica
 bool FrameLoop::IsInFrame() { return L().inFrame; }
 
 void FrameLoop::SetInputRollover(void (*rollover)()) { s_InputRollover = rollover; }
+
+void FrameLoop::SetFixedStepSimulation(void (*simulate)(float)) { s_FixedStepSimulation = simulate; }
 
 void FrameLoop::ResetForTests() {
   RoutineScheduler::ResetForTests();

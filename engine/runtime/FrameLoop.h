@@ -8,7 +8,8 @@
 //   scene async operations
 //   Start of new components
 //   fixed steps, as many as the scaled time calls for (at most
-//     maximumFixedStepsPerFrame): FixedUpdate, then FixedUpdate routines
+//     maximumFixedStepsPerFrame): FixedUpdate, the physics step, then
+//     FixedUpdate routines
 //   Start of components made meanwhile
 //   Update (execution order), then Update routines
 //   BeforeLateUpdate hooks (tweens)
@@ -81,6 +82,10 @@ public:
   // queue is pumped; null for none. Installed by the input module; kept by
   // ResetForTests, as it belongs to the program, not to a test.
   static void SetInputRollover(void (*rollover)());
+  // The physics step of each fixed step (given the fixed delta), after
+  // FixedUpdate; null for none. Installed by the physics module when it is
+  // linked; kept by ResetForTests like the input roll-over.
+  static void SetFixedStepSimulation(void (*simulate)(float fixedDelta));
 
   // Destroys every scene, object and template; clears hooks, pending scene
   // operations, routines and the main-thread queue; resets Time (to the

@@ -2,7 +2,8 @@
 // PhysicsScene: a handle to one physics world. Every scene shares the
 // default world unless it was loaded with a local physics mode; then it
 // gets a world of its own, which goes away when the scene is unloaded (a
-// handle to it then reads as not valid).
+// handle to it then reads as not valid). The simulation behind a handle is
+// the physics back-end's PhysicsWorld::For(handle).
 
 namespace Engine {
 

@@ -10,7 +10,7 @@ set(vesko_layers_inputs "source ${PROJECT_SOURCE_DIR}\nstdcxx ${vesko_layers_std
 # The rules, what they may use, and everything above them.
 foreach(library vesko_game vesko_core vesko_import_names vesko_net vesko_app vesko_ui vesko_presentation vesko_views vesko_frontend
         vesko_progression vesko_orbix vesko_core_web vesko_diagnostics
-        engine_core engine_model engine_media engine_navigation engine_web)
+        engine_core engine_model engine_media engine_navigation engine_physics engine_web)
   get_target_property(folder ${library} SOURCE_DIR)
   file(RELATIVE_PATH prefix ${PROJECT_SOURCE_DIR} ${folder})
   set(objects "${CMAKE_BINARY_DIR}/layers/${library}.objects")

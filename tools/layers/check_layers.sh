@@ -12,14 +12,14 @@
 #     higher library or by engine_media, engine_navigation or engine_web;
 #   - the direct dependencies (readelf -d, NEEDED) of the headless programs
 #     (vesko-sim, game_tests, content_tool): no SDL2, OpenGL, FreeType,
-#     HarfBuzz, libcurl, libarchive, tinygltf, Recast or Detour;
+#     HarfBuzz, libcurl, libarchive, tinygltf, Recast, Detour or Bullet;
 #   - and, with no exceptions at all, the includes of src/core, of the
 #     engine's lower library and of the content tool.
 # Each upward use belongs to a group by what it reaches: shell
 # (app/AppController, GameController, tasks), platform (app/Platform),
 # app_services (the rest of app/, and diagnostics/), progression, net, ui,
 # frontend, views, presentation, orbix, and engine_media (the engine's
-# media, navigation and web parts, and src/core/web). The rules use none of
+# media, navigation, physics and web parts, and src/core/web). The rules use none of
 # them: any use fails the check. While the layers were being separated, the
 # uses left were listed in tools/layers/allow/*.txt (a line "<group> <file>"
 # per file and group, "needed <program> <library>" per dependency); the
@@ -77,7 +77,7 @@ function group_of(p) {
   if (p ~ /^src\/app\/Platform\./) return "platform"
   if (p ~ /^src\/app\/(AppController|GameController)\./ || p ~ /^src\/app\/tasks\//) return "shell"
   if (p ~ /^src\/app\//) return "app_services"
-  if (p ~ /^engine\/(input|platform|render|ui|navigation|net)\// || p ~ /^src\/core\/web\//) return "engine_media"
+  if (p ~ /^engine\/(input|platform|render|ui|navigation|physics|net)\// || p ~ /^src\/core\/web\//) return "engine_media"
   return ""
 }
 # An include path as a path of the tree.
@@ -120,8 +120,8 @@ check_includes() {  # <folder> <pattern of what it must not include>
     awk -v bad="$2" '$2 ~ bad { print "none", "include", $1, $2 }' >> "$WORK/uses"
 }
 upper_layers='^(game|app|net|views|ui|frontend|progression|presentation|orbix|diagnostics)/'
-engine_upper='^engine/(input|platform|render|ui|navigation|net)/'
-engine_upper_but_web='^engine/(input|platform|render|ui|navigation)/'
+engine_upper='^engine/(input|platform|render|ui|navigation|physics|net)/'
+engine_upper_but_web='^engine/(input|platform|render|ui|navigation|physics)/'
 for folder in "$SOURCE"/src/core/*/; do
   folder="src/core/$(basename "$folder")"
   if [[ "$folder" == src/core/web ]]; then
@@ -133,9 +133,15 @@ done
 for folder in core json async time math codec runtime scene assets localization geometry; do
   [[ -d "$SOURCE/engine/$folder" ]] && check_includes "engine/$folder" "$upper_layers|^core/|$engine_upper"
 done
-check_includes engine/navigation "$upper_layers|^core/|^engine/(input|platform|render|ui|net)/"
-check_includes engine/net "$upper_layers|^core/|^engine/(input|platform|render|ui|navigation)/"
-check_includes content/tools '^(app|net|views|ui|frontend|progression|presentation|orbix|diagnostics)/|^engine/(input|platform|render|ui|navigation|net)/'
+check_includes engine/navigation "$upper_layers|^core/|^engine/(input|platform|render|ui|physics|net)/"
+check_includes engine/net "$upper_layers|^core/|^engine/(input|platform|render|ui|navigation|physics)/"
+# The physics back-end stands on the model library (meshes and rays, which
+# live under engine/render/) and on nothing else above the core.
+(cd "$SOURCE" && grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' engine/physics --include='*.h' --include='*.cpp' || true) |
+  sed -E 's/^([^:]+):[0-9]+:.*"([^"]+)"$/\1 \2/' |
+  awk -v bad="$upper_layers|^core/|^engine/(input|platform|render|ui|navigation|net|audio|animation|timeline|cameras|particles|tween)/" \
+    '$2 ~ bad && $2 !~ /^engine\/render\/(Mesh|Ray|Bounds)\.h$/ { print "none", "include", $1, $2 }' >> "$WORK/uses"
+check_includes content/tools '^(app|net|views|ui|frontend|progression|presentation|orbix|diagnostics)/|^engine/(input|platform|render|ui|navigation|physics|net)/'
 
 # Symbols: what the rules' objects leave undefined, against what the higher
 # libraries define. A symbol the rules, the core, the lower engine or the
@@ -175,7 +181,7 @@ for entry in "${BINARIES[@]}"; do
   read -r name path <<< "$entry"
   [[ -e "$path" ]] || { echo "check_layers: $name is not built ($path)" >&2; exit 2; }
   readelf -d "$path" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
-    sed -nE 's/^lib(SDL2|epoxy|GL|GLX|EGL|OpenGL|freetype|harfbuzz|curl|archive|tinygltf|Recast|Detour)([-.].*)?$/\1/p' |
+    sed -nE 's/^lib(SDL2|epoxy|GL|GLX|EGL|OpenGL|freetype|harfbuzz|curl|archive|tinygltf|Recast|Detour|BulletDynamics|BulletCollision|BulletSoftBody|LinearMath)([-.].*)?$/\1/p' |
     awk -v b="$name" '{ print "needed", b, $1 }' >> "$WORK/needed"
 done
 touch "$WORK/needed"
