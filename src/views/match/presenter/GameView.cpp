@@ -35,10 +35,10 @@
 #include "game/feedback/SequentialFeedback.h"
 #include "game/feedback/ServiceSteps.h"
 #include "game/host/DiceController.h"
+#include "game/host/IFrontEnd.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
-#include "game/host/IFrontEnd.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
@@ -261,8 +261,8 @@ void GameView::Init() {
   if (m_CameraOverMind != nullptr) {
     const Data::GameData* gameData = _GameData();
     const Data::EGameType gameType = gameData ? gameData->GameType() : Data::EGameType::SinglePlayer;
-    m_CameraOverMind->Init(gameType, m_SubscribedRegistry, notes ? &notes->EventDispatchersRegistry() : nullptr,
-                           GetAppType());
+    m_RigLocalEvents = notes ? &notes->EventDispatchersRegistry() : nullptr;
+    m_CameraOverMind->Init(gameType, m_SubscribedRegistry, m_RigLocalEvents, GetAppType());
   }
   if (m_VCamDebugLabel) m_VCamDebugLabel->SetActive(false);
   if (m_BoardView != nullptr) m_BoardView->SetMainCamera(m_CameraOverMind ? m_CameraOverMind->MainCamera() : nullptr);
@@ -312,10 +312,8 @@ void GameView::Cleanup() {
   for (auto& [room, view] : m_BoardReenactmentViews) view->Cleanup();
   m_BoardReenactmentViews.clear();
 
-  if (m_CameraOverMind != nullptr) {
-    LocalDataSystemLogic* notes = m_GameContext ? m_GameContext->GetLocalDataSystemLogic() : nullptr;
-    m_CameraOverMind->Cleanup(m_SubscribedRegistry, notes ? &notes->EventDispatchersRegistry() : nullptr);
-  }
+  if (m_CameraOverMind != nullptr) m_CameraOverMind->Cleanup(m_SubscribedRegistry, m_RigLocalEvents);
+  m_RigLocalEvents = nullptr;
   m_SubscribedRegistry = nullptr;
   m_SubscribedLocal = nullptr;
   m_Init = false;

@@ -57,6 +57,7 @@ class Board;
 }
 namespace Vesko::Events {
 class EventDispatcherRegistry;
+class LocalEventDispatchers;
 }
 namespace Vesko::Feedback {
 class IFeedbackContainer;
@@ -310,6 +311,8 @@ private:
   // What Init subscribed to, so that Cleanup leaves the same rows.
   Events::EventDispatcherRegistry* m_SubscribedRegistry = nullptr;
   Events::Feedback::LocalActionFeedbackEventDispatchers* m_SubscribedLocal = nullptr;
+  // The notes input the camera rig was given at Init, to leave at Cleanup.
+  Events::LocalEventDispatchers* m_RigLocalEvents = nullptr;
 };
 
 template <class T>
