@@ -18,4 +18,12 @@ std::shared_ptr<Feedback::IFeedback> FrontEndServices::HideTutorialHints() { ret
 
 void FrontEndServices::SetTutorialHintsEnabled(bool enabled) { FTUEController::SetFTUEEnabled(enabled); }
 
+void FrontEndServices::SubscribeFtueEvents(Logic::GameContext& gameContext) {
+  FTUEController::SubscribeFtueEvents(gameContext);
+}
+
+void FrontEndServices::UnSubscribeFtueEvents(Logic::GameContext& gameContext) {
+  FTUEController::UnSubscribeFtueEvents(gameContext);
+}
+
 }  // namespace Vesko

@@ -13,6 +13,8 @@ public:
   void CheckReviewPrompt() override;
   std::shared_ptr<Feedback::IFeedback> HideTutorialHints() override;
   void SetTutorialHintsEnabled(bool enabled) override;
+  void SubscribeFtueEvents(Logic::GameContext& gameContext) override;
+  void UnSubscribeFtueEvents(Logic::GameContext& gameContext) override;
 };
 
 }  // namespace Vesko

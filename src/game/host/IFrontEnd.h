@@ -8,6 +8,9 @@
 namespace Vesko::Feedback {
 class IFeedback;
 }
+namespace Vesko::Logic {
+class GameContext;
+}
 
 namespace Vesko::Host {
 
@@ -23,6 +26,10 @@ public:
   virtual std::shared_ptr<Feedback::IFeedback> HideTutorialHints() = 0;
   // Off while a save replays, so hints do not pop up for what already happened.
   virtual void SetTutorialHintsEnabled(bool enabled) = 0;
+  // The match presenter joins and leaves the match's events: the tutorials
+  // answer its tutorial dispatchers in between. Without tutorials: nothing.
+  virtual void SubscribeFtueEvents(Logic::GameContext& /*gameContext*/) {}
+  virtual void UnSubscribeFtueEvents(Logic::GameContext& /*gameContext*/) {}
 };
 
 // No front end: no game type, no review flow (logged), an empty step, no hints.

@@ -5,6 +5,8 @@
 
 #include "core/logging/M.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/board/GameBoard.h"
 #include "game/events/InputEventDispatchers.h"
@@ -94,6 +96,31 @@ Engine::Vector3 BoardView::GetNavMeshWorldPos(Utils::Coord coord) const {
 }
 
 void BoardView::SetBoardRoot(Engine::Transform* root) { m_BoardRoot = root; }
+
+void BoardView::SetBoardObjects(std::shared_ptr<DataStore::Board> boardData, Engine::Transform* roomLocatorsParent,
+                                Engine::Transform* labelLocatorsParent, Engine::Transform* secPassageLocatorsParent,
+                                Engine::Transform* roomHighlightsParent, Engine::SceneObject* gridOverlay) {
+  m_BoardData = std::move(boardData);
+  m_RoomLocatorsParent = roomLocatorsParent;
+  m_LabelLocatorsParent = labelLocatorsParent;
+  m_SecPassageLocatorsParent = secPassageLocatorsParent;
+  m_RoomHighlightsParent = roomHighlightsParent;
+  m_GridOverlay = gridOverlay;
+}
+
+void BoardView::SetMainCamera(Engine::Camera* camera) { m_MainCamera = camera; }
+
+Engine::Transform* BoardView::RoomLocatorsParent() const { return m_RoomLocatorsParent.get(); }
+
+Engine::Transform* BoardView::LabelLocatorsParent() const { return m_LabelLocatorsParent.get(); }
+
+Engine::Transform* BoardView::SecPassageLocatorsParent() const { return m_SecPassageLocatorsParent.get(); }
+
+Engine::Transform* BoardView::RoomHighlightsParent() const { return m_RoomHighlightsParent.get(); }
+
+Engine::SceneObject* BoardView::GridOverlay() const { return m_GridOverlay.get(); }
+
+Engine::Camera* BoardView::MainCamera() const { return m_MainCamera.get(); }
 
 Engine::Transform* BoardView::GetRoomReference(const std::string& roomName) const {
   std::string name = kRoomReferencePrefix;

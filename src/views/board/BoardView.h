@@ -20,9 +20,14 @@
 #include "views/board/ISecretPassageAudioPlayer.h"
 
 namespace Engine {
+class Camera;
 class NavMesh;
+class SceneObject;
 class Transform;
 }  // namespace Engine
+namespace Vesko::DataStore {
+class Board;
+}
 
 namespace Vesko {
 class BoardNavigation;
@@ -95,11 +100,34 @@ public:
   void SetSecretPassageAudioPlayer(const std::string& roomName, ISecretPassageAudioPlayer* player);
   void ArmSecretPassageAudioPlayer(const std::string& roomName, ESecretPassageAnimationEvent event) override;
 
+  // The loaded board scene's record and roots, handed over once the scene
+  // is in (kept, nothing else): the room locators, the labels, the
+  // secret-passage locators, the room highlights and the grid overlay.
+  void SetBoardObjects(std::shared_ptr<DataStore::Board> boardData, Engine::Transform* roomLocatorsParent,
+                       Engine::Transform* labelLocatorsParent, Engine::Transform* secPassageLocatorsParent,
+                       Engine::Transform* roomHighlightsParent, Engine::SceneObject* gridOverlay);
+  const std::shared_ptr<DataStore::Board>& BoardData() const { return m_BoardData; }
+  Engine::Transform* RoomLocatorsParent() const;
+  Engine::Transform* LabelLocatorsParent() const;
+  Engine::Transform* SecPassageLocatorsParent() const;
+  Engine::Transform* RoomHighlightsParent() const;
+  Engine::SceneObject* GridOverlay() const;
+  // The camera the board's taps are cast through (null: none).
+  void SetMainCamera(Engine::Camera* camera);
+  Engine::Camera* MainCamera() const;
+
 private:
   std::unordered_map<Utils::Coord, BoardSpaceView> m_SpaceViews;
   std::unordered_map<std::string, Engine::Ref<PlayerView>> m_PlayerViews;
   std::unordered_map<std::string, Engine::Ref<ISecretPassageAudioPlayer>> m_SecretPassageAudioPlayers;
   Engine::Ref<Engine::Transform> m_BoardRoot;
+  std::shared_ptr<DataStore::Board> m_BoardData;
+  Engine::Ref<Engine::Transform> m_RoomLocatorsParent;
+  Engine::Ref<Engine::Transform> m_LabelLocatorsParent;
+  Engine::Ref<Engine::Transform> m_SecPassageLocatorsParent;
+  Engine::Ref<Engine::Transform> m_RoomHighlightsParent;
+  Engine::Ref<Engine::SceneObject> m_GridOverlay;
+  Engine::Ref<Engine::Camera> m_MainCamera;
   std::shared_ptr<const BoardNavigation> m_Navigation;
   Events::Input::InputEventDispatchers* m_Input = nullptr;
 };

@@ -10,14 +10,22 @@
 #include <string>
 
 #include "engine/math/MathTypes.h"
+#include "game/host/EAppType.h"
+#include "game/state/EGameType.h"
 
 namespace Engine {
 class Camera;
 class SceneObject;
 class Transform;
 }  // namespace Engine
+namespace Vesko::Events {
+class EventDispatcherRegistry;
+class LocalEventDispatchers;
+}  // namespace Vesko::Events
 
 namespace Vesko::View {
+
+class MarketingCameraVignette;
 
 class CameraOverMind {
 public:
@@ -25,6 +33,18 @@ public:
   static constexpr const char* k43Suffix = " 4:3";
 
   virtual ~CameraOverMind() = default;
+
+  // The match presenter's calls: once when a match is presented (the
+  // match's event registry and this device's notes input, either may be
+  // null) and once at its end. A rig with nothing to set up ignores them.
+  virtual void Init(Data::EGameType /*gameType*/, Events::EventDispatcherRegistry* /*eventSystem*/,
+                    Events::LocalEventDispatchers* /*localEventSystem*/,
+                    Host::EAppType /*appType*/ = Host::EAppType::MainBinary) {}
+  virtual void Cleanup(Events::EventDispatcherRegistry* /*eventSystem*/,
+                       Events::LocalEventDispatchers* /*localEventSystem*/) {}
+  // The darkened frame the game start shows and the first turn hides; null
+  // when the rig has none.
+  virtual MarketingCameraVignette* MarketingVignette() const { return nullptr; }
 
   // Null when no camera is active.
   virtual Engine::SceneObject* GetActiveCamera() const = 0;

@@ -11,7 +11,11 @@
 #include "app/FrontendController.h"
 #include "frontend/RTA.h"
 #include "frontend/tutorials/FTUEController.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/ParallelFeedback.h"
+#include "game/utils/UPlayersTestSupport.h"
 
 namespace {
 
@@ -46,6 +50,34 @@ TEST(FrontEndServices, TheMatchsQuestionsAreAnsweredByTheFrontEndsControllers) {
   EXPECT_FALSE(Vesko::FTUEController::FTUEEnabled());
   frontEnd.SetTutorialHintsEnabled(true);
   EXPECT_TRUE(Vesko::FTUEController::FTUEEnabled());
+}
+
+// The presenter's join and leave reach the tutorials: they answer the
+// match's tutorial dispatchers in between (once, however often joined) and
+// keep the match they joined.
+TEST(FrontEndServices, TheTutorialsJoinAndLeaveTheMatchsTutorialDispatchers) {
+  UPlayersTesting::Match match{{{"ada", Vesko::Data::EPlayerType::Human, "", "Ada"}}, "ada"};
+  Vesko::Events::EventDispatcherRegistry registry;
+  match.context.SetEventDispatcher(&registry);
+  auto& views = registry.ViewFeedbackDispatchers;
+  auto counts = [&] {
+    return std::vector<int>{views.FTUEInGameDispatcher.SubscriberCount(), views.FTUEHideDispatcher.SubscriberCount()};
+  };
+  Vesko::FrontEndServices services;
+  Vesko::Host::IFrontEnd& frontEnd = services;
+
+  frontEnd.SubscribeFtueEvents(match.context);
+  frontEnd.SubscribeFtueEvents(match.context);
+  EXPECT_EQ(counts(), (std::vector<int>{1, 1}));
+  EXPECT_EQ(Vesko::FTUEController::Context(), &match.context);
+  // The hints of the main screen's board answer no step yet.
+  EXPECT_EQ(views.FTUEInGameDispatcher.Dispatch(Vesko::EFTUEStep::STORYLINE)->Count(), 0);
+
+  frontEnd.UnSubscribeFtueEvents(match.context);
+  EXPECT_EQ(counts(), (std::vector<int>{0, 0}));
+  EXPECT_EQ(Vesko::FTUEController::Context(), nullptr);
+  frontEnd.UnSubscribeFtueEvents(match.context);  // never joined again: nothing changes
+  EXPECT_EQ(counts(), (std::vector<int>{0, 0}));
 }
 
 }  // namespace

@@ -76,10 +76,10 @@ public:
   // and offsets, takes the main camera (the first under the rig, inactive
   // ones included) and the follow switcher, and hides the vignette.
   void Init(Data::EGameType gameType, Events::EventDispatcherRegistry* eventSystem,
-            Events::LocalEventDispatchers* localEventSystem, Host::EAppType appType = Host::EAppType::MainBinary);
+            Events::LocalEventDispatchers* localEventSystem, Host::EAppType appType = Host::EAppType::MainBinary) override;
   // Unsubscribes, hangs the follow target back under the rig, forgets the
   // cameras, positions and offsets, and hides the vignette.
-  void Cleanup(Events::EventDispatcherRegistry* eventSystem, Events::LocalEventDispatchers* localEventSystem);
+  void Cleanup(Events::EventDispatcherRegistry* eventSystem, Events::LocalEventDispatchers* localEventSystem) override;
 
   // --- CameraOverMind ---
   Engine::SceneObject* GetActiveCamera() const override;
@@ -100,7 +100,7 @@ public:
   bool HasActiveCamera() const { return !m_ActiveCamera.empty(); }
   // The live camera's world position; zero without one.
   Engine::Vector3 GetActiveCameraCurrentPosition() const;
-  MarketingCameraVignette* MarketingVignette() const { return m_MarketingVignette.get(); }
+  MarketingCameraVignette* MarketingVignette() const override { return m_MarketingVignette.get(); }
   FollowCameraSwitcher* GetFollowCameraSwitcher() const { return m_FollowCameraSwitcher.get(); }
   // Every registered camera's name, sorted.
   std::vector<std::string> CameraNames() const;

@@ -14,6 +14,9 @@ class IAnimator;
 class SceneObject;
 class Transform;
 }  // namespace Engine
+namespace Vesko::Logic {
+class GameContext;
+}
 
 namespace Vesko::View {
 
@@ -25,6 +28,12 @@ public:
   enum class EReenactmentCameraMode { None = 0, Suspect = 1, Weapon = 2, Reenactment = 3, ReenactmentEnd = 4 };
 
   virtual ~ReenactmentView() = default;
+
+  // [SECTION] Lifecycle (the match presenter's calls)
+  // The match starts: the view joins its events.
+  virtual void Init(Logic::GameContext& /*gameContext*/) {}
+  // The match ends: the view is reset and leaves the match's events.
+  virtual void Cleanup() { Reset(); }
 
   // [SECTION] Models
   // The victim model made anew (the old one destroyed).

@@ -35,6 +35,7 @@
 #include "game/feedback/SequentialFeedback.h"
 #include "game/feedback/ServiceSteps.h"
 #include "game/host/DiceController.h"
+#include "game/host/IFrontEnd.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
@@ -64,6 +65,7 @@
 #include "ui/utils/UScene.h"
 #include "views/board/BoardView.h"
 #include "views/board/CameraOverMind.h"
+#include "views/board/camera/MarketingCameraVignette.h"
 #include "views/board/IPlayerView.h"
 #include "views/board/reenactment/ReenactmentView.h"
 #include "views/match/dice/RollDiceView.h"
@@ -197,11 +199,15 @@ void GameView::SetUIRootView(UIRootView* uiRootView) { m_UIRootView = uiRootView
 void GameView::SetVCamDebugLabel(Engine::SceneObject* label) { m_VCamDebugLabel = label; }
 
 void GameView::SetBoardObjects(std::shared_ptr<DataStore::Board> boardData,
-                               Engine::SceneObject* reenactmentParentLocator, Engine::SceneObject* /*tokenParentLocator*/,
-                               Engine::SceneObject* /*labelParentLocator*/,
-                               Engine::SceneObject* /*secPassageParentLocator*/,
+                               Engine::SceneObject* reenactmentParentLocator, Engine::SceneObject* tokenParentLocator,
+                               Engine::SceneObject* labelParentLocator, Engine::SceneObject* secPassageParentLocator,
                                Engine::SceneObject* cameraParentLocator, Engine::SceneObject* roomHighlightsParent,
-                               Engine::SceneObject* /*gridOverlay*/) {
+                               Engine::SceneObject* gridOverlay) {
+  const auto transformOf = [](Engine::SceneObject* object) { return object ? object->transform() : nullptr; };
+  if (m_BoardView != nullptr) {
+    m_BoardView->SetBoardObjects(boardData, transformOf(tokenParentLocator), transformOf(labelParentLocator),
+                                 transformOf(secPassageParentLocator), transformOf(roomHighlightsParent), gridOverlay);
+  }
   m_BoardData = std::move(boardData);
   m_ReenactmentLocatorsParent = reenactmentParentLocator;
   m_RoomHighlightsParent = roomHighlightsParent;
@@ -249,8 +255,17 @@ void GameView::Init() {
                             [](const char*, auto& dispatcher, const auto& handler) { dispatcher.Subscribe(handler); });
   }
 
+  m_GameContext->Services().FrontEnd->SubscribeFtueEvents(*m_GameContext);
+
   if (m_UIRootView) m_UIRootView->Init(*m_GameContext);
+  if (m_CameraOverMind != nullptr) {
+    const Data::GameData* gameData = _GameData();
+    const Data::EGameType gameType = gameData ? gameData->GameType() : Data::EGameType::SinglePlayer;
+    m_RigLocalEvents = notes ? &notes->EventDispatchersRegistry() : nullptr;
+    m_CameraOverMind->Init(gameType, m_SubscribedRegistry, m_RigLocalEvents, GetAppType());
+  }
   if (m_VCamDebugLabel) m_VCamDebugLabel->SetActive(false);
+  if (m_BoardView != nullptr) m_BoardView->SetMainCamera(m_CameraOverMind ? m_CameraOverMind->MainCamera() : nullptr);
 
   // Every in-game view of the loaded scenes, inactive ones too, in the
   // engine's search order (scene load order, depth first).
@@ -259,15 +274,20 @@ void GameView::Init() {
     m_Views.emplace_back(view);
   }
 
-  // One reenactment per room, named by its object under the locators.
+  // One reenactment per room, named by its object under the locators. A
+  // second one of a room is neither kept nor initialised (nothing would
+  // clean it up).
   if (m_ReenactmentLocatorsParent) {
     for (auto* component : m_ReenactmentLocatorsParent->GetComponentsInChildren<Engine::Component>(true)) {
       auto* view = dynamic_cast<ReenactmentView*>(component);
       if (view == nullptr) continue;
       const std::string& room = component->sceneObject()->name();
-      if (!m_BoardReenactmentViews.emplace(room, view).second) {
+      if (m_BoardReenactmentViews.count(room) != 0) {
         M::LogError(kLogChannel, "A second reenactment for the room " + room + " is left out");
+        continue;
       }
+      view->Init(*m_GameContext);
+      m_BoardReenactmentViews.emplace(room, view);
     }
   }
   M::Log(kLogChannel, "GameView init ended");
@@ -281,8 +301,7 @@ void GameView::Cleanup() {
     _ForEachSubscriptionRow(this, *m_SubscribedRegistry, m_SubscribedLocal,
                             [](const char*, auto& dispatcher, const auto& handler) { dispatcher.Unsubscribe(handler); });
   }
-  m_SubscribedRegistry = nullptr;
-  m_SubscribedLocal = nullptr;
+  if (m_GameContext != nullptr) m_GameContext->Services().FrontEnd->UnSubscribeFtueEvents(*m_GameContext);
 
   if (m_UIRootView) m_UIRootView->Cleanup();
   for (const Engine::Ref<BaseView>& view : m_Views) {
@@ -290,9 +309,13 @@ void GameView::Cleanup() {
   }
   m_Views.clear();
 
-  for (auto& [room, view] : m_BoardReenactmentViews) view->Reset();
+  for (auto& [room, view] : m_BoardReenactmentViews) view->Cleanup();
   m_BoardReenactmentViews.clear();
 
+  if (m_CameraOverMind != nullptr) m_CameraOverMind->Cleanup(m_SubscribedRegistry, m_RigLocalEvents);
+  m_RigLocalEvents = nullptr;
+  m_SubscribedRegistry = nullptr;
+  m_SubscribedLocal = nullptr;
   m_Init = false;
   M::Log(kLogChannel, "GameView cleanup ended");
   _CleanupDice();
@@ -792,6 +815,9 @@ FeedbackPtr GameView::_OnStartGameAction(Action::ActionStartGame* action) {
   steps->Add(pick);
   auto firstPlayer = std::make_shared<Feedback::ParallelFeedback>();
   firstPlayer->Add(MakeFeedbackDispatchEvent(views.SetFullVignetteEffect, false, 0.15f));
+  if (MarketingCameraVignette* vignette = m_CameraOverMind ? m_CameraOverMind->MarketingVignette() : nullptr) {
+    firstPlayer->Add(vignette->CreateShowFeedback());
+  }
   firstPlayer->Add(MakeFeedbackDispatchEvent(views.ShowStartGameViewDispatcher, firstId));
   firstPlayer->Add(MakeFeedbackDispatchEvent(views.SetFoyerCameraLookingAtSuspectState, firstSuspect, true));
   firstPlayer->Add(std::make_shared<Feedback::FeedbackAudio>(kTaskReplacementSound));
@@ -821,8 +847,8 @@ int GameView::CountTurnStarts(const ActionHistory& history) {
 // A turn starts: the foyer's figures go, the camera follows the turn seat's
 // token from the roll-dice camera with the roofs off, the tokens are shown
 // and the black of the previous turn's end lifts. The first turn of a match
-// also closes the intro (the foyer camera lets go of the first suspect and
-// the intro cutscene is cleaned up).
+// also closes the intro (the marketing vignette goes, the foyer camera lets
+// go of the first suspect and the intro cutscene is cleaned up).
 FeedbackPtr GameView::_OnStartTurnAction(Action::ActionStartTurn* action) {
   Events::EventDispatcherRegistry* registry = _Registry();
   const Data::GameData* gameData = _GameData();
@@ -856,6 +882,9 @@ FeedbackPtr GameView::_OnStartTurnAction(Action::ActionStartTurn* action) {
     const auto player = gameData->GetPlayerById(seat);
     const std::string suspect = player && player->SuspectId() ? *player->SuspectId() : std::string();
     auto closeIntro = std::make_shared<Feedback::ParallelFeedback>();
+    if (MarketingCameraVignette* vignette = m_CameraOverMind ? m_CameraOverMind->MarketingVignette() : nullptr) {
+      closeIntro->Add(vignette->CreateHideFeedback());
+    }
     closeIntro->Add(MakeFeedbackDispatchEvent(views.SetFoyerCameraLookingAtSuspectState, suspect, false));
     closeIntro->Add(MakeFeedbackDispatchEvent(views.CleanupCutscene, ECutscene::Intro));
     camera->Add(closeIntro);

@@ -4,9 +4,11 @@
 // template that the game controller makes for each match. It never changes
 // game state. Init subscribes one handler to each action-presentation
 // dispatcher of the match (the table in GameView.cpp, 42 rows, in order),
-// sets up the in-game UI root and initialises every in-game view of the
-// loaded scenes; Cleanup undoes it all in the same order, and the next
-// match may Init again.
+// lets the tutorials join the match, sets up the in-game UI root and the
+// board's camera rig (whose main camera the board casts its taps through),
+// and initialises every in-game view of the loaded scenes and each room's
+// reenactment; Cleanup undoes it all in the same order, the rig last before
+// the dice, and the next match may Init again.
 //
 // Besides the handlers it builds the chains that bring the board in (the
 // lobby close and the quick load of a restored match), the one rule that
@@ -55,6 +57,7 @@ class Board;
 }
 namespace Vesko::Events {
 class EventDispatcherRegistry;
+class LocalEventDispatchers;
 }
 namespace Vesko::Feedback {
 class IFeedbackContainer;
@@ -118,8 +121,10 @@ public:
   const std::shared_ptr<DataStore::Board>& BoardData() const { return m_BoardData; }
 
   // [SECTION] IBoardScenePresenter
-  // Keeps the board record and the scene's roots; the camera rig is the
-  // camera parent's CameraOverMind component (none: the rig is unchanged).
+  // Hands the board view its objects (the locators' transforms, the
+  // highlights and the grid), keeps the board record and the scene's
+  // roots; the camera rig is the camera parent's CameraOverMind component
+  // (none: the rig is unchanged).
   void SetBoardObjects(std::shared_ptr<DataStore::Board> boardData, Engine::SceneObject* reenactmentParentLocator,
                        Engine::SceneObject* tokenParentLocator, Engine::SceneObject* labelParentLocator,
                        Engine::SceneObject* secPassageParentLocator, Engine::SceneObject* cameraParentLocator,
@@ -306,6 +311,8 @@ private:
   // What Init subscribed to, so that Cleanup leaves the same rows.
   Events::EventDispatcherRegistry* m_SubscribedRegistry = nullptr;
   Events::Feedback::LocalActionFeedbackEventDispatchers* m_SubscribedLocal = nullptr;
+  // The notes input the camera rig was given at Init, to leave at Cleanup.
+  Events::LocalEventDispatchers* m_RigLocalEvents = nullptr;
 };
 
 template <class T>

@@ -55,6 +55,9 @@ public:
     return texts;
   }
   void Clear() { m_Entries.clear(); }
+  // A line of the test's own among the dispatches (a step that is no
+  // dispatch, seen by a probe), with the frame it happened in.
+  void Note(const std::string& text) { m_Entries.push_back({text, Engine::Time::frameCount()}); }
 
 private:
   using Group = Vesko::Events::Feedback::ViewFeedbackEventDispatchers;

@@ -16,6 +16,7 @@
 
 #include "app/FrontendController.h"
 #include "app/GameController.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/actions/ActionEndTurn.h"
@@ -33,6 +34,8 @@
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
+#include "game/host/IFrontEnd.h"
+#include "game/host/MatchServices.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/LoadGameLogic.h"
@@ -45,6 +48,7 @@
 #include "presentation/steps/audio/FeedbackAudio.h"
 #include "presentation/steps/audio/FeedbackChannelSteps.h"
 #include "presentation/steps/dice/RecordingDice.h"
+#include "presentation/steps/reenactment/ReenactmentFakes.h"
 #include "presentation/steps/lobby/FeedbackLobbyMenuSteps.h"
 #include "presentation/steps/scene/FeedbackBoardSceneSteps.h"
 #include "presentation/steps/scene/FeedbackDiceCameraSteps.h"
@@ -56,6 +60,11 @@
 #include "views/match/presenter/DispatchTrace.h"
 #include "views/base/BaseView.h"
 #include "views/base/GameViewFactory.h"
+#include "views/board/BoardView.h"
+#include "views/board/camera/BoardCameraOverMind.h"
+#include "views/board/camera/CameraFrustumShifter.h"
+#include "views/board/camera/FollowCameraSwitcher.h"
+#include "views/board/camera/MarketingCameraVignette.h"
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/support/ViewTemplateSupport.h"
 #include "views/virisheet/ViriSheetLayout.h"
@@ -90,6 +99,74 @@ public:
   Strings* log = nullptr;
   void Cleanup(Logic::GameContext&) override {
     if (log) log->push_back("dice cleanup");
+  }
+};
+
+// The board's camera rig, recording its Init and Cleanup (and what they
+// were given) in a shared log.
+class RecordingRig : public Engine::Cloneable<RecordingRig, View::BoardCameraOverMind> {
+public:
+  Strings* log = nullptr;
+  void Init(Data::EGameType gameType, Events::EventDispatcherRegistry* eventSystem,
+            Events::LocalEventDispatchers* localEventSystem, Host::EAppType appType) override {
+    if (log) {
+      log->push_back("rig init " + std::to_string(static_cast<int>(gameType)) + (eventSystem ? " match" : " -") +
+                     (localEventSystem ? " notes" : " -") + " app " + std::to_string(static_cast<int>(appType)));
+    }
+    View::BoardCameraOverMind::Init(gameType, eventSystem, localEventSystem, appType);
+  }
+  void Cleanup(Events::EventDispatcherRegistry* eventSystem, Events::LocalEventDispatchers* localEventSystem) override {
+    if (log) log->push_back(std::string("rig cleanup") + (eventSystem ? " match" : " -") + (localEventSystem ? " notes" : " -"));
+    View::BoardCameraOverMind::Cleanup(eventSystem, localEventSystem);
+  }
+};
+
+// A room's reenactment recording its Init and Cleanup.
+class RoomReenactment : public Engine::Cloneable<RoomReenactment, ReenactmentFakes::FakeReenactmentView> {
+public:
+  Strings* journal = nullptr;
+  Logic::GameContext* context = nullptr;
+  void Init(Logic::GameContext& gameContext) override {
+    context = &gameContext;
+    if (journal) journal->push_back("reenactment init " + sceneObject()->name());
+  }
+  void Cleanup() override {
+    if (journal) journal->push_back("reenactment cleanup " + sceneObject()->name());
+    ReenactmentFakes::FakeReenactmentView::Cleanup();
+  }
+};
+
+// The front end's tutorials joining and leaving the match, with whether the
+// table's last row was subscribed at that moment.
+class TutorialFrontEnd : public Host::IFrontEnd {
+public:
+  Strings* log = nullptr;
+  const Events::Feedback::ActionFeedbackEventDispatchers* rows = nullptr;
+  std::int64_t MultiplayerGameType() const override { return 0; }
+  void CheckReviewPrompt() override {}
+  std::shared_ptr<Feedback::IFeedback> HideTutorialHints() override { return nullptr; }
+  void SetTutorialHintsEnabled(bool) override {}
+  void SubscribeFtueEvents(Logic::GameContext&) override { Note("ftue subscribe"); }
+  void UnSubscribeFtueEvents(Logic::GameContext&) override { Note("ftue unsubscribe"); }
+
+private:
+  void Note(const std::string& what) {
+    const bool subscribed = rows && rows->ActionSetPlayerState_CompareViriSheetNotes.SubscriberCount() > 0;
+    if (log) log->push_back(what + (subscribed ? " rows on" : " rows off"));
+  }
+};
+
+// Shows, on the object of the marketing vignette, when it is shown and hidden.
+class VisibilityProbe : public Engine::Cloneable<VisibilityProbe> {
+public:
+  static inline PresenterTesting::DispatchTrace* trace = nullptr;
+
+protected:
+  void OnEnable() override {
+    if (trace) trace->Note("vignette shown");
+  }
+  void OnDisable() override {
+    if (trace) trace->Note("vignette hidden");
   }
 };
 
@@ -178,6 +255,23 @@ protected:
     view->log = &log;
     object->SetActive(active);
     return view;
+  }
+
+  // The board's rig, with a main camera and a shown marketing vignette, as
+  // the presenter's rig.
+  RecordingRig* UseRig() {
+    SceneObject* parent = SceneObject::Create("CameraParent");
+    auto* rig = parent->AddComponent<RecordingRig>();
+    rig->log = &log;
+    SceneObject* camera = SceneObject::Create("Main Camera");
+    camera->transform()->SetParent(parent->transform());
+    camera->AddComponent<Engine::Camera>();
+    SceneObject* vignette = SceneObject::Create("Vignette");
+    vignette->transform()->SetParent(parent->transform());
+    rig->SetMarketingVignette(vignette->AddComponent<View::MarketingCameraVignette>());
+    vignette->AddComponent<VisibilityProbe>();
+    gameView->SetCameraOvermind(rig);
+    return rig;
   }
 
   // The notes the sheet was asked to show, as "player card note on|off auto|manual".
@@ -270,6 +364,70 @@ TEST_F(GameViewTest, InitInitialisesEverySceneViewInactiveOnesTooAndCleanupClean
   gameView->Cleanup();
   EXPECT_EQ(log, (Strings{"cleanup First", "cleanup Hidden", "cleanup Last", "dice cleanup"}));
   EXPECT_TRUE(gameView->Views().empty());
+}
+
+TEST_F(GameViewTest, InitAndCleanupReachTheTutorialsTheRigAndTheReenactmentsInTheirPlaces) {
+  TutorialFrontEnd frontEnd;
+  frontEnd.log = &log;
+  frontEnd.rows = &registry.ActionFeedbackDispatchers;
+  Host::MatchServices services = match.context.Services();
+  services.FrontEnd = &frontEnd;
+  match.context.SetServices(services);
+  auto* dice = SceneObject::Create("Dice")->AddComponent<CleanedDice>();
+  dice->log = &log;
+  gameView->SetDiceController(dice);
+  View::BoardView board;
+  gameView->SetBoardView(&board);
+
+  // The board scene's roots as the after-load step hands them over; the
+  // second reenactment of a room is neither kept nor initialised.
+  SceneObject* locators = SceneObject::Create("ReenactmentLocators");
+  auto room = [&](const std::string& name) {
+    SceneObject* object = SceneObject::Create(name);
+    object->transform()->SetParent(locators->transform());
+    auto* view = object->AddComponent<RoomReenactment>();
+    view->journal = &log;
+    return view;
+  };
+  RoomReenactment* library = room("Library");
+  RoomReenactment* kitchen = room("Kitchen");
+  room("Library");
+  SceneObject* tokens = SceneObject::Create("TokenLocators");
+  SceneObject* labels = SceneObject::Create("LabelLocators");
+  SceneObject* passages = SceneObject::Create("SecretPassageLocators");
+  SceneObject* highlights = SceneObject::Create("RoomsHighlights");
+  SceneObject* grid = SceneObject::Create("GridOverlay");
+  RecordingRig* rig = UseRig();
+  gameView->SetCameraOvermind(nullptr);  // the rig comes with the camera parent
+  gameView->SetBoardObjects(nullptr, locators, tokens, labels, passages, rig->sceneObject(), highlights, grid);
+  EXPECT_EQ(gameView->GetCameraOverMind(), rig);
+  EXPECT_EQ(board.RoomLocatorsParent(), tokens->transform());
+  EXPECT_EQ(board.LabelLocatorsParent(), labels->transform());
+  EXPECT_EQ(board.SecPassageLocatorsParent(), passages->transform());
+  EXPECT_EQ(board.RoomHighlightsParent(), highlights->transform());
+  EXPECT_EQ(board.GridOverlay(), grid);
+  EXPECT_EQ(board.MainCamera(), nullptr);
+  AddView("Hud", nullptr);
+
+  gameView->Init();
+  const std::string type = std::to_string(static_cast<int>(match.gameData->GameType()));
+  EXPECT_EQ(log, (Strings{"ftue subscribe rows on", "rig init " + type + " match notes app 0", "init Hud",
+                          "reenactment init Library", "reenactment init Kitchen"}));
+  // The board casts its taps through the rig's main camera, which the rig
+  // took at its Init; the rig's Init hid the vignette.
+  ASSERT_NE(rig->MainCamera(), nullptr);
+  EXPECT_EQ(board.MainCamera(), rig->MainCamera());
+  EXPECT_FALSE(rig->MarketingVignette()->sceneObject()->activeSelf());
+  EXPECT_EQ(gameView->ReenactmentViewCount(), 2u);
+  EXPECT_EQ(gameView->GetReenactmentView("Library"), library);
+  EXPECT_EQ(library->context, &match.context);
+
+  log.clear();
+  gameView->Cleanup();
+  EXPECT_EQ(log, (Strings{"ftue unsubscribe rows off", "cleanup Hud", "reenactment cleanup Kitchen",
+                          "reenactment cleanup Library", "rig cleanup match notes", "dice cleanup"}));
+  EXPECT_EQ(kitchen->log->back(), "reset");
+  EXPECT_EQ(gameView->ReenactmentViewCount(), 0u);
 }
 
 TEST_F(GameViewTest, GetViewTakesTheFirstViewOfTheTypeThatPassesThePredicate) {
@@ -432,9 +590,11 @@ protected:
   template <class Dispatcher, class Action>
   Strings Present(Dispatcher& dispatcher, Action* action) {
     PresenterTesting::DispatchTrace trace(registry);
+    VisibilityProbe::trace = &trace;
     auto steps = dispatcher.Dispatch(action);
     queue.Add(steps);
     EXPECT_TRUE(PlayToEnd(queue));
+    VisibilityProbe::trace = nullptr;
     return trace.Texts();
   }
 
@@ -653,7 +813,9 @@ TEST(GameViewTurnStarts, CountsRootsWithADirectTurnStartUpToTwo) {
 }
 
 TEST_F(GameViewTurnTest, TurnStartClosesTheIntroOnlyOnTheFirstTurn) {
+  UseRig()->MarketingVignette()->SetEnabled(true);
   gameView->Init();
+  gameView->GetCameraOverMind()->MarketingVignette()->SetEnabled(true);  // as the game start left it
   auto& history = match.gameData->GameHistory();
   history.Clear();
   history.RegisterAction(std::make_shared<RootWith>(
@@ -661,7 +823,8 @@ TEST_F(GameViewTurnTest, TurnStartClosesTheIntroOnlyOnTheFirstTurn) {
   auto& dispatcher = registry.ActionFeedbackDispatchers.ActionStartTurnDispatcher;
   Action::ActionStartTurn start("ada");
   const std::string suspect = match.Player("ada").SuspectId().value_or("");
-  const Strings intro = {"SetFoyerCameraLookingAtSuspectState(" + suspect + ", false)", "CleanupCutscene(0)"};
+  const Strings intro = {"vignette hidden", "SetFoyerCameraLookingAtSuspectState(" + suspect + ", false)",
+                         "CleanupCutscene(0)"};
   const Strings end = {"DisableFadeScreenDispatcher(0.5)", "SetPlayerAvatarFrameActiveDispatcher(ada, true)",
                        "UpdateAvatarFrameViewCrossPlayIndicator(ada)", "UpdateAvatarFrameViewCrossPlayIndicator(bo)"};
   auto expect = [&](bool first) {
@@ -683,6 +846,7 @@ TEST_F(GameViewTurnTest, TurnStartClosesTheIntroOnlyOnTheFirstTurn) {
 }
 
 TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
+  View::MarketingCameraVignette* vignette = UseRig()->MarketingVignette();
   gameView->Init();
   match.gameData->ACTION_SetPlayOrder({0, 1});
   match.gameData->ACTION_SetCurrentPlayOrderIndex(0);
@@ -717,6 +881,7 @@ TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
                              "SetFullVignetteEffect(true, 0.25)",
                              "ShowFirstPlayerPickDispatcher()",
                              "SetFullVignetteEffect(false, 0.15)",
+                             "vignette shown",
                              "ShowStartGameViewDispatcher(ada)",
                              "SetFoyerCameraLookingAtSuspectState(" + suspect + ", true)",
                              "ShowSettingsView()"};
@@ -745,6 +910,7 @@ TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
   };
   for (const Case& c : cases) {
     match.gameData->ACTION_SetGameMode(c.mode);
+    vignette->SetEnabled(false);
     EXPECT_EQ(Present(dispatcher, &start), expected(sheet, c.handOver, true)) << static_cast<int>(c.mode);
   }
 
@@ -755,6 +921,7 @@ TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
   const std::string layout =
       "ChangeInGameLayoutModeDispatcher(" + std::to_string(static_cast<int>(EViriSheetMode::Hide)) + ", true)";
   const Strings localHandOver(handOver.begin() + 1, handOver.end());
+  vignette->SetEnabled(false);
   EXPECT_EQ(Present(dispatcher, &start), expected({layout}, localHandOver, false));
 }
 
