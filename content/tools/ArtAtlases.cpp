@@ -79,7 +79,10 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
     const std::vector<AtlasPacker::Placement> places =
         AtlasPacker::Pack(pictures, pages, {"bundle " + bundle, 0}, diag);
     std::vector<nlohmann::json> sheets(pages.size(), nlohmann::json::array());
-    auto pagePath = [&](int page) { return std::string(kFolder) + "/" + bundle + "_" + std::to_string(page) + ".png"; };
+    const std::string& bundleName = bundle;  // a structured binding is not captured by every compiler we build with
+    auto pagePath = [&](int page) {
+      return std::string(kFolder) + "/" + bundleName + "_" + std::to_string(page) + ".png";
+    };
     for (std::size_t i = 0; i < items.size(); ++i) {
       const AtlasPacker::Placement& place = places[pictureOf[i]];
       if (place.page < 0) continue;
