@@ -48,8 +48,9 @@ void LocalDataSystemLogic::_OnNoteErasureInput(const View::ViriSheetEraseManualN
 }
 
 void LocalDataSystemLogic::_ReportInputWithoutSheet(const std::string& what) const {
+  // Logged, never asserted: the input comes from views (and, on a phone, from the room), so a debug build must
+  // not stop on it.
   QztLogger::M::LogError(kChannel, "Note input before the viri sheet takes notes is lost: " + what);
-  assert(false && "no view raises note input before the viri sheet takes notes");
 }
 
 void LocalDataSystemLogic::_AddState(std::unique_ptr<LocalState> state) {

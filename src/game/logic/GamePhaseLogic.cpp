@@ -1,5 +1,6 @@
 #include "game/logic/GamePhaseLogic.h"
 
+#include <string_view>
 #include <exception>
 #include <string>
 #include <utility>
@@ -391,7 +392,8 @@ bool GamePhaseLogic::_HasRunAlready(const GameContext& context, const BaseAction
   if (!gameData) return false;
   for (const ActionHistory* history : {&gameData->LobbyHistory(), &gameData->GameHistory(), &gameData->PostGameHistory()}) {
     const BaseAction::Ptr known = history->FindAction(action.ActionId());
-    if (known && known->JsonTypeName() == action.JsonTypeName() && known->Timestamp() == action.Timestamp()) return true;
+    if (known && std::string_view(known->JsonTypeName()) == action.JsonTypeName() && known->Timestamp() == action.Timestamp())
+      return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #include "views/match/presenter/GameView.h"
 
+#include <string_view>
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -837,7 +838,7 @@ int GameView::CountTurnStarts(const ActionHistory& history) {
     if (!root) continue;
     const auto& consequences = root->Consequences();
     const bool startsTurn = std::any_of(consequences.begin(), consequences.end(), [](const auto& consequence) {
-      return consequence && consequence->JsonTypeName() == Action::ActionStartTurn::kJsonTypeName;
+      return consequence && std::string_view(consequence->JsonTypeName()) == Action::ActionStartTurn::kJsonTypeName;
     });
     if (startsTurn && ++count >= 2) break;
   }

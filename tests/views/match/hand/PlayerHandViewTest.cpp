@@ -375,7 +375,8 @@ TEST_F(PlayerHandViewTest, AReplyForASeatNotPresentedHereBuildsNothingAndStepsOu
 TEST_F(PlayerHandViewTest, TheFlightsCurveAroundTheirControlPoint) {
   Feedback::FeedbackController controller;
   controller.Add(ShowForReply(Request({0})));
-  SuggestionCardView* card = nullptr;
+  // A handle, not a pointer: the hide disposes of the card widgets.
+  Engine::Ref<SuggestionCardView> card;
   Engine::Vector3 icon;
   int checked = 0;
   auto expectOnCurve = [&](bool out) {

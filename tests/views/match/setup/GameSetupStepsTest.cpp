@@ -114,8 +114,9 @@ TEST_F(GameSetupStepsTest, TheMergedPileKeepsTheStackingHalfAUnitPerCardAndSkips
   cards[0]->sceneObject()->transform()->SetAsLastSibling();  // sibling order now: 1, 2, 0
   auto* gone = Card({0, 0, 0});
   cards.push_back(gone);
-  View::ViewFactory::DisposeView(gone);
-  Frame();
+  // Gone at once; its memory stays until the frame ends, as a caller's
+  // pointer would meet it.
+  Engine::Object::DestroyImmediate(gone->sceneObject());
   auto merge = std::make_shared<Feedback::FeedbackSuggestionCardsMergePiles>(cards, Engine::Vector3(10.0f, 30.0f, 0.0f),
                                                                             0.35f);
   merge->OnStart();
