@@ -1,6 +1,8 @@
 #include "net/e2e/support/MatchScenario.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
@@ -9,6 +11,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/host/room/RoomParameters.h"
 #include "game/state/EGameMode.h"
+#include "game/state/EPhase.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "net/NetworkHelper.h"
@@ -60,7 +63,30 @@ std::vector<HeadlessDevice*> MatchScenario::Playing() const {
 void MatchScenario::Retire(HeadlessDevice& device) { m_Retired.push_back(&device); }
 
 bool MatchScenario::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  return m_Pump.Until(Playing(), done, limit);
+  if (m_Pump.Until(Playing(), done, limit)) return true;
+  // A scenario that ran out of time says where each device stood, so that a
+  // run that was only starved can be told from one that stalled or ended.
+  std::string summary = "the condition did not hold within " + std::to_string(limit.count()) + " ms:";
+  for (const auto& device : m_Devices) {
+    const HeadlessDevice& d = *device;
+    summary += "\n  " + d.Name() + (std::find(m_Retired.begin(), m_Retired.end(), &d) != m_Retired.end()
+                                         ? " (retired)"
+                                         : "");
+    summary += d.Controller().IsConnectedAndReady() ? ", connected" : ", not connected";
+    summary += d.Controller().IsInRoom() ? ", in room" : ", in no room";
+    const Vesko::Data::GameData* data = d.Data();
+    if (!data) {
+      summary += ", no match";
+      continue;
+    }
+    summary += std::string(", phase ") + Engine::Json::EnumToString(data->CurrentPhase());
+    summary += std::string(d.Ended() ? ", ended" : ", playing") + ", turns " + std::to_string(Turns(d));
+    const auto& roots = data->GameHistory().Actions();
+    summary += ", " + std::to_string(roots.size()) + " root actions";
+    if (!roots.empty() && roots.back()) summary += std::string(", the last ") + roots.back()->JsonTypeName();
+  }
+  std::fprintf(stderr, "%s\n", summary.c_str());
+  return false;
 }
 
 bool MatchScenario::ConnectAll() {
