@@ -12,14 +12,19 @@ JOBS="$(nproc)"
 golden_summary() {
   local log="$1/Testing/Temporary/LastTest.log"
   [[ -f "$log" ]] || return 0
+  # engine_render_without_gl runs the picture tests with no GL on purpose
+  # (the null renderer must carry them): its images are counted apart.
   awk -v pass="$2" '
+    /^[0-9]+\/[0-9]+ Testing: / { test = $3 }
     /^\[ GOLDEN   \] [0-9]+ images? compared/ { compared += $4 }
+    /^\[ GOLDEN   \] [0-9]+ images? not compared: / && test == "engine_render_without_gl" { without += $4; next }
     /^\[ GOLDEN   \] [0-9]+ images? not compared: / {
       n = $4; sub(/^[^:]*not compared: /, ""); skipped += n; why[$0] += n
     }
     END {
       printf "test.sh: %s: golden images compared: %d, not compared: %d\n", pass, compared, skipped
       for (w in why) printf "test.sh:   %d not compared: %s\n", why[w], w
+      if (without) printf "test.sh:   (and %d drawn by the null renderer in the run without GL, as meant)\n", without
     }' "$log"
 }
 
