@@ -15,17 +15,11 @@ ArtManifest ArtManifest::Parse(const std::string& text, const std::string& file,
                                Diagnostics& diag) {
   ArtManifest manifest;
   manifest.m_File = file;
-  std::istringstream in(text);
-  int number = 0;
-  for (std::string raw; std::getline(in, raw);) {
-    ++number;
-    const std::string line = Trim(raw);
-    const SourceLocation where{file, number};
-    if (line.empty() || line[0] == '#') continue;
+  ForEachContentLine(text, file, [&](const std::string& line, const SourceLocation& where) {
     if (line.rfind("@covers", 0) == 0) {
       std::istringstream words(line.substr(7));
       for (std::string bundle; words >> bundle;) manifest.m_Covers.insert(bundle);
-      continue;
+      return;
     }
     std::vector<std::string> fields;
     std::size_t from = 0;
@@ -38,7 +32,7 @@ ArtManifest ArtManifest::Parse(const std::string& text, const std::string& file,
     if (fields.size() != 4 || path.empty() || !extra.empty() || fields[1].empty() || fields[2].empty() ||
         fields[3].empty()) {
       diag.Error(where, "expected <bundle> <path> | <source> | <tool> | <licence>");
-      continue;
+      return;
     }
     Entry entry{where, fields[1], fields[2], fields[3]};
     std::string sourceFile = entry.source.substr(0, entry.source.find_first_of("# "));
@@ -49,7 +43,7 @@ ArtManifest ArtManifest::Parse(const std::string& text, const std::string& file,
       diag.Error(where, "the source " + sourceFile + " of " + bundle + " " + path + " is not there");
     if (!manifest.m_Entries.emplace(std::make_pair(bundle, path), entry).second)
       diag.Error(where, bundle + " " + path + " is named twice");
-  }
+  });
   return manifest;
 }
 

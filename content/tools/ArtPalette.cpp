@@ -28,13 +28,7 @@ bool IsHexColour(const std::string& s) {
 ArtPalette ArtPalette::Parse(const std::string& text, const std::string& file, Diagnostics& diag) {
   ArtPalette palette;
   bool haveLight = false, haveLine = false;
-  std::istringstream in(text);
-  int number = 0;
-  for (std::string raw; std::getline(in, raw);) {
-    ++number;
-    const std::string line = Trim(raw);
-    const SourceLocation where{file, number};
-    if (line.empty() || line[0] == '#') continue;
+  ForEachContentLine(text, file, [&](const std::string& line, const SourceLocation& where) {
     std::istringstream words(line);
     std::string name, second, extra;
     words >> name >> second;
@@ -54,15 +48,15 @@ ArtPalette ArtPalette::Parse(const std::string& text, const std::string& file, D
       } else {
         diag.Error(where, "unknown setting '" + name + "' (light and line are known)");
       }
-      continue;
+      return;
     }
     if (!IsName(name) || !IsHexColour(second) || (words >> extra)) {
       diag.Error(where, "expected <name> #rrggbb (a name of lower-case letters, digits and '-')");
-      continue;
+      return;
     }
     if (!palette.m_Colours.emplace(name, ToLower(second)).second)
       diag.Error(where, "the colour " + name + " is named twice");
-  }
+  });
   const int count = static_cast<int>(palette.m_Colours.size());
   if (count < kMinColours || count > kMaxColours)
     diag.Error({file, 0}, "a palette holds " + std::to_string(kMinColours) + " to " + std::to_string(kMaxColours) +

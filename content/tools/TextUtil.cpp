@@ -165,4 +165,16 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
+void ForEachContentLine(const std::string& text, const std::string& file,
+                        const std::function<void(const std::string& line, const SourceLocation& where)>& visit) {
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    const std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    visit(line, SourceLocation{file, number});
+  }
+}
+
 }  // namespace Vesko::ContentBuild

@@ -2,11 +2,13 @@
 // Small text helpers shared by the source readers.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/tools/Diagnostics.h"
 #include "content/tools/RgbaColour.h"
 
 namespace Vesko::ContentBuild {
@@ -36,5 +38,11 @@ std::string_view SkipByteOrderMark(std::string_view text);
 // the text, counted only up to limit + 1: a hostile value is not walked to
 // its end to learn that it is too deep.
 int BracketDepth(std::string_view text, int limit);
+
+// Calls visit with each line of a line-based source file, trimmed, with its
+// file and 1-based line number; blank lines and lines starting with '#' are
+// skipped.
+void ForEachContentLine(const std::string& text, const std::string& file,
+                        const std::function<void(const std::string& line, const SourceLocation& where)>& visit);
 
 }  // namespace Vesko::ContentBuild
