@@ -111,4 +111,24 @@ inline AnimationCurve Curve(std::string path, CurveTarget target, std::vector<fl
   return c;
 }
 
+// A one-second clip that turns each bone from paths[first] on through
+// eleven keys, 0.1 s apart; rotationAt(k) gives key k's rotation.
+template <typename RotationAt>
+std::shared_ptr<AnimationClip> KeyedRotationClip(const std::string& name, const std::vector<std::string>& paths,
+                                                 size_t first, RotationAt rotationAt) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = name;
+  clip->length = 1.0f;
+  for (size_t i = first; i < paths.size(); ++i) {
+    std::vector<float> times;
+    std::vector<Vector4> rotations;
+    for (int k = 0; k <= 10; ++k) {
+      times.push_back(static_cast<float>(k) * 0.1f);
+      rotations.push_back(Q(rotationAt(k)));
+    }
+    clip->curves.push_back(Curve(paths[i], CurveTarget::Rotation, times, rotations));
+  }
+  return clip;
+}
+
 }  // namespace Bench

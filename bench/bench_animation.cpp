@@ -56,20 +56,12 @@ std::vector<std::string> BonePaths() {
 
 std::shared_ptr<AnimationClip> Motion(const std::string& name, const std::vector<std::string>& paths, size_t first,
                                       float degrees) {
-  auto clip = std::make_shared<AnimationClip>();
-  clip->name = name;
-  clip->length = 1.0f;
-  for (size_t i = first; i < paths.size(); ++i) {
-    std::vector<float> times;
-    std::vector<Vector4> rotations;
-    for (int k = 0; k <= 10; ++k) {
-      times.push_back(k * 0.1f);
-      rotations.push_back(Q(Quat::Euler(degrees * (k % 2), degrees * 0.5f, 0.0f)));
-    }
-    clip->curves.push_back(Curve(paths[i], CurveTarget::Rotation, times, rotations));
-    if (i == first) clip->curves.push_back(Curve(paths[i], CurveTarget::Position, {0.0f, 0.5f, 1.0f},
-                                                 {Vector4(0.0f), Vector4(0, 0.1f, 0, 0), Vector4(0.0f)}));
-  }
+  auto clip = Bench::KeyedRotationClip(name, paths, first, [degrees](int k) {
+    return Quat::Euler(degrees * static_cast<float>(k % 2), degrees * 0.5f, 0.0f);
+  });
+  // The first animated bone also bobs up and down.
+  clip->curves.insert(clip->curves.begin() + 1, Curve(paths[first], CurveTarget::Position, {0.0f, 0.5f, 1.0f},
+                                                     {Vector4(0.0f), Vector4(0, 0.1f, 0, 0), Vector4(0.0f)}));
   return clip;
 }
 

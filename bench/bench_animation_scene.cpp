@@ -62,19 +62,9 @@ std::vector<std::string> BonePaths() {
 
 std::shared_ptr<AnimationClip> Sway(const std::string& name, const std::vector<std::string>& paths, size_t first,
                                     float degrees) {
-  auto clip = std::make_shared<AnimationClip>();
-  clip->name = name;
-  clip->length = 1.0f;
-  for (size_t i = first; i < paths.size(); ++i) {
-    std::vector<float> times;
-    std::vector<Vector4> rotations;
-    for (int k = 0; k <= 10; ++k) {
-      times.push_back(static_cast<float>(k) * 0.1f);
-      rotations.push_back(Q(Quat::Euler(0.0f, 0.0f, degrees * ((k % 2) ? 1.0f : -1.0f))));
-    }
-    clip->curves.push_back(Curve(paths[i], CurveTarget::Rotation, times, rotations));
-  }
-  return clip;
+  return Bench::KeyedRotationClip(name, paths, first, [degrees](int k) {
+    return Quat::Euler(0.0f, 0.0f, degrees * ((k % 2) ? 1.0f : -1.0f));
+  });
 }
 
 struct Scene {
