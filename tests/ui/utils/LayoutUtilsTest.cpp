@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AlwaysLoadedCollections.h"
 #include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
@@ -59,7 +60,7 @@ public:
 };
 
 // Serves the templates it was given for any path, remembering the request.
-class TemplateHandler : public Qzt::ResourceSystem::ResourceLoadHandler {
+class TemplateHandler : public Testing::AlwaysLoadedCollections {
 public:
   AssetList assets;
   std::string lastPath, lastCollection, lastTag;
@@ -84,14 +85,6 @@ public:
       if (type.Matches(*a)) matching.push_back(a);
     return matching;
   }
-  void LoadCollection(const std::string&, const std::string&) override {}
-  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
-  bool IsCollectionLoaded(const std::string&) const override { return true; }
-  std::vector<std::string> GetLoadedCollections() const override { return {}; }
-  std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return std::nullopt; }
-  void UnloadAllWithTag(const std::string&) override {}
-  void UnloadCollection(const std::string&, bool) override {}
-  bool CollectionIsAvailable(const std::string&) override { return true; }
 };
 
 std::shared_ptr<Engine::Asset> MakeLayoutTemplate(const std::string& name, EAspectRatioPreset preset) {

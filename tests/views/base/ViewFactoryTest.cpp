@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/settings/ScreenController.h"
+#include "support/AlwaysLoadedCollections.h"
 #include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
@@ -57,7 +58,7 @@ class SolutionCardView : public Engine::Cloneable<SolutionCardView, CardView> {}
 class MissingView : public Engine::Cloneable<MissingView, BaseView> {};
 
 // Serves its templates for any path, counting the searches; throws on demand.
-class TemplateHandler : public Qzt::ResourceSystem::ResourceLoadHandler {
+class TemplateHandler : public Testing::AlwaysLoadedCollections {
 public:
   AssetList assets;
   std::string lastPath, lastCollection, lastTag;
@@ -89,14 +90,6 @@ public:
       if (type.Matches(*a)) matching.push_back(a);
     return matching;
   }
-  void LoadCollection(const std::string&, const std::string&) override {}
-  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
-  bool IsCollectionLoaded(const std::string&) const override { return true; }
-  std::vector<std::string> GetLoadedCollections() const override { return {}; }
-  std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return std::nullopt; }
-  void UnloadAllWithTag(const std::string&) override {}
-  void UnloadCollection(const std::string&, bool) override {}
-  bool CollectionIsAvailable(const std::string&) override { return true; }
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/AlwaysLoadedCollections.h"
 #include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
@@ -13,7 +14,7 @@
 
 namespace Testing {
 
-class ViewTemplates::Handler final : public Qzt::ResourceSystem::ResourceLoadHandler {
+class ViewTemplates::Handler final : public Testing::AlwaysLoadedCollections {
 public:
   AssetList assets;
   std::vector<std::string> names;
@@ -41,14 +42,6 @@ public:
       if (type.Matches(*asset)) matching.push_back(asset);
     return matching;
   }
-  void LoadCollection(const std::string&, const std::string&) override {}
-  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
-  bool IsCollectionLoaded(const std::string&) const override { return true; }
-  std::vector<std::string> GetLoadedCollections() const override { return {}; }
-  std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return std::nullopt; }
-  void UnloadAllWithTag(const std::string&) override {}
-  void UnloadCollection(const std::string&, bool) override {}
-  bool CollectionIsAvailable(const std::string&) override { return true; }
 };
 
 ViewTemplates::ViewTemplates() : m_Handler(std::make_shared<Handler>()) {
