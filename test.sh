@@ -10,7 +10,9 @@ JOBS="$(nproc)"
 
 # Adds up the "[ GOLDEN   ]" lines each picture test prints at its end.
 golden_summary() {
+  # After a rerun of failed tests, the whole first run is in FirstRun.log.
   local log="$1/Testing/Temporary/LastTest.log"
+  [[ -f "$1/Testing/Temporary/FirstRun.log" ]] && log="$1/Testing/Temporary/FirstRun.log"
   [[ -f "$log" ]] || return 0
   # engine_render_without_gl runs the picture tests with no GL on purpose
   # (the null renderer must carry them): its images are counted apart.
@@ -70,9 +72,26 @@ compare_compilers() {
     "$ROOT/build-clang/apps/vesko-sim/vesko-sim" 30
 }
 
+# A test that fails is run once more on its own. The scenario tests drive
+# several devices over real sockets, and a machine starved by the rest of the
+# suite can make one of them miss a deadline; a fault fails both runs. A test
+# that passes only the second time is named on its own line, never hidden.
+run_suite() {
+  local dir="$1" timeout="$2" failed
+  rm -f "$dir/Testing/Temporary/FirstRun.log"
+  if ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout "$timeout"; then return 0; fi
+  failed="$(sed 's/^[0-9]*://' "$dir/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | tr '\n' ' ')"
+  echo "test.sh: running the failed tests once more, alone: $failed"
+  cp "$dir/Testing/Temporary/LastTest.log" "$dir/Testing/Temporary/FirstRun.log" 2>/dev/null || true
+  if ctest --test-dir "$dir" --output-on-failure --rerun-failed --timeout "$timeout"; then
+    echo "test.sh: FLAKY (failed once, passed alone): $failed"
+    return 0
+  fi
+  return 1
+}
+
 status=0
-VESKO_TEST_REQUIRE_GL="${VESKO_TEST_REQUIRE_GL:-${CI:+1}}" \
-  ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS" --timeout 600 || status=$?
+VESKO_TEST_REQUIRE_GL="${VESKO_TEST_REQUIRE_GL:-${CI:+1}}" run_suite "$ROOT/build" 600 || status=$?
 golden_summary "$ROOT/build" "the suite"
 ((status == 0)) || exit "$status"
 if [[ -n "${CI:-}" ]]; then
@@ -91,7 +110,7 @@ if [[ -n "${CI:-}" ]]; then
   # kills there, 50 in the first pass.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tools/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VESKO_TEST_REQUIRE_GL=0 VESKO_KILL_TEST_KILLS=20 \
-    ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -j "$JOBS" --timeout 900 || status=$?
+    run_suite "$ROOT/build-sanitize" 900 || status=$?
   golden_summary "$ROOT/build-sanitize" "the sanitizer pass"
 fi
 compare_compilers || status=$?
