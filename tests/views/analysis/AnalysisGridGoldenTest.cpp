@@ -15,6 +15,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "support/GoldenImage.h"
 #include "tests/views/analysis/AnalysisViewTestSupport.h"
+#include "views/support/UIRenderTest.h"
 #include "views/analysis/AnalysisScene.h"
 #include "views/analysis/ViriSheetAnalysisEntryDeductionView.h"
 #include "views/analysis/ViriSheetAnalysisEntryView.h"
@@ -41,11 +42,8 @@ Color32 PixelAtCentre(const Texture2D& shot, const RectTransform& rect) {
 TEST_F(AnalysisGridGoldenTest, GridOfASmallMatch) {
   constexpr int kWidth = 360, kHeight = 300;
   StartGraphics(RendererBackend::Auto, kWidth, kHeight);
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Camera>()->SetBackgroundColor(kBackground.ToColor());
-  SceneObject* canvasObject = SceneObject::Create("Canvas");
-  canvasObject->AddComponent<RectTransform>();
-  canvasObject->AddComponent<Canvas>();
+  Testing::MainCamera(kBackground.ToColor());
+  Engine::SceneObject* canvasObject = Testing::ScreenCanvas();
   auto* area = SceneObject::Create("Area", canvasObject)->AddComponent<RectTransform>();
   area->SetSizeDelta(Vector2(kWidth - 12.0f, kHeight - 12.0f));
   ViriSheetAnalysisView* grid = BuildAnalysisGrid(area, nullptr);

@@ -8,15 +8,33 @@
 
 #include <memory>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Glidex.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasDrawer.h"
 #include "engine/ui/core/CanvasUpdateRegistry.h"
+#include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/SpriteAtlas.h"
 #include "engine/ui/text/FontRegistry.h"
 #include "engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 
 namespace Testing {
+
+// The scene's camera, clearing to the background colour.
+inline Engine::SceneObject* MainCamera(const Engine::Color& background) {
+  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
+  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(background);
+  return cameraObject;
+}
+// A screen-space canvas at the root of the scene.
+inline Engine::SceneObject* ScreenCanvas() {
+  Engine::SceneObject* canvasObject = Engine::SceneObject::Create("Canvas");
+  canvasObject->AddComponent<Engine::UI::RectTransform>();
+  canvasObject->AddComponent<Engine::UI::Canvas>();
+  return canvasObject;
+}
 
 class UIRenderTest : public RenderTest {
 protected:

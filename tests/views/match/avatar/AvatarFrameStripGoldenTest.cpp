@@ -68,11 +68,8 @@ protected:
 TEST_F(AvatarFrameStripGoldenTest, AStripInSelectionModeWithOneHovered) {
   constexpr int kWidth = 600, kHeight = 340;
   StartGraphics(RendererBackend::Auto, kWidth, kHeight);
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Camera>()->SetBackgroundColor(kBackground.ToColor());
-  SceneObject* canvasObject = SceneObject::Create("Canvas");
-  canvasObject->AddComponent<RectTransform>();
-  canvasObject->AddComponent<Canvas>();
+  Testing::MainCamera(kBackground.ToColor());
+  Engine::SceneObject* canvasObject = Testing::ScreenCanvas();
   auto* strip = SceneObject::Create("Strip", canvasObject)->AddComponent<RectTransform>();
   strip->SetSizeDelta(Vector2(static_cast<float>(kWidth), static_cast<float>(kHeight)));
 

@@ -107,8 +107,7 @@ std::string Xs(const RowRig& rig) {
 
 TEST_F(CardRowCompanionSceneTest, FlyInEmphasisNarrowingAndCategoryChange) {
   StartGraphics(Engine::RendererBackend::Auto, kScreenWidth, kScreenHeight);
-  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(0.09f, 0.1f, 0.14f, 1.0f));
+  Testing::MainCamera(Engine::Color(0.09f, 0.1f, 0.14f, 1.0f));
 
   RowRig rig(4, 3, 2, static_cast<float>(kScreenWidth), static_cast<float>(kScreenWidth));
   ASSERT_EQ(rig.match.context.GetGameView()->GetAppType(), Host::EAppType::CompanionApp);

@@ -18,6 +18,7 @@
 #include "engine/ui/core/SpriteAtlas.h"
 #include "game/feedback/FeedbackController.h"
 #include "support/GoldenImage.h"
+#include "views/support/UIRenderTest.h"
 #include "tests/views/match/interaction/InteractionMatchFixture.h"
 #include "views/match/interaction/RequestView.h"
 
@@ -59,11 +60,8 @@ protected:
 TEST_F(RequestStripGoldenTest, AccusationRevealedWithMarkers) {
   constexpr int kWidth = 800, kHeight = 480;
   StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
-  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor({0.07f, 0.08f, 0.11f, 1.0f});
-  Engine::SceneObject* canvas = Engine::SceneObject::Create("Canvas");
-  canvas->AddComponent<Engine::UI::RectTransform>();
-  canvas->AddComponent<Engine::UI::Canvas>();
+  Testing::MainCamera(Engine::Color(0.07f, 0.08f, 0.11f, 1.0f));
+  Engine::SceneObject* canvas = Testing::ScreenCanvas();
   root->transform()->SetParent(canvas->transform(), false);
 
   InteractionTesting::RequestTree tree = InteractionTesting::BuildRequestView(root);

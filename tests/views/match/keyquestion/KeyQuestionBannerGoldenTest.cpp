@@ -59,11 +59,8 @@ TEST_F(KeyQuestionBannerGoldenTest, TheAskersBannerOpen) {
   StartGraphics(RendererBackend::Auto, kWidth, kHeight);
   auto sans = Testing::DejaVu("DejaVuSans");
   ASSERT_TRUE(sans);
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Camera>()->SetBackgroundColor({0.07f, 0.08f, 0.11f, 1.0f});
-  SceneObject* canvasObject = SceneObject::Create("Canvas");
-  canvasObject->AddComponent<RectTransform>();
-  canvasObject->AddComponent<Canvas>();
+  Testing::MainCamera(Engine::Color(0.07f, 0.08f, 0.11f, 1.0f));
+  Engine::SceneObject* canvasObject = Testing::ScreenCanvas();
 
   KeyQuestionTesting::CallToActionTree tree = KeyQuestionTesting::BuildCallToAction(canvasObject);
   tree.title->SetFont(sans);

@@ -74,11 +74,8 @@ TEST_F(OptionListGoldenTest, AnAccusationsSuspectList) {
   Testing::ViewTemplates templates;
   templates.Add(View::SuggestionCardOptionViewTemplate::kTemplateName, &View::SuggestionCardOptionViewTemplate::Build);
 
-  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor({0.07f, 0.08f, 0.11f, 1.0f});
-  Engine::SceneObject* canvasObject = Engine::SceneObject::Create("Canvas");
-  canvasObject->AddComponent<Engine::UI::RectTransform>();
-  canvasObject->AddComponent<Engine::UI::Canvas>();
+  Testing::MainCamera(Engine::Color(0.07f, 0.08f, 0.11f, 1.0f));
+  Engine::SceneObject* canvasObject = Testing::ScreenCanvas();
   Engine::SceneObject* pickerObject = Engine::SceneObject::Create("Options", canvasObject);
   pickerObject->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({380.0f, 300.0f});
   Engine::SceneObject* contentObject = Engine::SceneObject::Create("Content", pickerObject);

@@ -116,8 +116,7 @@ protected:
     canvas->AddComponent<Engine::UI::RectTransform>();
     canvas->AddComponent<Engine::UI::Canvas>();
     canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-    SceneObject* cameraObject = SceneObject::Create("Main Camera");
-    cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor({0.07f, 0.08f, 0.11f, 1.0f});
+    Testing::MainCamera(Engine::Color(0.07f, 0.08f, 0.11f, 1.0f));
 
     preview = View::SuggestionPreviewTemplate::BuildInto(canvas);
     preview->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({190.0f, 90.0f});

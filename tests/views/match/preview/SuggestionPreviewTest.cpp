@@ -38,6 +38,7 @@
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
 #include "support/GoldenImage.h"
+#include "views/support/UIRenderTest.h"
 #include "support/TestSupport.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "views/match/RoomIntroView.h"
@@ -626,8 +627,7 @@ TEST_F(SuggestionPreviewGoldenTest, ALockedRoomSlotARaisedCategoryAndAFlip) {
   constexpr int kWidth = 480, kHeight = 300;
   graphics.StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
   Engine::UI::FontRegistry::SetDefaultFont(Testing::DejaVu("DejaVuSans"));
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(0.07f, 0.08f, 0.11f, 1.0f));
+  Testing::MainCamera(Engine::Color(0.07f, 0.08f, 0.11f, 1.0f));
   canvas->AddComponent<Engine::UI::Canvas>();
   preview->sceneObject()->transform()->SetLocalScale(Engine::Vector3(0.6f));
 

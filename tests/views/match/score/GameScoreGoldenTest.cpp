@@ -79,8 +79,7 @@ protected:
 TEST_F(GameScoreGoldenTest, FourPlayersFromTheLocalThirdWithTheWinnerLarger) {
   constexpr int kWidth = 900, kHeight = 420;
   StartGraphics(RendererBackend::Auto, kWidth, kHeight);
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Camera>()->SetBackgroundColor(kBackground.ToColor());
+  Testing::MainCamera(kBackground.ToColor());
   SceneObject* canvasObject = SceneObject::Create("Canvas");
   canvasObject->AddComponent<RectTransform>()->SetSizeDelta({static_cast<float>(kWidth), static_cast<float>(kHeight)});
   canvasObject->AddComponent<Canvas>();

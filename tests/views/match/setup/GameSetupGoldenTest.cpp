@@ -74,8 +74,7 @@ protected:
 
 TEST_F(GameSetupGoldenTest, ThePileTheDealtFansAndTheFannedHand) {
   StartGraphics(Engine::RendererBackend::Auto, 960, 540);
-  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(0.1f, 0.09f, 0.12f, 1.0f));
+  Testing::MainCamera(Engine::Color(0.1f, 0.09f, 0.12f, 1.0f));
   Feedback::SeedPresentationRandom(21);
   setup = std::make_unique<SetupTesting::SetupMatch>();
   setup->root->GetComponent<Engine::UI::Canvas>()->SetScaleFactor(0.5f);
@@ -124,8 +123,7 @@ TEST_F(GameSetupGoldenTest, ThePileTheDealtFansAndTheFannedHand) {
 
 TEST_F(GameSetupGoldenTest, TheKeyTokensSpreadThenSitOnTheirFrames) {
   StartGraphics(Engine::RendererBackend::Auto, 960, 540);
-  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(0.1f, 0.09f, 0.12f, 1.0f));
+  Testing::MainCamera(Engine::Color(0.1f, 0.09f, 0.12f, 1.0f));
   setup = std::make_unique<SetupTesting::SetupMatch>();
   setup->match.gameData->ACTION_SetGameMode(Data::EGameMode::Variant);
   setup->root->GetComponent<Engine::UI::Canvas>()->SetScaleFactor(0.5f);
@@ -165,8 +163,7 @@ TEST_F(GameSetupGoldenTest, TheKeyTokensSpreadThenSitOnTheirFrames) {
 
 TEST_F(GameSetupGoldenTest, TheViriCardDeckShownTurnedShuffledAndSlidOut) {
   StartGraphics(Engine::RendererBackend::Auto, 960, 540);
-  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(0.1f, 0.09f, 0.12f, 1.0f));
+  Testing::MainCamera(Engine::Color(0.1f, 0.09f, 0.12f, 1.0f));
   // The cards' texts, whatever earlier tests left in the localiser.
   using Engine::Localization::Localizer;
   Localizer::Reset();
