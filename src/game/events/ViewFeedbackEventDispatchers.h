@@ -13,6 +13,7 @@
 #include "game/content/ECardCategory.h"
 #include "game/content/EViriCardTarget.h"
 #include "game/events/FeedbackEventDispatcher.h"
+#include "game/events/InputEventDispatcher.h"
 #include "game/events/payloads/ECutscene.h"
 #include "game/events/payloads/EFTUEStep.h"
 #include "game/events/payloads/EInteractionType.h"
