@@ -39,6 +39,7 @@ MoverBoard::MoverBoard(const std::string& boardId, int seats) {
                                                                 [](const Vesko::DataStore::VeskoDataStore*) {});
   context = std::make_unique<Vesko::Logic::GameContext>(gameData, store);
   context->SetGameView(&gameView);
+  context->SetEventDispatcher(&registry);
   gameView.board = &view;
   for (const auto& player : players) {
     auto token = std::make_unique<MoverToken>();
@@ -50,6 +51,7 @@ MoverBoard::MoverBoard(const std::string& boardId, int seats) {
     token->view->m_PlayerData = player;
     token->mover = token->object->AddComponent<Vesko::NavMesh::NavMeshAgentMover>();
     token->mover->Init(navigation->Mesh(), player);
+    token->view->SetAgentMover(token->mover);
     auto* events = &token->events;
     auto& mover = *token->mover;
     mover.OnNodeChanged.Add([events](const std::string&) { events->push_back("node"); });

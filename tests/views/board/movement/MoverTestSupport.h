@@ -11,6 +11,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/board/GameBoard.h"
+#include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -66,6 +67,7 @@ public:
   std::shared_ptr<Vesko::GameBoard> board;
   std::shared_ptr<const Vesko::BoardNavigation> navigation;
   std::shared_ptr<Vesko::Data::GameData> gameData;
+  Vesko::Events::EventDispatcherRegistry registry;
   Vesko::View::BoardView view;
   BoardSceneFakes::FakeGameView gameView;
   std::unique_ptr<Vesko::Logic::GameContext> context;
