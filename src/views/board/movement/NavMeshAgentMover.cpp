@@ -206,10 +206,9 @@ void NavMeshAgentMover::MoveTo(const Data::PlayerData& playerData, Logic::GameCo
   }
   M::LogF(kLogChannel, "moving {0} to {1}. moveMethod: {2}", playerData.PlayerId(), Text(worldPos),
           MethodName(method));
-  m_ReachableSpaces = reachableSpaces;
   switch (method) {
     case OffMeshLinkMoveMethod::Grid:
-      _GridMovement(playerData, gameContext, destination, worldPos, boardView);
+      _GridMovement(playerData, gameContext, destination, worldPos, boardView, reachableSpaces);
       return;
     case OffMeshLinkMoveMethod::Teleport:
       _DoTeleport(worldPos);
@@ -229,12 +228,13 @@ void NavMeshAgentMover::MoveTo(const Data::PlayerData& playerData, Logic::GameCo
     _DoTeleport(pathPoints.back());
     return;
   }
-  StartRoutine(_MoveRoutine(&gameContext, playerData.PlayerId(), playerData.PreviousBoardPosition(),
-                            playerData.BoardPosition(), pathPoints));
+  _StartRoutine(_MoveRoutine(&gameContext, playerData.PlayerId(), playerData.PreviousBoardPosition(),
+                             playerData.BoardPosition(), pathPoints));
 }
 
 void NavMeshAgentMover::_GridMovement(const Data::PlayerData& playerData, Logic::GameContext& gameContext,
-                                      Coord destination, const Vector3& worldPos, View::IBoardSceneView& boardView) {
+                                      Coord destination, const Vector3& worldPos, View::IBoardSceneView& boardView,
+                                      const ReachableSpaces& reachableSpaces) {
   const std::shared_ptr<GameBoard> board = _Board(gameContext);
   const GameBoard::Location* startRoom = board ? board->GetBoardLocation(playerData.PreviousBoardPosition()) : nullptr;
   const GameBoard::Location* endRoom = board ? board->GetBoardLocation(playerData.BoardPosition()) : nullptr;
@@ -258,19 +258,28 @@ void NavMeshAgentMover::_GridMovement(const Data::PlayerData& playerData, Logic:
   M::LogF(kLogChannel, "m_NextMovePath: {0}", static_cast<int>(m_NextMovePath.size()));
   if (m_NextMovePath.empty()) {
     M::LogF(kLogChannel, "AStar args - destination: {0}, reachableSpaces: {1}", destination,
-            static_cast<int>(m_ReachableSpaces.size()));
+            static_cast<int>(reachableSpaces.size()));
     m_NextMoveDoors.clear();
     m_NextMovementDistance = 0;
-    const ReachableSpaces reachable = m_ReachableSpaces;
-    m_NextMovePath = CalculateAStarPath(gameContext, playerData, worldPos, destination, boardView, reachable,
+    m_NextMovePath = CalculateAStarPath(gameContext, playerData, worldPos, destination, boardView, reachableSpaces,
                                         m_NextMovementDistance, m_NextMoveDoors);
     M::LogF(kLogChannel, "generated path size: {0}", static_cast<int>(m_NextMovePath.size()));
   }
-  StartRoutine(_MoveRoutine(&gameContext, playerData.PlayerId(), playerData.PreviousBoardPosition(),
-                            playerData.BoardPosition(), m_NextMovePath));
+  _StartRoutine(_MoveRoutine(&gameContext, playerData.PlayerId(), playerData.PreviousBoardPosition(),
+                             playerData.BoardPosition(), m_NextMovePath));
 }
 
-void NavMeshAgentMover::_DoTeleport(const Vector3& worldPos) { StartRoutine(_TeleportRoutine(worldPos)); }
+void NavMeshAgentMover::_DoTeleport(const Vector3& worldPos) { _StartRoutine(_TeleportRoutine(worldPos)); }
+
+void NavMeshAgentMover::_StartRoutine(Engine::Routine routine) {
+  // One move at a time: a move asked for while one runs replaces it.
+  if (m_Routine && Engine::RoutineScheduler::IsRunning(m_Routine)) {
+    M::LogWarning(kLogChannel, "a move replaces the one still running");
+    StopRoutine(m_Routine);
+    ToggleAgent(true);
+  }
+  m_Routine = StartRoutine(std::move(routine));
+}
 
 Engine::Routine NavMeshAgentMover::_TeleportRoutine(Vector3 worldPos) {
   _SetMoveStatus(true);

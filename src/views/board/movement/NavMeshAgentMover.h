@@ -16,7 +16,8 @@
 // that is logged, and the walk goes on, so a move step never waits for
 // ever.
 //
-// Main thread only.
+// One move at a time: a move asked for while another runs replaces it
+// (logged). Main thread only.
 
 #include <map>
 #include <memory>
@@ -123,7 +124,9 @@ private:
   void _SetMoveStatus(bool moving);
   void _DoTeleport(const Engine::Vector3& worldPos);
   void _GridMovement(const Data::PlayerData& playerData, Logic::GameContext& gameContext, Coord destination,
-                     const Engine::Vector3& worldPos, View::IBoardSceneView& boardView);
+                     const Engine::Vector3& worldPos, View::IBoardSceneView& boardView,
+                     const ReachableSpaces& reachableSpaces);
+  void _StartRoutine(Engine::Routine routine);
   Engine::Routine _MoveRoutine(Logic::GameContext* gameContext, std::string playerId, Coord previous, Coord current,
                                std::vector<Engine::Vector3> pathPoints);
   Engine::Routine _TeleportRoutine(Engine::Vector3 worldPos);
@@ -134,6 +137,7 @@ private:
   std::shared_ptr<GameBoard> _Board(const Logic::GameContext& gameContext) const;
   void _CreatePathMarker(int index, const Engine::Vector3& point);
 
+  Engine::RoutineHandle m_Routine;
   Engine::Ref<Engine::NavMeshAgent> m_Agent;
   std::shared_ptr<const Engine::NavMesh> m_NavMesh;
   std::shared_ptr<const Data::PlayerData> m_Player;

@@ -349,6 +349,28 @@ TEST_F(MoverTest, TurningOnTheSpotHoldsTheAgentOnlyForCorridorWalksWithATurnTime
   }
 }
 
+TEST_F(MoverTest, AMoveAskedForWhileAWalkOrATeleportRunsReplacesIt) {
+  MoverBoard match("Harrowmere");
+  ASSERT_TRUE(match.Valid());
+  MoverToken& token = match.Token(0);
+  const Vector3 a = match.view.GetNavMeshWorldPos(Coord(6, 7));
+  const Vector3 far = match.view.GetNavMeshWorldPos(Coord(20, 7));
+  const Vector3 near = match.view.GetNavMeshWorldPos(Coord(6, 16));
+  match.Place(token, Coord(6, 6), Coord(20, 7));
+  Testing::LogCapture log;
+  token.mover->MoveTo(*token.player, *match.context, std::vector<Vector3>{a, far}, false);
+  for (int i = 0; i < 3; ++i) Engine::FrameLoop::Step(0.1f);
+  // A teleport cut short by a walk leaves the agent on.
+  token.mover->MoveTo(*token.player, *match.context, std::vector<Vector3>{near}, true);
+  token.mover->MoveTo(*token.player, *match.context, std::vector<Vector3>{a, near}, false);
+  EXPECT_TRUE(token.agent->enabled());
+  ASSERT_GE(MoverBoard::RunUntilStill(token, 200, 0.1f), 0);
+  EXPECT_LT(Vectors::Distance(token.Position(), near), 1e-4f);
+  EXPECT_EQ(token.Count("near"), 1);
+  EXPECT_EQ(token.Count("after p1"), 1);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "a move replaces the one still running"));
+}
+
 TEST_F(MoverTest, ANegativeTurnCostOrAMissingAgentIsLoggedAndNothingWalks) {
   MoverBoard match("Harrowmere");
   ASSERT_TRUE(match.Valid());
