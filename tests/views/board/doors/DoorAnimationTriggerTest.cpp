@@ -29,6 +29,7 @@
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
 #include "views/board/PlayerView.h"
+#include "views/board/doors/BoardDoors.h"
 #include "views/board/doors/DoorAnimationDoorFinder.h"
 #include "views/board/doors/DoorAnimationTrigger.h"
 #include "views/board/doors/DoorPlayerDetector.h"
@@ -75,7 +76,7 @@ protected:
 
   // A door whose finders stand on these squares, with an inner and an
   // outer detector on its trigger object and a one-second opening clip.
-  DoorAnimationTrigger* MakeDoor(const std::vector<Coord>& finderSquares) {
+  DoorAnimationTrigger* MakeDoor(const std::vector<Coord>& finderSquares, bool init = true) {
     door = SceneObject::Create("door");
     trigger = door->AddComponent<DoorAnimationTrigger>();
     animation = door->AddComponent<Engine::ClipPlayer>();
@@ -97,7 +98,7 @@ protected:
     inner->m_InteriorDoor = true;
     outer = SceneObject::Create("outer", volume)->AddComponent<DoorPlayerDetector>();
     trigger->m_PlayerDetectors = {inner, outer};
-    trigger->Init(match.context, corridor);
+    if (init) trigger->Init(match.context, corridor);
     return trigger;
   }
   // The two squares in front of the Boathouse's doors.
@@ -320,6 +321,33 @@ TEST_F(DoorTest, RequestsAnswerOnlyForTheirDoorAndSwitchOnExceptWhileASavedGameR
   // Cleaned up, the trigger hears no more requests.
   trigger->Cleanup(match.context);
   EXPECT_EQ(views.ResetDoorAnimationTriggerState.Dispatch(BoathouseDoorSquares())->Count(), 0);
+}
+
+TEST_F(DoorTest, TheBoardsDoorsAndPassageSoundPlayersAreSetUpFromItsRootAndCleanedUp) {
+  MakeDoor(BoathouseDoorSquares(), false);
+  SceneObject* root = SceneObject::Create("Board");
+  door->transform()->SetParent(root->transform());
+  door = nullptr;  // destroyed with the root
+  SceneObject* passage = SceneObject::Create("room_boathouse", root);
+  auto* player = passage->AddComponent<Vesko::View::SecretPassageAudioPlayer>();
+  player->m_RoomName = "Boathouse";
+  Vesko::View::BoardDoors::Init(*root->transform(), match.context, *board, view);
+  Frames(4);
+  EXPECT_TRUE(trigger->DoorFound());
+  EXPECT_FALSE(trigger->TriggerObject()->activeSelf());
+  // The board view arms the room's player, which the animation event plays.
+  view.ArmSecretPassageAudioPlayer("Boathouse", Vesko::View::SecretPassageAudioPlayer::ESecretPassageAnimationEvent::Open);
+  Engine::AnimationEvent open;
+  open.functionName = "ANIMATION_PlayOpenSound";
+  Engine::AnimationEvents::Invoke(*passage, open);
+  const auto room = BoardTesting::BuiltContent().GetRoomByName("Harrowmere", "Boathouse");
+  EXPECT_EQ(Sounds(), Strings{"play " + room->SecretPassageEnterSound});
+  auto& views = registry.ViewFeedbackDispatchers;
+  EXPECT_EQ(views.ResetDoorAnimationTriggerState.Dispatch(BoathouseDoorSquares())->Count(), 1);
+  Vesko::View::BoardDoors::Cleanup(*root->transform(), match.context);
+  EXPECT_EQ(views.ResetDoorAnimationTriggerState.Dispatch(BoathouseDoorSquares())->Count(), 0);
+  view.SetSecretPassageAudioPlayer("Boathouse", nullptr);
+  Engine::DestroyImmediate(root);
 }
 
 TEST_F(DoorTest, AnArmedPassageSoundPlaysOnceAtItsAnimationEvent) {
