@@ -42,11 +42,19 @@ public:
     ON_LEAVE_TOKEN_COLLISION = 3,
   };
 
-  // Distance, in world units, at which the near-door and near-destination
-  // events come.
-  static constexpr float kNearDistance = 0.55f;
-  // Distance, in world units, below which two tokens touch.
-  static constexpr float kTokenCollisionDistance = 1.3f;
+  // Distances in world units. A leg counts as reached below
+  // STOP_DISTANCE_RECT, or when the distance to its point stops changing
+  // below STUCK_DISTANCE.
+  static constexpr float STUCK_DISTANCE = 0.55f;
+  static constexpr float NEAR_DESTINATION_DISTANCE = 0.55f;
+  static constexpr float NEAR_INSIDE_DOOR_DISTANCE = 0.55f;
+  // On the last leg, the destination room's door comes this close.
+  static constexpr float NEAR_OUTSIDE_DOOR_DISTANCE = 2.55f;
+  // Two tokens within this distance touch.
+  static constexpr float NEAR_TOKEN_DISTANCE = 1.3f;
+  static constexpr float STOP_DISTANCE_RECT = 0.001f;
+  // Degrees per second: the token turns at once while it walks.
+  static constexpr float ANGULAR_SPEED = 9999.0f;
 
   virtual ~NavMeshAgentMover() = default;
 
@@ -84,10 +92,13 @@ public:
   // A token that started in a room comes near its first point (the door);
   // with the room's card id.
   PlayerPairEvent OnNearDoorFromInside;
-  // Once, near the end of the last leg.
+  // Once, on the last leg, when the destination is another room than the
+  // start's; with the destination room's card id.
+  PlayerPairEvent OnNearDoorFromOutside;
+  // Once per walk: near the end of the last leg, else when the walk ends.
   PlayerIdEvent OnNearDestination;
   // With the other token's player id: the two come within, or part beyond,
-  // kTokenCollisionDistance; at the end of every walk the parting comes for
+  // NEAR_TOKEN_DISTANCE; at the end of every walk the parting comes for
   // every player.
   PlayerPairEvent OnBeforeTokenCollision;
   PlayerPairEvent OnAfterTokenCollision;
