@@ -2,8 +2,8 @@
 // deal, the intro and the first player's reveal, 26 steps) for a six-seat
 // match of the built content, as the start action's presentation does when
 // it begins: CPU time, and heap allocations per build ("allocs", counted by
-// a global operator new). Per mode, on a single-player device and on the
-// local-play main screen (which sets no sheet up).
+// a global operator new). Per mode on a single-player device, and in local
+// play (where the layout's mode replaces the sheet's set-up).
 
 #include <benchmark/benchmark.h>
 
@@ -96,7 +96,7 @@ void BM_GameStartTreeViriCards(benchmark::State& state) {
 void BM_GameStartTreeVariant(benchmark::State& state) {
   BuildGameStart(state, Data::EGameMode::Variant, Data::EGameType::SinglePlayer);
 }
-void BM_GameStartTreeLocalPlayMainScreen(benchmark::State& state) {
+void BM_GameStartTreeLocalPlay(benchmark::State& state) {
   BuildGameStart(state, Data::EGameMode::Classic, Data::EGameType::LocalPlay);
 }
 
@@ -105,4 +105,5 @@ void BM_GameStartTreeLocalPlayMainScreen(benchmark::State& state) {
 BENCHMARK(BM_GameStartTreeClassic);
 BENCHMARK(BM_GameStartTreeViriCards);
 BENCHMARK(BM_GameStartTreeVariant);
-BENCHMARK(BM_GameStartTreeLocalPlayMainScreen);
+BENCHMARK(BM_GameStartTreeLocalPlay);
+BENCHMARK_MAIN();
