@@ -194,15 +194,16 @@ MoveTargets ReachableTargets(const Data::GameData& gameData, const GameBoard* bo
 // same name stands for the room); none for a room without one.
 std::vector<Engine::Transform*> SecretPassagePoints(const BoardView* boardView, const GameBoard::Location* room) {
   std::vector<Engine::Transform*> points;
+  if (room == nullptr) return points;
   Engine::Transform* parent = boardView ? boardView->SecPassageLocatorsParent() : nullptr;
-  if (parent == nullptr || room == nullptr) return points;
   Engine::Transform* path = nullptr;
-  for (int i = 0; i < parent->childCount(); ++i) {
+  for (int i = 0; parent != nullptr && i < parent->childCount(); ++i) {
     Engine::Transform* child = parent->GetChild(i);
     if (child != nullptr && child->sceneObject()->name() == room->Name) path = child;
   }
-  if (path == nullptr) return points;
-  for (int i = 0; i < path->childCount(); ++i) points.push_back(path->GetChild(i));
+  for (int i = 0; path != nullptr && i < path->childCount(); ++i) points.push_back(path->GetChild(i));
+  // The token then goes through the passage where it stands.
+  if (points.empty()) QztLogger::M::LogWarning(GameView::kLogChannel, "No secret-passage path points for " + room->Name);
   return points;
 }
 

@@ -471,13 +471,15 @@ TEST_F(PresenterTraceTest, MoveStateAndTheMoveForms) {
     }
   }
   ASSERT_NE(from, nullptr) << "the board has no secret passage";
-  for (const GameBoard::Location* room : {from, to}) {
-    SceneObject* path = SceneObject::Create(room->Name, passages);
-    for (int i = 0; i < 2; ++i) {
-      SceneObject* point = SceneObject::Create("point" + std::to_string(i), path);
-      point->transform()->SetPosition(Engine::Vector3(static_cast<float>(room->Index()), 0.0f, 1.0f + i));
+  const auto addPathPoints = [&] {
+    for (const GameBoard::Location* room : {from, to}) {
+      SceneObject* path = SceneObject::Create(room->Name, passages);
+      for (int i = 0; i < 2; ++i) {
+        SceneObject* point = SceneObject::Create("point" + std::to_string(i), path);
+        point->transform()->SetPosition(Engine::Vector3(static_cast<float>(room->Index()), 0.0f, 1.0f + i));
+      }
     }
-  }
+  };
   Data::PlayerData& ada = match.Player("ada");
   const auto move = [&](Utils::Coord at, Utils::Coord target) {
     ada.ACTION_SetBoardPosition(at);
@@ -507,6 +509,7 @@ TEST_F(PresenterTraceTest, MoveStateAndTheMoveForms) {
   for (const auto& [square, distance] : board.GetPlayerView("ada")->PotentialMoves()) EXPECT_EQ(distance, 0);
   match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
   text += Present("move state: a computer", a.ActionSetPlayerState_MoveDispatcher, &boToMove);
+  EXPECT_TRUE(board.GetPlayerView("bo")->PotentialMoves().empty());
 
   auto stay = move(SquareOf(from), SquareOf(from));
   text += Present("move: staying in the room", a.ActionMoveDispatcher, stay.get());
@@ -516,8 +519,12 @@ TEST_F(PresenterTraceTest, MoveStateAndTheMoveForms) {
   text += Present("move: leaving a room", a.ActionMoveDispatcher, leave.get());
   auto enter = move(outside, inside);
   text += Present("move: entering a room", a.ActionMoveDispatcher, enter.get());
-  auto passage = move(SquareOf(from), SquareOf(to));
+  // A board scene without the rooms' path points still plays the passage through.
+  auto bare = move(SquareOf(from), SquareOf(to));
   ASSERT_TRUE(GameView::UsedSecretPassage(match.context, "ada"));
+  text += Present("move: a secret passage without path points", a.ActionMoveDispatcher, bare.get());
+  addPathPoints();
+  auto passage = move(SquareOf(from), SquareOf(to));
   text += Present("move: through the secret passage", a.ActionMoveDispatcher, passage.get());
   Logic::LoadGameLogic loader(3);
   match.context.SetGameLogic(&loader);
