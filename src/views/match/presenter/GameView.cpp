@@ -17,12 +17,14 @@
 #include "app/tasks/InGameUnloadSteps.h"
 #include "game/actions/ActionEndTurn.h"
 #include "game/actions/ActionFollowUpQuestion.h"
+#include "game/actions/ActionMove.h"
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/board/GameBoard.h"
+#include "game/content/Status.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/ActionFeedbackEventDispatchers.h"
 #include "game/events/EventDispatcherRegistry.h"
@@ -30,6 +32,8 @@
 #include "game/events/LocalActionFeedbackEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/events/payloads/ECutscene.h"
+#include "game/events/payloads/EInteractionType.h"
+#include "game/events/payloads/HighlightRowsArgs.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/ParallelFeedback.h"
@@ -37,10 +41,15 @@
 #include "game/feedback/ServiceSteps.h"
 #include "game/host/DiceController.h"
 #include "game/host/IFrontEnd.h"
+#include "game/local/LocalActionEraseNotesInViriSheet.h"
+#include "game/local/LocalActionTakeNoteInViriSheet.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/logic/ActionFilter.h"
 #include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
+#include "game/logic/GameLogic.h"
+#include "game/players/PlayerLogic.h"
+#include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
@@ -50,10 +59,21 @@
 #include "presentation/steps/audio/FeedbackAudio.h"
 #include "presentation/steps/audio/FeedbackChannelSteps.h"
 #include "presentation/steps/board/BoardStepSupport.h"
+#include "presentation/steps/board/FeedbackArmSecretPassageAudioPlayer.h"
+#include "presentation/steps/board/FeedbackDelayedByTokenEvent.h"
+#include "presentation/steps/board/FeedbackMovePlayer.h"
+#include "presentation/steps/board/FeedbackToggleSecretPassage.h"
+#include "presentation/steps/board/FeedbackTokenMovementAudio.h"
+#include "presentation/steps/board/FeedbackTokenSecretPassageAnim.h"
 #include "presentation/steps/board/FeedbackBoardPositionSteps.h"
 #include "presentation/steps/board/FeedbackTokenSteps.h"
+#include "presentation/steps/board/FeedbackToggleTokensVisibility.h"
 #include "presentation/steps/camera/FeedbackCameraTargetSteps.h"
+#include "presentation/steps/camera/FeedbackDeactivateActiveCamera.h"
+#include "presentation/steps/common/FeedbackWait.h"
+#include "presentation/steps/dice/FeedbackDiceSteps.h"
 #include "presentation/steps/camera/FeedbackSetVirtualCameraState.h"
+#include "presentation/steps/platform/FeedbackRichPresenceSteps.h"
 #include "presentation/steps/platform/FeedbackSetGameRichPresence.h"
 #include "presentation/steps/localplay/FeedbackSendNetworkMessage.h"
 #include "presentation/steps/lobby/FeedbackLobbyMenuSteps.h"
@@ -68,8 +88,12 @@
 #include "views/board/CameraOverMind.h"
 #include "views/board/camera/MarketingCameraVignette.h"
 #include "views/board/IPlayerView.h"
+#include "views/board/NavMeshAgentMover.h"
+#include "views/board/PlayerView.h"
+#include "views/board/SecretPassageAnimationEvents.h"
 #include "views/board/reenactment/ReenactmentView.h"
 #include "views/match/dice/RollDiceView.h"
+#include "views/match/presenter/FeedbackBoardViewReset.h"
 #include "views/virisheet/ViriSheetLayout.h"
 
 namespace Vesko::View {
@@ -90,6 +114,21 @@ constexpr const char* kTaskReplacementSound = "SFX_TaskReplacement";
 constexpr Engine::Color kOpaqueBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Engine::Color kHalfBlack{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float kTurnEndFadeSeconds = 0.5f;
+// The dice and the move.
+constexpr const char* kRollDice2Term = "GeneralInGame/Text/RollDice2";
+constexpr const char* kRollDice4Term = "GeneralInGame/Text/RollDice4";
+constexpr const char* kMovementWaitingTerm = "GeneralInGame/Text/MovementWaiting";
+constexpr const char* kDiceShuffleSound = "SFX_DiceShuffle";
+constexpr const char* kTickSound = "SFX_Tick";
+constexpr const char* kOverviewCamera = "Overview";
+constexpr const char* kFollowTokenTopCamera = "FollowTokenTopView";
+constexpr const char* kTopViewSuffix = "TopView";
+constexpr float kDiceResultSeconds = 1.0f;
+constexpr float kMoveRowsHighlightSeconds = 0.55f;
+constexpr float kMoveClearHighlightsSeconds = 0.35f;
+constexpr float kMoveCameraSettleSeconds = 0.25f;
+constexpr float kPassageFadeInSeconds = 0.5f;
+constexpr float kPassageEndSeconds = 0.5f;
 
 // Whether an action of class T was made in the current turn (the backward
 // search stops at the latest turn start).
@@ -104,6 +143,89 @@ constexpr const char* kFrontEndMusicIntro = "Music_FrontEnd_Intro";
 float MusicLevel() {
   if (!Qzt::Storage::PersistentStorage::Handler()) return 0.0f;
   return SettingsController::GetFloat(GameView::kMusicLevelKey, 0.0f);
+}
+
+
+// The match's board; null without a match, its board id or its content.
+std::shared_ptr<GameBoard> BoardOf(const Logic::GameContext* gameContext) {
+  const Data::GameData* gameData = gameContext ? gameContext->GetGameData() : nullptr;
+  const DataStore::VeskoDataStore* store = gameContext ? gameContext->GetDataStore() : nullptr;
+  if (gameData == nullptr || store == nullptr || !gameData->BoardId()) return nullptr;
+  return store->GetGameBoardById(*gameData->BoardId());
+}
+
+// The room of a square; null for a corridor square or without a board.
+const GameBoard::Location* RoomOf(const GameBoard* board, Utils::Coord square) {
+  return board ? board->GetBoardLocation(square) : nullptr;
+}
+
+// What a seat may move to: squares with their distances, and the rooms
+// among them in the board's order of first appearance.
+struct MoveTargets {
+  IPlayerView::ReachableSpaces squares;
+  std::vector<const GameBoard::Location*> rooms;
+};
+
+MoveTargets ReachableTargets(const Data::GameData& gameData, const GameBoard* board, const std::string& playerId) {
+  MoveTargets targets;
+  const auto player = gameData.GetPlayerById(playerId);
+  if (board == nullptr || player == nullptr) return targets;
+  if (gameData.GameMode() == Data::EGameMode::Variant) {
+    // Whole rooms within the allowance, every square of each at distance 0.
+    for (const GameBoard::Location* room :
+         board->GetAllowedLocationsToPick(board->GetBoardLocation(player->BoardPosition()), player->AllowedSpacesToMove())) {
+      if (room == nullptr) continue;
+      targets.rooms.push_back(room);
+      std::vector<Utils::Coord> squares(room->Spaces.begin(), room->Spaces.end());
+      std::sort(squares.begin(), squares.end());
+      for (const Utils::Coord& square : squares) targets.squares[square] = 0;
+    }
+    return targets;
+  }
+  targets.squares = player->GetReachableSpaces();
+  std::vector<Utils::Coord> squares;
+  for (const auto& [square, distance] : targets.squares) squares.push_back(square);
+  for (const auto& [room, roomSquares] : board->GetLocationsForSpaces(squares)) targets.rooms.push_back(room);
+  return targets;
+}
+
+// The room's secret-passage path points in order: the children of the
+// room's object among the board's passage locators (a later object of the
+// same name stands for the room); none for a room without one.
+std::vector<Engine::Transform*> SecretPassagePoints(const BoardView* boardView, const GameBoard::Location* room) {
+  std::vector<Engine::Transform*> points;
+  if (room == nullptr) return points;
+  Engine::Transform* parent = boardView ? boardView->SecPassageLocatorsParent() : nullptr;
+  Engine::Transform* path = nullptr;
+  for (int i = 0; parent != nullptr && i < parent->childCount(); ++i) {
+    Engine::Transform* child = parent->GetChild(i);
+    if (child != nullptr && child->sceneObject()->name() == room->Name) path = child;
+  }
+  for (int i = 0; path != nullptr && i < path->childCount(); ++i) points.push_back(path->GetChild(i));
+  // The token then goes through the passage where it stands.
+  if (points.empty()) QztLogger::M::LogWarning(GameView::kLogChannel, "No secret-passage path points for " + room->Name);
+  return points;
+}
+
+// The navigation mesh's point nearest a passage's end; the point itself
+// without a board or a mesh point near it.
+Engine::Vector3 NavMeshClosestPosition(const BoardView* boardView, const Engine::Vector3& point) {
+  if (boardView == nullptr) return point;
+  return boardView->SnapToWalkable(point).value_or(point);
+}
+
+// The turn banner with the seat's colourised name in the term's text.
+FeedbackPtr SeatBanner(Events::EventDispatcherRegistry& registry, const Logic::GameContext& gameContext,
+                       const char* term, const std::shared_ptr<Data::PlayerData>& player) {
+  const std::string name = player ? U::GetColorizedPlayerName(gameContext, *player) : std::string();
+  return Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.ShowTurnStatusBannerView,
+                                             U::GetLocalizationWithParams(term, {name}));
+}
+
+Logic::EPlayerLogicType PresentationTypeOf(const Logic::GameContext& gameContext, const std::string& playerId) {
+  const Logic::GameLogic* logic = gameContext.GetGameLogic();
+  const Logic::PlayerLogic* playerLogic = logic ? logic->GetPlayerLogic(playerId) : nullptr;
+  return playerLogic ? playerLogic->FeedbackType() : Logic::EPlayerLogicType::None;
 }
 
 }  // namespace
@@ -518,20 +640,27 @@ std::shared_ptr<Feedback::SequentialFeedback> GameView::ConstructTakeNotesOnViri
 }
 
 bool GameView::UsedSecretPassage(const Logic::GameContext& gameContext, const std::string& playerId) {
-  const Data::GameData* gameData = gameContext.GetGameData();
-  const DataStore::VeskoDataStore* store = gameContext.GetDataStore();
-  if (gameData == nullptr || store == nullptr || !gameData->BoardId()) return false;
-  const auto board = store->GetGameBoardById(*gameData->BoardId());
-  return board && Feedback::UsedSecretPassage(*board, playerId, *gameData);
+  const auto board = BoardOf(&gameContext);
+  return board && Feedback::UsedSecretPassage(*board, playerId, *gameContext.GetGameData());
 }
 
 // [SECTION] Handlers
 
-// The note changes a person made on this device's sheet, and the ones an
-// erase took away. The notes system's local actions carry them; until they
-// land in this build the rows are subscribed and answer nothing.
-FeedbackPtr GameView::_OnTakeNotesAction(LocalActionTakeNoteInViriSheet*) { return nullptr; }
-FeedbackPtr GameView::_OnEraseNotesAction(LocalActionEraseNotesInViriSheet*) { return nullptr; }
+// The note a person wrote on this device's sheet, exactly as it changed the
+// cell (nothing for a refused tick).
+FeedbackPtr GameView::_OnTakeNotesAction(LocalActionTakeNoteInViriSheet* action) {
+  if (action == nullptr) return nullptr;
+  return ConstructTakeNotesOnViriSheetFeedback(action->ChangesDone(), false);
+}
+
+// The notes an erase took away, one change record after the other, shown
+// as the sheet's own (automatic) changes.
+FeedbackPtr GameView::_OnEraseNotesAction(LocalActionEraseNotesInViriSheet* action) {
+  if (action == nullptr) return nullptr;
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  for (const auto& changes : action->ChangesDone()) steps->Add(ConstructTakeNotesOnViriSheetFeedback(changes, true));
+  return steps;
+}
 
 // The end of a turn: the screen fades to black (lifted by the next turn
 // start), the turn's resources go, and every turn view is put away.
@@ -879,6 +1008,7 @@ FeedbackPtr GameView::_OnStartTurnAction(Action::ActionStartTurn* action) {
   camera->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, false));
   camera->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(*m_GameContext, m_CameraOverMind,
                                                                         std::string(kRollDiceCamera), true, true));
+  camera->Add(std::make_shared<::FeedbackToggleTokensVisibility>(true, *m_GameContext, m_BoardView));
   if (turnStarts <= 1) {
     const auto player = gameData->GetPlayerById(seat);
     const std::string suspect = player && player->SuspectId() ? *player->SuspectId() : std::string();
@@ -909,20 +1039,246 @@ FeedbackPtr GameView::_OnSetPlayerViriSheetInputModeAction(Action::ActionSetLobb
   return nullptr;
 }
 
-// The dice, move, suggestion, follow-up, viri-card, accusation and
-// post-match presentations: subscribed here, each answers nothing until
+// [SECTION] Dice and moves
+
+// The turn seat is to roll: the intro counts as seen, the roll view and the
+// player order come in, and either this device's player is asked to roll
+// (the sheet hidden) or everyone sees whose roll it is. A person rolling
+// on a phone in local play is asked there.
+FeedbackPtr GameView::_OnSetPlayerState_RollDiceAction(Action::ActionSetPlayerState_RollDice* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  const std::string& seat = action->PlayerId();
+  const bool human = U::IsHumanFeedbackType(*m_GameContext, seat);
+
+  auto steps = std::make_shared<Feedback::ParallelFeedback>();
+  steps->Add(std::make_shared<Feedback::Lobby::FeedbackMarkCutscenePassed>());
+  const auto player = gameData->GetPlayerById(seat);
+  if (_IsLocalPlay() && player && player->PlayerType() == Data::EPlayerType::Human) {
+    steps->Add(std::make_shared<Feedback::FeedbackSendNetworkMessage>(
+        *m_GameContext, Network::ERemoteFeedbackEventSituation::ShowDice, std::vector<std::string>{seat}));
+    steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, true));
+  }
+  if (human) {
+    steps->Add(std::make_shared<Feedback::FeedbackSetRichPresenceStatus>(m_GameContext->GetDataStorePtr(),
+                                                                         DataStore::EStatus::RollingDice));
+  }
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowRollDiceViewDispatcher, seat));
+  steps->Add(MakeFeedbackDispatchEvent(views.SlideInPlayerOrderViewDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowActivePlayerInteractionViewDispatcher, seat, EInteractionType::Suggestion));
+  if (human) {
+    AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Hide, true, false);
+  } else {
+    const char* term = gameData->GameMode() == Data::EGameMode::Variant ? kRollDice4Term : kRollDice2Term;
+    steps->Add(SeatBanner(*registry, *m_GameContext, term, player));
+  }
+  return steps;
+}
+
+// The dice were rolled: a throw another device simulated is replayed here
+// first (this device's own throws and the computer's play on their own),
+// then the result is shown once the dice have settled.
+FeedbackPtr GameView::_OnRollDiceAction(Action::ActionRollDice* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  if (action == nullptr || registry == nullptr || m_GameContext == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  const std::string& seat = action->PlayerId();
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (_IsLocalPlay()) steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, false));
+  steps->Add(std::make_shared<Feedback::FeedbackStopAudio>(std::vector<std::string>{kDiceShuffleSound}));
+  steps->Add(U::IsHumanFeedbackType(*m_GameContext, seat) ? MakeFeedbackDispatchEvent(views.HideRollDicePromptDispatcher)
+                                                          : MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  if (PresentationTypeOf(*m_GameContext, seat) == Logic::EPlayerLogicType::Remote) {
+    // Without a record the controller has nothing to replay and the wait
+    // below ends at once.
+    if (action->DiceRollReplayData() == nullptr) M::LogError(kLogChannel, kNullReplayDataMessage);
+    steps->Add(std::make_shared<Feedback::FeedbackRollDiceReplayRecords>(m_DiceController, action->DiceRollReplayData()));
+  }
+  steps->Add(std::make_shared<Feedback::FeedbackRollDiceViewWaitForRoll>(*m_GameContext));
+  std::vector<int> numbers(action->NumbersRolled().begin(), action->NumbersRolled().end());
+  steps->Add(MakeFeedbackDispatchEvent(views.PresentDiceRollResultDispatcher, std::move(numbers)));
+  steps->Add(std::make_shared<Feedback::FeedbackWait>(kDiceResultSeconds));
+  steps->Add(MakeFeedbackDispatchEvent(views.HideRollDiceViewDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+  return steps;
+}
+
+// The turn seat is to move: roofs off, the overview camera, the player
+// order out; this device's player sees the squares and rooms within reach
+// lit on the board and their rows on the sheet, everyone else whose move
+// is awaited.
+FeedbackPtr GameView::_OnSetPlayerState_MoveAction(Action::ActionSetPlayerState_Move* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& seat = action->PlayerId();
+
+  auto steps = std::make_shared<Feedback::ParallelFeedback>();
+  steps->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, false));
+  steps->Add(std::make_shared<Feedback::FeedbackDeactivateActiveCameras>(context, m_CameraOverMind));
+  steps->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(context, m_CameraOverMind,
+                                                                       std::string(kRollDiceCamera), false, true));
+  steps->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(context, m_CameraOverMind,
+                                                                       std::string(kOverviewCamera), true, true));
+  steps->Add(MakeFeedbackDispatchEvent(views.SlideOutPlayerOrderViewDispatcher));
+  if (U::IsHumanFeedbackType(context, seat)) {
+    AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Overview, true, false);
+    const std::shared_ptr<GameBoard> board = BoardOf(m_GameContext);
+    const MoveTargets targets = ReachableTargets(*gameData, board.get(), seat);
+    // Lit while the tree is built; the move's board reset takes it away.
+    if (IPlayerView* token = m_BoardView ? m_BoardView->GetPlayerView(seat) : nullptr) {
+      token->ShowPlayerPotentialMoves(targets.squares);
+    }
+    HighlightRowsArgs rows;
+    if (const auto& deck = gameData->CardDeck()) {
+      for (const GameBoard::Location* room : targets.rooms) rows.CardsToHighlight.push_back(deck->GetGameCardIdForCardId(room->CardId).Value());
+    }
+    rows.NewState = true;
+    rows.Duration = kMoveRowsHighlightSeconds;
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetHighlightRowsDispatcher, std::move(rows)));
+  } else {
+    steps->Add(SeatBanner(*registry, context, kMovementWaitingTerm, gameData->GetPlayerById(seat)));
+  }
+  return steps;
+}
+
+// The token moves: the lit squares go, and the token either stays in its
+// room, walks (the room's top camera handing over to the follow camera at
+// the door, a faded step onto its place in a room it enters) or takes the
+// secret passage between two rooms, live only: a saved game's passage move
+// is replayed as a walk.
+FeedbackPtr GameView::_OnMoveAction(Action::ActionMove* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& seat = action->PlayerId();
+  const bool human = U::IsHumanFeedbackType(context, seat);
+  const std::shared_ptr<GameBoard> board = BoardOf(m_GameContext);
+  const GameBoard::Location* start = RoomOf(board.get(), action->PreviousPosition());
+  const GameBoard::Location* end = action->Path().empty() ? nullptr : RoomOf(board.get(), action->Path().back());
+  M::LogF(kLogChannel, "on move - prev: {0} cur: {1} end: {2} isInRoom: {3}", action->PreviousPosition().ToString(),
+          start ? start->Name : std::string("null"), end ? end->Name : std::string("null"),
+          start != nullptr ? "True" : "False");
+  PlayerView* token = m_BoardView ? m_BoardView->GetPlayerView(seat) : nullptr;
+  const auto camera = [&](const std::string& name, bool on) {
+    return std::make_shared<Feedback::FeedbackSetVirtualCameraState>(context, m_CameraOverMind, name, on, true);
+  };
+  const auto topView = [](const GameBoard::Location* room) { return room->Name + kTopViewSuffix; };
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (human) steps->Add(std::make_shared<Feedback::FeedbackAudio>(kTickSound));
+  steps->Add(std::make_shared<FeedbackBoardViewReset>(m_BoardView));
+  steps->Add(std::make_shared<Feedback::FeedbackDeactivateActiveCamera>(context, m_CameraOverMind));
+  steps->Add(MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  if (human) {
+    AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Hide, true, false);
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetClearAllHighlights, true, kMoveClearHighlightsSeconds));
+  }
+  steps->Add(camera(kOverviewCamera, false));
+
+  if (start != nullptr && start == end) {
+    steps->Add(camera(kFollowTokenTopCamera, false));
+    return steps;
+  }
+  // The walk's opening, shared by the passage.
+  steps->Add(std::make_shared<Feedback::FeedbackChangeCameraFollowTargetParent>(context, m_CameraOverMind,
+                                                                                token ? token->transform() : nullptr));
+  steps->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, false));
+  steps->Add(start != nullptr ? camera(topView(start), true) : camera(kFollowTokenTopCamera, true));
+  steps->Add(std::make_shared<Feedback::FeedbackWait>(kMoveCameraSettleSeconds));
+
+  // A passage needs both rooms; a saved game's replay walks it.
+  const bool passage = start != nullptr && end != nullptr && UsedSecretPassage(context, seat) &&
+                       !Feedback::IsReplayingSavedGame(&context);
+  if (!passage) {
+    auto walk = std::make_shared<Feedback::FeedbackMovePlayer>(context, seat, action->Path(), false, true);
+    if (start != nullptr) {
+      auto leaving = std::make_shared<Feedback::ParallelFeedback>();
+      leaving->Add(walk);
+      auto handOver = std::make_shared<Feedback::SequentialFeedback>();
+      handOver->Add(std::make_shared<Feedback::FeedbackDelayedByTokenEvent>(
+          token, NavMeshAgentMover::EAGENTMOVEREVENTS::NEAR_INSIDE_DOOR));
+      handOver->Add(camera(topView(start), false));
+      handOver->Add(camera(kFollowTokenTopCamera, true));
+      leaving->Add(handOver);
+      steps->Add(leaving);
+    } else {
+      steps->Add(walk);
+    }
+    if (end != nullptr) {
+      const auto player = gameData->GetPlayerById(seat);
+      steps->Add(std::make_shared<Feedback::FeedbackMovePlayer>(
+          context, seat, player ? player->RoomLocator() : action->Path().back(), true, true));
+    }
+    return steps;
+  }
+
+  // Through the secret passage from start to end.
+  using EEvent = SecretPassageAnimationEvents::ESecretPassageAnimationEvent;
+  const std::vector<Engine::Transform*> ways = SecretPassagePoints(m_BoardView, start);
+  const std::vector<Engine::Transform*> outs = SecretPassagePoints(m_BoardView, end);
+  std::vector<Engine::Vector3> wayPoints;
+  for (Engine::Transform* point : ways) wayPoints.push_back(point->position());
+  steps->Add(std::make_shared<Feedback::FeedbackArmSecretPassageAudioPlayer>(m_BoardView, start->Name, EEvent::Open));
+  auto open = std::make_shared<Feedback::ParallelFeedback>();
+  open->Add(std::make_shared<Feedback::FeedbackToggleSecretPassage>(true, start, context, m_BoardView));
+  steps->Add(open);
+  auto into = std::make_shared<Feedback::ParallelFeedback>();
+  into->Add(std::make_shared<Feedback::FeedbackMovePlayer>(context, seat, wayPoints, false, true, true));
+  into->Add(std::make_shared<Feedback::FeedbackTokenMovementAudio>(token));
+  steps->Add(into);
+  auto goIn = std::make_shared<Feedback::ParallelFeedback>();
+  goIn->Add(std::make_shared<Feedback::FeedbackTokenSecretPassageAnim>(
+      true, token, ways.empty() ? nullptr : ways.back(), context, goIn.get(), start, m_BoardView));
+  steps->Add(goIn);
+  steps->Add(camera(topView(start), false));
+  steps->Add(camera(topView(end), true));
+  steps->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, kPassageFadeInSeconds));
+  auto openEnd = std::make_shared<Feedback::ParallelFeedback>();
+  openEnd->Add(std::make_shared<Feedback::FeedbackArmSecretPassageAudioPlayer>(m_BoardView, end->Name, EEvent::Open));
+  openEnd->Add(std::make_shared<Feedback::FeedbackToggleSecretPassage>(true, end, context, m_BoardView));
+  steps->Add(openEnd);
+  auto comeOut = std::make_shared<Feedback::ParallelFeedback>();
+  comeOut->Add(std::make_shared<Feedback::FeedbackTokenSecretPassageAnim>(
+      false, token, outs.empty() ? nullptr : outs.back(), context, comeOut.get()));
+  steps->Add(comeOut);
+  steps->Add(std::make_shared<Feedback::FeedbackArmSecretPassageAudioPlayer>(m_BoardView, end->Name, EEvent::Close));
+  auto arrive = std::make_shared<Feedback::ParallelFeedback>();
+  auto place = std::make_shared<Feedback::SequentialFeedback>();
+  if (!outs.empty()) {
+    place->Add(std::make_shared<Feedback::FeedbackMovePlayer>(context, seat, NavMeshClosestPosition(m_BoardView, outs.back()->position()),
+                                                              true, false));
+  }
+  const auto player = gameData->GetPlayerById(seat);
+  if (player) place->Add(std::make_shared<Feedback::FeedbackMovePlayer>(context, seat, player->RoomLocator(), false, false));
+  arrive->Add(place);
+  arrive->Add(std::make_shared<Feedback::FeedbackToggleSecretPassage>(false, end, context, m_BoardView));
+  steps->Add(arrive);
+  steps->Add(std::make_shared<Feedback::FeedbackWait>(kPassageEndSeconds));
+  return steps;
+}
+
+// The suggestion, follow-up, viri-card, accusation and post-match
+// presentations: subscribed here, each answers nothing until
 // its presentation is written.
 #define VESKO_UNPRESENTED(handler, payload) \
   FeedbackPtr GameView::handler(payload*) { return nullptr; }
 VESKO_UNPRESENTED(_OnAccuseAction, Action::ActionAccuse)
 VESKO_UNPRESENTED(_OnEndGameAction, Action::ActionEndGame)
-VESKO_UNPRESENTED(_OnMoveAction, Action::ActionMove)
-VESKO_UNPRESENTED(_OnRollDiceAction, Action::ActionRollDice)
-VESKO_UNPRESENTED(_OnSetPlayerState_MoveAction, Action::ActionSetPlayerState_Move)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlayerState_PickAccusation)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionAction, Action::ActionSetPlayerState_PickSuggestion)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionReplyAction, Action::ActionSetPlayerState_PickSuggestionReply)
-VESKO_UNPRESENTED(_OnSetPlayerState_RollDiceAction, Action::ActionSetPlayerState_RollDice)
 VESKO_UNPRESENTED(_OnSuggestAction, Action::ActionSuggest)
 VESKO_UNPRESENTED(_OnSuggestionReplyAction, Action::ActionSuggestionReply)
 VESKO_UNPRESENTED(_OnFollowUpQuestionAction, Action::ActionFollowUpQuestion)

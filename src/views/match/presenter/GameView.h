@@ -15,12 +15,12 @@
 // turns a wanted viri-sheet mode into a step, and the steps that show note
 // changes on the viri sheet.
 //
-// The game start and the turn frame (start, ready, confirm-ready, turn-end
-// choice, end) are presented here. The handlers of the dice, move,
+// The game start, the turn frame (start, ready, confirm-ready, turn-end
+// choice, end), the dice roll and the move, and the notes this device's
+// player writes and erases are presented here. The handlers of the
 // suggestion, follow-up, accusation, viri-card and post-match
 // presentations are subscribed and answer no step until their own
-// presentations fill them in; so do the two note rows until the notes
-// system's local actions exist.
+// presentations fill them in.
 
 #include <functional>
 #include <map>
@@ -87,6 +87,8 @@ public:
   // The board rig's cameras a turn start switches.
   static constexpr const char* kFoyerCamera = "Foyer";
   static constexpr const char* kRollDiceCamera = "RollDice";
+  // A remote seat's roll that came without its recorded throw.
+  static constexpr const char* kNullReplayDataMessage = "Found null DiceRollReplayData";
 
   // What the viri-sheet mode rule reads from the device and the settings.
   struct ViriSheetModeInputs {

@@ -57,7 +57,8 @@
 #include "presentation/steps/session/FeedbackQuickLoad.h"
 #include "support/TestSupport.h"
 #include "ui/menus/MenuFactory.h"
-#include "views/match/presenter/DispatchTrace.h"
+#include "views/support/DispatchTrace.h"
+#include "views/support/LoggingFrontend.h"
 #include "views/base/BaseView.h"
 #include "views/base/GameViewFactory.h"
 #include "views/board/BoardView.h"
@@ -603,7 +604,7 @@ protected:
 
 TEST_F(GameViewTurnTest, TurnEndFadesOutAndPutsTheTurnViewsAway) {
   gameView->Init();
-  const Strings common = {"EnableFadeScreenDispatcher(_, 0.5)",
+  const Strings common = {"EnableFadeScreenDispatcher(rgba(0, 0, 0, 1), 0.5)",
                           "SetPlayerAvatarFrameActiveDispatcher(%, false)",
                           "EndPlayerTurnDispatcher(%)",
                           "HideTurnStatusBannerView()",
@@ -863,12 +864,12 @@ TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
     const Strings opening = {"SetupPlayerOrderViewDispatcher()",
                              "SlideOutPlayerOrderViewDispatcher()",
                              "SetupIntroCutscene()",
-                             "EnableFadeScreenDispatcher(_, 0)",
+                             "EnableFadeScreenDispatcher(rgba(0, 0, 0, 1), 0)",
                              "PlayCutscene(0)",
                              "DisableFadeScreenDispatcher(0)",
                              "FTUEInGameDispatcher(" + std::to_string(static_cast<int>(EFTUEStep::STORYLINE)) + ")",
                              "GameSetupStartDispatcher()",
-                             "EnableFadeScreenDispatcher(_, 0.15)",
+                             "EnableFadeScreenDispatcher(rgba(0, 0, 0, 0.5), 0.15)",
                              "ViriSheetChangeVisibility(true)",
                              "SuggestionCardsShuffleDispatcher()",
                              "ShowInGameLayoutDispatcher()"};
@@ -941,33 +942,9 @@ TEST_F(GameViewTemplateTest, ThePresenterTemplateMakesAGameView) {
   factory.DestroyGameView(made);
 }
 
-// A front end whose loading-screen steps write what they are into a log.
-class LoggingFrontend : public Engine::Cloneable<LoggingFrontend, FrontendController> {
-public:
-  Strings* log = nullptr;
-  Feedback::FeedbackPtr WaitForLoadingContinuePressedFeedback() override { return Marker("wait for continue"); }
-  Feedback::FeedbackPtr ToggleLoadingScreenFeedback(Logic::GameContext&, bool enable) override {
-    return Marker(enable ? "loading screen on" : "loading screen off");
-  }
-
-private:
-  class Step : public Feedback::Feedback {
-  public:
-    Step(Strings* log, std::string text) : m_Log(log), m_Text(std::move(text)) {}
-    void OnStart() override {
-      if (m_Log) m_Log->push_back(m_Text);
-    }
-
-  private:
-    Strings* m_Log;
-    std::string m_Text;
-  };
-  Feedback::FeedbackPtr Marker(std::string text) { return std::make_shared<Step>(log, std::move(text)); }
-};
-
 TEST_F(GameViewTurnTest, GameStartWaitsForTheLoadingScreenOnlyInANewOfflineGame) {
-  auto* frontend = SceneObject::Create("Frontend")->AddComponent<LoggingFrontend>();
-  frontend->log = &log;
+  auto* frontend = SceneObject::Create("Frontend")->AddComponent<PresenterTesting::LoggingFrontend>();
+  frontend->sink = [this](const std::string& text) { log.push_back(text); };
   gameView->SetFrontendController(frontend);
   gameView->Init();
   auto& dispatcher = registry.ActionFeedbackDispatchers.ActionStartGameDispatcher;

@@ -1,0 +1,543 @@
+// The main screen's presenter as its golden traces record it: every
+// dispatch to the views with its arguments, the cameras switched, the
+// board, token and dice calls, frame by frame, for the game start per mode
+// and device kind, the turn starts, the turn frame's edge cases, the dice
+// roll and the move forms. The traces are in golden/ beside this file;
+// rebuild them after a deliberate change with VESKO_UPDATE_GOLDEN=1.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FrontendController.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/actions/ActionEndTurn.h"
+#include "game/actions/ActionFollowUpQuestion.h"
+#include "game/actions/ActionMove.h"
+#include "game/actions/ActionRollDice.h"
+#include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionStartGame.h"
+#include "game/actions/ActionStartTurn.h"
+#include "game/actions/ActionSuggest.h"
+#include "game/actions/DiceRollReplayData.h"
+#include "game/board/GameBoard.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/events/ActionFeedbackEventDispatchers.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/LocalActionFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/local/LocalActionCreateLocalViriSheetNotes.h"
+#include "game/local/LocalActionEraseNotesInViriSheet.h"
+#include "game/local/LocalActionTakeNoteInViriSheet.h"
+#include "game/local/LocalDataSystemLogic.h"
+#include "game/state/GameCardDeck.h"
+#include "game/logic/LoadGameLogic.h"
+#include "game/state/LocalGameData.h"
+#include "game/utils/UPlayersTestSupport.h"
+#include "presentation/StepsTestSupport.h"
+#include "presentation/steps/BoardSceneFakes.h"
+#include "presentation/steps/dice/RecordingDice.h"
+#include "support/GoldenImage.h"
+#include "support/TestSupport.h"
+#include "ui/menus/MenuFactory.h"
+#include "views/board/BoardView.h"
+#include "views/match/presenter/GameView.h"
+#include "views/support/DispatchTrace.h"
+#include "views/support/LoggingFrontend.h"
+#include "views/support/GoldenTrace.h"
+
+namespace {
+
+using namespace Vesko;
+using Engine::SceneObject;
+using PresenterTesting::DispatchTrace;
+using Strings = std::vector<std::string>;
+using View::GameView;
+
+// Where the probes write: the trace being recorded, if any.
+DispatchTrace* g_Trace = nullptr;
+void Note(const std::string& text) {
+  if (g_Trace) g_Trace->Note(text);
+}
+
+// On a virtual camera's object: its switching on and off.
+class CameraProbe : public Engine::Cloneable<CameraProbe> {
+protected:
+  void OnEnable() override { Note("camera " + sceneObject()->name() + " on"); }
+  void OnDisable() override { Note("camera " + sceneObject()->name() + " off"); }
+};
+
+// On a token's object: its showing and hiding.
+class TokenProbe : public Engine::Cloneable<TokenProbe> {
+protected:
+  void OnEnable() override { Note(sceneObject()->name() + " shown"); }
+  void OnDisable() override { Note(sceneObject()->name() + " hidden"); }
+};
+
+// The board, telling its reset and the passage sounds armed.
+class TraceBoardView : public View::BoardView {
+public:
+  void Reset() override {
+    Note("board reset");
+    View::BoardView::Reset();
+  }
+  void ArmSecretPassageAudioPlayer(const std::string& roomName, ESecretPassageAnimationEvent event) override {
+    Note("arm passage sound " + roomName + " " + std::to_string(static_cast<int>(event)));
+  }
+};
+
+// Dice whose replay runs for three frames and then ends; a throw of this
+// device's own (rolling set by the test) ends the same way.
+class TraceDice : public Engine::Cloneable<TraceDice, DiceTesting::RecordingDice> {
+public:
+  void Replay(const View::DiceRollReplayData&) override {
+    Note("dice replay");
+    rolling = true;
+    framesLeft = 3;
+  }
+  void Tick() {
+    if (!rolling || --framesLeft > 0) return;
+    rolling = false;
+    Note("dice at rest");
+    DiceRollEndEvent.Dispatch();
+  }
+  int framesLeft = 3;
+};
+
+// Three seats over the built content: ada plays on this device, bo is a
+// computer and cy a person on another device. The menus are a phone's, so
+// that the sheet's Hide and Overview requests pass the settings check.
+class PresenterTraceTest : public StepsTesting::FrameTest {
+protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    UI::MenuSystem::MenuFactory::SetInstance(&menus);
+    match.context.SetEventDispatcher(&registry);
+    match.context.SetLocalDataSystemLogic(&notes);
+    match.context.SetFeedbackController(&queue);
+    gameView = SceneObject::Create("GameView")->AddComponent<GameView>();
+    match.context.SetGameView(gameView);
+    gameView->SetContext(match.context);
+    PresentAs(Logic::EPlayerLogicType::Human, Logic::EPlayerLogicType::AI, Logic::EPlayerLogicType::Remote);
+    match.gameData->ACTION_SetPlayOrder({0, 1, 2});
+    match.gameData->ACTION_SetCurrentPlayOrderIndex(0);
+    match.gameData->ACTION_SetCurrentPhase(Data::EPhase::Board);
+    gameBoard = match.context.GetDataStore()->GetGameBoardById(*match.gameData->BoardId());
+    ASSERT_NE(gameBoard, nullptr);
+    match.gameData->ACTION_SetCardDeck(Data::GameCardDeck::Create(
+        *match.context.GetDataStore(), "Harrowmere", {"Harrowmere_Vantreece", "Harrowmere_Quell", "Harrowmere_Sallow"}));
+    ASSERT_NE(match.gameData->CardDeck(), nullptr);
+
+    // The rig with the turn's cameras and a top view per room.
+    rig = SceneObject::Create("CameraParent")->AddComponent<BoardSceneFakes::FakeCameraOverMind>();
+    Strings cameras = {GameView::kFoyerCamera, GameView::kRollDiceCamera, "Overview", "FollowTokenTopView"};
+    for (const GameBoard::Location* room : gameBoard->Locations()) cameras.push_back(room->Name + "TopView");
+    for (const std::string& name : cameras) rig->AddCamera(name)->AddComponent<CameraProbe>();
+    gameView->SetCameraOvermind(rig);
+
+    // The board with a token per seat and the passage locators' root.
+    passages = SceneObject::Create("SecretPassageLocators");
+    board.SetBoardObjects(nullptr, nullptr, nullptr, passages->transform(), nullptr, nullptr);
+    for (const char* id : {"ada", "bo", "cy"}) {
+      const BoardSceneFakes::Token token = BoardSceneFakes::MakeToken(match.gameData->GetPlayerById(id));
+      token.mover->walk = {{"node"}, {"door hall"}, {}, {"near"}};
+      board.SetPlayerView(id, token.view);
+      token.view->sceneObject()->AddComponent<TokenProbe>();
+      token.view->SetVisibility(false);  // as the board makes them
+      movers.push_back(token.mover);
+    }
+    gameView->SetBoardView(&board);
+    dice = SceneObject::Create("Dice")->AddComponent<TraceDice>();
+    gameView->SetDiceController(dice);
+    gameView->Init();
+  }
+  void TearDown() override {
+    g_Trace = nullptr;
+    if (gameView->IsInitialised()) gameView->Cleanup();
+    UI::MenuSystem::MenuFactory::SetInstance(nullptr);
+    FrameTest::TearDown();
+  }
+
+  void PresentAs(Logic::EPlayerLogicType ada, Logic::EPlayerLogicType bo, Logic::EPlayerLogicType cy) {
+    match.gameLogic.SetPlayerLogicType("ada", ada);
+    match.gameLogic.SetPlayerLogicType("bo", bo);
+    match.gameLogic.SetPlayerLogicType("cy", cy);
+  }
+
+  // The trace of the handler's steps played to their end, headed by the case's name.
+  template <class Dispatcher, class Action>
+  std::string Present(const std::string& name, Dispatcher& dispatcher, Action* action) {
+    DispatchTrace trace(registry);
+    g_Trace = &trace;
+    // The movers' and the rig's calls go in as they are made: before the
+    // next entry, or at the end of the frame.
+    std::vector<std::size_t> seen(1 + movers.size(), 0);
+    bool taking = false;
+    const auto calls = [&] {
+      if (taking) return;  // a line noted here asks again
+      taking = true;
+      const auto take = [&](const Strings& log, std::size_t& from, const std::string& prefix) {
+        for (; from < log.size(); ++from) trace.Note(prefix + log[from]);
+      };
+      take(*rig->log, seen[0], "rig ");
+      for (std::size_t i = 0; i < movers.size(); ++i)
+        take(*movers[i]->log, seen[i + 1], "token " + movers[i]->playerId + " ");
+      taking = false;
+    };
+    trace.beforeEntry = calls;
+    Feedback::FeedbackPtr steps = dispatcher.Dispatch(action);
+    calls();
+    if (steps) {
+      queue.Add(steps);
+      bool finished = false;
+      for (int frame = 0; frame < 300 && !finished; ++frame) {
+        Frame();
+        queue.OnUpdate();
+        dice->Tick();
+        calls();
+        finished = queue.IsFinished();
+      }
+      EXPECT_TRUE(finished) << name;
+    }
+    g_Trace = nullptr;
+    ClearCalls();
+    return "== " + name + "\n" + (steps ? trace.Text() : std::string("(no steps)\n"));
+  }
+
+  void ClearCalls() {
+    rig->log->clear();
+    for (auto* mover : movers) mover->log->clear();
+  }
+
+  // The lines of one case of a trace, without its heading.
+  static std::string Section(const std::string& text, const std::string& name) {
+    const std::size_t at = text.find("== " + name + "\n");
+    if (at == std::string::npos) return {};
+    const std::size_t begin = at + name.size() + 4;
+    const std::size_t end = text.find("\n== ", begin);
+    return text.substr(begin, end == std::string::npos ? std::string::npos : end + 1 - begin);
+  }
+  static bool Has(const std::string& section, const std::string& line) {
+    return section.find(" " + line + "\n") != std::string::npos;
+  }
+  // Whether the first line comes before the second.
+  static bool Before(const std::string& section, const std::string& first, const std::string& second) {
+    const std::size_t a = section.find(" " + first + "\n"), b = section.find(" " + second + "\n");
+    return a != std::string::npos && b != std::string::npos && a < b;
+  }
+
+  static void ExpectGolden(const std::string& text, const std::string& file) {
+    const Testing::GoldenTraceResult r = Testing::CompareWithGoldenTrace(text, Testing::GoldenPath(__FILE__, file));
+    EXPECT_TRUE(r.ok) << r.message;
+  }
+
+  // A square of the room: its first token locator.
+  Utils::Coord SquareOf(const GameBoard::Location* room) const {
+    return gameBoard->GetTokenRoomLocators(*room).front();
+  }
+  // A corridor square next to the room's first door, and the door's square inside.
+  std::pair<Utils::Coord, Utils::Coord> DoorOf(const GameBoard::Location* room) const {
+    const auto& door = room->GetDoors().front();
+    const bool aInside = room->IsTileInsideLocation(door.PointA);
+    return aInside ? std::make_pair(door.PointB, door.PointA) : std::make_pair(door.PointA, door.PointB);
+  }
+
+  UI::MenuSystem::MenuFactory menus{UI::MenuSystem::MenuFactory::EMenuType::Mobile};
+  UPlayersTesting::Match match{{{"ada", Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ada"},
+                                {"bo", Data::EPlayerType::AI, "Harrowmere_Quell", "Bo"},
+                                {"cy", Data::EPlayerType::Human, "Harrowmere_Sallow", "Cy"}},
+                               "ada"};
+  Events::EventDispatcherRegistry registry;
+  LocalDataSystemLogic notes{nullptr, &registry};
+  Feedback::FeedbackController queue;
+  GameView* gameView = nullptr;
+  BoardSceneFakes::FakeCameraOverMind* rig = nullptr;
+  TraceBoardView board;
+  SceneObject* passages = nullptr;
+  std::vector<BoardSceneFakes::FakeNavMeshAgentMover*> movers;
+  TraceDice* dice = nullptr;
+  std::shared_ptr<GameBoard> gameBoard;
+};
+
+TEST_F(PresenterTraceTest, GameStartPerModeAndDevice) {
+  auto* frontend = SceneObject::Create("Frontend")->AddComponent<PresenterTesting::LoggingFrontend>();
+  frontend->sink = Note;
+  gameView->SetFrontendController(frontend);
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionStartGameDispatcher;
+  Action::ActionStartGame start;
+  std::string text;
+  match.gameData->ACTION_SetGameType(Data::EGameType::SinglePlayer);
+  for (const auto& [mode, name] : {std::pair{Data::EGameMode::Classic, "Classic"},
+                                   std::pair{Data::EGameMode::ViriCards, "Viri Cards"},
+                                   std::pair{Data::EGameMode::Variant, "Variant"}}) {
+    match.gameData->ACTION_SetGameMode(mode);
+    text += Present(std::string(name) + ", single player", dispatcher, &start);
+  }
+
+  // An online match on a device that is not the room's master: this device
+  // presents cy; the others come from the room.
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  PresentAs(Logic::EPlayerLogicType::Remote, Logic::EPlayerLogicType::Remote, Logic::EPlayerLogicType::Human);
+  match.localGameData->SetLocalPlayerId(std::string("cy"));
+  text += Present("Classic, online, not the master", dispatcher, &start);
+
+  // The shared board of local play: nobody plays on it.
+  match.gameData->ACTION_SetGameType(Data::EGameType::LocalPlay);
+  match.room->localPlayer = match.room->Add("board", 1, "Spectator");
+  PresentAs(Logic::EPlayerLogicType::Remote, Logic::EPlayerLogicType::Remote, Logic::EPlayerLogicType::Remote);
+  match.localGameData->SetLocalPlayerId(std::nullopt);
+  text += Present("Classic, local-play main screen", dispatcher, &start);
+
+  // A saved game being replayed: no loading screen to wait for or close.
+  Logic::LoadGameLogic loader(3);
+  match.gameData->ACTION_SetGameType(Data::EGameType::SinglePlayer);
+  match.room->localPlayer = nullptr;
+  match.context.SetGameLogic(&loader);
+  text += Present("Classic, single player, loaded", dispatcher, &start);
+  match.context.SetGameLogic(&match.gameLogic);
+  ExpectGolden(text, "game_start.trace");
+}
+
+// A root action that carries the given consequences, as a turn's end
+// carries the next turn's start.
+class RootWith : public Action::ActionEndTurn {
+public:
+  explicit RootWith(std::vector<Action::BaseAction::Ptr> consequences) : ActionEndTurn("ada") {
+    for (auto& c : consequences) _AddConsequence(std::move(c));
+  }
+};
+
+TEST_F(PresenterTraceTest, FirstAndLaterTurnStarts) {
+  auto& history = match.gameData->GameHistory();
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionStartTurnDispatcher;
+  rig->Activate(GameView::kFoyerCamera);
+  history.RegisterAction(std::make_shared<RootWith>(
+      std::vector<Action::BaseAction::Ptr>{std::make_shared<Action::ActionStartTurn>("ada")}));
+  Action::ActionStartTurn first("ada");
+  std::string text = Present("the first turn", dispatcher, &first);
+  history.RegisterAction(std::make_shared<RootWith>(
+      std::vector<Action::BaseAction::Ptr>{std::make_shared<Action::ActionStartTurn>("bo")}));
+  Action::ActionStartTurn second("bo");
+  text += Present("the second turn", dispatcher, &second);
+  ExpectGolden(text, "turn_start.trace");
+}
+
+// The turn frame's cases that matter, each set up on the match as it is
+// when the handler runs.
+TEST_F(PresenterTraceTest, TurnFrameEdgeCases) {
+  auto& a = registry.ActionFeedbackDispatchers;
+  auto& history = match.gameData->GameHistory();
+  history.RegisterAction(std::make_shared<Action::ActionStartTurn>("ada"));
+  struct Case {
+    std::string name;
+    std::function<void()> arrange;
+    std::function<std::string(const std::string&)> present;
+  };
+  Action::ActionSetPlayerState_Ready adaReady("ada");
+  Action::ActionSetPlayerState_ConfirmReady adaConfirm("ada");
+  Action::ActionSetPlayerState_PickTurnEndOption adaChoice("ada");
+  Action::ActionSetPlayerState_PickTurnEndOption boChoice("bo");
+  Action::ActionSetPlayerState_PickTurnEndOption cyChoice("cy");
+  Action::ActionEndTurn adaEnd("ada");
+  Action::ActionEndTurn boEnd("bo");
+  const auto present = [&](auto& dispatcher, auto* action) {
+    return [&dispatcher, action, this](const std::string& name) { return Present(name, dispatcher, action); };
+  };
+  const auto type = [&](Data::EGameType t) { return [this, t] { match.gameData->ACTION_SetGameType(t); }; };
+  const std::vector<Case> cases = {
+      {"ready of this device's player, single player: no waiting banner", type(Data::EGameType::SinglePlayer),
+       present(a.ActionSetPlayerState_ReadyDispatcher, &adaReady)},
+      {"ready of this device's player, with friends: the waiting banner", type(Data::EGameType::PlayWithFriends),
+       present(a.ActionSetPlayerState_ReadyDispatcher, &adaReady)},
+      {"ready in the Variant mode after a follow-up, bo to pick one: the request kept",
+       [&] {
+         match.gameData->ACTION_SetGameMode(Data::EGameMode::Variant);
+         match.gameData->ACTION_SetCurrentPlayOrderIndex(1);
+         match.Player("bo").ACTION_SetNextState(Players::EPlayerState::PickFollowUpQuestion);
+         history.RegisterAction(std::make_shared<Action::ActionFollowUpQuestion>("bo", "ada", Data::GameCardSet{}));
+       },
+       present(a.ActionSetPlayerState_ReadyDispatcher, &adaReady)},
+      {"confirm-ready outside the board phase: nothing",
+       [&] {
+         match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
+         match.gameData->ACTION_SetCurrentPlayOrderIndex(0);
+         match.gameData->ACTION_SetCurrentPhase(Data::EPhase::PostGameAnalysis);
+       },
+       present(a.ActionSetPlayerState_ConfirmReadyDispatcher, &adaConfirm)},
+      {"confirm-ready in the board phase", [&] { match.gameData->ACTION_SetCurrentPhase(Data::EPhase::Board); },
+       present(a.ActionSetPlayerState_ConfirmReadyDispatcher, &adaConfirm)},
+      {"turn-end choice of this device's player", [] {}, present(a.ActionSetPlayerState_PickTurnEndOptionDispatcher, &adaChoice)},
+      {"turn-end choice of a computer in local play: no message to a phone", type(Data::EGameType::LocalPlay),
+       present(a.ActionSetPlayerState_PickTurnEndOptionDispatcher, &boChoice)},
+      {"turn-end choice of a person on a phone in local play: the phone is asked", [] {},
+       present(a.ActionSetPlayerState_PickTurnEndOptionDispatcher, &cyChoice)},
+      {"turn end of this device's player: the turn-end options go", type(Data::EGameType::SinglePlayer),
+       present(a.ActionEndTurnDispatcher, &adaEnd)},
+      {"turn end of another seat: the options stay", [] {}, present(a.ActionEndTurnDispatcher, &boEnd)},
+  };
+  std::string text;
+  for (const Case& c : cases) {
+    c.arrange();
+    text += c.present(c.name);
+  }
+  ExpectGolden(text, "turn_frame.trace");
+}
+
+TEST_F(PresenterTraceTest, NoteRowsShowWhatTheLocalActionsChanged) {
+  LocalActionCreateLocalViriSheetNotes create;
+  create.Do(match.context.GetDataStore(), *match.localGameData, *match.gameData);
+  auto& local = notes.EventDispatchersRegistry().LocalActionFeedbackEventDispatchers;
+  LocalActionTakeNoteInViriSheet cross(View::NewViriSheetNote{"bo", 2, Data::EViriSheetNote::Cross, true, false});
+  cross.Do(match.context.GetDataStore(), *match.localGameData, *match.gameData);
+  LocalActionTakeNoteInViriSheet question(View::NewViriSheetNote{"bo", 2, Data::EViriSheetNote::QuestionMark, true, false});
+  question.Do(match.context.GetDataStore(), *match.localGameData, *match.gameData);
+  LocalActionEraseNotesInViriSheet erase(View::ViriSheetEraseManualNotes{"bo", 2});
+  erase.Do(match.context.GetDataStore(), *match.localGameData, *match.gameData);
+  std::string text = Present("a cross written", local.TakeNoteInViriSheetItemDispatcher, &cross);
+  text += Present("a question mark written", local.TakeNoteInViriSheetItemDispatcher, &question);
+  text += Present("the cell erased", local.EraseNotesInViriSheetItemDispatcher, &erase);
+  ExpectGolden(text, "notes.trace");
+}
+
+TEST_F(PresenterTraceTest, DiceRollsPerSeatKind) {
+  auto& a = registry.ActionFeedbackDispatchers;
+  Action::ActionSetPlayerState_RollDice adaToRoll("ada");
+  Action::ActionSetPlayerState_RollDice boToRoll("bo");
+  Action::ActionSetPlayerState_RollDice cyToRoll("cy");
+  Action::ActionRollDice adaRoll("ada", {3, 5}, nullptr);
+  Action::ActionRollDice boRoll("bo", {6, 1}, nullptr);
+  Action::ActionRollDice cyRoll("cy", {2, 4}, std::make_shared<View::DiceRollReplayData>());
+  Action::ActionRollDice cyLost("cy", {2, 4}, nullptr);
+  std::string text = Present("to roll: this device's player", a.ActionSetPlayerState_RollDiceDispatcher, &adaToRoll);
+  text += Present("to roll: a computer", a.ActionSetPlayerState_RollDiceDispatcher, &boToRoll);
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Variant);
+  text += Present("to roll: a person elsewhere, Variant", a.ActionSetPlayerState_RollDiceDispatcher, &cyToRoll);
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
+  match.gameData->ACTION_SetGameType(Data::EGameType::LocalPlay);
+  text += Present("to roll: a person on a phone in local play", a.ActionSetPlayerState_RollDiceDispatcher, &cyToRoll);
+  match.gameData->ACTION_SetGameType(Data::EGameType::SinglePlayer);
+
+  // This device's and the computer's throws are already rolling here.
+  dice->rolling = true;
+  dice->framesLeft = 3;
+  text += Present("rolled: this device's player", a.ActionRollDiceDispatcher, &adaRoll);
+  dice->rolling = true;
+  dice->framesLeft = 3;
+  text += Present("rolled: a computer, no replay", a.ActionRollDiceDispatcher, &boRoll);
+  text += Present("rolled: a person elsewhere, replayed before the wait", a.ActionRollDiceDispatcher, &cyRoll);
+  {
+    // The presenter tells of the missing record on its own channel, and the
+    // replay step is still queued (and finds nothing to replay).
+    Testing::LogCapture logs;
+    text += Present("rolled: a person elsewhere without a record", a.ActionRollDiceDispatcher, &cyLost);
+    const auto& lines = logs.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Testing::LogCapture::Line& line) {
+      return line.level == Engine::LogLevel::Error && line.text.find(GameView::kLogChannel) != std::string::npos &&
+             line.text.find(GameView::kNullReplayDataMessage) != std::string::npos;
+    }));
+  }
+  // The rules the trace must keep whatever else changes.
+  const std::string remote = Section(text, "rolled: a person elsewhere, replayed before the wait");
+  EXPECT_TRUE(Before(remote, "dice replay", "dice at rest")) << remote;
+  EXPECT_TRUE(Before(remote, "dice at rest", "PresentDiceRollResultDispatcher([2, 4])")) << remote;
+  const std::string computer = Section(text, "rolled: a computer, no replay");
+  EXPECT_FALSE(Has(computer, "dice replay")) << computer;
+  EXPECT_TRUE(Before(computer, "HideTurnStatusBannerView()", "PresentDiceRollResultDispatcher([6, 1])")) << computer;
+  EXPECT_FALSE(Has(Section(text, "rolled: a person elsewhere without a record"), "dice replay"));
+  ExpectGolden(text, "dice.trace");
+}
+
+TEST_F(PresenterTraceTest, MoveStateAndTheMoveForms) {
+  auto& a = registry.ActionFeedbackDispatchers;
+  const auto& rooms = gameBoard->Locations();
+  ASSERT_GE(rooms.size(), 2u);
+  // Two rooms joined by a secret passage, with path points for both.
+  const GameBoard::Location* from = nullptr;
+  const GameBoard::Location* to = nullptr;
+  for (const GameBoard::Location* room : rooms) {
+    for (const auto& passage : room->GetSecretPassages()) {
+      const GameBoard::Location* other = gameBoard->GetBoardLocation(
+          room->IsTileInsideLocation(passage.PointA) ? passage.PointB : passage.PointA);
+      if (!from && other && other != room) {
+        from = room;
+        to = other;
+      }
+    }
+  }
+  ASSERT_NE(from, nullptr) << "the board has no secret passage";
+  const auto addPathPoints = [&] {
+    for (const GameBoard::Location* room : {from, to}) {
+      SceneObject* path = SceneObject::Create(room->Name, passages);
+      for (int i = 0; i < 2; ++i) {
+        SceneObject* point = SceneObject::Create("point" + std::to_string(i), path);
+        point->transform()->SetPosition(Engine::Vector3(static_cast<float>(room->Index()), 0.0f, 1.0f + i));
+      }
+    }
+  };
+  Data::PlayerData& ada = match.Player("ada");
+  const auto move = [&](Utils::Coord at, Utils::Coord target) {
+    ada.ACTION_SetBoardPosition(at);
+    ada.ACTION_SetBoardPosition(at);
+    auto action = std::make_shared<Action::ActionMove>("ada", target);
+    action->Do(*match.gameData, *match.context.GetDataStore(), false);
+    return action;
+  };
+  for (const char* id : {"ada", "bo", "cy"}) board.GetPlayerView(id)->SetVisibility(true);  // as the turn left them
+  std::string text;
+
+  // The move state: what this device's player may reach lights up.
+  const auto [outside, inside] = DoorOf(from);
+  ada.ACTION_SetBoardPosition(outside);
+  Data::PlayerData::ReachableSpaces reachable;
+  reachable[outside] = 0;
+  reachable[inside] = 1;
+  reachable[SquareOf(from)] = 2;
+  ada.SetReachableSpaces(reachable);
+  ada.ACTION_SetAllowedSpacesToMove(3);
+  Action::ActionSetPlayerState_Move adaToMove("ada");
+  Action::ActionSetPlayerState_Move boToMove("bo");
+  text += Present("move state: this device's player", a.ActionSetPlayerState_MoveDispatcher, &adaToMove);
+  EXPECT_EQ(board.GetPlayerView("ada")->PotentialMoves().size(), 3u);
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Variant);
+  text += Present("move state: this device's player, Variant", a.ActionSetPlayerState_MoveDispatcher, &adaToMove);
+  for (const auto& [square, distance] : board.GetPlayerView("ada")->PotentialMoves()) EXPECT_EQ(distance, 0);
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
+  text += Present("move state: a computer", a.ActionSetPlayerState_MoveDispatcher, &boToMove);
+  EXPECT_TRUE(board.GetPlayerView("bo")->PotentialMoves().empty());
+
+  auto stay = move(SquareOf(from), SquareOf(from));
+  text += Present("move: staying in the room", a.ActionMoveDispatcher, stay.get());
+  auto corridor = move(outside, DoorOf(to).first);
+  text += Present("move: corridor to corridor", a.ActionMoveDispatcher, corridor.get());
+  auto leave = move(SquareOf(from), outside);
+  text += Present("move: leaving a room", a.ActionMoveDispatcher, leave.get());
+  auto enter = move(outside, inside);
+  text += Present("move: entering a room", a.ActionMoveDispatcher, enter.get());
+  // A board scene without the rooms' path points still plays the passage through.
+  auto bare = move(SquareOf(from), SquareOf(to));
+  ASSERT_TRUE(GameView::UsedSecretPassage(match.context, "ada"));
+  text += Present("move: a secret passage without path points", a.ActionMoveDispatcher, bare.get());
+  addPathPoints();
+  auto passage = move(SquareOf(from), SquareOf(to));
+  text += Present("move: through the secret passage", a.ActionMoveDispatcher, passage.get());
+  Logic::LoadGameLogic loader(3);
+  match.context.SetGameLogic(&loader);
+  auto replayed = move(SquareOf(from), SquareOf(to));
+  text += Present("move: the secret passage replayed from a save walks", a.ActionMoveDispatcher, replayed.get());
+  match.context.SetGameLogic(&match.gameLogic);
+  const std::string stayed = Section(text, "move: staying in the room");
+  EXPECT_EQ(stayed.find("token ada"), std::string::npos) << stayed;
+  const std::string live = Section(text, "move: through the secret passage");
+  EXPECT_TRUE(Has(live, "token ada walk points 2")) << live;
+  const std::string replayedWalk = Section(text, "move: the secret passage replayed from a save walks");
+  EXPECT_FALSE(Has(replayedWalk, "token ada walk points 2")) << replayedWalk;
+  ExpectGolden(text, "moves.trace");
+}
+
+}  // namespace
