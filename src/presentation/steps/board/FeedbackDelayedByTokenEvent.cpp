@@ -1,5 +1,7 @@
 #include "presentation/steps/board/FeedbackDelayedByTokenEvent.h"
 
+#include "core/logging/M.h"
+#include "engine/runtime/Time.h"
 #include "presentation/steps/board/BoardStepSupport.h"
 #include "views/board/PlayerView.h"
 
@@ -29,7 +31,25 @@ void FeedbackDelayedByTokenEvent::OnUpdate() {
   if (m_IsActive) return;
   View::PlayerView* view = m_PlayerView.get();
   const NavMeshAgentMover* mover = view ? view->AgentMover() : nullptr;
-  if (!mover || !mover->Moving()) m_Opened = true;
+  if (!mover) {
+    m_Opened = true;
+    return;
+  }
+  if (mover->Moving()) {
+    m_SeenMoving = true;
+    return;
+  }
+  // Walked and stopped without coming near the door: nothing will raise it.
+  if (m_SeenMoving) {
+    m_Opened = true;
+    return;
+  }
+  m_StillFor += Engine::Time::deltaTime();
+  if (m_StillFor >= kNeverMovedSeconds) {
+    QztLogger::M::LogWarning("FeedbackDelayedByTokenEvent",
+                             "The token of " + PlayerIdOf(view) + " never started to walk: the gate opens.");
+    m_Opened = true;
+  }
 }
 
 void FeedbackDelayedByTokenEvent::OnEnd() {

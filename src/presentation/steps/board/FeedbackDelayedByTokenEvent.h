@@ -2,8 +2,10 @@
 // A gate: finished once the token's mover reports that the token came near
 // its door from inside its room (NEAR_INSIDE_DOOR; any other event opens
 // it never). Put at the head of a sequence beside the walk, what follows it
-// starts at that moment. When the mover stops, or never moves, without the
-// event, the gate opens anyway.
+// starts at that moment. The walk beside it starts late (after the door
+// animation and the fade), so a mover at rest opens the gate only once it
+// has walked and stopped without the event; one that never starts to walk
+// opens it after kNeverMovedSeconds, so that no sequence waits for ever.
 
 #include <string>
 
@@ -22,6 +24,8 @@ class FeedbackDelayedByTokenEvent : public Feedback {
 public:
   using EAgentMoverEvent = View::NavMeshAgentMover::EAGENTMOVEREVENTS;
 
+  static constexpr float kNeverMovedSeconds = 3.0f;
+
   FeedbackDelayedByTokenEvent(View::PlayerView* playerView, EAgentMoverEvent evt);
 
   void OnStart() override;
@@ -35,6 +39,8 @@ private:
 
   bool m_IsActive = false;
   bool m_Opened = false;
+  bool m_SeenMoving = false;
+  float m_StillFor = 0.0f;
   EAgentMoverEvent m_Event;
   Engine::Ref<View::PlayerView> m_PlayerView;
   MoverListeners m_Listeners;

@@ -183,6 +183,43 @@ TEST_F(TokenWalk, WaitingStepsFinishWhenTheMoverDeclinesToWalk) {
   EXPECT_TRUE(gate->IsFinished());
 }
 
+TEST_F(TokenWalk, TheDoorGateWaitsForTheWalkThatStartsAfterIt) {
+  // Beside a move the walk starts after the door animation and the fade: a
+  // mover still at rest when the gate starts keeps it shut until it has
+  // walked; one that never walks opens it after the grace time.
+  auto gate = std::make_shared<FeedbackDelayedByTokenEvent>(walker.view,
+                                                            FeedbackDelayedByTokenEvent::EAgentMoverEvent::NEAR_INSIDE_DOOR);
+  gate->OnStart();
+  for (int frame = 0; frame < 5; ++frame) {
+    Frame();
+    gate->OnUpdate();
+  }
+  EXPECT_FALSE(gate->IsFinished()) << "opened before the walk began";
+  walker.mover->walk = {{}, {}};
+  walker.mover->MoveTo(*Player("p1"), *context, std::vector<Engine::Vector3>{{1, 0, 1}}, false);
+  Frame();
+  gate->OnUpdate();
+  EXPECT_FALSE(gate->IsFinished());
+  for (int frame = 0; frame < 3 && !gate->IsFinished(); ++frame) {
+    Frame();
+    gate->OnUpdate();
+  }
+  EXPECT_TRUE(gate->IsFinished()) << "a walk that ended without the door event keeps the gate shut";
+  gate->OnEnd();
+
+  auto idle = std::make_shared<FeedbackDelayedByTokenEvent>(walker.view,
+                                                            FeedbackDelayedByTokenEvent::EAgentMoverEvent::NEAR_INSIDE_DOOR);
+  idle->OnStart();
+  int frames = 0;
+  while (!idle->IsFinished() && frames < 100) {
+    Frame();
+    idle->OnUpdate();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 30, 1) << "3 s of 0.1 s frames without a walk";
+  idle->OnEnd();
+}
+
 TEST_F(TokenWalk, TheDoorGateOpensAtItsOwnTokensDoor) {
   walker.mover->walk = {{}, {"door Harrowmere_Boathouse"}, {}};
   auto gate = std::make_shared<FeedbackDelayedByTokenEvent>(walker.view,
