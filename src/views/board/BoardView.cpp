@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "core/logging/M.h"
+#include "core/resources/ResourceSystem.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -85,8 +87,21 @@ void BoardView::_LoadMatchBoard(Logic::GameContext& gameContext) {
   LoadBoard(*board, BoardNavigation::Build(*board));
   m_OwnedBoard = std::move(board);
   m_OpenedSecretPassages.clear();
+  _LoadBoardData(*gameData->BoardId());
   BindBoardScene();
   _CreateTokenViews(gameContext);
+}
+
+void BoardView::_LoadBoardData(const std::string& boardId) {
+  if (!Qzt::ResourceSystem::ResourceSystem::IsInitialized()) return;
+  const auto asset = Qzt::ResourceSystem::ResourceSystem::Load<Engine::TemplateAsset>(
+      kBoardDataPath + boardId, kBoardDataCollection, kBoardDataCollection);
+  Engine::SceneObject* boardData = asset ? asset->Instantiate() : nullptr;
+  if (!boardData) {
+    QztLogger::M::LogError(kLogChannel, "No board data for " + boardId + ": its squares have no objects");
+    return;
+  }
+  BindBoardData(boardData->transform());
 }
 
 void BoardView::_CreateTokenViews(Logic::GameContext& gameContext) {

@@ -71,6 +71,10 @@ public:
   // lower case.
   static constexpr const char* kRoomReferencePrefix = "room_";
   static constexpr const char* kBoardRootName = "ROOT_board";
+  // The board's square objects: this and the board id, from the "ingame"
+  // collection.
+  static constexpr const char* kBoardDataPath = "GameAssets/3D/BoardData/";
+  static constexpr const char* kBoardDataCollection = "ingame";
   // The room highlight entry that darkens what lies outside the rooms.
   static constexpr const char* kExteriorName = "Exterior";
   static constexpr const char* kRemovableName = "removable";
@@ -99,7 +103,8 @@ public:
   // [SECTION] Lifecycle
   // The base's; the picks go to the match's input unless SetInput chose
   // other dispatchers; then, when no board is loaded yet, the match's board
-  // from the content with its navigation, the scene's pieces handed in by
+  // from the content with its navigation, its square objects (the board
+  // data, instantiated and bound), the scene's pieces handed in by
   // SetBoardObjects (BindBoardScene) and one token view per occupied seat,
   // in seat order, under this view (a copy of the token-view template, else
   // a bare PlayerView), its model with a collider exactly when the scene
@@ -257,6 +262,7 @@ protected:
 
 private:
   void _LoadMatchBoard(Logic::GameContext& gameContext);
+  void _LoadBoardData(const std::string& boardId);
   void _CreateTokenViews(Logic::GameContext& gameContext);
   void _HighlightRoom(const std::string& roomName);
   void _DarkenRooms();
