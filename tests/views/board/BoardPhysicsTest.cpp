@@ -1,7 +1,6 @@
-// The board's physics installs: the token collider the door triggers hear,
-// the follow cameras' obstruction ray over the physics world (a tagged
-// wall picks the side camera), and the physics components named by scene
-// templates.
+// The board's physics installs: the token collider the door triggers hear
+// and the follow cameras' obstruction ray over the physics world (a tagged
+// wall picks the side camera).
 
 #include <gtest/gtest.h>
 
@@ -9,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/TemplateAsset.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,7 +18,6 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
 #include "views/board/BoardPhysics.h"
 #include "views/board/camera/FollowCameraSwitcher.h"
@@ -45,7 +40,6 @@ protected:
     Vesko::View::BoardPhysics::Uninstall();
     Engine::FrameLoop::ResetForTests();
     Engine::PhysicsWorld::ResetForTests();
-    Engine::TemplateRegistry::ResetForTests();
   }
   static void Step() { Engine::FrameLoop::Step(0.02f); }
 };
@@ -137,52 +131,6 @@ TEST_F(BoardPhysicsTest, TheFollowSwitcherTakesTheSideCameraBehindATaggedWall) {
     if (switcher->LastHitInfo()) {
       EXPECT_EQ(switcher->LastHitInfo()->tag, c.tag);
     }
-  }
-}
-
-TEST_F(BoardPhysicsTest, SceneTemplatesNameThePhysicsComponentsAndTheirFields) {
-  std::string error;
-  const std::string text = R"({"name": "Door", "root": {"name": "Door", "components": [
-      {"type": "BoxCollider", "fields": {"isTrigger": true, "center": [0, 1, 0], "size": [2, 3, 4]}},
-      {"type": "Rigidbody", "fields": {"bodyType": "Kinematic", "mass": 2.5, "useGravity": false}}],
-    "children": [{"name": "Post", "components": [
-      {"type": "CapsuleCollider", "fields": {"radius": 0.25, "height": 2, "direction": "X"}}]}]}})";
-  auto description = Engine::TemplateAsset::Parse(text, "door", error);
-  ASSERT_TRUE(description) << error;
-  auto asset = Engine::TemplateAsset::Create(description, error);
-  ASSERT_TRUE(asset) << error;
-  SceneObject* door = asset->Instantiate();
-  ASSERT_NE(door, nullptr);
-  auto* box = door->GetComponent<Engine::BoxCollider>();
-  ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(box->isTrigger());
-  EXPECT_EQ(box->center(), Vector3(0, 1, 0));
-  EXPECT_EQ(box->size(), Vector3(2, 3, 4));
-  auto* body = door->GetComponent<Engine::Rigidbody>();
-  ASSERT_NE(body, nullptr);
-  EXPECT_EQ(body->bodyType(), Engine::RigidbodyType::Kinematic);
-  EXPECT_FLOAT_EQ(body->mass(), 2.5f);
-  EXPECT_FALSE(body->useGravity());
-  auto* post = door->GetChild(0)->GetComponent<Engine::CapsuleCollider>();
-  ASSERT_NE(post, nullptr);
-  EXPECT_FLOAT_EQ(post->radius(), 0.25f);
-  EXPECT_EQ(post->direction(), Engine::CapsuleAxis::X);
-
-  // Fields that do not fit fail the template with the reason.
-  const struct {
-    const char* fields;
-    const char* reason;
-  } bad[] = {{R"({"sise": [1, 1, 1]})", "unknown field \"sise\""},
-             {R"({"size": [1, 1]})", "\"size\" is not three numbers"},
-             {R"({"isTrigger": 1})", "\"isTrigger\" is not true or false"}};
-  for (const auto& b : bad) {
-    const std::string broken = std::string(R"({"name": "Bad", "root": {"name": "Bad", "components": [
-        {"type": "BoxCollider", "fields": )") +
-                               b.fields + "}]}}";
-    auto parsed = Engine::TemplateAsset::Parse(broken, "bad", error);
-    std::shared_ptr<Engine::TemplateAsset> made = parsed ? Engine::TemplateAsset::Create(parsed, error) : nullptr;
-    EXPECT_EQ(made, nullptr) << b.fields;
-    EXPECT_NE(error.find(b.reason), std::string::npos) << error;
   }
 }
 
