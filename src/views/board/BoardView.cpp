@@ -30,6 +30,7 @@
 #include "ui/utils/UScene.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardSpaceObject.h"
+#include "views/board/VeskoVirtualCursor.h"
 #include "views/board/tokens/BoardRoomHighlight.h"
 
 namespace Vesko::View {
@@ -225,7 +226,12 @@ void BoardView::Reset() {
   m_HighlightedSpaces.clear();
   m_HighlightedRooms.clear();
   if (Engine::SceneObject* overlay = m_GridOverlay.get()) overlay->SetActive(false);
+  if (VeskoVirtualCursor* cursor = m_VirtualCursor.get()) cursor->SetEnabled(false);
 }
+
+void BoardView::SetVirtualCursor(VeskoVirtualCursor* cursor) { m_VirtualCursor = cursor; }
+
+VeskoVirtualCursor* BoardView::VirtualCursor() const { return m_VirtualCursor.get(); }
 
 Engine::Vector3 BoardView::GetNavMeshWorldPos(Utils::Coord coord) const {
   if (const std::optional<Engine::Vector3> locator = LocatorPosition(coord))

@@ -54,6 +54,8 @@ class InputEventDispatchers;
 
 namespace Vesko::View {
 
+class VeskoVirtualCursor;
+
 class BoardView : public Engine::Cloneable<BoardView, BaseView>, public IBoardSceneView, public Host::IBoardSurface {
 public:
   using ReachableSpaces = IPlayerView::ReachableSpaces;
@@ -115,6 +117,9 @@ public:
   void Cleanup() override;
   // The object copied for each seat's token view (null: a bare one).
   void SetTokenViewTemplate(Engine::SceneObject* tokenTemplate) { m_TokenViewTemplate = tokenTemplate; }
+  // The gamepad cursor over the board (null: none); Reset switches it off.
+  void SetVirtualCursor(VeskoVirtualCursor* cursor);
+  VeskoVirtualCursor* VirtualCursor() const;
   // Whether the scene has door triggers (the doors say so as they load);
   // only then do tokens get colliders.
   void SetDoorTriggersPresent(bool present) { m_DoorTriggersPresent = present; }
@@ -228,7 +233,7 @@ public:
   PlayerView* GetPlayerView(const std::string& playerId) override;
   // The tokens deselected, their rings off and their marked squares
   // cleared; the squares unmarked, the rooms neutral, the grid overlay
-  // hidden.
+  // hidden and the gamepad cursor off.
   void Reset() override;
   // A room's token-locator square: its locator's point on the mesh; any
   // other square its own point on the mesh. A square without a view is
@@ -287,6 +292,7 @@ private:
   std::unordered_map<std::string, Engine::Ref<PlayerView>> m_PlayerViewsByCharacter;
   std::vector<Engine::Ref<Engine::SceneObject>> m_OwnedTokenViews;
   Engine::Ref<Engine::SceneObject> m_TokenViewTemplate;
+  Engine::Ref<VeskoVirtualCursor> m_VirtualCursor;
   bool m_DoorTriggersPresent = false;
   std::unordered_map<std::string, Engine::Ref<PlayerView>> m_PlayerViews;
   std::unordered_map<std::string, Engine::Ref<ISecretPassageAudioPlayer>> m_SecretPassageAudioPlayers;

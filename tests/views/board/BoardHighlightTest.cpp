@@ -34,6 +34,7 @@
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
 #include "views/board/PlayerView.h"
+#include "views/board/VeskoVirtualCursor.h"
 
 namespace {
 
@@ -226,7 +227,11 @@ TEST_F(BoardSceneTest, AMoveChoiceLightsAndDarkensRoomsByTheRules) {
     EXPECT_EQ(ActiveSquares(), squares);
     EXPECT_TRUE(scene.grid->activeSelf());
   }
+  auto* cursor = SceneObject::Create("Cursor")->AddComponent<Vesko::View::VeskoVirtualCursor>();
+  cursor->SetEnabled(true);
+  view->SetVirtualCursor(cursor);
   view->Reset();
+  EXPECT_FALSE(cursor->IsCursorEnabled());
   EXPECT_TRUE(Lit().empty());
   EXPECT_TRUE(Dark().empty());
   EXPECT_TRUE(ActiveSquares().empty());
