@@ -68,6 +68,7 @@
 #include "game/utils/SeededRandom.h"
 #include "views/base/IngameViewTemplates.h"
 #include "views/board/BoardPhysics.h"
+#include "views/board/BoardSceneComponents.h"
 
 namespace {
 
@@ -338,6 +339,7 @@ int main(int argc, char** argv) {
   // The builders the in-game template files name.
   Vesko::View::IngameViewTemplates::Register();
   Vesko::View::BoardPhysics::Install();
+  Vesko::View::BoardSceneComponents::Register();
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
   Vesko::App::AppQuickGameHost quickGameHost;

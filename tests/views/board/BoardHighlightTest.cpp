@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "BoardSceneFixture.h"
+#include "core/resources/ResourceLoadHandler.h"
+#include "core/resources/ResourceSystem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
@@ -32,6 +36,7 @@
 #include "ui/menus/Menu.h"
 #include "ui/menus/MenuManager.h"
 #include "views/board/BoardNavigation.h"
+#include "views/board/BoardSceneComponents.h"
 #include "views/board/BoardView.h"
 #include "views/board/PlayerView.h"
 #include "views/board/VeskoVirtualCursor.h"
@@ -366,11 +371,12 @@ TEST_F(BoardSceneTest, ATokenFacesItsLongestCorridorRunOrItsRoomsFirstDoor) {
     std::optional<Coord> faces;
     float yaw;  // of a token placed there (0: world +z; y+1 is world -z)
   } cases[] = {
-      {Coord(4, 0), Coord(4, 1), 180.0f},                                      // one run, at once
-      {Coord(0, 4), Coord(1, 4), 90.0f},  {Coord(3, 3), Coord(3, 7), 180.0f},  // the other runs end first
-      {Coord(5, 4), Coord(1, 4), 270.0f},                                      // the longest of four
-      {Coord(4, 4), Coord(4, 0), 0.0f},                                        // three runs end together: down first
-      {Coord(1, 1), Coord(1, 2), 180.0f},                                      // rooms: towards the first door
+      {Coord(4, 0), Coord(4, 1), 180.0f},  // one run, at once
+      {Coord(0, 4), Coord(1, 4), 90.0f},
+      {Coord(3, 3), Coord(3, 7), 180.0f},  // the other runs end first
+      {Coord(5, 4), Coord(1, 4), 270.0f},  // the longest of four
+      {Coord(4, 4), Coord(4, 0), 0.0f},    // three runs end together: down first
+      {Coord(1, 1), Coord(1, 2), 180.0f},  // rooms: towards the first door
       {Coord(7, 6), Coord(6, 6), 270.0f},
       {Coord(8, 5), Coord(8, 4), 0.0f},  // a room square beside a corridor faces the corridor
   };
@@ -432,11 +438,59 @@ TEST(BoardNavmeshPosition, SamplesAboveThePointAndKeepsItWhenTheMeshHasNone) {
 
 namespace {
 
+// The board data the board templates hold: square objects by coordinate,
+// served from the "ingame" collection.
+class BoardDataContent final : public Qzt::ResourceSystem::ResourceLoadHandler {
+public:
+  explicit BoardDataContent(std::shared_ptr<Engine::Asset> boardData) : m_BoardData(std::move(boardData)) {}
+  std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection, const std::string&,
+                                           const Engine::AssetType&) override {
+    loads.push_back(collection + ":" + path);
+    return path == "GameAssets/3D/BoardData/Harrowmere" ? m_BoardData : nullptr;
+  }
+  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string path, std::string collection,
+                                                              std::string contextTag, Engine::AssetType type) override {
+    co_return LoadAsset(path, collection, contextTag, type);
+  }
+  std::optional<AssetList> LoadAllAssetsAtPath(const std::string&, const std::string&, const std::string&,
+                                               const Engine::AssetType&) override {
+    return std::nullopt;
+  }
+  void LoadCollection(const std::string&, const std::string&) override {}
+  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
+  bool IsCollectionLoaded(const std::string&) const override { return true; }
+  std::vector<std::string> GetLoadedCollections() const override { return {"ingame"}; }
+  std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return "ingame"; }
+  void UnloadAllWithTag(const std::string&) override {}
+  void UnloadCollection(const std::string&, bool) override {}
+  bool CollectionIsAvailable(const std::string&) override { return true; }
+
+  std::vector<std::string> loads;
+
+private:
+  std::shared_ptr<Engine::Asset> m_BoardData;
+};
+
 // Init on a match of the built content loads its board with a navigation
-// mesh and makes one token view per occupied seat under the view; Cleanup
-// destroys them and drops the board.
+// mesh, binds the board data's square objects and makes one token view per
+// occupied seat under the view; Cleanup destroys the tokens and drops the
+// board.
 TEST(BoardViewMatch, InitLoadsTheMatchsBoardAndOneTokenPerSeat) {
   Engine::FrameLoop::ResetForTests();
+  Vesko::View::BoardSceneComponents::Register();
+  std::string error;
+  const auto description = Engine::TemplateAsset::Parse(R"({"name": "BoardData", "root": {"name": "BoardData",
+      "children": [
+        {"name": "a", "components": [{"type": "BoardSpaceObject", "fields": {"m_BoardSpaceId": {"x": 7, "y": 0}}}]},
+        {"name": "b", "active": false, "position": [1, 2, 3],
+         "components": [{"type": "BoardSpaceObject", "fields": {"m_BoardSpaceId": {"x": 7, "y": 1}}}]},
+        {"name": "c", "components": [{"type": "BoardSpaceObject", "fields": {"m_BoardSpaceId": {"x": 99, "y": 99}}}]}]}})",
+                                                        "BoardData", error);
+  ASSERT_TRUE(description) << error;
+  const auto boardData = Engine::TemplateAsset::Create(description, error);
+  ASSERT_TRUE(boardData) << error;
+  const auto resources = std::make_shared<BoardDataContent>(boardData);
+  Qzt::ResourceSystem::ResourceSystem::Init(resources);
   const std::shared_ptr<const Vesko::DataStore::VeskoDataStore> content(std::shared_ptr<void>(), &BuiltContent());
   auto gameData = std::make_shared<Vesko::Data::GameData>();
   gameData->ACTION_SetBoardId(std::string("Harrowmere"));
@@ -459,6 +513,16 @@ TEST(BoardViewMatch, InitLoadsTheMatchsBoardAndOneTokenPerSeat) {
     EXPECT_EQ(token->PlayerId(), id);
   }
   EXPECT_EQ(view->transform()->childCount(), 2);
+  EXPECT_EQ(resources->loads, std::vector<std::string>{"ingame:GameAssets/3D/BoardData/Harrowmere"});
+  // The squares of the board data: renamed, off, placed where their objects are.
+  for (const Coord square : {Coord(7, 0), Coord(7, 1)}) {
+    const Vesko::View::BoardSpaceView& space = view->GetBoardSpaceView(square);
+    ASSERT_NE(space.SceneObject(), nullptr) << square.ToString();
+    EXPECT_EQ(space.SceneObject()->name(), square.ToString());
+    EXPECT_FALSE(space.SceneObject()->activeSelf());
+  }
+  EXPECT_EQ(view->GetBoardSpaceView(Coord(7, 1)).GetPosition(), Vector3(1, 2, 3));
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "The board has no square " + Coord(99, 99).ToString()));
   view->Init(context);  // again: the same board and tokens
   EXPECT_EQ(view->transform()->childCount(), 2);
   view->Cleanup();
@@ -466,7 +530,9 @@ TEST(BoardViewMatch, InitLoadsTheMatchsBoardAndOneTokenPerSeat) {
   EXPECT_EQ(view->transform()->childCount(), 0);
   EXPECT_EQ(view->GetGameBoard(), nullptr);
   EXPECT_EQ(view->GetPlayerView("p1"), nullptr);
+  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
   Engine::FrameLoop::ResetForTests();
+  Engine::ComponentRegistry::ResetForTests();
 }
 
 }  // namespace
