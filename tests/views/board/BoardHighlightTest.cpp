@@ -523,8 +523,9 @@ TEST(BoardViewMatch, InitLoadsTheMatchsBoardAndOneTokenPerSeat) {
   }
   EXPECT_EQ(view->GetBoardSpaceView(Coord(7, 1)).GetPosition(), Vector3(1, 2, 3));
   EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "The board has no square " + Coord(99, 99).ToString()));
-  view->Init(context);  // again: the same board and tokens
+  view->Init(context);  // again: the same board and tokens, and still shown
   EXPECT_EQ(view->transform()->childCount(), 2);
+  EXPECT_TRUE(view->sceneObject()->activeSelf());
   view->Cleanup();
   Engine::FrameLoop::Step(1.0f / 60.0f);
   EXPECT_EQ(view->transform()->childCount(), 0);
