@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/feedback/Feedback.h"
 #include "game/host/IBoardSurface.h"
 #include "game/utils/Coord.h"
 #include "views/base/BaseView.h"
@@ -59,6 +60,20 @@ class VeskoVirtualCursor;
 class BoardView : public Engine::Cloneable<BoardView, BaseView>, public IBoardSceneView, public Host::IBoardSurface {
 public:
   using ReachableSpaces = IPlayerView::ReachableSpaces;
+  // A step that clears the board's highlights as it starts and is finished
+  // at once (the move presentation opens every move with it). Nothing
+  // happens without a board.
+  class FeedbackBoardViewReset : public Feedback::Feedback {
+  public:
+    explicit FeedbackBoardViewReset(IBoardSceneView* boardView) : m_BoardView(boardView) {}
+    void OnStart() override {
+      if (m_BoardView) m_BoardView->Reset();
+    }
+
+  private:
+    IBoardSceneView* m_BoardView;
+  };
+
   // What a tap hit: the square, else the room (both empty: nothing).
   struct TapPick {
     std::optional<Utils::Coord> square;

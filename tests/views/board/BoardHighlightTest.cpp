@@ -235,7 +235,9 @@ TEST_F(BoardSceneTest, AMoveChoiceLightsAndDarkensRoomsByTheRules) {
   auto* cursor = SceneObject::Create("Cursor")->AddComponent<Vesko::View::VeskoVirtualCursor>();
   cursor->SetEnabled(true);
   view->SetVirtualCursor(cursor);
-  view->Reset();
+  BoardView::FeedbackBoardViewReset reset(view);
+  reset.OnStart();
+  EXPECT_TRUE(reset.IsFinished());
   EXPECT_FALSE(cursor->IsCursorEnabled());
   EXPECT_TRUE(Lit().empty());
   EXPECT_TRUE(Dark().empty());
