@@ -7,6 +7,7 @@
 #include "core/logging/M.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -530,9 +531,9 @@ BoardView::TapPick BoardView::PickAtScreenPoint(const Engine::Vector2& pointer) 
   if (!hit || !hit->collider) return pick;
   const auto* square = hit->collider->GetComponentInParent<BoardSpaceObject>(true);
   const auto* room = hit->collider->GetComponentInParent<BoardRoomHighlight>(true);
-  QztLogger::M::LogF("Engine", "raycast hit: {0} boardspace: {1}",
-                     QztLogger::Format("({0}, {1}, {2})", hit->point.x, hit->point.y, hit->point.z),
-                     square ? square->m_BoardSpaceId.ToString() : std::string("null"));
+  Engine::Log::Info(QztLogger::Format("raycast hit: {0} boardspace: {1}",
+                                      QztLogger::Format("({0}, {1}, {2})", hit->point.x, hit->point.y, hit->point.z),
+                                      square ? square->m_BoardSpaceId.ToString() : std::string("null")));
   if (square)
     pick.square = square->m_BoardSpaceId;
   else if (room)
