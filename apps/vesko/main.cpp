@@ -67,6 +67,8 @@
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
 #include "views/base/IngameViewTemplates.h"
+#include "views/board/BoardPhysics.h"
+#include "views/board/BoardSceneComponents.h"
 
 namespace {
 
@@ -336,6 +338,8 @@ int main(int argc, char** argv) {
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   // The builders the in-game template files name.
   Vesko::View::IngameViewTemplates::Register();
+  Vesko::View::BoardPhysics::Install();
+  Vesko::View::BoardSceneComponents::Register();
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
   Vesko::App::AppQuickGameHost quickGameHost;

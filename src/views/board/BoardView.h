@@ -1,23 +1,36 @@
 #pragma once
-// The board scene's view of the loaded board, as far as the token path
-// search, the board picks and the board-scene steps need it: one view per
-// board square, built when the board is loaded, the navigation mesh over
-// the board's floor, the players' tokens, the board's root object with its
-// rooms, and the rooms' secret-passage sound players. It is the path
+// The main screen's 3D board: one view per board square, built when the
+// board is loaded, the navigation mesh over the board's floor, the players'
+// tokens, the board's root object with its rooms and roofs, the rooms'
+// highlights, locators and secret-passage sound players. It is the path
 // search's board surface (a square's position is its view's, snapped to the
-// mesh) and the steps' 3D board.
+// mesh) and the steps' 3D board. It shows which squares and rooms a player
+// may move to and turns a tap on a shown square or a room into a pick; it
+// decides no rule (the seat states validate the picks).
+//
+// Taps: while the view receives input, no menu is active and a main camera
+// is set, a primary button press casts a ray through the camera's viewport
+// against "Default" and "WalkPath" up to kTapDistance. A hit square wins
+// over the room highlight under it; unmarked squares are inactive, so only
+// squares shown as reachable can be hit.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/feedback/Feedback.h"
 #include "game/host/IBoardSurface.h"
 #include "game/utils/Coord.h"
+#include "views/base/BaseView.h"
 #include "views/board/BoardSpaceView.h"
 #include "views/board/IBoardSceneView.h"
 #include "views/board/ISecretPassageAudioPlayer.h"
+#include "views/board/tokens/RoomHighlight.h"
 
 namespace Engine {
 class Camera;
@@ -27,6 +40,9 @@ class Transform;
 }  // namespace Engine
 namespace Vesko::DataStore {
 class Board;
+}
+namespace Vesko::Data {
+class PlayerData;
 }
 
 namespace Vesko {
@@ -39,8 +55,31 @@ class InputEventDispatchers;
 
 namespace Vesko::View {
 
-class BoardView : public IBoardSceneView, public Host::IBoardSurface {
+class VeskoVirtualCursor;
+
+class BoardView : public Engine::Cloneable<BoardView, BaseView>, public IBoardSceneView, public Host::IBoardSurface {
 public:
+  using ReachableSpaces = IPlayerView::ReachableSpaces;
+  // A step that clears the board's highlights as it starts and is finished
+  // at once (the move presentation opens every move with it). Nothing
+  // happens without a board.
+  class FeedbackBoardViewReset : public Feedback::Feedback {
+  public:
+    explicit FeedbackBoardViewReset(IBoardSceneView* boardView) : m_BoardView(boardView) {}
+    void OnStart() override {
+      if (m_BoardView) m_BoardView->Reset();
+    }
+
+  private:
+    IBoardSceneView* m_BoardView;
+  };
+
+  // What a tap hit: the square, else the room (both empty: nothing).
+  struct TapPick {
+    std::optional<Utils::Coord> square;
+    std::optional<std::string> room;
+  };
+
   // The box, in half sizes, within which a point is snapped to the
   // navigation mesh.
   static constexpr float kNavMeshSnapExtent = 1000.0f;
@@ -48,11 +87,60 @@ public:
   // A room's object under the board's root: this and the room's name in
   // lower case.
   static constexpr const char* kRoomReferencePrefix = "room_";
+  static constexpr const char* kBoardRootName = "ROOT_board";
+  // The board's square objects: this and the board id, from the "ingame"
+  // collection.
+  static constexpr const char* kBoardDataPath = "GameAssets/3D/BoardData/";
+  static constexpr const char* kBoardDataCollection = "ingame";
+  // The room highlight entry that darkens what lies outside the rooms.
+  static constexpr const char* kExteriorName = "Exterior";
+  static constexpr const char* kRemovableName = "removable";
+  static constexpr const char* kRemovableTag = "Removable";
+  static constexpr const char* kVictimLocatorName = "Victim";
+  static constexpr const char* kMurdererLocatorName = "Murderer";
+  static constexpr float kTapDistance = 10000.0f;
+  // A nav-mesh point is sampled this far above the asked point, within
+  // kNavMeshSampleDistance.
+  static constexpr float kNavMeshSampleHeight = 12.0f;
+  static constexpr float kNavMeshSampleDistance = 10000.0f;
+  static constexpr const char* kWalkPathLayer = "WalkPath";
+  static constexpr const char* kDefaultLayer = "Default";
 
   BoardView() = default;
-  virtual ~BoardView() = default;
-  BoardView(const BoardView&) = delete;
+  // A copy (a view made from a template) keeps the square sizes only.
+  BoardView(const BoardView& other);
+  ~BoardView() override = default;
   BoardView& operator=(const BoardView&) = delete;
+
+  // Square sizes of the board's scene; SpaceSize is TileSize - Spacing.
+  float Spacing = 0.025f;
+  float TileSize = 0.27f;
+  float SpaceSize() const { return TileSize - Spacing; }
+
+  // [SECTION] Lifecycle
+  // The base's; the picks go to the match's input unless SetInput chose
+  // other dispatchers; then, when no board is loaded yet, the match's board
+  // from the content with its navigation, its square objects (the board
+  // data, instantiated and bound), the scene's pieces handed in by
+  // SetBoardObjects (BindBoardScene) and one token view per occupied seat,
+  // in seat order, under this view (a copy of the token-view template, else
+  // a bare PlayerView), its model with a collider exactly when the scene
+  // has door triggers. A view that holds a board is shown.
+  void Init(Logic::GameContext& gameContext) override;
+  // Clears the highlights, destroys the token views Init made, lets go of
+  // the others, empties the caches and drops the board.
+  void Cleanup() override;
+  // The object copied for each seat's token view (null: a bare one).
+  void SetTokenViewTemplate(Engine::SceneObject* tokenTemplate) { m_TokenViewTemplate = tokenTemplate; }
+  // The gamepad cursor over the board (null: none); Reset switches it off.
+  void SetVirtualCursor(VeskoVirtualCursor* cursor);
+  VeskoVirtualCursor* VirtualCursor() const;
+  // Whether the scene has door triggers (the doors say so as they load);
+  // only then do tokens get colliders.
+  void SetDoorTriggersPresent(bool present) { m_DoorTriggersPresent = present; }
+  // Stores the flag: taps are turned into picks exactly while it is set.
+  void SetInteractable(bool interactable) override;
+  bool ReceivingInput() const { return Interactable(); }
 
   // Replaces the square views with one per square of the board, placed by
   // the navigation, whose mesh the path search snaps to. The board and the
@@ -66,6 +154,8 @@ public:
   // Null before a board is loaded.
   virtual const Engine::NavMesh* GetNavMesh() const;
   int SpaceViewCount() const { return static_cast<int>(m_SpaceViews.size()); }
+  // The loaded board; null before LoadBoard (or Init) and after Cleanup.
+  const GameBoard* GetGameBoard() const { return m_GameBoard; }
 
   // The square's view position; none for a square without a view.
   std::optional<Engine::Vector3> SquarePosition(Utils::Coord square) const override;
@@ -73,8 +163,8 @@ public:
   // mesh has nothing there. Without a mesh the point is its own snap.
   std::optional<Engine::Vector3> SnapToWalkable(const Engine::Vector3& point) const override;
 
-  // The match's input, which the board's picks go to; null (the default):
-  // nobody is told. The dispatchers must outlive the view or be unset first.
+  // The input the board's picks go to (Init takes the match's when none is
+  // set); null: nobody is told. The dispatchers must outlive the view or be unset first.
   void SetInput(Events::Input::InputEventDispatchers* input) { m_Input = input; }
   // The board presenter calls these when the player touches a square or a
   // room. A pick is one input event (BoardCoordPickedDispatcher,
@@ -83,14 +173,85 @@ public:
   void OnTileSelected(Utils::Coord square) const;
   void OnRoomSelected(const std::string& roomName) const;
 
+  // [SECTION] Binding the board scene
+  // Binds every BoardSpaceObject under the board data (inactive ones too)
+  // to its square's view: the square takes the object's position, the
+  // object is renamed to the square's text, its
+  // renderer shown only on corridor squares, and it is made inactive until
+  // the square is shown as reachable. An object of a square the board
+  // lacks is logged and left alone.
+  void BindBoardData(Engine::Transform* boardData);
+  // From the objects SetBoardObjects handed in, in this order: the token
+  // locators, the secret-passage locators, the room labels and the room
+  // highlights (which take the labels).
+  void BindBoardScene();
+  // A room's token-locator square linked to its locator object: that
+  // object's position.
+  std::optional<Engine::Vector3> LocatorPosition(Utils::Coord coord) const;
+  // The room's highlight (null: none).
+  RoomHighlight* FindRoomHighlight(const std::string& roomName);
+  // The room's label locator (null: none, or not bound).
+  Engine::Transform* GetRoomLabel(const std::string& roomName) const;
+  // The room's ordered secret-passage path points; empty when it has none.
+  std::vector<Engine::Transform*> GetSecrePassageLocators(const std::string& roomName) const;
+  bool IsSecretPassageOpened(const std::string& roomName) const;
+  void OpenSecretPassage(const std::string& roomName);
+
+  // [SECTION] Highlights
+  // Lights what the player may move to (see the source for the cases): a
+  // null map lights every room and darkens none; in the Variant mode the
+  // rooms within the player's allowance; otherwise the map's squares, a
+  // room square lighting its whole room. Rooms not lit are then darkened,
+  // and "Exterior" with them. Tokens ring up, the player's own animated.
+  void HighlightReachablePositions(const Data::PlayerData& player, const ReachableSpaces* reachableSpaces);
+  // The squares shown as reachable (a square may be listed twice) and the
+  // rooms lit by the last highlight.
+  const std::vector<BoardSpaceView*>& HighlightedSpaces() const { return m_HighlightedSpaces; }
+  const std::vector<std::string>& HighlightedRooms() const { return m_HighlightedRooms; }
+
+  // [SECTION] Taps
+  // The pick of a tap at the screen point (pixels from the bottom left),
+  // whatever the input state; callbacks untouched.
+  TapPick PickAtScreenPoint(const Engine::Vector2& pointer) const;
+  // The pick raised: OnTileSelected for a square, else OnRoomSelected.
+  void Select(const TapPick& pick) const;
+
+  // [SECTION] Roofs and placement
+  // Shows or hides the roofs: every object three levels under "ROOT_board"
+  // whose name holds "removable" (any case) and every object tagged
+  // "Removable", searched on the first call only.
+  void SetRoofState(bool newState) override;
+  int CachedRoofCount() const { return static_cast<int>(m_RoofCache.size()); }
+  // The point of the mesh nearest the origin raised by kNavMeshSampleHeight;
+  // the origin itself, with a warning, when the mesh has none within
+  // kNavMeshSampleDistance. Without a mesh the origin.
+  static Engine::Vector3 GetNavmeshClosestPosition(const Engine::NavMesh* mesh, const Engine::Vector3& origin);
+  Engine::Vector3 GetNavmeshClosestPosition(const Engine::Vector3& origin) const;
+  // The world position of the square view; the origin, logged, for a
+  // square without one.
+  Engine::Vector3 GetCoordinateLocalPosition(Utils::Coord coord) const;
+  // The square a token on that square faces: along the one longest
+  // straight run of squares outside rooms; several runs ending together:
+  // in a room towards its first door, in no room the first of the runs in
+  // the order up (y+1), down (y-1), left (x-1), right (x+1).
+  std::optional<Utils::Coord> GetTileToLookAtStart(Utils::Coord tokenPosition) const override;
+  // The token view of the suspect (null: none).
+  PlayerView* GetPlayerViewByCharacter(const std::string& suspectId) const;
+  // The room's "Victim" and "Murderer" children, cached once found.
+  Engine::Transform* GetVictimLocatorInRoom(const std::string& roomName);
+  Engine::Transform* GetMurdererLocatorInRoom(const std::string& roomName);
+
   // [SECTION] The board scene's objects
-  // The player's token (null: none); the views are the scene's and may be
-  // destroyed first.
+  // The player's token (null: none), also found by its player's suspect;
+  // the views are the scene's and may be destroyed first.
   void SetPlayerView(const std::string& playerId, PlayerView* view);
   PlayerView* GetPlayerView(const std::string& playerId) override;
-  // The tokens deselected, their rings off and their marked squares cleared.
+  // The tokens deselected, their rings off and their marked squares
+  // cleared; the squares unmarked, the rooms neutral, the grid overlay
+  // hidden and the gamepad cursor off.
   void Reset() override;
-  // The square's position snapped to the mesh; a square without a view is
+  // A room's token-locator square: its locator's point on the mesh; any
+  // other square its own point on the mesh. A square without a view is
   // logged and gives the origin.
   Engine::Vector3 GetNavMeshWorldPos(Utils::Coord coord) const override;
   // The object the rooms hang under (null: none).
@@ -116,11 +277,41 @@ public:
   void SetMainCamera(Engine::Camera* camera);
   Engine::Camera* MainCamera() const;
 
+protected:
+  void Update() override;
+
 private:
+  void _LoadMatchBoard(Logic::GameContext& gameContext);
+  void _LoadBoardData(const std::string& boardId);
+  void _CreateTokenViews(Logic::GameContext& gameContext);
+  void _HighlightRoom(const std::string& roomName);
+  void _DarkenRooms();
+  bool _AddHighlightedRoom(const std::string& roomName);
+  void _MarkReachable(BoardSpaceView* square);
+  Engine::Transform* _BoardRoot() const;
+  Engine::Transform* _RoomLocator(const std::string& roomName, bool victim);
+  static bool _MenuActive();
+
+  const GameBoard* m_GameBoard = nullptr;
+  std::shared_ptr<const GameBoard> m_OwnedBoard;
   std::unordered_map<Utils::Coord, BoardSpaceView> m_SpaceViews;
+  std::vector<BoardSpaceView*> m_HighlightedSpaces;
+  std::vector<std::string> m_HighlightedRooms;
+  std::map<std::string, RoomHighlight> m_RoomsHighlights;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_RoofCache;
+  std::map<std::string, std::pair<Engine::Ref<Engine::Transform>, Engine::Ref<Engine::Transform>>> m_LocatorsCache;
+  std::map<std::string, std::vector<Engine::Ref<Engine::Transform>>> m_SecretPassageLocators;
+  std::map<std::string, Engine::Ref<Engine::Transform>> m_RoomLabels;
+  std::unordered_map<Utils::Coord, Engine::Vector3> m_CoordToLocator;
+  std::vector<std::string> m_OpenedSecretPassages;
+  std::unordered_map<std::string, Engine::Ref<PlayerView>> m_PlayerViewsByCharacter;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_OwnedTokenViews;
+  Engine::Ref<Engine::SceneObject> m_TokenViewTemplate;
+  Engine::Ref<VeskoVirtualCursor> m_VirtualCursor;
+  bool m_DoorTriggersPresent = false;
   std::unordered_map<std::string, Engine::Ref<PlayerView>> m_PlayerViews;
   std::unordered_map<std::string, Engine::Ref<ISecretPassageAudioPlayer>> m_SecretPassageAudioPlayers;
-  Engine::Ref<Engine::Transform> m_BoardRoot;
+  mutable Engine::Ref<Engine::Transform> m_BoardRoot;
   std::shared_ptr<DataStore::Board> m_BoardData;
   Engine::Ref<Engine::Transform> m_RoomLocatorsParent;
   Engine::Ref<Engine::Transform> m_LabelLocatorsParent;

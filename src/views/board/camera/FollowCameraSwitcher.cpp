@@ -2,6 +2,7 @@
 
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/scene/Transform.h"
+#include "views/board/camera/PhysicsRaycastProbe.h"
 #include "views/board/camera/TokenCameraTest.h"
 
 namespace Vesko::View {
@@ -30,6 +31,7 @@ void FollowCameraSwitcher::_SetActive(const Engine::Ref<Engine::SceneObject>& ca
 
 void FollowCameraSwitcher::Start() {
   m_Trf = transform();
+  if (!m_Raycast) m_Raycast = PhysicsRaycastProbe(sceneObject()->scene());
   m_TokenTest = GetComponentInChildren<TokenCameraTest>(true);
   for (const auto* camera : {&m_FollowCamera, &m_FollowCameraTopView, &m_FollowCameraLeft, &m_FollowCameraRight})
     if (Engine::SceneObject* object = camera->get())

@@ -15,8 +15,9 @@
 // hit the top view (the others keep their state); a clear line switches the
 // follow camera on and the other three off.
 //
-// The ray is cast by the probe the board scene installs (its physics
-// world); without one every line is clear. Main thread only.
+// The ray is cast by the probe given before it starts; without one it
+// takes the physics world's of its scene (PhysicsRaycastProbe). Main
+// thread only.
 
 #include <functional>
 #include <optional>

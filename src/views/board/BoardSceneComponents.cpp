@@ -1,0 +1,14 @@
+#include "views/board/BoardSceneComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "views/board/BoardSpaceObject.h"
+#include "views/board/tokens/BoardRoomHighlight.h"
+
+namespace Vesko::View {
+
+void BoardSceneComponents::Register() {
+  Engine::ComponentRegistry::Register<BoardSpaceObject>("BoardSpaceObject");
+  Engine::ComponentRegistry::Register<BoardRoomHighlight>("BoardRoomHighlight");
+}
+
+}  // namespace Vesko::View
