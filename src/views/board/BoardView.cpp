@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
@@ -32,6 +33,9 @@
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardSpaceObject.h"
 #include "views/board/VeskoVirtualCursor.h"
+#include "views/board/doors/BoardDoors.h"
+#include "views/board/doors/DoorAnimationTrigger.h"
+#include "views/board/movement/NavMeshAgentMover.h"
 #include "views/board/tokens/BoardRoomHighlight.h"
 
 namespace Vesko::View {
@@ -91,6 +95,12 @@ void BoardView::_LoadMatchBoard(Logic::GameContext& gameContext) {
   m_OpenedSecretPassages.clear();
   _LoadBoardData(*gameData->BoardId());
   BindBoardScene();
+  // The doors before the tokens: a token carries a collider only where door
+  // triggers can hear it.
+  if (Engine::Transform* root = m_BoardRoot.get()) {
+    BoardDoors::Init(*root, gameContext, *m_GameBoard, *this);
+    if (!root->GetComponentsInChildren<DoorAnimationTrigger>(true).empty()) SetDoorTriggersPresent(true);
+  }
   _CreateTokenViews(gameContext);
 }
 
@@ -117,6 +127,14 @@ void BoardView::_CreateTokenViews(Logic::GameContext& gameContext) {
                                       : Engine::SceneObject::Create("PlayerView_" + player->PlayerId(), sceneObject());
     PlayerView* token = object->GetComponent<PlayerView>();
     if (!token) token = object->AddComponent<PlayerView>();
+    // Every token walks the board's mesh: a template without its agent and
+    // mover gets them here.
+    if (m_Navigation) {
+      if (!object->GetComponent<Engine::NavMeshAgent>()) object->AddComponent<Engine::NavMeshAgent>();
+      auto* mover = object->GetComponent<NavMesh::NavMeshAgentMover>();
+      if (!mover) mover = object->AddComponent<NavMesh::NavMeshAgentMover>();
+      mover->Init(m_Navigation->Mesh(), player);
+    }
     m_OwnedTokenViews.emplace_back(object);
     token->Init(gameContext, this, player);
     token->InstantiateTokenObj(player, gameContext, m_DoorTriggersPresent);
@@ -126,6 +144,8 @@ void BoardView::_CreateTokenViews(Logic::GameContext& gameContext) {
 
 void BoardView::Cleanup() {
   Reset();
+  if (Engine::Transform* root = m_BoardRoot.get())
+    if (Logic::GameContext* context = GameContext()) BoardDoors::Cleanup(*root, *context);
   for (const auto& token : m_OwnedTokenViews)
     if (Engine::SceneObject* object = token.get()) Engine::Destroy(object);
   m_OwnedTokenViews.clear();

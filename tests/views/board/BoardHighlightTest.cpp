@@ -38,6 +38,7 @@
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardSceneComponents.h"
 #include "views/board/BoardView.h"
+#include "views/board/movement/NavMeshAgentMover.h"
 #include "views/board/PlayerView.h"
 #include "views/board/VeskoVirtualCursor.h"
 
@@ -513,6 +514,11 @@ TEST(BoardViewMatch, InitLoadsTheMatchsBoardAndOneTokenPerSeat) {
     ASSERT_NE(token, nullptr) << id;
     EXPECT_EQ(token->transform()->parent(), view->transform());
     EXPECT_EQ(token->PlayerId(), id);
+    // Each token walks the board's mesh with its own agent.
+    auto* mover = dynamic_cast<Vesko::NavMesh::NavMeshAgentMover*>(token->AgentMover());
+    ASSERT_NE(mover, nullptr) << id;
+    ASSERT_NE(mover->Agent(), nullptr) << id;
+    EXPECT_EQ(mover->sceneObject(), token->sceneObject());
   }
   EXPECT_EQ(view->transform()->childCount(), 2);
   EXPECT_EQ(resources->loads, std::vector<std::string>{"ingame:GameAssets/3D/BoardData/Harrowmere"});

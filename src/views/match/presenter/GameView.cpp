@@ -93,7 +93,6 @@
 #include "views/board/SecretPassageAnimationEvents.h"
 #include "views/board/reenactment/ReenactmentView.h"
 #include "views/match/dice/RollDiceView.h"
-#include "views/match/presenter/FeedbackBoardViewReset.h"
 #include "views/virisheet/ViriSheetLayout.h"
 
 namespace Vesko::View {
@@ -1178,7 +1177,7 @@ FeedbackPtr GameView::_OnMoveAction(Action::ActionMove* action) {
 
   auto steps = std::make_shared<Feedback::SequentialFeedback>();
   if (human) steps->Add(std::make_shared<Feedback::FeedbackAudio>(kTickSound));
-  steps->Add(std::make_shared<FeedbackBoardViewReset>(m_BoardView));
+  steps->Add(std::make_shared<BoardView::FeedbackBoardViewReset>(m_BoardView));
   steps->Add(std::make_shared<Feedback::FeedbackDeactivateActiveCamera>(context, m_CameraOverMind));
   steps->Add(MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
   if (human) {
