@@ -74,12 +74,13 @@ void DicePhysicsSimulator::SimulateThrow(const std::optional<std::vector<SThrowP
   m_Simulating = true;
 
   // Contacts cached from an earlier throw must not steer this one.
-  world->ResetContacts();
+  world->ResetSimulationState();
   std::vector<SDieParameters> start(static_cast<std::size_t>(m_NumDice));
   for (int i = 0; i < m_NumDice; ++i) {
     Die* die = DieAt(i);
     const auto slot = static_cast<std::size_t>(i);
     start[slot] = die->ReadDieParams();
+    if (Engine::Rigidbody* body = die->RigidBody()) body->SetSleepThresholds(kSleepLinearThreshold, kSleepAngularThreshold);
     m_SimulationRecords[slot].clear();
     die->SetCollided(false);
     die->ApplyForces((*throwParameters)[slot].ThrowVector, (*throwParameters)[slot].TorqueVector, m_TorqueForceMode);
