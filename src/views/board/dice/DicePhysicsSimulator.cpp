@@ -1,12 +1,14 @@
 #include "views/board/dice/DicePhysicsSimulator.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/audio/AudioSystem.h"
 #include "core/logging/M.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/actions/RollRecordsLayout.h"
 #include "views/board/dice/Die.h"
 #include "views/board/dice/DiceUtils.h"
 
@@ -155,12 +157,18 @@ void DicePhysicsSimulator::ReplayThrow(const std::shared_ptr<const DiceRollRepla
     audio->PlaySoundEffect(kWooshSound, false);
   m_Replaying = true;
   m_ReplayRollValid = replayData->RollValid();
-  if (static_cast<int>(replayData->RollRecords().size()) == m_NumDice) {
-    m_ReplayRecords = replayData->RollRecords();
+  const Records& records = replayData->RollRecords();
+  std::string problem;
+  if (static_cast<int>(records.size()) != m_NumDice) {
+    problem = "A recording of " + std::to_string(records.size()) + " dice cannot be replayed on " +
+              std::to_string(m_NumDice);
+  } else if (!RollRecordsLayout::AllFinite(records)) {
+    problem = "A recording with poses that are not finite cannot be replayed";
+  }
+  if (problem.empty()) {
+    m_ReplayRecords = records;
   } else {
-    QztLogger::M::LogError(kLogChannel, "A recording of " + std::to_string(replayData->RollRecords().size()) +
-                                            " dice cannot be replayed on " + std::to_string(m_NumDice) +
-                                            "; the dice stay where they are");
+    QztLogger::M::LogError(kLogChannel, problem + "; the dice stay where they are");
     m_ReplayRecords.assign(static_cast<std::size_t>(m_NumDice), {});
   }
   std::fill(m_RecordPointers.begin(), m_RecordPointers.end(), 0);

@@ -81,8 +81,9 @@ public:
   void SimulateThrow(const std::optional<std::vector<SThrowParameters>>& throwParameters,
                      const std::optional<std::vector<int>>& result, bool replay);
   // Starts replaying a recording; ignored without one or while replaying. A
-  // recording whose die count is not this simulator's is logged and shows
-  // no poses: its end event comes on the next tick.
+  // recording whose die count is not this simulator's, or with a pose that
+  // is not finite, is logged and shows no poses: its end event comes on the
+  // next tick.
   void ReplayThrow(const std::shared_ptr<const DiceRollReplayData>& replayData);
   // The last simulation's valid flag and records.
   std::shared_ptr<DiceRollReplayData> FetchSimulationRollReplayData() const;

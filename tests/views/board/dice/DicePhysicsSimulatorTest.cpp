@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -211,7 +212,7 @@ TEST(DicePhysicsSimulator, TheReplayShowsAPosePerTickAndEndsOneTickAfterTheLonge
   }
 }
 
-TEST(DicePhysicsSimulator, ARecordingForAnotherDieCountShowsNothingAndEndsOnTheNextTick) {
+TEST(DicePhysicsSimulator, ARecordingForAnotherDieCountOrWithBrokenPosesShowsNothingAndEndsOnTheNextTick) {
   DiceTestScene scene(2);
   EventCounts counts;
   Listen(*scene.simulator, counts);
@@ -222,6 +223,14 @@ TEST(DicePhysicsSimulator, ARecordingForAnotherDieCountShowsNothingAndEndsOnTheN
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot be replayed"));
   EXPECT_EQ(scene.ReplayToEnd(), 1);
   EXPECT_EQ(counts.replayEnd, 1);
+  EXPECT_EQ(scene.dice[0]->Position(), before);
+
+  SDieParameters broken = far;
+  broken.Position.y = std::numeric_limits<float>::infinity();
+  scene.simulator->ReplayThrow(std::make_shared<DiceRollReplayData>(true, Records{{far}, {broken}}));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not finite"));
+  EXPECT_EQ(scene.ReplayToEnd(), 1);
+  EXPECT_EQ(counts.replayEnd, 2);
   EXPECT_EQ(scene.dice[0]->Position(), before);
 
   // Nothing to replay and nothing to throw are no-ops.
