@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Time.h"
 #include "game/actions/RollRecordsLayout.h"
 #include "views/board/dice/Die.h"
 #include "views/board/dice/DiceUtils.h"
@@ -156,6 +157,7 @@ void DicePhysicsSimulator::ReplayThrow(const std::shared_ptr<const DiceRollRepla
   if (auto* audio = Audio::AudioSystem::Current(); audio != nullptr && !audio->IsAudioPlaying(kWooshSound))
     audio->PlaySoundEffect(kWooshSound, false);
   m_Replaying = true;
+  m_ReplayClock = 0.0f;
   m_ReplayRollValid = replayData->RollValid();
   const Records& records = replayData->RollRecords();
   std::string problem;
@@ -175,7 +177,14 @@ void DicePhysicsSimulator::ReplayThrow(const std::shared_ptr<const DiceRollRepla
 }
 
 void DicePhysicsSimulator::FixedUpdate() {
-  if (m_Replaying && !m_Simulating) ReplayTick();
+  if (!m_Replaying || m_Simulating) return;
+  // One pose per step of the dice world, whatever the game's fixed step
+  // (with the two equal, one per tick).
+  m_ReplayClock += Engine::Time::fixedDeltaTime();
+  while (m_Replaying && m_ReplayClock >= kStepSeconds * 0.999f) {
+    m_ReplayClock -= kStepSeconds;
+    ReplayTick();
+  }
 }
 
 void DicePhysicsSimulator::ReplayTick() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "DiceTestScene.h"
+#include "engine/runtime/Time.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -209,6 +211,29 @@ TEST(DicePhysicsSimulator, TheReplayShowsAPosePerTickAndEndsOneTickAfterTheLonge
     EXPECT_EQ(counts.invalid, valid ? 0 : 1);
     scene.simulator->ReplayTick();
     EXPECT_EQ(counts.replayEnd + counts.invalid, 1) << "ended once";
+  }
+}
+
+TEST(DicePhysicsSimulator, TheFixedStepReplaysOnePosePerStepOfTheDiceWorld) {
+  for (float fixedDelta : {DicePhysicsSimulator::kStepSeconds, DicePhysicsSimulator::kStepSeconds / 2.0f}) {
+    SCOPED_TRACE(fixedDelta);
+    DiceTestScene scene(1);
+    Engine::Time::SetFixedDeltaTime(fixedDelta);
+    std::vector<SDieParameters> poses;
+    for (int i = 0; i < 10; ++i) poses.push_back({Vector3(static_cast<float>(i), 0.5f, 0.0f), Quat::Identity(), false});
+    scene.simulator->ReplayThrow(std::make_shared<DiceRollReplayData>(true, Records{poses}));
+    int fixedSteps = 0;
+    std::vector<float> shown;
+    for (int frame = 0; frame < 200 && scene.simulator->IsReplaying(); ++frame) {
+      Engine::FrameLoop::Step(fixedDelta);
+      fixedSteps += Engine::FrameLoop::fixedStepsLastFrame();
+      shown.push_back(scene.dice[0]->Position().x);
+    }
+    EXPECT_FALSE(scene.simulator->IsReplaying());
+    // Ten poses and the closing tick, each one step of the dice world long.
+    EXPECT_EQ(fixedSteps, static_cast<int>(std::lround(11 * DicePhysicsSimulator::kStepSeconds / fixedDelta)));
+    EXPECT_EQ(shown.back(), 9.0f);
+    Engine::Time::SetFixedDeltaTime(0.02f);
   }
 }
 
