@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string>
 
-#include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/platform/Screen.h"
@@ -27,6 +26,7 @@
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "support/TestSupport.h"
+#include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/layout/SafeArea.h"
 
 namespace {
@@ -48,36 +48,6 @@ std::string ReadSource(const std::string& relative) {
   return text.str();
 }
 
-// Serves the content's in-game layout templates.
-class LayoutTemplates : public Qzt::ResourceSystem::ResourceLoadHandler {
-public:
-  AssetList assets;
-  std::shared_ptr<Engine::Asset> LoadAsset(const std::string&, const std::string&, const std::string&,
-                                           const Engine::AssetType&) override {
-    return nullptr;
-  }
-  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
-                                                              Engine::AssetType) override {
-    co_return nullptr;
-  }
-  std::optional<AssetList> LoadAllAssetsAtPath(const std::string& path, const std::string& collection,
-                                               const std::string& tag, const Engine::AssetType& type) override {
-    if (path != IngameLayout::kAssetPath || collection != "layout" || tag != "ingame") return std::nullopt;
-    AssetList matching;
-    for (const auto& a : assets)
-      if (type.Matches(*a)) matching.push_back(a);
-    return matching;
-  }
-  void LoadCollection(const std::string&, const std::string&) override {}
-  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
-  bool IsCollectionLoaded(const std::string&) const override { return true; }
-  std::vector<std::string> GetLoadedCollections() const override { return {}; }
-  std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return std::nullopt; }
-  void UnloadAllWithTag(const std::string&) override {}
-  void UnloadCollection(const std::string&, bool) override {}
-  bool CollectionIsAvailable(const std::string&) override { return true; }
-};
-
 class CompanionView final : public Vesko::View::IGameView {
 public:
   Vesko::Host::EAppType GetAppType() const override { return Vesko::Host::EAppType::CompanionApp; }
@@ -91,7 +61,8 @@ protected:
   void SetUp() override {
     Engine::FrameLoop::ResetForTests();
     IngameLayout::RegisterTemplateComponent();
-    auto handler = std::make_shared<LayoutTemplates>();
+    handler = ViriSheetTesting::ServedAssets::Install();
+    handler->listPath = IngameLayout::kAssetPath;
     for (const char* preset : {"Standard", "WideHD", "UltraWide"}) {
       const std::string file = std::string("content/Layout/Ingame/IngameLayout") + preset + ".template.json";
       std::string error;
@@ -99,9 +70,8 @@ protected:
       ASSERT_NE(description, nullptr) << file << ": " << error;
       auto asset = Engine::TemplateAsset::Create(description, error);
       ASSERT_NE(asset, nullptr) << file << ": " << error;
-      handler->assets.push_back(asset);
+      handler->list.push_back(asset);
     }
-    Qzt::ResourceSystem::ResourceSystem::Init(handler);
     context.SetEventDispatcher(&registry);
   }
   void TearDown() override {
@@ -131,6 +101,7 @@ protected:
     return layout;
   }
 
+  std::shared_ptr<ViriSheetTesting::ServedAssets> handler;
   Vesko::Events::EventDispatcherRegistry registry;
   Vesko::Logic::GameContext context{nullptr, nullptr};
 };
@@ -152,6 +123,7 @@ TEST_F(IngameLayoutTest, EachAspectClassTakesItsTemplateAndTheContainersFollowTh
     EXPECT_FLOAT_EQ(layout->GetViriSheetContainerAnchor(), 0.75f);  // from the scene's right container
     layout->Init(context);
     EXPECT_EQ(layout->GetAspectRatioPreset(), c.preset);
+    EXPECT_EQ(handler->asked.back(), "Layout/Ingame layout ingame");
     EXPECT_FLOAT_EQ(layout->DefaultYAnchor(), c.headerY);
     EXPECT_FLOAT_EQ(layout->HeaderYAnchor(), c.headerY);
     EXPECT_FLOAT_EQ(layout->LeftTopOffset(), 20.0f);

@@ -4,10 +4,55 @@
 
 #include <vector>
 
+#include "core/resources/ResourceSystem.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameCardDeck.h"
 
 namespace ViriSheetTesting {
+
+std::shared_ptr<ServedAssets> ServedAssets::Install() {
+  auto handler = std::make_shared<ServedAssets>();
+  Qzt::ResourceSystem::ResourceSystem::Init(handler);
+  return handler;
+}
+
+std::shared_ptr<Engine::Asset> ServedAssets::BuilderTemplate(const std::string& name,
+                                                             std::function<Engine::SceneObject*()> builder) {
+  Engine::TemplateRegistry::Register(name, std::move(builder));
+  std::string error;
+  auto description = Engine::TemplateAsset::Parse(R"({"builder": ")" + name + R"("})", name, error);
+  EXPECT_NE(description, nullptr) << error;
+  std::shared_ptr<Engine::Asset> asset = description ? Engine::TemplateAsset::Create(description, error) : nullptr;
+  EXPECT_NE(asset, nullptr) << error;
+  return asset;
+}
+
+std::shared_ptr<Engine::Asset> ServedAssets::LoadAsset(const std::string& path, const std::string& collection,
+                                                       const std::string& tag, const Engine::AssetType&) {
+  asked.push_back(path + " " + collection + " " + tag);
+  return servesSingle && servesSingle(path) ? single : nullptr;
+}
+
+Engine::Task<std::shared_ptr<Engine::Asset>> ServedAssets::LoadAssetAsync(std::string, std::string, std::string,
+                                                                          Engine::AssetType) {
+  co_return nullptr;
+}
+
+std::optional<ServedAssets::AssetList> ServedAssets::LoadAllAssetsAtPath(const std::string& path,
+                                                                         const std::string& collection,
+                                                                         const std::string& tag,
+                                                                         const Engine::AssetType& type) {
+  asked.push_back(path + " " + collection + " " + tag);
+  if (path != listPath) return std::nullopt;
+  AssetList matching;
+  for (const auto& asset : list)
+    if (type.Matches(*asset)) matching.push_back(asset);
+  return matching;
+}
+
+Engine::Task<void> ServedAssets::LoadCollectionAsync(std::string, std::string) { co_return; }
 
 SheetMatch::SheetMatch(int players, const std::string& localPlayerId)
     : match(

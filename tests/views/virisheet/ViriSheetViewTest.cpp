@@ -12,13 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
-#include "engine/assets/TemplateAsset.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateRegistry.h"
 #include "engine/tween/Glidex.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
@@ -45,40 +42,13 @@ using Engine::Vector2;
 using Vesko::Data::EViriSheetNote;
 using namespace Vesko::View;
 
-// Serves one style template for every style path, remembering the asks.
-class StyleTemplates : public Qzt::ResourceSystem::ResourceLoadHandler {
-public:
-  std::shared_ptr<Engine::Asset> style;
-  std::vector<std::string> asked;
-  std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection,
-                                           const std::string& tag, const Engine::AssetType&) override {
-    asked.push_back(path + " " + collection + " " + tag);
-    return path.rfind("UI/ViriSheetStyle/", 0) == 0 ? style : nullptr;
-  }
-  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
-                                                              Engine::AssetType) override {
-    co_return nullptr;
-  }
-  std::optional<AssetList> LoadAllAssetsAtPath(const std::string&, const std::string&, const std::string&,
-                                               const Engine::AssetType&) override {
-    return std::nullopt;
-  }
-  void LoadCollection(const std::string&, const std::string&) override {}
-  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
-  bool IsCollectionLoaded(const std::string&) const override { return true; }
-  std::vector<std::string> GetLoadedCollections() const override { return {}; }
-  std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return std::nullopt; }
-  void UnloadAllWithTag(const std::string&) override {}
-  void UnloadCollection(const std::string&, bool) override {}
-  bool CollectionIsAvailable(const std::string&) override { return true; }
-};
-
 class ViriSheetViewTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Engine::FrameLoop::ResetForTests();
     Engine::Screen::SetHeadlessSize(1920, 1080);
-    Engine::TemplateRegistry::Register("TestViriSheetStyle", [] {
+    handler->servesSingle = [](const std::string& path) { return path.rfind("UI/ViriSheetStyle/", 0) == 0; };
+    handler->single = ViriSheetTesting::ServedAssets::BuilderTemplate("TestViriSheetStyle", [] {
       SceneObject* root = SceneObject::Create("Style");
       root->SetActive(false);
       auto* style = root->AddComponent<ViriSheetStyle>();
@@ -88,12 +58,6 @@ protected:
       root->SetActive(true);
       return root;
     });
-    std::string error;
-    auto description = Engine::TemplateAsset::Parse(R"({"builder": "TestViriSheetStyle"})", "TestViriSheetStyle", error);
-    ASSERT_NE(description, nullptr) << error;
-    handler->style = Engine::TemplateAsset::Create(description, error);
-    ASSERT_NE(handler->style, nullptr) << error;
-    Qzt::ResourceSystem::ResourceSystem::Init(handler);
   }
   void TearDown() override {
     Qzt::ResourceSystem::ResourceSystem::ResetForTests();
@@ -111,7 +75,7 @@ protected:
     return tree.view;
   }
 
-  std::shared_ptr<StyleTemplates> handler = std::make_shared<StyleTemplates>();
+  std::shared_ptr<ViriSheetTesting::ServedAssets> handler = ViriSheetTesting::ServedAssets::Install();
   Vesko::Events::EventDispatcherRegistry registry;
 };
 
