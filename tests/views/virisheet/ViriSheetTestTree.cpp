@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectMask2D.h"
@@ -207,6 +208,12 @@ SheetTree BuildSheet(SceneObject* parent, Vector2 size) {
   auto* categoryText = categoryLabel->AddComponent<Engine::UI::TextLabel>();
   categoryText->SetColor({0.12f, 0.1f, 0.1f, 1.0f});
   categoryText->SetFontSize(60.0f);
+  for (auto* button : {&view->m_OpenButton, &view->m_ZoomButton}) {
+    SceneObject* object = Child(button == &view->m_OpenButton ? "OpenButton" : "ZoomButton", tree.root);
+    TopLeft(object, {120.0f, 120.0f});
+    button->m_Button = object->AddComponent<Engine::UI::Button>();
+  }
+  view->m_EditIndicatorIcon.m_Scenode = Child("EditIndicator", tree.root);
   view->m_ActiveCellOutlineRenderer = MakeOutline(scrollContent);
   view->m_IndicatedCellOutlineRenderer = MakeOutline(Holder(scrollContent));
   return tree;

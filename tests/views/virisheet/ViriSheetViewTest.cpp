@@ -17,6 +17,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Glidex.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UILineRenderer.h"
@@ -115,6 +116,22 @@ TEST_F(ViriSheetViewTest, ColumnsFollowThePlayOrderFromThePlayerAfterTheOwner) {
     EXPECT_EQ(view->CategoryLocKeys(),
               (std::vector<std::string>{"GeneralInGame/Text/Who", "GeneralInGame/Text/What", "GeneralInGame/Text/Where"}));
     EXPECT_EQ(view->ViriSheetMode(), EViriSheetMode::Hide);
+    view->Cleanup();
+  }
+}
+
+TEST_F(ViriSheetViewTest, FourByThreeScreensOfferNoOpenOrZoomButton) {
+  const struct {
+    int width, height;
+    bool buttons;
+  } screens[] = {{1024, 768, false}, {1440, 1080, false}, {1920, 1080, true}, {2340, 1080, true}};
+  for (const auto& screen : screens) {
+    Engine::Screen::SetHeadlessSize(screen.width, screen.height);
+    ViriSheetTesting::SheetMatch sheet(3);
+    ViriSheetView* view = MakeSheet(sheet);
+    EXPECT_EQ(view->m_OpenButton.Button()->sceneObject()->activeSelf(), screen.buttons) << screen.width;
+    EXPECT_EQ(view->m_ZoomButton.Button()->sceneObject()->activeSelf(), screen.buttons) << screen.width;
+    EXPECT_FALSE(view->m_EditIndicatorIcon.m_Scenode->activeSelf());  // companion phones only
     view->Cleanup();
   }
 }
