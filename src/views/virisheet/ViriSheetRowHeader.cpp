@@ -17,6 +17,7 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/ViriSheetNotes.h"
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/steps/audio/FeedbackAudio.h"
@@ -250,7 +251,7 @@ EViriSheetNote ViriSheetRowHeader::NextNote() const {
 void ViriSheetRowHeader::OnPointerClick(Engine::UI::PointerEventData& /*eventData*/) { Click(); }
 
 void ViriSheetRowHeader::Click() {
-  OnRowHeaderPressed.Invoke(this, ViriSheetItemHypothesisChange{"Envelope", NextNote(), m_CardIndex});
+  OnRowHeaderPressed.Invoke(this, ViriSheetItemHypothesisChange{Data::ViriSheetNotes::EnvelopeId, NextNote(), m_CardIndex});
 }
 
 }  // namespace Vesko::View

@@ -34,6 +34,7 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
+#include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetNotes.h"
 #include "game/utils/ULocalization.h"
@@ -60,6 +61,7 @@
 #include "views/virisheet/ViriSheetRowHeader.h"
 #include "views/virisheet/ViriSheetStyle.h"
 #include "views/virisheet/ViriSheetToolbar.h"
+#include "vocabulary/LocKeys.h"
 
 namespace Vesko::View {
 
@@ -249,11 +251,11 @@ void ViriSheetView::Fill(bool force) {
 std::string ViriSheetView::GetCategoryLocKey(DataStore::ECardCategory category) {
   switch (category) {
     case DataStore::ECardCategory::Suspect:
-      return "GeneralInGame/Text/Who";
+      return LocKeys::GeneralInGame::TEXT_WHO;
     case DataStore::ECardCategory::Weapon:
-      return "GeneralInGame/Text/What";
+      return LocKeys::GeneralInGame::TEXT_WHAT;
     case DataStore::ECardCategory::Room:
-      return "GeneralInGame/Text/Where";
+      return LocKeys::GeneralInGame::TEXT_WHERE;
     case DataStore::ECardCategory::Count:
       return "";
   }
@@ -362,8 +364,8 @@ void ViriSheetView::Setup(const std::string& viriSheetOwnerId, bool isLoadGame, 
     styleId = owner->Customisation()->ViriSheetId();
     cardBackId = owner->Customisation()->CardBackId();
   }
-  if (IsBlank(styleId)) styleId = kBaseViriSheet;
-  if (IsBlank(cardBackId)) cardBackId = kBaseCardBack;
+  if (IsBlank(styleId)) styleId = Data::PlayerCustomisationData::kBaseViriSheet;
+  if (IsBlank(cardBackId)) cardBackId = Data::PlayerCustomisationData::kBaseCardBack;
   ViriSheetStyle* loaded = m_ViriSheetStyle.get();
   if (!loaded || loaded->sceneObject()->name() != styleId) SetStyle(styleId);
   if (ViriSheetOwnerView* ownerView = m_ViriSheetOwnerHeader.get(); ownerView && m_GameContext->GetDataStore())
@@ -443,7 +445,7 @@ void ViriSheetView::SetStyle(const std::string& viriSheetVanityItemId) {
     const DataStore::VeskoDataStore* dataStore = m_GameContext ? m_GameContext->GetDataStore() : nullptr;
     id = dataStore && !dataStore->DefaultViriSheetStyleVanityItemId().empty()
              ? dataStore->DefaultViriSheetStyleVanityItemId()
-             : std::string(kBaseViriSheet);
+             : std::string(Data::PlayerCustomisationData::kBaseViriSheet);
     templ = Qzt::ResourceSystem::ResourceSystem::IsInitialized() ? load(id) : nullptr;
   }
   Engine::SceneObject* parent = ObjectOf(m_ViriSheetStyleLayer.get());

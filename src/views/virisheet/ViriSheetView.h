@@ -71,8 +71,6 @@ public:
   static constexpr int kNumRowHeaders = ViriSheetLayout::kNumRows;
   static constexpr int kNumCells = kNumRowHeaders * kNumColumnHeaders;
   static constexpr int kNumCategoryHeaders = ViriSheetLayout::kNumCategories;
-  static constexpr const char* kBaseViriSheet = "BaseViriSheet";
-  static constexpr const char* kBaseCardBack = "BaseCardBack";
   // Automatic layout ignores size changes below this in both directions.
   static constexpr float kLayoutSizeEpsilon = 0.00001f;
 
