@@ -201,6 +201,8 @@ void ViriSheetView::Init(Logic::GameContext& gameContext) {
     m_DefaultCanvasSortOrder = canvas->ownSortingOrder();
   }
   Fill(true);
+  // Started once, so that every step added later begins at the next tick.
+  m_InternalFeedbackController->OnStart();
   if (Vesko::ScreenController* screen = CurrentScreenController()) {
     screen->ScreenSizeChangedEvent.Add(this, &ViriSheetView::_OnScreenDimensionsChanged);
     m_FollowsScreen = true;
@@ -424,8 +426,6 @@ void ViriSheetView::_LoadViriSheetNotes() {
 void ViriSheetView::ClearStyle() {
   for (const auto& layer : m_ViriSheetStyleLayers)
     if (UIRect* rect = layer.get()) U::DestroyChildrenImmediately(*rect->transform());
-  for (UIRect* layer : {m_ViriSheetStyleLayerBack.get(), m_ViriSheetStyleLayer.get(), m_ViriSheetStyleLayerFront.get()})
-    if (layer) U::DestroyChildrenImmediately(*layer->transform());
   for (const auto& header : m_CategoryHeaders)
     if (UIRect* rect = header.get())
       if (auto* image = rect->GetComponentInChildren<UI::NonDeformingSliceableImage>(true)) image->SetSprite(nullptr);

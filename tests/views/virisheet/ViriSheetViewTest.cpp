@@ -155,6 +155,25 @@ TEST_F(ViriSheetViewTest, ARemoteOwnerWithABlankCustomisationGetsTheBaseStyleOnc
   view->Cleanup();
 }
 
+TEST_F(ViriSheetViewTest, AStyleThatDoesNotLoadFallsBackToTheDefaultOne) {
+  handler->servesSingle = [](const std::string& path) { return path == "UI/ViriSheetStyle/BaseViriSheet"; };
+  ViriSheetTesting::SheetMatch sheet(3, "s0");
+  sheet.match.Player("s1").ACTION_SetCustomisationData(
+      std::make_shared<Vesko::Data::PlayerCustomisationData>("Missing", "BaseCardBack", "", nullptr));
+  ViriSheetView* view = MakeSheet(sheet);
+  Testing::LogCapture log;
+  view->Setup("s1", false, false);
+  EXPECT_TRUE(log.Contains("unable to load ViriSheetStyle 'Missing', falling back to default ViriSheetStyle"));
+  ASSERT_NE(view->GetViriSheetStyle(), nullptr);
+  EXPECT_EQ(view->StyleLoads(), 1);
+  // Nothing loads at all: logged, and the sheet keeps its own paper.
+  handler->servesSingle = nullptr;
+  view->SetStyle("Other");
+  EXPECT_EQ(view->GetViriSheetStyle(), nullptr);
+  EXPECT_TRUE(log.Contains("No viri-sheet style"));
+  view->Cleanup();
+}
+
 TEST_F(ViriSheetViewTest, BindingTwiceBindsOnce) {
   ViriSheetTesting::SheetMatch sheet(3);
   ViriSheetView* view = MakeSheet(sheet);
