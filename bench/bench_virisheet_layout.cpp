@@ -4,6 +4,12 @@
 // column headers, three labels and six line renderers, at 3840 x 2160
 // with the sheet in its edit-mode column (40% of the width). CPU time and
 // heap allocations per pass.
+//
+// And the frames of a change of the sheet's column between Overview and
+// Edit at 3840 x 2160 on llvmpipe: the in-game layout moves the column's
+// anchor every frame, the sheet lays itself out again at its new width,
+// and the canvas is drawn. CPU time of the whole frame (our update and
+// draw), per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +18,12 @@
 #include <vector>
 
 #include "BenchAllocations.h"
+#include "BenchGraphics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasScaler.h"
+#include "game/state/GameCardDeck.h"
+#include "views/layout/IngameLayout.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -86,6 +98,77 @@ void BM_SheetViewPass(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetViewPass);
 
+std::shared_ptr<Vesko::Data::GameData> SixPlayerMatch() {
+  auto gameData = std::make_shared<Vesko::Data::GameData>();
+  std::vector<Vesko::Data::GameData::PlayerPtr> players;
+  for (int i = 0; i < 6; ++i) {
+    const std::string id = "s" + std::to_string(i);
+    players.push_back(std::make_shared<Vesko::Data::PlayerData>(id, Vesko::Data::EPlayerType::Human, id, id,
+                                                                std::string("LinuxPlayer"), std::string()));
+  }
+  gameData->ACTION_SetPlayers(players);
+  gameData->ACTION_SetPlayOrder({0, 1, 2, 3, 4, 5});
+  std::vector<std::string> ids[3];
+  for (int c = 0; c < 3; ++c)
+    for (int i = 0; i < (c == 2 ? 9 : 6); ++i) ids[c].push_back("card" + std::to_string(c) + "_" + std::to_string(i));
+  gameData->ACTION_SetCardDeck(Vesko::Data::GameCardDeck::CreateFromIds(ids[0], ids[1], ids[2]));
+  return gameData;
+}
+
+void BM_ModeChangeFrame_OpenGL(benchmark::State& state) {
+  if (!Bench::StartBenchGraphics(state, Engine::RendererBackend::OpenGL, 3840, 2160)) return;
+  using Engine::SceneObject;
+  using Engine::UI::RectTransform;
+  SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+  SceneObject* canvasObject = SceneObject::Create("Canvas");
+  canvasObject->AddComponent<RectTransform>();
+  canvasObject->AddComponent<Engine::UI::Canvas>();
+  auto* scaler = canvasObject->AddComponent<Engine::UI::CanvasScaler>();
+  scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({3840.0f, 2160.0f});
+  scaler->SetMatchWidthOrHeight(1.0f);
+  SceneObject* layoutObject = SceneObject::Create("IngameLayout", canvasObject);
+  layoutObject->SetActive(false);
+  auto* layoutRect = layoutObject->AddComponent<RectTransform>();
+  layoutRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  layoutRect->SetSizeDelta({0.0f, 0.0f});
+  auto* layout = layoutObject->AddComponent<Vesko::View::IngameLayout>();
+  auto* right = SceneObject::Create("Right", layoutObject)->AddComponent<RectTransform>();
+  right->SetAnchors({0.8f, 0.0f}, {1.0f, 1.0f});
+  right->SetSizeDelta({0.0f, 0.0f});
+  layout->m_RightContainer = right;
+  layoutObject->SetActive(true);
+
+  auto gameData = SixPlayerMatch();
+  Vesko::Logic::GameContext context(gameData, nullptr);
+  ViriSheetTesting::SheetTree tree = ViriSheetTesting::BuildSheet(right->sceneObject(), {0.0f, 0.0f});
+  RectTransform* own = tree.view->m_OurRect.get();
+  own->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  own->SetSizeDelta({0.0f, 0.0f});
+  tree.root->SetActive(true);
+  Engine::FrameLoop::Step(1.0f / 60.0f);
+  tree.view->Init(context);
+  tree.view->Setup("s0", false, true);
+  tree.view->SetVisible(true);
+  Engine::FrameLoop::Step(1.0f / 60.0f);  // uploads happen here, not in the measured frames
+
+  EViriSheetMode next = EViriSheetMode::Edit;
+  int layouts = tree.view->LayoutPasses();
+  for (auto _ : state) {
+    if (!layout->HasQueuedModeChange()) {
+      layout->ViriSheetModeChangedManually(next, false);
+      next = next == EViriSheetMode::Edit ? EViriSheetMode::Overview : EViriSheetMode::Edit;
+    }
+    Engine::FrameLoop::Step(1.0f / 60.0f);
+    state.SetIterationTime(Engine::Graphics::lastFrameStats().cpuFrameMs / 1000.0);
+  }
+  state.counters["layouts/frame"] =
+      benchmark::Counter(static_cast<double>(tree.view->LayoutPasses() - layouts), benchmark::Counter::kAvgIterations);
+  tree.view->Cleanup();
+  Bench::StopBenchGraphics();
+}
+BENCHMARK(BM_ModeChangeFrame_OpenGL)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RunOffscreenBenchmarks(argc, argv); }
