@@ -57,6 +57,23 @@ ViriSheetLayout::Input SixPlayerInput() {
   return in;
 }
 
+std::shared_ptr<Vesko::Data::GameData> SixPlayerMatch() {
+  auto gameData = std::make_shared<Vesko::Data::GameData>();
+  std::vector<Vesko::Data::GameData::PlayerPtr> players;
+  for (int i = 0; i < 6; ++i) {
+    const std::string id = "s" + std::to_string(i);
+    players.push_back(std::make_shared<Vesko::Data::PlayerData>(id, Vesko::Data::EPlayerType::Human, id, id,
+                                                                std::string("LinuxPlayer"), std::string()));
+  }
+  gameData->ACTION_SetPlayers(players);
+  gameData->ACTION_SetPlayOrder({0, 1, 2, 3, 4, 5});
+  std::vector<std::string> ids[3];
+  for (int c = 0; c < 3; ++c)
+    for (int i = 0; i < (c == 2 ? 9 : 6); ++i) ids[c].push_back("card" + std::to_string(c) + "_" + std::to_string(i));
+  gameData->ACTION_SetCardDeck(Vesko::Data::GameCardDeck::CreateFromIds(ids[0], ids[1], ids[2]));
+  return gameData;
+}
+
 void BM_GridNumbers(benchmark::State& state) {
   ViriSheetLayout::Input in = SixPlayerInput();
   ViriSheetLayout::CachedLayout cache;
@@ -76,14 +93,7 @@ BENCHMARK(BM_GridNumbers);
 void BM_SheetViewPass(benchmark::State& state) {
   Engine::FrameLoop::ResetForTests();
   Engine::Screen::SetHeadlessSize(3840, 2160);
-  auto gameData = std::make_shared<Vesko::Data::GameData>();
-  std::vector<Vesko::Data::GameData::PlayerPtr> players;
-  for (int i = 0; i < 6; ++i) {
-    const std::string id = "s" + std::to_string(i);
-    players.push_back(std::make_shared<Vesko::Data::PlayerData>(id, Vesko::Data::EPlayerType::Human, id, id,
-                                                                std::string("LinuxPlayer"), std::string()));
-  }
-  gameData->ACTION_SetPlayers(players);
+  auto gameData = SixPlayerMatch();
   Vesko::Logic::GameContext context(gameData, nullptr);
   ViriSheetTesting::SheetTree tree = ViriSheetTesting::BuildSheet(nullptr, {0.4f * 3840.0f, 2160.0f});
   tree.root->SetActive(true);
@@ -97,23 +107,6 @@ void BM_SheetViewPass(benchmark::State& state) {
   Engine::FrameLoop::ResetForTests();
 }
 BENCHMARK(BM_SheetViewPass);
-
-std::shared_ptr<Vesko::Data::GameData> SixPlayerMatch() {
-  auto gameData = std::make_shared<Vesko::Data::GameData>();
-  std::vector<Vesko::Data::GameData::PlayerPtr> players;
-  for (int i = 0; i < 6; ++i) {
-    const std::string id = "s" + std::to_string(i);
-    players.push_back(std::make_shared<Vesko::Data::PlayerData>(id, Vesko::Data::EPlayerType::Human, id, id,
-                                                                std::string("LinuxPlayer"), std::string()));
-  }
-  gameData->ACTION_SetPlayers(players);
-  gameData->ACTION_SetPlayOrder({0, 1, 2, 3, 4, 5});
-  std::vector<std::string> ids[3];
-  for (int c = 0; c < 3; ++c)
-    for (int i = 0; i < (c == 2 ? 9 : 6); ++i) ids[c].push_back("card" + std::to_string(c) + "_" + std::to_string(i));
-  gameData->ACTION_SetCardDeck(Vesko::Data::GameCardDeck::CreateFromIds(ids[0], ids[1], ids[2]));
-  return gameData;
-}
 
 void BM_ModeChangeFrame_OpenGL(benchmark::State& state) {
   if (!Bench::StartBenchGraphics(state, Engine::RendererBackend::OpenGL, 3840, 2160)) return;

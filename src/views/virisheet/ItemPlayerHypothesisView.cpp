@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -46,22 +47,17 @@ std::shared_ptr<Feedback::IFeedback> Delayed(float delay, Feedback::FeedbackPtr 
   return sequence;
 }
 
-Feedback::FeedbackPtr ColourTween(Engine::UI::Image* image, Engine::Color to, float duration) {
+// A waiting tween step on the image, made when the step starts (none once
+// the image is gone): Glidex::Color to a colour, Glidex::Alpha to an alpha.
+template <class Target>
+Feedback::FeedbackPtr ImageTween(Engine::UI::Image* image, Target to, float duration) {
   Engine::Ref<Engine::UI::Image> target(image);
   return std::make_shared<Feedback::FeedbackLT>(
       [target, to, duration]() -> Engine::Tween::GlidexDescr* {
         Engine::UI::Image* i = target.get();
-        return i ? &Engine::Tween::Glidex::Color(i, to, duration) : nullptr;
-      },
-      true);
-}
-
-Feedback::FeedbackPtr AlphaTween(Engine::UI::Image* image, float to, float duration) {
-  Engine::Ref<Engine::UI::Image> target(image);
-  return std::make_shared<Feedback::FeedbackLT>(
-      [target, to, duration]() -> Engine::Tween::GlidexDescr* {
-        Engine::UI::Image* i = target.get();
-        return i ? &Engine::Tween::Glidex::Alpha(i, to, duration) : nullptr;
+        if (!i) return nullptr;
+        if constexpr (std::is_same_v<Target, Engine::Color>) return &Engine::Tween::Glidex::Color(i, to, duration);
+        else return &Engine::Tween::Glidex::Alpha(i, to, duration);
       },
       true);
 }
@@ -204,11 +200,11 @@ Feedback::FeedbackPtr ItemPlayerHypothesisView::CreateFeedback_Highlight(bool hi
                                                                         float duration, float delay) {
   Engine::Color target = highlight && secondaryColour ? m_HighlightColourSecondary : m_HighlightColour;
   if (!highlight) target.a = 0.0f;
-  return Delayed(delay, ColourTween(m_Highlight.get(), target, duration));
+  return Delayed(delay, ImageTween(m_Highlight.get(), target, duration));
 }
 
 Feedback::FeedbackPtr ItemPlayerHypothesisView::CreateFeedback_HighlightExtra(bool on, float duration, float delay) {
-  return Delayed(delay, AlphaTween(m_HighlightExtra.get(), on ? m_HighlightExtraColour.a : 0.0f, duration));
+  return Delayed(delay, ImageTween(m_HighlightExtra.get(), on ? m_HighlightExtraColour.a : 0.0f, duration));
 }
 
 Feedback::FeedbackPtr ItemPlayerHypothesisView::CreateFeedback_ClearHighlight(float duration, float delay) {
@@ -221,9 +217,9 @@ Feedback::FeedbackPtr ItemPlayerHypothesisView::CreateFeedback_ClearHighlight(fl
   if (highlightShows) {
     Engine::Color clear = m_HighlightColour;
     clear.a = 0.0f;
-    parallel->Add(Delayed(delay, ColourTween(highlight, clear, duration)));
+    parallel->Add(Delayed(delay, ImageTween(highlight, clear, duration)));
   }
-  if (extraShows) parallel->Add(Delayed(delay, AlphaTween(extra, 0.0f, duration)));
+  if (extraShows) parallel->Add(Delayed(delay, ImageTween(extra, 0.0f, duration)));
   return parallel;
 }
 

@@ -562,20 +562,22 @@ private:
   bool m_Allow;
 };
 
-}  // namespace
-
-Feedback::FeedbackPtr ViriSheetView::CreateEnableGameSetupAnimationFeedback() {
+// Only near-4:3 screens announce modes during the game's set-up.
+Feedback::FeedbackPtr GameSetupAnimationFeedback(ViriSheetView* view, bool allow) {
   if (!U::IsInFourByThree()) return nullptr;
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
-  sequence->Add(std::make_shared<FeedbackSetGameSetupAnimation>(this, true));
+  sequence->Add(std::make_shared<FeedbackSetGameSetupAnimation>(view, allow));
   return sequence;
 }
 
+}  // namespace
+
+Feedback::FeedbackPtr ViriSheetView::CreateEnableGameSetupAnimationFeedback() {
+  return GameSetupAnimationFeedback(this, true);
+}
+
 Feedback::FeedbackPtr ViriSheetView::CreateDisableGameSetupAnimationFeedback() {
-  if (!U::IsInFourByThree()) return nullptr;
-  auto sequence = std::make_shared<Feedback::SequentialFeedback>();
-  sequence->Add(std::make_shared<FeedbackSetGameSetupAnimation>(this, false));
-  return sequence;
+  return GameSetupAnimationFeedback(this, false);
 }
 
 Feedback::FeedbackPtr ViriSheetView::_OnGameSetupStart() {

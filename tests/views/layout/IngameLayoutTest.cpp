@@ -23,9 +23,9 @@
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
-#include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "support/TestSupport.h"
+#include "tests/presentation/steps/BoardSceneFakes.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/layout/SafeArea.h"
 
@@ -47,14 +47,6 @@ std::string ReadSource(const std::string& relative) {
   text << in.rdbuf();
   return text.str();
 }
-
-class CompanionView final : public Vesko::View::IGameView {
-public:
-  Vesko::Host::EAppType GetAppType() const override { return Vesko::Host::EAppType::CompanionApp; }
-  std::shared_ptr<Vesko::Feedback::IFeedback> OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override {
-    return nullptr;
-  }
-};
 
 class IngameLayoutTest : public ::testing::Test {
 protected:
@@ -152,7 +144,8 @@ TEST_F(IngameLayoutTest, EachAspectClassTakesItsTemplateAndTheContainersFollowTh
 
 TEST_F(IngameLayoutTest, ACompanionOnA4By3ScreenLoadsTheWideTemplate) {
   Engine::Screen::SetHeadlessSize(1024, 768);
-  CompanionView companion;
+  BoardSceneFakes::FakeGameView companion;
+  companion.appType = Vesko::Host::EAppType::CompanionApp;
   context.SetGameView(&companion);
   IngameLayout* layout = MakeLayout();
   layout->Init(context);
