@@ -18,13 +18,18 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UILineRenderer.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/ViriSheetNotes.h"
+#include "support/TestSupport.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "ui/widgets/NonDeformingSliceableImage.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/ViriSheetCellOutline.h"
+#include "views/virisheet/ViriSheetOwnerHandIndicator.h"
+#include "views/virisheet/ViriSheetOwnerView.h"
+#include "views/virisheet/ViriSheetView.h"
 #include "views/virisheet/ViriSheetPlayerHandCounterView.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
 
@@ -191,6 +196,50 @@ TEST_F(ViriSheetCellsTest, RowHeadersNameTheirCardAndAbbreviateLongNames) {
   ViriSheetRowHeader* other = Copy(ViriSheetTesting::MakeRowHeaderTemplate(root));
   other->Setup(sheet.match.context, sheet.match.Player("s0"), 2, false);  // s1's card
   EXPECT_FALSE(other->m_OwnerImageBg->sceneObject()->activeSelf());
+}
+
+TEST_F(ViriSheetCellsTest, TheOwnedCardRevealCompletesTheMarkerAndStrikeThrough) {
+  ViriSheetTesting::SheetMatch sheet(3);
+  ViriSheetRowHeader* header = Copy(ViriSheetTesting::MakeRowHeaderTemplate(root));
+  header->Setup(sheet.match.context, sheet.match.Player("s0"), 1, false);
+  header->Layout({0.0f, 0.0f}, {490.0f, 165.0f}, {1200.0f, 0.0f});
+  ASSERT_EQ(header->m_OwnerContainer->localScale().x, 0.0f);
+  Vesko::Feedback::FeedbackController queue;
+  queue.SetSkipMode(true);  // every tween lands on its end
+  queue.Add(header->CreateFeedback_CardOwned(1.0f));
+  queue.OnUpdate();
+  EXPECT_TRUE(queue.IsFinished());
+  EXPECT_EQ(header->m_OwnerContainer->localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(header->StrikethroughProgress(), 1.0f);
+  // The long strike-through reaches the row's end from the label.
+  EXPECT_FLOAT_EQ(header->StrikethroughFullWidth(), 1200.0f - 1.5f * 20.0f);
+  EXPECT_FLOAT_EQ(header->m_StrikethroughFull->GetComponent<Engine::UI::RectTransform>()->rect().width,
+                  header->StrikethroughFullWidth());
+}
+
+TEST_F(ViriSheetCellsTest, TheHandIndicatorShowsTheFanOfTheHandSize) {
+  ViriSheetTesting::SheetTree tree = ViriSheetTesting::BuildSheet(root, {100.0f, 100.0f});
+  tree.root->SetActive(true);
+  ViriSheetOwnerHandIndicator* indicator =
+      tree.view->m_ViriSheetOwnerHeader->GetViriSheetOwnerHandIndicator();
+  SceneObject* fans[] = {indicator->m_ThreeCardsLayout.get(), indicator->m_FourCardsLayout.get(),
+                         indicator->m_FiveCardsLayout.get(), indicator->m_SixCardsLayout.get()};
+  for (int cards = 3; cards <= 6; ++cards) {
+    indicator->Init(cards);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(fans[i]->activeSelf(), i == cards - 3) << cards;
+    ASSERT_NE(indicator->CardLayoutImage(), nullptr);
+    EXPECT_EQ(indicator->CardLayoutImage()->sceneObject()->transform()->parent(), fans[cards - 3]->transform());
+  }
+  Testing::LogCapture log;
+  indicator->Init(7);
+  EXPECT_TRUE(log.Contains("Unexpected number of cards: 7"));
+  for (SceneObject* fan : fans) EXPECT_FALSE(fan->activeSelf());
+  EXPECT_TRUE(indicator->sceneObject()->activeSelf());  // still there and clickable
+  indicator->Click();                                    // no callback: nothing
+  int clicks = 0;
+  indicator->SetClickCallback([&] { ++clicks; });
+  indicator->Click();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ViriSheetCellsTest, CellsScaleIntoTheirPadding) {
