@@ -10,6 +10,7 @@
 #include "core/logging/M.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/localization/Localizer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
@@ -158,7 +159,9 @@ ViriSheetView::ViriSheetView(const ViriSheetView& other)
   UI::Input::NavigationKeepingTypes::Register(typeid(ViriSheetView));
 }
 
-ViriSheetView::~ViriSheetView() = default;
+ViriSheetView::~ViriSheetView() {
+  Engine::Localization::Localizer::LanguageChanged().Remove(this, &ViriSheetView::_LocalizeCategoryHeaders);
+}
 
 Engine::UI::Button* ViriSheetView::_ButtonWithState::Button() const { return m_Button.get(); }
 ViriSheetOwnerView* ViriSheetView::GetViriSheetOwnerView() const { return m_ViriSheetOwnerHeader.get(); }
@@ -331,16 +334,10 @@ void ViriSheetView::Setup(const std::string& viriSheetOwnerId, bool isLoadGame, 
   }
 
   m_CategoryLocKeys.clear();
-  if (deck) {
-    for (const auto& category : deck->Categories()) {
-      m_CategoryLocKeys.push_back(GetCategoryLocKey(category.Id));
-      const std::size_t slot = m_CategoryLocKeys.size() - 1;
-      if (slot < m_CategoryHeaders.size())
-        if (UIRect* header = m_CategoryHeaders[slot].get())
-          if (auto* label = header->GetComponentInChildren<Engine::UI::TextLabel>(true))
-            label->SetText(U::GetLocalization(m_CategoryLocKeys.back()));
-    }
-  }
+  if (deck)
+    for (const auto& category : deck->Categories()) m_CategoryLocKeys.push_back(GetCategoryLocKey(category.Id));
+  _LocalizeCategoryHeaders();
+  Engine::Localization::Localizer::LanguageChanged().Add(this, &ViriSheetView::_LocalizeCategoryHeaders);
 
   // The tool bars fill their buttons in the tool bar's own work.
   if (ViriSheetOwnerView* ownerView = m_ViriSheetOwnerHeader.get()) ownerView->Init(*m_GameContext, viriSheetOwnerId);
@@ -388,6 +385,13 @@ void ViriSheetView::Setup(const std::string& viriSheetOwnerId, bool isLoadGame, 
     m_ViriSheetMode = EViriSheetMode::Hide;
   }
   M::Log(kLogChannel, "Setup - Done");
+}
+
+void ViriSheetView::_LocalizeCategoryHeaders() {
+  for (std::size_t i = 0; i < m_CategoryLocKeys.size() && i < m_CategoryHeaders.size(); ++i)
+    if (UIRect* header = m_CategoryHeaders[i].get())
+      if (auto* label = header->GetComponentInChildren<Engine::UI::TextLabel>(true); label && !m_CategoryLocKeys[i].empty())
+        label->SetText(U::GetLocalization(m_CategoryLocKeys[i]));
 }
 
 void ViriSheetView::_LoadViriSheetNotes() {
@@ -476,9 +480,6 @@ void ViriSheetView::SetStyle(const std::string& viriSheetVanityItemId) {
       if (UIRect* old = m_CategoryHeaders[i].get()) Engine::Object::DestroyImmediate(old->sceneObject());
       Engine::SceneObject* copy = Engine::Instantiate(styleHeader->sceneObject(), ObjectOf(m_CategroyHeaderContainer.get()), false);
       m_CategoryHeaders[i] = copy->GetComponent<UIRect>();
-      if (i < m_CategoryLocKeys.size())
-        if (auto* label = copy->GetComponentInChildren<Engine::UI::TextLabel>(true))
-          label->SetText(U::GetLocalization(m_CategoryLocKeys[i]));
       copy->SetActive(true);
     }
   } else {
@@ -491,6 +492,7 @@ void ViriSheetView::SetStyle(const std::string& viriSheetVanityItemId) {
         label->SetColor(settings.CategoryHeaderLabelColour());
     }
   }
+  _LocalizeCategoryHeaders();
   for (std::size_t i = 0; i < m_CategoryHeaders.size() && i < sprites.size(); ++i)
     if (UIRect* rect = m_CategoryHeaders[i].get())
       if (auto* image = rect->GetComponentInChildren<UI::NonDeformingSliceableImage>(true)) image->SetSprite(sprites[i]);

@@ -250,6 +250,8 @@ private:
   bool _IsLocalOwner() const;
   void _OnRowHeaderPressed(ViriSheetRowHeader* header, const ViriSheetItemHypothesisChange& change);
   void _OnCellClicked(ItemPlayerHypothesisView* cell);
+  // The category labels in the current language (also on a language change).
+  void _LocalizeCategoryHeaders();
 
   std::vector<Engine::Ref<PlayerPortraitView>> m_ColumnHeaders;
   std::vector<Engine::Ref<Engine::UI::RectTransform>> m_CategoryHeaders;

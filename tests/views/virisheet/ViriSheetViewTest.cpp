@@ -13,6 +13,8 @@
 #include <string>
 
 #include "core/resources/ResourceSystem.h"
+#include "../../engine/localization/LocalizationTestSupport.h"
+#include "engine/localization/Localizer.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UILineRenderer.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
@@ -134,6 +137,30 @@ TEST_F(ViriSheetViewTest, FourByThreeScreensOfferNoOpenOrZoomButton) {
     EXPECT_FALSE(view->m_EditIndicatorIcon.m_Scenode->activeSelf());  // companion phones only
     view->Cleanup();
   }
+}
+
+TEST_F(ViriSheetViewTest, CategoryLabelsFollowTheLanguage) {
+  using Engine::Localization::Localizer;
+  Localizer::Reset();
+  Localizer::SetSystemLanguageCode(std::string());
+  Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
+  Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
+  Localizer::AddTermsText("en-GB", R"j({"GeneralInGame/Text/Who": "Who?", "GeneralInGame/Text/What": "What?",
+                                        "GeneralInGame/Text/Where": "Where?"})j");
+  Localizer::Initialize();
+  ViriSheetTesting::SheetMatch sheet(3);
+  ViriSheetView* view = MakeSheet(sheet);
+  view->Setup("s0", false, true);
+  const auto label = [&](int i) {
+    return view->CategoryHeaders()[static_cast<std::size_t>(i)]->GetComponentInChildren<Engine::UI::TextLabel>(true)->text();
+  };
+  EXPECT_EQ(label(0), "Who?");
+  EXPECT_EQ(label(2), "Where?");
+  Localizer::AddTermsText("en-GB", R"j({"GeneralInGame/Text/Where": "Where, then?"})j");
+  Localizer::LanguageChanged().Invoke();
+  EXPECT_EQ(label(2), "Where, then?");
+  view->Cleanup();
+  Localizer::Reset();
 }
 
 TEST_F(ViriSheetViewTest, ARemoteOwnerWithABlankCustomisationGetsTheBaseStyleOnce) {
