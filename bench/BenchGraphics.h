@@ -1,5 +1,5 @@
 #pragma once
-// The renderer set up for a frame benchmark: a hidden 1280 x 720 window
+// The renderer set up for a frame benchmark: a hidden window (1280 x 720 unless asked)
 // without vsync or multisampling, on the asked back-end (the OpenGL one on
 // llvmpipe through SDL's offscreen driver, see RunOffscreenBenchmarks).
 
@@ -15,15 +15,16 @@
 namespace Bench {
 
 // False, with the benchmark skipped, when OpenGL was asked for and none came up.
-inline bool StartBenchGraphics(benchmark::State& state, Engine::RendererBackend backend) {
+inline bool StartBenchGraphics(benchmark::State& state, Engine::RendererBackend backend, int width = 1280,
+                               int height = 720) {
   using namespace Engine;
   Log::SetConsoleOutput(false);
   // A reset drops frame hooks, so it comes before the renderer starts.
   FrameLoop::ResetForTests();
   GraphicsSettings settings;
   settings.backend = backend;
-  settings.window.width = 1280;
-  settings.window.height = 720;
+  settings.window.width = width;
+  settings.window.height = height;
   settings.window.hidden = true;
   Graphics::Initialize(settings);
   if (backend == RendererBackend::OpenGL && Graphics::isNullRenderer()) {
