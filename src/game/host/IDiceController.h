@@ -29,7 +29,7 @@ namespace Vesko::View {
 
 class DiceRollReplayData;
 
-class DiceController {
+class IDiceController {
 public:
   // The dice scene and the render layer its dice camera draws.
   static constexpr const char* SCENE_NAME = "DiceScene";
@@ -37,11 +37,11 @@ public:
 
   using DiceEvent = Events::NotifyingDispatcher<>;
 
-  DiceController() = default;
+  IDiceController() = default;
   // A copy (a cloned scene component) starts without listeners.
-  DiceController(const DiceController&) {}
-  DiceController& operator=(const DiceController&) { return *this; }
-  virtual ~DiceController() = default;
+  IDiceController(const IDiceController&) {}
+  IDiceController& operator=(const IDiceController&) { return *this; }
+  virtual ~IDiceController() = default;
 
   // Sets the dice up for the match: the dice of that configuration (none:
   // no dice configured) simulated in that physics world.
