@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionListener.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerListener.h"
@@ -127,6 +128,7 @@ struct PhysicsWorld::Impl {
   std::unordered_map<std::uint64_t, PhysicsBody*> byId;
   std::uint64_t nextId = 1;
   std::set<PairKey> overlaps;  // trigger pairs overlapping after the last step
+  std::set<PairKey> contacts;  // solid pairs touching after the last step
 
   PhysicsBody* Find(std::uint64_t id) const {
     auto it = byId.find(id);
@@ -336,6 +338,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   }
   Dispatch(exits);
   if (collider.m_Body == nullptr || collider.m_World != this) return;  // a listener removed it already
+  std::erase_if(m_Impl->contacts, [id](const PairKey& key) { return key.first == id || key.second == id; });
 
   PhysicsBody* body = collider.m_Body;
   Rigidbody* rigidbody = body->rigidbody;
@@ -391,8 +394,12 @@ void PhysicsWorld::Simulate(float dt) {
   }
   m_Events.clear();
   SyncTransforms();
+  // Bullet keeps the deactivation time in one global: each world sets its own
+  // before it steps (all on the main thread).
+  gDeactivationTime = m_DeactivationTime;
   m_Impl->world.stepSimulation(dt, 0, dt);
   ++m_StepCount;
+  StopSleepingBodies();
 
   // Dynamic bodies write their poses back.
   for (auto& bp : m_Impl->bodies) {
@@ -408,7 +415,75 @@ void PhysicsWorld::Simulate(float dt) {
   }
   // Integration moved bodies after the broadphase saw them.
   m_Impl->world.updateAabbs();
+  DetectCollisions();
   DetectTriggers();
+}
+
+void PhysicsWorld::SetDeactivationTime(float seconds) {
+  if (!std::isfinite(seconds) || seconds <= 0.0f) {
+    Log::Error("PhysicsWorld::SetDeactivationTime: a time must be finite and above 0, not " + std::to_string(seconds));
+    return;
+  }
+  m_DeactivationTime = seconds;
+}
+
+void PhysicsWorld::StopSleepingBodies() {
+  for (auto& bp : m_Impl->bodies) {
+    btRigidBody* body = bp->body.get();
+    if (body == nullptr || bp->type != RigidbodyType::Dynamic || body->getActivationState() != ISLAND_SLEEPING) continue;
+    body->setLinearVelocity(btVector3(0, 0, 0));
+    body->setAngularVelocity(btVector3(0, 0, 0));
+  }
+}
+
+void PhysicsWorld::ResetContacts() {
+  for (auto& bp : m_Impl->bodies) {
+    if (!bp->body || bp->body->getBroadphaseHandle() == nullptr) continue;
+    m_Impl->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(bp->body->getBroadphaseHandle(),
+                                                                       &m_Impl->dispatcher);
+  }
+  m_Impl->solver.reset();
+}
+
+void PhysicsWorld::DetectCollisions() {
+  std::set<PairKey> now;
+  const int manifolds = m_Impl->dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* manifold = m_Impl->dispatcher.getManifoldByIndexInternal(i);
+    const auto* a = static_cast<const PhysicsBody*>(manifold->getBody0()->getUserPointer());
+    const auto* b = static_cast<const PhysicsBody*>(manifold->getBody1()->getUserPointer());
+    if (a == nullptr || b == nullptr || a->collider->isTrigger() || b->collider->isTrigger()) continue;
+    // A pair with contact points touches (or is about to, within the margin).
+    if (manifold->getNumContacts() > 0) now.insert(KeyOf(a->id, b->id));
+  }
+  std::vector<PairKey> began;
+  std::set_difference(now.begin(), now.end(), m_Impl->contacts.begin(), m_Impl->contacts.end(),
+                      std::back_inserter(began));
+  m_Impl->contacts = std::move(now);
+
+  auto tell = [](Collider& listenerSide, Collider& other) {
+    const Collision collision{&other, other.sceneObject() != nullptr ? other.sceneObject()->tag() : std::string()};
+    for (CollisionListener* listener : listenerSide.GetComponents<CollisionListener>()) {
+      auto* component = dynamic_cast<Component*>(listener);
+      if (component == nullptr || !component->isActiveAndEnabled()) continue;
+      try {
+        listener->OnCollisionEnter(collision);
+      } catch (const std::exception& error) {
+        Log::Error(std::string("A collision listener on '") + listenerSide.name() + "' threw: " + error.what());
+      }
+    }
+  };
+  // Listeners may remove colliders: each side is looked up again before it hears.
+  for (const PairKey& key : began) {
+    PhysicsBody* a = m_Impl->Find(key.first);
+    PhysicsBody* b = m_Impl->Find(key.second);
+    if (a == nullptr || b == nullptr) continue;
+    tell(*a->collider, *b->collider);
+    a = m_Impl->Find(key.first);
+    b = m_Impl->Find(key.second);
+    if (a == nullptr || b == nullptr) continue;
+    tell(*b->collider, *a->collider);
+  }
 }
 
 void PhysicsWorld::DetectTriggers() {

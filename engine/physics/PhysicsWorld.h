@@ -13,6 +13,11 @@
 //
 // Queries first push the poses of moved transforms into the world, so they
 // see the scene as it is, stepped or not.
+//
+// A dynamic body below both of its sleep thresholds for deactivationTime()
+// seconds goes to sleep, and a sleeping body has exactly zero velocity. Two
+// colliders that start touching in a step raise a collision enter after it
+// (see CollisionListener).
 
 #include <cstdint>
 #include <limits>
@@ -66,6 +71,13 @@ public:
   // then trigger events for the overlaps that began or ended.
   void Simulate(float dt);
   std::uint64_t stepCount() const { return m_StepCount; }
+  // Seconds a body must stay below its sleep thresholds to sleep (Bullet's
+  // 2 s unless set; finite and above 0, else logged and refused).
+  float deactivationTime() const { return m_DeactivationTime; }
+  void SetDeactivationTime(float seconds);
+  // Forgets every contact the solver has cached, so that bodies put back
+  // where they were step as they first did from there.
+  void ResetContacts();
   int colliderCount() const;
 
   // The nearest collider on a layer of the mask along the ray, within
@@ -105,10 +117,13 @@ private:
   explicit PhysicsWorld(PhysicsScene scene);
   void Dispatch(const std::vector<TriggerEvent>& events);
   void DetectTriggers();
+  void DetectCollisions();
+  void StopSleepingBodies();
 
   PhysicsScene m_Scene;
   bool m_AutoSimulation = false;
   std::uint64_t m_StepCount = 0;
+  float m_DeactivationTime = 2.0f;
   std::vector<TriggerEvent> m_Events;
   std::unique_ptr<Impl> m_Impl;
 };

@@ -1,42 +1,46 @@
 #include "game/actions/DiceRollReplayData.h"
 
-#include <cmath>
+#include <string>
 
+#include "engine/codec/Base64.h"
 #include "engine/json/Archive.h"
+#include "game/actions/RollRecordsLayout.h"
 
 namespace Vesko::View {
 
 namespace {
-// Ten seconds at 60 steps per second is far more than any throw takes.
-constexpr std::size_t kMaxFramesPerDie = 600;
-constexpr std::size_t kMaxDice = 6;
+
+// The records as one JSON string: the Base64 text of their layout.
+void ReflectRollRecords(Engine::Json::Archive& a, std::string_view name, DiceRollReplayData::Records& records) {
+  if (!a.BeginMember(name)) return;
+  if (a.IsReading()) {
+    if (!a.IsString()) a.Fail("Invalid Format");
+    std::string text;
+    a.Value(text);
+    const auto bytes = Engine::Base64::Decode(text);
+    if (!bytes) a.Fail("Invalid Format: the roll records are not Base64");
+    if (bytes->empty()) {
+      // An empty recording is written as no bytes.
+      records.clear();
+      a.EndMember();
+      return;
+    }
+    std::string why;
+    auto read = RollRecordsLayout::Read(*bytes, why);
+    if (!read) a.Fail("Invalid Format: " + why);
+    records = std::move(*read);
+  } else {
+    std::string text = Engine::Base64::Encode(RollRecordsLayout::Write(records));
+    a.Value(text);
+  }
+  a.EndMember();
+}
+
 }  // namespace
 
-void DiceRollReplayData::DieFrame::Reflect(Engine::Json::Archive& a) {
-  a("PosX", PosX);
-  a("PosY", PosY);
-  a("PosZ", PosZ);
-  a("RotX", RotX);
-  a("RotY", RotY);
-  a("RotZ", RotZ);
-  a("RotW", RotW);
-}
-
-bool DiceRollReplayData::IsPlayable() const {
-  if (!std::isfinite(m_StepTime) || m_StepTime <= 0.0f || m_Frames.size() > kMaxDice) return false;
-  for (const auto& die : m_Frames) {
-    if (die.size() > kMaxFramesPerDie) return false;
-    for (const DieFrame& f : die) {
-      for (float v : {f.PosX, f.PosY, f.PosZ, f.RotX, f.RotY, f.RotZ, f.RotW})
-        if (!std::isfinite(v)) return false;
-    }
-  }
-  return true;
-}
-
 void DiceRollReplayData::Reflect(Engine::Json::Archive& a) {
-  a("m_StepTime", m_StepTime);
-  a("m_Frames", m_Frames);
+  a("m_RollValid", m_RollValid);
+  ReflectRollRecords(a, "m_RollRecords", m_RollRecords);
 }
 
 }  // namespace Vesko::View

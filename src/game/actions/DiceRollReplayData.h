@@ -2,36 +2,45 @@
 // A recorded physics throw of the dice, carried inside the roll action so
 // that the other devices of a room replay the same tumble. The board scene
 // records and plays it; the rules read only the rolled values, never this.
+//
+// In JSON the records travel as one Base64 string of the compact layout of
+// RollRecordsLayout (positions and Euler angles, no collision marks).
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/json/JsonType.h"
+#include "engine/math/MathTypes.h"
 
 namespace Vesko::View {
+
+// One recorded pose of one die.
+struct SDieParameters {
+  Engine::Vector3 Position{0.0f};
+  Engine::Quaternion Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // The die hit something other than another die in the step before this
+  // pose was taken.
+  bool Collided = false;
+};
 
 class DiceRollReplayData : public Engine::Json::Polymorphic {
 public:
   ENGINE_JSON_TYPE("Vesko.View.DiceRollReplayData, Vesko")
 
-  // One die's pose at one recorded step.
-  struct DieFrame {
-    ENGINE_JSON_VALUE_TYPE("Vesko.View.DiceRollReplayData+DieFrame, Vesko")
-    float PosX = 0, PosY = 0, PosZ = 0;
-    float RotX = 0, RotY = 0, RotZ = 0, RotW = 1;
-    void Reflect(Engine::Json::Archive& a);
-  };
+  // Per die, in die order: its poses step by step.
+  using Records = std::vector<std::vector<SDieParameters>>;
 
-  // Seconds between recorded steps.
-  float m_StepTime = 0.0f;
-  // Per die (in the order of the roll's values), its poses step by step.
-  std::vector<std::vector<DieFrame>> m_Frames;
+  DiceRollReplayData() = default;
+  DiceRollReplayData(bool rollValid, Records rollRecords)
+      : m_RollValid(rollValid), m_RollRecords(std::move(rollRecords)) {}
 
-  // A throw from a peer is only ever replayed: a bounded, finite recording.
-  bool IsPlayable() const;
+  bool RollValid() const { return m_RollValid; }
+  const Records& RollRecords() const { return m_RollRecords; }
 
   void Reflect(Engine::Json::Archive& a) override;
+
+private:
+  bool m_RollValid = false;
+  Records m_RollRecords;
 };
 
 }  // namespace Vesko::View

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "DealSupport.h"
@@ -106,21 +107,25 @@ TEST_F(Turn, ARollGivesTheAllowanceAndTheSquaresWithinIt) {
 
 TEST_F(Turn, TheRecordedThrowTravelsWithTheRoll) {
   Start(EGameMode::Classic);
-  auto throwData = std::make_shared<Vesko::View::DiceRollReplayData>();
-  throwData->m_StepTime = 1.0f / 60.0f;
-  throwData->m_Frames = {{{1, 2, 3, 0, 0, 0, 1}, {1, 2.5f, 3, 0, 0.5f, 0, 1}}, {{4, 0, 0, 0, 0, 0, 1}}};
+  using Vesko::View::SDieParameters;
+  const Vesko::View::DiceRollReplayData::Records records = {
+      {{{1.0f, 2.0f, 3.0f}, {1, 0, 0, 0}, true}, {{1.0f, 2.5f, 3.0f}, {0.9689124f, 0.0f, 0.247404f, 0.0f}, false}},
+      {{{4.0f, 0.0f, -0.1f}, {1, 0, 0, 0}, false}}};
+  auto throwData = std::make_shared<Vesko::View::DiceRollReplayData>(true, records);
   auto roll = std::make_shared<ActionRollDice>(turnSeat, std::vector<std::int32_t>{2, 2}, throwData);
   auto back = std::dynamic_pointer_cast<ActionRollDice>(ThroughJson(roll));
   ASSERT_NE(back, nullptr);
   ASSERT_NE(back->DiceRollReplayData(), nullptr);
-  EXPECT_TRUE(back->DiceRollReplayData()->IsPlayable());
+  EXPECT_TRUE(back->DiceRollReplayData()->RollValid());
+  const auto& read = back->DiceRollReplayData()->RollRecords();
+  ASSERT_EQ(read.size(), 2u);
+  ASSERT_EQ(read[0].size(), 2u);
+  ASSERT_EQ(read[1].size(), 1u);
+  EXPECT_EQ(read[0][1].Position, records[0][1].Position);
+  EXPECT_EQ(read[1][0].Position, records[1][0].Position);
+  EXPECT_NEAR(std::fabs(glm::dot(read[0][1].Rotation, records[0][1].Rotation)), 1.0f, 1e-6f);
+  EXPECT_FALSE(read[0][0].Collided) << "collision marks do not travel";
   EXPECT_EQ(Vesko::Data::WriteState(*back->DiceRollReplayData()), Vesko::Data::WriteState(*throwData));
-  // A recording that cannot be played (no step time, endless poses) is refused by the scene.
-  throwData->m_StepTime = 0;
-  EXPECT_FALSE(throwData->IsPlayable());
-  throwData->m_StepTime = 0.1f;
-  throwData->m_Frames[0][0].PosX = std::numeric_limits<float>::infinity();
-  EXPECT_FALSE(throwData->IsPlayable());
 }
 
 TEST_F(Turn, TheStartAndEndOfTurnsReportToAnalyticsForTheLocalPlayerOnly) {

@@ -33,10 +33,8 @@ public:
   }
   std::shared_ptr<Vesko::View::DiceRollReplayData> FetchSimulationRollReplayData() override {
     ++fetches;
-    auto data = std::make_shared<Vesko::View::DiceRollReplayData>();
-    data->m_StepTime = 0.02f;
-    data->m_Frames.assign(static_cast<std::size_t>(dice), {Vesko::View::DiceRollReplayData::DieFrame{}});
-    return data;
+    return std::make_shared<Vesko::View::DiceRollReplayData>(
+        true, Vesko::View::DiceRollReplayData::Records(static_cast<std::size_t>(dice), {Vesko::View::SDieParameters{}}));
   }
   int dice = 2;
   int fetches = 0;
