@@ -136,13 +136,19 @@ std::string CardInHand(const GameData& gameData, const std::string& playerId, Ga
 
 // [SECTION] Moves and dice
 
-std::string DiceFaces(const GameData& gameData, const DataStore::VeskoDataStore& dataStore,
-                      const std::vector<std::int32_t>& values) {
+std::shared_ptr<DataStore::DiceConfig> ModeDiceConfig(const GameData& gameData,
+                                                      const DataStore::VeskoDataStore& dataStore) {
   const auto wanted = DiceConfigOf(gameData.GameMode());
   std::shared_ptr<DataStore::DiceConfig> config;
   for (const auto& candidate :
        dataStore.GetMetadataCollectionArray<DataStore::DiceConfig>(DataStore::EVeskoDataType::DiceConfig))
     if (candidate && wanted && candidate->ConfigType() == *wanted) config = candidate;
+  return config;
+}
+
+std::string DiceFaces(const GameData& gameData, const DataStore::VeskoDataStore& dataStore,
+                      const std::vector<std::int32_t>& values) {
+  const auto config = ModeDiceConfig(gameData, dataStore);
   if (!config) return "no dice configured for this game mode";
   if (values.size() != config->DiceNames.size())
     return std::to_string(values.size()) + " dice rolled where the mode has " +

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace Vesko::Data {
 class GameData;
 }
 namespace Vesko::DataStore {
+class DiceConfig;
 class VeskoDataStore;
 }
 
@@ -70,6 +72,9 @@ std::string CardInHand(const Data::GameData& gameData, const std::string& player
                        const char* what);
 
 // [SECTION] Moves and dice
+// The dice configuration of the match's mode; null without one.
+std::shared_ptr<DataStore::DiceConfig> ModeDiceConfig(const Data::GameData& gameData,
+                                                      const DataStore::VeskoDataStore& dataStore);
 // Each value a face of a distinct die of the mode's dice.
 std::string DiceFaces(const Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore,
                       const std::vector<std::int32_t>& values);

@@ -1,13 +1,19 @@
 #include "game/actions/ActionRollDice.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
 
 #include "core/logging/M.h"
+#include "engine/json/Archive.h"
 #include "game/actions/ActionCheckSupport.h"
 #include "game/actions/ActionDrawViriCard.h"
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DiceRollReplayData.h"
+#include "game/actions/RollRecordsLayout.h"
+#include "game/content/DiceConfig.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
@@ -70,15 +76,64 @@ std::shared_ptr<Feedback::IFeedback> ActionRollDice::CreateFeedback(Logic::GameC
 void ActionRollDice::Reflect(Engine::Json::Archive& a) {
   PlayerAction::Reflect(a);
   a("m_NumbersRolled", m_NumbersRolled);
-  a("m_DiceRollReplayData", m_DiceRollReplayData);
+  if (!a.IsReading()) {
+    a("m_DiceRollReplayData", m_DiceRollReplayData);
+    return;
+  }
+  // The recording is read apart: an unreadable one leaves the roll readable,
+  // and the check decides (a peer's roll is refused, a saved one stands
+  // without it).
+  m_RecordingReadError.clear();
+  if (!a.BeginMember("m_DiceRollReplayData")) return;
+  Engine::Json::Value recording;
+  a.RawValue(recording);
+  a.EndMember();
+  try {
+    Engine::Json::FromValueWith(recording, a.GetOptions(),
+                                &Engine::Json::VisitThunk<std::shared_ptr<View::DiceRollReplayData>>,
+                                &m_DiceRollReplayData);
+  } catch (const Engine::Json::Error& error) {
+    m_DiceRollReplayData.reset();
+    m_RecordingReadError = error.what();
+  }
 }
+
+namespace {
+
+// What is wrong with a roll's recording; empty when nothing is.
+std::string RecordingProblem(const ActionRollDice& roll, const std::string& readError, const CheckScope& scope) {
+  if (!readError.empty()) return "unreadable m_RollRecords: " + readError;
+  const auto& recording = roll.DiceRollReplayData();
+  if (!recording) return {};
+  const auto config = Checks::ModeDiceConfig(scope.Game, scope.Content);
+  const std::size_t dice = config ? config->DiceNames.size() : 0;
+  const auto& records = recording->RollRecords();
+  if (records.size() != dice)
+    return "a recording of " + std::to_string(records.size()) + " dice where the mode has " + std::to_string(dice);
+  if (!recording->RollValid()) return "a recording of an invalid throw";
+  if (!View::RollRecordsLayout::Fits(records)) return "a recording of more than 255 frames per die";
+  for (const auto& die : records) {
+    for (const View::SDieParameters& pose : die) {
+      for (float v : {pose.Position.x, pose.Position.y, pose.Position.z, pose.Rotation.x, pose.Rotation.y,
+                      pose.Rotation.z, pose.Rotation.w})
+        if (!std::isfinite(v)) return "a recording with a pose that is not finite";
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 std::string ActionRollDice::CheckSelf(const CheckScope& scope) const {
   if (auto problem = Checks::InPhase(scope.Game, Data::EPhase::Board); !problem.empty()) return problem;
   if (auto problem = Checks::IsTurnSeat(scope.Game, m_PlayerId); !problem.empty()) return problem;
   if (auto problem = Checks::SeatInState(scope.Game, m_PlayerId, {Players::EPlayerState::RollDice}); !problem.empty())
     return problem;
-  return Checks::DiceFaces(scope.Game, scope.Content, m_NumbersRolled);
+  if (auto problem = Checks::DiceFaces(scope.Game, scope.Content, m_NumbersRolled); !problem.empty()) return problem;
+  const std::string problem = RecordingProblem(*this, m_RecordingReadError, scope);
+  if (problem.empty() || scope.Run != EActionRun::Replayed) return problem;
+  QztLogger::M::LogError("ActionRollDice", "The saved roll of " + m_PlayerId + " keeps its values without its recording: " + problem);
+  return {};
 }
 
 }  // namespace Vesko::Action

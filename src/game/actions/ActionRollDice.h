@@ -34,8 +34,13 @@ public:
   void Do(Data::GameData& gameData, const DataStore::VeskoDataStore& dataStore, bool triggerConsequences) override;
   // The turn seat's roll, at its roll step; each value a face of a distinct
   // die of the mode's dice. (The faces are the device's own physics roll: a
-  // peer may report any faces the dice have.)
+  // peer may report any faces the dice have.) A recording, when there is
+  // one, must be readable, marked valid, hold one finite pose list per die
+  // of the mode and fit its layout; a saved roll whose recording fails keeps
+  // the roll, logs the fault and goes without the recording.
   std::string CheckSelf(const CheckScope& scope) const override;
+  // Why the recording read with the action was dropped; empty when it was not.
+  const std::string& RecordingReadError() const { return m_RecordingReadError; }
   std::shared_ptr<Feedback::IFeedback> CreateFeedback(Logic::GameContext& gameContext) override;
 
   void Reflect(Engine::Json::Archive& a) override;
@@ -43,6 +48,7 @@ public:
 private:
   std::vector<std::int32_t> m_NumbersRolled;
   std::shared_ptr<View::DiceRollReplayData> m_DiceRollReplayData;
+  std::string m_RecordingReadError;
 };
 
 }  // namespace Vesko::Action

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionShowCardsForViriCard.h"
 #include "game/actions/ActionStartTurn.h"
+#include "game/actions/DiceRollReplayData.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/actions/ActionSuggestionReply.h"
 #include "game/actions/LobbySettingActions.h"
@@ -146,6 +148,41 @@ TEST_F(SelfCheck, TheRollIsTheTurnSeatsAtItsStepWithFacesOfTheModesDice) {
   });
   Run(roll(turnSeat, {3, 4}));
   Expect({{"a second roll", roll(turnSeat, {3, 4}), "not at RollDice"}});
+}
+
+TEST_F(SelfCheck, ARollsRecordingIsReadableValidAndHoldsOneFinitePoseListPerDie) {
+  Deal(EGameMode::Classic);
+  using Vesko::View::DiceRollReplayData;
+  auto recorded = [&](DiceRollReplayData::Records records, bool valid = true) {
+    return std::make_shared<ActionRollDice>(turnSeat, std::vector<std::int32_t>{3, 4},
+                                            std::make_shared<DiceRollReplayData>(valid, std::move(records)));
+  };
+  const Vesko::View::SDieParameters pose{Engine::Vector3(1.0f, 0.5f, -2.0f), Engine::Quaternion(1, 0, 0, 0), false};
+  const DiceRollReplayData::Records two = {{pose, pose}, {pose}};
+  DiceRollReplayData::Records notFinite = two;
+  notFinite[1][0].Position.y = std::numeric_limits<float>::quiet_NaN();
+  const auto good = recorded(two);
+  const std::string records = "\"m_RollRecords\":\"[^\"]*\"";
+  Expect({
+      {"two dice, sent", Recorded(good), ""},
+      {"no recording", Recorded(std::make_shared<ActionRollDice>(turnSeat, std::vector<std::int32_t>{3, 4}, nullptr)), ""},
+      {"one die", Recorded(recorded({{pose}})), "1 dice where the mode has 2"},
+      {"no dice", Recorded(recorded({})), "0 dice"},
+      {"three dice", Recorded(recorded({{pose}, {pose}, {pose}})), "3 dice"},
+      {"an invalid throw", Recorded(recorded(two, false)), "invalid throw"},
+      {"a pose that is not a number", recorded(notFinite), "not finite"},
+      {"more frames than the layout holds", recorded({DiceRollReplayData::Records::value_type(256, pose), {pose}}),
+       "255 frames"},
+      {"records that are no string", Recorded(good, records, "\"m_RollRecords\":7"), "Invalid Format"},
+      {"records that are no Base64", Recorded(good, records, "\"m_RollRecords\":\"#*\""), "unreadable"},
+      {"records cut short", Recorded(good, records, "\"m_RollRecords\":\"AgA=\""), "ends before die 1"},
+      {"a saved roll keeps its values without an unreadable recording",
+       Recorded(good, records, "\"m_RollRecords\":7"), "", nullptr, EActionRun::Replayed},
+  });
+  const auto saved = std::dynamic_pointer_cast<ActionRollDice>(Recorded(good, records, "\"m_RollRecords\":7"));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->DiceRollReplayData(), nullptr) << "an unreadable recording is dropped";
+  EXPECT_NE(saved->RecordingReadError().find("Invalid Format"), std::string::npos);
 }
 
 TEST_F(SelfCheck, AMoveGoesToASquareTheRollReaches) {
