@@ -12,6 +12,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/content/DiceConfig.h"
+#include "game/host/DiceRemoteEvent.h"
 #include "game/events/NotifyingDispatcher.h"
 
 namespace Engine {
@@ -36,6 +37,7 @@ public:
   static constexpr const char* LAYER_NAME = "Dice";
 
   using DiceEvent = Events::NotifyingDispatcher<>;
+  using RemoteEvent = DiceRemoteEvent;
 
   IDiceController() = default;
   // A copy (a cloned scene component) starts without listeners.
@@ -81,6 +83,9 @@ public:
   // Replays a throw another device simulated, one recorded step per die per
   // physics tick.
   virtual void Replay(const DiceRollReplayData& /*data*/) {}
+  // Shows the rolling player's gesture as another device mirrored it
+  // (message code 2).
+  virtual void HandleRemoteEvent(const DiceRemoteEvent& /*remoteEvent*/) {}
 
   // [SECTION] Operations of the dice steps
 
