@@ -19,6 +19,7 @@
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/codec/Bytes.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -31,6 +32,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/host/EMatchMessage.h"
 #include "game/state/GameData.h"
@@ -403,6 +405,80 @@ TEST_F(DiceControllerTest, InputOffIgnoresTheGesture) {
   dice.SetInputEnabled(true);
   EXPECT_TRUE(device.input->InputEnabled());
   EXPECT_TRUE(device.input->RaycastableGraphic()->raycastTarget());
+}
+
+TEST_F(DiceControllerTest, TheSurfacesPointerEventsDriveTheGestureAndItsMovementFeedsTheThrowStatistics) {
+  DiceDevice device(Data::EGameType::SinglePlayer, Data::EGameMode::Classic);
+  DiceController& dice = *device.dice;
+  dice.Settings().DeltasQueueSize = 2;
+
+  // The roll input throws only while the dice take input.
+  device.HaltAfter(10);
+  device.input->OnRollInput();
+  EXPECT_EQ(device.starts, 0);
+  dice.SetInputEnabled(true);
+  Engine::UI::PointerEventData event(nullptr);
+  event.position = {800.0f, 450.0f};
+  device.input->OnPointerDown(event);
+  EXPECT_TRUE(dice.Holding());
+  event.position = {850.0f, 470.0f};
+  event.delta = {50.0f, 20.0f};
+  device.input->OnDrag(event);
+  EXPECT_EQ(dice.DiceTargetPositions()[0], device.HeldAt(0, event.position));
+  device.input->OnRollInput();
+  EXPECT_EQ(device.starts, 1);
+  EXPECT_FALSE(dice.Holding());
+  device.ReplayToEnd();
+
+  // Per frame: the pointer's movement, its change per second, and the mean
+  // of the last DeltasQueueSize movements (the first frame has none).
+  struct Frame {
+    float x;
+    Vector2 speed;
+    Vector2 acceleration;
+    Vector2 average;
+  };
+  const Frame frames[] = {{100.0f, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+                          {110.0f, {10.0f, 0.0f}, {100.0f, 0.0f}, {5.0f, 0.0f}},
+                          {130.0f, {20.0f, 0.0f}, {100.0f, 0.0f}, {15.0f, 0.0f}},
+                          {120.0f, {-10.0f, 0.0f}, {-300.0f, 0.0f}, {5.0f, 0.0f}}};
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.x);
+    Engine::Input::InjectMousePosition({f.x, 300.0f});
+    Engine::FrameLoop::Step(0.1f);
+    EXPECT_EQ(device.input->MousePointerPosition(), Vector2(f.x, 300.0f));
+    EXPECT_EQ(dice.PointerSpeed(), f.speed);
+    EXPECT_NEAR(dice.PointerAcceleration().x, f.acceleration.x, 1e-3f);
+    EXPECT_EQ(dice.AveragePointerDelta(), f.average);
+  }
+}
+
+TEST_F(DiceControllerTest, SetUpHidesTheDiceAndHandsTheRestingTestOnCleanUpForgetsTheDice) {
+  for (const bool check : {true, false}) {
+    SCOPED_TRACE(check);
+    DiceDevice device(Data::EGameType::Online, Data::EGameMode::Classic);
+    DiceController& dice = *device.dice;
+    dice.SetInvalidRollCheck(check);
+    dice.FEEDBACK_ShowDice(true);
+    dice.SetInputEnabled(true);
+    dice.Init(device.match.context, DataStore::EDiceConfig::ClassicViri, Engine::PhysicsWorld::Default().scene());
+    EXPECT_EQ(device.simulator->InvalidRollCheck(), check);
+    EXPECT_FALSE(device.camera->sceneObject()->activeSelf()) << "the dice are hidden";
+    EXPECT_FALSE(dice.IsInputEnabled());
+    EXPECT_EQ(dice.NumDice(), 2);
+    EXPECT_EQ(dice.DieAt(0), nullptr) << "without a skin the dice come with the first skin load";
+    dice.FEEDBACK_LoadDiceSkin(device.match.context.GetDataStore()->GetVanityItem("BaseDice"));
+    ASSERT_NE(dice.DieAt(1), nullptr);
+    EXPECT_EQ(dice.DieAt(1)->sceneObject()->name(), "ViriCards");
+
+    dice.Cleanup(device.match.context);
+    EXPECT_EQ(dice.NumDice(), 0);
+    EXPECT_TRUE(dice.Dice()->empty());
+    dice.SetInputEnabled(true);
+    Engine::UI::PointerEventData event(nullptr);
+    device.input->OnPointerDown(event);
+    EXPECT_FALSE(dice.Holding()) << "the surface is no longer followed";
+  }
 }
 
 // [SECTION] Mirroring
