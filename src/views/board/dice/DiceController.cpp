@@ -623,7 +623,9 @@ void DiceController::Tick(float deltaTime) {
 // [SECTION] Mirroring
 
 void DiceController::_SendRemoteEvent(const DiceRemoteEvent& remoteEvent) {
-  if (!m_GameContext) return;
+  // Only a room's other devices show the gesture: a single-player or
+  // simulated match sends nothing (its offline room would only keep it).
+  if (!m_GameContext || !_SharesDiceThrows()) return;
   Host::IMatchNetwork* network = m_GameContext->GetMultiplayer();
   if (!network) return;
   const std::string payload = Data::WriteState(remoteEvent);

@@ -34,11 +34,14 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/host/EMatchMessage.h"
 #include "game/state/GameData.h"
 #include "game/state/StateJson.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "support/TestSupport.h"
+#include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/dice/DiceControllerInputHandler.h"
 #include "views/board/dice/StaticDie.h"
 #include "views/support/RecordingSounds.h"
@@ -52,6 +55,7 @@ using Engine::Vector3;
 using View::DiceController;
 using Json = nlohmann::json;
 using EType = View::DiceRemoteEvent::EType;
+using View::EViriSheetMode;
 
 constexpr const char* kDieTemplate = "DiceControllerTestDie";
 
@@ -428,6 +432,7 @@ TEST_F(DiceControllerTest, TheSurfacesPointerEventsDriveTheGestureAndItsMovement
   device.input->OnRollInput();
   EXPECT_EQ(device.starts, 1);
   EXPECT_FALSE(dice.Holding());
+  EXPECT_TRUE(device.room->sent.empty()) << "a single-player match mirrors nothing";
   device.ReplayToEnd();
 
   // Per frame: the pointer's movement, its change per second, and the mean
@@ -479,6 +484,39 @@ TEST_F(DiceControllerTest, SetUpHidesTheDiceAndHandsTheRestingTestOnCleanUpForge
     device.input->OnPointerDown(event);
     EXPECT_FALSE(dice.Holding()) << "the surface is no longer followed";
   }
+}
+
+TEST_F(DiceControllerTest, AViriSheetModeShiftsTheDiceViewToItsPresetAndThePlacementFollows) {
+  DiceDevice device(Data::EGameType::Online, Data::EGameMode::Classic);
+  DiceController& dice = *device.dice;
+  Events::EventDispatcherRegistry registry;
+  device.match.context.SetEventDispatcher(&registry);
+  auto* shifter = device.root->AddComponent<View::CameraFrustumShifter>();
+  shifter->SetCamera(device.camera);
+  dice.SetCameraFrustumShifter(shifter);
+  dice.m_Presets = {{EViriSheetMode::Edit, -0.3f, 0.0f}, {EViriSheetMode::Overview, 0.0f, 0.2f}};
+  dice.Init(device.match.context, DataStore::EDiceConfig::Classic, Engine::PhysicsWorld::Default().scene());
+  auto settle = [] {
+    for (int i = 0; i < 40; ++i) Engine::FrameLoop::Step(0.1f);
+  };
+  auto& modes = registry.InputDispachers.ViriSheetModeChangeDispatcher;
+
+  // The preset's shift is scaled to the screen's exact shape.
+  modes.Dispatch(EViriSheetMode::Edit);
+  settle();
+  const float shift = shifter->HorizontalShift();
+  EXPECT_NEAR(shift, -0.3f, 0.01f);
+  EXPECT_EQ(dice.GetReferencePointerPos(false, true), Vector2(960.0f - 960.0f * shift, 540.0f));
+  // A mode without a preset keeps the shift.
+  modes.Dispatch(EViriSheetMode::Compare);
+  settle();
+  EXPECT_EQ(shifter->HorizontalShift(), shift);
+
+  dice.Cleanup(device.match.context);
+  modes.Dispatch(EViriSheetMode::Overview);
+  settle();
+  EXPECT_FLOAT_EQ(shifter->VerticalShift(), 0.0f) << "no longer followed after clean-up";
+  device.match.context.SetEventDispatcher(nullptr);
 }
 
 // [SECTION] Mirroring
