@@ -118,12 +118,19 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-struct PhysicsWorld::Impl {
+// Bullet's side of a world; made again to restart the world from its poses.
+struct BulletWorld {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+struct PhysicsWorld::Impl {
+  std::unique_ptr<BulletWorld> bullet = std::make_unique<BulletWorld>();
+  btDiscreteDynamicsWorld& World() { return bullet->world; }
+  const btDiscreteDynamicsWorld& World() const { return bullet->world; }
   std::vector<std::unique_ptr<PhysicsBody>> bodies;  // in joining order
   std::unordered_map<std::uint64_t, PhysicsBody*> byId;
   std::uint64_t nextId = 1;
@@ -223,7 +230,7 @@ void PhysicsWorld::Impl::Build(PhysicsBody& b) {
   }
   const int group = dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
   const int mask = dynamic ? btBroadphaseProxy::AllFilter : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-  world.addRigidBody(b.body.get(), group, mask);
+  World().addRigidBody(b.body.get(), group, mask);
   if (!gravity) b.body->setGravity(btVector3(0, 0, 0));
 }
 
@@ -234,16 +241,16 @@ void PhysicsWorld::Impl::Unbuild(PhysicsBody& b) {
     b.rigidbody->m_Velocity = FromBullet(b.body->getLinearVelocity());
     b.rigidbody->m_AngularVelocity = FromBullet(b.body->getAngularVelocity());
   }
-  world.removeRigidBody(b.body.get());
+  World().removeRigidBody(b.body.get());
   b.body.reset();
   b.shape = ColliderShape{};
 }
 
 float PhysicsWorld::Impl::Reach(const Vector3& origin) const {
-  if (world.getNumCollisionObjects() == 0) return 0.0f;
+  if (World().getNumCollisionObjects() == 0) return 0.0f;
   btVector3 low;
   btVector3 high;
-  broadphase.getBroadphaseAabb(low, high);
+  bullet->broadphase.getBroadphaseAabb(low, high);
   float farthest = 0.0f;
   for (int corner = 0; corner < 8; ++corner) {
     const Vector3 c((corner & 1) ? high.x() : low.x(), (corner & 2) ? high.y() : low.y(), (corner & 4) ? high.z() : low.z());
@@ -256,7 +263,7 @@ float PhysicsWorld::Impl::Reach(const Vector3& origin) const {
 
 PhysicsWorld::PhysicsWorld(PhysicsScene scene) : m_Scene(scene), m_Impl(std::make_unique<Impl>()) {
   m_AutoSimulation = scene.IsDefault();
-  m_Impl->world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+  m_Impl->World().setGravity(btVector3(0.0f, -9.81f, 0.0f));
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -283,10 +290,10 @@ PhysicsWorld& PhysicsWorld::Default() { return *For(PhysicsScene(PhysicsScene::k
 
 void PhysicsWorld::ResetForTests() { Worlds().clear(); }
 
-Vector3 PhysicsWorld::gravity() const { return FromBullet(m_Impl->world.getGravity()); }
+Vector3 PhysicsWorld::gravity() const { return FromBullet(m_Impl->World().getGravity()); }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
-  m_Impl->world.setGravity(ToBullet(gravity));
+  m_Impl->World().setGravity(ToBullet(gravity));
   for (auto& b : m_Impl->bodies) {
     if (b->body && b->type == RigidbodyType::Dynamic && !(b->body->getFlags() & BT_DISABLE_WORLD_GRAVITY)) {
       b->body->setGravity(ToBullet(gravity));
@@ -383,7 +390,7 @@ void PhysicsWorld::SyncTransforms() {
       b.body->setInterpolationWorldTransform(pose);
       b.body->activate(true);
     }
-    m_Impl->world.updateSingleAabb(b.body.get());
+    m_Impl->World().updateSingleAabb(b.body.get());
   }
 }
 
@@ -397,7 +404,7 @@ void PhysicsWorld::Simulate(float dt) {
   // Bullet keeps the deactivation time in one global: each world sets its own
   // before it steps (all on the main thread).
   gDeactivationTime = m_DeactivationTime;
-  m_Impl->world.stepSimulation(dt, 0, dt);
+  m_Impl->World().stepSimulation(dt, 0, dt);
   ++m_StepCount;
   StopSleepingBodies();
 
@@ -414,7 +421,7 @@ void PhysicsWorld::Simulate(float dt) {
     b.rotation = transform->rotation();
   }
   // Integration moved bodies after the broadphase saw them.
-  m_Impl->world.updateAabbs();
+  m_Impl->World().updateAabbs();
   DetectCollisions();
   DetectTriggers();
 }
@@ -436,20 +443,19 @@ void PhysicsWorld::StopSleepingBodies() {
   }
 }
 
-void PhysicsWorld::ResetContacts() {
-  for (auto& bp : m_Impl->bodies) {
-    if (!bp->body || bp->body->getBroadphaseHandle() == nullptr) continue;
-    m_Impl->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(bp->body->getBroadphaseHandle(),
-                                                                       &m_Impl->dispatcher);
-  }
-  m_Impl->solver.reset();
+void PhysicsWorld::ResetSimulationState() {
+  const btVector3 gravity = m_Impl->World().getGravity();
+  for (auto& b : m_Impl->bodies) m_Impl->Unbuild(*b);
+  m_Impl->bullet = std::make_unique<BulletWorld>();
+  m_Impl->World().setGravity(gravity);
+  for (auto& b : m_Impl->bodies) m_Impl->Build(*b);
 }
 
 void PhysicsWorld::DetectCollisions() {
   std::set<PairKey> now;
-  const int manifolds = m_Impl->dispatcher.getNumManifolds();
+  const int manifolds = m_Impl->bullet->dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* manifold = m_Impl->dispatcher.getManifoldByIndexInternal(i);
+    const btPersistentManifold* manifold = m_Impl->bullet->dispatcher.getManifoldByIndexInternal(i);
     const auto* a = static_cast<const PhysicsBody*>(manifold->getBody0()->getUserPointer());
     const auto* b = static_cast<const PhysicsBody*>(manifold->getBody1()->getUserPointer());
     if (a == nullptr || b == nullptr || a->collider->isTrigger() || b->collider->isTrigger()) continue;
@@ -492,7 +498,7 @@ void PhysicsWorld::DetectTriggers() {
     PhysicsBody& b = *bp;
     if (!b.body || !b.collider->isTrigger()) continue;
     OverlapCollector collector(b.body.get());
-    m_Impl->world.contactTest(b.body.get(), collector);
+    m_Impl->World().contactTest(b.body.get(), collector);
     for (const btCollisionObject* object : collector.found) {
       const auto* other = static_cast<const PhysicsBody*>(object->getUserPointer());
       if (other != nullptr && other != &b && other->body) now.insert(KeyOf(b.id, other->id));
@@ -560,7 +566,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
   float length = 0.0f;
   if (!m_Impl->Segment("Raycast", origin, direction, maxDistance, from, to, length)) return std::nullopt;
   MaskedRay<btCollisionWorld::ClosestRayResultCallback> callback(from, to, mask, triggers);
-  m_Impl->world.rayTest(from, to, callback);
+  m_Impl->World().rayTest(from, to, callback);
   if (!callback.hasHit()) return std::nullopt;
   return MakeHit(callback.m_collisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
                  callback.m_closestHitFraction * length);
@@ -579,7 +585,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   float length = 0.0f;
   if (!m_Impl->Segment("RaycastAll", origin, direction, maxDistance, from, to, length)) return hits;
   MaskedRay<btCollisionWorld::AllHitsRayResultCallback> callback(from, to, mask, triggers);
-  m_Impl->world.rayTest(from, to, callback);
+  m_Impl->World().rayTest(from, to, callback);
   for (int i = 0; i < callback.m_collisionObjects.size(); ++i) {
     hits.push_back(MakeHit(callback.m_collisionObjects[i], callback.m_hitPointWorld[i], callback.m_hitNormalWorld[i],
                            callback.m_hitFractions[i] * length));

@@ -75,9 +75,10 @@ public:
   // 2 s unless set; finite and above 0, else logged and refused).
   float deactivationTime() const { return m_DeactivationTime; }
   void SetDeactivationTime(float seconds);
-  // Forgets every contact the solver has cached, so that bodies put back
-  // where they were step as they first did from there.
-  void ResetContacts();
+  // Starts the simulation afresh from the poses and velocities the bodies
+  // have now, forgetting every contact and cache: bodies put back where they
+  // were step as they did from there before, bit for bit.
+  void ResetSimulationState();
   int colliderCount() const;
 
   // The nearest collider on a layer of the mask along the ray, within

@@ -1,7 +1,6 @@
 #include "game/actions/ActionRollDice.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -112,13 +111,7 @@ std::string RecordingProblem(const ActionRollDice& roll, const std::string& read
     return "a recording of " + std::to_string(records.size()) + " dice where the mode has " + std::to_string(dice);
   if (!recording->RollValid()) return "a recording of an invalid throw";
   if (!View::RollRecordsLayout::Fits(records)) return "a recording of more than 255 frames per die";
-  for (const auto& die : records) {
-    for (const View::SDieParameters& pose : die) {
-      for (float v : {pose.Position.x, pose.Position.y, pose.Position.z, pose.Rotation.x, pose.Rotation.y,
-                      pose.Rotation.z, pose.Rotation.w})
-        if (!std::isfinite(v)) return "a recording with a pose that is not finite";
-    }
-  }
+  if (!View::RollRecordsLayout::AllFinite(records)) return "a recording with a pose that is not finite";
   return {};
 }
 

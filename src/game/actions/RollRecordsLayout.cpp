@@ -42,6 +42,17 @@ bool RollRecordsLayout::Fits(const Records& records) {
   return std::all_of(records.begin(), records.end(), [](const auto& die) { return die.size() <= kMaxCount; });
 }
 
+bool RollRecordsLayout::AllFinite(const Records& records) {
+  for (const auto& die : records) {
+    for (const SDieParameters& pose : die) {
+      for (float v : {pose.Position.x, pose.Position.y, pose.Position.z, pose.Rotation.x, pose.Rotation.y,
+                      pose.Rotation.z, pose.Rotation.w})
+        if (!std::isfinite(v)) return false;
+    }
+  }
+  return true;
+}
+
 std::size_t RollRecordsLayout::LengthOf(const Records& records) {
   std::size_t length = 1;
   for (const auto& die : records) length += 1 + kFrameBytes * die.size();

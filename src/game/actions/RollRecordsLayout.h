@@ -28,6 +28,8 @@ public:
 
   // Whether the layout can carry these records (counts up to 255).
   static bool Fits(const Records& records);
+  // Every position and rotation component a finite number.
+  static bool AllFinite(const Records& records);
   // The bytes of the layout; none for no dice. Records that do not fit are
   // a caller's fault: asserted, logged, and written as no bytes.
   static Engine::Bytes Write(const Records& records);

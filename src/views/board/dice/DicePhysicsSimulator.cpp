@@ -1,12 +1,15 @@
 #include "views/board/dice/DicePhysicsSimulator.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/audio/AudioSystem.h"
 #include "core/logging/M.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Time.h"
+#include "game/actions/RollRecordsLayout.h"
 #include "views/board/dice/Die.h"
 #include "views/board/dice/DiceUtils.h"
 
@@ -74,12 +77,13 @@ void DicePhysicsSimulator::SimulateThrow(const std::optional<std::vector<SThrowP
   m_Simulating = true;
 
   // Contacts cached from an earlier throw must not steer this one.
-  world->ResetContacts();
+  world->ResetSimulationState();
   std::vector<SDieParameters> start(static_cast<std::size_t>(m_NumDice));
   for (int i = 0; i < m_NumDice; ++i) {
     Die* die = DieAt(i);
     const auto slot = static_cast<std::size_t>(i);
     start[slot] = die->ReadDieParams();
+    if (Engine::Rigidbody* body = die->RigidBody()) body->SetSleepThresholds(kSleepLinearThreshold, kSleepAngularThreshold);
     m_SimulationRecords[slot].clear();
     die->SetCollided(false);
     die->ApplyForces((*throwParameters)[slot].ThrowVector, (*throwParameters)[slot].TorqueVector, m_TorqueForceMode);
@@ -153,20 +157,34 @@ void DicePhysicsSimulator::ReplayThrow(const std::shared_ptr<const DiceRollRepla
   if (auto* audio = Audio::AudioSystem::Current(); audio != nullptr && !audio->IsAudioPlaying(kWooshSound))
     audio->PlaySoundEffect(kWooshSound, false);
   m_Replaying = true;
+  m_ReplayClock = 0.0f;
   m_ReplayRollValid = replayData->RollValid();
-  if (static_cast<int>(replayData->RollRecords().size()) == m_NumDice) {
-    m_ReplayRecords = replayData->RollRecords();
+  const Records& records = replayData->RollRecords();
+  std::string problem;
+  if (static_cast<int>(records.size()) != m_NumDice) {
+    problem = "A recording of " + std::to_string(records.size()) + " dice cannot be replayed on " +
+              std::to_string(m_NumDice);
+  } else if (!RollRecordsLayout::AllFinite(records)) {
+    problem = "A recording with poses that are not finite cannot be replayed";
+  }
+  if (problem.empty()) {
+    m_ReplayRecords = records;
   } else {
-    QztLogger::M::LogError(kLogChannel, "A recording of " + std::to_string(replayData->RollRecords().size()) +
-                                            " dice cannot be replayed on " + std::to_string(m_NumDice) +
-                                            "; the dice stay where they are");
+    QztLogger::M::LogError(kLogChannel, problem + "; the dice stay where they are");
     m_ReplayRecords.assign(static_cast<std::size_t>(m_NumDice), {});
   }
   std::fill(m_RecordPointers.begin(), m_RecordPointers.end(), 0);
 }
 
 void DicePhysicsSimulator::FixedUpdate() {
-  if (m_Replaying && !m_Simulating) ReplayTick();
+  if (!m_Replaying || m_Simulating) return;
+  // One pose per step of the dice world, whatever the game's fixed step
+  // (with the two equal, one per tick).
+  m_ReplayClock += Engine::Time::fixedDeltaTime();
+  while (m_Replaying && m_ReplayClock >= kStepSeconds * 0.999f) {
+    m_ReplayClock -= kStepSeconds;
+    ReplayTick();
+  }
 }
 
 void DicePhysicsSimulator::ReplayTick() {

@@ -37,7 +37,9 @@ struct SThrowParameters {
 class DicePhysicsSimulator : public Engine::Cloneable<DicePhysicsSimulator> {
 public:
   // The dice world's fixed step: one recorded pose per step, and the time
-  // between two replayed poses.
+  // between two replayed poses, so a replay runs at the speed it was
+  // simulated whatever the game's fixed step. (At 1/50 s, the game's
+  // default, more throws end leaning on a wall or the other die.)
   static constexpr float kStepSeconds = 1.0f / 60.0f;
   // Bodies below both speeds for kDeactivationSeconds go to sleep, and a
   // sleeping body stands exactly still.
@@ -81,8 +83,9 @@ public:
   void SimulateThrow(const std::optional<std::vector<SThrowParameters>>& throwParameters,
                      const std::optional<std::vector<int>>& result, bool replay);
   // Starts replaying a recording; ignored without one or while replaying. A
-  // recording whose die count is not this simulator's is logged and shows
-  // no poses: its end event comes on the next tick.
+  // recording whose die count is not this simulator's, or with a pose that
+  // is not finite, is logged and shows no poses: its end event comes on the
+  // next tick.
   void ReplayThrow(const std::shared_ptr<const DiceRollReplayData>& replayData);
   // The last simulation's valid flag and records.
   std::shared_ptr<DiceRollReplayData> FetchSimulationRollReplayData() const;
@@ -98,7 +101,8 @@ public:
   int LastSimulationSteps() const;
   int NumDice() const { return m_NumDice; }
 
-  // One replay tick: the next recorded pose of every die (FixedUpdate runs it).
+  // One replay tick: the next recorded pose of every die. FixedUpdate runs
+  // one per kStepSeconds of fixed time.
   void ReplayTick();
 
 protected:
@@ -123,6 +127,7 @@ private:
   bool m_Simulating = false;
   bool m_Replaying = false;
   bool m_ReplayRollValid = false;
+  float m_ReplayClock = 0.0f;  // fixed time not yet shown as replayed poses
   int m_Iterations = 0;
   int m_NumDice = 0;
 };

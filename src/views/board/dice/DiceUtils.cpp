@@ -51,8 +51,6 @@ SThrowParameters DiceUtils::GetThrowParametersForDie(const Engine::Camera& diceC
   const std::uint32_t base = Source() ? Source()() : TimeSeed();
   Utils::SeededRandom random(static_cast<std::int32_t>(base + static_cast<std::uint32_t>(dieIndex)));
 
-  const Engine::Vector3 direction =
-      diceCamera.ScreenPointToRay(Engine::Vector3(pointerPos.x, pointerPos.y, 0.0f)).direction;
   Engine::Vector2 d = normalizedPointerDelta;
   if (useAcceleration) {
     Engine::Vector2 a(std::max(0.0f, pointerAcceleration.x), std::max(0.0f, pointerAcceleration.y));
@@ -61,8 +59,18 @@ SThrowParameters DiceUtils::GetThrowParametersForDie(const Engine::Camera& diceC
     d = d + d * Length(a);
   }
   const float m = Length(d);
+  Engine::Vector3 along(0.0f);
+  if (m > 0.0f) {
+    const Engine::Vector3 direction =
+        diceCamera.ScreenPointToRay(Engine::Vector3(pointerPos.x, pointerPos.y, 0.0f)).direction;
+    if (std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z)) {
+      along = direction * m;
+    } else {
+      QztLogger::M::LogError(kLogChannel, "The dice camera gives no ray through the pointer; the throw keeps the drag only");
+    }
+  }
   SThrowParameters throwParameters;
-  throwParameters.ThrowVector = (Engine::Vector3(d.x, d.y, 0.0f) + direction * m) * throwForceMultiplier;
+  throwParameters.ThrowVector = (Engine::Vector3(d.x, d.y, 0.0f) + along) * throwForceMultiplier;
   const Engine::Vector3& force = throwParameters.ThrowVector;
   if (force.x * force.x + force.y * force.y + force.z * force.z < 1e-10f) {
     // A release without a drag still throws.
