@@ -40,10 +40,10 @@
 #include "game/state/GameData.h"
 #include "game/state/StateJson.h"
 #include "game/utils/UPlayersTestSupport.h"
+#include "DiceTestScene.h"
 #include "support/TestSupport.h"
 #include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/dice/DiceControllerInputHandler.h"
-#include "views/board/dice/StaticDie.h"
 #include "views/support/RecordingSounds.h"
 
 namespace {
@@ -59,16 +59,6 @@ using View::EViriSheetMode;
 
 constexpr const char* kDieTemplate = "DiceControllerTestDie";
 
-// A die that says it has come to rest a given number of steps of its world
-// after startStep, wherever it is.
-class ScriptedDie : public Engine::Cloneable<ScriptedDie, View::StaticDie> {
-public:
-  bool IsHalted() const override {
-    return Engine::PhysicsWorld::Default().stepCount() >= startStep + static_cast<std::uint64_t>(haltAfter);
-  }
-  std::uint64_t startStep = 0;
-  int haltAfter = 0;
-};
 
 // A room that keeps what is sent: the code, the text and the receivers
 // (empty: everyone).
@@ -99,7 +89,7 @@ public:
       auto* box = object->AddComponent<Engine::BoxCollider>();
       box->SetSize(Vector3(0.01f));
       object->AddComponent<Engine::Rigidbody>();
-      object->AddComponent<ScriptedDie>();
+      object->AddComponent<DiceTesting::ScriptedDie>();
       return object;
     });
     std::string error;
@@ -187,7 +177,7 @@ public:
   // Every die halts after that many steps of the physics world from now.
   void HaltAfter(int steps) {
     for (int i = 0; i < dice->NumDice(); ++i) {
-      auto* die = dynamic_cast<ScriptedDie*>(dice->DieAt(i));
+      auto* die = dynamic_cast<DiceTesting::ScriptedDie*>(dice->DieAt(i));
       ASSERT_NE(die, nullptr);
       die->startStep = Engine::PhysicsWorld::Default().stepCount();
       die->haltAfter = steps;
