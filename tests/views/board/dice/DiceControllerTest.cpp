@@ -33,6 +33,7 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
@@ -103,6 +104,10 @@ public:
   std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection, const std::string&,
                                            const Engine::AssetType& type) override {
     paths.push_back(path);
+    if (refuse > 0) {
+      --refuse;
+      return nullptr;
+    }
     return collection == DiceController::kDiceBundle && type.Matches(*asset) ? asset : nullptr;
   }
   Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
@@ -124,6 +129,8 @@ public:
 
   std::shared_ptr<Engine::TemplateAsset> asset;
   std::vector<std::string> paths;
+  // How many of the next loads find nothing.
+  int refuse = 0;
 };
 
 // One device's dice scene over its own match: a camera looking down at a
@@ -646,6 +653,16 @@ TEST_F(DiceControllerTest, TheLoadedSkinIsKeptAndAnotherOneMakesNewDice) {
   EXPECT_TRUE(log.Contains("falling back to the default dice skin"));
   EXPECT_NE(dice.DieAt(0), nullptr);
   EXPECT_EQ(dice.Dice()->size(), 2u);
+
+  // A skin without a die's template takes that die from the default skin.
+  auto gilded = std::make_shared<Data::VanityItem>(*dice.LoadedSkin());
+  gilded->UniqueId = "GildedDice";
+  templates->refuse = 1;
+  dice.FEEDBACK_LoadDiceSkin(gilded);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "The dice skin GildedDice has no die Regular"));
+  EXPECT_NE(dice.DieAt(0), nullptr);
+  EXPECT_NE(dice.DieAt(1), nullptr);
+  EXPECT_EQ(dice.LoadedSkin(), gilded);
 }
 
 }  // namespace
