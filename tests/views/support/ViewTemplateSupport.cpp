@@ -6,6 +6,7 @@
 
 #include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
+#include "support/StubResourceLoadHandler.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "views/base/ViewFactory.h"
@@ -13,7 +14,7 @@
 
 namespace Testing {
 
-class ViewTemplates::Handler final : public Qzt::ResourceSystem::ResourceLoadHandler {
+class ViewTemplates::Handler final : public Testing::StubResourceLoadHandler {
 public:
   AssetList assets;
   std::vector<std::string> names;
@@ -28,10 +29,6 @@ public:
         return assets[i];
     return nullptr;
   }
-  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
-                                                              Engine::AssetType) override {
-    co_return nullptr;
-  }
   std::optional<AssetList> LoadAllAssetsAtPath(const std::string& path, const std::string& collection,
                                                const std::string&, const Engine::AssetType& type) override {
     AssetList matching;
@@ -41,14 +38,6 @@ public:
       if (type.Matches(*asset)) matching.push_back(asset);
     return matching;
   }
-  void LoadCollection(const std::string&, const std::string&) override {}
-  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
-  bool IsCollectionLoaded(const std::string&) const override { return true; }
-  std::vector<std::string> GetLoadedCollections() const override { return {}; }
-  std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return std::nullopt; }
-  void UnloadAllWithTag(const std::string&) override {}
-  void UnloadCollection(const std::string&, bool) override {}
-  bool CollectionIsAvailable(const std::string&) override { return true; }
 };
 
 ViewTemplates::ViewTemplates() : m_Handler(std::make_shared<Handler>()) {

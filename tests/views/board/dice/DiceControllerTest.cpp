@@ -15,7 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/codec/Bytes.h"
@@ -42,6 +41,7 @@
 #include "game/state/StateJson.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "DiceTestScene.h"
+#include "support/StubResourceLoadHandler.h"
 #include "support/TestSupport.h"
 #include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/dice/DiceControllerInputHandler.h"
@@ -59,7 +59,6 @@ using EType = View::DiceRemoteEvent::EType;
 using View::EViriSheetMode;
 
 constexpr const char* kDieTemplate = "DiceControllerTestDie";
-
 
 // A room that keeps what is sent: the code, the text and the receivers
 // (empty: everyone).
@@ -82,7 +81,7 @@ public:
 };
 
 // Serves the test die for every die of the "dice" bundle.
-class DieTemplates final : public Qzt::ResourceSystem::ResourceLoadHandler {
+class DieTemplates final : public Testing::StubResourceLoadHandler {
 public:
   DieTemplates() {
     Engine::TemplateRegistry::Register(kDieTemplate, [] {
@@ -110,22 +109,6 @@ public:
     }
     return collection == DiceController::kDiceBundle && type.Matches(*asset) ? asset : nullptr;
   }
-  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
-                                                              Engine::AssetType) override {
-    co_return nullptr;
-  }
-  std::optional<AssetList> LoadAllAssetsAtPath(const std::string&, const std::string&, const std::string&,
-                                               const Engine::AssetType&) override {
-    return AssetList{};
-  }
-  void LoadCollection(const std::string&, const std::string&) override {}
-  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
-  bool IsCollectionLoaded(const std::string&) const override { return true; }
-  std::vector<std::string> GetLoadedCollections() const override { return {}; }
-  std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return std::nullopt; }
-  void UnloadAllWithTag(const std::string&) override {}
-  void UnloadCollection(const std::string&, bool) override {}
-  bool CollectionIsAvailable(const std::string&) override { return true; }
 
   std::shared_ptr<Engine::TemplateAsset> asset;
   std::vector<std::string> paths;
