@@ -15,7 +15,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/StandaloneInputModule.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 
 namespace Vesko {
 
@@ -72,7 +72,7 @@ void CreateFrontend(Engine::SceneObject* root) {
 
 }  // namespace
 
-void AppRoot::NameLayers() { Engine::LayerMask::SetLayerName(kDiceLayer, View::DiceController::LAYER_NAME); }
+void AppRoot::NameLayers() { Engine::LayerMask::SetLayerName(kDiceLayer, View::IDiceController::LAYER_NAME); }
 
 AppController* AppRoot::Create() {
   NameLayers();

@@ -29,7 +29,7 @@
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IGameView.h"
 #include "game/host/ILocalProfile.h"
 #include "game/host/LocalPlayNetworkHandler.h"
@@ -554,7 +554,7 @@ std::shared_ptr<IAppTask> GameController::GetGameCleanupAndReturnToMainMenuTask(
 
 void GameController::RiggedDiceRoll(const std::vector<int>& roll) {
   if (!m_Match || !m_GameView) return;
-  View::DiceController* dice = m_GameView->GetDiceController();
+  View::IDiceController* dice = m_GameView->GetDiceController();
   // The controller itself ignores a throw while one is simulated or replayed.
   if (!dice || !dice->IsInputEnabled()) return;
   dice->SetInputEnabled(false);

@@ -8,7 +8,7 @@
 #include "app/AppController.h"
 #include "app/AppRoot.h"
 #include "engine/scene/LayerMask.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "app/BuildMetadata.h"
 #include "app/FrontendController.h"
 #include "app/GameController.h"
@@ -398,9 +398,9 @@ TEST_F(AppControllerTest, CreationBuildsEveryServiceInOrder) {
 
 TEST_F(AppControllerTest, CreationNamesTheDiceLayerThatTheDiceCamerasLeaveOut) {
   Engine::LayerMask::ResetForTests();
-  ASSERT_EQ(Engine::LayerMask::NameToLayer(Vesko::View::DiceController::LAYER_NAME), -1);
+  ASSERT_EQ(Engine::LayerMask::NameToLayer(Vesko::View::IDiceController::LAYER_NAME), -1);
   Create();
-  EXPECT_EQ(Engine::LayerMask::NameToLayer(Vesko::View::DiceController::LAYER_NAME), Vesko::AppRoot::kDiceLayer);
+  EXPECT_EQ(Engine::LayerMask::NameToLayer(Vesko::View::IDiceController::LAYER_NAME), Vesko::AppRoot::kDiceLayer);
   Engine::LayerMask::ResetForTests();
 }
 

@@ -33,7 +33,7 @@
 #include "game/actions/ActionSetLobbyPlayerState.h"
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/VeskoDataStore.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IFrontEnd.h"
 #include "game/host/IGameView.h"
 #include "game/host/LocalPlayNetworkHandler.h"
@@ -634,7 +634,7 @@ TEST_F(GameControllerTest, AnUnsuitableLocalPlayRoomLeavesTheMatchOnceWhileItRun
 
 // [SECTION] The presenter
 
-class FakeDice : public Vesko::View::DiceController {
+class FakeDice : public Vesko::View::IDiceController {
 public:
   bool input = true;
   std::vector<std::optional<std::vector<int>>> rolls;
@@ -656,7 +656,7 @@ public:
   std::shared_ptr<Vesko::Feedback::IFeedback> OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override {
     return nullptr;
   }
-  Vesko::View::DiceController* GetDiceController() override { return &dice; }
+  Vesko::View::IDiceController* GetDiceController() override { return &dice; }
   void Cleanup() override { ++cleanups; }
 };
 

@@ -18,7 +18,7 @@ class GameContext;
 namespace Vesko::View {
 
 class CameraOverMind;
-class DiceController;
+class IDiceController;
 class IBoardView;
 
 class IGameView {
@@ -37,8 +37,8 @@ public:
   // The one-time set-up once the match's scenes are loaded.
   virtual void Init() {}
   // Null while no dice are loaded.
-  virtual DiceController* GetDiceController() { return nullptr; }
-  virtual void SetDiceController(DiceController* /*diceController*/) {}
+  virtual IDiceController* GetDiceController() { return nullptr; }
+  virtual void SetDiceController(IDiceController* /*diceController*/) {}
   // The board's camera rig (main screen); null where there is none.
   virtual CameraOverMind* GetCameraOverMind() { return nullptr; }
   // The presenter's board (the 3D board of the main screen, which the

@@ -21,9 +21,12 @@
 #include "game/events/GameFlowEventDispatchers.h"
 #include "game/feedback/FeedbackAction.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/host/DiceRemoteEvent.h"
 #include "game/host/EMatchMessage.h"
 #include "game/host/IConnectionPopups.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IGameMessageValidator.h"
+#include "game/host/IGameView.h"
 #include "game/host/IMatchNetwork.h"
 #include "game/host/IMatchShell.h"
 #include "game/host/IPlatformServices.h"
@@ -543,20 +546,28 @@ void GamePhaseLogic::_UpdateSeatsAndMessages(GameContext& context) {
   if (GameLogic* current = context.GetGameLogic()) current->CheckPhaseLogicState(context);
 }
 
-void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& /*context*/, const NetworkMessage& message) {
-  // The board scene's dice take the mirrored drag on the main screen; until
-  // the board scene exists a mirror event is consumed without effect. One
-  // that is no JSON object is no mirror event at all.
+void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& context, const NetworkMessage& message) {
+  // The board scene's dice show the mirrored gesture; without them (no game
+  // view, or the dice scene not loaded yet) the event is consumed without
+  // effect. One that does not read as a mirror event is dropped.
   const std::string text = Engine::ToString(message.Message);
+  View::DiceRemoteEvent remoteEvent;
   std::string why;
   try {
-    if (!Engine::Json::Parse(text).is_object()) why = "not a JSON object";
+    if (!Engine::Json::Parse(text).is_object())
+      why = "not a JSON object";
+    else
+      Engine::Json::Read(text, remoteEvent, Data::StateJsonOptions());
   } catch (const std::exception& e) {
     why = e.what();
   }
-  if (why.empty()) return;
-  M::LogWarning(kLogChannel, "Dropped a dice event from actor " + std::to_string(message.SenderActorNumber) + " (" +
-                                 Excerpt(why) + "): " + Excerpt(text));
+  if (!why.empty()) {
+    M::LogWarning(kLogChannel, "Dropped a dice event from actor " + std::to_string(message.SenderActorNumber) + " (" +
+                                   Excerpt(why) + "): " + Excerpt(text));
+    return;
+  }
+  View::IGameView* view = context.GetGameView();
+  if (View::IDiceController* dice = view ? view->GetDiceController() : nullptr) dice->HandleRemoteEvent(remoteEvent);
 }
 
 // [SECTION] Room events

@@ -25,6 +25,9 @@
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ReceiveValidator.h"
+#include "game/host/DiceRemoteEvent.h"
+#include "game/host/IDiceController.h"
+#include "game/host/IGameView.h"
 #include "game/logic/LobbyPhaseLogic.h"
 #include "game/logic/master/LobbyMatchSupport.h"
 #include "game/logic/replay/ReplaySupport.h"
@@ -267,6 +270,47 @@ TEST_F(ForgedTree, HostileTextReachesTheLogAsOneBoundedLine) {
   Deliver(master, "{\"Type\":\"Drag\"}", 2);
   EXPECT_TRUE(log.Lines().empty());
   master.multiplayer.SetController(nullptr);
+}
+
+// The dice of a game view that keep the mirrored gestures they are handed.
+class MirroredDice : public Vesko::View::IDiceController {
+public:
+  int DieCount() const override { return 2; }
+  int GetValueForFaceIndex(int, int faceIndex) const override { return faceIndex + 1; }
+  std::shared_ptr<Vesko::View::DiceRollReplayData> FetchSimulationRollReplayData() override { return nullptr; }
+  void HandleRemoteEvent(const Vesko::View::DiceRemoteEvent& remoteEvent) override { received.push_back(remoteEvent); }
+  std::vector<Vesko::View::DiceRemoteEvent> received;
+};
+
+class MirroredDiceView : public Vesko::View::IGameView {
+public:
+  Vesko::Host::EAppType GetAppType() const override { return Vesko::Host::EAppType::MainBinary; }
+  std::shared_ptr<Vesko::Feedback::IFeedback> OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override {
+    return nullptr;
+  }
+  Vesko::View::IDiceController* GetDiceController() override { return &dice; }
+  MirroredDice dice;
+};
+
+TEST_F(ForgedTree, AMirroredDiceGestureReachesTheGameViewsDice) {
+  PlayUntilTheRollOf(kGuest);
+  Device& master = harness->OriginDevice();
+  MirroredDiceView view;
+  master.context.SetGameView(&view);
+  master.multiplayer.SetController(masterRoom);
+  using Vesko::View::DiceRemoteEvent;
+  DiceRemoteEvent hold = DiceRemoteEvent::CreateEvent(DiceRemoteEvent::EType::Hold, {100.0f, 200.0f}, {}, {400.0f, 400.0f});
+  hold.DiceRotationAngles = std::vector<Engine::Vector3>{{30.0f, 30.0f, 30.0f}, {40.0f, 40.0f, 40.0f}};
+  const std::string before = Vesko::Data::WriteState(harness->Origin());
+  Deliver(master, Vesko::Data::WriteState(hold), 2);
+  Deliver(master, "[1, 2]", 2);
+  ASSERT_EQ(view.dice.received.size(), 1u) << "what is no mirror event does not reach the dice";
+  EXPECT_EQ(view.dice.received[0].Type, DiceRemoteEvent::EType::Hold);
+  EXPECT_EQ(view.dice.received[0].NormalizedPointerPosition, Engine::Vector2(0.25f, 0.5f));
+  EXPECT_EQ(view.dice.received[0].DiceRotationAngles, hold.DiceRotationAngles);
+  EXPECT_EQ(Vesko::Data::WriteState(harness->Origin()), before) << "a mirror event changes no game state";
+  master.multiplayer.SetController(nullptr);
+  master.context.SetGameView(nullptr);
 }
 
 TEST_F(ForgedTree, AnEndOfTheMatchMidTurnAndARollOrMoveOutOfTurnAreRefused) {

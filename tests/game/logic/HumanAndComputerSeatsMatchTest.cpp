@@ -24,7 +24,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/EAppType.h"
 #include "game/host/IGameView.h"
 #include "game/host/OfflineMatchNetwork.h"
@@ -51,7 +51,7 @@ constexpr const char* kHuman = "player_0";
 
 // Two six-sided dice (face f shows f + 1) that a computer seat throws; the
 // test lets them land.
-class ThrownDice : public View::DiceController {
+class ThrownDice : public View::IDiceController {
 public:
   int DieCount() const override { return 2; }
   int GetValueForFaceIndex(int dieIndex, int faceIndex) const override {
@@ -70,7 +70,7 @@ class TableView : public View::IGameView {
 public:
   Host::EAppType GetAppType() const override { return Host::EAppType::MainBinary; }
   std::shared_ptr<Feedback::IFeedback> OnLobbyCloseFeedback(Logic::GameContext&) override { return nullptr; }
-  View::DiceController* GetDiceController() override { return &dice; }
+  View::IDiceController* GetDiceController() override { return &dice; }
   ThrownDice dice;
 };
 

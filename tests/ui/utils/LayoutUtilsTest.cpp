@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/AlwaysLoadedCollections.h"
+#include "support/StubResourceLoadHandler.h"
 #include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
@@ -60,20 +60,12 @@ public:
 };
 
 // Serves the templates it was given for any path, remembering the request.
-class TemplateHandler : public Testing::AlwaysLoadedCollections {
+class TemplateHandler : public Testing::StubResourceLoadHandler {
 public:
   AssetList assets;
   std::string lastPath, lastCollection, lastTag;
   int loads = 0;
 
-  std::shared_ptr<Engine::Asset> LoadAsset(const std::string&, const std::string&, const std::string&,
-                                           const Engine::AssetType&) override {
-    return nullptr;
-  }
-  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
-                                                              Engine::AssetType) override {
-    co_return nullptr;
-  }
   std::optional<AssetList> LoadAllAssetsAtPath(const std::string& path, const std::string& collection,
                                                const std::string& tag, const Engine::AssetType& type) override {
     ++loads;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/settings/ScreenController.h"
-#include "support/AlwaysLoadedCollections.h"
+#include "support/StubResourceLoadHandler.h"
 #include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
@@ -58,7 +58,7 @@ class SolutionCardView : public Engine::Cloneable<SolutionCardView, CardView> {}
 class MissingView : public Engine::Cloneable<MissingView, BaseView> {};
 
 // Serves its templates for any path, counting the searches; throws on demand.
-class TemplateHandler : public Testing::AlwaysLoadedCollections {
+class TemplateHandler : public Testing::StubResourceLoadHandler {
 public:
   AssetList assets;
   std::string lastPath, lastCollection, lastTag;
@@ -73,10 +73,6 @@ public:
     lastTag = tag;
     const auto it = byPath.find(path);
     return it != byPath.end() && type.Matches(*it->second) ? it->second : nullptr;
-  }
-  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
-                                                              Engine::AssetType) override {
-    co_return nullptr;
   }
   std::optional<AssetList> LoadAllAssetsAtPath(const std::string& path, const std::string& collection,
                                                const std::string& tag, const Engine::AssetType& type) override {

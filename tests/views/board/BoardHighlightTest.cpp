@@ -37,6 +37,7 @@
 #include "ui/menus/MenuManager.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardSceneComponents.h"
+#include "support/StubResourceLoadHandler.h"
 #include "views/board/BoardView.h"
 #include "views/board/movement/NavMeshAgentMover.h"
 #include "views/board/PlayerView.h"
@@ -443,7 +444,7 @@ namespace {
 
 // The board data the board templates hold: square objects by coordinate,
 // served from the "ingame" collection.
-class BoardDataContent final : public Qzt::ResourceSystem::ResourceLoadHandler {
+class BoardDataContent final : public Testing::StubResourceLoadHandler {
 public:
   explicit BoardDataContent(std::shared_ptr<Engine::Asset> boardData) : m_BoardData(std::move(boardData)) {}
   std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection, const std::string&,
@@ -455,18 +456,8 @@ public:
                                                               std::string contextTag, Engine::AssetType type) override {
     co_return LoadAsset(path, collection, contextTag, type);
   }
-  std::optional<AssetList> LoadAllAssetsAtPath(const std::string&, const std::string&, const std::string&,
-                                               const Engine::AssetType&) override {
-    return std::nullopt;
-  }
-  void LoadCollection(const std::string&, const std::string&) override {}
-  Engine::Task<void> LoadCollectionAsync(std::string, std::string) override { co_return; }
-  bool IsCollectionLoaded(const std::string&) const override { return true; }
   std::vector<std::string> GetLoadedCollections() const override { return {"ingame"}; }
   std::optional<std::string> GetLoadedCollectionContextTag(const std::string&) const override { return "ingame"; }
-  void UnloadAllWithTag(const std::string&) override {}
-  void UnloadCollection(const std::string&, bool) override {}
-  bool CollectionIsAvailable(const std::string&) override { return true; }
 
   std::vector<std::string> loads;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "support/AlwaysLoadedCollections.h"
+#include "support/StubResourceLoadHandler.h"
 #include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
@@ -14,7 +14,7 @@
 
 namespace Testing {
 
-class ViewTemplates::Handler final : public Testing::AlwaysLoadedCollections {
+class ViewTemplates::Handler final : public Testing::StubResourceLoadHandler {
 public:
   AssetList assets;
   std::vector<std::string> names;
@@ -28,10 +28,6 @@ public:
       if (path == std::string(Vesko::View::ViewFactory::kTemplatePath) + "/" + names[i] && type.Matches(*assets[i]))
         return assets[i];
     return nullptr;
-  }
-  Engine::Task<std::shared_ptr<Engine::Asset>> LoadAssetAsync(std::string, std::string, std::string,
-                                                              Engine::AssetType) override {
-    co_return nullptr;
   }
   std::optional<AssetList> LoadAllAssetsAtPath(const std::string& path, const std::string& collection,
                                                const std::string&, const Engine::AssetType& type) override {

@@ -10,7 +10,7 @@
 #include "game/events/InputEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackRollDiceViewInvalidRoll.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/players/ai/AIStateSupport.h"
@@ -63,7 +63,7 @@ void ARollDiceState::Enter(GameContext& gameContext) {
   }
 }
 
-View::DiceController* ARollDiceState::_Dice() const {
+View::IDiceController* ARollDiceState::_Dice() const {
   if (!m_DiceController || !m_GameContext) return nullptr;
   View::IGameView* view = m_GameContext->GetGameView();
   return view && view->GetDiceController() == m_DiceController ? m_DiceController : nullptr;
@@ -73,7 +73,7 @@ void ARollDiceState::RollDiceViewOnOnDiceFacesIndexRolled(const std::vector<int>
   // A result this seat did not throw for (or a second report of one it
   // already holds) is not its roll.
   if (!m_RollAttempt || m_CurrentRoll) return;
-  View::DiceController* dice = _Dice();
+  View::IDiceController* dice = _Dice();
   if (!dice) {
     M::LogError(kLogChannel, "player " + m_PlayerId + ": a roll arrived without dice to read it from");
     return;
@@ -115,7 +115,7 @@ bool ARollDiceState::Update(GameContext& gameContext) {
       m_CurrentRoll = DrawModeDice(gameContext.GetGameData());
     }
   }
-  View::DiceController* dice = _Dice();
+  View::IDiceController* dice = _Dice();
   // Only while nothing is held: once a throw's result is in, throwing again
   // would start a second physical throw if the first replay had ended.
   if (dice && !m_RollAttempt && !m_CurrentRoll) {

@@ -12,7 +12,7 @@
 #include "game/players/PlayerState.h"
 
 namespace Vesko::View {
-class DiceController;
+class IDiceController;
 }
 
 namespace Vesko::Logic {
@@ -38,11 +38,11 @@ public:
 
 private:
   // The kept controller while the game view still has it; null otherwise.
-  View::DiceController* _Dice() const;
+  View::IDiceController* _Dice() const;
 
   std::optional<std::vector<std::int32_t>> m_CurrentRoll;
   float m_ThinkingTime = 0.0f;
-  View::DiceController* m_DiceController = nullptr;
+  View::IDiceController* m_DiceController = nullptr;
   GameContext* m_GameContext = nullptr;
   bool m_RollAttempt = false;
   bool m_Subscribed = false;

@@ -7,7 +7,7 @@
 #include "game/events/InputEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackRollDiceViewInvalidRoll.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/players/common/SeatStateSupport.h"
@@ -44,7 +44,7 @@ void HRollDiceState::_Subscribe(GameContext& gameContext, bool subscribe) {
 void HRollDiceState::_OnDiceRollResult(const std::vector<int>& rolledFaceIndexes) {
   if (m_Intent || !m_GameContext || !m_GameContext->GetGameData()) return;
   View::IGameView* view = m_GameContext->GetGameView();
-  View::DiceController* dice = view ? view->GetDiceController() : nullptr;
+  View::IDiceController* dice = view ? view->GetDiceController() : nullptr;
   if (!dice) {
     QztLogger::M::LogError(kChannel, "A dice result arrived but the match has no dice to read it from");
     return;

@@ -2,28 +2,28 @@
 
 #include "core/logging/M.h"
 #include "game/actions/DiceRollReplayData.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 
 namespace Vesko::Feedback {
 
-FeedbackDiceStep::FeedbackDiceStep(View::DiceController* diceController) : m_DiceController(diceController) {}
+FeedbackDiceStep::FeedbackDiceStep(View::IDiceController* diceController) : m_DiceController(diceController) {}
 
 void FeedbackResetDice::OnStart() {
-  if (View::DiceController* dice = Dice()) dice->FEEDBACK_ResetDice(m_LocalPlayer);
+  if (View::IDiceController* dice = Dice()) dice->FEEDBACK_ResetDice(m_LocalPlayer);
 }
 
 void FeedbackLoadDiceSkin::OnStart() {
-  if (View::DiceController* dice = Dice()) dice->FEEDBACK_LoadDiceSkin(m_DiceSkin);
+  if (View::IDiceController* dice = Dice()) dice->FEEDBACK_LoadDiceSkin(m_DiceSkin);
 }
 
 void FeedbackRollDiceViewSetDiceState::OnStart() {
-  if (View::DiceController* dice = Dice()) dice->FEEDBACK_ShowDice(m_Enabled);
+  if (View::IDiceController* dice = Dice()) dice->FEEDBACK_ShowDice(m_Enabled);
 }
 
 void FeedbackRollDiceReplayRecords::OnStart() {
-  View::DiceController* dice = Dice();
+  View::IDiceController* dice = Dice();
   if (dice == nullptr) return;
   if (!m_DiceRollReplayData) {
     QztLogger::M::LogError(kDiceStepsChannel, "Found null DiceRollReplayData");
@@ -36,7 +36,7 @@ FeedbackRollDiceViewWaitForRoll::FeedbackRollDiceViewWaitForRoll(Logic::GameCont
     : m_GameContext(&gameContext) {
   View::IGameView* view = gameContext.GetGameView();
   m_DiceController = view ? view->GetDiceController() : nullptr;
-  if (View::DiceController* dice = m_DiceController.get()) {
+  if (View::IDiceController* dice = m_DiceController.get()) {
     dice->DiceRollEndEvent.Subscribe<&FeedbackRollDiceViewWaitForRoll::_OnDiceRollEnd>(this);
     m_Listening = true;
   }
@@ -47,14 +47,14 @@ FeedbackRollDiceViewWaitForRoll::~FeedbackRollDiceViewWaitForRoll() { _Unsubscri
 void FeedbackRollDiceViewWaitForRoll::_Unsubscribe() {
   if (!m_Listening) return;
   m_Listening = false;
-  if (View::DiceController* dice = m_DiceController.get())
+  if (View::IDiceController* dice = m_DiceController.get())
     dice->DiceRollEndEvent.Unsubscribe<&FeedbackRollDiceViewWaitForRoll::_OnDiceRollEnd>(this);
 }
 
 void FeedbackRollDiceViewWaitForRoll::OnStart() {
   // A throw that ended before the start has left the controller idle too:
   // the step then logs as well, and is finished either way.
-  View::DiceController* dice = m_DiceController.get();
+  View::IDiceController* dice = m_DiceController.get();
   if (dice == nullptr || !dice->IsRolling()) {
     QztLogger::M::LogError(kDiceStepsChannel, kNoThrowError);
     m_RollAnimationFinished = true;

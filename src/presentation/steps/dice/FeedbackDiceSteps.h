@@ -19,7 +19,7 @@ namespace Vesko::Logic {
 class GameContext;
 }
 namespace Vesko::View {
-class DiceController;
+class IDiceController;
 class DiceRollReplayData;
 }  // namespace Vesko::View
 
@@ -35,18 +35,18 @@ public:
   bool IsFinished() override { return true; }
 
 protected:
-  explicit FeedbackDiceStep(View::DiceController* diceController);
-  View::DiceController* Dice() const { return m_DiceController.get(); }
+  explicit FeedbackDiceStep(View::IDiceController* diceController);
+  View::IDiceController* Dice() const { return m_DiceController.get(); }
 
 private:
-  Engine::Ref<View::DiceController> m_DiceController;
+  Engine::Ref<View::IDiceController> m_DiceController;
 };
 
 // The dice go back to rest on the side of this device's player (localPlayer)
 // or of the passive one.
 class FeedbackResetDice : public FeedbackDiceStep {
 public:
-  FeedbackResetDice(View::DiceController* diceController, bool localPlayer)
+  FeedbackResetDice(View::IDiceController* diceController, bool localPlayer)
       : FeedbackDiceStep(diceController), m_LocalPlayer(localPlayer) {}
   void OnStart() override;
   bool LocalPlayer() const { return m_LocalPlayer; }
@@ -57,7 +57,7 @@ private:
 
 class FeedbackLoadDiceSkin : public FeedbackDiceStep {
 public:
-  FeedbackLoadDiceSkin(View::DiceController* diceController, std::shared_ptr<const Data::VanityItem> diceSkin)
+  FeedbackLoadDiceSkin(View::IDiceController* diceController, std::shared_ptr<const Data::VanityItem> diceSkin)
       : FeedbackDiceStep(diceController), m_DiceSkin(std::move(diceSkin)) {}
   void OnStart() override;
 
@@ -67,7 +67,7 @@ private:
 
 class FeedbackRollDiceViewSetDiceState : public FeedbackDiceStep {
 public:
-  FeedbackRollDiceViewSetDiceState(View::DiceController* diceController, bool enabled)
+  FeedbackRollDiceViewSetDiceState(View::IDiceController* diceController, bool enabled)
       : FeedbackDiceStep(diceController), m_Enabled(enabled) {}
   void OnStart() override;
 
@@ -79,7 +79,7 @@ private:
 // per die per physics tick; the step is done once it has handed it over.
 class FeedbackRollDiceReplayRecords : public FeedbackDiceStep {
 public:
-  FeedbackRollDiceReplayRecords(View::DiceController* diceController,
+  FeedbackRollDiceReplayRecords(View::IDiceController* diceController,
                                 std::shared_ptr<const View::DiceRollReplayData> diceRollReplayData)
       : FeedbackDiceStep(diceController), m_DiceRollReplayData(std::move(diceRollReplayData)) {}
   void OnStart() override;
@@ -114,7 +114,7 @@ private:
   void _Unsubscribe();
 
   Logic::GameContext* m_GameContext;
-  Engine::Ref<View::DiceController> m_DiceController;
+  Engine::Ref<View::IDiceController> m_DiceController;
   bool m_Listening = false;
   bool m_RollAnimationFinished = false;
 };

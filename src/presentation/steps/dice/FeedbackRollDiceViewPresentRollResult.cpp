@@ -5,7 +5,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/runtime/Time.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/logic/ITimeProvider.h"
 
 namespace Vesko::Feedback {
@@ -16,7 +16,7 @@ float FeedbackRollDiceViewPresentRollResult::Ease(float p) {
 }
 
 FeedbackRollDiceViewPresentRollResult::FeedbackRollDiceViewPresentRollResult(
-    View::DiceController* diceController, const Logic::ITimeProvider* timeProvider)
+    View::IDiceController* diceController, const Logic::ITimeProvider* timeProvider)
     : m_DiceController(diceController), m_TimeProvider(timeProvider) {}
 
 void FeedbackRollDiceViewPresentRollResult::OnStart() {
@@ -24,7 +24,7 @@ void FeedbackRollDiceViewPresentRollResult::OnStart() {
   toPos.clear();
   fromRot.clear();
   toRot.clear();
-  View::DiceController* dice = m_DiceController.get();
+  View::IDiceController* dice = m_DiceController.get();
   if (dice == nullptr) return;
   const Engine::Vector2 reference = dice->GetReferencePointerPos(false, false);
   const Engine::Camera* camera = dice->DiceCamera();
@@ -37,7 +37,7 @@ void FeedbackRollDiceViewPresentRollResult::OnStart() {
 }
 
 void FeedbackRollDiceViewPresentRollResult::_Place(float q) {
-  View::DiceController* dice = m_DiceController.get();
+  View::IDiceController* dice = m_DiceController.get();
   if (dice == nullptr) return;
   for (std::size_t die = 0; die < fromPos.size(); ++die) {
     const int index = static_cast<int>(die);

@@ -17,7 +17,7 @@ namespace Vesko::Logic {
 class ITimeProvider;
 }
 namespace Vesko::View {
-class DiceController;
+class IDiceController;
 }
 
 namespace Vesko::Feedback {
@@ -29,7 +29,7 @@ public:
   // The eased share of the way at that share of the time (both clamped).
   static float Ease(float p);
 
-  FeedbackRollDiceViewPresentRollResult(View::DiceController* diceController, const Logic::ITimeProvider* timeProvider);
+  FeedbackRollDiceViewPresentRollResult(View::IDiceController* diceController, const Logic::ITimeProvider* timeProvider);
 
   void OnStart() override;
   void OnUpdate() override;
@@ -39,7 +39,7 @@ public:
 private:
   void _Place(float q);
 
-  Engine::Ref<View::DiceController> m_DiceController;
+  Engine::Ref<View::IDiceController> m_DiceController;
   const Logic::ITimeProvider* m_TimeProvider;
   float m_Duration = kDuration;
   float m_Time = 0.0f;

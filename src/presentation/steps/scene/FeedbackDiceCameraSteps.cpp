@@ -6,7 +6,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "ui/utils/UScene.h"
@@ -23,7 +23,7 @@ constexpr const char* kNoDiceController = "No DiceController instance found.";
 
 // The dice controller's camera; null (logged) without a controller.
 Engine::Camera* FindDiceCamera(bool& found) {
-  View::DiceController* controller = Engine::FindObjectOfType<View::DiceController>(true);
+  View::IDiceController* controller = Engine::FindObjectOfType<View::IDiceController>(true);
   found = controller != nullptr;
   if (!found) {
     QztLogger::M::LogError(kDiceChannel, kNoDiceController);
@@ -40,7 +40,7 @@ Engine::Camera* FrontendCameraOf(FrontendController* frontend) {
 }  // namespace
 
 void RemoveDiceLayerFromCullingMask(Engine::Camera& camera) {
-  const int layer = Engine::LayerMask::NameToLayer(View::DiceController::LAYER_NAME);
+  const int layer = Engine::LayerMask::NameToLayer(View::IDiceController::LAYER_NAME);
   if (layer < 0) {
     QztLogger::M::LogWarning(kDiceChannel, "No render layer is named \"Dice\"; the camera's culling mask is kept.");
     return;
@@ -92,7 +92,7 @@ void FeedbackCleanupDiceCameraToFrontEndCamera::OnEnd() {
 
 void FeedbackCleanupDiceController::OnStart() {
   View::IGameView* gameView = m_GameContext->GetGameView();
-  View::DiceController* controller = gameView ? gameView->GetDiceController() : nullptr;
+  View::IDiceController* controller = gameView ? gameView->GetDiceController() : nullptr;
   if (controller == nullptr) {
     QztLogger::M::LogError(kDiceChannel, "Null DiceController reference.");
     return;

@@ -3,7 +3,7 @@
 #include "core/logging/M.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
@@ -39,7 +39,7 @@ void FeedbackLoadDice::OnStart() {
 }
 
 void FeedbackSetupDiceController::OnStart() {
-  const Engine::Scene scene = Engine::SceneManager::GetSceneByName(View::DiceController::SCENE_NAME);
+  const Engine::Scene scene = Engine::SceneManager::GetSceneByName(View::IDiceController::SCENE_NAME);
   if (!scene.IsValid() || !scene.isLoaded()) {
     QztLogger::M::LogError(kDiceChannel, "Got invalid dice Scene.");
     return;
@@ -49,7 +49,7 @@ void FeedbackSetupDiceController::OnStart() {
     QztLogger::M::LogError(kDiceChannel, "Got invalid dice PhysicsScene");
     return;
   }
-  View::DiceController* controller = Engine::FindObjectOfType<View::DiceController>(true);
+  View::IDiceController* controller = Engine::FindObjectOfType<View::IDiceController>(true);
   if (controller == nullptr) {
     QztLogger::M::LogError(kDiceChannel, "No DiceController instance found.");
     return;

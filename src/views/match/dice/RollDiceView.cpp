@@ -14,7 +14,7 @@
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
@@ -83,7 +83,7 @@ void RollDiceView::Cleanup() {
 
 void RollDiceView::_FollowDice(bool follow) {
   if (follow) {
-    DiceController* dice = _Dice();
+    IDiceController* dice = _Dice();
     m_FollowedDice = dice;
     // Only a scene component can be followed safely: its handle says when
     // it is gone.
@@ -97,7 +97,7 @@ void RollDiceView::_FollowDice(bool follow) {
     dice->InvalidRollEvent.Subscribe<&RollDiceView::_OnInvalidRollEvent>(this);
     return;
   }
-  if (DiceController* dice = m_FollowedDice.get()) {
+  if (IDiceController* dice = m_FollowedDice.get()) {
     dice->DiceRollStartEvent.Unsubscribe<&RollDiceView::_OnDiceRollStartEvent>(this);
     dice->DiceRollEndEvent.Unsubscribe<&RollDiceView::_OnDiceRollEndEvent>(this);
     dice->InvalidRollEvent.Unsubscribe<&RollDiceView::_OnInvalidRollEvent>(this);
@@ -127,7 +127,7 @@ void RollDiceView::_FollowDispatchers(bool follow) {
   }
 }
 
-DiceController* RollDiceView::_Dice() const {
+IDiceController* RollDiceView::_Dice() const {
   IGameView* gameView = m_GameContext ? m_GameContext->GetGameView() : nullptr;
   return gameView ? gameView->GetDiceController() : nullptr;
 }
@@ -143,7 +143,7 @@ Data::EGameMode RollDiceView::_GameMode() const {
 }
 
 void RollDiceView::_RefreshDice() {
-  DiceController* current = _Dice();
+  IDiceController* current = _Dice();
   if (current == m_FollowedDice.get()) return;
   _FollowDice(false);
   if (current) _FollowDice(true);
@@ -153,7 +153,7 @@ void RollDiceView::SetInteractable(bool interactable) {
   BaseView::SetInteractable(interactable);
   // The followed controller: its handle is safe also while the match's
   // scenes are being unloaded.
-  if (DiceController* dice = m_FollowedDice.get()) dice->SetInputEnabled(interactable);
+  if (IDiceController* dice = m_FollowedDice.get()) dice->SetInputEnabled(interactable);
 }
 
 void RollDiceView::FEEDBACK_ShowRollPrompt(const std::string& text) { ShowOn(m_RollPromptBanner.get(), text); }
@@ -171,7 +171,7 @@ Feedback::FeedbackPtr RollDiceView::CreateInvalidRollFeedback(const std::string&
 Feedback::FeedbackPtr RollDiceView::_OnShowRollDiceView(const std::string& playerId) {
   if (m_GameContext == nullptr) return nullptr;
   _RefreshDice();
-  DiceController* dice = _Dice();
+  IDiceController* dice = _Dice();
   std::shared_ptr<const Data::VanityItem> skin;
   if (const DataStore::VeskoDataStore* dataStore = m_GameContext->GetDataStore()) {
     const std::string skinId = U::GetDiceSkinId(*m_GameContext, playerId);
@@ -232,7 +232,7 @@ void RollDiceView::_OnStateTransitioned(const std::string& playerId, bool entere
 
 void RollDiceView::_OnDiceRollStartEvent() {
   Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
-  DiceController* dice = m_FollowedDice.get();
+  IDiceController* dice = m_FollowedDice.get();
   if (registry == nullptr || dice == nullptr) return;
   registry->InputDispachers.ValidDiceRollDispatcher.Dispatch(dice->GetFaceIndices());
   const std::optional<EFTUEStep> step = MovementTutorialStep(_GameMode());

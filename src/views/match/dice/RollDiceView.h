@@ -22,7 +22,7 @@ class Banner;
 }
 namespace Vesko::View {
 
-class DiceController;
+class IDiceController;
 
 class RollDiceView : public Engine::Cloneable<RollDiceView, BaseView> {
 public:
@@ -71,7 +71,7 @@ public:
 
 private:
   // The game view's dice controller; null without one.
-  DiceController* _Dice() const;
+  IDiceController* _Dice() const;
   bool _IsLocalPlayer(const std::string& playerId) const;
   Data::EGameMode _GameMode() const;
   void _FollowDice(bool follow);
@@ -83,7 +83,7 @@ private:
   Engine::Ref<UI::Banner> m_RollPromptBanner;
   Engine::Ref<UI::Banner> m_RollResultBanner;
   // The controller whose events the view listens to (a scene component).
-  Engine::Ref<DiceController> m_FollowedDice;
+  Engine::Ref<IDiceController> m_FollowedDice;
 };
 
 }  // namespace Vesko::View

@@ -39,7 +39,7 @@
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/feedback/ServiceSteps.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/IFrontEnd.h"
 #include "game/local/LocalActionEraseNotesInViriSheet.h"
 #include "game/local/LocalActionTakeNoteInViriSheet.h"
@@ -482,7 +482,7 @@ std::vector<FeedbackPtr> GameView::LobbyCloseSteps(Logic::GameContext& gameConte
                                                                      kMusicFadeDuration, MusicLevel()));
   auto loads = std::make_shared<Feedback::ParallelFeedback>();
   loads->Add(std::make_shared<Feedback::FeedbackLoadBoard>(gameContext));
-  loads->Add(std::make_shared<Feedback::FeedbackLoadDice>(DiceController::SCENE_NAME));
+  loads->Add(std::make_shared<Feedback::FeedbackLoadDice>(IDiceController::SCENE_NAME));
   steps.push_back(loads);
   steps.push_back(std::make_shared<Feedback::FeedbackInitPhographController>(m_PhotographerController, gameContext));
   steps.push_back(std::make_shared<Feedback::FeedbackAfterBoardLoad>(gameContext, this));
@@ -511,7 +511,7 @@ std::vector<GameView::QueuedStep> GameView::QuickLoadSteps(Logic::GameContext& g
   steps.push_back({music, false});
   steps.push_back({_LoadingScreenStep(gameContext), false});
   steps.push_back({std::make_shared<Feedback::FeedbackLoadBoard>(gameContext), false});
-  steps.push_back({std::make_shared<Feedback::FeedbackLoadDice>(DiceController::SCENE_NAME), false});
+  steps.push_back({std::make_shared<Feedback::FeedbackLoadDice>(IDiceController::SCENE_NAME), false});
   steps.push_back({std::make_shared<Feedback::FeedbackAfterBoardLoad>(gameContext, this), false});
   steps.push_back(
       {std::make_shared<Feedback::FeedbackInitPhographController>(m_PhotographerController, gameContext), false});

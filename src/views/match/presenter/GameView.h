@@ -158,8 +158,8 @@ public:
   std::vector<QueuedStep> QuickLoadSteps(Logic::GameContext& gameContext);
   void Init() override;
   void Cleanup() override;
-  DiceController* GetDiceController() override { return m_DiceController; }
-  void SetDiceController(DiceController* diceController) override { m_DiceController = diceController; }
+  IDiceController* GetDiceController() override { return m_DiceController; }
+  void SetDiceController(IDiceController* diceController) override { m_DiceController = diceController; }
   CameraOverMind* GetCameraOverMind() override { return m_CameraOverMind; }
   IBoardView* GetBoardView() override;
   // The roll-dice view's invalid-roll steps; null without a roll-dice view.
@@ -305,7 +305,7 @@ private:
   Engine::Ref<Engine::SceneObject> m_RoomHighlightsParent;
   std::shared_ptr<DataStore::Board> m_BoardData;
   CameraOverMind* m_CameraOverMind = nullptr;
-  DiceController* m_DiceController = nullptr;
+  IDiceController* m_DiceController = nullptr;
   PhotographerController* m_PhotographerController = nullptr;
   FrontendController* m_FrontendController = nullptr;
   std::shared_ptr<Engine::Asset> m_ViriSheetSpriteAsset;

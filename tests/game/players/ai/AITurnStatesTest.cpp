@@ -23,7 +23,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/EAppType.h"
 #include "game/host/IGameView.h"
 #include "game/players/StateSets.h"
@@ -194,7 +194,7 @@ TEST(ComputerTurnStates, TurnEndDecisionDrawsItsGeneratorSeedFromTheEngine) {
 
 // [SECTION] Dice thrown on the board scene
 
-class FakeDice : public Vesko::View::DiceController {
+class FakeDice : public Vesko::View::IDiceController {
 public:
   int DieCount() const override { return 2; }
   // Face i of die d shows d + i + 1 pips (capped at 6).
@@ -218,7 +218,7 @@ public:
   std::shared_ptr<Vesko::Feedback::IFeedback> OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override {
     return nullptr;
   }
-  Vesko::View::DiceController* GetDiceController() override { return &dice; }
+  Vesko::View::IDiceController* GetDiceController() override { return &dice; }
   FakeDice dice;
 };
 

@@ -15,7 +15,7 @@
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/host/EAppType.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameLogic.h"
@@ -24,7 +24,7 @@
 namespace HumanSeatTesting {
 
 // Face f of every die shows f + 1 pips.
-class FakeDice : public Vesko::View::DiceController {
+class FakeDice : public Vesko::View::IDiceController {
 public:
   int DieCount() const override { return dice; }
   int GetValueForFaceIndex(int dieIndex, int faceIndex) const override {
@@ -46,7 +46,7 @@ public:
   std::shared_ptr<Vesko::Feedback::IFeedback> OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override {
     return nullptr;
   }
-  Vesko::View::DiceController* GetDiceController() override { return &dice; }
+  Vesko::View::IDiceController* GetDiceController() override { return &dice; }
   std::shared_ptr<Vesko::Feedback::IFeedback> ShowInvalidDiceRoll(const std::string& playerId) override {
     invalidRollsShown.push_back(playerId);
     return nullptr;

@@ -41,8 +41,8 @@ class DiceView : public Vesko::View::IGameView {
 public:
   Vesko::Host::EAppType GetAppType() const override { return Vesko::Host::EAppType::MainBinary; }
   FeedbackPtr OnLobbyCloseFeedback(Vesko::Logic::GameContext&) override { return nullptr; }
-  Vesko::View::DiceController* GetDiceController() override { return dice; }
-  Vesko::View::DiceController* dice = nullptr;
+  Vesko::View::IDiceController* GetDiceController() override { return dice; }
+  Vesko::View::IDiceController* dice = nullptr;
 };
 
 class DiceSteps : public StepsTesting::FrameTest {

@@ -13,11 +13,11 @@
 #include "engine/scene/Ref.h"
 #include "game/actions/DiceRollReplayData.h"
 #include "game/content/VanityItem.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 
 namespace DiceTesting {
 
-class RecordingDice : public Engine::Cloneable<RecordingDice>, public Vesko::View::DiceController {
+class RecordingDice : public Engine::Cloneable<RecordingDice>, public Vesko::View::IDiceController {
 public:
   Engine::Camera* DiceCamera() const override { return camera.get(); }
   int DieCount() const override { return static_cast<int>(positions.size()); }

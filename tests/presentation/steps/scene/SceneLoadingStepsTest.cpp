@@ -24,7 +24,7 @@
 #include "game/content/ExtraCaseFile.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/ParallelFeedback.h"
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "presentation/StepsTestSupport.h"
@@ -51,7 +51,7 @@ using Strings = std::vector<std::string>;
 constexpr int kDiceLayer = 9;
 constexpr const char* kTheme = "Harrowmere";
 
-class FakeDiceController : public Engine::Cloneable<FakeDiceController>, public Vesko::View::DiceController {
+class FakeDiceController : public Engine::Cloneable<FakeDiceController>, public Vesko::View::IDiceController {
 public:
   int inits = 0;
   int cleanups = 0;
@@ -74,12 +74,12 @@ public:
 class Presenter : public BoardSceneFakes::FakeGameView, public Vesko::View::IBoardScenePresenter {
 public:
   int inits = 0;
-  Vesko::View::DiceController* dice = nullptr;
+  Vesko::View::IDiceController* dice = nullptr;
   Strings boardObjects;
 
   void Init() override { ++inits; }
-  Vesko::View::DiceController* GetDiceController() override { return dice; }
-  void SetDiceController(Vesko::View::DiceController* controller) override { dice = controller; }
+  Vesko::View::IDiceController* GetDiceController() override { return dice; }
+  void SetDiceController(Vesko::View::IDiceController* controller) override { dice = controller; }
   Vesko::View::CameraOverMind* GetCameraOverMind() override {
     return Engine::FindObjectOfType<FakeCameraOverMind>(true);
   }

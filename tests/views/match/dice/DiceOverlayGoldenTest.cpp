@@ -80,7 +80,7 @@ std::shared_ptr<Material> Lit(const Color& color) {
 TEST_F(DiceOverlayGoldenTest, TheDiceAreDrawnOnlyByTheirOverlayCamera) {
   StartGraphics(RendererBackend::Auto, kWidth, kHeight);
   Vesko::AppRoot::NameLayers();
-  const int diceLayer = LayerMask::NameToLayer(Vesko::View::DiceController::LAYER_NAME);
+  const int diceLayer = LayerMask::NameToLayer(Vesko::View::IDiceController::LAYER_NAME);
   ASSERT_EQ(diceLayer, Vesko::AppRoot::kDiceLayer);
   RenderSettings::SetAmbientLight(Color(0.25f, 0.25f, 0.3f, 1.0f));
 

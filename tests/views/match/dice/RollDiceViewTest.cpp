@@ -53,11 +53,11 @@ class DiceGameView : public View::IGameView {
 public:
   Host::EAppType GetAppType() const override { return Host::EAppType::MainBinary; }
   Feedback::FeedbackPtr OnLobbyCloseFeedback(Logic::GameContext&) override { return nullptr; }
-  View::DiceController* GetDiceController() override { return dice; }
+  View::IDiceController* GetDiceController() override { return dice; }
   Feedback::FeedbackPtr ShowInvalidDiceRoll(const std::string& playerId) override {
     return rollDiceView ? rollDiceView->CreateInvalidRollFeedback(playerId) : nullptr;
   }
-  View::DiceController* dice = nullptr;
+  View::IDiceController* dice = nullptr;
   View::RollDiceView* rollDiceView = nullptr;
 };
 

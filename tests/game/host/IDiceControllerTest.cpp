@@ -1,7 +1,7 @@
 // The one reading of a reported throw into die values that every seat's roll
 // state uses: one face per die, each showing a value above 0.
 
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace {
 
 // Two dice whose face f shows f + 1 pips; faces outside 0..5 show none.
-class SixSidedPair : public Vesko::View::DiceController {
+class SixSidedPair : public Vesko::View::IDiceController {
 public:
   int DieCount() const override { return 2; }
   int GetValueForFaceIndex(int dieIndex, int faceIndex) const override {

@@ -1,8 +1,8 @@
-#include "game/host/DiceController.h"
+#include "game/host/IDiceController.h"
 
 namespace Vesko::View {
 
-std::optional<std::vector<std::int32_t>> DiceController::ReadRoll(const std::vector<int>& faceIndexes,
+std::optional<std::vector<std::int32_t>> IDiceController::ReadRoll(const std::vector<int>& faceIndexes,
                                                                   std::string& why) const {
   const int dice = DieCount();
   if (faceIndexes.empty() || static_cast<int>(faceIndexes.size()) != dice) {

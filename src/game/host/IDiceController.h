@@ -12,6 +12,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/content/DiceConfig.h"
+#include "game/host/DiceRemoteEvent.h"
 #include "game/events/NotifyingDispatcher.h"
 
 namespace Engine {
@@ -29,19 +30,20 @@ namespace Vesko::View {
 
 class DiceRollReplayData;
 
-class DiceController {
+class IDiceController {
 public:
   // The dice scene and the render layer its dice camera draws.
   static constexpr const char* SCENE_NAME = "DiceScene";
   static constexpr const char* LAYER_NAME = "Dice";
 
   using DiceEvent = Events::NotifyingDispatcher<>;
+  using RemoteEvent = DiceRemoteEvent;
 
-  DiceController() = default;
+  IDiceController() = default;
   // A copy (a cloned scene component) starts without listeners.
-  DiceController(const DiceController&) {}
-  DiceController& operator=(const DiceController&) { return *this; }
-  virtual ~DiceController() = default;
+  IDiceController(const IDiceController&) {}
+  IDiceController& operator=(const IDiceController&) { return *this; }
+  virtual ~IDiceController() = default;
 
   // Sets the dice up for the match: the dice of that configuration (none:
   // no dice configured) simulated in that physics world.
@@ -81,6 +83,9 @@ public:
   // Replays a throw another device simulated, one recorded step per die per
   // physics tick.
   virtual void Replay(const DiceRollReplayData& /*data*/) {}
+  // Shows the rolling player's gesture as another device mirrored it
+  // (message code 2).
+  virtual void HandleRemoteEvent(const DiceRemoteEvent& /*remoteEvent*/) {}
 
   // [SECTION] Operations of the dice steps
 
