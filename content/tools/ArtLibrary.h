@@ -4,6 +4,10 @@
 //   Weapon/<weapon id>       the weapon's card (reference) and picker option (half)
 //   CardBack/<vanity id>     a card back (reference), its small form and shop pictures (half)
 //   CardFrame/<theme id>     the theme's card frame, tinted by the code: white and greys
+//   Suspect/<suspect id>     the suspect's card portrait (reference) and picker option (half)
+//   Avatar/<suspect id>      the suspect's round avatar (reference) and its small form (half)
+//   Pose/<suspect id>_<pose> a pose (Default, Answer, Won, Lost, FullBody), at the reference size
+//   Room/<room id>           the room's card vignette (reference) and picker option (half)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <map>

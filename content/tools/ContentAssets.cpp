@@ -282,13 +282,22 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       }
       if (std::string(kind) == "Suspect") {
         const std::string poses = content.Text(*r, "PosesAssetBundle");
-        writer.Put(*a, {{"Avatar"}}, [=] { return Portrait(256, 256, name, colour, false); });
-        writer.Put(*a, {{"Avatar", "Small"}}, [=] { return Portrait(96, 96, name, colour, false); });
+        if (const ArtLibrary::Picture* avatar = art.Take("Avatar", r->record->UniqueId)) {
+          writer.PutArt(*a, {{"Avatar"}}, avatar->reference);
+          writer.PutArt(*a, {{"Avatar", "Small"}}, avatar->half);
+        } else {
+          writer.Put(*a, {{"Avatar"}}, [=] { return Portrait(256, 256, name, colour, false); });
+          writer.Put(*a, {{"Avatar", "Small"}}, [=] { return Portrait(96, 96, name, colour, false); });
+        }
         writer.Put(*a, {{"CaseFile", "Viri1"}}, [=] { return Portrait(256, 256, name + "1", colour, false); });
         writer.Put(*a, {{"CaseFile", "Viri2"}}, [=] { return Portrait(256, 256, name + "2", Mix(colour, kInk, 0.2f), false); });
-        for (const char* pose : {"Default", "Answer", "Won", "Lost"})
-          writer.Put(*a, {{"Pose", pose}, poses}, [=] { return Portrait(256, 384, name, colour, false); });
-        writer.Put(*a, {{"Pose", "FullBody"}, poses}, [=] { return Portrait(256, 512, name, colour, true); });
+        for (const char* pose : {"Default", "Answer", "Won", "Lost", "FullBody"}) {
+          const bool full = std::string(pose) == "FullBody";
+          if (const ArtLibrary::Picture* drawn = art.Take("Pose", r->record->UniqueId + "_" + pose))
+            writer.PutArt(*a, {{"Pose", pose}, poses}, drawn->reference);
+          else
+            writer.Put(*a, {{"Pose", pose}, poses}, [=] { return Portrait(256, full ? 512 : 384, name, colour, full); });
+        }
       } else if (std::string(kind) == "Room") {
         writer.Put(*a, {{"CaseFile", "Picture1"}}, [=] { return Scene(384, 256, name, theme, false); });
         writer.Put(*a, {{"CaseFile", "Picture2"}}, [=] { return Scene(384, 256, name, Mix(theme, kInk, 0.25f), false); });
