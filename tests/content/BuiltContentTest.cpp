@@ -269,16 +269,25 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
     std::vector<std::string> variations;
     std::string bundle;
     float width;
+    float height;
   };
   std::vector<Wanted> wanted;
-  for (const auto& weapon : s_Store->GetWeaponsForTheme("Harrowmere")) {
-    wanted.push_back({weapon.get(), {"Card"}, weapon->AssetBundle, 512});
-    wanted.push_back({weapon.get(), {"PickerOption"}, weapon->AssetBundle, 256});
+  for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
+    for (const auto& weapon : s_Store->GetWeaponsForTheme(theme)) {
+      wanted.push_back({weapon.get(), {"Card"}, weapon->AssetBundle, 512, 768});
+      wanted.push_back({weapon.get(), {"PickerOption"}, weapon->AssetBundle, 256, 384});
+    }
+    // A suspect's card portrait, its round avatar (opaque at the face) and a pose in the poses bundle.
+    for (const auto& suspect : s_Store->GetSuspectsForTheme(theme)) {
+      wanted.push_back({suspect.get(), {"Card"}, suspect->AssetBundle, 512, 768});
+      wanted.push_back({suspect.get(), {"Avatar", "Small"}, suspect->AssetBundle, 160, 160});
+      wanted.push_back({suspect.get(), {"Pose", "Answer"}, suspect->PosesAssetBundle, 512, 768});
+    }
   }
   auto back = s_Store->GetVanityItem("BaseCardBack");
   ASSERT_NE(back, nullptr);
-  wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512});
-  ASSERT_GE(wanted.size(), 13u);
+  wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512, 768});
+  ASSERT_GE(wanted.size(), 61u);
   std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
   for (const Wanted& w : wanted) {
     const std::string path = "GameAssets/" + w.asset->GetAssetDirectory(EGameAssetKind::UISprite, w.variations) + "/" +
@@ -295,7 +304,7 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
     EXPECT_LE(texture->height(), 4096);
     const Engine::Rect r = sprite->rect();
     EXPECT_EQ(r.width, w.width);
-    EXPECT_EQ(r.height, w.width * 1.5f);
+    EXPECT_EQ(r.height, w.height);
     const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
     const int cx = x0 + static_cast<int>(r.width) / 2, cy = y0 + static_cast<int>(r.height) / 2;
     EXPECT_EQ(texture->GetPixel(cx, cy).a, 255);
