@@ -28,6 +28,7 @@
 #include "game/content/FolderContentSource.h"
 #include "game/content/GameAsset.h"
 #include "game/content/GameDifficulty.h"
+#include "game/content/Room.h"
 #include "game/content/Suspect.h"
 #include "game/content/Theme.h"
 #include "game/content/Token.h"
@@ -277,6 +278,8 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
       wanted.push_back({weapon.get(), {"Card"}, weapon->AssetBundle, 512, 768});
       wanted.push_back({weapon.get(), {"PickerOption"}, weapon->AssetBundle, 256, 384});
     }
+    for (const auto& room : s_Store->GetRoomsForTheme(theme))
+      wanted.push_back({room.get(), {"PickerOption"}, room->AssetBundle, 256, 384});
     // A suspect's card portrait, its round avatar (opaque at the face) and a pose in the poses bundle.
     for (const auto& suspect : s_Store->GetSuspectsForTheme(theme)) {
       wanted.push_back({suspect.get(), {"Card"}, suspect->AssetBundle, 512, 768});
@@ -287,7 +290,7 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
   auto back = s_Store->GetVanityItem("BaseCardBack");
   ASSERT_NE(back, nullptr);
   wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512, 768});
-  ASSERT_GE(wanted.size(), 61u);
+  ASSERT_GE(wanted.size(), 79u);
   std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
   for (const Wanted& w : wanted) {
     const std::string path = "GameAssets/" + w.asset->GetAssetDirectory(EGameAssetKind::UISprite, w.variations) + "/" +
