@@ -280,17 +280,18 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
     }
     for (const auto& room : s_Store->GetRoomsForTheme(theme))
       wanted.push_back({room.get(), {"PickerOption"}, room->AssetBundle, 256, 384});
-    // A suspect's card portrait, its round avatar (opaque at the face) and a pose in the poses bundle.
+    // A suspect's card portrait, its round avatar (opaque at the face) and poses in the poses bundle.
     for (const auto& suspect : s_Store->GetSuspectsForTheme(theme)) {
       wanted.push_back({suspect.get(), {"Card"}, suspect->AssetBundle, 512, 768});
       wanted.push_back({suspect.get(), {"Avatar", "Small"}, suspect->AssetBundle, 160, 160});
       wanted.push_back({suspect.get(), {"Pose", "Answer"}, suspect->PosesAssetBundle, 512, 768});
+      wanted.push_back({suspect.get(), {"Pose", "FullBody"}, suspect->PosesAssetBundle, 512, 1024});
     }
   }
   auto back = s_Store->GetVanityItem("BaseCardBack");
   ASSERT_NE(back, nullptr);
   wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512, 768});
-  ASSERT_GE(wanted.size(), 79u);
+  ASSERT_GE(wanted.size(), 91u);
   std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
   for (const Wanted& w : wanted) {
     const std::string path = "GameAssets/" + w.asset->GetAssetDirectory(EGameAssetKind::UISprite, w.variations) + "/" +
