@@ -8,6 +8,7 @@
 //   Avatar/<suspect id>      the suspect's round avatar (reference) and its small form (half)
 //   Pose/<suspect id>_<pose> a pose (Default, Answer, Won, Lost, FullBody), at the reference size
 //   Room/<room id>           the room's card vignette (reference) and picker option (half)
+//   Icon/<vanity id>         a player avatar's icon, in the game and the shop (reference)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <map>

@@ -354,6 +354,10 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       // The viri sheet view reads its style straight from a bundle of its own.
       out.Add("virisheet_" + ToLower(r->record->UniqueId), "UI/ViriSheetStyle/" + r->record->UniqueId + ".png", picture);
       writer.Put(*a, {{}}, [=] { return picture; });
+    } else if (const ArtLibrary::Picture* icon = type == "Avatar" ? art.Take("Icon", r->record->UniqueId) : nullptr) {
+      writer.PutArt(*a, {{}}, icon->reference);
+      for (const char* v : {"PickerOption", "Preview"}) writer.PutArt(*a, {{v}, shop}, icon->reference);
+      continue;
     } else if (type == "Dice") {
       picture = DieFace(6, false, colour);
       writer.Put(*a, {{}}, [=] { return picture; });

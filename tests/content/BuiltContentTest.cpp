@@ -288,10 +288,16 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
       wanted.push_back({suspect.get(), {"Pose", "FullBody"}, suspect->PosesAssetBundle, 512, 1024});
     }
   }
+  // Players' avatars, the game's own and a theme's.
+  for (const char* id : {"BaseAvatar", "Avatar_Owl", "Harrowmere_AvatarHeron", "Saltmarsh_AvatarBeacon"}) {
+    auto avatar = s_Store->GetVanityItem(id);
+    ASSERT_NE(avatar, nullptr) << id;
+    wanted.push_back({avatar.get(), {}, avatar->AssetBundle, 256, 256});
+  }
   auto back = s_Store->GetVanityItem("BaseCardBack");
   ASSERT_NE(back, nullptr);
   wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512, 768});
-  ASSERT_GE(wanted.size(), 91u);
+  ASSERT_GE(wanted.size(), 95u);
   std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
   for (const Wanted& w : wanted) {
     const std::string path = "GameAssets/" + w.asset->GetAssetDirectory(EGameAssetKind::UISprite, w.variations) + "/" +
@@ -306,6 +312,8 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
     ASSERT_NE(texture, nullptr);
     EXPECT_LE(texture->width(), 4096);
     EXPECT_LE(texture->height(), 4096);
+    // Cut from a page shared with other pictures, not a generated picture of its own.
+    EXPECT_GT(static_cast<float>(texture->width() * texture->height()), sprite->rect().width * sprite->rect().height);
     const Engine::Rect r = sprite->rect();
     EXPECT_EQ(r.width, w.width);
     EXPECT_EQ(r.height, w.height);
