@@ -289,8 +289,15 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
           writer.Put(*a, {{"Avatar"}}, [=] { return Portrait(256, 256, name, colour, false); });
           writer.Put(*a, {{"Avatar", "Small"}}, [=] { return Portrait(96, 96, name, colour, false); });
         }
-        writer.Put(*a, {{"CaseFile", "Viri1"}}, [=] { return Portrait(256, 256, name + "1", colour, false); });
-        writer.Put(*a, {{"CaseFile", "Viri2"}}, [=] { return Portrait(256, 256, name + "2", Mix(colour, kInk, 0.2f), false); });
+        for (const char* viri : {"Viri1", "Viri2"}) {
+          const bool second = std::string(viri) == "Viri2";
+          if (const ArtLibrary::Picture* drawn = art.Take("CaseFile", r->record->UniqueId + "_" + viri))
+            writer.PutArt(*a, {{"CaseFile", viri}}, drawn->reference);
+          else
+            writer.Put(*a, {{"CaseFile", viri}}, [=] {
+              return Portrait(256, 256, name + (second ? "2" : "1"), second ? Mix(colour, kInk, 0.2f) : colour, false);
+            });
+        }
         for (const char* pose : {"Default", "Answer", "Won", "Lost", "FullBody"}) {
           const bool full = std::string(pose) == "FullBody";
           if (const ArtLibrary::Picture* drawn = art.Take("Pose", r->record->UniqueId + "_" + pose))
@@ -299,8 +306,15 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
             writer.Put(*a, {{"Pose", pose}, poses}, [=] { return Portrait(256, full ? 512 : 384, name, colour, full); });
         }
       } else if (std::string(kind) == "Room") {
-        writer.Put(*a, {{"CaseFile", "Picture1"}}, [=] { return Scene(384, 256, name, theme, false); });
-        writer.Put(*a, {{"CaseFile", "Picture2"}}, [=] { return Scene(384, 256, name, Mix(theme, kInk, 0.25f), false); });
+        for (const char* picture : {"Picture1", "Picture2"}) {
+          const bool second = std::string(picture) == "Picture2";
+          if (const ArtLibrary::Picture* drawn = art.Take("CaseFile", r->record->UniqueId + "_" + picture))
+            writer.PutArt(*a, {{"CaseFile", picture}}, drawn->reference);
+          else
+            writer.Put(*a, {{"CaseFile", picture}}, [=] {
+              return Scene(384, 256, name, second ? Mix(theme, kInk, 0.25f) : theme, false);
+            });
+        }
       }
     }
   }

@@ -278,12 +278,15 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
       wanted.push_back({weapon.get(), {"Card"}, weapon->AssetBundle, 512, 768});
       wanted.push_back({weapon.get(), {"PickerOption"}, weapon->AssetBundle, 256, 384});
     }
-    for (const auto& room : s_Store->GetRoomsForTheme(theme))
+    for (const auto& room : s_Store->GetRoomsForTheme(theme)) {
       wanted.push_back({room.get(), {"PickerOption"}, room->AssetBundle, 256, 384});
+      wanted.push_back({room.get(), {"CaseFile", "Picture2"}, room->AssetBundle, 576, 384});
+    }
     // A suspect's card portrait, its round avatar (opaque at the face) and poses in the poses bundle.
     for (const auto& suspect : s_Store->GetSuspectsForTheme(theme)) {
       wanted.push_back({suspect.get(), {"Card"}, suspect->AssetBundle, 512, 768});
       wanted.push_back({suspect.get(), {"Avatar", "Small"}, suspect->AssetBundle, 160, 160});
+      wanted.push_back({suspect.get(), {"CaseFile", "Viri1"}, suspect->AssetBundle, 384, 384});
       wanted.push_back({suspect.get(), {"Pose", "Answer"}, suspect->PosesAssetBundle, 512, 768});
       wanted.push_back({suspect.get(), {"Pose", "FullBody"}, suspect->PosesAssetBundle, 512, 1024});
     }
@@ -297,7 +300,7 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
   auto back = s_Store->GetVanityItem("BaseCardBack");
   ASSERT_NE(back, nullptr);
   wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512, 768});
-  ASSERT_GE(wanted.size(), 95u);
+  ASSERT_GE(wanted.size(), 125u);
   std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
   for (const Wanted& w : wanted) {
     const std::string path = "GameAssets/" + w.asset->GetAssetDirectory(EGameAssetKind::UISprite, w.variations) + "/" +
