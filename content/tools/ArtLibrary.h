@@ -10,6 +10,8 @@
 //   Room/<room id>           the room's card vignette (reference) and picker option (half)
 //   Icon/<vanity id>         a player avatar's icon, in the game and the shop (reference)
 //   CaseFile/<id>_<picture>  a case file's picture of a room (Picture1, Picture2) or a suspect (Viri1, Viri2)
+//   Theme/<theme id>_<variations joined>  a front-end picture of the theme (Button, Preview,
+//                            FrontendBackground, FrontendBackgroundBlurred, CaseFileBackground)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <map>

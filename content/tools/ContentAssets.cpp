@@ -326,11 +326,29 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     const RgbaColour colour = FromJson(content.JsonOf(*r), "Colour", HashColour(id));
     const std::string name = content.Text(*r, "DisplayName");
     const std::string frontend = id + "_frontend", ui = id + "_ui", shop = id + "_shop";
-    writer.Put(*a, {{"Button"}, frontend}, [=] { return Scene(384, 192, name, colour, false); });
-    writer.Put(*a, {{"Preview"}, frontend}, [=] { return Scene(512, 288, name, colour, false); });
-    writer.Put(*a, {{"FrontendBackground"}, frontend}, [=] { return Scene(960, 540, name, colour, false); });
-    writer.Put(*a, {{"FrontendBackground", "Blurred"}, frontend}, [=] { return Scene(480, 270, name, colour, true); });
-    writer.Put(*a, {{"CaseFile", "Background"}, frontend}, [=] { return Scene(960, 540, name, Mix(colour, kInk, 0.3f), true); });
+    // The front end's pictures of the theme, each drawn or generated: a drawing is named by its variations.
+    const struct {
+      std::vector<std::string> variations;
+      int width, height;
+      float ink;
+      bool blurred;
+    } scenes[] = {{{"Button"}, 384, 192, 0, false},
+                  {{"Preview"}, 512, 288, 0, false},
+                  {{"FrontendBackground"}, 960, 540, 0, false},
+                  {{"FrontendBackground", "Blurred"}, 480, 270, 0, true},
+                  {{"CaseFile", "Background"}, 960, 540, 0.3f, true}};
+    for (const auto& scene : scenes) {
+      std::string drawing = r->record->UniqueId + "_";
+      for (const std::string& v : scene.variations) drawing += v;
+      if (const ArtLibrary::Picture* drawn = art.Take("Theme", drawing)) {
+        writer.PutArt(*a, {scene.variations, frontend}, drawn->reference);
+      } else {
+        const int w = scene.width, h = scene.height;
+        const bool blurred = scene.blurred;
+        const RgbaColour c = scene.ink > 0 ? Mix(colour, kInk, scene.ink) : colour;
+        writer.Put(*a, {scene.variations, frontend}, [=] { return Scene(w, h, name, c, blurred); });
+      }
+    }
     if (const ArtLibrary::Picture* frame = art.Take("CardFrame", r->record->UniqueId))
       writer.PutArt(*a, {{"CardImageBackground"}, ui}, frame->reference);
     else
