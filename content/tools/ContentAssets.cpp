@@ -205,6 +205,13 @@ public:
     std::string bundle, path;
     if (Resolve(asset, v, bundle, path)) m_Atlases.Add(bundle, path, png);
   }
+  // The drawing at its reference size where there is one, else the generated picture.
+  void PutDrawnOr(const ArtLibrary::Picture* drawn, const GameAsset& asset, const Variant& v, Make make) {
+    if (drawn)
+      PutArt(asset, v, drawn->reference);
+    else
+      Put(asset, v, std::move(make));
+  }
   std::set<std::pair<std::string, std::string>> WriteAtlases() { return m_Atlases.Write(m_Out, m_Diag); }
   void Add(std::string bundle, std::string path, Make make) {
     m_Jobs.push_back({std::move(bundle), std::move(path), std::move(make), {}});
@@ -291,29 +298,20 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
         }
         for (const char* viri : {"Viri1", "Viri2"}) {
           const bool second = std::string(viri) == "Viri2";
-          if (const ArtLibrary::Picture* drawn = art.Take("CaseFile", r->record->UniqueId + "_" + viri))
-            writer.PutArt(*a, {{"CaseFile", viri}}, drawn->reference);
-          else
-            writer.Put(*a, {{"CaseFile", viri}}, [=] {
-              return Portrait(256, 256, name + (second ? "2" : "1"), second ? Mix(colour, kInk, 0.2f) : colour, false);
-            });
+          writer.PutDrawnOr(art.Take("CaseFile", r->record->UniqueId + "_" + viri), *a, {{"CaseFile", viri}}, [=] {
+            return Portrait(256, 256, name + (second ? "2" : "1"), second ? Mix(colour, kInk, 0.2f) : colour, false);
+          });
         }
         for (const char* pose : {"Default", "Answer", "Won", "Lost", "FullBody"}) {
           const bool full = std::string(pose) == "FullBody";
-          if (const ArtLibrary::Picture* drawn = art.Take("Pose", r->record->UniqueId + "_" + pose))
-            writer.PutArt(*a, {{"Pose", pose}, poses}, drawn->reference);
-          else
-            writer.Put(*a, {{"Pose", pose}, poses}, [=] { return Portrait(256, full ? 512 : 384, name, colour, full); });
+          writer.PutDrawnOr(art.Take("Pose", r->record->UniqueId + "_" + pose), *a, {{"Pose", pose}, poses},
+                            [=] { return Portrait(256, full ? 512 : 384, name, colour, full); });
         }
       } else if (std::string(kind) == "Room") {
         for (const char* picture : {"Picture1", "Picture2"}) {
           const bool second = std::string(picture) == "Picture2";
-          if (const ArtLibrary::Picture* drawn = art.Take("CaseFile", r->record->UniqueId + "_" + picture))
-            writer.PutArt(*a, {{"CaseFile", picture}}, drawn->reference);
-          else
-            writer.Put(*a, {{"CaseFile", picture}}, [=] {
-              return Scene(384, 256, name, second ? Mix(theme, kInk, 0.25f) : theme, false);
-            });
+          writer.PutDrawnOr(art.Take("CaseFile", r->record->UniqueId + "_" + picture), *a, {{"CaseFile", picture}},
+                            [=] { return Scene(384, 256, name, second ? Mix(theme, kInk, 0.25f) : theme, false); });
         }
       }
     }
@@ -340,14 +338,11 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     for (const auto& scene : scenes) {
       std::string drawing = r->record->UniqueId + "_";
       for (const std::string& v : scene.variations) drawing += v;
-      if (const ArtLibrary::Picture* drawn = art.Take("Theme", drawing)) {
-        writer.PutArt(*a, {scene.variations, frontend}, drawn->reference);
-      } else {
-        const int w = scene.width, h = scene.height;
-        const bool blurred = scene.blurred;
-        const RgbaColour c = scene.ink > 0 ? Mix(colour, kInk, scene.ink) : colour;
-        writer.Put(*a, {scene.variations, frontend}, [=] { return Scene(w, h, name, c, blurred); });
-      }
+      const int w = scene.width, h = scene.height;
+      const bool blurred = scene.blurred;
+      const RgbaColour c = scene.ink > 0 ? Mix(colour, kInk, scene.ink) : colour;
+      writer.PutDrawnOr(art.Take("Theme", drawing), *a, {scene.variations, frontend},
+                        [=] { return Scene(w, h, name, c, blurred); });
     }
     if (const ArtLibrary::Picture* frame = art.Take("CardFrame", r->record->UniqueId))
       writer.PutArt(*a, {{"CardImageBackground"}, ui}, frame->reference);
