@@ -11,7 +11,8 @@
 //   Icon/<vanity id>         a player avatar's icon, in the game and the shop (reference)
 //   CaseFile/<id>_<picture>  a case file's picture of a room (Picture1, Picture2) or a suspect (Viri1, Viri2)
 //   Theme/<theme id>_<variations joined>  a front-end picture of the theme (Button, Preview,
-//                            FrontendBackground, FrontendBackgroundBlurred, CaseFileBackground)
+//                            FrontendBackground, FrontendBackgroundBlurred, CaseFileBackground,
+//                            CaseFileViriPicturePicture1 and 2, CaseFileViriID, the shop's CaseFile)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <map>

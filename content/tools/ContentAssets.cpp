@@ -324,35 +324,41 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     const RgbaColour colour = FromJson(content.JsonOf(*r), "Colour", HashColour(id));
     const std::string name = content.Text(*r, "DisplayName");
     const std::string frontend = id + "_frontend", ui = id + "_ui", shop = id + "_shop";
-    // The front end's pictures of the theme, each drawn or generated: a drawing is named by its variations.
+    // The theme's scenes, each drawn or generated: a drawing is named by its variations.
     const struct {
       std::vector<std::string> variations;
+      std::string bundle;
       int width, height;
       float ink;
       bool blurred;
-    } scenes[] = {{{"Button"}, 384, 192, 0, false},
-                  {{"Preview"}, 512, 288, 0, false},
-                  {{"FrontendBackground"}, 960, 540, 0, false},
-                  {{"FrontendBackground", "Blurred"}, 480, 270, 0, true},
-                  {{"CaseFile", "Background"}, 960, 540, 0.3f, true}};
+    } scenes[] = {{{"Button"}, frontend, 384, 192, 0, false},
+                  {{"Preview"}, frontend, 512, 288, 0, false},
+                  {{"FrontendBackground"}, frontend, 960, 540, 0, false},
+                  {{"FrontendBackground", "Blurred"}, frontend, 480, 270, 0, true},
+                  {{"CaseFile", "Background"}, frontend, 960, 540, 0.3f, true},
+                  {{"CaseFile", "ViriPicture", "Picture1"}, ui, 384, 256, 0, false},
+                  {{"CaseFile", "ViriPicture", "Picture2"}, ui, 384, 256, 0, false},
+                  {{"CaseFile"}, shop, 384, 256, 0, false}};
     for (const auto& scene : scenes) {
       std::string drawing = r->record->UniqueId + "_";
       for (const std::string& v : scene.variations) drawing += v;
       const int w = scene.width, h = scene.height;
       const bool blurred = scene.blurred;
       const RgbaColour c = scene.ink > 0 ? Mix(colour, kInk, scene.ink) : colour;
-      writer.PutDrawnOr(art.Take("Theme", drawing), *a, {scene.variations, frontend},
-                        [=] { return Scene(w, h, name, c, blurred); });
+      // The viri pictures' placeholders are labelled by their number.
+      const std::string label = scene.variations.back() == "Picture1"   ? name + " I"
+                                : scene.variations.back() == "Picture2" ? name + " II"
+                                                                        : name;
+      writer.PutDrawnOr(art.Take("Theme", drawing), *a, {scene.variations, scene.bundle},
+                        [=] { return Scene(w, h, label, c, blurred); });
     }
     if (const ArtLibrary::Picture* frame = art.Take("CardFrame", r->record->UniqueId))
       writer.PutArt(*a, {{"CardImageBackground"}, ui}, frame->reference);
     else
       writer.Put(*a, {{"CardImageBackground"}, ui}, [=] { return Sheet(256, 384, colour); });
     writer.Put(*a, {{"ViriSheetBg"}, ui}, [=] { return Sheet(512, 512, colour); });
-    writer.Put(*a, {{"CaseFile", "ViriPicture", "Picture1"}, ui}, [=] { return Scene(384, 256, name + " I", colour, false); });
-    writer.Put(*a, {{"CaseFile", "ViriPicture", "Picture2"}, ui}, [=] { return Scene(384, 256, name + " II", colour, false); });
-    writer.Put(*a, {{"CaseFile", "ViriID"}, ui}, [=] { return Portrait(256, 256, name, colour, false); });
-    writer.Put(*a, {{"CaseFile"}, shop}, [=] { return Scene(384, 256, name, colour, false); });
+    writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_CaseFileViriID"), *a, {{"CaseFile", "ViriID"}, ui},
+                      [=] { return Portrait(256, 256, name, colour, false); });
     writer.Put(*a, {{"Ornament"}, "menus"}, [=] { return Icon(128, name, colour); });
   }
 

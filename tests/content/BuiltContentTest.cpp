@@ -275,12 +275,13 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
   std::vector<Wanted> wanted;
   std::vector<std::shared_ptr<Theme>> themes;
   for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
-    // The front end's background and its softened form, in the theme's front-end bundle.
+    // The front end's background and its softened form, in the theme's front-end bundle; the victim's likeness.
     themes.push_back(s_Store->GetThemeById(theme));
     ASSERT_NE(themes.back(), nullptr) << theme;
     const std::string frontend = Engine::ToLowerAscii(theme) + "_frontend";
     wanted.push_back({themes.back().get(), {"FrontendBackground"}, frontend, 1920, 1080});
     wanted.push_back({themes.back().get(), {"FrontendBackground", "Blurred"}, frontend, 960, 540});
+    wanted.push_back({themes.back().get(), {"CaseFile", "ViriID"}, Engine::ToLowerAscii(theme) + "_ui", 384, 384});
     for (const auto& weapon : s_Store->GetWeaponsForTheme(theme)) {
       wanted.push_back({weapon.get(), {"Card"}, weapon->AssetBundle, 512, 768});
       wanted.push_back({weapon.get(), {"PickerOption"}, weapon->AssetBundle, 256, 384});
@@ -307,7 +308,7 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
   auto back = s_Store->GetVanityItem("BaseCardBack");
   ASSERT_NE(back, nullptr);
   wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512, 768});
-  ASSERT_GE(wanted.size(), 129u);
+  ASSERT_GE(wanted.size(), 131u);
   std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
   for (const Wanted& w : wanted) {
     const std::string path = "GameAssets/" + w.asset->GetAssetDirectory(EGameAssetKind::UISprite, w.variations) + "/" +
