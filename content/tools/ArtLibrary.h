@@ -8,7 +8,8 @@
 //   Avatar/<suspect id>      the suspect's round avatar (reference) and its small form (half)
 //   Pose/<suspect id>_<pose> a pose (Default, Answer, Won, Lost, FullBody), at the reference size
 //   Room/<room id>           the room's card vignette (reference) and picker option (half)
-//   Icon/<vanity id>         a player avatar's icon, in the game and the shop (reference)
+//   Icon/<vanity id>         a player avatar's icon, in the game and the shop, or a card back's
+//                            viri-card icon (reference)
 //   CaseFile/<id>_<picture>  a case file's picture of a room (Picture1, Picture2) or a suspect (Viri1, Viri2)
 //   Theme/<theme id>_<variations joined>  a front-end picture of the theme (Button, Preview,
 //                            FrontendBackground, FrontendBackgroundBlurred, CaseFileBackground,

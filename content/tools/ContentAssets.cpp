@@ -372,8 +372,9 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     if (const ArtLibrary::Picture* back = type == "CardBack" ? art.Take("CardBack", r->record->UniqueId) : nullptr) {
       writer.PutArt(*a, {{title}}, back->reference);
       writer.PutArt(*a, {{"CardBackSmall", title}}, back->half);
-      writer.Put(*a, {{"ViriCardIcon", title}}, [=] { return Icon(128, r->record->UniqueId, colour); });
-      writer.Put(*a, {{"ViriCardIcon"}}, [=] { return Icon(128, r->record->UniqueId, colour); });
+      const ArtLibrary::Picture* icon = art.Take("Icon", r->record->UniqueId);
+      writer.PutDrawnOr(icon, *a, {{"ViriCardIcon", title}}, [=] { return Icon(128, r->record->UniqueId, colour); });
+      writer.PutDrawnOr(icon, *a, {{"ViriCardIcon"}}, [=] { return Icon(128, r->record->UniqueId, colour); });
       for (const char* v : {"PickerOption", "Preview"}) writer.PutArt(*a, {{v, title}, shop}, back->half);
       continue;
     } else if (type == "CardBack") {
