@@ -4,6 +4,16 @@
 //   Weapon/<weapon id>       the weapon's card (reference) and picker option (half)
 //   CardBack/<vanity id>     a card back (reference), its small form and shop pictures (half)
 //   CardFrame/<theme id>     the theme's card frame, tinted by the code: white and greys
+//   Suspect/<suspect id>     the suspect's card portrait (reference) and picker option (half)
+//   Avatar/<suspect id>      the suspect's round avatar (reference) and its small form (half)
+//   Pose/<suspect id>_<pose> a pose (Default, Answer, Won, Lost, FullBody), at the reference size
+//   Room/<room id>           the room's card vignette (reference) and picker option (half)
+//   Icon/<vanity id>         a player avatar's icon, in the game and the shop, or a card back's
+//                            viri-card icon (reference)
+//   CaseFile/<id>_<picture>  a case file's picture of a room (Picture1, Picture2) or a suspect (Viri1, Viri2)
+//   Theme/<theme id>_<variations joined>  a front-end picture of the theme (Button, Preview,
+//                            FrontendBackground, FrontendBackgroundBlurred, CaseFileBackground,
+//                            CaseFileViriPicturePicture1 and 2, CaseFileViriID, the shop's CaseFile)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <map>

@@ -205,6 +205,13 @@ public:
     std::string bundle, path;
     if (Resolve(asset, v, bundle, path)) m_Atlases.Add(bundle, path, png);
   }
+  // The drawing at its reference size where there is one, else the generated picture.
+  void PutDrawnOr(const ArtLibrary::Picture* drawn, const GameAsset& asset, const Variant& v, Make make) {
+    if (drawn)
+      PutArt(asset, v, drawn->reference);
+    else
+      Put(asset, v, std::move(make));
+  }
   std::set<std::pair<std::string, std::string>> WriteAtlases() { return m_Atlases.Write(m_Out, m_Diag); }
   void Add(std::string bundle, std::string path, Make make) {
     m_Jobs.push_back({std::move(bundle), std::move(path), std::move(make), {}});
@@ -282,16 +289,30 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       }
       if (std::string(kind) == "Suspect") {
         const std::string poses = content.Text(*r, "PosesAssetBundle");
-        writer.Put(*a, {{"Avatar"}}, [=] { return Portrait(256, 256, name, colour, false); });
-        writer.Put(*a, {{"Avatar", "Small"}}, [=] { return Portrait(96, 96, name, colour, false); });
-        writer.Put(*a, {{"CaseFile", "Viri1"}}, [=] { return Portrait(256, 256, name + "1", colour, false); });
-        writer.Put(*a, {{"CaseFile", "Viri2"}}, [=] { return Portrait(256, 256, name + "2", Mix(colour, kInk, 0.2f), false); });
-        for (const char* pose : {"Default", "Answer", "Won", "Lost"})
-          writer.Put(*a, {{"Pose", pose}, poses}, [=] { return Portrait(256, 384, name, colour, false); });
-        writer.Put(*a, {{"Pose", "FullBody"}, poses}, [=] { return Portrait(256, 512, name, colour, true); });
+        if (const ArtLibrary::Picture* avatar = art.Take("Avatar", r->record->UniqueId)) {
+          writer.PutArt(*a, {{"Avatar"}}, avatar->reference);
+          writer.PutArt(*a, {{"Avatar", "Small"}}, avatar->half);
+        } else {
+          writer.Put(*a, {{"Avatar"}}, [=] { return Portrait(256, 256, name, colour, false); });
+          writer.Put(*a, {{"Avatar", "Small"}}, [=] { return Portrait(96, 96, name, colour, false); });
+        }
+        for (const char* viri : {"Viri1", "Viri2"}) {
+          const bool second = std::string(viri) == "Viri2";
+          writer.PutDrawnOr(art.Take("CaseFile", r->record->UniqueId + "_" + viri), *a, {{"CaseFile", viri}}, [=] {
+            return Portrait(256, 256, name + (second ? "2" : "1"), second ? Mix(colour, kInk, 0.2f) : colour, false);
+          });
+        }
+        for (const char* pose : {"Default", "Answer", "Won", "Lost", "FullBody"}) {
+          const bool full = std::string(pose) == "FullBody";
+          writer.PutDrawnOr(art.Take("Pose", r->record->UniqueId + "_" + pose), *a, {{"Pose", pose}, poses},
+                            [=] { return Portrait(256, full ? 512 : 384, name, colour, full); });
+        }
       } else if (std::string(kind) == "Room") {
-        writer.Put(*a, {{"CaseFile", "Picture1"}}, [=] { return Scene(384, 256, name, theme, false); });
-        writer.Put(*a, {{"CaseFile", "Picture2"}}, [=] { return Scene(384, 256, name, Mix(theme, kInk, 0.25f), false); });
+        for (const char* picture : {"Picture1", "Picture2"}) {
+          const bool second = std::string(picture) == "Picture2";
+          writer.PutDrawnOr(art.Take("CaseFile", r->record->UniqueId + "_" + picture), *a, {{"CaseFile", picture}},
+                            [=] { return Scene(384, 256, name, second ? Mix(theme, kInk, 0.25f) : theme, false); });
+        }
       }
     }
   }
@@ -303,20 +324,41 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     const RgbaColour colour = FromJson(content.JsonOf(*r), "Colour", HashColour(id));
     const std::string name = content.Text(*r, "DisplayName");
     const std::string frontend = id + "_frontend", ui = id + "_ui", shop = id + "_shop";
-    writer.Put(*a, {{"Button"}, frontend}, [=] { return Scene(384, 192, name, colour, false); });
-    writer.Put(*a, {{"Preview"}, frontend}, [=] { return Scene(512, 288, name, colour, false); });
-    writer.Put(*a, {{"FrontendBackground"}, frontend}, [=] { return Scene(960, 540, name, colour, false); });
-    writer.Put(*a, {{"FrontendBackground", "Blurred"}, frontend}, [=] { return Scene(480, 270, name, colour, true); });
-    writer.Put(*a, {{"CaseFile", "Background"}, frontend}, [=] { return Scene(960, 540, name, Mix(colour, kInk, 0.3f), true); });
+    // The theme's scenes, each drawn or generated: a drawing is named by its variations.
+    const struct {
+      std::vector<std::string> variations;
+      std::string bundle;
+      int width, height;
+      float ink;
+      bool blurred;
+    } scenes[] = {{{"Button"}, frontend, 384, 192, 0, false},
+                  {{"Preview"}, frontend, 512, 288, 0, false},
+                  {{"FrontendBackground"}, frontend, 960, 540, 0, false},
+                  {{"FrontendBackground", "Blurred"}, frontend, 480, 270, 0, true},
+                  {{"CaseFile", "Background"}, frontend, 960, 540, 0.3f, true},
+                  {{"CaseFile", "ViriPicture", "Picture1"}, ui, 384, 256, 0, false},
+                  {{"CaseFile", "ViriPicture", "Picture2"}, ui, 384, 256, 0, false},
+                  {{"CaseFile"}, shop, 384, 256, 0, false}};
+    for (const auto& scene : scenes) {
+      std::string drawing = r->record->UniqueId + "_";
+      for (const std::string& v : scene.variations) drawing += v;
+      const int w = scene.width, h = scene.height;
+      const bool blurred = scene.blurred;
+      const RgbaColour c = scene.ink > 0 ? Mix(colour, kInk, scene.ink) : colour;
+      // The viri pictures' placeholders are labelled by their number.
+      const std::string label = scene.variations.back() == "Picture1"   ? name + " I"
+                                : scene.variations.back() == "Picture2" ? name + " II"
+                                                                        : name;
+      writer.PutDrawnOr(art.Take("Theme", drawing), *a, {scene.variations, scene.bundle},
+                        [=] { return Scene(w, h, label, c, blurred); });
+    }
     if (const ArtLibrary::Picture* frame = art.Take("CardFrame", r->record->UniqueId))
       writer.PutArt(*a, {{"CardImageBackground"}, ui}, frame->reference);
     else
       writer.Put(*a, {{"CardImageBackground"}, ui}, [=] { return Sheet(256, 384, colour); });
     writer.Put(*a, {{"ViriSheetBg"}, ui}, [=] { return Sheet(512, 512, colour); });
-    writer.Put(*a, {{"CaseFile", "ViriPicture", "Picture1"}, ui}, [=] { return Scene(384, 256, name + " I", colour, false); });
-    writer.Put(*a, {{"CaseFile", "ViriPicture", "Picture2"}, ui}, [=] { return Scene(384, 256, name + " II", colour, false); });
-    writer.Put(*a, {{"CaseFile", "ViriID"}, ui}, [=] { return Portrait(256, 256, name, colour, false); });
-    writer.Put(*a, {{"CaseFile"}, shop}, [=] { return Scene(384, 256, name, colour, false); });
+    writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_CaseFileViriID"), *a, {{"CaseFile", "ViriID"}, ui},
+                      [=] { return Portrait(256, 256, name, colour, false); });
     writer.Put(*a, {{"Ornament"}, "menus"}, [=] { return Icon(128, name, colour); });
   }
 
@@ -330,8 +372,9 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     if (const ArtLibrary::Picture* back = type == "CardBack" ? art.Take("CardBack", r->record->UniqueId) : nullptr) {
       writer.PutArt(*a, {{title}}, back->reference);
       writer.PutArt(*a, {{"CardBackSmall", title}}, back->half);
-      writer.Put(*a, {{"ViriCardIcon", title}}, [=] { return Icon(128, r->record->UniqueId, colour); });
-      writer.Put(*a, {{"ViriCardIcon"}}, [=] { return Icon(128, r->record->UniqueId, colour); });
+      const ArtLibrary::Picture* icon = art.Take("Icon", r->record->UniqueId);
+      writer.PutDrawnOr(icon, *a, {{"ViriCardIcon", title}}, [=] { return Icon(128, r->record->UniqueId, colour); });
+      writer.PutDrawnOr(icon, *a, {{"ViriCardIcon"}}, [=] { return Icon(128, r->record->UniqueId, colour); });
       for (const char* v : {"PickerOption", "Preview"}) writer.PutArt(*a, {{v, title}, shop}, back->half);
       continue;
     } else if (type == "CardBack") {
@@ -345,6 +388,10 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       // The viri sheet view reads its style straight from a bundle of its own.
       out.Add("virisheet_" + ToLower(r->record->UniqueId), "UI/ViriSheetStyle/" + r->record->UniqueId + ".png", picture);
       writer.Put(*a, {{}}, [=] { return picture; });
+    } else if (const ArtLibrary::Picture* icon = type == "Avatar" ? art.Take("Icon", r->record->UniqueId) : nullptr) {
+      writer.PutArt(*a, {{}}, icon->reference);
+      for (const char* v : {"PickerOption", "Preview"}) writer.PutArt(*a, {{v}, shop}, icon->reference);
+      continue;
     } else if (type == "Dice") {
       picture = DieFace(6, false, colour);
       writer.Put(*a, {{}}, [=] { return picture; });

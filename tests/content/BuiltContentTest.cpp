@@ -28,6 +28,7 @@
 #include "game/content/FolderContentSource.h"
 #include "game/content/GameAsset.h"
 #include "game/content/GameDifficulty.h"
+#include "game/content/Room.h"
 #include "game/content/Suspect.h"
 #include "game/content/Theme.h"
 #include "game/content/Token.h"
@@ -269,16 +270,45 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
     std::vector<std::string> variations;
     std::string bundle;
     float width;
+    float height;
   };
   std::vector<Wanted> wanted;
-  for (const auto& weapon : s_Store->GetWeaponsForTheme("Harrowmere")) {
-    wanted.push_back({weapon.get(), {"Card"}, weapon->AssetBundle, 512});
-    wanted.push_back({weapon.get(), {"PickerOption"}, weapon->AssetBundle, 256});
+  std::vector<std::shared_ptr<Theme>> themes;
+  for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
+    // The front end's background and its softened form, in the theme's front-end bundle; the victim's likeness.
+    themes.push_back(s_Store->GetThemeById(theme));
+    ASSERT_NE(themes.back(), nullptr) << theme;
+    const std::string frontend = Engine::ToLowerAscii(theme) + "_frontend";
+    wanted.push_back({themes.back().get(), {"FrontendBackground"}, frontend, 1920, 1080});
+    wanted.push_back({themes.back().get(), {"FrontendBackground", "Blurred"}, frontend, 960, 540});
+    wanted.push_back({themes.back().get(), {"CaseFile", "ViriID"}, Engine::ToLowerAscii(theme) + "_ui", 384, 384});
+    for (const auto& weapon : s_Store->GetWeaponsForTheme(theme)) {
+      wanted.push_back({weapon.get(), {"Card"}, weapon->AssetBundle, 512, 768});
+      wanted.push_back({weapon.get(), {"PickerOption"}, weapon->AssetBundle, 256, 384});
+    }
+    for (const auto& room : s_Store->GetRoomsForTheme(theme)) {
+      wanted.push_back({room.get(), {"PickerOption"}, room->AssetBundle, 256, 384});
+      wanted.push_back({room.get(), {"CaseFile", "Picture2"}, room->AssetBundle, 576, 384});
+    }
+    // A suspect's card portrait, its round avatar (opaque at the face) and poses in the poses bundle.
+    for (const auto& suspect : s_Store->GetSuspectsForTheme(theme)) {
+      wanted.push_back({suspect.get(), {"Card"}, suspect->AssetBundle, 512, 768});
+      wanted.push_back({suspect.get(), {"Avatar", "Small"}, suspect->AssetBundle, 160, 160});
+      wanted.push_back({suspect.get(), {"CaseFile", "Viri1"}, suspect->AssetBundle, 384, 384});
+      wanted.push_back({suspect.get(), {"Pose", "Answer"}, suspect->PosesAssetBundle, 512, 768});
+      wanted.push_back({suspect.get(), {"Pose", "FullBody"}, suspect->PosesAssetBundle, 512, 1024});
+    }
+  }
+  // Players' avatars, the game's own and a theme's.
+  for (const char* id : {"BaseAvatar", "Avatar_Owl", "Harrowmere_AvatarHeron", "Saltmarsh_AvatarBeacon"}) {
+    auto avatar = s_Store->GetVanityItem(id);
+    ASSERT_NE(avatar, nullptr) << id;
+    wanted.push_back({avatar.get(), {}, avatar->AssetBundle, 256, 256});
   }
   auto back = s_Store->GetVanityItem("BaseCardBack");
   ASSERT_NE(back, nullptr);
-  wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512});
-  ASSERT_GE(wanted.size(), 13u);
+  wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512, 768});
+  ASSERT_GE(wanted.size(), 131u);
   std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
   for (const Wanted& w : wanted) {
     const std::string path = "GameAssets/" + w.asset->GetAssetDirectory(EGameAssetKind::UISprite, w.variations) + "/" +
@@ -293,9 +323,11 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
     ASSERT_NE(texture, nullptr);
     EXPECT_LE(texture->width(), 4096);
     EXPECT_LE(texture->height(), 4096);
+    // Cut from a page shared with other pictures, not a generated picture of its own.
+    EXPECT_GT(static_cast<float>(texture->width() * texture->height()), sprite->rect().width * sprite->rect().height);
     const Engine::Rect r = sprite->rect();
     EXPECT_EQ(r.width, w.width);
-    EXPECT_EQ(r.height, w.width * 1.5f);
+    EXPECT_EQ(r.height, w.height);
     const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
     const int cx = x0 + static_cast<int>(r.width) / 2, cy = y0 + static_cast<int>(r.height) / 2;
     EXPECT_EQ(texture->GetPixel(cx, cy).a, 255);
@@ -308,4 +340,48 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
   }
   for (auto& [name, bundle] : bundles)
     if (bundle) bundle->Unload(true);
+}
+
+// Suspects are told apart by their outline alone: where the figures differ
+// most, head, hat and shoulders (the upper two fifths of a full-length pose;
+// a texture's rows run from the bottom up), the masks of any two suspects of
+// a theme (opaque where alpha is at least half) share less than kMaxShared of
+// their union. Today's drawings share at most about 0.73.
+TEST_F(BuiltContent, SuspectSilhouettesAreToldApart) {
+  ASSERT_TRUE(s_Loaded);
+  constexpr double kMaxShared = 0.8;
+  for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
+    const auto suspects = s_Store->GetSuspectsForTheme(theme);
+    ASSERT_EQ(suspects.size(), 6u) << theme;
+    auto bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + Engine::ToLowerAscii(suspects[0]->PosesAssetBundle));
+    ASSERT_NE(bundle, nullptr) << theme;
+    std::vector<std::vector<bool>> masks;
+    for (const auto& suspect : suspects) {
+      const std::vector<std::string> pose{"Pose", "FullBody"};
+      const std::string path = "GameAssets/" + suspect->GetAssetDirectory(EGameAssetKind::UISprite, pose) + "/" +
+                               suspect->GetAssetFileName(EGameAssetKind::UISprite, pose);
+      auto sprite = bundle->LoadAsset<Engine::Sprite>(path);
+      ASSERT_NE(sprite, nullptr) << path;
+      const Engine::Rect r = sprite->rect();
+      ASSERT_EQ(r.width, 512.0f) << path;
+      ASSERT_EQ(r.height, 1024.0f) << path;
+      std::vector<bool> mask;
+      for (int y = 0; y < static_cast<int>(r.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.width); ++x)
+          mask.push_back(sprite->texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y).a >= 128);
+      masks.push_back(std::move(mask));
+    }
+    for (std::size_t i = 0; i < masks.size(); ++i)
+      for (std::size_t j = i + 1; j < masks.size(); ++j) {
+        std::size_t both = 0, either = 0;
+        for (std::size_t k = masks[i].size() * 6 / 10; k < masks[i].size(); ++k) {
+          both += masks[i][k] && masks[j][k];
+          either += masks[i][k] || masks[j][k];
+        }
+        ASSERT_GT(either, 0u);
+        const double shared = static_cast<double>(both) / static_cast<double>(either);
+        EXPECT_LT(shared, kMaxShared) << suspects[i]->UniqueId << " and " << suspects[j]->UniqueId;
+      }
+    bundle->Unload(true);
+  }
 }
