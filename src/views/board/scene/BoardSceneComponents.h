@@ -1,0 +1,25 @@
+#pragma once
+// The scene components a board scene's templates name, registered for the
+// template files (ComponentRegistry), with the fields the content tool
+// writes, and the physics layer "WalkPath" the board's squares sit on:
+//
+//   MeshFilter          m_Mesh: {"$asset": "<bundle>/<model>.gltf#<mesh>"}
+//   MeshRenderer        m_Shader (a built-in shader), m_Colours ("#rrggbb",
+//                       one material per submesh)
+//   BoxCollider         m_Center, m_Size, m_IsTrigger
+//   Camera              m_FieldOfView, m_NearClipPlane, m_FarClipPlane
+//   BoardRoomHighlight  no fields
+//
+// Register runs once before any board bundle loads (again: harmless).
+
+namespace Vesko::View {
+
+class BoardSceneComponents {
+public:
+  static constexpr int kWalkPathLayer = 9;
+  static constexpr const char* kWalkPathLayerName = "WalkPath";
+
+  static void Register();
+};
+
+}  // namespace Vesko::View
