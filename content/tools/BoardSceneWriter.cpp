@@ -284,7 +284,7 @@ public:
     AddMesh("Door", Engine::Primitives::RoundedBox(Vector3(0.86f, 0.5f, 0.06f), 0.02f, 2));
   }
 
-  Json MeshComponents(Json& node, const std::string& mesh, std::vector<std::string> colours) {
+  void MeshComponents(Json& node, const std::string& mesh, std::vector<std::string> colours) const {
     Json filter;
     filter["m_Mesh"] = Json{{"$asset", m_ModelReference + mesh}};
     AddComponent(node, "MeshFilter", filter);
@@ -292,7 +292,6 @@ public:
     renderer["m_Shader"] = kShader;
     renderer["m_Colours"] = colours;
     AddComponent(node, "MeshRenderer", renderer);
-    return node;
   }
 
   static void AddBox(Json& node, const Vector3& size, bool trigger, const Vector3& centre = Vector3(0.0f)) {
@@ -427,7 +426,7 @@ public:
     Json tokens = Node("TokenLocators"), labels = Node("LabelLocators"), passages = Node("SecretPassageLocators");
     Json highlights = Node("RoomsHighlights"), stages = Node("ReenactmentLocators");
     Json cameras = Node("CameraParent");
-    Json mainCamera = Camera("Main Camera", centre, span * 1.25f, 60.0f);
+    Json mainCamera = Camera("Main Camera", centre, span * 1.7f, 60.0f);
     Json lens;
     lens["m_FieldOfView"] = kCameraFov;
     lens["m_NearClipPlane"] = 0.1;
@@ -435,7 +434,7 @@ public:
     AddComponent(mainCamera, "Camera", lens);
     Add(cameras, mainCamera);
     std::vector<Json> views;
-    views.push_back(Camera("Overview", centre, span * 1.25f, 60.0f));
+    views.push_back(Camera("Overview", centre, span * 1.7f, 60.0f));
     views.push_back(Camera("RollDice", centre, span * 0.9f, 70.0f));
     views.push_back(Camera("Foyer", centre, span * 0.6f, 35.0f));
 
@@ -508,12 +507,24 @@ public:
       wide["name"] = v["name"].get<std::string>() + BoardSceneCheck::kAspectSuffix;
       Add(cameras, wide);
     }
-    Add(cameras, Camera(BoardSceneCheck::kSnapshotCamera, centre, span * 1.25f, 60.0f));
+    Add(cameras, Camera(BoardSceneCheck::kSnapshotCamera, centre, span * 1.7f, 60.0f));
+
+    // The sun: from the palette's light side, high over the board.
+    Json lighting = Node("Lighting");
+    Json sun = Node("Sun", centre + Vector3(0.0f, 10.0f, 0.0f));
+    const double yaw = std::atan2(-m_Theme.lightX, m_Theme.lightY) * 180.0 / 3.14159265358979;
+    sun["rotation"] = V3(55, yaw, 0);
+    Json light;
+    light["m_Color"] = Colour(kWhite);
+    light["m_Intensity"] = 1.0;
+    AddComponent(sun, "Light", light);
+    Add(lighting, sun);
 
     Json grid = Node("GridOverlay");
     grid["active"] = false;
     Add(root, boardRoot);
-    for (Json* part : {&tokens, &labels, &passages, &highlights, &grid, &stages, &cameras}) Add(root, *part);
+    for (Json* part : {&tokens, &labels, &passages, &highlights, &grid, &stages, &cameras, &lighting})
+      Add(root, *part);
     return root;
   }
 
@@ -575,8 +586,8 @@ bool BoardSceneWriter::Make(const BoardModel& board, const BoardSceneTheme& them
   return true;
 }
 
-void BoardSceneWriter::Add(const ContentSet& content, const std::string& artSourceFolder, BundleWriter& out,
-                           Diagnostics& diag) {
+void BoardSceneWriter::Generate(ContentSet& content, const std::string& paletteFolder, Diagnostics& diag) {
+  content.boardScenesMade = true;
   for (const BuiltRecord* theme : content.RecordsOf("Theme")) {
     const std::string themeId = theme->record->UniqueId;
     const std::string boardId = content.Text(*theme, "BoardId");
@@ -591,7 +602,7 @@ void BoardSceneWriter::Add(const ContentSet& content, const std::string& artSour
                                    " names no AssetBundle to hold its board scene");
       continue;
     }
-    const std::string palettePath = (std::filesystem::path(artSourceFolder) / themeId / "palette.txt").string();
+    const std::string palettePath = (std::filesystem::path(paletteFolder) / themeId / "palette.txt").string();
     const ArtPalette palette = ArtPalette::Read(palettePath, diag);
     for (const char* name : kSlotNames) {
       const std::string* colour = palette.Find(name);
@@ -602,14 +613,24 @@ void BoardSceneWriter::Add(const ContentSet& content, const std::string& artSour
       t.palette.push_back(*colour);
     }
     if (t.palette.size() != std::size(kSlotNames)) continue;
+    t.lightX = palette.LightX();
+    t.lightY = palette.LightY();
     for (const char* name : kAccentNames)
       if (const std::string* colour = palette.Find(name)) t.palette.push_back(*colour);
     BoardSceneFiles files;
     if (!Make(*board, t, files, diag)) continue;
-    out.Add(t.bundle, std::string(kSceneFolder) + "/" + themeId + ".template.json", std::move(files.scene));
-    out.Add(kBoardDataBundle, std::string(kBoardDataFolder) + "/" + boardId + ".template.json",
-            std::move(files.boardData));
-    out.Add(t.bundle, std::string(kModelFolder) + "/" + themeId + "/Board.gltf", std::move(files.model));
+    GeneratedBoardScene g{themeId, boardId, t.bundle, std::move(files.scene), std::move(files.boardData),
+                          std::move(files.model), {}};
+    g.sceneRoot = std::make_shared<const Json>(Json::parse(g.sceneText)["root"]);
+    content.boardScenes.push_back(std::move(g));
+  }
+}
+
+void BoardSceneWriter::Write(const ContentSet& content, BundleWriter& out) {
+  for (const GeneratedBoardScene& g : content.boardScenes) {
+    out.Add(g.bundle, std::string(kSceneFolder) + "/" + g.themeId + ".template.json", g.sceneText);
+    out.Add(kBoardDataBundle, std::string(kBoardDataFolder) + "/" + g.boardId + ".template.json", g.boardDataText);
+    out.Add(g.bundle, std::string(kModelFolder) + "/" + g.themeId + "/Board.gltf", g.modelText);
   }
 }
 

@@ -35,6 +35,9 @@ struct BoardSceneTheme {
   std::string themeId;
   std::string bundle;                 // the theme's bundle (lower case)
   std::vector<std::string> palette;   // "#rrggbb": ground, ink, ivory, ochre, grey, white, teal, then accents
+  // Where the light comes from on the drawings (x right, y down): the sun
+  // of the scene shines from the same side.
+  double lightX = -0.6, lightY = -0.8;
 };
 
 class BoardSceneWriter {
@@ -47,9 +50,11 @@ public:
   // The files of one board; nothing (faults in diag) when a check fails.
   static bool Make(const BoardModel& board, const BoardSceneTheme& theme, BoardSceneFiles& out, Diagnostics& diag);
 
-  // Every theme with a board: its palette from artFolder/<theme>/palette.txt.
-  static void Add(const ContentSet& content, const std::string& artSourceFolder, BundleWriter& out,
-                  Diagnostics& diag);
+  // Every theme with a board, into content.boardScenes: its palette from
+  // paletteFolder/<theme>/palette.txt.
+  static void Generate(ContentSet& content, const std::string& paletteFolder, Diagnostics& diag);
+  // The generated files into their bundles.
+  static void Write(const ContentSet& content, BundleWriter& out);
 
   // The scene template's name for a theme (the scene itself is named by
   // the theme id).

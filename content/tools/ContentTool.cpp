@@ -266,6 +266,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentValidator::Validate(content, diag);
   const ContentMenus menus = ContentMenus::Read(options.menusFolder, diag);
   content.menus = menus.menuNames;
+  if (!options.paletteFolder.empty()) BoardSceneWriter::Generate(content, options.paletteFolder, diag);
   if (!options.inventoryFile.empty()) {
     std::string text;
     if (!SourceTree::ReadFile(options.inventoryFile, text)) {
@@ -301,10 +302,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentAssets::AddFonts(options.fonts, options.fontLicences, bundles, diag);
   InputGlyphs::Add(bundles);
   ContentTemplates::Add(bundles);
-  if (!options.paletteFolder.empty()) {
-    BoardSceneWriter::Add(content, options.paletteFolder, bundles, diag);
-    phases << ", board scenes " << lap() << " s";
-  }
+  BoardSceneWriter::Write(content, bundles);
   menus.Add(bundles);
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);

@@ -15,6 +15,7 @@
 #include "content/tools/BoardCompiler.h"
 #include "content/tools/BoardSceneCheck.h"
 #include "content/tools/BoardSceneWriter.h"
+#include "content/tools/Inventory.h"
 #include "content/tools/TextUtil.h"
 
 namespace {
@@ -179,4 +180,27 @@ TEST(BoardSceneWriter, TheBuiltBundlesHoldEveryThemesBoardScene) {
     EXPECT_EQ(ReadText(platform + "/ingame/GameAssets/3D/BoardData/" + theme + ".template.json"), files.boardData);
     EXPECT_EQ(ReadText(platform + "/" + t.bundle + "/GameAssets/3D/Boards/" + theme + "/Board.gltf"), files.model);
   }
+}
+
+TEST(BoardSceneWriter, TheInventoryChecksSceneObjectsByPath) {
+  ContentSet content;
+  BoardSceneFiles files;
+  Diagnostics made;
+  ASSERT_TRUE(BoardSceneWriter::Make(Board("Harrowmere"), Theme("Harrowmere"), files, made));
+  content.boardScenesMade = true;
+  content.boardScenes.push_back({"Harrowmere", "Harrowmere", "test_3d", files.scene, files.boardData, files.model,
+                                 std::make_shared<const Json>(Json::parse(files.scene)["root"])});
+  Diagnostics diag;
+  const auto entries = Inventory::Parse(
+      "## Scene\n<!-- check: scene-objects -->\n\n| path | by |\n|---|---|\n"
+      "| `Harrowmere/ROOT_board/room_chapel/Roof/removable` | roofs |\n"
+      "| `Harrowmere/CameraParent/Overview 4:3` | cameras |\n"
+      "| `Harrowmere/ROOT_board/room_nowhere` | nobody |\n"
+      "| `Saltmarsh/ROOT_board` | a scene not made |\n",
+      "INVENTORY.md", diag);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_FALSE(Inventory::Check(entries, content, diag));
+  EXPECT_EQ(diag.ErrorCount(), 2);
+  EXPECT_TRUE(diag.Contains("the board scene object 'Harrowmere/ROOT_board/room_nowhere'"));
+  EXPECT_TRUE(diag.Contains("the board scene object 'Saltmarsh/ROOT_board'"));
 }

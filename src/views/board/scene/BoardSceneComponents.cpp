@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -59,6 +60,13 @@ void ReadCamera(Engine::Component& c, const Value& fields) {
   if (fields.contains("m_FarClipPlane")) camera.SetFarClipPlane(fields["m_FarClipPlane"].get<float>());
 }
 
+void ReadLight(Engine::Component& c, const Value& fields) {
+  auto& light = dynamic_cast<Engine::Light&>(c);
+  light.SetType(Engine::LightType::Directional);
+  if (fields.contains("m_Color")) light.SetColor(Hex(fields["m_Color"].get<std::string>()));
+  if (fields.contains("m_Intensity")) light.SetIntensity(fields["m_Intensity"].get<float>());
+}
+
 template <class T>
 Engine::ComponentRegistry::Factory Make() {
   return [] { return std::unique_ptr<Engine::Component>(new T()); };
@@ -80,6 +88,7 @@ void BoardSceneComponents::Register() {
   ComponentRegistry::Register("MeshRenderer", Make<Engine::MeshRenderer>(), ReadRenderer);
   ComponentRegistry::Register("BoxCollider", Make<Engine::BoxCollider>(), ReadBox);
   ComponentRegistry::Register("Camera", Make<Engine::Camera>(), ReadCamera);
+  ComponentRegistry::Register("Light", Make<Engine::Light>(), ReadLight);
   ComponentRegistry::Register("BoardRoomHighlight", Make<BoardRoomHighlight>());
 }
 

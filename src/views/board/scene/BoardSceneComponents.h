@@ -8,6 +8,7 @@
 //                       one material per submesh)
 //   BoxCollider         m_Center, m_Size, m_IsTrigger
 //   Camera              m_FieldOfView, m_NearClipPlane, m_FarClipPlane
+//   Light               m_Color, m_Intensity (directional; it shines along the object's forward)
 //   BoardRoomHighlight  no fields
 //
 // Register runs once before any board bundle loads (again: harmless).
