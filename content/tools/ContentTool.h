@@ -25,7 +25,8 @@ struct ContentToolOptions {
   std::string audioFolder;         // the rendered clips (content_sounds), packed into the audio bundle
   std::string artFolder;           // the rendered SVG art (content_art), packed into atlases (ArtLibrary.h)
   // optional: the drawn art's sources, whose <theme>/palette.txt colour the
-  // board scenes; without it no board scene is made (BoardSceneWriter.h)
+  // board scenes; without it no 3D model is made (no board scene,
+  // BoardSceneWriter.h, and no token, TokenModelWriter.h)
   std::string paletteFolder;
   std::string artManifest;         // source, tool and licence of every covered output (ArtManifest.h)
   std::string resourcesFolder;     // optional: copied as the built-in resources ("<out>/Resources/...")

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ResourceManager.h"
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/BoardSceneSource.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/board/BoardTestSupport.h"
+#include "game/content/Suspect.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "support/TestSupport.h"
@@ -198,6 +200,32 @@ TEST_F(BoardSceneLoadTest, BoardDataHasASquarePerCoordWhereTheBoardViewPutsIt) {
     }
     Engine::Object::DestroyImmediate(copy);
   }
+}
+
+// The token view loads each suspect's token by its variation: a lathed
+// model with its highlight ring as first child, both drawn.
+TEST_F(BoardSceneLoadTest, EverySuspectHasItsTokenVariationsWithTheirRings) {
+  Testing::LogCapture log;
+  const auto suspects = BoardTesting::BuiltContent().GetAllSuspects();
+  ASSERT_FALSE(suspects.empty());
+  for (const auto& suspect : suspects) {
+    for (const char* variation : {"Token", "TokenAlt", "TokenElite"}) {
+      SCOPED_TRACE(suspect->UniqueId + " " + variation);
+      const auto model =
+          Vesko::ResourceManager::TryLoadGameAssetResource<Engine::TemplateAsset>(*suspect, "", "ingame", {variation});
+      ASSERT_TRUE(model);
+      SceneObject* token = model->Instantiate();
+      ASSERT_NE(token, nullptr);
+      auto* filter = token->GetComponent<Engine::MeshFilter>();
+      ASSERT_TRUE(filter && filter->sharedMesh());
+      EXPECT_GT(filter->sharedMesh()->vertexCount(), 0);
+      EXPECT_NE(token->GetComponent<Engine::MeshRenderer>(), nullptr);
+      ASSERT_GT(token->transform()->childCount(), 0);
+      EXPECT_NE(token->transform()->GetChild(0)->sceneObject()->GetComponent<Engine::MeshRenderer>(), nullptr);
+      Engine::Object::DestroyImmediate(token);
+    }
+  }
+  for (const auto& line : log.Lines()) EXPECT_LT(line.level, Engine::LogLevel::Warning) << line.text;
 }
 
 TEST_F(BoardSceneLoadTest, AThemeWhoseBundleLacksTheSceneLogsAndBuildsNothing) {
