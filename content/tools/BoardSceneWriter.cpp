@@ -13,14 +13,13 @@
 #include "content/tools/BoardSceneCheck.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentSet.h"
+#include "content/tools/ModelFile.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
 #include "engine/geometry/BoardGrid.h"
 #include "engine/geometry/WalkableGeometry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/geometry/BoardMesh.h"
-#include "engine/render/geometry/GltfModel.h"
-#include "engine/render/geometry/GltfWriter.h"
 #include "engine/render/geometry/Lathe.h"
 #include "engine/render/geometry/Primitives.h"
 
@@ -164,20 +163,7 @@ public:
     return text;
   }
 
-  void AddMesh(const std::string& name, std::shared_ptr<Engine::Mesh> mesh) {
-    if (!mesh) return;
-    mesh->SetName(name);
-    Engine::GltfMesh m;
-    m.name = name;
-    m.mesh = std::move(mesh);
-    m.submeshMaterials.assign(static_cast<std::size_t>(m.mesh->subMeshCount()), -1);
-    Engine::GltfNode node;
-    node.name = name;
-    node.mesh = static_cast<int>(m_Model.meshes.size());
-    m_Model.rootNodes.push_back(static_cast<int>(m_Model.nodes.size()));
-    m_Model.nodes.push_back(std::move(node));
-    m_Model.meshes.push_back(std::move(m));
-  }
+  void AddMesh(const std::string& name, std::shared_ptr<Engine::Mesh> mesh) { m_Model.Add(name, std::move(mesh)); }
 
   // The triangles of some submeshes of a mesh as a mesh of its own.
   static std::shared_ptr<Engine::Mesh> Pick(const Engine::Mesh& from, const std::vector<std::vector<std::uint32_t>>& parts) {
@@ -543,7 +529,7 @@ public:
     return root;
   }
 
-  Engine::GltfModel& Model() { return m_Model; }
+  const ModelFile& Model() const { return m_Model; }
 
 private:
   const BoardModel& m_Board;
@@ -551,7 +537,7 @@ private:
   std::string m_ModelReference;
   Coord m_Origin;
   Engine::BoardGrid m_Grid;
-  Engine::GltfModel m_Model;
+  ModelFile m_Model;
 };
 
 // indent -1: one line (for the machine-made square lists).
@@ -576,13 +562,11 @@ bool BoardSceneWriter::Make(const BoardModel& board, const BoardSceneTheme& them
   if (!BoardSceneCheck::Check(board, scene, diag)) return false;
   out.scene = TemplateText(SceneTemplateName(theme.themeId), std::move(scene), 1);
   out.boardData = TemplateText(BoardDataTemplateName(board.id), builder.BoardData(), -1);
-  Engine::GltfWriteOptions options;
-  const auto bytes = Engine::GltfWriter::WriteToMemory(builder.Model(), options, board.id);
-  if (!bytes) {
+  out.model = builder.Model().Text(board.id);
+  if (out.model.empty()) {
     diag.Error(board.where, "board scene " + board.id + ": its meshes cannot be written as glTF");
     return false;
   }
-  out.model.assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   return true;
 }
 

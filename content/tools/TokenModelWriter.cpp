@@ -6,11 +6,10 @@
 
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentSet.h"
+#include "content/tools/ModelFile.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/geometry/GltfModel.h"
-#include "engine/render/geometry/GltfWriter.h"
 #include "engine/render/geometry/Lathe.h"
 #include "engine/render/geometry/Primitives.h"
 #include "game/content/EGameAssetKind.h"
@@ -35,20 +34,6 @@ const std::vector<Vector2> kProfiles[3] = {
 };
 constexpr const char* kModelFolder = "GameAssets/3D/Tokens";
 
-void AddMesh(Engine::GltfModel& model, const std::string& name, std::shared_ptr<Engine::Mesh> mesh) {
-  mesh->SetName(name);
-  Engine::GltfMesh m;
-  m.name = name;
-  m.mesh = std::move(mesh);
-  m.submeshMaterials.assign(static_cast<std::size_t>(m.mesh->subMeshCount()), -1);
-  Engine::GltfNode node;
-  node.name = name;
-  node.mesh = static_cast<int>(model.meshes.size());
-  model.rootNodes.push_back(static_cast<int>(model.nodes.size()));
-  model.nodes.push_back(std::move(node));
-  model.meshes.push_back(std::move(m));
-}
-
 Json Renderer(const std::string& shader) {
   Json r;
   r["type"] = "MeshRenderer";
@@ -67,17 +52,16 @@ Json Filter(const std::string& reference) {
 }  // namespace
 
 std::string TokenModelWriter::Model(const std::string& themeId) {
-  Engine::GltfModel model;
+  ModelFile model;
   for (int v = 0; v < 3; ++v) {
     Engine::LatheOptions options;
     options.segments = 32;
     options.creaseAngleDegrees = 35.0f;
-    AddMesh(model, kVariations[v],
-            Engine::Lathe::Revolve(Engine::Lathe::SmoothProfile(kProfiles[v], 2, 70.0f), options, kVariations[v]));
+    model.Add(kVariations[v],
+              Engine::Lathe::Revolve(Engine::Lathe::SmoothProfile(kProfiles[v], 2, 70.0f), options, kVariations[v]));
   }
-  AddMesh(model, "Ring", Engine::Primitives::Torus(0.3f, 0.025f, 32, 8));
-  const auto bytes = Engine::GltfWriter::WriteToMemory(model, {}, themeId + " tokens");
-  return bytes ? std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()) : std::string();
+  model.Add("Ring", Engine::Primitives::Torus(0.3f, 0.025f, 32, 8));
+  return model.Text(themeId + " tokens");
 }
 
 void TokenModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagnostics& diag) {

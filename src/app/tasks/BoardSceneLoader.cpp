@@ -1,5 +1,6 @@
 #include "app/tasks/BoardSceneLoader.h"
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -63,6 +64,16 @@ std::shared_ptr<Engine::Asset> ResolveModel(const std::string& reference, std::s
   return mesh->second;
 }
 
+// Model files none of whose meshes is used any more (by a template or an
+// object) are read again when next asked for.
+void PruneModels() {
+  for (auto it = Models().begin(); it != Models().end();) {
+    bool used = false;
+    for (const auto& [name, mesh] : it->second) used = used || mesh.use_count() > 1;
+    it = used ? std::next(it) : Models().erase(it);
+  }
+}
+
 }  // namespace
 
 bool BoardSceneLoader::Register(const BoardSceneSource& source) {
@@ -94,6 +105,7 @@ bool BoardSceneLoader::BuildInto(const std::string& scene, const std::string& bu
   for (int i = 0; i < t->childCount(); ++i) roots.push_back(t->GetChild(i)->sceneObject());
   for (Engine::SceneObject* root : roots) root->SetParent(nullptr, true);
   Engine::Object::DestroyImmediate(holder);
+  PruneModels();
   return true;
 }
 

@@ -8,7 +8,8 @@
 // The templates' meshes are "$asset" references to models of a bundle
 // ("<bundle>/<path>.gltf#<mesh>"); InstallModelResolver lets templates find
 // them through the resource system (context "ingame"), each model file
-// read once while its meshes are in use.
+// read once while its meshes are in use (a scene build lets go of the
+// files whose meshes nothing holds any more).
 
 #include <string>
 

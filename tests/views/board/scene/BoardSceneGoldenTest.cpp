@@ -11,11 +11,6 @@
 
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/BoardSceneSource.h"
-#include "core/resources/AssetBundleResourceLoadHandler.h"
-#include "core/resources/DefaultAssetBundleLoader.h"
-#include "core/resources/ResourceSystem.h"
-#include "engine/assets/TemplateAsset.h"
-#include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/ScreenCapture.h"
@@ -26,7 +21,7 @@
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "support/GoldenImage.h"
-#include "views/board/scene/BoardSceneComponents.h"
+#include "views/board/scene/BoardSceneTestSupport.h"
 
 namespace {
 
@@ -34,18 +29,10 @@ class BoardSceneGoldenTest : public Testing::RenderTest {
 protected:
   void SetUp() override {
     RenderTest::SetUp();
-    Engine::SceneManager::ResetForTests();
-    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
-    Qzt::ResourceSystem::ResourceSystem::Init(std::make_shared<Qzt::ResourceSystem::AssetBundleResourceLoadHandler>(
-        "pc", std::make_shared<Qzt::ResourceSystem::DefaultAssetBundleLoader>(Engine::Application::StreamingAssetsPath())));
-    Vesko::View::BoardSceneComponents::Register();
-    Vesko::BoardSceneLoader::InstallModelResolver();
+    BoardSceneTesting::UseBuiltContent();
   }
   void TearDown() override {
-    Engine::SceneManager::ResetForTests();
-    Vesko::BoardSceneLoader::ClearModelCache();
-    Engine::TemplateAsset::SetAssetResolver({});
-    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
+    BoardSceneTesting::ForgetBuiltContent();
     RenderTest::TearDown();
   }
 };

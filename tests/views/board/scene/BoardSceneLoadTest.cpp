@@ -12,8 +12,6 @@
 #include "app/ResourceManager.h"
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/BoardSceneSource.h"
-#include "core/resources/AssetBundleResourceLoadHandler.h"
-#include "core/resources/DefaultAssetBundleLoader.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Application.h"
@@ -35,7 +33,7 @@
 #include "support/TestSupport.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
-#include "views/board/scene/BoardSceneComponents.h"
+#include "views/board/scene/BoardSceneTestSupport.h"
 
 namespace {
 
@@ -49,18 +47,10 @@ class BoardSceneLoadTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Engine::FrameLoop::ResetForTests();
-    Engine::SceneManager::ResetForTests();
-    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
-    Qzt::ResourceSystem::ResourceSystem::Init(std::make_shared<Qzt::ResourceSystem::AssetBundleResourceLoadHandler>(
-        "pc", std::make_shared<Qzt::ResourceSystem::DefaultAssetBundleLoader>(Engine::Application::StreamingAssetsPath())));
-    Vesko::View::BoardSceneComponents::Register();
-    BoardSceneLoader::InstallModelResolver();
+    BoardSceneTesting::UseBuiltContent();
   }
   void TearDown() override {
-    Engine::SceneManager::ResetForTests();
-    BoardSceneLoader::ClearModelCache();
-    Engine::TemplateAsset::SetAssetResolver({});
-    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
+    BoardSceneTesting::ForgetBuiltContent();
     Engine::FrameLoop::ResetForTests();
   }
 
