@@ -187,6 +187,11 @@ TEST_F(BoardSceneLoadTest, BoardDataHasASquarePerCoordWhereTheBoardViewPutsIt) {
       const Vesko::View::BoardSpaceView* spaceView = view.FindBoardSpaceView(space.Id);
       ASSERT_NE(spaceView, nullptr) << space.Id.ToString();
       ExpectNear(square->position(), spaceView->GetPosition(), space.Id.ToString());
+      // On the walkable mesh: the path search's snap keeps the token on its square.
+      const auto snapped = view.SnapToWalkable(square->position());
+      ASSERT_TRUE(snapped.has_value()) << space.Id.ToString();
+      EXPECT_LT(std::hypot(snapped->x - square->position().x, snapped->z - square->position().z), 0.5f)
+          << space.Id.ToString();
     }
     Engine::Object::DestroyImmediate(copy);
   }
