@@ -418,6 +418,7 @@ public:
     lens["m_NearClipPlane"] = 0.1;
     lens["m_FarClipPlane"] = 200.0;
     AddComponent(mainCamera, "Camera", lens);
+    AddComponent(mainCamera, "CameraFrustumShifter");
     Add(cameras, mainCamera);
     std::vector<Json> views;
     views.push_back(Camera("Overview", centre, span * 1.7f, 60.0f));

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/LayerMask.h"
+#include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/tokens/BoardRoomHighlight.h"
 
 namespace Vesko::View {
@@ -90,6 +91,7 @@ void BoardSceneComponents::Register() {
   ComponentRegistry::Register("Camera", Make<Engine::Camera>(), ReadCamera);
   ComponentRegistry::Register("Light", Make<Engine::Light>(), ReadLight);
   ComponentRegistry::Register("BoardRoomHighlight", Make<BoardRoomHighlight>());
+  ComponentRegistry::Register("CameraFrustumShifter", Make<CameraFrustumShifter>());
 }
 
 }  // namespace Vesko::View

@@ -10,6 +10,7 @@
 //   Camera              m_FieldOfView, m_NearClipPlane, m_FarClipPlane
 //   Light               m_Color, m_Intensity (directional; it shines along the object's forward)
 //   BoardRoomHighlight  no fields
+//   CameraFrustumShifter  no fields (it shifts the camera on its object)
 //
 // Register runs once before any board bundle loads (again: harmless).
 

@@ -33,6 +33,7 @@
 #include "support/TestSupport.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
+#include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/scene/BoardSceneTestSupport.h"
 
 namespace {
@@ -129,7 +130,10 @@ TEST_F(BoardSceneLoadTest, EveryThemeSceneLoadsWithItsObjectsAndMeshesAndLogsNot
     SceneObject* cameras = Root(scene, "CameraParent");
     ASSERT_NE(cameras, nullptr);
     ASSERT_GT(cameras->transform()->childCount(), 0);
-    EXPECT_NE(cameras->transform()->GetChild(0)->sceneObject()->GetComponent<Engine::Camera>(), nullptr);
+    SceneObject* real = cameras->transform()->GetChild(0)->sceneObject();
+    EXPECT_NE(real->GetComponent<Engine::Camera>(), nullptr);
+    ASSERT_NE(real->GetComponent<Vesko::View::CameraFrustumShifter>(), nullptr);
+    EXPECT_EQ(real->GetComponent<Vesko::View::CameraFrustumShifter>()->GetCamera(), real->GetComponent<Engine::Camera>());
     for (const char* name : {"Overview", "RollDice", "Foyer", "Overview 4:3", "SnapshotCamera"})
       EXPECT_NE(cameras->transform()->Find(name), nullptr) << name;
     Engine::SceneManager::UnloadScene(scene);
