@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -29,9 +30,9 @@ Engine::Vector3 Vec3(const Value& v, const char* field) {
 }
 
 Engine::Color Hex(const std::string& text) {
-  if (text.size() != 7 || text[0] != '#') throw std::runtime_error("a colour reads #rrggbb, not '" + text + "'");
-  auto byte = [&](std::size_t at) { return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f; };
-  return Engine::Color(byte(1), byte(3), byte(5), 1.0f);
+  const std::optional<Engine::Color> colour = Engine::Color::ParseHtml(text);
+  if (!colour) throw std::runtime_error("a colour reads #rrggbb, not '" + text + "'");
+  return *colour;
 }
 
 void ReadRenderer(Engine::Component& c, const Value& fields) {
