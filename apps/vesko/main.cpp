@@ -67,7 +67,7 @@
 #include "game/state/StateTypes.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
-#include "views/board/scene/BoardSceneComponents.h"
+#include "views/board/scene/BoardSceneEngineComponents.h"
 #include "views/base/IngameViewTemplates.h"
 
 namespace {
@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
   // until the frame loop tears the scenes down.
   Vesko::AppController* app = Vesko::AppRoot::Create();
   // Board scenes are templates of their bundles, their meshes glTF models.
-  Vesko::View::BoardSceneComponents::Register();
+  Vesko::View::BoardSceneEngineComponents::Register();
   Vesko::BoardSceneLoader::InstallModelResolver();
   // The match's answers in this program: the front end's over the shell's.
   Vesko::FrontEndServices frontEnd;

@@ -139,7 +139,7 @@ bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnosti
         double half[3] = {0, 0, 0};
         for (const Json& comp : finder->value("components", Json::array()))
           if (comp.value("type", std::string()) == "BoxCollider") {
-            const auto size = Vec(comp["fields"], "m_Size");
+            const auto size = Vec(comp["fields"], "size");
             for (int k = 0; k < 3; ++k) half[k] = size[static_cast<std::size_t>(k)] / 2;
           }
         const double x = doorAt[0] + local[0], z = doorAt[2] + local[2];

@@ -282,9 +282,9 @@ public:
 
   static void AddBox(Json& node, const Vector3& size, bool trigger, const Vector3& centre = Vector3(0.0f)) {
     Json fields;
-    fields["m_Center"] = V3(centre);
-    fields["m_Size"] = V3(size);
-    fields["m_IsTrigger"] = trigger;
+    fields["center"] = V3(centre);
+    fields["size"] = V3(size);
+    fields["isTrigger"] = trigger;
     AddComponent(node, "BoxCollider", fields);
   }
 

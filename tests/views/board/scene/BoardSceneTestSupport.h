@@ -12,7 +12,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
-#include "views/board/scene/BoardSceneComponents.h"
+#include "views/board/scene/BoardSceneEngineComponents.h"
 
 namespace BoardSceneTesting {
 
@@ -21,7 +21,7 @@ inline void UseBuiltContent() {
   Qzt::ResourceSystem::ResourceSystem::ResetForTests();
   Qzt::ResourceSystem::ResourceSystem::Init(std::make_shared<Qzt::ResourceSystem::AssetBundleResourceLoadHandler>(
       "pc", std::make_shared<Qzt::ResourceSystem::DefaultAssetBundleLoader>(Engine::Application::StreamingAssetsPath())));
-  Vesko::View::BoardSceneComponents::Register();
+  Vesko::View::BoardSceneEngineComponents::Register();
   Vesko::BoardSceneLoader::InstallModelResolver();
 }
 

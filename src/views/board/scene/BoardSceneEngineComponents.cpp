@@ -1,4 +1,4 @@
-#include "views/board/scene/BoardSceneComponents.h"
+#include "views/board/scene/BoardSceneEngineComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,9 +50,9 @@ void ReadRenderer(Engine::Component& c, const Value& fields) {
 
 void ReadBox(Engine::Component& c, const Value& fields) {
   auto& box = dynamic_cast<Engine::BoxCollider&>(c);
-  if (fields.contains("m_Center")) box.SetCenter(Vec3(fields["m_Center"], "m_Center"));
-  if (fields.contains("m_Size")) box.SetSize(Vec3(fields["m_Size"], "m_Size"));
-  box.SetIsTrigger(fields.value("m_IsTrigger", false));
+  if (fields.contains("center")) box.SetCenter(Vec3(fields["center"], "center"));
+  if (fields.contains("size")) box.SetSize(Vec3(fields["size"], "size"));
+  box.SetIsTrigger(fields.value("isTrigger", false));
 }
 
 void ReadCamera(Engine::Component& c, const Value& fields) {
@@ -76,7 +76,7 @@ Engine::ComponentRegistry::Factory Make() {
 
 }  // namespace
 
-void BoardSceneComponents::Register() {
+void BoardSceneEngineComponents::Register() {
   using Engine::ComponentRegistry;
   Engine::LayerMask::SetLayerName(kWalkPathLayer, kWalkPathLayerName);
   ComponentRegistry::Register("MeshFilter", Make<Engine::MeshFilter>());
