@@ -33,6 +33,7 @@
 #include "app/AppRoot.h"
 #include "app/GameController.h"
 #include "app/host/AppMatchServices.h"
+#include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/MultiplayerConnectionHelper.h"
 #include "frontend/host/FrontEndServices.h"
 #include "frontend/rooms/UPlayersRooms.h"
@@ -66,6 +67,7 @@
 #include "game/state/StateTypes.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
+#include "views/board/scene/BoardSceneEngineComponents.h"
 #include "views/base/IngameViewTemplates.h"
 #include "views/board/BoardPhysics.h"
 #include "views/board/BoardSceneComponents.h"
@@ -313,6 +315,9 @@ int main(int argc, char** argv) {
   // the platform with the player's store first; the scene object lives
   // until the frame loop tears the scenes down.
   Vesko::AppController* app = Vesko::AppRoot::Create();
+  // Board scenes are templates of their bundles, their meshes glTF models.
+  Vesko::View::BoardSceneEngineComponents::Register();
+  Vesko::BoardSceneLoader::InstallModelResolver();
   // The match's answers in this program: the front end's over the shell's.
   Vesko::FrontEndServices frontEnd;
   Vesko::AppMatchServices matchServices(*app, frontEnd);

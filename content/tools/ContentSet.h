@@ -24,6 +24,15 @@ struct ContentCollection {
   std::vector<BuiltRecord> records;
 };
 
+// One theme's board scene as the content tool generated it (BoardSceneWriter).
+struct GeneratedBoardScene {
+  std::string themeId;
+  std::string boardId;
+  std::string bundle;
+  std::string sceneText, boardDataText, modelText;
+  std::shared_ptr<const Engine::Json::Value> sceneRoot;  // the scene template's root object
+};
+
 struct ContentObject {
   std::string path;  // "DataStore/UserNames"
   std::shared_ptr<Qzt::DataStore::ImportableDatalet> object;
@@ -38,6 +47,9 @@ public:
   std::vector<ContentLanguage> languages;
   // The menu registry's menu names (ContentMenus.h).
   std::vector<std::string> menus;
+  // The themes' board scenes, in theme order, once the build made them.
+  std::vector<GeneratedBoardScene> boardScenes;
+  bool boardScenesMade = false;
 
   // The records of a kind, every collection of it, in collection order.
   std::vector<const BuiltRecord*> RecordsOf(const std::string& kind) const;

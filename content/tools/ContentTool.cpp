@@ -14,6 +14,7 @@
 #include "content/tools/ArtManifest.h"
 #include "content/tools/BoardCompiler.h"
 #include "content/tools/BoardRecordWriter.h"
+#include "content/tools/BoardSceneWriter.h"
 #include "content/tools/BoardValidator.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentAssets.h"
@@ -27,6 +28,7 @@
 #include "content/tools/RecordBuilder.h"
 #include "content/tools/RecordSource.h"
 #include "content/tools/SourceTree.h"
+#include "content/tools/TokenModelWriter.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/MetadataCollection.h"
 #include "core/datastore/MetadataCollectionFile.h"
@@ -265,6 +267,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentValidator::Validate(content, diag);
   const ContentMenus menus = ContentMenus::Read(options.menusFolder, diag);
   content.menus = menus.menuNames;
+  if (!options.paletteFolder.empty()) BoardSceneWriter::Generate(content, options.paletteFolder, diag);
   if (!options.inventoryFile.empty()) {
     std::string text;
     if (!SourceTree::ReadFile(options.inventoryFile, text)) {
@@ -300,6 +303,8 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentAssets::AddFonts(options.fonts, options.fontLicences, bundles, diag);
   InputGlyphs::Add(bundles);
   ContentTemplates::Add(bundles);
+  BoardSceneWriter::Write(content, bundles);
+  if (content.boardScenesMade) TokenModelWriter::Add(content, bundles, diag);
   menus.Add(bundles);
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);
@@ -373,6 +378,7 @@ int ContentTool::Main(int argc, char** argv) {
     else if (arg == "--audio") ok = value(options.audioFolder);
     else if (arg == "--art-manifest") ok = value(options.artManifest);
     else if (arg == "--art") ok = value(options.artFolder);
+    else if (arg == "--palettes") ok = value(options.paletteFolder);
     else if (arg == "--font-licence") {
       std::string licence;
       ok = value(licence);
@@ -384,7 +390,7 @@ int ContentTool::Main(int argc, char** argv) {
     } else ok = false;
     if (!ok) {
       std::cerr << "usage: content_tool --src <folder> --out <folder> [--inventory <file>] [--font <file>]... "
-                   "[--font-licence <file>]... [--audio <folder>] [--art <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
+                   "[--font-licence <file>]... [--audio <folder>] [--art <folder>] [--palettes <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
       return 2;
     }
   }

@@ -24,6 +24,10 @@ struct ContentToolOptions {
   std::vector<std::string> fontLicences;  // their packages' licence files, copied beside them
   std::string audioFolder;         // the rendered clips (content_sounds), packed into the audio bundle
   std::string artFolder;           // the rendered SVG art (content_art), packed into atlases (ArtLibrary.h)
+  // optional: the drawn art's sources, whose <theme>/palette.txt colour the
+  // board scenes; without it no 3D model is made (no board scene,
+  // BoardSceneWriter.h, and no token, TokenModelWriter.h)
+  std::string paletteFolder;
   std::string artManifest;         // source, tool and licence of every covered output (ArtManifest.h)
   std::string resourcesFolder;     // optional: copied as the built-in resources ("<out>/Resources/...")
   std::string menusFolder;         // optional: the menu registry and templates of the bundle "menus" (ContentMenus.h)

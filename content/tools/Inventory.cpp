@@ -76,7 +76,7 @@ std::vector<Inventory::Entry> Inventory::Parse(const std::string& text, const st
       const std::size_t end = t.find("-->");
       check = Trim(t.substr(marker.size(), end == std::string::npos ? std::string::npos : end - marker.size()));
       const bool known = check == "terms" || check == "sounds" || check == "thinking-times" || check == "objects" ||
-                         check == "menus" ||
+                         check == "menus" || check == "scene-objects" ||
                          StartsWith(check, "records:") || (StartsWith(check, "field:") && check.find('.') != std::string::npos);
       if (!known) {
         diag.Error(where, "unknown inventory check '" + check + "'");
@@ -97,6 +97,36 @@ std::vector<Inventory::Entry> Inventory::Parse(const std::string& text, const st
   }
   return out;
 }
+
+namespace {
+
+// "<scene>/<child>/<child>...": each step the first child of that name.
+bool SceneHasObject(const ContentSet& content, const std::string& path) {
+  const std::size_t slash = path.find('/');
+  const std::string scene = path.substr(0, slash);
+  for (const GeneratedBoardScene& g : content.boardScenes) {
+    if (g.themeId != scene || !g.sceneRoot) continue;
+    const Engine::Json::Value* at = g.sceneRoot.get();
+    std::size_t start = slash;
+    while (at && start != std::string::npos) {
+      const std::size_t next = path.find('/', start + 1);
+      const std::string name = path.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1);
+      const Engine::Json::Value* found = nullptr;
+      if (auto children = at->find("children"); children != at->end())
+        for (const auto& child : *children)
+          if (child.value("name", std::string()) == name) {
+            found = &child;
+            break;
+          }
+      at = found;
+      start = next;
+    }
+    return at != nullptr;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::vector<std::string> Inventory::Expand(const std::string& name, const ContentSet& content) {
   auto cardNames = [&](const std::string& kind, const std::string& theme) {
@@ -120,6 +150,7 @@ std::vector<std::string> Inventory::Expand(const std::string& name, const Conten
           break;
         }
   } else if (name.find("{theme}") != std::string::npos || name.find("{room}") != std::string::npos ||
+             name.find("{lowerroom}") != std::string::npos ||
              name.find("{weapon}") != std::string::npos || name.find("{suspect}") != std::string::npos) {
     for (const BuiltRecord* t : content.RecordsOf("Theme")) scopes.push_back({"", t->record->UniqueId});
   } else {
@@ -130,6 +161,9 @@ std::vector<std::string> Inventory::Expand(const std::string& name, const Conten
     std::vector<std::string> scoped;
     for (const std::string& n : names) scoped.push_back(ReplaceAll(ReplaceAll(n, "{board}", board), "{theme}", theme));
     scoped = ExpandWith(scoped, "{room}", cardNames("Room", theme));
+    std::vector<std::string> lowerRooms;
+    for (const std::string& room : cardNames("Room", theme)) lowerRooms.push_back(ToLower(room));
+    scoped = ExpandWith(scoped, "{lowerroom}", lowerRooms);
     scoped = ExpandWith(scoped, "{weapon}", cardNames("Weapon", theme));
     scoped = ExpandWith(scoped, "{suspect}", cardNames("Suspect", theme));
     out.insert(out.end(), scoped.begin(), scoped.end());
@@ -146,6 +180,7 @@ bool Inventory::Check(const std::vector<Entry>& entries, const ContentSet& conte
   const ContentLanguage* language = content.Primary();
 
   for (const Entry& e : entries) {
+    if (e.check == "scene-objects" && !content.boardScenesMade) continue;  // a build without board scenes
     const std::vector<std::string> names = Expand(e.name, content);
     if (names.empty() && e.name.find("{extracasefile}") == std::string::npos)
       diag.Error(e.where, "'" + e.name + "' stands for nothing in this content");
@@ -164,6 +199,9 @@ bool Inventory::Check(const std::vector<Entry>& entries, const ContentSet& conte
       } else if (e.check == "menus") {
         present = std::find(content.menus.begin(), content.menus.end(), n) != content.menus.end();
         what = "menu registry entry";
+      } else if (e.check == "scene-objects") {
+        present = SceneHasObject(content, n);
+        what = "board scene object";
       } else if (e.check == "objects") {
         present = objects.count(n) > 0;
         what = "stored object";

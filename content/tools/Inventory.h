@@ -13,10 +13,13 @@
 //   field:<Kind>.<F> a record of that kind whose field F has the value
 //   objects          a stored object by path ("DataStore/UserNames")
 //   menus            a menu of the menu registry by class name ("GenericPopup")
+//   scene-objects    an object of a generated board scene by its path, the
+//                    scene's name first ("Harrowmere/ROOT_board/room_chapel");
+//                    checked when the build makes the board scenes
 // Names may hold placeholders, expanded over the content: {theme} every
 // theme id, {board} every board id (with {theme} its theme), {room},
-// {weapon}, {suspect} the Names of the theme's cards, {extracasefile}
-// every extra case file's id.
+// {weapon}, {suspect} the Names of the theme's cards, {lowerroom} the room
+// Names in lower case, {extracasefile} every extra case file's id.
 
 #include <string>
 #include <vector>

@@ -54,6 +54,9 @@ AssetKind AssetKinds::Of(std::string_view path) {
     if (EndsWithLower(name, k.extension)) return k.kind;
   }
   if (EndsWithLower(name, kBytesExtension)) return AssetKind::Text;
+  // Models load as their bytes; the model reader above the engine's core
+  // turns them into meshes (see TemplateAsset's asset references).
+  if (EndsWithLower(name, ".gltf") || EndsWithLower(name, ".glb")) return AssetKind::Text;
   return AssetKind::Unknown;
 }
 

@@ -14,7 +14,7 @@ enum class AssetKind {
   Sprite,         // .sprite.json
   SpriteSheet,    // .sheet.json
   Audio,          // .wav .ogg
-  Text,           // .txt .csv .bytes
+  Text,           // .txt .csv .bytes, and models (.gltf .glb) as their bytes
   Data,           // .json
   Template,       // .template.json
   BundleManifest  // AssetBundleManifest.json

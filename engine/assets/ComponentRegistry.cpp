@@ -12,6 +12,7 @@ struct Entry {
   std::string name;
   ComponentRegistry::Factory factory;
   ComponentRegistry::FieldReader reader;
+  ComponentRegistry::ReferenceBinder binder;
 };
 
 std::vector<Entry>& Entries() {
@@ -32,9 +33,33 @@ void ComponentRegistry::Register(std::string className, Factory factory, FieldRe
   if (Entry* e = Find(className)) {
     e->factory = std::move(factory);
     e->reader = std::move(reader);
+    e->binder = {};
     return;
   }
-  Entries().push_back(Entry{std::move(className), std::move(factory), std::move(reader)});
+  Entries().push_back(Entry{std::move(className), std::move(factory), std::move(reader), {}});
+}
+
+bool ComponentRegistry::SetReferenceBinder(std::string_view className, ReferenceBinder binder) {
+  Entry* e = Find(className);
+  if (e == nullptr) return false;
+  e->binder = std::move(binder);
+  return true;
+}
+
+bool ComponentRegistry::BindReference(std::string_view className, Component& component, const std::string& field,
+                                      SceneObject* object, const std::shared_ptr<Asset>& asset, std::string& error) {
+  Entry* e = Find(className);
+  if (e == nullptr || !e->binder) {
+    error = "the class takes no references";
+    return false;
+  }
+  try {
+    e->binder(component, field, object, asset);
+  } catch (const std::exception& ex) {
+    error = ex.what();
+    return false;
+  }
+  return true;
 }
 
 bool ComponentRegistry::Contains(std::string_view className) { return Find(className) != nullptr; }

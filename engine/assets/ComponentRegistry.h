@@ -20,14 +20,26 @@
 
 namespace Engine {
 
+class Asset;
+class SceneObject;
+
 class ComponentRegistry {
 public:
   using Factory = std::function<std::unique_ptr<Component>()>;
   // Throws (Json::Error or another std::exception) on fields that do not fit.
   using FieldReader = std::function<void(Component&, const Json::Value& fields)>;
 
+  // Takes a field that a template gives as a reference: {"$object": path}
+  // (an object of the same tree) or {"$asset": "bundle/path"} (see
+  // TemplateAsset). Exactly one of object and asset is set. Throws, like a
+  // FieldReader, for a field it does not know or a reference that does not fit.
+  using ReferenceBinder =
+      std::function<void(Component&, const std::string& field, SceneObject* object, const std::shared_ptr<Asset>& asset)>;
+
   // Registering a name again replaces the class.
   static void Register(std::string className, Factory factory, FieldReader reader = {});
+  // The class must be registered; false (nothing kept) otherwise.
+  static bool SetReferenceBinder(std::string_view className, ReferenceBinder binder);
 
   template <class T>
   static void Register(std::string className) {
@@ -52,6 +64,10 @@ public:
   // error when they do not fit (or the class takes no fields).
   static bool ReadFields(std::string_view className, Component& component, const Json::Value& fields,
                          std::string& error);
+  // False with the reason in error when the class takes no references or
+  // the binder refuses this one.
+  static bool BindReference(std::string_view className, Component& component, const std::string& field,
+                            SceneObject* object, const std::shared_ptr<Asset>& asset, std::string& error);
   static std::vector<std::string> Names();
   static void ResetForTests();
 

@@ -8,16 +8,24 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
 
+struct TemplateReferenceDescription {
+  std::string field;
+  bool isAsset = false;
+  std::string target;  // the object's path or the asset's reference
+};
+
 struct TemplateComponentDescription {
   std::string type;
   bool enabled = true;
-  Json::Value fields;
+  Json::Value fields;  // without the references
+  std::vector<TemplateReferenceDescription> references;
 };
 
 struct TemplateNodeDescription {
@@ -40,6 +48,11 @@ struct TemplateDescription {
 namespace {
 
 constexpr int kMaxDepth = 64;
+
+TemplateAsset::AssetResolver& Resolver() {
+  static TemplateAsset::AssetResolver resolver;
+  return resolver;
+}
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
   throw std::runtime_error(where + ": " + what);
@@ -80,8 +93,14 @@ void ParseNode(const Json::Value& obj, TemplateNodeDescription& node, const std:
   }
   if (obj.contains("tag")) node.tag = String(obj, "tag", here, "Untagged");
   if (auto it = obj.find("layer"); it != obj.end()) {
-    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31) Fail(here, "\"layer\" must be 0..31");
-    node.layer = it->get<int>();
+    if (it->is_string()) {
+      node.layer = LayerMask::NameToLayer(it->get<std::string>());
+      if (node.layer < 0) Fail(here, "there is no layer named '" + it->get<std::string>() + "'");
+    } else {
+      if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31)
+        Fail(here, "\"layer\" must be 0..31 or a layer's name");
+      node.layer = it->get<int>();
+    }
   }
   node.position = Vec3(obj, "position", here);
   node.rotation = Vec3(obj, "rotation", here);
@@ -98,6 +117,22 @@ void ParseNode(const Json::Value& obj, TemplateNodeDescription& node, const std:
         d.enabled = e->get<bool>();
       }
       if (auto f = c.find("fields"); f != c.end()) d.fields = *f;
+      if (d.fields.is_object()) {
+        for (auto field = d.fields.begin(); field != d.fields.end();) {
+          const Json::Value& v = field.value();
+          const bool isObject = v.is_object() && v.size() == 1 && v.contains("$object");
+          const bool isAsset = v.is_object() && v.size() == 1 && v.contains("$asset");
+          if (!isObject && !isAsset) {
+            ++field;
+            continue;
+          }
+          const Json::Value& target = isAsset ? v["$asset"] : v["$object"];
+          if (!target.is_string() || target.get<std::string>().empty())
+            Fail(here, "the reference of '" + d.type + "." + field.key() + "' must be a non-empty string");
+          d.references.push_back({field.key(), isAsset, target.get<std::string>()});
+          field = d.fields.erase(field);
+        }
+      }
       node.components.push_back(std::move(d));
     }
   }
@@ -120,7 +155,22 @@ void CheckClasses(const TemplateNodeDescription& node) {
   for (const auto& child : node.children) CheckClasses(child);
 }
 
-void Build(const TemplateNodeDescription& node, SceneObject* object) {
+// An object reference waiting for the whole tree.
+struct PendingReference {
+  const TemplateNodeDescription* node;
+  const TemplateComponentDescription* component;
+  const TemplateReferenceDescription* reference;
+  Component* made;
+};
+
+void Bind(const TemplateNodeDescription& node, const TemplateComponentDescription& c, Component& made,
+          const std::string& field, SceneObject* object, const std::shared_ptr<Asset>& asset) {
+  std::string error;
+  if (!ComponentRegistry::BindReference(c.type, made, field, object, asset, error))
+    Fail("'" + node.path + "'", "the reference '" + c.type + "." + field + "' does not fit: " + error);
+}
+
+void Build(const TemplateNodeDescription& node, SceneObject* object, std::vector<PendingReference>& pending) {
   object->SetLayer(node.layer);
   if (node.tag) object->SetTag(*node.tag);
   Transform* t = object->transform();
@@ -132,13 +182,24 @@ void Build(const TemplateNodeDescription& node, SceneObject* object) {
     Component* added = object->AddComponent(ComponentRegistry::Create(c.type));
     if (added == nullptr) Fail("'" + node.path + "'", "the component '" + c.type + "' could not be added");
     std::string error;
-    if (!c.fields.is_null() && !ComponentRegistry::ReadFields(c.type, *added, c.fields, error))
+    if (!c.fields.is_null() && !(c.fields.is_object() && c.fields.empty() && !c.references.empty()) &&
+        !ComponentRegistry::ReadFields(c.type, *added, c.fields, error))
       Fail("'" + node.path + "'", "the fields of '" + c.type + "' do not fit: " + error);
+    for (const auto& r : c.references) {
+      if (!r.isAsset) {
+        pending.push_back({&node, &c, &r, added});
+        continue;
+      }
+      if (!Resolver()) Fail("'" + node.path + "'", "no asset resolver is installed for '" + r.target + "'");
+      std::shared_ptr<Asset> asset = Resolver()(r.target, error);
+      if (!asset) Fail("'" + node.path + "'", "the asset '" + r.target + "' cannot be found: " + error);
+      Bind(node, c, *added, r.field, nullptr, asset);
+    }
     if (!c.enabled) added->SetEnabled(false);
   }
   for (const auto& child : node.children) {
     SceneObject* made = SceneObject::Create(child.name, object);
-    Build(child, made);
+    Build(child, made, pending);
   }
   if (!node.active) object->SetActive(false);
 }
@@ -220,7 +281,16 @@ std::shared_ptr<TemplateAsset> TemplateAsset::Create(const std::shared_ptr<const
   TemplateRegistry::Register(description->name, [description, failure]() -> SceneObject* {
     SceneObject* root = SceneObject::Create(description->root.name);
     try {
-      Build(description->root, root);
+      std::vector<PendingReference> pending;
+      Build(description->root, root, pending);
+      for (const PendingReference& p : pending) {
+        Transform* found = root->transform()->Find(p.reference->target);
+        SceneObject* target = found ? found->sceneObject() : nullptr;
+        if (target == nullptr)
+          Fail("'" + p.node->path + "'", "the reference '" + p.component->type + "." + p.reference->field +
+                                             "' names no object: '" + p.reference->target + "'");
+        Bind(*p.node, *p.component, *p.made, p.reference->field, target, nullptr);
+      }
     } catch (const std::exception& e) {
       *failure = e.what();
       Object::DestroyImmediate(root);
@@ -239,6 +309,8 @@ std::shared_ptr<TemplateAsset> TemplateAsset::Create(const std::shared_ptr<const
   asset->m_Root = root;
   return asset;
 }
+
+void TemplateAsset::SetAssetResolver(AssetResolver resolver) { Resolver() = std::move(resolver); }
 
 void TemplateAsset::OnDestroy() {
   // Only a tree this asset registered, and only while it is still the one

@@ -16,8 +16,21 @@
 // A described tree is registered in the TemplateRegistry under its name
 // ("name", else the file's name) as it is loaded, so TemplateRegistry::
 // Instantiate finds it; destroying the asset (unloading its bundle with its
-// objects) unregisters it again. Rotations are Euler angles in degrees.
+// objects) unregisters it again. Rotations are Euler angles in degrees; a
+// "layer" is a number or a layer's name (LayerMask::NameToLayer).
+//
+// A field may name an object of the same tree by its path from the root's
+// children down, or an asset by its bundle and path in the bundle, with an
+// optional "#part" (a mesh of a model file):
+//
+//   "fields": { "m_Target": { "$object": "Doors/Door_0/Inner" },
+//               "m_Mesh": { "$asset": "harrowmere_3d/GameAssets/3D/Board.gltf#Floor" } }
+//
+// The class takes them through its ComponentRegistry reference binder;
+// assets come from the resolver the program installs (SetAssetResolver).
+// A reference that names nothing makes the template fail, naming the object.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +71,11 @@ public:
                                                           std::string& error);
   static std::shared_ptr<TemplateAsset> Create(const std::shared_ptr<const TemplateDescription>& description,
                                                std::string& error);
+
+  // Finds the asset of a "$asset" reference; null with the reason in error.
+  using AssetResolver = std::function<std::shared_ptr<Asset>(const std::string& reference, std::string& error)>;
+  // Installed once by the program (main thread); an empty one removes it.
+  static void SetAssetResolver(AssetResolver resolver);
 
 protected:
   void OnDestroy() override;

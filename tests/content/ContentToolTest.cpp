@@ -128,7 +128,8 @@ std::string SmallBoard(const std::string& legend, const std::string& rows, const
 TEST(ContentTool, TheAuthoredContentBuildsTheSameBundlesEveryTime) {
   const std::string out = Testing::NewTempSubdir("content-out") + "/content-build";
   const ToolResult r = RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", out, "--inventory",
-                                VESKO_CONTENT_INVENTORY, "--menus", VESKO_CONTENT_MENUS_DIR});
+                                VESKO_CONTENT_INVENTORY, "--menus", VESKO_CONTENT_MENUS_DIR, "--palettes",
+                                VESKO_CONTENT_ART_SOURCE_DIR});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("loaded into the content database: "), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("datastore: "), std::string::npos);
@@ -140,8 +141,19 @@ TEST(ContentTool, TheAuthoredContentBuildsTheSameBundlesEveryTime) {
   EXPECT_FALSE(fs::exists(out + ".new"));
   // Pictures are drawn on several threads; the bundles must not depend on it.
   const std::string again = Testing::NewTempSubdir("content-out") + "/content-build";
-  ASSERT_EQ(RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", again, "--menus", VESKO_CONTENT_MENUS_DIR}).exitCode, 0);
+  ASSERT_EQ(RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", again, "--menus", VESKO_CONTENT_MENUS_DIR,
+                     "--palettes", VESKO_CONTENT_ART_SOURCE_DIR})
+                .exitCode,
+            0);
   EXPECT_EQ(ReadText(out + "/pc/pc/AssetBundleManifest.json"), ReadText(again + "/pc/pc/AssetBundleManifest.json"));
+  // The generated board scenes, their board data and meshes, the tokens.
+  for (const char* file : {"/pc/harrowmere_3d/Scenes/Harrowmere.template.json",
+                           "/pc/harrowmere_3d/GameAssets/3D/Boards/Harrowmere/Board.gltf",
+                           "/pc/ingame/GameAssets/3D/BoardData/Saltmarsh.template.json",
+                           "/pc/harrowmere_ui/GameAssets/3D/Tokens/Harrowmere/Tokens.gltf"}) {
+    EXPECT_FALSE(ReadText(out + file).empty()) << file;
+    EXPECT_EQ(ReadText(out + file), ReadText(again + file)) << file;
+  }
 }
 
 TEST(ContentTool, RecordFaultsNameTheirFileAndLine) {

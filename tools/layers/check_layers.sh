@@ -12,7 +12,8 @@
 #     higher library or by engine_media, engine_navigation or engine_web;
 #   - the direct dependencies (readelf -d, NEEDED) of the headless programs
 #     (vesko-sim, game_tests, content_tool): no SDL2, OpenGL, FreeType,
-#     HarfBuzz, libcurl, libarchive, tinygltf, Recast, Detour or Bullet;
+#     HarfBuzz, libcurl, libarchive, tinygltf, Recast, Detour or Bullet
+#     (content_tool alone writes the generated models as glTF: tinygltf);
 #   - and, with no exceptions at all, the includes of src/core, of the
 #     engine's lower library and of the content tool.
 # Each upward use belongs to a group by what it reaches: shell
@@ -141,7 +142,12 @@ check_includes engine/net "$upper_layers|^core/|^engine/(input|platform|render|u
   sed -E 's/^([^:]+):[0-9]+:.*"([^"]+)"$/\1 \2/' |
   awk -v bad="$upper_layers|^core/|^engine/(input|platform|render|ui|navigation|net|audio|animation|timeline|cameras|particles|tween)/" \
     '$2 ~ bad && $2 !~ /^engine\/render\/(Mesh|Ray|Bounds)\.h$/ { print "none", "include", $1, $2 }' >> "$WORK/uses"
-check_includes content/tools '^(app|net|views|ui|frontend|progression|presentation|orbix|diagnostics)/|^engine/(input|platform|render|ui|navigation|physics|net)/'
+# The content tool may use the model library (meshes, their generators and
+# glTF, under engine/render/) and nothing else of the engine above its core.
+(cd "$SOURCE" && grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' content/tools --include='*.h' --include='*.cpp' || true) |
+  sed -E 's/^([^:]+):[0-9]+:.*"([^"]+)"$/\1 \2/' |
+  awk -v bad='^(app|net|views|ui|frontend|progression|presentation|orbix|diagnostics)/|^engine/(input|platform|render|ui|navigation|physics|net)/' \
+    '$2 ~ bad && $2 !~ /^engine\/render\/((Mesh|Ray|Bounds)|geometry\/(Gltf(Loader|Writer|Model)|BoardMesh|MeshBuilder|Primitives|Lathe|BoxGrid))\.h$/ { print "none", "include", $1, $2 }' >> "$WORK/uses"
 
 # Symbols: what the rules' objects leave undefined, against what the higher
 # libraries define. A symbol the rules, the core, the lower engine or the
@@ -182,7 +188,7 @@ for entry in "${BINARIES[@]}"; do
   [[ -e "$path" ]] || { echo "check_layers: $name is not built ($path)" >&2; exit 2; }
   readelf -d "$path" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
     sed -nE 's/^lib(SDL2|epoxy|GL|GLX|EGL|OpenGL|freetype|harfbuzz|curl|archive|tinygltf|Recast|Detour|BulletDynamics|BulletCollision|BulletSoftBody|LinearMath)([-.].*)?$/\1/p' |
-    awk -v b="$name" '{ print "needed", b, $1 }' >> "$WORK/needed"
+    awk -v b="$name" '!(b == "content_tool" && $1 == "tinygltf") { print "needed", b, $1 }' >> "$WORK/needed"
 done
 touch "$WORK/needed"
 

@@ -5,6 +5,8 @@
 #include "AssetTestSupport.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
 
@@ -144,6 +146,63 @@ TEST_F(TemplateAssetTest, MalformedFilesAreRefusedBeforeAnythingIsRegistered) {
   std::string error;
   EXPECT_FALSE(Make(R"({"root": )" + deep + "}", "deep", error));
   EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+}
+
+// References: "$object" to an object of the same tree (bound once the whole
+// tree stands), "$asset" through the program's resolver; layers by name.
+TEST_F(TemplateAssetTest, FieldsReferToObjectsOfTheTreeAndToAssetsAndLayersGoByName) {
+  LayerMask::SetLayerName(9, "WalkPath");
+  ComponentRegistry::SetReferenceBinder(
+      "Label", [](Component& c, const std::string& field, SceneObject* object, const std::shared_ptr<Asset>& asset) {
+        auto& label = static_cast<Label&>(c);
+        if (field == "m_Target" && object) label.text += "->" + object->name();
+        else if (field == "m_Picture" && asset) label.text += "+" + asset->name();
+        else throw std::runtime_error("no such reference");
+      });
+  TemplateAsset::SetAssetResolver([](const std::string& reference, std::string& error) -> std::shared_ptr<Asset> {
+    if (reference == "art/pic.png#x") return std::make_shared<TextAsset>("pic", Bytes{});
+    error = "not in the test's bundle";
+    return nullptr;
+  });
+  const std::string text = R"({"name": "Refs", "root": {
+      "components": [{"type": "Label", "fields": {"text": "root", "m_Target": {"$object": "Arm/Hand"}}}],
+      "children": [{"name": "Arm", "children": [{"name": "Hand", "layer": "WalkPath",
+          "components": [{"type": "Label", "fields": {"text": "hand", "m_Picture": {"$asset": "art/pic.png#x"}}}]}]}]}})";
+  std::string error;
+  auto asset = Make(text, "refs", error);
+  ASSERT_TRUE(asset) << error;
+  SceneObject* copy = asset->Instantiate();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetComponent<Label>()->text, "root->Hand");
+  SceneObject* hand = copy->FindChild("Arm/Hand");
+  ASSERT_TRUE(hand);
+  EXPECT_EQ(hand->GetComponent<Label>()->text, "hand+pic");
+  EXPECT_EQ(hand->layer(), 9);
+  asset->Destroy();
+
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"root": {"components": [{"type": "Label", "fields": {"text": "a", "m_Target": {"$object": "Nowhere"}}}]}})",
+       "'broken': the reference 'Label.m_Target' names no object: 'Nowhere'"},
+      {R"({"root": {"components": [{"type": "Label", "fields": {"text": "a", "m_Picture": {"$asset": "art/none.png"}}}]}})",
+       "the asset 'art/none.png' cannot be found: not in the test's bundle"},
+      {R"({"root": {"components": [{"type": "Label", "fields": {"text": "a", "m_Other": {"$asset": "art/pic.png#x"}}}]}})",
+       "the reference 'Label.m_Other' does not fit: no such reference"},
+      {R"({"root": {"components": [{"type": "Marker", "fields": {"m_Target": {"$object": "X"}}}], "children": [{"name": "X"}]}})",
+       "the class takes no references"},
+      {R"({"root": {"components": [{"type": "Label", "fields": {"text": "a", "m_Target": {"$object": ""}}}]}})",
+       "must be a non-empty string"},
+      {R"({"root": {"layer": "NoSuchLayer"}})", "there is no layer named 'NoSuchLayer'"},
+  };
+  for (const auto& [broken, reason] : cases) {
+    EXPECT_FALSE(Make(broken, "broken", error)) << broken;
+    EXPECT_NE(error.find(reason), std::string::npos) << broken << " gave: " << error;
+    EXPECT_FALSE(TemplateRegistry::Contains("broken")) << broken;
+  }
+  TemplateAsset::SetAssetResolver({});
+  EXPECT_FALSE(Make(R"({"root": {"components": [{"type": "Label", "fields": {"text": "a", "m_Picture": {"$asset": "art/pic.png#x"}}}]}})",
+                    "broken", error));
+  EXPECT_NE(error.find("no asset resolver is installed"), std::string::npos) << error;
+  LayerMask::ResetForTests();
 }
 
 }  // namespace

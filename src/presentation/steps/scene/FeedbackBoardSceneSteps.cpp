@@ -4,6 +4,7 @@
 
 #include "app/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/BoardSceneSource.h"
 #include "core/logging/M.h"
 #include "core/resources/ResourceSystem.h"
@@ -29,6 +30,8 @@ void FeedbackLoadBoard::OnStart() {
   const BoardSceneSource source = GetBoardSceneSource(*m_GameContext, CurrentCaseFiles(), kLoadChannel);
   if (!source.bundle.empty()) Qzt::ResourceSystem::ResourceSystem::LoadCollection(source.bundle, kInGameTag);
   m_SceneName = source.scene;
+  // A scene of that name registered elsewhere (a test's) is left alone.
+  if (!m_SceneName.empty() && !Engine::SceneManager::IsRegistered(m_SceneName)) BoardSceneLoader::Register(source);
   const bool waiting =
       !m_SceneName.empty() &&
       m_Wait.WaitFor(Engine::SceneManager::LoadSceneAsync(m_SceneName, Engine::LoadSceneMode::Additive),

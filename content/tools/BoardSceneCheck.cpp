@@ -1,0 +1,166 @@
+#include "content/tools/BoardSceneCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+
+#include "content/tools/TextUtil.h"
+
+namespace Vesko::ContentBuild {
+
+const char* const BoardSceneCheck::kSharedCameras[3] = {"Overview", "RollDice", "Foyer"};
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const Json* Child(const Json& node, const std::string& name) {
+  auto it = node.find("children");
+  if (it == node.end()) return nullptr;
+  for (const Json& c : *it)
+    if (c.value("name", std::string()) == name) return &c;
+  return nullptr;
+}
+
+std::size_t ChildCount(const Json& node) {
+  auto it = node.find("children");
+  return it == node.end() ? 0 : it->size();
+}
+
+bool HasComponent(const Json& node, const std::string& type) {
+  auto it = node.find("components");
+  if (it == node.end()) return false;
+  for (const Json& c : *it)
+    if (c.value("type", std::string()) == type) return true;
+  return false;
+}
+
+std::array<double, 3> Vec(const Json& node, const char* key) {
+  std::array<double, 3> v{0, 0, 0};
+  auto it = node.find(key);
+  if (it != node.end() && it->is_array() && it->size() == 3)
+    for (std::size_t i = 0; i < 3; ++i) v[i] = (*it)[i].get<double>();
+  return v;
+}
+
+// The first object depth first (the node itself included) carrying the class.
+const Json* FirstWith(const Json& node, const std::string& type) {
+  if (HasComponent(node, type)) return &node;
+  if (auto it = node.find("children"); it != node.end())
+    for (const Json& c : *it)
+      if (const Json* hit = FirstWith(c, type)) return hit;
+  return nullptr;
+}
+
+class Checker {
+public:
+  Checker(const BoardModel& board, Diagnostics& diag) : m_Board(board), m_Diag(diag) {}
+
+  const Json* Need(const Json* parent, const std::string& parentPath, const std::string& name) {
+    const Json* found = parent ? Child(*parent, name) : nullptr;
+    if (found == nullptr) Fail((parentPath.empty() ? "" : parentPath + "/") + name, "is missing");
+    return found;
+  }
+  void Fail(const std::string& path, const std::string& what) {
+    m_Diag.Error(m_Board.where, "board scene " + m_Board.id + ": the object '" + path + "' " + what);
+    m_Ok = false;
+  }
+  bool ok() const { return m_Ok; }
+
+private:
+  const BoardModel& m_Board;
+  Diagnostics& m_Diag;
+  bool m_Ok = true;
+};
+
+}  // namespace
+
+bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnostics& diag) {
+  Checker c(board, diag);
+  const Json* boardRoot = c.Need(&root, "", "ROOT_board");
+  const Json* tokens = c.Need(&root, "", "TokenLocators");
+  const Json* labels = c.Need(&root, "", "LabelLocators");
+  const Json* passages = c.Need(&root, "", "SecretPassageLocators");
+  const Json* highlights = c.Need(&root, "", "RoomsHighlights");
+  c.Need(&root, "", "GridOverlay");
+  const Json* stages = c.Need(&root, "", "ReenactmentLocators");
+  const Json* cameras = c.Need(&root, "", "CameraParent");
+  c.Need(highlights, "RoomsHighlights", "Exterior");
+
+  for (const BoardArea& area : board.areas) {
+    if (area.isCorridor) continue;
+    const std::string roomPath = "ROOT_board/room_" + ToLower(area.name);
+    const Json* room = c.Need(boardRoot, "ROOT_board", "room_" + ToLower(area.name));
+    c.Need(room, roomPath, "Victim");
+    c.Need(room, roomPath, "Murderer");
+    c.Need(room, roomPath, "Floor");
+    c.Need(room, roomPath, "Walls");
+    const Json* roof = c.Need(room, roomPath, "Roof");
+    c.Need(roof, roomPath + "/Roof", "removable");
+    if (const Json* props = c.Need(room, roomPath, "Props"); props && ChildCount(*props) < 4)
+      c.Fail(roomPath + "/Props", "holds fewer than four props");
+
+    if (const Json* locators = c.Need(tokens, "TokenLocators", area.name); locators && ChildCount(*locators) != 6)
+      c.Fail("TokenLocators/" + area.name, "holds " + std::to_string(ChildCount(*locators)) + " locators, not six");
+    c.Need(labels, "LabelLocators", area.name);
+    if (!area.passages.empty()) c.Need(passages, "SecretPassageLocators", area.name);
+    if (const Json* entry = c.Need(highlights, "RoomsHighlights", area.name)) {
+      static const char* const kParts[] = {"Darken", "Highlight", "Hover"};
+      const auto& children = entry->find("children");
+      for (std::size_t i = 0; i < 3; ++i) {
+        const bool there = children != entry->end() && children->size() > i &&
+                           (*children)[i].value("name", std::string()) == kParts[i];
+        if (!there)
+          c.Fail("RoomsHighlights/" + area.name, std::string("lacks '") + kParts[i] + "' as child " + std::to_string(i));
+      }
+    }
+    c.Need(stages, "ReenactmentLocators", "Stage_" + area.name);
+    c.Need(cameras, "CameraParent", area.name);
+    c.Need(cameras, "CameraParent", area.name + "TopView");
+    c.Need(cameras, "CameraParent", area.name + kAspectSuffix);
+    c.Need(cameras, "CameraParent", area.name + "TopView" + kAspectSuffix);
+
+    // Doors: both finders over the square they report.
+    const Json* doors = c.Need(room, roomPath, "Doors");
+    for (std::size_t i = 0; doors && i < area.doors.size(); ++i) {
+      const std::string doorPath = roomPath + "/Doors/Door_" + std::to_string(i);
+      const Json* door = c.Need(doors, roomPath + "/Doors", "Door_" + std::to_string(i));
+      if (!door) continue;
+      c.Need(door, doorPath, "InnerDetector");
+      c.Need(door, doorPath, "OuterDetector");
+      const auto doorAt = Vec(*door, "position");
+      const Coord square = area.doors[i].b;
+      const double left = square.x - board.boundsLower.x, top = square.y - board.boundsLower.y;
+      for (const char* finderName : {"FinderA", "FinderB"}) {
+        const Json* finder = c.Need(door, doorPath, finderName);
+        if (!finder) continue;
+        const auto local = Vec(*finder, "position");
+        double half[3] = {0, 0, 0};
+        for (const Json& comp : finder->value("components", Json::array()))
+          if (comp.value("type", std::string()) == "BoxCollider") {
+            const auto size = Vec(comp["fields"], "size");
+            for (int k = 0; k < 3; ++k) half[k] = size[static_cast<std::size_t>(k)] / 2;
+          }
+        const double x = doorAt[0] + local[0], z = doorAt[2] + local[2];
+        // The square spans [left, left + 1] along x and [-(top + 1), -top] along z.
+        const bool overlaps = half[0] > 0 && half[2] > 0 && x + half[0] > left && x - half[0] < left + 1 &&
+                              z + half[2] > -(top + 1) && z - half[2] < -top;
+        if (!overlaps) c.Fail(doorPath + "/" + finderName, "does not overlap its square " + square.ToString());
+      }
+    }
+  }
+  for (const char* name : kSharedCameras) {
+    c.Need(cameras, "CameraParent", name);
+    c.Need(cameras, "CameraParent", std::string(name) + kAspectSuffix);
+  }
+  c.Need(cameras, "CameraParent", kSnapshotCamera);
+  if (cameras) {
+    const Json* first = FirstWith(*cameras, "Camera");
+    const Json* firstChild = ChildCount(*cameras) > 0 ? &(*cameras)["children"][0] : nullptr;
+    if (first == nullptr || first != firstChild) c.Fail("CameraParent", "does not hold the real camera first");
+  }
+  return c.ok();
+}
+
+}  // namespace Vesko::ContentBuild

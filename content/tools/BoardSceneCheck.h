@@ -1,0 +1,30 @@
+#pragma once
+// The checks a generated board scene must pass before it is written: every
+// object the game looks up by name is there (rooms with their locators and
+// roofs, the locator roots with a child per room, the room highlights, the
+// cameras), the real camera comes first under "CameraParent", and each
+// door's two finders overlap the square they report. Faults name the board
+// and the object.
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "content/tools/BoardModel.h"
+#include "content/tools/Diagnostics.h"
+
+namespace Vesko::ContentBuild {
+
+class BoardSceneCheck {
+public:
+  // scene: the template's "root" object. False when anything is amiss.
+  static bool Check(const BoardModel& board, const nlohmann::ordered_json& sceneRoot, Diagnostics& diag);
+
+  // The cameras every scene has under "CameraParent" besides the real one
+  // and one per room ("<Room>", "<Room>TopView"), each also as " 4:3".
+  static const char* const kSharedCameras[3];
+  static constexpr const char* kSnapshotCamera = "SnapshotCamera";
+  static constexpr const char* kAspectSuffix = " 4:3";
+};
+
+}  // namespace Vesko::ContentBuild

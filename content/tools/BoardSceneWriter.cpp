@@ -1,0 +1,622 @@
+#include "content/tools/BoardSceneWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "content/tools/ArtPalette.h"
+#include "content/tools/BoardSceneCheck.h"
+#include "content/tools/BundleWriter.h"
+#include "content/tools/ContentSet.h"
+#include "content/tools/ModelFile.h"
+#include "content/tools/TextUtil.h"
+#include "core/datastore/Metadata.h"
+#include "engine/geometry/BoardGrid.h"
+#include "engine/geometry/WalkableGeometry.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/geometry/BoardMesh.h"
+#include "engine/render/geometry/Lathe.h"
+#include "engine/render/geometry/Primitives.h"
+
+namespace Vesko::ContentBuild {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Engine::Vector3;
+
+// Palette slots (BoardSceneTheme::palette).
+enum Slot { kGround, kInk, kIvory, kOchre, kGrey, kWhite, kTeal, kFirstAccent };
+constexpr const char* kSlotNames[] = {"ground", "ink", "ivory", "ochre", "grey", "white", "teal"};
+constexpr const char* kAccentNames[] = {"vermilion", "sage", "indigo"};
+constexpr const char* kShader = "Lit/Simple";
+constexpr const char* kWalkPathLayer = "WalkPath";
+
+constexpr float kWallHeight = 0.3f;
+constexpr float kRoofHeight = 0.9f;
+constexpr float kCameraFov = 40.0f;
+
+Engine::LatheOptions LatheOptions(int segments) {
+  Engine::LatheOptions options;
+  options.segments = segments;
+  return options;
+}
+
+// Numbers as short, stable text: four decimals, no negative zero.
+double Round(double v) {
+  const double r = std::round(v * 10000.0) / 10000.0;
+  return r == 0.0 ? 0.0 : r;
+}
+
+Json V3(double x, double y, double z) { return Json::array({Round(x), Round(y), Round(z)}); }
+Json V3(const Vector3& v) { return V3(v.x, v.y, v.z); }
+
+Json Node(const std::string& name, const Vector3& position = Vector3(0.0f)) {
+  Json n;
+  n["name"] = name;
+  if (position != Vector3(0.0f)) n["position"] = V3(position);
+  return n;
+}
+
+void Add(Json& parent, Json child) { parent["children"].push_back(std::move(child)); }
+
+void AddComponent(Json& node, const std::string& type, Json fields = Json()) {
+  Json c;
+  c["type"] = type;
+  if (!fields.is_null()) c["fields"] = std::move(fields);
+  node["components"].push_back(std::move(c));
+}
+
+class SceneBuilder {
+public:
+  SceneBuilder(const BoardModel& board, const BoardSceneTheme& theme) : m_Board(board), m_Theme(theme) {
+    m_ModelReference = theme.bundle + "/" + ModelPath() + "#";
+    BuildGrid();
+  }
+
+  std::string ModelPath() const {
+    return std::string(BoardSceneWriter::kModelFolder) + "/" + m_Theme.themeId + "/Board.gltf";
+  }
+
+  // [SECTION] Grid and placement
+
+  // As the game's board navigation lays the board out: rooms by their
+  // position among the non-corridor areas, door squares passed along their
+  // door's axis, secret-passage starts marked.
+  void BuildGrid() {
+    m_Origin = m_Board.boundsLower;
+    const int width = m_Board.boundsUpper.x - m_Origin.x + 1, height = m_Board.boundsUpper.y - m_Origin.y + 1;
+    m_Grid = Engine::BoardGrid(width, height);
+    int room = 0;
+    std::map<int, int> roomOfArea;
+    for (std::size_t a = 0; a < m_Board.areas.size(); ++a)
+      if (!m_Board.areas[a].isCorridor) roomOfArea[static_cast<int>(a)] = room++;
+    for (const BoardSquare& s : m_Board.spaces) {
+      Engine::BoardSquare square;
+      const int area = m_Board.RoomOf(s.id);
+      if (area >= 0) {
+        square.kind = Engine::BoardSquareKind::Room;
+        square.room = roomOfArea[area];
+      } else if (s.type & SpaceType::CORRIDOR) {
+        square.kind = Engine::BoardSquareKind::Corridor;
+      }
+      m_Grid.Set(s.id.x - m_Origin.x, s.id.y - m_Origin.y, square);
+    }
+    for (const BoardArea& area : m_Board.areas) {
+      if (area.isCorridor) continue;
+      for (const BoardPassage& door : area.doors) {
+        const int gx = door.a.x - m_Origin.x, gy = door.a.y - m_Origin.y;
+        Engine::BoardSquare square = m_Grid.At(gx, gy);
+        if (square.kind != Engine::BoardSquareKind::Room) continue;
+        square.kind = Engine::BoardSquareKind::Door;
+        square.doorAxis = door.a.x != door.b.x ? Engine::DoorAxis::X : Engine::DoorAxis::Y;
+        m_Grid.Set(gx, gy, square);
+      }
+      for (const BoardPassage& passage : area.passages) {
+        Engine::BoardSquare square = m_Grid.At(passage.a.x - m_Origin.x, passage.a.y - m_Origin.y);
+        square.secretPassage = true;
+        m_Grid.Set(passage.a.x - m_Origin.x, passage.a.y - m_Origin.y, square);
+      }
+    }
+  }
+
+  Vector3 At(Coord c, float lift = 0.0f) const {
+    Vector3 p = Engine::BoardGrid::SquareCenter(c.x - m_Origin.x, c.y - m_Origin.y, 1.0f);
+    p.y += lift;
+    return p;
+  }
+
+  struct Box {
+    float minX, maxX, minZ, maxZ;
+    Vector3 Centre(float y = 0.0f) const { return Vector3((minX + maxX) / 2, y, (minZ + maxZ) / 2); }
+    Vector3 Size(float height) const { return Vector3(maxX - minX, height, maxZ - minZ); }
+  };
+  Box BoundsOf(const std::vector<Coord>& squares) const {
+    Box b{1e9f, -1e9f, 1e9f, -1e9f};
+    for (Coord c : squares) {
+      const Vector3 p = At(c);
+      b.minX = std::min(b.minX, p.x - 0.5f), b.maxX = std::max(b.maxX, p.x + 0.5f);
+      b.minZ = std::min(b.minZ, p.z - 0.5f), b.maxZ = std::max(b.maxZ, p.z + 0.5f);
+    }
+    return b;
+  }
+  Box BoardBounds() const {
+    return {0.0f, static_cast<float>(m_Grid.width), -static_cast<float>(m_Grid.height), 0.0f};
+  }
+
+  // [SECTION] Meshes
+
+  std::string Colour(int slot) const { return m_Theme.palette[static_cast<std::size_t>(slot)]; }
+  std::string Accent(std::size_t i) const {
+    const std::size_t accents = m_Theme.palette.size() - kFirstAccent;
+    return m_Theme.palette[kFirstAccent + i % accents];
+  }
+  static std::string Hex(const RgbaColour& c) {
+    char text[8];
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+    return text;
+  }
+
+  void AddMesh(const std::string& name, std::shared_ptr<Engine::Mesh> mesh) { m_Model.Add(name, std::move(mesh)); }
+
+  // The triangles of some submeshes of a mesh as a mesh of its own.
+  static std::shared_ptr<Engine::Mesh> Pick(const Engine::Mesh& from, const std::vector<std::vector<std::uint32_t>>& parts) {
+    auto out = std::make_shared<Engine::Mesh>();
+    std::vector<Vector3> positions, normals;
+    std::vector<Engine::Vector2> uv0, uv1;
+    std::map<std::uint32_t, std::uint32_t> remap;
+    std::vector<std::vector<std::uint32_t>> submeshes;
+    for (const auto& part : parts) {
+      std::vector<std::uint32_t> tris;
+      for (std::uint32_t i : part) {
+        auto [it, added] = remap.emplace(i, static_cast<std::uint32_t>(positions.size()));
+        if (added) {
+          positions.push_back(from.vertices()[i]);
+          normals.push_back(from.normals().empty() ? Vector3(0, 1, 0) : from.normals()[i]);
+          uv0.push_back(from.uv0().empty() ? Engine::Vector2(0.0f) : from.uv0()[i]);
+          uv1.push_back(from.uv1().empty() ? Engine::Vector2(0.0f) : from.uv1()[i]);
+        }
+        tris.push_back(it->second);
+      }
+      submeshes.push_back(std::move(tris));
+    }
+    out->SetVertices(std::move(positions));
+    out->SetNormals(std::move(normals));
+    out->SetUV0(std::move(uv0));
+    out->SetUV1(std::move(uv1));
+    out->SetSubMeshCount(static_cast<int>(submeshes.size()));
+    for (std::size_t s = 0; s < submeshes.size(); ++s) out->SetTriangles(std::move(submeshes[s]), static_cast<int>(s));
+    out->RecalculateBounds();
+    return out;
+  }
+
+  void BuildMeshes() {
+    Engine::BoardMeshOptions options;
+    options.wallHeight = kWallHeight;
+    const Engine::BoardMesh board = Engine::BoardMesh::Build(m_Grid, options);
+    const Engine::Mesh& mesh = *board.mesh;
+    // Room floors and the walls round each room go to the room; the rest
+    // (base, corridor tiles, door tiles, passage marks) is the board's.
+    const std::vector<std::uint32_t>& walls = mesh.GetTriangles(Engine::BoardMesh::kWall);
+    std::vector<bool> wallTaken(walls.size() / 3, false);
+    int room = 0;
+    for (const BoardArea& area : m_Board.areas) {
+      if (area.isCorridor) continue;
+      auto sub = board.roomSubmeshes.find(room++);
+      if (sub == board.roomSubmeshes.end()) continue;
+      AddMesh("Floor_" + area.name, Pick(mesh, {mesh.GetTriangles(sub->second)}));
+      const Box box = BoundsOf(area.spaces);
+      std::vector<std::uint32_t> own;
+      for (std::size_t t = 0; t < wallTaken.size(); ++t) {
+        if (wallTaken[t]) continue;
+        Vector3 c(0.0f);
+        for (int k = 0; k < 3; ++k) c += mesh.vertices()[walls[t * 3 + static_cast<std::size_t>(k)]];
+        c /= 3.0f;
+        const float margin = 0.3f;
+        if (c.x < box.minX - margin || c.x > box.maxX + margin || c.z < box.minZ - margin || c.z > box.maxZ + margin)
+          continue;
+        wallTaken[t] = true;
+        for (int k = 0; k < 3; ++k) own.push_back(walls[t * 3 + static_cast<std::size_t>(k)]);
+      }
+      AddMesh("Walls_" + area.name, Pick(mesh, {own}));
+    }
+    std::vector<std::uint32_t> restWalls;
+    for (std::size_t t = 0; t < wallTaken.size(); ++t)
+      if (!wallTaken[t])
+        for (int k = 0; k < 3; ++k) restWalls.push_back(walls[t * 3 + static_cast<std::size_t>(k)]);
+    AddMesh("Board", Pick(mesh, {mesh.GetTriangles(Engine::BoardMesh::kBase),
+                                 mesh.GetTriangles(Engine::BoardMesh::kCorridor),
+                                 mesh.GetTriangles(Engine::BoardMesh::kDoor),
+                                 mesh.GetTriangles(Engine::BoardMesh::kSecretPassage), restWalls}));
+
+    Engine::WalkableGeometryOptions walkOptions;
+    walkOptions.includeWalls = true;
+    walkOptions.wallHeight = kWallHeight;
+    const Engine::WalkableGeometry walk = Engine::WalkableGeometry::Build(m_Grid, walkOptions);
+    auto walkable = std::make_shared<Engine::Mesh>();
+    std::vector<Vector3> vertices;
+    for (int v = 0; v < walk.vertexCount(); ++v)
+      vertices.emplace_back(walk.vertices[v * 3], walk.vertices[v * 3 + 1], walk.vertices[v * 3 + 2]);
+    std::vector<std::uint32_t> walkTris;
+    for (int t = 0; t < walk.triangleCount(); ++t)
+      if (walk.areas[static_cast<std::size_t>(t)] != Engine::WalkableGeometry::kObstacleArea)
+        for (int k = 0; k < 3; ++k) walkTris.push_back(static_cast<std::uint32_t>(walk.indices[t * 3 + k]));
+    walkable->SetVertices(std::move(vertices));
+    walkable->SetTriangles(std::move(walkTris));
+    walkable->RecalculateNormals();
+    walkable->RecalculateBounds();
+    AddMesh("Walkable", Pick(*walkable, {walkable->GetTriangles(0)}));
+
+    // Shared shapes, scaled where they are used.
+    AddMesh("Slab", Engine::Primitives::Cube(Vector3(1.0f)));
+    AddMesh("Prop_Table", Engine::Primitives::RoundedBox(Vector3(0.7f, 0.12f, 0.5f), 0.04f, 2));
+    AddMesh("Prop_Stool", Engine::Primitives::Cylinder(0.16f, 0.32f, 16));
+    AddMesh("Prop_Lamp", Engine::Lathe::Revolve(Engine::Lathe::SmoothProfile(
+                                                    {{0.0f, 0.0f}, {0.14f, 0.0f}, {0.05f, 0.08f}, {0.04f, 0.4f},
+                                                     {0.18f, 0.42f}, {0.1f, 0.6f}, {0.0f, 0.62f}},
+                                                    2),
+                                                LatheOptions(24), "Prop_Lamp"));
+    AddMesh("Prop_Urn", Engine::Lathe::Revolve(Engine::Lathe::SmoothProfile(
+                                                   {{0.0f, 0.0f}, {0.1f, 0.0f}, {0.2f, 0.15f}, {0.16f, 0.34f},
+                                                    {0.09f, 0.42f}, {0.12f, 0.48f}, {0.0f, 0.48f}},
+                                                   3),
+                                               LatheOptions(24), "Prop_Urn"));
+    AddMesh("Door", Engine::Primitives::RoundedBox(Vector3(0.86f, 0.5f, 0.06f), 0.02f, 2));
+  }
+
+  void MeshComponents(Json& node, const std::string& mesh, std::vector<std::string> colours) const {
+    Json filter;
+    filter["m_Mesh"] = Json{{"$asset", m_ModelReference + mesh}};
+    AddComponent(node, "MeshFilter", filter);
+    Json renderer;
+    renderer["m_Shader"] = kShader;
+    renderer["m_Colours"] = colours;
+    AddComponent(node, "MeshRenderer", renderer);
+  }
+
+  static void AddBox(Json& node, const Vector3& size, bool trigger, const Vector3& centre = Vector3(0.0f)) {
+    Json fields;
+    fields["center"] = V3(centre);
+    fields["size"] = V3(size);
+    fields["isTrigger"] = trigger;
+    AddComponent(node, "BoxCollider", fields);
+  }
+
+  // [SECTION] The scene
+
+  // The game's token spots: the first six squares of the area that end no door.
+  static std::vector<Coord> TokenSpots(const BoardArea& area) {
+    std::set<Coord> doorEnds;
+    for (const BoardPassage& d : area.doors) doorEnds.insert(d.a), doorEnds.insert(d.b);
+    std::vector<Coord> spots;
+    for (Coord c : area.spaces)
+      if (!doorEnds.count(c) && spots.size() < 6) spots.push_back(c);
+    return spots;
+  }
+
+  // Room squares no token, door, label or passage uses, for locators and props.
+  std::vector<Coord> FreeSquares(const BoardArea& area) const {
+    std::set<Coord> used;
+    for (Coord c : TokenSpots(area)) used.insert(c);
+    for (const BoardPassage& d : area.doors) used.insert(d.a);
+    for (const BoardPassage& p : area.passages) used.insert(p.a);
+    used.insert(area.labelLocation);
+    std::vector<Coord> free;
+    for (Coord c : area.spaces)
+      if (!used.count(c)) free.push_back(c);
+    return free;
+  }
+
+  Json Room(const BoardArea& area, std::size_t roomIndex) {
+    Json room = Node("room_" + ToLower(area.name));
+    const Box box = BoundsOf(area.spaces);
+    const std::string colour = Hex(area.colour);
+
+    Json floor = Node("Floor");
+    MeshComponents(floor, "Floor_" + area.name, {colour});
+    Add(room, floor);
+    Json walls = Node("Walls");
+    MeshComponents(walls, "Walls_" + area.name, {Colour(kInk)});
+    Add(room, walls);
+
+    const std::vector<Coord> free = FreeSquares(area);
+    auto pick = [&](std::size_t i, std::size_t of) {
+      return free.empty() ? area.spaces.front() : free[(i * free.size()) / of];
+    };
+    Add(room, Node("Victim", At(pick(1, 3))));
+    Add(room, Node("Murderer", At(pick(2, 3))));
+
+    Json props = Node("Props");
+    static const char* const kProps[] = {"Prop_Table", "Prop_Stool", "Prop_Lamp", "Prop_Urn"};
+    static const float kPropLift[] = {0.36f, 0.16f, 0.0f, 0.0f};
+    for (std::size_t i = 0; i < 4; ++i) {
+      Json prop = Node(std::string(kProps[i]).substr(5) + "_" + std::to_string(i), At(pick(i, 4), kPropLift[i]));
+      prop["rotation"] = V3(0, static_cast<double>((roomIndex * 37 + i * 90) % 360), 0);
+      MeshComponents(prop, kProps[i], {i % 2 == 0 ? Colour(kOchre) : Accent(roomIndex + i)});
+      Add(props, prop);
+    }
+    Add(room, props);
+
+    Json doors = Node("Doors");
+    for (std::size_t i = 0; i < area.doors.size(); ++i) Add(doors, Door(area.doors[i], i));
+    Add(room, doors);
+
+    // The roof, three levels under the board's root, hidden while a move is chosen.
+    Json roof = Node("Roof");
+    Json removable = Node("removable", box.Centre(kRoofHeight));
+    removable["scale"] = V3(box.Size(0.05f));
+    MeshComponents(removable, "Slab", {Colour(kIvory)});
+    Add(roof, removable);
+    Add(room, roof);
+    return room;
+  }
+
+  Json Door(const BoardPassage& door, std::size_t index) {
+    const Vector3 inside = At(door.a), outside = At(door.b);
+    const Vector3 middle = (inside + outside) * 0.5f;
+    const bool alongX = door.a.x != door.b.x;
+    Json node = Node("Door_" + std::to_string(index), middle);
+    Json model = Node("Model", Vector3(0.0f, 0.25f, 0.0f));
+    model["rotation"] = V3(0, alongX ? 90 : 0, 0);
+    MeshComponents(model, "Door", {Colour(kOchre)});
+    Add(node, model);
+    Json inner = Node("InnerDetector", inside - middle);
+    AddBox(inner, Vector3(0.8f, 0.6f, 0.8f), true);
+    Add(node, inner);
+    Json outer = Node("OuterDetector", outside - middle);
+    AddBox(outer, Vector3(0.8f, 0.6f, 0.8f), true);
+    Add(node, outer);
+    // Two finders over the corridor end, one either side of its middle.
+    const Vector3 across = alongX ? Vector3(0.0f, 0.0f, 0.2f) : Vector3(0.2f, 0.0f, 0.0f);
+    for (int side = 0; side < 2; ++side) {
+      Json finder = Node(side == 0 ? "FinderA" : "FinderB", outside - middle + (side == 0 ? across : -across));
+      AddBox(finder, Vector3(0.3f, 0.4f, 0.3f), true);
+      Add(node, finder);
+    }
+    return node;
+  }
+
+  // Looking down at target from distance along a pitch (degrees below the
+  // horizon), facing +Z as the board's map reads.
+  static Json Camera(const std::string& name, const Vector3& target, float distance, float pitch) {
+    const float rad = pitch * 3.14159265f / 180.0f;
+    Json cam = Node(name, target + Vector3(0.0f, std::sin(rad) * distance, -std::cos(rad) * distance));
+    cam["rotation"] = V3(pitch, 0, 0);
+    return cam;
+  }
+
+  Json Scene() {
+    Json root = Node(BoardSceneWriter::SceneTemplateName(m_Theme.themeId));
+    const Box all = BoardBounds();
+    const Vector3 centre = all.Centre();
+    const float span = std::max(all.maxX - all.minX, all.maxZ - all.minZ);
+
+    Json boardRoot = Node("ROOT_board");
+    Json boardMesh = Node("Board");
+    MeshComponents(boardMesh, "Board",
+                   {Colour(kGround), Hex(m_Board.areas.front().colour), Colour(kOchre), Colour(kTeal), Colour(kInk)});
+    Add(boardRoot, boardMesh);
+    Json walkable = Node("WalkableGeometry");
+    walkable["layer"] = kWalkPathLayer;
+    Json walkFilter;
+    walkFilter["m_Mesh"] = Json{{"$asset", m_ModelReference + "Walkable"}};
+    AddComponent(walkable, "MeshFilter", walkFilter);
+    Add(boardRoot, walkable);
+
+    Json tokens = Node("TokenLocators"), labels = Node("LabelLocators"), passages = Node("SecretPassageLocators");
+    Json highlights = Node("RoomsHighlights"), stages = Node("ReenactmentLocators");
+    Json cameras = Node("CameraParent");
+    Json mainCamera = Camera("Main Camera", centre, span * 1.7f, 60.0f);
+    Json lens;
+    lens["m_FieldOfView"] = kCameraFov;
+    lens["m_NearClipPlane"] = 0.1;
+    lens["m_FarClipPlane"] = 200.0;
+    AddComponent(mainCamera, "Camera", lens);
+    AddComponent(mainCamera, "CameraFrustumShifter");
+    Add(cameras, mainCamera);
+    std::vector<Json> views;
+    views.push_back(Camera("Overview", centre, span * 1.7f, 60.0f));
+    views.push_back(Camera("RollDice", centre, span * 0.9f, 70.0f));
+    views.push_back(Camera("Foyer", centre, span * 0.6f, 35.0f));
+
+    std::size_t roomIndex = 0;
+    for (const BoardArea& area : m_Board.areas) {
+      if (area.isCorridor) continue;
+      Add(boardRoot, Room(area, roomIndex));
+      const Box box = BoundsOf(area.spaces);
+
+      Json locators = Node(area.name);
+      const std::vector<Coord> spots = TokenSpots(area);
+      for (std::size_t i = 0; i < spots.size(); ++i) Add(locators, Node("Locator_" + std::to_string(i), At(spots[i])));
+      Add(tokens, locators);
+
+      Json label = Node(area.name, At(area.labelLocation, 0.6f));
+      Json labelBody = Node("Label");
+      Add(labelBody, Node("Highlight"));
+      Add(labelBody, Node("Hover"));
+      Add(label, labelBody);
+      Add(labels, label);
+
+      if (!area.passages.empty()) {
+        const BoardPassage& p = area.passages.front();
+        Json path = Node(area.name);
+        Add(path, Node("Point_0", At(p.a)));
+        Add(path, Node("Point_1", At(p.a, -0.5f)));
+        Add(path, Node("Point_2", At(p.b, -0.5f)));
+        Add(path, Node("Point_3", At(p.b)));
+        Add(passages, path);
+      }
+
+      Json entry = Node(area.name);
+      const std::pair<const char*, std::string> parts[] = {
+          {"Darken", Colour(kInk)}, {"Highlight", Colour(kWhite)}, {"Hover", Colour(kTeal)}};
+      float lift = 0.02f;
+      for (const auto& [name, colour] : parts) {
+        Json part = Node(name, box.Centre(lift));
+        part["active"] = false;
+        part["scale"] = V3(box.Size(0.01f));
+        MeshComponents(part, "Slab", {colour});
+        Add(entry, part);
+        lift += 0.005f;
+      }
+      Json tap = Node("Tap", box.Centre(0.1f));
+      AddComponent(tap, "BoardRoomHighlight");
+      AddBox(tap, box.Size(0.2f), false);
+      Add(entry, tap);
+      Add(highlights, entry);
+
+      Json stage = Node("Stage_" + area.name, box.Centre());
+      for (const char* part : {"Suspect", "Victim", "Overview", "SuspectCloseUp", "WeaponCloseUp", "Reenactment"})
+        Add(stage, Node(part));
+      Add(stages, stage);
+
+      views.push_back(Camera(area.name, box.Centre(), 7.0f, 50.0f));
+      views.push_back(Camera(area.name + "TopView", box.Centre(), 9.0f, 89.0f));
+      ++roomIndex;
+    }
+    Json exterior = Node("Exterior");
+    Json darken = Node("Darken", all.Centre(0.015f));
+    darken["active"] = false;
+    darken["scale"] = V3(all.Size(0.01f));
+    MeshComponents(darken, "Slab", {Colour(kInk)});
+    Add(exterior, darken);
+    Add(highlights, exterior);
+
+    for (const Json& v : views) Add(cameras, v);
+    for (const Json& v : views) {
+      Json wide = v;
+      wide["name"] = v["name"].get<std::string>() + BoardSceneCheck::kAspectSuffix;
+      Add(cameras, wide);
+    }
+    Add(cameras, Camera(BoardSceneCheck::kSnapshotCamera, centre, span * 1.7f, 60.0f));
+
+    // The sun: from the palette's light side, high over the board.
+    Json lighting = Node("Lighting");
+    Json sun = Node("Sun", centre + Vector3(0.0f, 10.0f, 0.0f));
+    const double yaw = std::atan2(-m_Theme.lightX, m_Theme.lightY) * 180.0 / 3.14159265358979;
+    sun["rotation"] = V3(55, yaw, 0);
+    Json light;
+    light["m_Color"] = Colour(kWhite);
+    light["m_Intensity"] = 1.0;
+    AddComponent(sun, "Light", light);
+    Add(lighting, sun);
+
+    Json grid = Node("GridOverlay");
+    grid["active"] = false;
+    Add(root, boardRoot);
+    for (Json* part : {&tokens, &labels, &passages, &highlights, &grid, &stages, &cameras, &lighting})
+      Add(root, *part);
+    return root;
+  }
+
+  Json BoardData() {
+    Json root = Node(BoardSceneWriter::BoardDataTemplateName(m_Board.id));
+    for (const BoardSquare& s : m_Board.spaces) {
+      Json square = Node(s.id.ToString(), At(s.id));
+      square["active"] = false;
+      square["layer"] = kWalkPathLayer;
+      square["scale"] = V3(0.9, 0.02, 0.9);
+      const bool corridor = (s.type & SpaceType::AREA_MASK) == SpaceType::CORRIDOR;
+      MeshComponents(square, "Slab", {corridor ? Colour(kWhite) : Colour(kTeal)});
+      AddBox(square, Vector3(1.0f), false);
+      Add(root, square);
+    }
+    return root;
+  }
+
+  const ModelFile& Model() const { return m_Model; }
+
+private:
+  const BoardModel& m_Board;
+  const BoardSceneTheme& m_Theme;
+  std::string m_ModelReference;
+  Coord m_Origin;
+  Engine::BoardGrid m_Grid;
+  ModelFile m_Model;
+};
+
+// indent -1: one line (for the machine-made square lists).
+std::string TemplateText(const std::string& name, Json root, int indent) {
+  Json file;
+  file["name"] = name;
+  file["root"] = std::move(root);
+  return file.dump(indent) + "\n";
+}
+
+}  // namespace
+
+bool BoardSceneWriter::Make(const BoardModel& board, const BoardSceneTheme& theme, BoardSceneFiles& out,
+                            Diagnostics& diag) {
+  if (board.spaces.empty() || board.areas.empty() || theme.palette.size() <= kFirstAccent) {
+    diag.Error(board.where, "board scene " + board.id + ": the board has no squares or the palette too few colours");
+    return false;
+  }
+  SceneBuilder builder(board, theme);
+  builder.BuildMeshes();
+  Json scene = builder.Scene();
+  if (!BoardSceneCheck::Check(board, scene, diag)) return false;
+  out.scene = TemplateText(SceneTemplateName(theme.themeId), std::move(scene), 1);
+  out.boardData = TemplateText(BoardDataTemplateName(board.id), builder.BoardData(), -1);
+  out.model = builder.Model().Text(board.id);
+  if (out.model.empty()) {
+    diag.Error(board.where, "board scene " + board.id + ": its meshes cannot be written as glTF");
+    return false;
+  }
+  return true;
+}
+
+void BoardSceneWriter::Generate(ContentSet& content, const std::string& paletteFolder, Diagnostics& diag) {
+  content.boardScenesMade = true;
+  for (const BuiltRecord* theme : content.RecordsOf("Theme")) {
+    const std::string themeId = theme->record->UniqueId;
+    const std::string boardId = content.Text(*theme, "BoardId");
+    const auto board = std::find_if(content.boards.begin(), content.boards.end(),
+                                    [&](const BoardModel& b) { return b.id == boardId; });
+    if (board == content.boards.end()) continue;  // the validator reports boards that are missing
+    BoardSceneTheme t;
+    t.themeId = themeId;
+    t.bundle = ToLower(content.Text(*theme, "AssetBundle"));
+    if (t.bundle.empty()) {
+      diag.Error(theme->where, "board scene " + boardId + ": the theme " + themeId +
+                                   " names no AssetBundle to hold its board scene");
+      continue;
+    }
+    const std::string palettePath = (std::filesystem::path(paletteFolder) / themeId / "palette.txt").string();
+    const ArtPalette palette = ArtPalette::Read(palettePath, diag);
+    for (const char* name : kSlotNames) {
+      const std::string* colour = palette.Find(name);
+      if (!colour) {
+        diag.Error({palettePath, 0}, std::string("board scene ") + boardId + ": the palette lacks '" + name + "'");
+        break;
+      }
+      t.palette.push_back(*colour);
+    }
+    if (t.palette.size() != std::size(kSlotNames)) continue;
+    t.lightX = palette.LightX();
+    t.lightY = palette.LightY();
+    for (const char* name : kAccentNames)
+      if (const std::string* colour = palette.Find(name)) t.palette.push_back(*colour);
+    BoardSceneFiles files;
+    if (!Make(*board, t, files, diag)) continue;
+    GeneratedBoardScene g{themeId, boardId, t.bundle, std::move(files.scene), std::move(files.boardData),
+                          std::move(files.model), {}};
+    g.sceneRoot = std::make_shared<const Json>(Json::parse(g.sceneText)["root"]);
+    content.boardScenes.push_back(std::move(g));
+  }
+}
+
+void BoardSceneWriter::Write(const ContentSet& content, BundleWriter& out) {
+  for (const GeneratedBoardScene& g : content.boardScenes) {
+    out.Add(g.bundle, std::string(kSceneFolder) + "/" + g.themeId + ".template.json", g.sceneText);
+    out.Add(kBoardDataBundle, std::string(kBoardDataFolder) + "/" + g.boardId + ".template.json", g.boardDataText);
+    out.Add(g.bundle, std::string(kModelFolder) + "/" + g.themeId + "/Board.gltf", g.modelText);
+  }
+}
+
+}  // namespace Vesko::ContentBuild

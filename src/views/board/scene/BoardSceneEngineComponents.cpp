@@ -1,0 +1,98 @@
+#include "views/board/scene/BoardSceneEngineComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/LayerMask.h"
+#include "views/board/camera/CameraFrustumShifter.h"
+#include "views/board/tokens/BoardRoomHighlight.h"
+
+namespace Vesko::View {
+
+namespace {
+
+using Engine::Json::Value;
+
+Engine::Vector3 Vec3(const Value& v, const char* field) {
+  if (!v.is_array() || v.size() != 3) throw std::runtime_error(std::string(field) + " must be three numbers");
+  return Engine::Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+}
+
+Engine::Color Hex(const std::string& text) {
+  const std::optional<Engine::Color> colour = Engine::Color::ParseHtml(text);
+  if (!colour) throw std::runtime_error("a colour reads #rrggbb, not '" + text + "'");
+  return *colour;
+}
+
+void ReadRenderer(Engine::Component& c, const Value& fields) {
+  auto& renderer = dynamic_cast<Engine::MeshRenderer&>(c);
+  const std::string shader = fields.value("m_Shader", std::string("Lit/Simple"));
+  if (!Engine::Shader::Find(shader)) throw std::runtime_error("there is no shader '" + shader + "'");
+  std::vector<std::shared_ptr<Engine::Material>> materials;
+  for (const Value& colour : fields.value("m_Colours", Value::array())) {
+    auto material = Engine::Material::Create(shader);
+    material->SetColor(Hex(colour.get<std::string>()));
+    materials.push_back(std::move(material));
+  }
+  renderer.SetSharedMaterials(std::move(materials));
+}
+
+void ReadBox(Engine::Component& c, const Value& fields) {
+  auto& box = dynamic_cast<Engine::BoxCollider&>(c);
+  if (fields.contains("center")) box.SetCenter(Vec3(fields["center"], "center"));
+  if (fields.contains("size")) box.SetSize(Vec3(fields["size"], "size"));
+  box.SetIsTrigger(fields.value("isTrigger", false));
+}
+
+void ReadCamera(Engine::Component& c, const Value& fields) {
+  auto& camera = dynamic_cast<Engine::Camera&>(c);
+  if (fields.contains("m_FieldOfView")) camera.SetFieldOfView(fields["m_FieldOfView"].get<float>());
+  if (fields.contains("m_NearClipPlane")) camera.SetNearClipPlane(fields["m_NearClipPlane"].get<float>());
+  if (fields.contains("m_FarClipPlane")) camera.SetFarClipPlane(fields["m_FarClipPlane"].get<float>());
+}
+
+void ReadLight(Engine::Component& c, const Value& fields) {
+  auto& light = dynamic_cast<Engine::Light&>(c);
+  light.SetType(Engine::LightType::Directional);
+  if (fields.contains("m_Color")) light.SetColor(Hex(fields["m_Color"].get<std::string>()));
+  if (fields.contains("m_Intensity")) light.SetIntensity(fields["m_Intensity"].get<float>());
+}
+
+template <class T>
+Engine::ComponentRegistry::Factory Make() {
+  return [] { return std::unique_ptr<Engine::Component>(new T()); };
+}
+
+}  // namespace
+
+void BoardSceneEngineComponents::Register() {
+  using Engine::ComponentRegistry;
+  Engine::LayerMask::SetLayerName(kWalkPathLayer, kWalkPathLayerName);
+  ComponentRegistry::Register("MeshFilter", Make<Engine::MeshFilter>());
+  ComponentRegistry::SetReferenceBinder(
+      "MeshFilter", [](Engine::Component& c, const std::string& field, Engine::SceneObject*,
+                       const std::shared_ptr<Engine::Asset>& asset) {
+        auto mesh = std::dynamic_pointer_cast<Engine::Mesh>(asset);
+        if (field != "m_Mesh" || !mesh) throw std::runtime_error("MeshFilter takes a mesh as m_Mesh only");
+        dynamic_cast<Engine::MeshFilter&>(c).SetSharedMesh(std::move(mesh));
+      });
+  ComponentRegistry::Register("MeshRenderer", Make<Engine::MeshRenderer>(), ReadRenderer);
+  ComponentRegistry::Register("BoxCollider", Make<Engine::BoxCollider>(), ReadBox);
+  ComponentRegistry::Register("Camera", Make<Engine::Camera>(), ReadCamera);
+  ComponentRegistry::Register("Light", Make<Engine::Light>(), ReadLight);
+  ComponentRegistry::Register("BoardRoomHighlight", Make<BoardRoomHighlight>());
+  ComponentRegistry::Register("CameraFrustumShifter", Make<CameraFrustumShifter>());
+}
+
+}  // namespace Vesko::View

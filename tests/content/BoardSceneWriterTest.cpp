@@ -1,0 +1,206 @@
+// The board scenes the content build makes from the board maps: what they
+// hold, that a fault in them fails the build naming board and object, and
+// that the build writes the same bytes every time.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "content/tools/ArtPalette.h"
+#include "content/tools/BoardCompiler.h"
+#include "content/tools/BoardSceneCheck.h"
+#include "content/tools/BoardSceneWriter.h"
+#include "content/tools/Inventory.h"
+#include "content/tools/TextUtil.h"
+
+namespace {
+
+using namespace Vesko::ContentBuild;
+using Json = nlohmann::ordered_json;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+BoardModel Board(const std::string& theme) {
+  Diagnostics diag;
+  const std::string file = std::string(VESKO_CONTENT_SOURCE_DIR) + "/" + theme + "/board.map";
+  auto board = BoardCompiler::Compile(ReadText(file), file, diag);
+  EXPECT_TRUE(board.has_value());
+  return board ? *board : BoardModel{};
+}
+
+BoardSceneTheme Theme(const std::string& theme) {
+  Diagnostics diag;
+  const ArtPalette palette =
+      ArtPalette::Read(std::string(VESKO_CONTENT_ART_SOURCE_DIR) + "/" + theme + "/palette.txt", diag);
+  BoardSceneTheme t;
+  t.themeId = theme;
+  t.bundle = "test_3d";
+  for (const char* name : {"ground", "ink", "ivory", "ochre", "grey", "white", "teal", "vermilion", "sage", "indigo"})
+    if (const std::string* c = palette.Find(name)) t.palette.push_back(*c);
+  return t;
+}
+
+Json* Child(Json& node, const std::string& name) {
+  for (Json& c : node["children"])
+    if (c["name"] == name) return &c;
+  return nullptr;
+}
+
+Json& Path(Json& root, std::initializer_list<const char*> names) {
+  Json* at = &root;
+  for (const char* n : names) {
+    at = Child(*at, n);
+    if (!at) throw std::runtime_error(std::string("no ") + n);
+  }
+  return *at;
+}
+
+void Remove(Json& parent, const std::string& name) {
+  Json& children = parent["children"];
+  for (std::size_t i = 0; i < children.size(); ++i)
+    if (children[i]["name"] == name) {
+      children.erase(i);
+      return;
+    }
+  throw std::runtime_error("no " + name);
+}
+
+}  // namespace
+
+TEST(BoardSceneWriter, EachBoardGivesItsSceneDataAndModelTheSameEveryTime) {
+  for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
+    SCOPED_TRACE(theme);
+    const BoardModel board = Board(theme);
+    BoardSceneFiles first, second;
+    Diagnostics diag;
+    ASSERT_TRUE(BoardSceneWriter::Make(board, Theme(theme), first, diag))
+        << (diag.Messages().empty() ? "" : diag.Messages().front().text);
+    ASSERT_TRUE(BoardSceneWriter::Make(board, Theme(theme), second, diag));
+    EXPECT_EQ(first.scene, second.scene);
+    EXPECT_EQ(first.boardData, second.boardData);
+    EXPECT_EQ(first.model, second.model);
+
+    const Json scene = Json::parse(first.scene);
+    EXPECT_EQ(scene["name"], BoardSceneWriter::SceneTemplateName(theme));
+    // Meshes come from the model by bundle path; the model names them.
+    const Json model = Json::parse(first.model);
+    std::set<std::string> meshes;
+    for (const Json& m : model["meshes"]) meshes.insert(m["name"].get<std::string>());
+    std::function<void(const Json&)> refs = [&](const Json& node) {
+      for (const Json& c : node.value("components", Json::array()))
+        if (c["type"] == "MeshFilter") {
+          const std::string ref = c["fields"]["m_Mesh"]["$asset"];
+          const std::string prefix = "test_3d/GameAssets/3D/Boards/" + std::string(theme) + "/Board.gltf#";
+          ASSERT_EQ(ref.rfind(prefix, 0), 0u) << ref;
+          EXPECT_TRUE(meshes.count(ref.substr(prefix.size()))) << ref;
+        }
+      for (const Json& child : node.value("children", Json::array())) refs(child);
+    };
+    refs(scene["root"]);
+    // One square object per square of the map.
+    EXPECT_EQ(Json::parse(first.boardData)["root"]["children"].size(), board.spaces.size());
+  }
+}
+
+TEST(BoardSceneWriter, AFaultInTheSceneFailsNamingBoardAndObject) {
+  const BoardModel board = Board("Harrowmere");
+  BoardSceneFiles files;
+  Diagnostics made;
+  ASSERT_TRUE(BoardSceneWriter::Make(board, Theme("Harrowmere"), files, made));
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> breakIt;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a room without its victim locator",
+       [](Json& r) { Remove(Path(r, {"ROOT_board", "room_boathouse"}), "Victim"); },
+       "'ROOT_board/room_boathouse/Victim' is missing"},
+      {"a roof without its removable part",
+       [](Json& r) { Remove(Path(r, {"ROOT_board", "room_chapel", "Roof"}), "removable"); },
+       "'ROOT_board/room_chapel/Roof/removable' is missing"},
+      {"five token locators", [](Json& r) { Path(r, {"TokenLocators", "Aviary"})["children"].erase(0); },
+       "'TokenLocators/Aviary' holds 5 locators, not six"},
+      {"highlight parts out of order",
+       [](Json& r) {
+         Json& children = Path(r, {"RoomsHighlights", "Gallery"})["children"];
+         std::swap(children[0], children[1]);
+       },
+       "'RoomsHighlights/Gallery' lacks 'Darken' as child 0"},
+      {"no exterior", [](Json& r) { Remove(Path(r, {"RoomsHighlights"}), "Exterior"); },
+       "'RoomsHighlights/Exterior' is missing"},
+      {"a virtual camera before the real one",
+       [](Json& r) {
+         Json& children = Path(r, {"CameraParent"})["children"];
+         std::swap(children[0], children[1]);
+       },
+       "'CameraParent' does not hold the real camera first"},
+      {"no room top view", [](Json& r) { Remove(Path(r, {"CameraParent"}), "MapRoomTopView"); },
+       "'CameraParent/MapRoomTopView' is missing"},
+      {"a door finder off its square",
+       [](Json& r) {
+         Json& finder = Path(r, {"ROOT_board", "room_observatory", "Doors", "Door_0", "FinderB"});
+         finder["position"][0] = finder["position"][0].get<double>() + 1.0;
+       },
+       "'ROOT_board/room_observatory/Doors/Door_0/FinderB' does not overlap its square"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json scene = Json::parse(files.scene)["root"];
+    c.breakIt(scene);
+    Diagnostics diag;
+    EXPECT_FALSE(BoardSceneCheck::Check(board, scene, diag));
+    ASSERT_TRUE(diag.HasErrors());
+    EXPECT_TRUE(diag.Contains("board scene Harrowmere: the object " + std::string(c.message)))
+        << diag.Messages().front().text;
+  }
+}
+
+// The content build's own outputs are what the writer makes of the sources.
+TEST(BoardSceneWriter, TheBuiltBundlesHoldEveryThemesBoardScene) {
+  const std::string platform = std::string(VESKO_CONTENT_BUILD_DIR) + "/pc";
+  for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
+    SCOPED_TRACE(theme);
+    BoardSceneTheme t = Theme(theme);
+    t.bundle = ToLower(theme) + "_3d";
+    BoardSceneFiles files;
+    Diagnostics diag;
+    ASSERT_TRUE(BoardSceneWriter::Make(Board(theme), t, files, diag));
+    EXPECT_EQ(ReadText(platform + "/" + t.bundle + "/Scenes/" + theme + ".template.json"), files.scene);
+    EXPECT_EQ(ReadText(platform + "/ingame/GameAssets/3D/BoardData/" + theme + ".template.json"), files.boardData);
+    EXPECT_EQ(ReadText(platform + "/" + t.bundle + "/GameAssets/3D/Boards/" + theme + "/Board.gltf"), files.model);
+  }
+}
+
+TEST(BoardSceneWriter, TheInventoryChecksSceneObjectsByPath) {
+  ContentSet content;
+  BoardSceneFiles files;
+  Diagnostics made;
+  ASSERT_TRUE(BoardSceneWriter::Make(Board("Harrowmere"), Theme("Harrowmere"), files, made));
+  content.boardScenesMade = true;
+  content.boardScenes.push_back({"Harrowmere", "Harrowmere", "test_3d", files.scene, files.boardData, files.model,
+                                 std::make_shared<const Json>(Json::parse(files.scene)["root"])});
+  Diagnostics diag;
+  const auto entries = Inventory::Parse(
+      "## Scene\n<!-- check: scene-objects -->\n\n| path | by |\n|---|---|\n"
+      "| `Harrowmere/ROOT_board/room_chapel/Roof/removable` | roofs |\n"
+      "| `Harrowmere/CameraParent/Overview 4:3` | cameras |\n"
+      "| `Harrowmere/ROOT_board/room_nowhere` | nobody |\n"
+      "| `Saltmarsh/ROOT_board` | a scene not made |\n",
+      "INVENTORY.md", diag);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_FALSE(Inventory::Check(entries, content, diag));
+  EXPECT_EQ(diag.ErrorCount(), 2);
+  EXPECT_TRUE(diag.Contains("the board scene object 'Harrowmere/ROOT_board/room_nowhere'"));
+  EXPECT_TRUE(diag.Contains("the board scene object 'Saltmarsh/ROOT_board'"));
+}

@@ -1,0 +1,238 @@
+// The built board scenes load as a match loads them: the board-load step's
+// loader registers the theme's scene, the scene manager builds it from the
+// theme's bundle (meshes from its glTF model), and the board data's squares
+// stand where the board navigation and the path search put them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/ResourceManager.h"
+#include "app/tasks/BoardSceneLoader.h"
+#include "app/tasks/BoardSceneSource.h"
+#include "core/resources/ResourceSystem.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/board/BoardTestSupport.h"
+#include "game/content/Suspect.h"
+#include "game/content/Theme.h"
+#include "game/content/VeskoDataStore.h"
+#include "support/TestSupport.h"
+#include "views/board/BoardNavigation.h"
+#include "views/board/BoardView.h"
+#include "views/board/camera/CameraFrustumShifter.h"
+#include "views/board/scene/BoardSceneTestSupport.h"
+
+namespace {
+
+using Engine::SceneObject;
+using Engine::Vector3;
+using Vesko::BoardSceneLoader;
+using Vesko::GameBoard;
+using Vesko::Utils::Coord;
+
+class BoardSceneLoadTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Engine::FrameLoop::ResetForTests();
+    BoardSceneTesting::UseBuiltContent();
+  }
+  void TearDown() override {
+    BoardSceneTesting::ForgetBuiltContent();
+    Engine::FrameLoop::ResetForTests();
+  }
+
+  static std::string BundleOf(const std::string& themeId) {
+    const auto theme = BoardTesting::BuiltContent().GetThemeById(themeId);
+    return theme ? theme->AssetBundle : std::string();
+  }
+
+  // Loads the theme's scene the way the board-load step does.
+  static Engine::Scene Load(const std::string& themeId) {
+    Vesko::BoardSceneSource source{themeId, BundleOf(themeId)};
+    EXPECT_TRUE(BoardSceneLoader::Register(source));
+    return Engine::SceneManager::LoadScene(themeId, Engine::LoadSceneMode::Additive);
+  }
+
+  static SceneObject* Root(const Engine::Scene& scene, const std::string& name) {
+    for (SceneObject* root : scene.GetRootSceneObjects())
+      if (root && root->name() == name) return root;
+    return nullptr;
+  }
+};
+
+void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what) {
+  EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
+  EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
+  EXPECT_NEAR(a.z, b.z, 1e-3f) << what;
+}
+
+TEST_F(BoardSceneLoadTest, EveryThemeSceneLoadsWithItsObjectsAndMeshesAndLogsNothing) {
+  for (const auto& theme : BoardTesting::BuiltContent().GetAllThemes()) {
+    SCOPED_TRACE(theme->UniqueId);
+    Testing::LogCapture log;
+    const Engine::Scene scene = Load(theme->UniqueId);
+    ASSERT_TRUE(scene.IsValid());
+    for (const auto& line : log.Lines())
+      EXPECT_LT(line.level, Engine::LogLevel::Warning) << line.text;
+
+    for (const char* name : {"ROOT_board", "TokenLocators", "LabelLocators", "SecretPassageLocators",
+                             "RoomsHighlights", "GridOverlay", "ReenactmentLocators", "CameraParent"})
+      EXPECT_NE(Root(scene, name), nullptr) << name;
+    SceneObject* board = Root(scene, "ROOT_board");
+    ASSERT_NE(board, nullptr);
+    const auto gameBoard = BoardTesting::BuiltContent().GetGameBoardById(theme->BoardId);
+    ASSERT_NE(gameBoard, nullptr);
+    for (const GameBoard::Location* room : gameBoard->Locations()) {
+      std::string lower = room->Name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      Engine::Transform* ref = board->transform()->Find("room_" + lower);
+      ASSERT_NE(ref, nullptr) << room->Name;
+      EXPECT_NE(ref->Find("Victim"), nullptr) << room->Name;
+      EXPECT_NE(ref->Find("Murderer"), nullptr) << room->Name;
+      EXPECT_NE(ref->Find("Roof/removable"), nullptr) << room->Name;
+      Engine::Transform* floor = ref->Find("Floor");
+      ASSERT_NE(floor, nullptr);
+      auto* filter = floor->sceneObject()->GetComponent<Engine::MeshFilter>();
+      ASSERT_NE(filter, nullptr);
+      ASSERT_NE(filter->sharedMesh(), nullptr);
+      EXPECT_GT(filter->sharedMesh()->vertexCount(), 0) << room->Name;
+      auto* renderer = floor->sceneObject()->GetComponent<Engine::MeshRenderer>();
+      ASSERT_NE(renderer, nullptr);
+      EXPECT_EQ(renderer->sharedMaterials().size(), 1u);
+      // Each door's detectors and finders are triggers.
+      Engine::Transform* doors = ref->Find("Doors");
+      ASSERT_NE(doors, nullptr);
+      EXPECT_EQ(doors->childCount(), static_cast<int>(room->GetDoors().size())) << room->Name;
+      for (int d = 0; d < doors->childCount(); ++d)
+        for (const char* part : {"InnerDetector", "OuterDetector", "FinderA", "FinderB"}) {
+          Engine::Transform* t = doors->GetChild(d)->Find(part);
+          ASSERT_NE(t, nullptr) << part;
+          auto* box = t->sceneObject()->GetComponent<Engine::BoxCollider>();
+          ASSERT_NE(box, nullptr) << part;
+          EXPECT_TRUE(box->isTrigger()) << part;
+        }
+    }
+    // The real camera first under the camera parent, then the named cameras.
+    SceneObject* cameras = Root(scene, "CameraParent");
+    ASSERT_NE(cameras, nullptr);
+    ASSERT_GT(cameras->transform()->childCount(), 0);
+    SceneObject* real = cameras->transform()->GetChild(0)->sceneObject();
+    EXPECT_NE(real->GetComponent<Engine::Camera>(), nullptr);
+    ASSERT_NE(real->GetComponent<Vesko::View::CameraFrustumShifter>(), nullptr);
+    EXPECT_EQ(real->GetComponent<Vesko::View::CameraFrustumShifter>()->GetCamera(), real->GetComponent<Engine::Camera>());
+    for (const char* name : {"Overview", "RollDice", "Foyer", "Overview 4:3", "SnapshotCamera"})
+      EXPECT_NE(cameras->transform()->Find(name), nullptr) << name;
+    Engine::SceneManager::UnloadScene(scene);
+  }
+}
+
+TEST_F(BoardSceneLoadTest, TokenLocatorsAreSixPerRoomOnTheRoomsTokenSquaresInOrder) {
+  const auto gameBoard = BoardTesting::BuiltContent().GetGameBoardById("Harrowmere");
+  ASSERT_NE(gameBoard, nullptr);
+  const auto navigation = Vesko::BoardNavigation::Build(*gameBoard);
+  ASSERT_NE(navigation, nullptr);
+  const Engine::Scene scene = Load("Harrowmere");
+  SceneObject* tokens = Root(scene, "TokenLocators");
+  ASSERT_NE(tokens, nullptr);
+  EXPECT_EQ(tokens->transform()->childCount(), static_cast<int>(gameBoard->Locations().size()));
+  for (const GameBoard::Location* room : gameBoard->Locations()) {
+    Engine::Transform* locators = tokens->transform()->Find(room->Name);
+    ASSERT_NE(locators, nullptr) << room->Name;
+    const std::vector<Coord>& spots = gameBoard->GetTokenRoomLocators(*room);
+    ASSERT_EQ(spots.size(), 6u) << room->Name;
+    ASSERT_EQ(locators->childCount(), 6) << room->Name;
+    for (int k = 0; k < 6; ++k)
+      ExpectNear(locators->GetChild(k)->position(), navigation->SquarePosition(spots[static_cast<std::size_t>(k)]),
+                 room->Name + " locator " + std::to_string(k));
+  }
+}
+
+// The board data holds a square per Coord on the walk-path layer, where the
+// board view (and through it the path search) places that square.
+TEST_F(BoardSceneLoadTest, BoardDataHasASquarePerCoordWhereTheBoardViewPutsIt) {
+  for (const std::string boardId : BoardTesting::BuiltContent().GetBoardIds()) {
+    SCOPED_TRACE(boardId);
+    const auto gameBoard = BoardTesting::BuiltContent().GetGameBoardById(boardId);
+    ASSERT_NE(gameBoard, nullptr);
+    std::shared_ptr<const Vesko::BoardNavigation> navigation = Vesko::BoardNavigation::Build(*gameBoard);
+    ASSERT_NE(navigation, nullptr);
+    Vesko::View::BoardView view;
+    view.LoadBoard(*gameBoard, navigation);
+
+    auto data = Qzt::ResourceSystem::ResourceSystem::Load<Engine::TemplateAsset>("GameAssets/3D/BoardData/" + boardId,
+                                                                                  "ingame", "ingame");
+    ASSERT_TRUE(data);
+    SceneObject* copy = data->Instantiate();
+    ASSERT_NE(copy, nullptr);
+    const auto& spaces = gameBoard->GetBoard()->Spaces;
+    EXPECT_EQ(copy->transform()->childCount(), static_cast<int>(spaces.size()));
+    const int walkPath = Engine::LayerMask::NameToLayer("WalkPath");
+    ASSERT_GE(walkPath, 0);
+    for (const auto& space : spaces) {
+      Engine::Transform* square = copy->transform()->Find(space.Id.ToString());
+      ASSERT_NE(square, nullptr) << space.Id.ToString();
+      EXPECT_EQ(square->sceneObject()->layer(), walkPath);
+      EXPECT_NE(square->sceneObject()->GetComponent<Engine::BoxCollider>(), nullptr);
+      EXPECT_NE(square->sceneObject()->GetComponent<Engine::MeshRenderer>(), nullptr);
+      const Vesko::View::BoardSpaceView* spaceView = view.FindBoardSpaceView(space.Id);
+      ASSERT_NE(spaceView, nullptr) << space.Id.ToString();
+      ExpectNear(square->position(), spaceView->GetPosition(), space.Id.ToString());
+      // On the walkable mesh: the path search's snap keeps the token on its square.
+      const auto snapped = view.SnapToWalkable(square->position());
+      ASSERT_TRUE(snapped.has_value()) << space.Id.ToString();
+      EXPECT_LT(std::hypot(snapped->x - square->position().x, snapped->z - square->position().z), 0.5f)
+          << space.Id.ToString();
+    }
+    Engine::Object::DestroyImmediate(copy);
+  }
+}
+
+// The token view loads each suspect's token by its variation: a lathed
+// model with its highlight ring as first child, both drawn.
+TEST_F(BoardSceneLoadTest, EverySuspectHasItsTokenVariationsWithTheirRings) {
+  Testing::LogCapture log;
+  const auto suspects = BoardTesting::BuiltContent().GetAllSuspects();
+  ASSERT_FALSE(suspects.empty());
+  for (const auto& suspect : suspects) {
+    for (const char* variation : {"Token", "TokenAlt", "TokenElite"}) {
+      SCOPED_TRACE(suspect->UniqueId + " " + variation);
+      const auto model =
+          Vesko::ResourceManager::TryLoadGameAssetResource<Engine::TemplateAsset>(*suspect, "", "ingame", {variation});
+      ASSERT_TRUE(model);
+      SceneObject* token = model->Instantiate();
+      ASSERT_NE(token, nullptr);
+      auto* filter = token->GetComponent<Engine::MeshFilter>();
+      ASSERT_TRUE(filter && filter->sharedMesh());
+      EXPECT_GT(filter->sharedMesh()->vertexCount(), 0);
+      EXPECT_NE(token->GetComponent<Engine::MeshRenderer>(), nullptr);
+      ASSERT_GT(token->transform()->childCount(), 0);
+      EXPECT_NE(token->transform()->GetChild(0)->sceneObject()->GetComponent<Engine::MeshRenderer>(), nullptr);
+      Engine::Object::DestroyImmediate(token);
+    }
+  }
+  for (const auto& line : log.Lines()) EXPECT_LT(line.level, Engine::LogLevel::Warning) << line.text;
+}
+
+TEST_F(BoardSceneLoadTest, AThemeWhoseBundleLacksTheSceneLogsAndBuildsNothing) {
+  Testing::LogCapture log;
+  EXPECT_FALSE(BoardSceneLoader::Register({"Harrowmere", ""}));
+  EXPECT_FALSE(BoardSceneLoader::BuildInto("NoSuchTheme", "harrowmere_3d"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "holds no board scene Scenes/NoSuchTheme"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "names no bundle"));
+}
+
+}  // namespace
