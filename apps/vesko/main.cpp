@@ -69,8 +69,6 @@
 #include "game/utils/SeededRandom.h"
 #include "views/board/scene/BoardSceneEngineComponents.h"
 #include "views/base/IngameViewTemplates.h"
-#include "views/board/BoardPhysics.h"
-#include "views/board/BoardSceneComponents.h"
 
 namespace {
 
@@ -343,8 +341,6 @@ int main(int argc, char** argv) {
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   // The builders the in-game template files name.
   Vesko::View::IngameViewTemplates::Register();
-  Vesko::View::BoardPhysics::Install();
-  Vesko::View::BoardSceneComponents::Register();
   std::string loadName;
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
   Vesko::App::AppQuickGameHost quickGameHost;

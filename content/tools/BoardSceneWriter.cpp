@@ -525,6 +525,8 @@ public:
       const bool corridor = (s.type & SpaceType::AREA_MASK) == SpaceType::CORRIDOR;
       MeshComponents(square, "Slab", {corridor ? Colour(kWhite) : Colour(kTeal)});
       AddBox(square, Vector3(1.0f), false);
+      // The marker the board view binds its square views by.
+      AddComponent(square, "BoardSpaceObject", Json{{"m_BoardSpaceId", {{"x", s.id.x}, {"y", s.id.y}}}});
       Add(root, square);
     }
     return root;

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -14,9 +13,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "engine/scene/LayerMask.h"
+#include "views/board/BoardPhysics.h"
+#include "views/board/BoardSceneComponents.h"
 #include "views/board/camera/CameraFrustumShifter.h"
-#include "views/board/tokens/BoardRoomHighlight.h"
 
 namespace Vesko::View {
 
@@ -48,13 +47,6 @@ void ReadRenderer(Engine::Component& c, const Value& fields) {
   renderer.SetSharedMaterials(std::move(materials));
 }
 
-void ReadBox(Engine::Component& c, const Value& fields) {
-  auto& box = dynamic_cast<Engine::BoxCollider&>(c);
-  if (fields.contains("center")) box.SetCenter(Vec3(fields["center"], "center"));
-  if (fields.contains("size")) box.SetSize(Vec3(fields["size"], "size"));
-  box.SetIsTrigger(fields.value("isTrigger", false));
-}
-
 void ReadCamera(Engine::Component& c, const Value& fields) {
   auto& camera = dynamic_cast<Engine::Camera&>(c);
   if (fields.contains("m_FieldOfView")) camera.SetFieldOfView(fields["m_FieldOfView"].get<float>());
@@ -78,7 +70,8 @@ Engine::ComponentRegistry::Factory Make() {
 
 void BoardSceneEngineComponents::Register() {
   using Engine::ComponentRegistry;
-  Engine::LayerMask::SetLayerName(kWalkPathLayer, kWalkPathLayerName);
+  BoardPhysics::Install();
+  BoardSceneComponents::Register();
   ComponentRegistry::Register("MeshFilter", Make<Engine::MeshFilter>());
   ComponentRegistry::SetReferenceBinder(
       "MeshFilter", [](Engine::Component& c, const std::string& field, Engine::SceneObject*,
@@ -88,10 +81,8 @@ void BoardSceneEngineComponents::Register() {
         dynamic_cast<Engine::MeshFilter&>(c).SetSharedMesh(std::move(mesh));
       });
   ComponentRegistry::Register("MeshRenderer", Make<Engine::MeshRenderer>(), ReadRenderer);
-  ComponentRegistry::Register("BoxCollider", Make<Engine::BoxCollider>(), ReadBox);
   ComponentRegistry::Register("Camera", Make<Engine::Camera>(), ReadCamera);
   ComponentRegistry::Register("Light", Make<Engine::Light>(), ReadLight);
-  ComponentRegistry::Register("BoardRoomHighlight", Make<BoardRoomHighlight>());
   ComponentRegistry::Register("CameraFrustumShifter", Make<CameraFrustumShifter>());
 }
 
