@@ -1,0 +1,537 @@
+// The viri sheet's toolbars: the tools offered per assistant mode, the
+// floating bar's two-column layout per control scheme, presses and their
+// events, the sidebar's selection and Numbers submenu timing, the floating
+// bar's state for one cell, and the focus plane's hole and fade.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Glidex.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "game/state/PlayerData.h"
+#include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "ui/input/VeskoInputManager.h"
+#include "views/virisheet/ViriSheetToolBarFocusPlane.h"
+#include "views/virisheet/ViriSheetToolButton.h"
+#include "views/virisheet/ViriSheetToolbar.h"
+
+namespace {
+
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
+using Engine::UI::Image;
+using Engine::UI::RectTransform;
+using Vesko::Data::EViriSheetNote;
+using Vesko::UI::Input::EControlScheme;
+using Vesko::UI::Input::VeskoInputManager;
+using namespace Vesko::View;
+using A = Vesko::View::EViriSheetActionType;
+
+RectTransform* Rect(SceneObject* object, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetPivot(pivot);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+Image* ImageChild(const char* name, SceneObject* parent, Vector2 size = {100.0f, 100.0f}) {
+  SceneObject* object = SceneObject::Create(name, parent);
+  Rect(object, size);
+  auto* image = object->AddComponent<Image>();
+  image->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+  return image;
+}
+
+ViriSheetToolButton* ButtonTemplate(SceneObject* holder) {
+  SceneObject* object = SceneObject::Create("ToolButton", holder);
+  Rect(object, {150.0f, 150.0f});
+  auto* button = object->AddComponent<ViriSheetToolButton>();
+  button->m_SelectedBackground = ImageChild("Selected", object);
+  button->m_ToolSymbol = ImageChild("Symbol", object);
+  button->m_SecondaryToolSymbol = ImageChild("Secondary", object);
+  return button;
+}
+
+// A toolbar as its scene builds it: a button container 400 wide at the
+// toolbar's top centre, a submenu container 300 wide, templates under an
+// inactive holder and the close-glyph parent.
+struct ToolbarTree {
+  ViriSheetToolbar* toolbar = nullptr;
+  RectTransform* submenu = nullptr;
+  RectTransform* glyph = nullptr;
+};
+
+ToolbarTree BuildToolbar(SceneObject* parent, EToolbarType type) {
+  ToolbarTree tree;
+  SceneObject* object = SceneObject::Create("Toolbar", parent);
+  Rect(object, {400.0f, 1000.0f}, {0.5f, 1.0f});
+  tree.toolbar = object->AddComponent<ViriSheetToolbar>();
+  tree.toolbar->m_LayoutParams.ToolbarType = type;
+  SceneObject* holder = SceneObject::Create("Templates", object);
+  holder->SetActive(false);
+  tree.toolbar->m_ToolButtonTemplate = ButtonTemplate(holder);
+  tree.toolbar->m_SubmenuToolButtonTemplate = ButtonTemplate(holder);
+  tree.toolbar->m_ToolButtonContainer = Rect(SceneObject::Create("Buttons", object), {400.0f, 0.0f}, {0.5f, 1.0f});
+  tree.submenu = Rect(SceneObject::Create("Submenu", object), {300.0f, 0.0f}, {0.5f, 1.0f});
+  tree.toolbar->m_SubmenuToolButtonContainer = tree.submenu;
+  tree.glyph = Rect(SceneObject::Create("CloseGlyph", object), {0.0f, 0.0f});
+  tree.toolbar->m_CloseInputIndicatorParent = tree.glyph;
+  tree.toolbar->m_BackgroundImage = object->AddComponent<Image>();
+  return tree;
+}
+
+// Tools as (action type, note bits).
+using Tools = std::vector<std::pair<int, std::uint32_t>>;
+Tools ToolsOf(const std::vector<ViriSheetChangeManualAction>& actions) {
+  Tools tools;
+  for (const auto& tool : actions)
+    tools.emplace_back(static_cast<int>(tool.ActionType), Vesko::Data::ToBits(tool.NoteToApply));
+  return tools;
+}
+Tools ToolsOf(const std::vector<Engine::Ref<ViriSheetToolButton>>& buttons) {
+  std::vector<ViriSheetChangeManualAction> actions;
+  for (const auto& button : buttons) actions.push_back(*button->ToolAction());
+  return ToolsOf(actions);
+}
+
+EViriSheetNote Number(int n) { return static_cast<EViriSheetNote>(128u << n); }
+
+class ViriSheetToolbarTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Engine::FrameLoop::ResetForTests();
+    Engine::Tween::Glidex::ResetForTests();
+    root = SceneObject::Create("Root");
+    Rect(root, {1000.0f, 800.0f});
+  }
+  void TearDown() override {
+    VeskoInputManager::Instance() = nullptr;
+    Engine::Tween::Glidex::ResetForTests();
+    Engine::FrameLoop::ResetForTests();
+  }
+  // A toolbar filled for seat s0 with that assistant mode.
+  ToolbarTree Filled(EToolbarType type, const std::string& mode = "Manual") {
+    ToolbarTree tree = BuildToolbar(root, type);
+    sheet.match.Player("s0").ACTION_SetViriSheetAssistantMode(mode);
+    tree.toolbar->FillToolbarButtons(sheet.match.context, "s0");
+    tree.toolbar->LayoutToolbar();
+    return tree;
+  }
+  static void Run(float seconds) {
+    for (float t = 0.0f; t < seconds - 1e-5f; t += 0.01f) Engine::FrameLoop::Step(0.01f);
+  }
+
+  SceneObject* root = nullptr;
+  ViriSheetTesting::SheetMatch sheet{3};
+};
+
+TEST_F(ViriSheetToolbarTest, ToolsFollowTheOwnersAssistantMode) {
+  const std::vector<ViriSheetChangeManualAction> notes{{A::NoteChange, EViriSheetNote::Tick},
+                                                       {A::NoteChange, EViriSheetNote::Cross},
+                                                       {A::NoteChange, EViriSheetNote::HesitantCross},
+                                                       {A::NoteChange, EViriSheetNote::HesitantTick}};
+  const ViriSheetChangeManualAction eye{A::NoteChange, EViriSheetNote::Eye};
+  const ViriSheetChangeManualAction eraser{A::Eraser, EViriSheetNote::None};
+  const ViriSheetChangeManualAction numbersButton{A::Submenu, EViriSheetNote::None};
+  std::vector<ViriSheetChangeManualAction> numbers;
+  for (int n = 1; n <= 7; ++n) numbers.emplace_back(A::NoteChange, Number(n));
+  const auto with = [&notes](std::vector<ViriSheetChangeManualAction> more) {
+    std::vector<ViriSheetChangeManualAction> all = notes;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  struct Row {
+    const char* what;
+    EToolbarType type;
+    const char* mode;
+    std::vector<ViriSheetChangeManualAction> main;
+    bool hasNumbers;
+  };
+  const Row rows[] = {
+      {"sidebar, manual", EToolbarType::SidebarWithSubmenu, "Manual", with({eye, eraser, numbersButton}), true},
+      {"floating, manual", EToolbarType::FloatingNoSubmenu, "Manual", with({eye, eraser}), true},
+      // The assistant sets eyes and numbers itself.
+      {"sidebar, assisted", EToolbarType::SidebarWithSubmenu, "Assisted", with({eraser}), false},
+      {"floating, assisted", EToolbarType::FloatingNoSubmenu, "Assisted", with({eraser}), false},
+      // An unknown mode sets nothing itself.
+      {"sidebar, unknown mode", EToolbarType::SidebarWithSubmenu, "NoSuchMode", with({eye, eraser, numbersButton}),
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ToolbarTree tree = Filled(row.type, row.mode);
+    EXPECT_EQ(ToolsOf(tree.toolbar->ToolButtons()), ToolsOf(row.main));
+    EXPECT_EQ(ToolsOf(tree.toolbar->SubmenuToolButtons()), row.hasNumbers ? ToolsOf(numbers) : Tools{});
+    EXPECT_EQ(tree.toolbar->SubmenuToolButton() != nullptr, row.hasNumbers && row.type == EToolbarType::SidebarWithSubmenu);
+    // Filling again keeps the buttons.
+    ViriSheetToolButton* first = tree.toolbar->ToolButtons().front().get();
+    tree.toolbar->FillToolbarButtons(sheet.match.context, "s0");
+    EXPECT_EQ(tree.toolbar->ToolButtons().front().get(), first);
+    EXPECT_EQ(tree.toolbar->ToolButtons().size(), row.main.size());
+  }
+}
+
+// The control scheme reaches the toolbar through the input manager's
+// event; only a gamepad gets the close glyph and its room below.
+TEST_F(ViriSheetToolbarTest, FloatingLayoutPerControlScheme) {
+  SceneObject* managerObject = SceneObject::Create("InputManager");
+  auto* manager = managerObject->AddComponent<VeskoInputManager>();
+  VeskoInputManager::Instance() = manager;
+  ToolbarTree tree = Filled(EToolbarType::FloatingNoSubmenu);
+  Engine::FrameLoop::Step(0.01f);  // the toolbar starts and listens
+
+  struct Row {
+    EControlScheme scheme;
+    float height;
+    bool glyph;
+  };
+  const Row rows[] = {{EControlScheme::Gamepad, 1720.0f, true},
+                      {EControlScheme::KeyboardMouse, 1420.0f, false},
+                      {EControlScheme::Touch, 1420.0f, false},
+                      {EControlScheme::Gamepad, 1720.0f, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.scheme));
+    manager->ControlSchemeChangedEvent.Invoke(row.scheme);
+    EXPECT_EQ(tree.toolbar->ControlScheme(), row.scheme);
+    const auto& main = tree.toolbar->ToolButtons();
+    const auto& numbers = tree.toolbar->SubmenuToolButtons();
+    ASSERT_EQ(main.size(), 6u);
+    ASSERT_EQ(numbers.size(), 7u);
+    for (std::size_t i = 0; i < main.size(); ++i) {
+      EXPECT_FLOAT_EQ(main[i]->Rect()->anchoredPosition().x, -83.5f);
+      EXPECT_FLOAT_EQ(main[i]->Rect()->anchoredPosition().y, -165.0f - 165.0f * static_cast<float>(i));
+      EXPECT_EQ(main[i]->Rect()->sizeDelta(), Vector2(179.0f, 150.0f));
+    }
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      EXPECT_FLOAT_EQ(numbers[i]->Rect()->anchoredPosition().x, 110.5f);
+      EXPECT_FLOAT_EQ(numbers[i]->Rect()->anchoredPosition().y, -165.0f - 190.0f * static_cast<float>(i));
+      EXPECT_EQ(numbers[i]->Rect()->sizeDelta(), Vector2(179.0f, 150.0f));
+    }
+    const Vector2 size = tree.toolbar->GetComponent<RectTransform>()->sizeDelta();
+    EXPECT_FLOAT_EQ(size.x, 400.0f);
+    EXPECT_FLOAT_EQ(size.y, row.height);
+    EXPECT_EQ(tree.glyph->sceneObject()->activeSelf(), row.glyph);
+    if (row.glyph) EXPECT_EQ(tree.glyph->sizeDelta(), Vector2(400.0f, 300.0f));
+  }
+
+  // Once the manager is gone, its events no longer reach the toolbar.
+  Engine::Object::Destroy(tree.toolbar->sceneObject());
+  Engine::FrameLoop::Step(0.01f);
+  manager->ControlSchemeChangedEvent.Invoke(EControlScheme::KeyboardMouse);
+}
+
+TEST_F(ViriSheetToolbarTest, SidebarLayoutPutsTheSubmenuLevelWithNumbers) {
+  ToolbarTree tree = Filled(EToolbarType::SidebarWithSubmenu);
+  const auto& main = tree.toolbar->ToolButtons();
+  ASSERT_EQ(main.size(), 7u);
+  EXPECT_FLOAT_EQ(main[0]->Rect()->anchoredPosition().x, 13.5f);
+  EXPECT_EQ(main[0]->Rect()->sizeDelta(), Vector2(373.0f, 150.0f));
+  const float numbersY = tree.toolbar->SubmenuToolButton()->Rect()->anchoredPosition().y;
+  EXPECT_FLOAT_EQ(numbersY, -90.0f - 6.0f * 165.0f - 75.0f);
+  EXPECT_FLOAT_EQ(tree.submenu->anchoredPosition().y, numbersY);
+  const auto& numbers = tree.toolbar->SubmenuToolButtons();
+  EXPECT_FLOAT_EQ(numbers[0]->Rect()->anchoredPosition().x, 19.0f);
+  EXPECT_FLOAT_EQ(numbers[0]->Rect()->anchoredPosition().y, -165.0f);
+  EXPECT_EQ(numbers[0]->Rect()->sizeDelta(), Vector2(172.0f, 150.0f));
+}
+
+TEST_F(ViriSheetToolbarTest, EveryFloatingPressRaisesTheToolThenTheClose) {
+  ToolbarTree tree = Filled(EToolbarType::FloatingNoSubmenu);
+  std::vector<std::string> heard;
+  tree.toolbar->OnToolButtonPressed.Add([&heard](ViriSheetToolbar*, const ViriSheetChangeManualAction& tool) {
+    heard.push_back("tool " + std::to_string(Vesko::Data::ToBits(tool.NoteToApply)));
+  });
+  tree.toolbar->OnToolbarCloseButtonPressed.Add([&heard](ViriSheetToolbar*) { heard.push_back("close"); });
+  tree.toolbar->ToolButtons()[1]->Press();
+  tree.toolbar->SubmenuToolButtons()[2]->Press();
+  tree.toolbar->ToolButtons()[5]->Press();  // the eraser
+  EXPECT_EQ(heard, (std::vector<std::string>{"tool 2", "close", "tool 1024", "close", "tool 0", "close"}));
+  EXPECT_EQ(tree.toolbar->ActiveToolButton(), nullptr);  // nothing stays selected
+
+  // Binding again keeps one subscription; a button that is not
+  // interactable raises nothing.
+  heard.clear();
+  tree.toolbar->BindToolbarButtons(true);
+  tree.toolbar->ToolButtons()[0]->Press();
+  EXPECT_EQ(heard, (std::vector<std::string>{"tool 1", "close"}));
+  heard.clear();
+  tree.toolbar->ToolButtons()[0]->SetInteractable(false);
+  tree.toolbar->ToolButtons()[0]->Press();
+  EXPECT_TRUE(heard.empty());
+
+  // Without auto-close a press only raises the tool.
+  tree.toolbar->m_BehaviourOptions.AutoCloseOnToolbarButtonPressed = false;
+  tree.toolbar->ToolButtons()[1]->Press();
+  EXPECT_EQ(heard, (std::vector<std::string>{"tool 2"}));
+}
+
+TEST_F(ViriSheetToolbarTest, SidebarSelectionMovesAndToggles) {
+  ToolbarTree tree = Filled(EToolbarType::SidebarWithSubmenu);
+  ViriSheetToolbar& bar = *tree.toolbar;
+  ViriSheetToolButton* tick = bar.ToolButtons()[0].get();
+  ViriSheetToolButton* cross = bar.ToolButtons()[1].get();
+  int closes = 0;
+  int tools = 0;
+  bar.OnToolbarCloseButtonPressed.Add([&closes](ViriSheetToolbar*) { ++closes; });
+  bar.OnToolButtonPressed.Add([&tools](ViriSheetToolbar*, const ViriSheetChangeManualAction&) { ++tools; });
+
+  tick->Press();
+  EXPECT_EQ(bar.ActiveToolButton(), tick);
+  EXPECT_TRUE(tick->IsSelected());
+  cross->Press();
+  EXPECT_EQ(bar.ActiveToolButton(), cross);
+  EXPECT_FALSE(tick->IsSelected());
+  EXPECT_TRUE(cross->IsSelected());
+  cross->Press();
+  EXPECT_EQ(bar.ActiveToolButton(), nullptr);
+  EXPECT_FALSE(cross->IsSelected());
+
+  // The Numbers button drops a note tool before it opens the submenu.
+  tick->Press();
+  bar.SubmenuToolButton()->Press();
+  EXPECT_EQ(bar.ActiveToolButton(), nullptr);
+  EXPECT_EQ(bar.SubmenuStatus(), EToolbarStatus::Open);
+  EXPECT_TRUE(bar.SubmenuToolButton()->IsSelected());
+  // A number stays active when the submenu opens again.
+  bar.SubmenuToolButtons()[4]->Press();
+  Run(0.3f);
+  bar.SubmenuToolButton()->Press();
+  EXPECT_EQ(bar.ActiveToolButton(), bar.SubmenuToolButtons()[4].get());
+  EXPECT_EQ(tools, 7);
+  EXPECT_EQ(closes, 0);  // the sidebar never asks to close
+}
+
+TEST_F(ViriSheetToolbarTest, NumbersSubmenuClosesAfterAPickAndAtOnceOnUnpick) {
+  ToolbarTree tree = Filled(EToolbarType::SidebarWithSubmenu);
+  ViriSheetToolbar& bar = *tree.toolbar;
+  ViriSheetToolButton* numbers = bar.SubmenuToolButton();
+  ViriSheetToolButton* three = bar.SubmenuToolButtons()[2].get();
+  const float x0 = tree.submenu->transform()->localPosition().x;
+  const auto x = [&tree, x0] { return tree.submenu->transform()->localPosition().x - x0; };
+  bar.ChangeSubmenuStatus(EToolbarStatus::Closed, 0.0f);
+  Run(0.3f);
+  ASSERT_FLOAT_EQ(x(), -300.0f);
+
+  numbers->Press();
+  Run(0.3f);
+  ASSERT_FLOAT_EQ(x(), 0.0f);
+  three->Press();
+  EXPECT_EQ(bar.ActiveToolButton(), three);
+  ASSERT_NE(numbers->SecondaryAction(), nullptr);
+  EXPECT_EQ(numbers->SecondaryAction()->GetNumber(), 3);
+  Run(0.06f);
+  EXPECT_FLOAT_EQ(x(), 0.0f);  // still open
+  EXPECT_FLOAT_EQ(numbers->CurrentOffsetT(), 0.0f);
+  Run(0.04f);
+  EXPECT_LT(x(), 0.0f);  // sliding away after 0.075 s
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(x(), -300.0f);
+  EXPECT_FLOAT_EQ(numbers->CurrentOffsetT(), 1.0f);  // shows the 3
+  EXPECT_TRUE(numbers->IsSelected());
+
+  numbers->Press();
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(x(), 0.0f);
+  EXPECT_FLOAT_EQ(numbers->CurrentOffsetT(), 0.0f);
+  three->Press();  // unpicked: closes at once
+  EXPECT_EQ(bar.ActiveToolButton(), nullptr);
+  EXPECT_EQ(numbers->SecondaryAction(), nullptr);
+  EXPECT_EQ(bar.SubmenuStatus(), EToolbarStatus::Closed);
+  Run(0.03f);
+  EXPECT_LT(x(), 0.0f);
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(x(), -300.0f);
+  EXPECT_FLOAT_EQ(numbers->CurrentOffsetT(), 0.0f);
+  EXPECT_FALSE(numbers->IsSelected());
+}
+
+TEST_F(ViriSheetToolbarTest, FloatingBarShowsTheCellsNotes) {
+  ToolbarTree tree = Filled(EToolbarType::FloatingNoSubmenu);
+  ViriSheetToolbar& bar = *tree.toolbar;
+  const auto selected = [&bar] {
+    std::vector<std::uint32_t> notes;
+    for (const auto* list : {&bar.ToolButtons(), &bar.SubmenuToolButtons()})
+      for (const auto& button : *list)
+        if (button->IsSelected()) notes.push_back(Vesko::Data::ToBits(button->ToolAction()->NoteToApply));
+    return notes;
+  };
+  const auto alpha = [&bar](std::size_t i) { return bar.ToolButtons()[i]->m_ToolSymbol->color().a; };
+  struct Row {
+    const char* what;
+    std::uint32_t automatic;
+    std::uint32_t manual;
+    bool primaryInteractable;
+    std::vector<std::uint32_t> selected;
+  };
+  const Row rows[] = {
+      {"automatic tick: only manual primary notes", 1u, 2u | 32u | 16u | 512u, false, {2u}},
+      {"only manual notes", 0u, 32u | 64u | 16u | 1024u, true, {64u, 32u, 16u, 1024u}},
+      {"manual tick", 0u, 1u, true, {1u}},
+      {"automatic cross, nothing manual", 2u, 0u, false, {}},
+      {"nothing", 0u, 0u, true, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    bar.FillToolbarWithNotes(nullptr, row.automatic, row.manual);
+    EXPECT_EQ(selected(), row.selected);
+    for (std::size_t i : {0u, 1u}) {
+      EXPECT_EQ(bar.ToolButtons()[i]->IsInteractable(), row.primaryInteractable);
+      EXPECT_FLOAT_EQ(alpha(i), row.primaryInteractable ? 1.0f : 0.33f);
+    }
+    EXPECT_TRUE(bar.ToolButtons()[2]->IsInteractable());
+    EXPECT_FLOAT_EQ(alpha(2), 1.0f);
+  }
+}
+
+TEST_F(ViriSheetToolbarTest, OpenAndCloseStepsSetTheStatusWhenMade) {
+  ToolbarTree tree = Filled(EToolbarType::SidebarWithSubmenu);
+  ViriSheetToolbar& bar = *tree.toolbar;
+  bar.ToolButtons()[0]->Press();
+  EXPECT_EQ(bar.ToolbarStatus(), EToolbarStatus::Open);
+  auto close = bar.CreateCloseToolbarFeedback();
+  EXPECT_EQ(bar.ToolbarStatus(), EToolbarStatus::Closed);
+  EXPECT_EQ(bar.ActiveToolButton(), nullptr);  // a close clears the tool at once
+  EXPECT_FALSE(bar.ToolButtons()[0]->IsSelected());
+  ASSERT_NE(close, nullptr);
+  auto open = bar.CreateOpenToolbarFeedback();
+  EXPECT_EQ(bar.ToolbarStatus(), EToolbarStatus::Open);
+  ASSERT_NE(open, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The focus plane: a root 1000 x 800 about the origin, the plane and its
+// four dimming planes at the root's origin, cells placed in it.
+
+class ViriSheetFocusPlaneTest : public ViriSheetToolbarTest {
+protected:
+  void SetUp() override {
+    ViriSheetToolbarTest::SetUp();
+    SceneObject* object = SceneObject::Create("FocusPlane", root);
+    Rect(object, {1000.0f, 800.0f});
+    plane = object->AddComponent<ViriSheetToolBarFocusPlane>();
+    plane->m_FullPlane = ImageChild("Full", object);
+    for (int j = 0; j < 4; ++j) plane->m_Planes[static_cast<std::size_t>(j)] = ImageChild("Plane", object);
+    Engine::FrameLoop::Step(0.01f);  // the plane sets itself up
+  }
+  RectTransform* Cell(Vector2 position) {
+    RectTransform* rect = Rect(SceneObject::Create("Cell", root), {189.0f, 172.0f});
+    rect->SetAnchoredPosition(position);
+    return rect;
+  }
+  // The hole's left, bottom, right, top, read from where the four planes
+  // are pinned (their pivots sit on the hole's corners).
+  std::array<float, 4> Hole() const {
+    const auto at = [this](int j) { return plane->m_Planes[static_cast<std::size_t>(j)]->transform()->localPosition(); };
+    EXPECT_FLOAT_EQ(at(0).x, at(1).x);
+    EXPECT_FLOAT_EQ(at(2).x, at(3).x);
+    EXPECT_FLOAT_EQ(at(0).y, at(3).y);
+    EXPECT_FLOAT_EQ(at(1).y, at(2).y);
+    return {at(0).x, at(0).y, at(2).x, at(2).y};
+  }
+  float Alpha(int j) const { return plane->m_Planes[static_cast<std::size_t>(j)]->color().a; }
+
+  ViriSheetToolBarFocusPlane* plane = nullptr;
+};
+
+TEST_F(ViriSheetFocusPlaneTest, TheHoleClosesOnTheCellPlusMarginAndOpensAgain) {
+  RectTransform* cell = Cell({100.0f, 50.0f});
+  plane->Layout(4.0f);
+  plane->SetFocusTarget(cell);
+  EXPECT_TRUE(plane->m_FullPlane->raycastTarget());
+  Run(0.04f);
+  const std::array<float, 4> midway = Hole();
+  EXPECT_LT(midway[0], 100.0f - 94.5f - 4.0f);
+  EXPECT_GT(midway[2], 100.0f + 94.5f + 4.0f);
+  EXPECT_GT(Alpha(0), 0.0f);
+  EXPECT_LT(Alpha(0), 0.2f);
+  Run(0.06f);  // past 0.0875 s
+  const std::array<float, 4> focused = Hole();
+  EXPECT_FLOAT_EQ(focused[0], 100.0f - 94.5f - 4.0f);
+  EXPECT_FLOAT_EQ(focused[1], 50.0f - 86.0f - 4.0f);
+  EXPECT_FLOAT_EQ(focused[2], 100.0f + 94.5f + 4.0f);
+  EXPECT_FLOAT_EQ(focused[3], 50.0f + 86.0f + 4.0f);
+  for (int j = 0; j < 4; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_FLOAT_EQ(Alpha(j), 0.2f);
+    EXPECT_EQ(plane->m_Planes[static_cast<std::size_t>(j)]->GetComponent<RectTransform>()->pivot(),
+              ViriSheetToolBarFocusPlane::PIVOTS[static_cast<std::size_t>(j)]);
+    // Each plane reaches past the screen from its corner.
+    const Vector3 scale = plane->m_Planes[static_cast<std::size_t>(j)]->transform()->localScale();
+    EXPECT_GE(scale.x, 1000.0f);
+    EXPECT_GE(scale.y, 800.0f);
+  }
+  EXPECT_FLOAT_EQ(plane->CurrentAnimationProgress(), 1.0f);
+
+  // A new margin redraws at once.
+  plane->Layout(10.0f);
+  EXPECT_FLOAT_EQ(Hole()[0], 100.0f - 94.5f - 10.0f);
+
+  // Losing focus: the hole grows back to the screen from that cell.
+  plane->SetFocusTarget(nullptr);
+  EXPECT_FALSE(plane->m_FullPlane->raycastTarget());
+  Run(0.04f);
+  EXPECT_LT(Hole()[0], 100.0f - 94.5f - 10.0f);
+  EXPECT_GT(Alpha(0), 0.0f);
+  Run(0.06f);
+  const std::array<float, 4> open = Hole();
+  EXPECT_FLOAT_EQ(open[0], -500.0f - 10.0f);
+  EXPECT_FLOAT_EQ(open[1], -400.0f - 10.0f);
+  EXPECT_FLOAT_EQ(open[2], 500.0f + 10.0f);
+  EXPECT_FLOAT_EQ(open[3], 400.0f + 10.0f);
+  for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(Alpha(j), 0.0f);
+}
+
+TEST_F(ViriSheetFocusPlaneTest, FocusMovesBetweenCellsAtOnceAndUniformFocusKeepsProportions) {
+  RectTransform* a = Cell({100.0f, 50.0f});
+  RectTransform* b = Cell({-200.0f, -100.0f});
+  plane->SetFocusTarget(a);
+  Run(0.1f);
+  plane->SetFocusTarget(b);
+  Engine::FrameLoop::Step(0.01f);
+  EXPECT_FLOAT_EQ(Hole()[0], -200.0f - 94.5f);
+  EXPECT_FLOAT_EQ(Hole()[3], -100.0f + 86.0f);
+  EXPECT_FLOAT_EQ(Alpha(0), 0.2f);
+
+  plane->SetFocusTarget(nullptr);
+  Run(0.1f);
+  plane->m_UniformFocus = true;
+  plane->SetFocusTarget(a);
+  for (int i = 0; i < 9; ++i) {
+    Engine::FrameLoop::Step(0.01f);
+    const std::array<float, 4> hole = Hole();
+    EXPECT_NEAR((hole[2] - hole[0]) / (hole[3] - hole[1]), 189.0f / 172.0f, 1e-3f);
+    EXPECT_NEAR((hole[0] + hole[2]) / 2.0f, 100.0f, 1e-2f);
+  }
+  Run(0.02f);
+  EXPECT_FLOAT_EQ(Hole()[0], 100.0f - 94.5f);
+}
+
+TEST_F(ViriSheetFocusPlaneTest, APlaneTapAsksTheFloatingBarToClose) {
+  ToolbarTree tree = BuildToolbar(root, EToolbarType::FloatingNoSubmenu);
+  tree.toolbar->m_FocusPlane = plane;
+  tree.toolbar->FillToolbarButtons(sheet.match.context, "s0");
+  int closes = 0;
+  tree.toolbar->OnToolbarCloseButtonPressed.Add([&closes](ViriSheetToolbar*) { ++closes; });
+  tree.toolbar->BindToolbarButtons(true);
+
+  RectTransform* cell = Cell({0.0f, 0.0f});
+  plane->SetFocusTarget(cell);
+  EXPECT_EQ(plane->FocusTarget(), cell);
+  Engine::UI::PointerEventData tap(nullptr);
+  plane->OnPointerClick(tap);
+  EXPECT_EQ(closes, 1);
+  tree.toolbar->ClearToolbar();  // every close clears the focus
+  EXPECT_EQ(plane->FocusTarget(), nullptr);
+}
+
+}  // namespace
