@@ -20,22 +20,15 @@ using Engine::Tween::EGlidexEase;
 using Engine::Tween::Glidex;
 using Engine::UI::RectTransform;
 
-namespace {
-
-RectTransform* RectOf(const Engine::Component* component) {
-  return component ? component->GetComponent<RectTransform>() : nullptr;
-}
-
-}  // namespace
-
 void ViriSheetToolBarFocusPlane::Start() { _Setup(); }
 
 void ViriSheetToolBarFocusPlane::_Setup() {
-  if (RectTransform* full = RectOf(m_FullPlane.get())) full->SetSizeDelta({1.0f, 1.0f});
+  if (Engine::UI::Image* full = m_FullPlane.get())
+    if (auto* rect = full->GetComponent<RectTransform>()) rect->SetSizeDelta({1.0f, 1.0f});
   for (std::size_t j = 0; j < m_Planes.size(); ++j) {
     Engine::UI::Image* plane = m_Planes[j].get();
     if (!plane) continue;
-    if (RectTransform* rect = RectOf(plane)) {
+    if (auto* rect = plane->GetComponent<RectTransform>()) {
       rect->SetSizeDelta({1.0f, 1.0f});
       rect->SetPivot(PIVOTS[j]);
     }
@@ -79,7 +72,7 @@ RectTransform* ViriSheetToolBarFocusPlane::_RootRect() const {
   const Engine::Component* anchor = m_FullPlane.get() ? static_cast<const Engine::Component*>(m_FullPlane.get()) : this;
   if (const auto* graphic = m_FullPlane.get())
     if (Engine::UI::Canvas* canvas = graphic->canvas())
-      if (Engine::UI::Canvas* root = canvas->rootCanvas()) return RectOf(root);
+      if (Engine::UI::Canvas* root = canvas->rootCanvas()) return root->GetComponent<RectTransform>();
   // Outside a canvas the topmost rectangle stands for the screen.
   RectTransform* top = nullptr;
   for (Engine::Transform* t = anchor->transform(); t; t = t->parent())
@@ -142,7 +135,7 @@ void ViriSheetToolBarFocusPlane::_UpdatePlanes(float t, RectTransform* target) {
   }
   if (Engine::UI::Image* full = m_FullPlane.get(); full && root) {
     full->transform()->SetPosition(root->transform()->position());
-    if (RectTransform* fullRect = RectOf(full)) {
+    if (auto* fullRect = full->GetComponent<RectTransform>()) {
       const Engine::Rect r = root->rect();
       fullRect->SetSizeDelta({r.width, r.height});
     }

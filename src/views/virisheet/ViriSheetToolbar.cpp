@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <typeinfo>
 
 #include "engine/scene/SceneObject.h"
@@ -341,28 +342,36 @@ Feedback::FeedbackPtr ViriSheetToolbar::CreateCloseSubmenuFeedback(float delay) 
 // ---------------------------------------------------------------------------
 // [SECTION] Open and close
 
+namespace {
+
+// A step waiting for the tween made on the object when it starts (none
+// once the object is gone).
+Feedback::FeedbackPtr TweenStep(Engine::SceneObject* object,
+                                std::function<Engine::Tween::GlidexDescr&(Engine::SceneObject*)> tween) {
+  Engine::Ref<Engine::SceneObject> target(object);
+  return std::make_shared<Feedback::FeedbackLT>(
+      [target, tween = std::move(tween)]() -> Engine::Tween::GlidexDescr* {
+        Engine::SceneObject* o = target.get();
+        return o ? &tween(o) : nullptr;
+      },
+      true);
+}
+
+}  // namespace
+
 Feedback::FeedbackPtr ViriSheetToolbar::CreateOpenToolbarFeedback() {
   m_ToolbarStatus = EToolbarStatus::Open;
   auto steps = std::make_shared<Feedback::ParallelFeedback>();
   steps->Add(std::make_shared<Feedback::FeedbackAudio>(kOpenSound));
-  Engine::Ref<Engine::SceneObject> object(sceneObject());
   if (_IsFloating()) {
-    steps->Add(std::make_shared<Feedback::FeedbackLT>(
-        [object]() -> Engine::Tween::GlidexDescr* {
-          Engine::SceneObject* o = object.get();
-          if (!o) return nullptr;
-          return &Glidex::Scale(o, Vector3(1.0f, 1.0f, 1.0f), FloatingToolbarOpenCloseDuration)
-                      .SetEase(EGlidexEase::EaseOutCubic);
-        },
-        true));
+    steps->Add(TweenStep(sceneObject(), [](Engine::SceneObject* o) -> Engine::Tween::GlidexDescr& {
+      return Glidex::Scale(o, Vector3(1.0f, 1.0f, 1.0f), FloatingToolbarOpenCloseDuration)
+          .SetEase(EGlidexEase::EaseOutCubic);
+    }));
   } else {
-    steps->Add(std::make_shared<Feedback::FeedbackLT>(
-        [object]() -> Engine::Tween::GlidexDescr* {
-          Engine::SceneObject* o = object.get();
-          if (!o) return nullptr;
-          return &Glidex::MoveLocalX(o, 0.0f, RegularToolbarOpenCloseDuration).SetEase(EGlidexEase::EaseOutCubic);
-        },
-        true));
+    steps->Add(TweenStep(sceneObject(), [](Engine::SceneObject* o) -> Engine::Tween::GlidexDescr& {
+      return Glidex::MoveLocalX(o, 0.0f, RegularToolbarOpenCloseDuration).SetEase(EGlidexEase::EaseOutCubic);
+    }));
   }
   return steps;
 }
@@ -371,27 +380,18 @@ Feedback::FeedbackPtr ViriSheetToolbar::CreateCloseToolbarFeedback() {
   m_ToolbarStatus = EToolbarStatus::Closed;
   ClearToolbar();
   auto steps = std::make_shared<Feedback::ParallelFeedback>();
-  Engine::Ref<Engine::SceneObject> object(sceneObject());
   if (_IsFloating()) {
-    steps->Add(std::make_shared<Feedback::FeedbackLT>(
-        [object]() -> Engine::Tween::GlidexDescr* {
-          Engine::SceneObject* o = object.get();
-          if (!o) return nullptr;
-          return &Glidex::Scale(o, Vector3(0.0f, 0.0f, 0.0f), FloatingToolbarOpenCloseDuration)
-                      .SetEase(EGlidexEase::EaseInCubic);
-        },
-        true));
+    steps->Add(TweenStep(sceneObject(), [](Engine::SceneObject* o) -> Engine::Tween::GlidexDescr& {
+      return Glidex::Scale(o, Vector3(0.0f, 0.0f, 0.0f), FloatingToolbarOpenCloseDuration)
+          .SetEase(EGlidexEase::EaseInCubic);
+    }));
     return steps;
   }
   Engine::UI::RectTransform* container = m_ToolButtonContainer.get();
   const float width = container ? container->rect().width : 0.0f;
-  steps->Add(std::make_shared<Feedback::FeedbackLT>(
-      [object, width]() -> Engine::Tween::GlidexDescr* {
-        Engine::SceneObject* o = object.get();
-        if (!o) return nullptr;
-        return &Glidex::MoveLocalX(o, width, RegularToolbarOpenCloseDuration).SetEase(EGlidexEase::EaseInCubic);
-      },
-      true));
+  steps->Add(TweenStep(sceneObject(), [width](Engine::SceneObject* o) -> Engine::Tween::GlidexDescr& {
+    return Glidex::MoveLocalX(o, width, RegularToolbarOpenCloseDuration).SetEase(EGlidexEase::EaseInCubic);
+  }));
   if (m_SubmenuStatus == EToolbarStatus::Open) steps->Add(CreateCloseSubmenuFeedback(0.0f));
   return steps;
 }

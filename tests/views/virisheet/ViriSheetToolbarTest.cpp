@@ -16,6 +16,7 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/state/PlayerData.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "ui/input/VeskoInputManager.h"
@@ -393,19 +394,44 @@ TEST_F(ViriSheetToolbarTest, FloatingBarShowsTheCellsNotes) {
   }
 }
 
-TEST_F(ViriSheetToolbarTest, OpenAndCloseStepsSetTheStatusWhenMade) {
-  ToolbarTree tree = Filled(EToolbarType::SidebarWithSubmenu);
-  ViriSheetToolbar& bar = *tree.toolbar;
-  bar.ToolButtons()[0]->Press();
-  EXPECT_EQ(bar.ToolbarStatus(), EToolbarStatus::Open);
-  auto close = bar.CreateCloseToolbarFeedback();
-  EXPECT_EQ(bar.ToolbarStatus(), EToolbarStatus::Closed);
-  EXPECT_EQ(bar.ActiveToolButton(), nullptr);  // a close clears the tool at once
-  EXPECT_FALSE(bar.ToolButtons()[0]->IsSelected());
-  ASSERT_NE(close, nullptr);
-  auto open = bar.CreateOpenToolbarFeedback();
-  EXPECT_EQ(bar.ToolbarStatus(), EToolbarStatus::Open);
-  ASSERT_NE(open, nullptr);
+// The floating bar pops from nothing; the sidebar rests off its edge by
+// the button container's width while closed.
+TEST_F(ViriSheetToolbarTest, OpenAndCloseStepsSetTheStatusWhenMadeAndLandThere) {
+  const auto play = [](Vesko::Feedback::FeedbackPtr step) {
+    ASSERT_NE(step, nullptr);
+    Vesko::Feedback::FeedbackController queue;
+    queue.Add(std::move(step));
+    queue.OnUpdate();
+    for (int i = 0; i < 40 && !queue.IsFinished(); ++i) {
+      Engine::FrameLoop::Step(0.01f);
+      queue.OnUpdate();
+    }
+    EXPECT_TRUE(queue.IsFinished());
+  };
+  for (EToolbarType type : {EToolbarType::FloatingNoSubmenu, EToolbarType::SidebarWithSubmenu}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    ToolbarTree tree = Filled(type);
+    ViriSheetToolbar& bar = *tree.toolbar;
+    Engine::Transform* transform = bar.transform();
+    const float x0 = transform->localPosition().x;
+    bar.ToolButtons()[0]->Press();
+    EXPECT_EQ(bar.ToolbarStatus(), EToolbarStatus::Open);
+    Vesko::Feedback::FeedbackPtr close = bar.CreateCloseToolbarFeedback();
+    EXPECT_EQ(bar.ToolbarStatus(), EToolbarStatus::Closed);
+    EXPECT_EQ(bar.ActiveToolButton(), nullptr);  // a close clears the tool at once
+    play(close);
+    if (type == EToolbarType::FloatingNoSubmenu) {
+      EXPECT_EQ(transform->localScale(), Vector3(0.0f, 0.0f, 0.0f));
+    } else {
+      EXPECT_FLOAT_EQ(transform->localPosition().x - x0, 400.0f);
+      EXPECT_EQ(bar.SubmenuStatus(), EToolbarStatus::Closed);
+    }
+    Vesko::Feedback::FeedbackPtr open = bar.CreateOpenToolbarFeedback();
+    EXPECT_EQ(bar.ToolbarStatus(), EToolbarStatus::Open);
+    play(open);
+    EXPECT_EQ(transform->localScale(), Vector3(1.0f, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(transform->localPosition().x, 0.0f);
+  }
 }
 
 // ---------------------------------------------------------------------------
