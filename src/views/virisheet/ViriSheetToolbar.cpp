@@ -36,8 +36,8 @@ using UI::Input::VeskoInputManager;
 
 ViriSheetToolbar::ViriSheetToolbar() { UI::Input::NavigationKeepingTypes::Register(typeid(ViriSheetToolbar)); }
 
-// A copy starts without buttons of its own and without the original's
-// subscriptions; its scene parts are remapped by the copy.
+// A copy keeps the buttons (the copy points them at its own) but listens
+// to nothing until it starts or is filled.
 ViriSheetToolbar::ViriSheetToolbar(const ViriSheetToolbar& other)
     : Cloneable(other),
       m_LayoutParams(other.m_LayoutParams),
@@ -49,7 +49,14 @@ ViriSheetToolbar::ViriSheetToolbar(const ViriSheetToolbar& other)
       m_FocusPlane(other.m_FocusPlane),
       m_BackgroundImage(other.m_BackgroundImage),
       m_CloseInputIndicatorParent(other.m_CloseInputIndicatorParent),
-      m_ControlScheme(other.m_ControlScheme) {
+      m_ToolButtons(other.m_ToolButtons),
+      m_SubmenuToolButtons(other.m_SubmenuToolButtons),
+      m_ControlScheme(other.m_ControlScheme),
+      m_ToolbarStatus(other.m_ToolbarStatus),
+      m_SubmenuStatus(other.m_SubmenuStatus),
+      m_AllButtons(other.m_AllButtons),
+      m_SubmenuToolButton(other.m_SubmenuToolButton),
+      m_ActiveToolButton(other.m_ActiveToolButton) {
   UI::Input::NavigationKeepingTypes::Register(typeid(ViriSheetToolbar));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Glidex.h"
@@ -225,10 +226,22 @@ TEST_F(ViriSheetToolbarTest, FloatingLayoutPerControlScheme) {
     if (row.glyph) EXPECT_EQ(tree.glyph->sizeDelta(), Vector2(400.0f, 300.0f));
   }
 
-  // Once the manager is gone, its events no longer reach the toolbar.
+  // A copy of the filled bar keeps its own buttons and listens for itself,
+  // also once the original is gone.
+  ViriSheetToolbar* copy = Engine::Instantiate(tree.toolbar, root, false);
+  ASSERT_EQ(copy->ToolButtons().size(), 6u);
+  EXPECT_EQ(copy->ToolButtons()[0]->sceneObject()->transform()->parent(),
+            copy->m_ToolButtonContainer->transform());
   Engine::Object::Destroy(tree.toolbar->sceneObject());
   Engine::FrameLoop::Step(0.01f);
   manager->ControlSchemeChangedEvent.Invoke(EControlScheme::KeyboardMouse);
+  EXPECT_FLOAT_EQ(copy->GetComponent<RectTransform>()->sizeDelta().y, 1420.0f);
+  copy->FillToolbarButtons(sheet.match.context, "s0");
+  EXPECT_EQ(copy->m_ToolButtonContainer->transform()->childCount(), 6);
+  std::vector<std::string> heard;
+  copy->OnToolbarCloseButtonPressed.Add([&heard](ViriSheetToolbar*) { heard.push_back("close"); });
+  copy->ToolButtons()[0]->Press();
+  EXPECT_EQ(heard, std::vector<std::string>{"close"});
 }
 
 TEST_F(ViriSheetToolbarTest, SidebarLayoutPutsTheSubmenuLevelWithNumbers) {
