@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/SpriteSheet.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -444,6 +446,100 @@ TEST_F(ViriSheetToolbarTest, OpenAndCloseStepsSetTheStatusWhenMadeAndLandThere) 
     play(open);
     EXPECT_EQ(transform->localScale(), Vector3(1.0f, 1.0f, 1.0f));
     EXPECT_FLOAT_EQ(transform->localPosition().x, 0.0f);
+  }
+}
+
+// Each button shows its tool's symbol by name; the Numbers button also the
+// chosen number beside it, sliding only ever towards the side asked for.
+TEST_F(ViriSheetToolbarTest, ButtonsShowTheirSymbolsAndSlideToTheChosenNumber) {
+  auto texture = std::make_shared<Engine::Texture2D>(64, 64);
+  std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+  std::vector<std::string> names{"ViriSheetToolTick",  "ViriSheetToolCross",   "ViriSheetToolHesitantCross",
+                                 "ViriSheetToolHesitantTick", "ViriSheetToolEye", "ViriSheetToolEraser",
+                                 "ViriSheetToolNumbers"};
+  for (int n = 1; n <= 7; ++n) names.push_back("ViriSheetToolNumber_" + std::to_string(n));
+  for (const std::string& name : names) {
+    auto sprite = Engine::Sprite::Create(texture, Engine::Rect(0, 0, 8, 8));
+    ASSERT_TRUE(sprite);
+    sprite->SetName(name);
+    sprites.push_back(sprite);
+  }
+  auto atlas = std::make_shared<Engine::SpriteSheet>("ViriSheet", texture, sprites);
+  ToolbarTree tree = BuildToolbar(root, EToolbarType::SidebarWithSubmenu);
+  tree.toolbar->m_ToolButtonTemplate->m_HypothesisAtlas = atlas;
+  tree.toolbar->m_SubmenuToolButtonTemplate->m_HypothesisAtlas = atlas;
+  sheet.match.Player("s0").ACTION_SetViriSheetAssistantMode("Manual");
+  tree.toolbar->FillToolbarButtons(sheet.match.context, "s0");
+  tree.toolbar->LayoutToolbar();
+  std::vector<std::shared_ptr<Engine::Sprite>> shown;
+  for (const auto* list : {&tree.toolbar->ToolButtons(), &tree.toolbar->SubmenuToolButtons()})
+    for (const auto& button : *list) shown.push_back(button->m_ToolSymbol->sprite());
+  ASSERT_EQ(shown.size(), sprites.size());
+  for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].get(), sprites[i].get()) << names[i];
+
+  // Only the Numbers button uses its second symbol.
+  ViriSheetToolButton* numbers = tree.toolbar->SubmenuToolButton();
+  EXPECT_TRUE(numbers->m_SecondaryToolSymbol->enabled());
+  EXPECT_FALSE(tree.toolbar->ToolButtons()[0]->m_SecondaryToolSymbol->enabled());
+  numbers->SetSecondary(tree.toolbar->SubmenuToolButtons()[2]->ToolAction());
+  EXPECT_EQ(numbers->m_SecondaryToolSymbol->sprite(), sprites[9]);
+
+  const auto primaryX = [numbers] { return numbers->m_ToolSymbol->GetComponent<RectTransform>()->anchoredPosition().x; };
+  const auto secondaryX = [numbers] {
+    return numbers->m_SecondaryToolSymbol->GetComponent<RectTransform>()->anchoredPosition().x;
+  };
+  EXPECT_FLOAT_EQ(primaryX(), 0.0f);
+  EXPECT_FLOAT_EQ(secondaryX(), 373.0f);  // one button width to the right
+  numbers->ShowSecondary(true, 0.0f);
+  Run(0.08f);
+  const float midway = primaryX();
+  EXPECT_LT(midway, 0.0f);
+  EXPECT_GT(midway, -373.0f);
+  numbers->ShowSecondary(true, 0.0f);  // starting again never goes back
+  Engine::FrameLoop::Step(0.01f);
+  EXPECT_LE(primaryX(), midway);
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(primaryX(), -373.0f);
+  EXPECT_FLOAT_EQ(secondaryX(), 0.0f);
+  // A new layout keeps the slide's position at the new width.
+  numbers->Layout({0.0f, 0.0f}, {200.0f, 150.0f});
+  EXPECT_FLOAT_EQ(primaryX(), -200.0f);
+  numbers->ShowPrimary(false, 0.0f);
+  EXPECT_FLOAT_EQ(primaryX(), 0.0f);
+  EXPECT_FLOAT_EQ(secondaryX(), 200.0f);
+}
+
+TEST_F(ViriSheetToolbarTest, PointerFeedbackOnlyWhileInteractable) {
+  ToolbarTree tree = Filled(EToolbarType::FloatingNoSubmenu);
+  ViriSheetToolButton* tick = tree.toolbar->ToolButtons()[0].get();
+  int presses = 0;
+  tick->OnButtonPressed.Add([&presses](ViriSheetToolButton*) { ++presses; });
+  Engine::UI::PointerEventData pointer(nullptr);
+  const auto scale = [tick] { return tick->m_ToolSymbol->transform()->localScale().x; };
+  tick->OnPointerDown(pointer);
+  EXPECT_FLOAT_EQ(scale(), 0.9f);
+  tick->OnPointerUp(pointer);
+  EXPECT_FLOAT_EQ(scale(), 1.0f);
+  tick->OnPointerClick(pointer);
+  EXPECT_EQ(presses, 1);
+  tick->SetInteractable(false);
+  tick->OnPointerDown(pointer);
+  EXPECT_FLOAT_EQ(scale(), 1.0f);
+  tick->OnPointerClick(pointer);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(ViriSheetToolbarTest, EnablingSwitchesThePlaneAndSubmenuWithTheBar) {
+  ToolbarTree tree = BuildToolbar(root, EToolbarType::SidebarWithSubmenu);
+  SceneObject* planeObject = SceneObject::Create("FocusPlane", root);
+  tree.toolbar->m_FocusPlane = planeObject->AddComponent<ViriSheetToolBarFocusPlane>();
+  tree.toolbar->FillToolbarButtons(sheet.match.context, "s0");
+  tree.submenu->transform()->SetParent(root->transform());  // the submenu may live elsewhere
+  for (bool enabled : {false, true}) {
+    tree.toolbar->SetEnabled(enabled);
+    EXPECT_EQ(tree.toolbar->IsEnabled(), enabled);
+    EXPECT_EQ(planeObject->activeSelf(), enabled);
+    EXPECT_EQ(tree.submenu->sceneObject()->activeSelf(), enabled);
   }
 }
 
