@@ -22,6 +22,7 @@
 #include "game/feedback/FeedbackController.h"
 #include "game/state/PlayerData.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "tests/views/virisheet/ViriSheetToolbarTestTree.h"
 #include "ui/input/VeskoInputManager.h"
 #include "views/virisheet/ViriSheetToolBarFocusPlane.h"
 #include "views/virisheet/ViriSheetToolButton.h"
@@ -48,51 +49,8 @@ RectTransform* Rect(SceneObject* object, Vector2 size, Vector2 pivot = {0.5f, 0.
   return rect;
 }
 
-Image* ImageChild(const char* name, SceneObject* parent, Vector2 size = {100.0f, 100.0f}) {
-  SceneObject* object = SceneObject::Create(name, parent);
-  Rect(object, size);
-  auto* image = object->AddComponent<Image>();
-  image->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-  return image;
-}
-
-ViriSheetToolButton* ButtonTemplate(SceneObject* holder) {
-  SceneObject* object = SceneObject::Create("ToolButton", holder);
-  Rect(object, {150.0f, 150.0f});
-  auto* button = object->AddComponent<ViriSheetToolButton>();
-  button->m_SelectedBackground = ImageChild("Selected", object);
-  button->m_ToolSymbol = ImageChild("Symbol", object);
-  button->m_SecondaryToolSymbol = ImageChild("Secondary", object);
-  return button;
-}
-
-// A toolbar as its scene builds it: a button container 400 wide at the
-// toolbar's top centre, a submenu container 300 wide, templates under an
-// inactive holder and the close-glyph parent.
-struct ToolbarTree {
-  ViriSheetToolbar* toolbar = nullptr;
-  RectTransform* submenu = nullptr;
-  RectTransform* glyph = nullptr;
-};
-
-ToolbarTree BuildToolbar(SceneObject* parent, EToolbarType type) {
-  ToolbarTree tree;
-  SceneObject* object = SceneObject::Create("Toolbar", parent);
-  Rect(object, {400.0f, 1000.0f}, {0.5f, 1.0f});
-  tree.toolbar = object->AddComponent<ViriSheetToolbar>();
-  tree.toolbar->m_LayoutParams.ToolbarType = type;
-  SceneObject* holder = SceneObject::Create("Templates", object);
-  holder->SetActive(false);
-  tree.toolbar->m_ToolButtonTemplate = ButtonTemplate(holder);
-  tree.toolbar->m_SubmenuToolButtonTemplate = ButtonTemplate(holder);
-  tree.toolbar->m_ToolButtonContainer = Rect(SceneObject::Create("Buttons", object), {400.0f, 0.0f}, {0.5f, 1.0f});
-  tree.submenu = Rect(SceneObject::Create("Submenu", object), {300.0f, 0.0f}, {0.5f, 1.0f});
-  tree.toolbar->m_SubmenuToolButtonContainer = tree.submenu;
-  tree.glyph = Rect(SceneObject::Create("CloseGlyph", object), {0.0f, 0.0f});
-  tree.toolbar->m_CloseInputIndicatorParent = tree.glyph;
-  tree.toolbar->m_BackgroundImage = object->AddComponent<Image>();
-  return tree;
-}
+using ViriSheetTesting::BuildToolbar;
+using ViriSheetTesting::ToolbarTree;
 
 // Tools as (action type, note bits).
 using Tools = std::vector<std::pair<int, std::uint32_t>>;
@@ -551,11 +509,7 @@ class ViriSheetFocusPlaneTest : public ViriSheetToolbarTest {
 protected:
   void SetUp() override {
     ViriSheetToolbarTest::SetUp();
-    SceneObject* object = SceneObject::Create("FocusPlane", root);
-    Rect(object, {1000.0f, 800.0f});
-    plane = object->AddComponent<ViriSheetToolBarFocusPlane>();
-    plane->m_FullPlane = ImageChild("Full", object);
-    for (int j = 0; j < 4; ++j) plane->m_Planes[static_cast<std::size_t>(j)] = ImageChild("Plane", object);
+    plane = ViriSheetTesting::BuildFocusPlane(root, {1000.0f, 800.0f});
     Engine::FrameLoop::Step(0.01f);  // the plane sets itself up
   }
   RectTransform* Cell(Vector2 position) {
