@@ -71,6 +71,10 @@ ViriSheetToolBarFocusPlane* ViriSheetToolbar::FocusPlane() const { return m_Focu
 
 void ViriSheetToolbar::Start() { _AttachInputManager(); }
 
+// An input manager made after the toolbar started is found when it is
+// enabled again.
+void ViriSheetToolbar::OnEnable() { _AttachInputManager(); }
+
 void ViriSheetToolbar::OnDestroy() {
   _DetachInputManager();
   BindToolbarButtons(false);

@@ -128,6 +128,7 @@ public:
 
 protected:
   void Start() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
 private:

@@ -204,6 +204,21 @@ TEST_F(ViriSheetToolbarTest, FloatingLayoutPerControlScheme) {
   EXPECT_EQ(heard, std::vector<std::string>{"close"});
 }
 
+TEST_F(ViriSheetToolbarTest, AnInputManagerMadeLaterIsFoundOnTheNextEnable) {
+  ToolbarTree tree = Filled(EToolbarType::FloatingNoSubmenu);
+  Engine::FrameLoop::Step(0.01f);
+  SceneObject* managerObject = SceneObject::Create("InputManager");
+  auto* manager = managerObject->AddComponent<VeskoInputManager>();
+  VeskoInputManager::Instance() = manager;
+  manager->ControlSchemeChangedEvent.Invoke(EControlScheme::Gamepad);
+  EXPECT_EQ(tree.toolbar->ControlScheme(), EControlScheme::KeyboardMouse);
+  tree.toolbar->SetEnabled(false);
+  tree.toolbar->SetEnabled(true);
+  manager->ControlSchemeChangedEvent.Invoke(EControlScheme::Gamepad);
+  EXPECT_EQ(tree.toolbar->ControlScheme(), EControlScheme::Gamepad);
+  EXPECT_FLOAT_EQ(tree.toolbar->GetComponent<RectTransform>()->sizeDelta().y, 1720.0f);
+}
+
 TEST_F(ViriSheetToolbarTest, SidebarLayoutPutsTheSubmenuLevelWithNumbers) {
   ToolbarTree tree = Filled(EToolbarType::SidebarWithSubmenu);
   const auto& main = tree.toolbar->ToolButtons();
