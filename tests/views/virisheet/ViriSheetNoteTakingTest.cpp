@@ -16,12 +16,15 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/state/LocalGameData.h"
+#include "game/state/StateJson.h"
 #include "game/state/ViriSheetChangeManualAction.h"
 #include "support/TestSupport.h"
 #include "tests/views/virisheet/ViriSheetModesSupport.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetCellOutline.h"
+#include "views/virisheet/ViriSheetOwnerHandIndicator.h"
+#include "views/virisheet/ViriSheetOwnerView.h"
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
 #include "views/virisheet/ViriSheetToolbar.h"
@@ -235,6 +238,57 @@ TEST_F(ViriSheetNoteTakingTest, PresentedChangesReachHeadersAndCounters) {
   EXPECT_EQ(stepsFor({"nobody", 2, EViriSheetNote::Tick, true, false}), 0);
   EXPECT_EQ(stepsFor({"s1", 40, EViriSheetNote::Tick, true, false}), 0);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no column on this sheet"));
+  view->Cleanup();
+}
+
+// The record written to the autosave and read back: a sheet set up from a
+// quick load shows the same cells, headers and counters.
+TEST_F(ViriSheetNoteTakingTest, AReloadedRecordShowsTheSameSheet) {
+  ViriSheetView* first = EditingSheet(ViriSheetView::EInputMode::ToolFirst);
+  for (const Step& step : {PickTool(Tool(EViriSheetNote::Tick)), TapCell(1, 0), TapCell(6, 1), TapCell(13, 1),
+                           PickTool(Tool(EViriSheetNote::Eye)), TapCell(6, 1), PickTool(Number(4)), TapCell(2, 0),
+                           TapHeader(3), TapHeader(8), TapHeader(8)})
+    Run(*first, step);
+  const std::string saved = Vesko::Data::WriteState(*sheet->match.localGameData);
+  auto back = std::make_shared<Vesko::LocalGameData>();
+  std::string error;
+  ASSERT_TRUE(Vesko::Data::TryReadState(saved, *back, &error)) << error;
+
+  SheetTree tree = BuildSheet(nullptr, {1200.0f, 2000.0f});
+  tree.root->SetActive(true);
+  sheet->match.context.SetLocalGameData(back);
+  tree.view->Init(sheet->match.context);
+  tree.view->Setup("s0", true, true);
+  ViriSheetView* second = tree.view;
+  for (std::size_t i = 0; i < first->Cells().size(); ++i)
+    EXPECT_EQ(second->Cells()[i]->GetPlayerCurrentNotes(), first->Cells()[i]->GetPlayerCurrentNotes()) << "cell " << i;
+  for (std::size_t i = 0; i < first->RowHeaders().size(); ++i)
+    EXPECT_EQ(second->RowHeaders()[i]->DisplayedNotes(), first->RowHeaders()[i]->DisplayedNotes()) << "header " << i;
+  for (std::size_t i = 0; i < 2; ++i)
+    EXPECT_EQ(second->ColumnHeaders()[i]->CurrentOwnership(), first->ColumnHeaders()[i]->CurrentOwnership()) << i;
+  EXPECT_EQ(second->Cells()[6 * 5 + 1]->GetPlayerCurrentNotes(), EViriSheetNote::Tick | EViriSheetNote::Eye);
+  EXPECT_EQ(second->RowHeaders()[8]->DisplayedNotes(), EViriSheetNote::Tick);
+  second->Cleanup();
+  first->Cleanup();
+}
+
+// The owner's hand indicator opens the owner's hand, only while the sheet
+// takes input.
+TEST_F(ViriSheetNoteTakingTest, TheHandIndicatorShowsTheOwnersHand) {
+  struct Hands {
+    void OnShow(std::string id) { shown.push_back(id); }
+    std::vector<std::string> shown;
+  } hands;
+  ViriSheetView* view = StartedSheet(4);
+  notes->EventDispatchersRegistry().LocalInputEventDispatchers.ShowPlayerHandDispatcher.Subscribe<&Hands::OnShow>(&hands);
+  auto* indicator = view->GetViriSheetOwnerView()->GetViriSheetOwnerHandIndicator();
+  ASSERT_TRUE(indicator->HasClickCallback());
+  indicator->Click();
+  view->SetInteractable(false);
+  indicator->Click();
+  EXPECT_EQ(hands.shown, std::vector<std::string>{"s0"});
+  view->BindEvents(false);
+  EXPECT_FALSE(indicator->HasClickCallback());
   view->Cleanup();
 }
 
