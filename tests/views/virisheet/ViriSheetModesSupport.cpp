@@ -32,8 +32,8 @@ namespace ViriSheetTesting {
 using Engine::SceneObject;
 using Vesko::View::ViriSheetView;
 
-int RecordingSounds::Count(const std::string& id) const {
-  return static_cast<int>(std::count(played.begin(), played.end(), id));
+int CountSounds(const Testing::RecordingSounds& sounds, const std::string& id) {
+  return static_cast<int>(std::count(sounds.sounds.begin(), sounds.sounds.end(), id));
 }
 
 namespace {
@@ -131,7 +131,7 @@ void ModesFixture::Settle(int frames) {
 }
 
 void ModesFixture::Clear() {
-  sounds->played.clear();
+  sounds->sounds.clear();
   modes.local.clear();
   modes.match.clear();
 }

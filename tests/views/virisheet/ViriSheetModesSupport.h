@@ -13,7 +13,7 @@
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/payloads/EViriSheetMode.h"
 #include "game/feedback/IFeedback.h"
-#include "game/host/IPresentationServices.h"
+#include "tests/views/support/RecordingSounds.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 
 namespace Vesko {
@@ -27,18 +27,8 @@ class ViriSheetView;
 
 namespace ViriSheetTesting {
 
-class RecordingSounds : public Vesko::Feedback::IPresentationServices {
-public:
-  void PlayAudio(const std::string& soundId, bool, bool, Callback, bool) override { played.push_back(soundId); }
-  void StopAudio(const std::vector<std::string>&) override {}
-  void GainAchievement(const std::string&) override {}
-  void IncrementAchievementStatProgress(const std::string&, int) override {}
-  void Rumble(Vesko::Feedback::ERumbleMode) override {}
-  void OpenLobby(Vesko::Logic::GameContext&) override {}
-  int Count(const std::string& id) const;
-
-  std::vector<std::string> played;
-};
+// How many times a sound played.
+int CountSounds(const Testing::RecordingSounds& sounds, const std::string& id);
 
 struct ModeEvents {
   void OnLocal(Vesko::View::EViriSheetMode mode, bool /*instant*/) { local.push_back(mode); }
@@ -68,7 +58,8 @@ protected:
   static void AddButtonIcons(Vesko::View::ViriSheetView& view);
 
   std::shared_ptr<ServedAssets> handler = ServedAssets::Install();
-  std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+  std::shared_ptr<Testing::RecordingSounds> sounds = std::make_shared<Testing::RecordingSounds>();
+  int Sounds(const std::string& id) const { return CountSounds(*sounds, id); }
   Vesko::Events::EventDispatcherRegistry registry;
   std::unique_ptr<SheetMatch> sheet;
   std::unique_ptr<Vesko::LocalDataSystemLogic> notes;

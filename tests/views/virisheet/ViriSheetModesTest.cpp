@@ -91,7 +91,7 @@ TEST_F(ViriSheetModesTest, TransitionsFrameByFrame) {
         break;
     }
     EXPECT_EQ(view->ViriSheetMode(), row.to) << "set at once";
-    EXPECT_EQ(sounds->Count("SFX_ViriSheetStates"), row.stateSound ? 1 : 0);
+    EXPECT_EQ(Sounds("SFX_ViriSheetStates"), row.stateSound ? 1 : 0);
     EXPECT_EQ(modes.local, row.localEvent ? std::vector<EViriSheetMode>{row.to} : std::vector<EViriSheetMode>{});
     EXPECT_TRUE(modes.match.empty()) << "announced when the mode step ends";
     // The mode step ends on the first frame; the zoom button's slide and
@@ -157,7 +157,7 @@ TEST_F(ViriSheetModesTest, NearFourByThreeKeepsToOverviewAndAnnouncesOnlyDuringS
   EXPECT_EQ(registry.ViewFeedbackDispatchers.ViriSheetChangeModeDispatcher.Dispatch(EViriSheetMode::Edit)->Count(), 0)
       << "an Edit request gives no step";
   EXPECT_EQ(view->ViriSheetMode(), EViriSheetMode::Overview);
-  EXPECT_EQ(sounds->Count("SFX_ViriSheetStates"), 0);
+  EXPECT_EQ(Sounds("SFX_ViriSheetStates"), 0);
 
   const struct {
     bool allowed;
@@ -190,7 +190,7 @@ TEST_F(ViriSheetModesTest, StateEventsAskThePresenterWayAndAbilityEventsSwitchTh
   EXPECT_FALSE(view->Interactable());
   Settle();
   EXPECT_EQ(view->ViriSheetMode(), EViriSheetMode::Overview);
-  EXPECT_EQ(sounds->Count("SFX_ViriSheetStates"), 1);
+  EXPECT_EQ(Sounds("SFX_ViriSheetStates"), 1);
   registry.StateDispatchers.GotoScoreScreenDispatcher.Dispatch();
   Settle();
   EXPECT_EQ(view->ViriSheetMode(), EViriSheetMode::Hide);

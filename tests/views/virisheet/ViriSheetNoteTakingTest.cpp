@@ -138,7 +138,7 @@ TEST_F(ViriSheetNoteTakingTest, ToolFirstTapsApplyTheActiveTool) {
   EXPECT_EQ(Shown(*view, 5, 1), EViriSheetNote::ExclamationMark);
   EXPECT_EQ(view->RowHeaders()[14]->DisplayedNotes(), EViriSheetNote::None);
   EXPECT_EQ(view->ActiveCellView(), nullptr) << "ToolFirst never keeps a selection";
-  EXPECT_EQ(sounds->Count("SFX_ViriSheetNote"), 15) << "every applied tool and header tap";
+  EXPECT_EQ(Sounds("SFX_ViriSheetNote"), 15) << "every applied tool and header tap";
   view->Cleanup();
 }
 
