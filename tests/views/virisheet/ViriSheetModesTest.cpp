@@ -202,4 +202,30 @@ TEST_F(ViriSheetModesTest, StateEventsAskThePresenterWayAndAbilityEventsSwitchTh
   view->Cleanup();
 }
 
+// The edit indicator moves from its off offset to its on offset and
+// cross-fades its icons; a step only when its state changes.
+TEST_F(ViriSheetModesTest, TheEditIndicatorFollowsEditing) {
+  ViriSheetView* view = StartedSheet(3);
+  auto& icon = view->m_EditIndicatorIcon;
+  auto* rect = icon.m_Scenode->AddComponent<Engine::UI::RectTransform>();
+  rect->SetAnchoredPosition({0.0f, 12.0f});
+  icon.m_EditOn = SceneObject::Create("On", icon.m_Scenode.get())->AddComponent<Engine::UI::Image>();
+  icon.m_EditOff = SceneObject::Create("Off", icon.m_Scenode.get())->AddComponent<Engine::UI::Image>();
+  const struct {
+    float value, x, on, off;
+  } rows[] = {{0.0f, -170.0f, 0.0f, 1.0f}, {0.5f, -225.0f, 0.5f, 0.5f}, {1.0f, -280.0f, 1.0f, 0.0f}, {2.0f, -280.0f, 2.0f, -1.0f}};
+  for (const auto& row : rows) {
+    view->SetEditIndicatorValue(row.value);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, row.x) << row.value;
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 12.0f);
+    if (row.value > 1.0f) continue;  // only the position is clamped
+    EXPECT_FLOAT_EQ(icon.m_EditOn->color().a, row.on);
+    EXPECT_FLOAT_EQ(icon.m_EditOff->color().a, row.off);
+  }
+  EXPECT_EQ(view->EditIndicatorFeedback(false), nullptr) << "already off";
+  ASSERT_NE(view->EditIndicatorFeedback(true), nullptr);
+  EXPECT_EQ(view->EditIndicatorFeedback(true), nullptr) << "already on";
+  view->Cleanup();
+}
+
 }  // namespace
