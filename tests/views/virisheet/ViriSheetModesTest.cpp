@@ -23,6 +23,7 @@
 #include "game/feedback/ParallelFeedback.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "tests/views/virisheet/ViriSheetModesSupport.h"
+#include "ui/widgets/PointerDownListener.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetView.h"
@@ -195,6 +196,15 @@ TEST_F(ViriSheetModesTest, StateEventsAskThePresenterWayAndAbilityEventsSwitchTh
   Settle();
   EXPECT_EQ(view->ViriSheetMode(), EViriSheetMode::Hide);
   EXPECT_EQ(modes.match, (std::vector<EViriSheetMode>{EViriSheetMode::Overview, EViriSheetMode::Hide}));
+
+  // A press starting on either button sounds the state change.
+  for (auto* button : {&view->m_OpenButton, &view->m_ZoomButton})
+    button->m_PointerDownListener = button->Button()->sceneObject()->AddComponent<Vesko::UI::PointerDownListener>();
+  view->BindEvents(true);
+  Clear();
+  view->m_OpenButton.m_PointerDownListener->onButtonBeganClick.Invoke();
+  view->m_ZoomButton.m_PointerDownListener->onButtonBeganClick.Invoke();
+  EXPECT_EQ(Sounds("SFX_ViriSheetStates"), 2);
 
   auto steps = registry.ViewFeedbackDispatchers.ViriSheetChangeOpenCloseAbilityState.Dispatch(false);
   steps->OnStart();
