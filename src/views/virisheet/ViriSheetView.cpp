@@ -157,6 +157,8 @@ ViriSheetView::ViriSheetView(const ViriSheetView& other)
       m_LayoutOptions(other.m_LayoutOptions),
       m_InternalFeedbackController(std::make_shared<Feedback::ParallelFeedback>()) {
   UI::Input::NavigationKeepingTypes::Register(typeid(ViriSheetView));
+  // A copy binds its own buttons.
+  for (_ButtonWithState* button : {&m_OpenButton, &m_ZoomButton}) button->m_ClickListener = button->m_PointerDownListenerId = 0;
 }
 
 ViriSheetView::~ViriSheetView() {
@@ -204,6 +206,8 @@ void ViriSheetView::Init(Logic::GameContext& gameContext) {
     m_DefaultCanvasSortOrder = canvas->ownSortingOrder();
   }
   Fill(true);
+  m_SidebarLink.Bind(m_SidebarToolbar.get());
+  m_FloatingLink.Bind(m_FloatingToolbar.get());
   // Started once, so that every step added later begins at the next tick.
   m_InternalFeedbackController->OnStart();
   if (Vesko::ScreenController* screen = CurrentScreenController()) {
@@ -380,9 +384,9 @@ void ViriSheetView::Setup(const std::string& viriSheetOwnerId, bool isLoadGame, 
   BindEvents(true);
   if (fullSetup) {
     M::Log(kLogChannel, "Setup - Changing Input Mode");
-    m_InputMode = m_DefaultInputMode;
+    ChangeInputMode(m_DefaultInputMode);
     M::Log(kLogChannel, "Setup - Changing ViriSheet Mode");
-    m_ViriSheetMode = EViriSheetMode::Hide;
+    ChangeViriSheetMode(EViriSheetMode::Hide);
   }
   M::Log(kLogChannel, "Setup - Done");
 }
@@ -514,8 +518,23 @@ void ViriSheetView::BindEvents(bool bind) {
     views.HidePlayerHandView.Unsubscribe<&ViriSheetView::OnHidePlayerHandView>(this);
     views.GameSetupStartDispatcher.Unsubscribe<&ViriSheetView::_OnGameSetupStart>(this);
     views.GameSetupEndDispatcher.Unsubscribe<&ViriSheetView::_OnGameSetupEnd>(this);
+    views.ViriSheetChangeOpenCloseAbilityState.Unsubscribe<&ViriSheetView::_ChangeOpenCloseButtonState>(this);
+    views.ViriSheetChangeZoomInOutAbilityState.Unsubscribe<&ViriSheetView::_ChangeZoomButtonState>(this);
+    views.ViriSheetNewNoteDispatcher.Unsubscribe<&ViriSheetView::ConstructChangePlayerNotesFeedback>(this);
+    views.ViriSheetChangeModeDispatcher.Unsubscribe<&ViriSheetView::OnModeChangeRequestedAutomatically>(this);
+    registry->StateDispatchers.GoToCompareViriSheet.Unsubscribe<&ViriSheetView::ChangeModeToCompare>(this);
+    registry->StateDispatchers.GotoScoreScreenDispatcher.Unsubscribe<&ViriSheetView::ChangeModeToHide>(this);
     m_BoundRegistry = nullptr;
   }
+  for (_ButtonWithState* button : {&m_OpenButton, &m_ZoomButton}) {
+    if (button->m_ClickListener != 0 && button->Button()) button->Button()->onClick().Remove(button->m_ClickListener);
+    if (button->m_PointerDownListenerId != 0 && button->m_PointerDownListener.get())
+      button->m_PointerDownListener->onButtonBeganClick.Remove(button->m_PointerDownListenerId);
+    button->m_ClickListener = button->m_PointerDownListenerId = 0;
+  }
+  if (ViriSheetOwnerHandIndicator* indicator =
+          m_ViriSheetOwnerHeader.get() ? m_ViriSheetOwnerHeader->GetViriSheetOwnerHandIndicator() : nullptr)
+    indicator->SetClickCallback(nullptr);
   for (const auto& header : m_RowHeaders)
     if (ViriSheetRowHeader* h = header.get()) h->OnRowHeaderPressed.Remove(this, &ViriSheetView::_OnRowHeaderPressed);
   for (const auto& cell : m_Cells)
@@ -529,18 +548,29 @@ void ViriSheetView::BindEvents(bool bind) {
     views.HidePlayerHandView.Subscribe<&ViriSheetView::OnHidePlayerHandView>(this);
     views.GameSetupStartDispatcher.Subscribe<&ViriSheetView::_OnGameSetupStart>(this);
     views.GameSetupEndDispatcher.Subscribe<&ViriSheetView::_OnGameSetupEnd>(this);
+    views.ViriSheetChangeOpenCloseAbilityState.Subscribe<&ViriSheetView::_ChangeOpenCloseButtonState>(this);
+    views.ViriSheetChangeZoomInOutAbilityState.Subscribe<&ViriSheetView::_ChangeZoomButtonState>(this);
+    views.ViriSheetNewNoteDispatcher.Subscribe<&ViriSheetView::ConstructChangePlayerNotesFeedback>(this);
+    views.ViriSheetChangeModeDispatcher.Subscribe<&ViriSheetView::OnModeChangeRequestedAutomatically>(this);
+    registry->StateDispatchers.GoToCompareViriSheet.Subscribe<&ViriSheetView::ChangeModeToCompare>(this);
+    registry->StateDispatchers.GotoScoreScreenDispatcher.Subscribe<&ViriSheetView::ChangeModeToHide>(this);
     m_BoundRegistry = registry;
   }
+  if (Engine::UI::Button* open = m_OpenButton.Button())
+    m_OpenButton.m_ClickListener = open->onClick().Add([this] { OnOpenCloseButtonPressed(); });
+  if (Engine::UI::Button* zoom = m_ZoomButton.Button())
+    m_ZoomButton.m_ClickListener = zoom->onClick().Add([this] { OnZoomButtonPressed(); });
+  for (_ButtonWithState* button : {&m_OpenButton, &m_ZoomButton})
+    if (UI::PointerDownListener* down = button->m_PointerDownListener.get())
+      button->m_PointerDownListenerId = down->onButtonBeganClick.Add([this] { _PlayViriSheetChangeStateSound(); });
+  if (ViriSheetOwnerHandIndicator* indicator =
+          m_ViriSheetOwnerHeader.get() ? m_ViriSheetOwnerHeader->GetViriSheetOwnerHandIndicator() : nullptr)
+    indicator->SetClickCallback([this] { _OnHandIndicatorPressed(); });
   for (const auto& header : m_RowHeaders)
     if (ViriSheetRowHeader* h = header.get()) h->OnRowHeaderPressed.Add(this, &ViriSheetView::_OnRowHeaderPressed);
   for (const auto& cell : m_Cells)
     if (ItemPlayerHypothesisView* c = cell.get()) c->OnCellClicked.Add(this, &ViriSheetView::_OnCellClicked);
 }
-
-// Note taking from presses is the modes' work; the presses arrive here.
-void ViriSheetView::_OnRowHeaderPressed(ViriSheetRowHeader* /*header*/, const ViriSheetItemHypothesisChange& /*change*/) {}
-
-void ViriSheetView::_OnCellClicked(ItemPlayerHypothesisView* /*cell*/) {}
 
 Feedback::FeedbackPtr ViriSheetView::ConstructSetupFeedback(std::string ownerId, bool isLoadGame) {
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
@@ -608,8 +638,6 @@ Feedback::FeedbackPtr ViriSheetView::OnHidePlayerHandView() {
   if (!Interactable()) parallel->Add(std::make_shared<Feedback::Common::FeedbackViewSetInteractable>(this, true));
   return parallel;
 }
-
-void ViriSheetView::FEEDBACK_SetMode(EViriSheetMode mode) { m_ViriSheetMode = mode; }
 
 // The overlay is the comparison's; the sheet keeps its look until then.
 void ViriSheetView::ActivateOverlay() {}

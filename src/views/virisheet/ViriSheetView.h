@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/runtime/Event.h"
 #include "engine/scene/Ref.h"
 #include "game/events/payloads/EViriSheetMode.h"
 #include "game/feedback/IFeedback.h"
@@ -27,6 +28,7 @@
 #include "views/virisheet/IViriSheetView.h"
 #include "views/virisheet/ViriSheetItemHypothesisChange.h"
 #include "views/virisheet/ViriSheetLayout.h"
+#include "views/virisheet/ViriSheetToolbarLink.h"
 
 namespace Engine::UI {
 class Button;
@@ -44,6 +46,9 @@ enum class ECardCategory;
 namespace Vesko::Events {
 class EventDispatcherRegistry;
 }
+namespace Vesko::Events::Input {
+class LocalInputEventDispatchers;
+}
 namespace Vesko::Feedback {
 class ParallelFeedback;
 }
@@ -53,6 +58,7 @@ class PointerDownListener;
 
 namespace Vesko::View {
 
+struct NewViriSheetNote;
 class IngameLayout;
 class ItemPlayerHypothesisView;
 class PlayerPortraitView;
@@ -87,6 +93,8 @@ public:
     Engine::Ref<UI::PointerDownListener> m_PointerDownListener;
     Engine::Ref<Engine::UI::Image> m_IconOn;
     Engine::Ref<Engine::UI::Image> m_IconOff;
+    Engine::ListenerId m_ClickListener = 0;
+    Engine::ListenerId m_PointerDownListenerId = 0;
     Engine::UI::Button* Button() const;
   };
   struct _EditIndicatorIcon {
@@ -154,6 +162,45 @@ public:
   Feedback::FeedbackPtr _OnGameSetupEnd();
   Feedback::FeedbackPtr OnChangeViriSheetVisibility(bool visible);
   Feedback::FeedbackPtr OnHidePlayerHandView();
+
+  // [Modes] A mode change made on this device: the mode-change steps go to
+  // the sheet's own container, and the per-device mode event tells the
+  // in-game layout (not on near-4:3 screens outside the game's set-up).
+  void ChangeViriSheetMode(EViriSheetMode newMode);
+  // A presenter's request: the steps it plays (none for Edit on a near-4:3
+  // screen); the state sound only when the mode really changes.
+  Feedback::FeedbackPtr OnModeChangeRequestedAutomatically(EViriSheetMode newMode);
+  // Sets the mode at once and returns the mode step, the tool bars' open or
+  // close steps, the buttons' slides and fades and the edit indicator's step.
+  Feedback::FeedbackPtr ConstructChangeModeFeedback(EViriSheetMode newMode);
+  void OnOpenCloseButtonPressed();
+  void OnZoomButtonPressed();
+  void _PlayViriSheetChangeStateSound();
+  Feedback::FeedbackPtr _ChangeOpenCloseButtonState(bool active);
+  Feedback::FeedbackPtr _ChangeZoomButtonState(bool active);
+  void ChangeModeToCompare();
+  void ChangeModeToHide();
+  // The edit indicator's step towards editing (null when it is there).
+  Feedback::FeedbackPtr EditIndicatorFeedback(bool editing);
+  void SetEditIndicatorValue(float value);
+
+  // [Input] Enables the floating bar for CellFirst, the sidebar for
+  // ToolFirst (neither for None) and clears the selection.
+  void ChangeInputMode(EInputMode inputMode);
+  EInputMode InputMode() const { return m_InputMode; }
+  bool _IsEditable() const;
+  void _OnCellClicked(ItemPlayerHypothesisView* cell);
+  void _OnRowHeaderPressed(ViriSheetRowHeader* header, const ViriSheetItemHypothesisChange& change);
+  void _OnToolButtonPressed(ViriSheetToolbar* toolbar, const ViriSheetChangeManualAction& action);
+  void _OnToolbarCloseButtonPressed(ViriSheetToolbar* toolbar);
+  void _OnHandIndicatorPressed();
+  // The steps that show a presented note change on a cell or row header.
+  Feedback::FeedbackPtr ConstructChangePlayerNotesFeedback(NewViriSheetNote note);
+  ItemPlayerHypothesisView* ActiveCellView() const;
+  ViriSheetToolbarLink& SidebarToolbarLink() { return m_SidebarLink; }
+  ViriSheetToolbarLink& FloatingToolbarLink() { return m_FloatingLink; }
+  // Steps waiting in, or playing from, the sheet's own container.
+  int QueuedInternalSteps() const;
 
   Engine::Vector2 GetCellContainerSize() const;
   int _GetPlayerColumnIndex(const std::string& playerId) const;
@@ -248,8 +295,14 @@ private:
   void _ApplyModeForCaching(IngameLayout& layout, EViriSheetMode mode, bool useReferenceAnchors);
   bool _HasLayoutParts() const;
   bool _IsLocalOwner() const;
-  void _OnRowHeaderPressed(ViriSheetRowHeader* header, const ViriSheetItemHypothesisChange& change);
-  void _OnCellClicked(ItemPlayerHypothesisView* cell);
+  void _ChangeActiveCellView(ItemPlayerHypothesisView* cell);
+  void _UpdateFloatingToolbar(ItemPlayerHypothesisView* cell);
+  void _ApplyCellAction(ItemPlayerHypothesisView* cell, const ViriSheetChangeManualAction& action);
+  void _SwitchToEditOnTap();
+  void _AddInternalFeedback(Feedback::FeedbackPtr feedback);
+  Events::Input::LocalInputEventDispatchers* _LocalInput() const;
+  Utils::BitSet32 _ManualNotes(const std::string& playerId, int cardIndex) const;
+  Utils::BitSet32 _AutomaticNotes(const std::string& playerId, int cardIndex) const;
   // The category labels in the current language (also on a language change).
   void _LocalizeCategoryHeaders();
 
@@ -281,6 +334,8 @@ private:
   Events::EventDispatcherRegistry* m_BoundRegistry = nullptr;
   bool m_FollowsScreen = false;
   EInputMode m_InputMode = EInputMode::None;
+  ViriSheetToolbarLink m_SidebarLink{true};
+  ViriSheetToolbarLink m_FloatingLink{false};
 
   Engine::Ref<Engine::SceneObject> m_TrackedNavigable;
   bool m_IsActiveProvider = false;

@@ -26,6 +26,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
+#include "game/events/StateEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/ViriSheetNotes.h"
@@ -211,10 +212,21 @@ TEST_F(ViriSheetViewTest, BindingTwiceBindsOnce) {
   EXPECT_EQ(views.ViriSheetChangeVisibility.SubscriberCount(), 1);
   EXPECT_EQ(views.GameSetupStartDispatcher.SubscriberCount(), 1);
   EXPECT_EQ(views.ViriSheetSetupDispatcher.SubscriberCount(), 1);
+  EXPECT_EQ(views.ViriSheetNewNoteDispatcher.SubscriberCount(), 1);
+  EXPECT_EQ(views.ViriSheetChangeModeDispatcher.SubscriberCount(), 1);
+  EXPECT_EQ(registry.StateDispatchers.GoToCompareViriSheet.SubscriberCount(), 1);
+  int clicks = 0;
+  view->m_OpenButton.Button()->onClick().Add([&] { ++clicks; });
   int presses = 0;
   view->RowHeaders()[0]->OnRowHeaderPressed.Add([&](ViriSheetRowHeader*, const ViriSheetItemHypothesisChange&) { ++presses; });
   view->BindEvents(false);
   EXPECT_EQ(views.ViriSheetChangeVisibility.SubscriberCount(), 0);
+  EXPECT_EQ(views.ViriSheetNewNoteDispatcher.SubscriberCount(), 0);
+  EXPECT_EQ(registry.StateDispatchers.GotoScoreScreenDispatcher.SubscriberCount(), 0);
+  view->SetInteractable(true);
+  view->m_OpenButton.Button()->onClick().Invoke();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(view->ViriSheetMode(), EViriSheetMode::Hide) << "the sheet no longer listens to its button";
   view->RowHeaders()[0]->Click();
   EXPECT_EQ(presses, 1);  // other listeners stay
   view->Cleanup();
