@@ -23,8 +23,11 @@ void ViriSheetToolbarLink::SetEnabled(bool enabled) {
   if (ViriSheetToolbar* toolbar = m_Toolbar.get()) toolbar->sceneObject()->SetActive(enabled);
 }
 
+// The bar's own steps (its slide and its buttons) where there is a bar.
 Feedback::FeedbackPtr ViriSheetToolbarLink::CreateOpenToolbarFeedback() {
   m_Status = EStatus::Open;
+  if (ViriSheetToolbar* toolbar = m_Toolbar.get())
+    if (Feedback::FeedbackPtr steps = toolbar->CreateOpenToolbarFeedback()) return steps;
   return std::make_shared<Feedback::ParallelFeedback>();
 }
 
@@ -32,6 +35,8 @@ Feedback::FeedbackPtr ViriSheetToolbarLink::CreateCloseToolbarFeedback() {
   m_Status = EStatus::Closed;
   m_ActiveTool.reset();
   m_FilledFor = nullptr;
+  if (ViriSheetToolbar* toolbar = m_Toolbar.get())
+    if (Feedback::FeedbackPtr steps = toolbar->CreateCloseToolbarFeedback()) return steps;
   return std::make_shared<Feedback::ParallelFeedback>();
 }
 
@@ -51,6 +56,7 @@ void ViriSheetToolbarLink::FillToolbarWithNotes(ItemPlayerHypothesisView* cell, 
   m_FilledFor = cell;
   m_FilledAutomatic = automaticNotes;
   m_FilledManual = manualNotes;
+  if (ViriSheetToolbar* toolbar = m_Toolbar.get()) toolbar->FillToolbarWithNotes(cell, automaticNotes, manualNotes);
 }
 
 }  // namespace Vesko::View

@@ -1,9 +1,10 @@
 #pragma once
 // The sheet's side of one of its two tool bars: whether the bar is enabled
-// (its object is active), whether it is open, its open and close steps, the
-// sidebar's active tool and the notes the floating bar was filled with.
-// The sheet asks only this, so that the tool bar's own buttons, animations
-// and focus plane stay the tool bar's business.
+// (its object is active), whether it is open, its open and close steps (the
+// bar's own), the sidebar's active tool and the notes the floating bar was
+// filled with (handed on to the bar). The sheet asks only this, so that the
+// tool bar's own buttons, animations and focus plane stay the tool bar's
+// business; the bar's presses reach the sheet through the bar's events.
 
 #include <optional>
 

@@ -539,6 +539,11 @@ void ViriSheetView::BindEvents(bool bind) {
     if (ViriSheetRowHeader* h = header.get()) h->OnRowHeaderPressed.Remove(this, &ViriSheetView::_OnRowHeaderPressed);
   for (const auto& cell : m_Cells)
     if (ItemPlayerHypothesisView* c = cell.get()) c->OnCellClicked.Remove(this, &ViriSheetView::_OnCellClicked);
+  for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar})
+    if (ViriSheetToolbar* toolbar = bar.get()) {
+      toolbar->OnToolButtonPressed.Remove(this, &ViriSheetView::_OnToolButtonPressed);
+      toolbar->OnToolbarCloseButtonPressed.Remove(this, &ViriSheetView::_OnToolbarCloseButtonPressed);
+    }
   if (!bind) return;
   Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
   if (registry) {
@@ -570,6 +575,11 @@ void ViriSheetView::BindEvents(bool bind) {
     if (ViriSheetRowHeader* h = header.get()) h->OnRowHeaderPressed.Add(this, &ViriSheetView::_OnRowHeaderPressed);
   for (const auto& cell : m_Cells)
     if (ItemPlayerHypothesisView* c = cell.get()) c->OnCellClicked.Add(this, &ViriSheetView::_OnCellClicked);
+  for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar})
+    if (ViriSheetToolbar* toolbar = bar.get()) {
+      toolbar->OnToolButtonPressed.Add(this, &ViriSheetView::_OnToolButtonPressed);
+      toolbar->OnToolbarCloseButtonPressed.Add(this, &ViriSheetView::_OnToolbarCloseButtonPressed);
+    }
 }
 
 Feedback::FeedbackPtr ViriSheetView::ConstructSetupFeedback(std::string ownerId, bool isLoadGame) {

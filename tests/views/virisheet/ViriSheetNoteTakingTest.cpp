@@ -20,6 +20,7 @@
 #include "game/state/ViriSheetChangeManualAction.h"
 #include "support/TestSupport.h"
 #include "tests/views/virisheet/ViriSheetModesSupport.h"
+#include "tests/views/virisheet/ViriSheetToolbarTestTree.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetCellOutline.h"
@@ -164,6 +165,40 @@ TEST_F(ViriSheetNoteTakingTest, CellFirstTapsSelectAndTheFloatingBarApplies) {
   EXPECT_EQ(Shown(*view, 9, 0), EViriSheetNote::Cross);
   EXPECT_EQ(Shown(*view, 2, 1), EViriSheetNote::None) << "erased";
   EXPECT_EQ(view->RowHeaders()[0]->DisplayedNotes(), EViriSheetNote::Cross);
+  view->Cleanup();
+}
+
+// The sheet's own toolbars: a press on the floating bar reaches the sheet
+// through the bar's event and applies to the selected cell; its close
+// press clears the selection; unbound, the bars reach nothing.
+TEST_F(ViriSheetNoteTakingTest, TheToolbarsPressesReachTheSheet) {
+  ViriSheetView* view = EditingSheet(ViriSheetView::EInputMode::CellFirst);
+  const ViriSheetTesting::ToolbarTree sidebar =
+      ViriSheetTesting::BuildToolbar(view->sceneObject(), Vesko::View::EToolbarType::SidebarWithSubmenu);
+  const ViriSheetTesting::ToolbarTree floating =
+      ViriSheetTesting::BuildToolbar(view->sceneObject(), Vesko::View::EToolbarType::FloatingNoSubmenu);
+  view->m_SidebarToolbar = sidebar.toolbar;
+  view->m_FloatingToolbar = floating.toolbar;
+  view->SidebarToolbarLink().Bind(sidebar.toolbar);
+  view->FloatingToolbarLink().Bind(floating.toolbar);
+  view->BindEvents(true);
+  view->ChangeInputMode(ViriSheetView::EInputMode::CellFirst);  // which bar is on
+  EXPECT_FALSE(sidebar.toolbar->sceneObject()->activeSelf());
+
+  Run(*view, TapCell(3, 0));
+  ASSERT_NE(view->ActiveCellView(), nullptr);
+  floating.toolbar->OnToolButtonPressed.Invoke(floating.toolbar, Tool(EViriSheetNote::Tick));
+  Settle(10);
+  EXPECT_EQ(Shown(*view, 3, 0), EViriSheetNote::Tick);
+  floating.toolbar->OnToolbarCloseButtonPressed.Invoke(floating.toolbar);
+  Settle(10);
+  EXPECT_EQ(view->ActiveCellView(), nullptr);
+
+  view->BindEvents(false);
+  Run(*view, TapCell(4, 1));
+  floating.toolbar->OnToolButtonPressed.Invoke(floating.toolbar, Tool(EViriSheetNote::Cross));
+  Settle(10);
+  EXPECT_EQ(Shown(*view, 4, 1), EViriSheetNote::None) << "an unbound bar reached the sheet";
   view->Cleanup();
 }
 
