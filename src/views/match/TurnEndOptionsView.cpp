@@ -1,0 +1,87 @@
+#include "views/match/TurnEndOptionsView.h"
+
+#include <memory>
+
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
+#include "game/events/StateEventDispatchers.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/logic/GameContext.h"
+#include "game/utils/UPlayers.h"
+#include "presentation/steps/common/FeedbackViewSteps.h"
+#include "ui/controls/VeskoButton.h"
+
+namespace Vesko::View {
+
+TurnEndOptionsView::TurnEndOptionsView(const TurnEndOptionsView& other)
+    : Engine::Cloneable<TurnEndOptionsView, BaseView>(other),
+      m_EndTurnButton(other.m_EndTurnButton),
+      m_AccusationButton(other.m_AccusationButton) {}
+
+void TurnEndOptionsView::Init(Logic::GameContext& gameContext) {
+  BaseView::Init(gameContext);
+  if (UI::VeskoButton* button = m_EndTurnButton.get())
+    m_EndTurnListener = button->onClick().Add([this] { _OnEndTurnClicked(); });
+  if (UI::VeskoButton* button = m_AccusationButton.get())
+    m_AccusationListener = button->onClick().Add([this] { _OnAccusationClicked(); });
+  m_Subscribed = gameContext.GetEventDispatcher();
+  if (!m_Subscribed) return;
+  m_Subscribed->StateDispatchers.PickTurnEndOptionStateDispatcher
+      .Subscribe<&TurnEndOptionsView::_OnPickTurnEndOptionStateTransitioned>(this);
+  m_Subscribed->ViewFeedbackDispatchers.ShowTurnEndOptionsViewDispatcher
+      .Subscribe<&TurnEndOptionsView::_OnShowTurnEndOptions>(this);
+  m_Subscribed->ViewFeedbackDispatchers.HideTurnEndOptionsViewDispatcher
+      .Subscribe<&TurnEndOptionsView::_HideTurnEndOptions>(this);
+}
+
+void TurnEndOptionsView::Cleanup() {
+  if (m_Subscribed) {
+    m_Subscribed->StateDispatchers.PickTurnEndOptionStateDispatcher
+        .Unsubscribe<&TurnEndOptionsView::_OnPickTurnEndOptionStateTransitioned>(this);
+    m_Subscribed->ViewFeedbackDispatchers.ShowTurnEndOptionsViewDispatcher
+        .Unsubscribe<&TurnEndOptionsView::_OnShowTurnEndOptions>(this);
+    m_Subscribed->ViewFeedbackDispatchers.HideTurnEndOptionsViewDispatcher
+        .Unsubscribe<&TurnEndOptionsView::_HideTurnEndOptions>(this);
+    m_Subscribed = nullptr;
+  }
+  if (m_EndTurnListener != 0) {
+    if (UI::VeskoButton* button = m_EndTurnButton.get()) button->onClick().Remove(m_EndTurnListener);
+    m_EndTurnListener = 0;
+  }
+  if (m_AccusationListener != 0) {
+    if (UI::VeskoButton* button = m_AccusationButton.get()) button->onClick().Remove(m_AccusationListener);
+    m_AccusationListener = 0;
+  }
+  BaseView::Cleanup();
+}
+
+void TurnEndOptionsView::SetInteractable(bool interactable) {
+  BaseView::SetInteractable(interactable);
+  if (UI::VeskoButton* button = m_EndTurnButton.get()) button->SetInteractable(interactable);
+  if (UI::VeskoButton* button = m_AccusationButton.get()) button->SetInteractable(interactable);
+}
+
+void TurnEndOptionsView::_OnPickTurnEndOptionStateTransitioned(std::string playerId, bool entered) {
+  if (!m_GameContext) return;
+  SetInteractable(entered && U::IsHumanFeedbackType(*m_GameContext, playerId));
+}
+
+Feedback::FeedbackPtr TurnEndOptionsView::_OnShowTurnEndOptions(std::string playerId) {
+  if (!m_GameContext || !U::IsHumanFeedbackType(*m_GameContext, playerId)) return nullptr;
+  return std::make_shared<Feedback::Common::FeedbackViewSetVisible>(this, true);
+}
+
+Feedback::FeedbackPtr TurnEndOptionsView::_HideTurnEndOptions() {
+  if (!Visible()) return nullptr;
+  return std::make_shared<Feedback::Common::FeedbackViewSetVisible>(this, false);
+}
+
+void TurnEndOptionsView::_OnEndTurnClicked() {
+  if (m_Subscribed) m_Subscribed->InputDispachers.EndTurnOptionSelectedDispatcher.Dispatch();
+}
+
+void TurnEndOptionsView::_OnAccusationClicked() {
+  if (m_Subscribed) m_Subscribed->InputDispachers.AccusationOptionSelectedDispatcher.Dispatch();
+}
+
+}  // namespace Vesko::View

@@ -1,0 +1,49 @@
+#pragma once
+// The two buttons offered to a seat this device presents as a human at the
+// end of its turn: end the turn, or accuse. Shown for such a seat only;
+// pressable only while that seat is in the turn-end choice; a press raises
+// the matching input event.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "game/feedback/IFeedback.h"
+#include "views/base/BaseView.h"
+
+namespace Vesko::Events {
+class EventDispatcherRegistry;
+}
+namespace Vesko::UI {
+class VeskoButton;
+}
+
+namespace Vesko::View {
+
+class TurnEndOptionsView : public Engine::Cloneable<TurnEndOptionsView, BaseView> {
+public:
+  TurnEndOptionsView() = default;
+  // A copy listens to nothing yet.
+  TurnEndOptionsView(const TurnEndOptionsView& other);
+
+  void Init(Logic::GameContext& gameContext) override;
+  void Cleanup() override;
+  void SetInteractable(bool interactable) override;
+
+  void _OnPickTurnEndOptionStateTransitioned(std::string playerId, bool entered);
+  Feedback::FeedbackPtr _OnShowTurnEndOptions(std::string playerId);
+  Feedback::FeedbackPtr _HideTurnEndOptions();
+
+  Engine::Ref<UI::VeskoButton> m_EndTurnButton;
+  Engine::Ref<UI::VeskoButton> m_AccusationButton;
+
+private:
+  void _OnEndTurnClicked();
+  void _OnAccusationClicked();
+
+  Events::EventDispatcherRegistry* m_Subscribed = nullptr;
+  std::uint64_t m_EndTurnListener = 0;
+  std::uint64_t m_AccusationListener = 0;
+};
+
+}  // namespace Vesko::View

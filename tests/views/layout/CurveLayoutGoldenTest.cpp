@@ -1,0 +1,66 @@
+// A curve layout drawn offscreen and compared with its stored picture: five
+// cards of two widths centred on an arch, each turned along the curve, the
+// inactive sixth left out. Rebuild the picture after a deliberate change
+// with VESKO_UPDATE_GOLDEN=1.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "support/GoldenImage.h"
+#include "views/layout/CurveLayout.h"
+#include "views/support/UIRenderTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::UI;
+using Vesko::View::CurveLayout;
+
+class CurveLayoutGoldenTest : public Testing::UIRenderTest {};
+
+TEST_F(CurveLayoutGoldenTest, CardsAlongAnArch) {
+  constexpr int kWidth = 800, kHeight = 400;
+  StartGraphics(RendererBackend::Auto, kWidth, kHeight);
+  Testing::MainCamera(Color(0.07f, 0.08f, 0.11f, 1.0f));
+  SceneObject* canvas = Testing::ScreenCanvas();
+
+  SceneObject* layoutObject = SceneObject::Create("Curve", canvas);
+  layoutObject->AddComponent<RectTransform>()->SetSizeDelta({kWidth, kHeight});
+  auto* layout = layoutObject->AddComponent<CurveLayout>();
+  std::vector<RectTransform*> points;
+  for (Vector2 p : {Vector2(-330, -120), Vector2(-160, 170), Vector2(160, 170), Vector2(330, -120)}) {
+    SceneObject* point = SceneObject::Create("Point", layoutObject);
+    points.push_back(point->AddComponent<RectTransform>());
+    points.back()->SetAnchoredPosition(p);
+  }
+  layout->SetCurvePoints(points);
+  layout->SetSpacing(12.0f);
+  layout->SetAdjustRotation(true);
+  const Color colours[] = {Color(0.85f, 0.25f, 0.2f, 1), Color(0.95f, 0.75f, 0.2f, 1), Color(0.3f, 0.7f, 0.35f, 1),
+                           Color(0.25f, 0.5f, 0.9f, 1), Color(0.6f, 0.35f, 0.8f, 1), Color(1, 1, 1, 1)};
+  for (int i = 0; i < 6; ++i) {
+    SceneObject* card = SceneObject::Create("Card", layoutObject);
+    auto* rect = card->AddComponent<RectTransform>();
+    rect->SetSizeDelta({i % 2 == 0 ? 90.0f : 60.0f, 120.0f});
+    card->AddComponent<Image>()->SetColor(colours[i]);
+    layout->AddNewTransform(rect);
+    if (i == 2) card->SetActive(false);
+  }
+  Frame();
+  Frame();
+  ASSERT_EQ(layout->ActiveElements().size(), 5u);
+
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
+  const Testing::GoldenResult result =
+      Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "curve_layout_arch.png"));
+  EXPECT_TRUE(result.ok) << result.message;
+}
+
+}  // namespace
