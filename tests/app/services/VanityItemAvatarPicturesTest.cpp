@@ -53,7 +53,12 @@ TEST_F(VanityAvatarContent, AnUnknownIdShowsTheDefaultAvatarAndKeepsItUnderItsOw
   Testing::LogCapture log;
   auto missing = AvatarPictures::GetSprite(VanityItemAvatarProvider("NoSuchAvatar"), "frontend");
   ASSERT_NE(missing, nullptr);
-  EXPECT_EQ(missing->texture()->GetPixels32(), base->texture()->GetPixels32());
+  // The same picture: drawn avatars are cut from a shared atlas page, so
+  // a picture is its page and its rectangle on it.
+  const auto samePicture = [](const Engine::Sprite& a, const Engine::Sprite& b) {
+    return a.texture() == b.texture() && a.textureRect() == b.textureRect();
+  };
+  EXPECT_TRUE(samePicture(*missing, *base));
   EXPECT_TRUE(log.Contains("unable to find Avatar vanity item with id 'NoSuchAvatar', falling back to default Avatar"));
   EXPECT_EQ(AvatarCache::Get("NoSuchAvatar"), missing);
 
@@ -62,7 +67,7 @@ TEST_F(VanityAvatarContent, AnUnknownIdShowsTheDefaultAvatarAndKeepsItUnderItsOw
     if (item->UniqueId == "BaseAvatar") continue;
     auto own = AvatarPictures::GetSprite(VanityItemAvatarProvider(item->UniqueId), "frontend");
     ASSERT_NE(own, nullptr) << item->UniqueId;
-    EXPECT_NE(own->texture()->GetPixels32(), base->texture()->GetPixels32()) << item->UniqueId;
+    EXPECT_FALSE(samePicture(*own, *base)) << item->UniqueId;
     break;
   }
 }
