@@ -19,6 +19,9 @@ class EventDispatcherRegistry;
 namespace Vesko::Logic {
 class GameContext;
 }
+namespace Vesko {
+class LocalGameData;
+}
 
 namespace Vesko::Network {
 
@@ -52,6 +55,10 @@ public:
   virtual void SendRemoteFeedbackMessage(RemoteFeedbackEvent /*toSend*/) {}
   // The same, addressed to the main screen only.
   virtual void SendRemoteFeedbackMessageToPlatform(RemoteFeedbackEvent /*toSend*/) {}
+  // Sends this phone's notes record to the main screen alone (message code
+  // 5); the handler does so by itself after an accusation when
+  // U::SendsLocalNotesAfter says.
+  virtual void SendLocalGameData(const LocalGameData& /*localGameData*/) {}
   // The main screen's actor number as last seen in the room (with two main
   // screens the lowest); -1 when none is known.
   virtual int MainScreenActorNumber() const { return -1; }

@@ -1,6 +1,7 @@
 #include "game/utils/UPlayersLocalPlay.h"
 
 #include "core/logging/M.h"
+#include "game/actions/ActionAccuse.h"
 #include "game/host/EAppType.h"
 #include "game/host/IGameView.h"
 #include "game/host/IMatchNetwork.h"
@@ -77,6 +78,17 @@ std::optional<std::string> GetNetworkRole(const NetworkPlayer& player) {
 bool IsCompanionApp(const Logic::GameContext& context) {
   const View::IGameView* view = context.GetGameView();
   return view && view->GetAppType() == Host::EAppType::CompanionApp;
+}
+
+bool SendsLocalNotesAfter(const Logic::GameContext& context, const Action::BaseAction& action, bool originatedHere) {
+  if (!dynamic_cast<const Action::ActionAccuse*>(&action)) return false;
+  if (!IsLocalPlay(context) || !IsCompanionApp(context)) return false;
+  const Data::GameData* gameData = context.GetGameData();
+  const LocalGameData* notes = context.GetLocalGameData();
+  if (!gameData || !notes || !notes->LocalPlayerId()) return false;
+  const std::shared_ptr<Data::PlayerData> seat = gameData->GetPlayerById(*notes->LocalPlayerId());
+  if (!seat || !seat->LocalPlayPlatformPlayer()) return false;
+  return gameData->Ended() || originatedHere;
 }
 
 bool IsLocalPlaySpectator(const Logic::GameContext& context) {

@@ -20,6 +20,9 @@ class PlayerData;
 namespace Vesko::Logic {
 class GameContext;
 }
+namespace Vesko::Action {
+class BaseAction;
+}
 
 namespace Vesko::U {
 
@@ -29,6 +32,12 @@ std::optional<std::string> GetNetworkRole(const Qzt::Network::NetworkPlayer& pla
 bool HasNetworkRole(const Qzt::Network::NetworkPlayer& player, std::string_view role);
 
 bool IsCompanionApp(const Logic::GameContext& context);
+// Whether this phone sends its notes record to the main screen after the
+// action ran here: an accusation in a local-play match, on a companion
+// phone whose record's player is a seat of the match marked as using the
+// main device's platform user, once the match has ended or when the
+// accusation originated on this phone.
+bool SendsLocalNotesAfter(const Logic::GameContext& context, const Action::BaseAction& action, bool originatedHere);
 // False outside local play; logged on "Utils".
 bool IsLocalPlaySpectator(const Logic::GameContext& context);
 // Null when not in a room or when no room player is the spectator.

@@ -4,10 +4,17 @@
 #include <string>
 
 #include "core/logging/M.h"
+#include "engine/json/Archive.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/EventHandler.h"
+#include "game/events/GameFlowEventDispatchers.h"
+#include "game/logic/GameContext.h"
+#include "game/state/LocalGameData.h"
 #include "game/state/StateJson.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/UPlayersLocalPlay.h"
 #include "net/VeskoMultiplayer.h"
+#include "net/localplay/PlayerLocalGameDataMessage.h"
 
 namespace Vesko::Network {
 
@@ -34,14 +41,52 @@ RoomLocalPlayNetworkHandler::RoomLocalPlayNetworkHandler(VeskoMultiplayer* multi
 
 RoomLocalPlayNetworkHandler::~RoomLocalPlayNetworkHandler() { _Unfollow(); }
 
-void RoomLocalPlayNetworkHandler::Init(Logic::GameContext& /*context*/) {
+using ActionExecutedHandler = Events::EventHandler<void, Logic::GameContext*, Action::BaseAction*, bool>;
+
+void RoomLocalPlayNetworkHandler::Init(Logic::GameContext& context) {
   _Follow();
   _CacheMainScreenActorNumber();
+  if (m_ActionRegistry)
+    m_ActionRegistry->GameFlowEventDispatchers.OnActionExecuted.Unsubscribe(
+        ActionExecutedHandler::Bind<&RoomLocalPlayNetworkHandler::_OnActionExecuted>(this));
+  m_ActionRegistry = context.GetEventDispatcher();
+  if (m_ActionRegistry)
+    m_ActionRegistry->GameFlowEventDispatchers.OnActionExecuted.Subscribe(
+        ActionExecutedHandler::Bind<&RoomLocalPlayNetworkHandler::_OnActionExecuted>(this));
 }
 
 void RoomLocalPlayNetworkHandler::Cleanup(Events::EventDispatcherRegistry& /*registry*/) {
   _Unfollow();
   m_ReceivedEvents.clear();
+  if (m_ActionRegistry)
+    m_ActionRegistry->GameFlowEventDispatchers.OnActionExecuted.Unsubscribe(
+        ActionExecutedHandler::Bind<&RoomLocalPlayNetworkHandler::_OnActionExecuted>(this));
+  m_ActionRegistry = nullptr;
+}
+
+void RoomLocalPlayNetworkHandler::_OnActionExecuted(Logic::GameContext* context, Action::BaseAction* action,
+                                                    bool originatedHere) {
+  if (!context || !action || !U::SendsLocalNotesAfter(*context, *action, originatedHere)) return;
+  if (const LocalGameData* notes = context->GetLocalGameData()) SendLocalGameData(*notes);
+}
+
+void RoomLocalPlayNetworkHandler::SendLocalGameData(const LocalGameData& localGameData) {
+  if (!m_Multiplayer) {
+    M::LogError(kLogChannel, "Cannot send the notes: no multiplayer");
+    return;
+  }
+  if (m_MainScreenActorNumber < 0) {
+    // Never "everyone": the notes are for the main screen alone.
+    M::LogError(kLogChannel, "Cannot send the notes to the main screen: none is known");
+    return;
+  }
+  const PlayerLocalGameDataMessage body(localGameData);
+  const NetworkMessage message(static_cast<std::uint8_t>(Host::EMatchMessage::LocalGameData),
+                               Engine::ToBytes(Engine::Json::Write(body)));
+  if (!m_Multiplayer->Controller().SendMessage(message, {m_MainScreenActorNumber}))
+    M::LogWarning(kLogChannel, "the notes could not be sent to the main screen");
+  else
+    M::Log(kLogChannel, "notes sent to the main screen (actor " + std::to_string(m_MainScreenActorNumber) + ")");
 }
 
 void RoomLocalPlayNetworkHandler::_Follow() {

@@ -13,6 +13,12 @@
 #include "game/host/LocalPlayNetworkHandler.h"
 #include "game/host/room/IMultiplayerController.h"
 
+namespace Vesko::Action {
+class BaseAction;
+}
+namespace Vesko::Events {
+class EventDispatcherRegistry;
+}
 namespace Vesko {
 class VeskoMultiplayer;
 }
@@ -36,6 +42,7 @@ public:
   bool IsPlayerConfirmationListComplete(const std::vector<std::string>& toCheck) const override;
   void SendRemoteFeedbackMessage(RemoteFeedbackEvent toSend) override;
   void SendRemoteFeedbackMessageToPlatform(RemoteFeedbackEvent toSend) override;
+  void SendLocalGameData(const LocalGameData& localGameData) override;
 
   // Cached at Init, when a room is joined and when a player enters.
   int MainScreenActorNumber() const override { return m_MainScreenActorNumber; }
@@ -49,6 +56,8 @@ private:
   // The decoded message, or null (logged) when it cannot be read or its
   // Origin is not its sender's user id.
   RemoteFeedbackEventPtr _Accept(const Qzt::Network::NetworkMessage& message) const;
+  // An accusation that ran here may send the notes (U::SendsLocalNotesAfter).
+  void _OnActionExecuted(Logic::GameContext* context, Action::BaseAction* action, bool originatedHere);
 
   VeskoMultiplayer* m_Multiplayer = nullptr;
   std::shared_ptr<Qzt::Network::IMultiplayerController> m_Followed;
@@ -57,6 +66,8 @@ private:
   Engine::ListenerId m_JoinedListener = 0;
   Engine::ListenerId m_EnteredListener = 0;
   Engine::ListenerId m_LeftListener = 0;
+  // Where the accusations are heard, from Init to Cleanup.
+  Events::EventDispatcherRegistry* m_ActionRegistry = nullptr;
 };
 
 }  // namespace Vesko::Network

@@ -5,7 +5,11 @@
 #include "UPlayersTestSupport.h"
 #include "app/AppController.h"
 #include "core/logging/M.h"
+#include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionRollDice.h"
 #include "game/host/IGameView.h"
+#include "game/state/LocalGameData.h"
+#include "game/state/PlayerData.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "support/TestSupport.h"
 
@@ -146,6 +150,41 @@ TEST_F(UPlayersLocalPlayTest, TheGameViewTellsTheCompanionApp) {
   EXPECT_TRUE(U::IsCompanionApp(context));
   context.SetGameView(&screen);
   EXPECT_FALSE(U::IsCompanionApp(context));
+}
+
+// A phone sends its notes to the main screen after an accusation only in
+// local play, on a companion phone, for the seat that uses the main
+// device's platform user, and only for its own accusation or once the
+// match has ended.
+TEST_F(UPlayersLocalPlayTest, OnlyThePlatformUsersPhoneSendsItsNotesAfterItsAccusationOrTheEnd) {
+  struct Case {
+    const char* name;
+    bool accusation, localPlay, phone, platformSeat, knownSeat, originatedHere, ended, sends;
+  };
+  const Case cases[] = {
+      {"its own accusation", true, true, true, true, true, true, false, true},
+      {"another seat's accusation", true, true, true, true, true, false, false, false},
+      {"another seat's accusation after the end", true, true, true, true, true, false, true, true},
+      {"not an accusation", false, true, true, true, true, true, false, false},
+      {"an online match", true, false, true, true, true, true, false, false},
+      {"the main screen", true, true, false, true, true, true, false, false},
+      {"a seat without the platform user", true, true, true, false, true, true, false, false},
+      {"a record of no seat", true, true, true, true, false, true, false, false},
+  };
+  const Action::ActionAccuse accuse;
+  const Action::ActionRollDice roll;
+  for (const Case& c : cases) {
+    Match match{{{"ada"}, {"bo"}}, "ada"};
+    match.gameData->ACTION_SetGameType(c.localPlay ? EGameType::LocalPlay : EGameType::Online);
+    match.gameData->GetPlayerById("ada")->ACTION_SetLocalPlayPlatformPlayer(c.platformSeat);
+    if (c.ended) match.gameData->ACTION_SetGameEnded();
+    auto notes = std::make_shared<LocalGameData>(std::optional<std::string>(c.knownSeat ? "ada" : "nobody"), nullptr);
+    Logic::GameContext context(match.gameData, nullptr, notes);
+    FakeGameView view(c.phone ? AppController::EAppType::CompanionApp : AppController::EAppType::MainBinary);
+    context.SetGameView(&view);
+    const Action::BaseAction& action = c.accusation ? static_cast<const Action::BaseAction&>(accuse) : roll;
+    EXPECT_EQ(U::SendsLocalNotesAfter(context, action, c.originatedHere), c.sends) << c.name;
+  }
 }
 
 TEST_F(UPlayersLocalPlayTest, RolesAreReadAsNamesOrMemberNumbers) {

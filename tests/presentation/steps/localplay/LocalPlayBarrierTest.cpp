@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "game/feedback/FeedbackController.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
+#include "engine/codec/Bytes.h"
+#include "game/state/LocalGameData.h"
 #include "presentation/steps/localplay/FeedbackSendNetworkMessage.h"
 #include "presentation/steps/localplay/FeedbackSendNetworkMessageToPlatform.h"
 #include "presentation/steps/localplay/FeedbackWaitForAllPlayersMessage.h"
@@ -83,6 +87,28 @@ TEST_F(LocalPlayBarrierTest, MessagesThatCameBeforeTheStartAreConsumedThereEachB
   EXPECT_FALSE(later->IsFinished()) << "phone 2 was not a target";
   later->OnUpdate();
   EXPECT_FALSE(later->IsFinished());
+}
+
+// A phone's notes record travels as code 5 to the main screen alone, as
+// one member holding the record as the autosave writes it, without type
+// names.
+TEST_F(LocalPlayBarrierTest, APhonesNotesGoToTheMainScreenAloneAsOneMember) {
+  room.delivered.clear();
+  const Vesko::LocalGameData notes(std::optional<std::string>("p1"), nullptr);
+  room.Phone(1).handler.SendLocalGameData(notes);
+  ASSERT_EQ(room.delivered.size(), 1u);
+  EXPECT_EQ(room.delivered[0].first, room.Main().Actor());
+  const auto& message = room.delivered[0].second;
+  EXPECT_EQ(message.Code, 5);
+  const std::string text = Engine::ToString(message.Message);
+  const nlohmann::json body = nlohmann::json::parse(text);
+  ASSERT_TRUE(body.is_object());
+  EXPECT_EQ(body.size(), 1u);
+  ASSERT_TRUE(body.contains("LocalGameData")) << text;
+  EXPECT_EQ(body["LocalGameData"]["m_LocalPlayerId"], "p1");
+  EXPECT_EQ(text.find("$type"), std::string::npos) << text;
+  EXPECT_TRUE(room.Main().multiplayer.DequeueRemoteLocalGameDataEvent().has_value());
+  EXPECT_FALSE(room.Phone(2).multiplayer.DequeueRemoteLocalGameDataEvent().has_value());
 }
 
 TEST_F(LocalPlayBarrierTest, MessagesOfEarlierActionsAreDroppedNewerAndUnknownOnesKept) {
