@@ -97,7 +97,7 @@ void BoardView::_LoadMatchBoard(Logic::GameContext& gameContext) {
   BindBoardScene();
   // The doors before the tokens: a token carries a collider only where door
   // triggers can hear it.
-  if (Engine::Transform* root = m_BoardRoot.get()) {
+  if (Engine::Transform* root = _BoardRoot()) {
     BoardDoors::Init(*root, gameContext, *m_GameBoard, *this);
     if (!root->GetComponentsInChildren<DoorAnimationTrigger>(true).empty()) SetDoorTriggersPresent(true);
   }
@@ -146,6 +146,7 @@ void BoardView::Cleanup() {
   Reset();
   if (Engine::Transform* root = m_BoardRoot.get())
     if (Logic::GameContext* context = GameContext()) BoardDoors::Cleanup(*root, *context);
+  m_BoardRoot = nullptr;
   for (const auto& token : m_OwnedTokenViews)
     if (Engine::SceneObject* object = token.get()) Engine::Destroy(object);
   m_OwnedTokenViews.clear();
@@ -302,6 +303,9 @@ void BoardView::SetBoardObjects(std::shared_ptr<DataStore::Board> boardData, Eng
   m_SecPassageLocatorsParent = secPassageLocatorsParent;
   m_RoomHighlightsParent = roomHighlightsParent;
   m_GridOverlay = gridOverlay;
+  // Handed in after the board loaded (the board scene loads after the view's
+  // Init): the locators, labels and highlights are bound now.
+  if (m_GameBoard) BindBoardScene();
 }
 
 void BoardView::SetMainCamera(Engine::Camera* camera) { m_MainCamera = camera; }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "views/board/BoardView.h"
 #include "views/match/presenter/GameView.h"
 
 namespace Vesko::View {
@@ -9,6 +10,8 @@ namespace Vesko::View {
 Engine::SceneObject* GameViewTemplate::Build() {
   Engine::SceneObject* root = Engine::SceneObject::Create(kTemplateName);
   root->AddComponent<GameView>();
+  // The 3D board's presenter: the match's board, its squares and tokens.
+  Engine::SceneObject::Create("BoardView", root)->AddComponent<BoardView>();
   return root;
 }
 
