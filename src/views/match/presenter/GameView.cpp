@@ -1444,11 +1444,12 @@ FeedbackPtr GameView::_OnSuggestAction(Action::ActionSuggest* action) {
   const bool variant = gameData->GameMode() == Data::EGameMode::Variant;
   static const std::vector<std::int32_t> kNoOrder;
   const std::vector<std::int32_t>& order = gameData->PlayOrder() ? *gameData->PlayOrder() : kNoOrder;
+  // Around the play order itself: empty seat slots have no place in it.
   const int from = gameData->GetPlayerOrderIndex(suggester);
-  const int seats = gameData->GetNumPlayers(true);
-  for (std::size_t i = 1; from >= 0 && seats > 0 && i < order.size(); ++i) {
-    const std::size_t at = static_cast<std::size_t>((from + static_cast<int>(i)) % seats);
-    const auto passing = at < order.size() ? gameData->GetPlayerByIndex(order[at]) : nullptr;
+  if (from < 0) M::LogError(kLogChannel, "The suggester " + suggester + " has no place in the play order");
+  for (std::size_t i = 1; from >= 0 && i < order.size(); ++i) {
+    const std::size_t at = (static_cast<std::size_t>(from) + i) % order.size();
+    const auto passing = gameData->GetPlayerByIndex(order[at]);
     if (!passing) {
       M::LogError(kLogChannel, "No seat at position " + std::to_string(at) + " of the play order");
       continue;
