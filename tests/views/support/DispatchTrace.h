@@ -26,7 +26,9 @@
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/events/payloads/HighlightColumnsArgs.h"
 #include "game/events/payloads/HighlightRowsArgs.h"
+#include "game/state/GameCardSet.h"
 #include "game/events/payloads/NewViriSheetNote.h"
 
 namespace PresenterTesting {
@@ -102,6 +104,12 @@ public:
       return "rows{" + Describe(value.CardsToHighlight) + " clear " +
              (value.CardsToClearHighlight ? Describe(*value.CardsToClearHighlight) : std::string("-")) + " " +
              Describe(value.NewState) + " " + Describe(value.Duration) + "}";
+    } else if constexpr (std::is_same_v<T, Vesko::View::HighlightColumnsArgs>) {
+      return "columns{" + value.PlayerColumnToHighlight + " " + Describe(value.CardIds) + " " +
+             Describe(value.NewState) + " target " + Describe(value.HighlightTargetCell) + " " +
+             Describe(value.Duration) + "}";
+    } else if constexpr (std::is_same_v<T, Vesko::Data::GameCardSet>) {
+      return value.Value() == -1 ? std::string("cards[all]") : "cards" + Describe(value.Unpack());
     } else if constexpr (IsVector<T>::value) {
       std::string out = "[";
       for (std::size_t i = 0; i < value.size(); ++i) out += (i ? ", " : "") + Describe(value[i]);

@@ -23,6 +23,7 @@
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
+#include "game/actions/ActionSuggestionReply.h"
 #include "game/board/GameBoard.h"
 #include "game/content/Status.h"
 #include "game/content/VeskoDataStore.h"
@@ -92,7 +93,12 @@
 #include "views/board/PlayerView.h"
 #include "views/board/SecretPassageAnimationEvents.h"
 #include "views/board/reenactment/ReenactmentView.h"
+#include "views/match/RoomIntroView.h"
 #include "views/match/dice/RollDiceView.h"
+#include "presentation/settings/FeedbackAnimationSettings.h"
+#include "presentation/settings/PassivePlayerFeedbackSettings.h"
+#include "game/events/payloads/HighlightColumnsArgs.h"
+#include "game/content/Card.h"
 #include "views/virisheet/ViriSheetLayout.h"
 
 namespace Vesko::View {
@@ -1268,7 +1274,306 @@ FeedbackPtr GameView::_OnMoveAction(Action::ActionMove* action) {
   return steps;
 }
 
-// The suggestion, follow-up, viri-card, accusation and post-match
+// [SECTION] Suggestions and replies
+
+namespace {
+constexpr const char* kRoomIntroSound = "SFX_RoomIntro";
+constexpr const char* kSuggestionConfirmSound = "SFX_SuggestionConfirm";
+constexpr const char* kMakeSuggestionTerm = "GeneralInGame/Text/MakeaSuggestion2";
+constexpr float kRoomIntroSeconds = 0.5f;
+constexpr float kRoomIntroFadeInSeconds = 0.5f;
+constexpr float kPlayerOrderSlideDelaySeconds = 0.5f;
+
+// The room a seat stands in; null outside a room or without a board.
+const GameBoard::Location* SeatLocation(const Logic::GameContext& gameContext, const std::string& playerId) {
+  const GameBoard::GameBoardSpace* space = U::GetCurrentGameBoardSpaceForPlayerId(gameContext, playerId);
+  return space ? space->Location : nullptr;
+}
+
+std::vector<std::int64_t> CardIdsOf(Data::GameCardSet cards) { return cards.Unpack(); }
+
+// A barrier message to the phones of the targets (all phones: none given).
+FeedbackPtr Barrier(Logic::GameContext& gameContext, Network::ERemoteFeedbackEventSituation situation,
+                    std::vector<std::string> targets) {
+  return std::make_shared<Feedback::FeedbackSendNetworkMessage>(gameContext, situation, std::move(targets));
+}
+}  // namespace
+
+// The turn seat is to suggest in the room it entered: the tokens go, the
+// room's camera under its roof, and the room's intro. This device's player
+// then gets the card pickers once the intro and the interaction view are
+// in; everyone else sees whose suggestion it is (in local play the phone of
+// a person is asked).
+FeedbackPtr GameView::_OnSetPlayerState_PickSuggestionAction(Action::ActionSetPlayerState_PickSuggestion* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& seat = action->PlayerId();
+  const bool human = U::IsHumanFeedbackType(context, seat);
+  const bool localPlay = _IsLocalPlay();
+
+  const GameBoard::Location* room = SeatLocation(context, seat);
+  const std::string cameraName = room ? room->Name : std::string();
+  std::string roomText = cameraName;
+  Data::GameCardId roomCardId;
+  if (room != nullptr && !room->CardId.empty()) {
+    const DataStore::VeskoDataStore* store = context.GetDataStore();
+    const auto card = store ? store->GetCardById(room->CardId) : nullptr;
+    if (card && card->Category == DataStore::ECardCategory::Room) roomText = U::GetLocalization(card->LocKey);
+    if (const auto& deck = gameData->CardDeck()) roomCardId = deck->GetGameCardIdForCardId(room->CardId);
+  }
+  if (room == nullptr) M::LogWarning(kLogChannel, "The seat " + seat + " is to suggest outside a room");
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (human) {
+    steps->Add(std::make_shared<Feedback::FeedbackSetRichPresenceStatus>(context.GetDataStorePtr(),
+                                                                         DataStore::EStatus::MakingSuggestion));
+  }
+  steps->Add(std::make_shared<Feedback::FeedbackSetPlayerViewsState>(context, m_BoardView, false));
+  steps->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, true));
+  steps->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(context, m_CameraOverMind, cameraName, true, true));
+  steps->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, kRoomIntroFadeInSeconds));
+
+  if (human) {
+    RoomIntroView* intro = GetView<RoomIntroView>();
+    SuggestionCardView* card = intro ? intro->FEEDBACK_GetRoomIntroCardView(roomCardId) : nullptr;
+    auto enter = std::make_shared<Feedback::ParallelFeedback>();
+    enter->Add(std::make_shared<Feedback::FeedbackAudio>(kRoomIntroSound));
+    enter->Add(MakeFeedbackDispatchEvent(views.RoomIntroEnterDispatcher, roomText));
+    enter->Add(MakeFeedbackDispatchEvent(views.EnterRoomIntroCardDispatcher, card));
+    steps->Add(enter);
+    steps->Add(std::make_shared<Feedback::FeedbackWait>(kRoomIntroSeconds));
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowActivePlayerInteractionViewDispatcher, seat, EInteractionType::Suggestion));
+    auto pick = std::make_shared<Feedback::ParallelFeedback>();
+    AddChangeViriSheetModeFeedback(*pick, EViriSheetMode::Overview, true, false);
+    pick->Add(MakeFeedbackDispatchEvent(views.EnterReenactmentDispatcher, cameraName));
+    pick->Add(MakeFeedbackDispatchEvent(views.StartPickSuggestionViewDispatcher, seat));
+    pick->Add(MakeFeedbackDispatchEvent(views.RoomIntroExitDispatcher));
+    auto cardOut = std::make_shared<Feedback::SequentialFeedback>();
+    cardOut->Add(MakeFeedbackDispatchEvent(views.ExitRoomIntroCardDispatcher, card));
+    cardOut->Add(MakeFeedbackDispatchEvent(views.FTUEInGameDispatcher, EFTUEStep::SUGGESTION_START));
+    pick->Add(cardOut);
+    steps->Add(pick);
+    return steps;
+  }
+
+  auto enter = std::make_shared<Feedback::ParallelFeedback>();
+  enter->Add(std::make_shared<Feedback::FeedbackAudio>(kRoomIntroSound));
+  enter->Add(MakeFeedbackDispatchEvent(views.RoomIntroEnterDispatcher, roomText));
+  steps->Add(enter);
+  const auto player = gameData->GetPlayerById(seat);
+  auto whose = std::make_shared<Feedback::ParallelFeedback>();
+  whose->Add(MakeFeedbackDispatchEvent(views.ShowActivePlayerInteractionViewDispatcher, seat, EInteractionType::Suggestion));
+  whose->Add(SeatBanner(*registry, context, kMakeSuggestionTerm, player));
+  if (localPlay) {
+    whose->Add(Barrier(context, Network::ERemoteFeedbackEventSituation::PickSuggestion, {seat}));
+  }
+  steps->Add(whose);
+  steps->Add(std::make_shared<Feedback::FeedbackWait>(kRoomIntroSeconds));
+  steps->Add(MakeFeedbackDispatchEvent(views.RoomIntroExitDispatcher));
+  if (localPlay && player && player->PlayerType() == Data::EPlayerType::Human) {
+    steps->Add(MakeFeedbackDispatchEvent(views.FTUEInGameDispatcher, EFTUEStep::SUGGESTION_START));
+    steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, true));
+  }
+  return steps;
+}
+
+// A suggestion was made: the named suspect's token is summoned into the
+// room, the pickers or the banner go, the suggestion is re-enacted and
+// asked on screen, and every seat after the suggester that could not answer
+// is shown passing, in order of play, up to the one that answers (whose
+// reply state and reply present themselves).
+FeedbackPtr GameView::_OnSuggestAction(Action::ActionSuggest* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& suggester = action->PlayerId();
+  const Data::GameCardSet suggestion = action->Suggestion();
+  const bool localPlay = _IsLocalPlay();
+  const std::shared_ptr<GameBoard> board = BoardOf(m_GameContext);
+  const GameBoard::Location* room = SeatLocation(context, suggester);
+  const std::string roomName = room ? room->Name : std::string();
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  // The suggester's own suspect stays where it stands: the rules never move it.
+  const auto summoned = action->SuspectId().empty() ? nullptr : gameData->GetPlayerBySuspectId(action->SuspectId());
+  if (summoned && summoned->PlayerId() != suggester && board && room != nullptr &&
+      RoomOf(board.get(), summoned->PreviousBoardPosition()) != room) {
+    steps->Add(std::make_shared<Feedback::FeedbackMovePlayer>(
+        context, summoned->PlayerId(), board->GetUnoccupiedLocatorInRoom(summoned->PlayerId(), *room, *gameData), true,
+        true));
+  }
+  steps->Add(MakeFeedbackDispatchEvent(views.FTUEHideDispatcher, EFTUEStep::SUGGESTION_SUGGEST));
+  steps->Add(MakeFeedbackDispatchEvent(views.FTUEHideDispatcher, EFTUEStep::VARNELL_KEY_SUGGESTION));
+  steps->Add(U::IsHumanFeedbackType(context, suggester) ? MakeFeedbackDispatchEvent(views.EndPickSuggestionViewDispatcher)
+                                                         : MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  if (localPlay) steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, false));
+  steps->Add(MakeFeedbackDispatchEvent(views.FTUEHideDispatcher, EFTUEStep::SUGGESTION_START));
+
+  auto confirm = std::make_shared<Feedback::ParallelFeedback>();
+  auto slideIn = std::make_shared<Feedback::SequentialFeedback>();
+  slideIn->Add(std::make_shared<Feedback::FeedbackWait>(kPlayerOrderSlideDelaySeconds));
+  slideIn->Add(MakeFeedbackDispatchEvent(views.SlideInPlayerOrderViewDispatcher));
+  confirm->Add(slideIn);
+  confirm->Add(std::make_shared<Feedback::FeedbackAudio>(kSuggestionConfirmSound));
+  confirm->Add(MakeFeedbackDispatchEvent(views.PlayReenactmentDispatcher, roomName, suggestion));
+  steps->Add(confirm);
+  AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Overview, true, false);
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowActivePlayerRequestDispatcher, suggester, EInteractionType::Suggestion,
+                                       suggestion));
+  HighlightRowsArgs rows;
+  rows.NewState = true;
+  rows.CardsToHighlight = CardIdsOf(suggestion);
+  steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetHighlightRowsDispatcher, std::move(rows)));
+
+  std::optional<std::string> responder;
+  for (const auto& consequence : action->Consequences()) {
+    if (const auto* reply = dynamic_cast<const Action::ActionSetPlayerState_PickSuggestionReply*>(consequence.get())) {
+      responder = reply->PlayerId();
+      break;
+    }
+  }
+  const float answerSeconds =
+      Feedback::Settings::FeedbackAnimationSettings::GetSettingsOrDefaults<Feedback::Settings::PassivePlayerFeedbackSettings>()->TimeAnswerOnScreen;
+  const bool variant = gameData->GameMode() == Data::EGameMode::Variant;
+  static const std::vector<std::int32_t> kNoOrder;
+  const std::vector<std::int32_t>& order = gameData->PlayOrder() ? *gameData->PlayOrder() : kNoOrder;
+  // Around the play order itself: empty seat slots have no place in it.
+  const int from = gameData->GetPlayerOrderIndex(suggester);
+  if (from < 0) M::LogError(kLogChannel, "The suggester " + suggester + " has no place in the play order");
+  for (std::size_t i = 1; from >= 0 && i < order.size(); ++i) {
+    const std::size_t at = (static_cast<std::size_t>(from) + i) % order.size();
+    const auto passing = gameData->GetPlayerByIndex(order[at]);
+    if (!passing) {
+      M::LogError(kLogChannel, "No seat at position " + std::to_string(at) + " of the play order");
+      continue;
+    }
+    const std::string& q = passing->PlayerId();
+    if (responder && q == *responder) break;
+    const Data::GameCardSet held = passing->CardHand().Intersection(suggestion);
+    const bool hasCard = variant && !held.Empty();
+    auto shown = std::make_shared<Feedback::ParallelFeedback>();
+    shown->Add(ConstructTakeNotesOnViriSheetFeedback(action->Changes(), q));
+    shown->Add(MakeFeedbackDispatchEvent(views.ShowPassivePlayerInteractionViewDispatcher, q));
+    if (hasCard) {
+      HighlightColumnsArgs columns;
+      columns.CardIds = CardIdsOf(suggestion);
+      columns.PlayerColumnToHighlight = q;
+      columns.NewState = true;
+      columns.HighlightTargetCell = true;
+      shown->Add(MakeFeedbackDispatchEvent(views.ViriSheetHighlightColumnsDispatcher, std::move(columns)));
+      shown->Add(MakeFeedbackDispatchEvent(views.ShowPassivePlayerReplyDispatcher, suggester, q,
+                                           EInteractionType::Suggestion, passing->CardHand()));
+    } else {
+      shown->Add(MakeFeedbackDispatchEvent(views.ShowPassivePlayerReplyDispatcher, suggester, q,
+                                           EInteractionType::Suggestion, Data::GameCardSet{}));
+    }
+    shown->Add(MakeFeedbackDispatchEvent(views.ShowPlayerAvatarReplyDispatcher, q, hasCard));
+    auto pass = std::make_shared<Feedback::SequentialFeedback>();
+    pass->Add(shown);
+    pass->Add(std::make_shared<Feedback::FeedbackWait>(answerSeconds));
+    auto hide = std::make_shared<Feedback::ParallelFeedback>();
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePassivePlayerInteractionViewDispatcher));
+    hide->Add(MakeFeedbackDispatchEvent(views.HidePassivePlayerReplyDispatcher));
+    pass->Add(hide);
+    steps->Add(pass);
+  }
+  if (!responder && localPlay) {
+    steps->Add(Barrier(context, Network::ERemoteFeedbackEventSituation::ShowSuggestionResult, {}));
+    steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, true));
+  }
+  return steps;
+}
+
+// A seat is to answer the turn's suggestion: this device's player picks
+// the card to show from the hand view; a person elsewhere (or on a phone)
+// is shown as being waited for; a computer answers unseen.
+FeedbackPtr GameView::_OnSetPlayerState_PickSuggestionReplyAction(
+    Action::ActionSetPlayerState_PickSuggestionReply* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& seat = action->PlayerId();
+  const bool human = U::IsHumanFeedbackType(context, seat);
+  const bool remote = !human && PresentationTypeOf(context, seat) == Logic::EPlayerLogicType::Remote;
+  if (!human && !remote) return nullptr;
+  const auto found = gameData->GameHistory().FindAction(*Logic::ActionTypeFilter::Of<Action::ActionSuggest>());
+  const auto* suggest = dynamic_cast<const Action::ActionSuggest*>(found.get());
+  if (suggest == nullptr) {
+    M::LogError(kLogChannel, "The seat " + seat + " is to answer, but this turn has no suggestion");
+    return nullptr;
+  }
+  if (human) {
+    auto steps = std::make_shared<Feedback::SequentialFeedback>();
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowPlayerHandViewForReplyDispatcher, seat, suggest->Suggestion(),
+                                         &registry->InputDispachers.SuggestionCardToRevealPickedDispatcher));
+    steps->Add(MakeFeedbackDispatchEvent(views.FTUEInGameDispatcher, EFTUEStep::SHOWING_CARD));
+    return steps;
+  }
+  auto steps = std::make_shared<Feedback::ParallelFeedback>();
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowPassivePlayerReplyDispatcher, suggest->PlayerId(), seat,
+                                       EInteractionType::Wait, Data::GameCardSet(~std::int64_t{0})));
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowPassivePlayerInteractionViewDispatcher, seat));
+  if (_IsLocalPlay()) {
+    steps->Add(Barrier(context, Network::ERemoteFeedbackEventSituation::PickSuggestionReply, {seat}));
+    steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, true));
+  }
+  return steps;
+}
+
+// A card was shown: the hand view goes, the notes on the replier's and the
+// suggester's columns, and the reply. The column names the shown card only
+// where it may be seen (the suggester's and the replier's devices and the
+// local-play main screen); elsewhere the three suggested cards.
+FeedbackPtr GameView::_OnSuggestionReplyAction(Action::ActionSuggestionReply* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  if (action == nullptr || registry == nullptr || m_GameContext == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& replier = action->PlayerId();
+  const std::string& suggester = action->SuggestingPlayer();
+  const bool replierHere = U::IsHumanFeedbackType(context, replier);
+  const bool suggesterHere = U::IsHumanFeedbackType(context, suggester);
+  const bool localPlay = _IsLocalPlay();
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (localPlay) {
+    steps->Add(Barrier(context, Network::ERemoteFeedbackEventSituation::ShowSuggestionResult, {}));
+    steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, true));
+  }
+  if (replierHere || localPlay) steps->Add(MakeFeedbackDispatchEvent(views.HidePlayerHandView));
+  if (suggesterHere) steps->Add(MakeFeedbackDispatchEvent(views.FTUEInGameDispatcher, EFTUEStep::VIRISHEET));
+
+  auto reply = std::make_shared<Feedback::ParallelFeedback>();
+  auto notes = std::make_shared<Feedback::SequentialFeedback>();
+  notes->Add(ConstructTakeNotesOnViriSheetFeedback(action->ChangesMade(), replier));
+  notes->Add(ConstructTakeNotesOnViriSheetFeedback(action->ChangesMade(), suggester));
+  reply->Add(notes);
+  HighlightColumnsArgs columns;
+  columns.CardIds = CardIdsOf(replierHere || suggesterHere || localPlay ? action->Response() : action->Suggestion());
+  columns.PlayerColumnToHighlight = replier;
+  columns.NewState = true;
+  columns.HighlightTargetCell = true;
+  reply->Add(MakeFeedbackDispatchEvent(views.ViriSheetHighlightColumnsDispatcher, std::move(columns)));
+  reply->Add(MakeFeedbackDispatchEvent(views.ShowPassivePlayerInteractionViewDispatcher, replier));
+  reply->Add(MakeFeedbackDispatchEvent(views.ShowPassivePlayerReplyDispatcher, suggester, replier,
+                                       EInteractionType::Suggestion, action->Response()));
+  reply->Add(MakeFeedbackDispatchEvent(views.ShowPlayerAvatarReplyDispatcher, replier, true));
+  steps->Add(reply);
+  return steps;
+}
+
+// The follow-up, viri-card, accusation and post-match
 // presentations: subscribed here, each answers nothing until
 // its presentation is written.
 #define VESKO_UNPRESENTED(handler, payload) \
@@ -1276,10 +1581,6 @@ FeedbackPtr GameView::_OnMoveAction(Action::ActionMove* action) {
 VESKO_UNPRESENTED(_OnAccuseAction, Action::ActionAccuse)
 VESKO_UNPRESENTED(_OnEndGameAction, Action::ActionEndGame)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlayerState_PickAccusation)
-VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionAction, Action::ActionSetPlayerState_PickSuggestion)
-VESKO_UNPRESENTED(_OnSetPlayerState_PickSuggestionReplyAction, Action::ActionSetPlayerState_PickSuggestionReply)
-VESKO_UNPRESENTED(_OnSuggestAction, Action::ActionSuggest)
-VESKO_UNPRESENTED(_OnSuggestionReplyAction, Action::ActionSuggestionReply)
 VESKO_UNPRESENTED(_OnFollowUpQuestionAction, Action::ActionFollowUpQuestion)
 VESKO_UNPRESENTED(_OnPickFollowUpQuestionPlayerAction, Action::ActionPickFollowUpQuestionPlayer)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickFollowUpQuestionAction, Action::ActionSetPlayerState_PickFollowUpQuestion)

@@ -16,11 +16,11 @@
 // changes on the viri sheet.
 //
 // The game start, the turn frame (start, ready, confirm-ready, turn-end
-// choice, end), the dice roll and the move, and the notes this device's
-// player writes and erases are presented here. The handlers of the
-// suggestion, follow-up, accusation, viri-card and post-match
-// presentations are subscribed and answer no step until their own
-// presentations fill them in.
+// choice, end), the dice roll and the move, the suggestion with its
+// passing seats and its reply, and the notes this device's player writes
+// and erases are presented here. The handlers of the follow-up,
+// accusation, viri-card and post-match presentations are subscribed and
+// answer no step until their own presentations fill them in.
 
 #include <functional>
 #include <map>

@@ -24,6 +24,7 @@
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
+#include "game/actions/ActionSuggestionReply.h"
 #include "game/actions/DiceRollReplayData.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
@@ -38,6 +39,7 @@
 #include "game/state/GameCardDeck.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/state/LocalGameData.h"
+#include "game/state/ViriSheetNotes.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
 #include "presentation/steps/BoardSceneFakes.h"
@@ -112,8 +114,15 @@ public:
 // Three seats over the built content: ada plays on this device, bo is a
 // computer and cy a person on another device. The menus are a phone's, so
 // that the sheet's Hide and Overview requests pass the settings check.
+const std::vector<UPlayersTesting::Seat> kThreeSeats = {{"ada", Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ada"},
+                                                         {"bo", Data::EPlayerType::AI, "Harrowmere_Quell", "Bo"},
+                                                         {"cy", Data::EPlayerType::Human, "Harrowmere_Sallow", "Cy"}};
+
 class PresenterTraceTest : public StepsTesting::FrameTest {
 protected:
+  explicit PresenterTraceTest(const std::vector<UPlayersTesting::Seat>& seats = kThreeSeats) : match{seats, "ada"} {
+    for (const auto& seat : seats) seatIds.push_back(seat.id);
+  }
   void SetUp() override {
     FrameTest::SetUp();
     UI::MenuSystem::MenuFactory::SetInstance(&menus);
@@ -124,7 +133,9 @@ protected:
     match.context.SetGameView(gameView);
     gameView->SetContext(match.context);
     PresentAs(Logic::EPlayerLogicType::Human, Logic::EPlayerLogicType::AI, Logic::EPlayerLogicType::Remote);
-    match.gameData->ACTION_SetPlayOrder({0, 1, 2});
+    std::vector<std::int32_t> order;
+    for (std::size_t i = 0; i < seatIds.size(); ++i) order.push_back(static_cast<std::int32_t>(i));
+    match.gameData->ACTION_SetPlayOrder(order);
     match.gameData->ACTION_SetCurrentPlayOrderIndex(0);
     match.gameData->ACTION_SetCurrentPhase(Data::EPhase::Board);
     gameBoard = match.context.GetDataStore()->GetGameBoardById(*match.gameData->BoardId());
@@ -143,7 +154,7 @@ protected:
     // The board with a token per seat and the passage locators' root.
     passages = SceneObject::Create("SecretPassageLocators");
     board.SetBoardObjects(nullptr, nullptr, nullptr, passages->transform(), nullptr, nullptr);
-    for (const char* id : {"ada", "bo", "cy"}) {
+    for (const std::string& id : seatIds) {
       const BoardSceneFakes::Token token = BoardSceneFakes::MakeToken(match.gameData->GetPlayerById(id));
       token.mover->walk = {{"node"}, {"door hall"}, {}, {"near"}};
       board.SetPlayerView(id, token.view);
@@ -248,10 +259,8 @@ protected:
   }
 
   UI::MenuSystem::MenuFactory menus{UI::MenuSystem::MenuFactory::EMenuType::Mobile};
-  UPlayersTesting::Match match{{{"ada", Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ada"},
-                                {"bo", Data::EPlayerType::AI, "Harrowmere_Quell", "Bo"},
-                                {"cy", Data::EPlayerType::Human, "Harrowmere_Sallow", "Cy"}},
-                               "ada"};
+  std::vector<std::string> seatIds;
+  UPlayersTesting::Match match;
   Events::EventDispatcherRegistry registry;
   LocalDataSystemLogic notes{nullptr, &registry};
   Feedback::FeedbackController queue;
@@ -538,6 +547,227 @@ TEST_F(PresenterTraceTest, MoveStateAndTheMoveForms) {
   const std::string replayedWalk = Section(text, "move: the secret passage replayed from a save walks");
   EXPECT_FALSE(Has(replayedWalk, "token ada walk points 2")) << replayedWalk;
   ExpectGolden(text, "moves.trace");
+}
+
+
+// Four seats in play order ada, bo, cy, di around one suggestion of ada's in
+// the Boathouse: Fenwright (di's suspect) with the Sextant. bo holds none of
+// the three cards, cy the Sextant, di the Boathouse.
+class SuggestionTraceTest : public PresenterTraceTest {
+protected:
+  SuggestionTraceTest()
+      : PresenterTraceTest({{"ada", Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ada"},
+                            {"bo", Data::EPlayerType::AI, "Harrowmere_Quell", "Bo"},
+                            {"cy", Data::EPlayerType::Human, "Harrowmere_Sallow", "Cy"},
+                            {"di", Data::EPlayerType::Human, "Harrowmere_Fenwright", "Di"}}) {}
+
+  void SetUp() override {
+    PresenterTraceTest::SetUp();
+    room = gameBoard->GetBoardLocationByName("Boathouse");
+    if (room == nullptr) {
+      for (const GameBoard::Location* location : gameBoard->Locations()) {
+        if (location->CardId == "Harrowmere_Boathouse") room = location;
+      }
+    }
+    ASSERT_NE(room, nullptr);
+    rig->AddCamera(room->Name)->AddComponent<CameraProbe>();
+    match.gameData->ACTION_SetCardDeck(Data::GameCardDeck::Create(
+        *match.context.GetDataStore(), "Harrowmere",
+        {"Harrowmere_Vantreece", "Harrowmere_Quell", "Harrowmere_Sallow", "Harrowmere_Fenwright"}));
+    suggestion = Card("Harrowmere_Fenwright") | Card("Harrowmere_Sextant") | Card("Harrowmere_Boathouse");
+    match.Player("bo").ACTION_SetCardHand(Card("Harrowmere_Oar") | Card("Harrowmere_Chapel"));
+    match.Player("cy").ACTION_SetCardHand(Card("Harrowmere_Sextant") | Card("Harrowmere_Inkwell"));
+    match.Player("di").ACTION_SetCardHand(Card("Harrowmere_Boathouse") | Card("Harrowmere_Hourglass"));
+    std::vector<int> counts(seatIds.size(), 2);
+    for (const std::string& id : seatIds) {
+      Data::PlayerData& seat = match.Player(id);
+      seat.ACTION_SetViriSheetAssistedNotes(
+          std::make_shared<Data::ViriSheetNotes>(Data::ViriSheetNotes::Create(*match.gameData, id, counts)));
+      board.GetPlayerView(id)->SetVisibility(true);  // the summoned token moves where it stands
+    }
+    Place("ada", SquareOf(room));
+    Place("di", DoorOf(room).first);
+    match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionStartTurn>("ada"));
+  }
+
+  Data::GameCardSet Card(const std::string& id) const {
+    return Data::GameCardSet(match.gameData->CardDeck()->GetGameCardIdForCardId(id));
+  }
+  // Standing there since before the turn.
+  void Place(const std::string& id, Utils::Coord square) {
+    Data::PlayerData& player = match.Player(id);
+    player.ACTION_SetBoardPosition(square);
+    player.ACTION_SetBoardPosition(square);
+    player.ACTION_SetRoomLocator(square);
+  }
+  // The suggestion as the rules make it, consequences included, in the history.
+  std::shared_ptr<Action::ActionSuggest> Suggest() {
+    auto action = std::make_shared<Action::ActionSuggest>("ada", suggestion);
+    action->Do(*match.gameData, *match.context.GetDataStore(), true);
+    match.gameData->GameHistory().RegisterAction(action);
+    return action;
+  }
+  std::shared_ptr<Action::ActionSuggestionReply> Reply() {
+    auto action = std::make_shared<Action::ActionSuggestionReply>("cy", suggestion, Card("Harrowmere_Sextant"), "ada");
+    action->Do(*match.gameData, *match.context.GetDataStore(), false);
+    return action;
+  }
+  // This device presents the one seat as a person; the others come from
+  // elsewhere (bo stays a computer).
+  void Device(const std::optional<std::string>& here) {
+    for (const std::string& id : seatIds) {
+      const bool computer = id == "bo" && here != std::optional<std::string>("bo");
+      match.gameLogic.SetPlayerLogicType(id, here == id    ? Logic::EPlayerLogicType::Human
+                                             : computer   ? Logic::EPlayerLogicType::AI
+                                                          : Logic::EPlayerLogicType::Remote);
+    }
+    match.localGameData->SetLocalPlayerId(here);
+  }
+  void LocalPlayMainScreen() {
+    match.gameData->ACTION_SetGameType(Data::EGameType::LocalPlay);
+    match.room->localPlayer = match.room->Add("board", 1, "Spectator");
+    Device(std::nullopt);
+  }
+
+  std::string PresentRound(const std::string& name) {
+    auto& a = registry.ActionFeedbackDispatchers;
+    auto suggest = Suggest();
+    std::string text = Present(name + ": suggested", a.ActionSuggestDispatcher, suggest.get());
+    Action::ActionSetPlayerState_PickSuggestionReply toReply("cy");
+    text += Present(name + ": cy to answer", a.ActionSetPlayerState_PickSuggestionReplyDispatcher, &toReply);
+    auto reply = Reply();
+    text += Present(name + ": cy answered", a.ActionSuggestionReplyDispatcher, reply.get());
+    return text;
+  }
+
+  const GameBoard::Location* room = nullptr;
+  Data::GameCardSet suggestion;
+};
+
+// The same round on the four kinds of device.
+TEST_F(SuggestionTraceTest, AnsweredSuggestionOnEachDevice) {
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  std::string text;
+  Device(std::string("ada"));
+  text += PresentRound("the suggester's device");
+  Place("di", DoorOf(room).first);
+  Device(std::string("cy"));
+  text += PresentRound("the replier's device");
+  Place("di", DoorOf(room).first);
+  Device(std::string("di"));
+  text += PresentRound("an onlooker's device");
+  Place("di", DoorOf(room).first);
+  LocalPlayMainScreen();
+  Testing::LogCapture logs;
+  text += PresentRound("the local-play main screen");
+
+  // Only bo passes: cy answers, and di after it is never asked.
+  for (const char* device : {"the suggester's device", "the local-play main screen"}) {
+    const std::string suggested = Section(text, std::string(device) + ": suggested");
+    EXPECT_TRUE(Has(suggested, "ShowPlayerAvatarReplyDispatcher(bo, false)")) << suggested;
+    EXPECT_EQ(suggested.find("ShowPlayerAvatarReplyDispatcher(cy"), std::string::npos) << suggested;
+    EXPECT_EQ(suggested.find("ShowPlayerAvatarReplyDispatcher(di"), std::string::npos) << suggested;
+    EXPECT_NE(suggested.find("token di"), std::string::npos) << "di is summoned into the room\n" << suggested;
+  }
+  // Where the shown card may be seen only it is lit in cy's column; an
+  // onlooker's sheet lights the three suggested cards.
+  const auto columnCards = [&](const std::string& device) {
+    const std::string answered = Section(text, device + ": cy answered");
+    const std::size_t at = answered.find("ViriSheetHighlightColumnsDispatcher(");
+    return at == std::string::npos ? std::string() : answered.substr(at, answered.find('\n', at) - at);
+  };
+  const std::string shownOnly = columnCards("the suggester's device");
+  EXPECT_FALSE(shownOnly.empty());
+  EXPECT_EQ(columnCards("the replier's device"), shownOnly);
+  EXPECT_EQ(columnCards("the local-play main screen"), shownOnly);
+  EXPECT_NE(columnCards("an onlooker's device"), shownOnly);
+  EXPECT_TRUE(Has(Section(text, "the local-play main screen: cy answered"), "HidePlayerHandView()"));
+  EXPECT_FALSE(Has(Section(text, "an onlooker's device: cy answered"), "HidePlayerHandView()"));
+  // The replier's device opens the hand for the pick; elsewhere cy is waited for.
+  EXPECT_NE(Section(text, "the replier's device: cy to answer").find("ShowPlayerHandViewForReplyDispatcher(cy"),
+            std::string::npos);
+  EXPECT_NE(Section(text, "the suggester's device: cy to answer").find("ShowPassivePlayerReplyDispatcher(ada, cy, 5"),
+            std::string::npos);
+  // The phones are told (no link in this test: the step says so on the log).
+  EXPECT_TRUE(logs.Contains("PickSuggestionReply"));
+  EXPECT_TRUE(logs.Contains("ShowSuggestionResult"));
+  ExpectGolden(text, "suggestion_answered.trace");
+}
+
+// The cases around the round that change its shape.
+TEST_F(SuggestionTraceTest, SuggestionEdgeCases) {
+  auto& a = registry.ActionFeedbackDispatchers;
+  struct Case {
+    std::string name;
+    std::function<void()> arrange;
+    bool bo = false;  // the suggestion is bo's to answer
+  };
+  Action::ActionSetPlayerState_PickSuggestionReply boToReply("bo");
+  const std::vector<Case> cases = {
+      {"nobody answers, local play: every other seat passes in order, every phone told",
+       [&] {
+         LocalPlayMainScreen();
+         match.Player("cy").ACTION_SetCardHand(Card("Harrowmere_Inkwell"));
+         match.Player("di").ACTION_SetCardHand(Card("Harrowmere_Hourglass"));
+       }},
+      {"Variant: the holders pass with their column lit and their hand shown",
+       [&] {
+         match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+         match.gameData->ACTION_SetGameMode(Data::EGameMode::Variant);
+         match.Player("cy").ACTION_SetCardHand(Card("Harrowmere_Sextant") | Card("Harrowmere_Inkwell"));
+         match.Player("di").ACTION_SetCardHand(Card("Harrowmere_Boathouse") | Card("Harrowmere_Hourglass"));
+         Place("di", DoorOf(room).first);
+         Device(std::string("ada"));
+       }},
+      {"the suspect's token already in the room: no summon",
+       [&] {
+         match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
+         Place("di", gameBoard->GetTokenRoomLocators(*room).back());
+       }},
+  };
+  std::string text;
+  for (const Case& c : cases) {
+    c.arrange();
+    Testing::LogCapture logs;
+    auto suggest = Suggest();
+    text += Present(c.name, a.ActionSuggestDispatcher, suggest.get());
+    if (c.name.rfind("nobody", 0) == 0) EXPECT_TRUE(logs.Contains("ShowSuggestionResult")) << c.name;
+  }
+  const std::string none = Section(text, cases[0].name);
+  EXPECT_TRUE(Before(none, "ShowPlayerAvatarReplyDispatcher(bo, false)", "ShowPlayerAvatarReplyDispatcher(cy, false)"));
+  EXPECT_TRUE(Before(none, "ShowPlayerAvatarReplyDispatcher(cy, false)", "ShowPlayerAvatarReplyDispatcher(di, false)"));
+  const std::string variant = Section(text, cases[1].name);
+  EXPECT_TRUE(Has(variant, "ShowPlayerAvatarReplyDispatcher(bo, false)")) << variant;
+  EXPECT_TRUE(Has(variant, "ShowPlayerAvatarReplyDispatcher(cy, true)")) << variant;
+  EXPECT_TRUE(Has(variant, "ShowPlayerAvatarReplyDispatcher(di, true)")) << variant;
+  EXPECT_EQ(Section(text, cases[2].name).find("token di"), std::string::npos);
+
+  // A computer to answer presents nothing.
+  Device(std::string("ada"));
+  const std::string computer = "a computer to answer: nothing";
+  text += Present(computer, a.ActionSetPlayerState_PickSuggestionReplyDispatcher, &boToReply);
+  EXPECT_EQ(Section(text, computer), "") << text;
+  ExpectGolden(text, "suggestion_cases.trace");
+}
+
+// Entering the suggestion state on this device, for a seat elsewhere, and
+// for a person's phone in local play.
+TEST_F(SuggestionTraceTest, EnteringTheSuggestionState) {
+  auto& a = registry.ActionFeedbackDispatchers;
+  Action::ActionSetPlayerState_PickSuggestion adaToSuggest("ada");
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  Device(std::string("ada"));
+  std::string text = Present("this device's player", a.ActionSetPlayerState_PickSuggestionDispatcher, &adaToSuggest);
+  Device(std::string("cy"));
+  text += Present("a seat elsewhere", a.ActionSetPlayerState_PickSuggestionDispatcher, &adaToSuggest);
+  LocalPlayMainScreen();
+  text += Present("a person's phone in local play", a.ActionSetPlayerState_PickSuggestionDispatcher, &adaToSuggest);
+  const std::string mine = Section(text, "this device's player");
+  EXPECT_TRUE(Before(mine, "ShowActivePlayerInteractionViewDispatcher(ada, 2)", "StartPickSuggestionViewDispatcher(ada)"))
+      << mine;
+  EXPECT_EQ(Section(text, "a seat elsewhere").find("StartPickSuggestionViewDispatcher"), std::string::npos);
+  EXPECT_TRUE(Has(Section(text, "a person's phone in local play"), "ChangeCompanionAppCallToCompanionAppVisibility(true)"));
+  ExpectGolden(text, "suggestion_state.trace");
 }
 
 }  // namespace
