@@ -80,8 +80,14 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
         AtlasPacker::Pack(pictures, pages, {"bundle " + bundle, 0}, diag);
     std::vector<nlohmann::json> sheets(pages.size(), nlohmann::json::array());
     const std::string& bundleName = bundle;  // a structured binding is not captured by every compiler we build with
+    const auto named = m_Sheets.find(bundle);
     auto pagePath = [&](int page) {
+      if (named != m_Sheets.end()) return named->second + (page == 0 ? "" : "_" + std::to_string(page)) + ".png";
       return std::string(kFolder) + "/" + bundleName + "_" + std::to_string(page) + ".png";
+    };
+    // A named sheet's sprites are known by the last part of their path.
+    auto spriteName = [&](const std::string& path) {
+      return named == m_Sheets.end() ? path : path.substr(path.rfind('/') + 1);
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
       const AtlasPacker::Placement& place = places[pictureOf[i]];
@@ -89,7 +95,7 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
       // Sprite rectangles count from the texture's bottom-left corner.
       const int bottom = pages[place.page].height - place.y - place.height;
       const nlohmann::json rect = {place.x, bottom, place.width, place.height};
-      sheets[place.page].push_back({{"name", items[i].path}, {"rect", rect}});
+      sheets[place.page].push_back({{"name", spriteName(items[i].path)}, {"rect", rect}});
       const std::string spritePath = items[i].path + ".sprite.json";
       const nlohmann::json sprite = {{"texture", Relative(items[i].path, pagePath(place.page))}, {"rect", rect}};
       out.Add(bundle, spritePath, sprite.dump(2) + "\n");
