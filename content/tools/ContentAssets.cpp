@@ -361,7 +361,8 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       writer.PutArt(*a, {{"CardImageBackground"}, ui}, frame->reference);
     else
       writer.Put(*a, {{"CardImageBackground"}, ui}, [=] { return Sheet(256, 384, colour); });
-    writer.Put(*a, {{"ViriSheetBg"}, ui}, [=] { return Sheet(512, 512, colour); });
+    writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_ViriSheetBg"), *a, {{"ViriSheetBg"}, ui},
+                      [=] { return Sheet(512, 512, colour); });
     writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_CaseFileViriID"), *a, {{"CaseFile", "ViriID"}, ui},
                       [=] { return Portrait(256, 256, name, colour, false); });
     writer.Put(*a, {{"Ornament"}, "menus"}, [=] { return Icon(128, name, colour); });
