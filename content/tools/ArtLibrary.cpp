@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar", "Pose",
+const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar",   "Pose",
                               "Room",   "Icon",     "CaseFile",  "Theme",   "ViriSheet"};
 
 }  // namespace

@@ -213,7 +213,8 @@ public:
       Put(asset, v, std::move(make));
   }
   // A drawn picture in a sheet the game loads by name, its sprite known by name.
-  void PutInSheet(const std::string& bundle, const std::string& sheet, const std::string& name, const std::string& png) {
+  void PutInSheet(const std::string& bundle, const std::string& sheet, const std::string& name,
+                  const std::string& png) {
     m_Atlases.NameSheet(bundle, sheet);
     m_Atlases.Add(bundle, sheet + "/" + name, png);
   }
@@ -433,13 +434,16 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
   // The viri sheet's note and tool symbols, one sheet the sheet's views look their sprites up in.
   {
     std::vector<std::string> names;
-    for (const char* note : {"Tick", "Cross", "QuestionMark", "ExclamationMark", "HesitantTick", "HesitantCross", "Eye"}) {
+    for (const char* note :
+         {"Tick", "Cross", "QuestionMark", "ExclamationMark", "HesitantTick", "HesitantCross", "Eye"}) {
       for (const char* how : {"Auto", "Manual"}) names.push_back(std::string("ViriSheetNote") + note + how);
       names.push_back(std::string("ViriSheetTool") + note);
     }
-    for (const char* hesitant : {"HesitantTick", "HesitantCross"}) names.push_back(std::string("ViriSheetNote") + hesitant);
+    for (const char* hesitant : {"HesitantTick", "HesitantCross"})
+      names.push_back(std::string("ViriSheetNote") + hesitant);
     for (int n = 1; n <= 7; ++n)
-      for (const char* kind : {"Note", "Tool"}) names.push_back(std::string("ViriSheet") + kind + "Number_" + std::to_string(n));
+      for (const char* kind : {"Note", "Tool"})
+        names.push_back(std::string("ViriSheet") + kind + "Number_" + std::to_string(n));
     for (const char* tool : {"Numbers", "Eraser", "Undo", "Redo"}) names.push_back(std::string("ViriSheetTool") + tool);
     for (const std::string& name : names)
       if (const ArtLibrary::Picture* drawn = art.Take("ViriSheet", name))

@@ -34,10 +34,10 @@
 #include "game/content/Theme.h"
 #include "game/content/Token.h"
 #include "game/content/VanityItem.h"
-#include "game/content/Weapon.h"
-#include "game/utils/UNotes.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/content/ViriSheetAssistantMode.h"
+#include "game/content/Weapon.h"
+#include "game/utils/UNotes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -398,9 +398,9 @@ TEST(BuiltContentViriSheet, EverySymbolTheSheetLooksUpIsDrawnInItsSheet) {
   using Vesko::Data::EViriSheetNote;
   namespace U = Vesko::U;
   std::vector<std::pair<std::string, std::shared_ptr<Engine::Sprite>>> found;
-  for (EViriSheetNote note : {EViriSheetNote::Tick, EViriSheetNote::Cross, EViriSheetNote::QuestionMark,
-                              EViriSheetNote::ExclamationMark, EViriSheetNote::Eye, EViriSheetNote::HesitantTick,
-                              EViriSheetNote::HesitantCross}) {
+  for (EViriSheetNote note :
+       {EViriSheetNote::Tick, EViriSheetNote::Cross, EViriSheetNote::QuestionMark, EViriSheetNote::ExclamationMark,
+        EViriSheetNote::Eye, EViriSheetNote::HesitantTick, EViriSheetNote::HesitantCross}) {
     const std::string name = U::ViriSheetNoteText(note);
     found.emplace_back(name + " auto", U::LoadViriSheetNoteSymbolFromAtlas(*sheet, note, true));
     found.emplace_back(name + " manual", U::LoadViriSheetNoteSymbolFromAtlas(*sheet, note, false));
@@ -412,8 +412,8 @@ TEST(BuiltContentViriSheet, EverySymbolTheSheetLooksUpIsDrawnInItsSheet) {
     found.emplace_back("note " + std::to_string(n), U::LoadViriSheetNumberSymbolFromAtlas(*sheet, n, false));
     found.emplace_back("tool " + std::to_string(n), U::LoadViriSheetNumberSymbolFromAtlas(*sheet, n, true));
   }
-  for (const std::string tool : {U::ViriSheetNoteText(EViriSheetNote::Numbers), std::string("Eraser"),
-                                 std::string("Undo"), std::string("Redo")})
+  for (const std::string tool :
+       {U::ViriSheetNoteText(EViriSheetNote::Numbers), std::string("Eraser"), std::string("Undo"), std::string("Redo")})
     found.emplace_back(tool, U::LoadViriSheetToolSymbolFromAtlas(*sheet, tool));
   for (const auto& [what, sprite] : found) {
     SCOPED_TRACE(what);
