@@ -82,8 +82,15 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
     const std::string& bundleName = bundle;  // a structured binding is not captured by every compiler we build with
     const auto named = m_Sheets.find(bundle);
     auto pagePath = [&](int page) {
-      if (named != m_Sheets.end()) return named->second + (page == 0 ? "" : "_" + std::to_string(page)) + ".png";
-      return std::string(kFolder) + "/" + bundleName + "_" + std::to_string(page) + ".png";
+      const std::string stem = named != m_Sheets.end() ? named->second : std::string(kFolder) + "/" + bundleName;
+      return stem + "_" + std::to_string(page) + ".png";
+    };
+    // A named sheet's first page is the sheet itself: the game finds an asset by the
+    // end of its path, so a page must never share the sheet's stem.
+    auto sheetPath = [&](int page) {
+      if (named != m_Sheets.end() && page == 0) return named->second + ".sheet.json";
+      const std::string png = pagePath(page);
+      return png.substr(0, png.size() - 4) + ".sheet.json";
     };
     // A named sheet's sprites are known by the last part of their path.
     auto spriteName = [&](const std::string& path) {
@@ -103,7 +110,7 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
     }
     for (std::size_t p = 0; p < pages.size(); ++p) {
       const std::string png = pagePath(static_cast<int>(p));
-      const std::string sheet = png.substr(0, png.size() - 4) + ".sheet.json";
+      const std::string sheet = sheetPath(static_cast<int>(p));
       const std::string textureName = png.substr(png.rfind('/') + 1);
       out.Add(bundle, png, Encode(pages[p]));
       out.Add(bundle, sheet, nlohmann::json{{"texture", textureName}, {"sprites", sheets[p]}}.dump(2) + "\n");

@@ -254,6 +254,10 @@ TEST(BuiltContentThroughTheResourceSystem, LoadsTheWayTheGameStartsUp) {
     EXPECT_EQ(store.GetBoardIds().size(), 2u);
     EXPECT_NE(store.GenerateUserName(), "");
   }
+  // The sheet the match's view loads for the viri sheet's symbols.
+  EXPECT_NE(Qzt::ResourceSystem::ResourceSystem::Load<Engine::SpriteSheet>("Spritesheets/ViriSheetTextIcons",
+                                                                           "ui_spritesheets", "global"),
+            nullptr);
   std::string problems;
   for (const auto& line : log.Lines())
     if (line.level != Engine::LogLevel::Info) problems += line.text + "\n";
