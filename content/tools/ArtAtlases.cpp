@@ -80,8 +80,21 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
         AtlasPacker::Pack(pictures, pages, {"bundle " + bundle, 0}, diag);
     std::vector<nlohmann::json> sheets(pages.size(), nlohmann::json::array());
     const std::string& bundleName = bundle;  // a structured binding is not captured by every compiler we build with
+    const auto named = m_Sheets.find(bundle);
     auto pagePath = [&](int page) {
-      return std::string(kFolder) + "/" + bundleName + "_" + std::to_string(page) + ".png";
+      const std::string stem = named != m_Sheets.end() ? named->second : std::string(kFolder) + "/" + bundleName;
+      return stem + "_" + std::to_string(page) + ".png";
+    };
+    // A named sheet's first page is the sheet itself: the game finds an asset by the
+    // end of its path, so a page must never share the sheet's stem.
+    auto sheetPath = [&](int page) {
+      if (named != m_Sheets.end() && page == 0) return named->second + ".sheet.json";
+      const std::string png = pagePath(page);
+      return png.substr(0, png.size() - 4) + ".sheet.json";
+    };
+    // A named sheet's sprites are known by the last part of their path.
+    auto spriteName = [&](const std::string& path) {
+      return named == m_Sheets.end() ? path : path.substr(path.rfind('/') + 1);
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
       const AtlasPacker::Placement& place = places[pictureOf[i]];
@@ -89,7 +102,7 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
       // Sprite rectangles count from the texture's bottom-left corner.
       const int bottom = pages[place.page].height - place.y - place.height;
       const nlohmann::json rect = {place.x, bottom, place.width, place.height};
-      sheets[place.page].push_back({{"name", items[i].path}, {"rect", rect}});
+      sheets[place.page].push_back({{"name", spriteName(items[i].path)}, {"rect", rect}});
       const std::string spritePath = items[i].path + ".sprite.json";
       const nlohmann::json sprite = {{"texture", Relative(items[i].path, pagePath(place.page))}, {"rect", rect}};
       out.Add(bundle, spritePath, sprite.dump(2) + "\n");
@@ -97,7 +110,7 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
     }
     for (std::size_t p = 0; p < pages.size(); ++p) {
       const std::string png = pagePath(static_cast<int>(p));
-      const std::string sheet = png.substr(0, png.size() - 4) + ".sheet.json";
+      const std::string sheet = sheetPath(static_cast<int>(p));
       const std::string textureName = png.substr(png.rfind('/') + 1);
       out.Add(bundle, png, Encode(pages[p]));
       out.Add(bundle, sheet, nlohmann::json{{"texture", textureName}, {"sprites", sheets[p]}}.dump(2) + "\n");

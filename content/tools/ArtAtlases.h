@@ -21,6 +21,10 @@ public:
 
   // path is the picture's path in its bundle without extension.
   void Add(const std::string& bundle, const std::string& path, const std::string& png);
+  // Names a bundle's sheet "<sheet>.sheet.json" (its pages "<sheet>_<n>.png")
+  // in place of the atlas folder's, for a sheet the game loads by that name
+  // and whose sprites it finds by their bare names.
+  void NameSheet(const std::string& bundle, const std::string& sheet) { m_Sheets[bundle] = sheet; }
   // Writes pages, sheets and sprites; returns every output written.
   std::set<std::pair<std::string, std::string>> Write(BundleWriter& out, Diagnostics& diag) const;
 
@@ -30,6 +34,7 @@ private:
     std::string png;
   };
   std::map<std::string, std::vector<Item>> m_Bundles;
+  std::map<std::string, std::string> m_Sheets;
 };
 
 }  // namespace Vesko::ContentBuild

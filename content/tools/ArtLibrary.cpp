@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar", "Pose", "Room", "Icon", "CaseFile", "Theme"};
+const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar",   "Pose",
+                              "Room",   "Icon",     "CaseFile",  "Theme",   "ViriSheet"};
 
 }  // namespace
 

@@ -212,6 +212,12 @@ public:
     else
       Put(asset, v, std::move(make));
   }
+  // A drawn picture in a sheet the game loads by name, its sprite known by name.
+  void PutInSheet(const std::string& bundle, const std::string& sheet, const std::string& name,
+                  const std::string& png) {
+    m_Atlases.NameSheet(bundle, sheet);
+    m_Atlases.Add(bundle, sheet + "/" + name, png);
+  }
   std::set<std::pair<std::string, std::string>> WriteAtlases() { return m_Atlases.Write(m_Out, m_Diag); }
   void Add(std::string bundle, std::string path, Make make) {
     m_Jobs.push_back({std::move(bundle), std::move(path), std::move(make), {}});
@@ -356,7 +362,8 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       writer.PutArt(*a, {{"CardImageBackground"}, ui}, frame->reference);
     else
       writer.Put(*a, {{"CardImageBackground"}, ui}, [=] { return Sheet(256, 384, colour); });
-    writer.Put(*a, {{"ViriSheetBg"}, ui}, [=] { return Sheet(512, 512, colour); });
+    writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_ViriSheetBg"), *a, {{"ViriSheetBg"}, ui},
+                      [=] { return Sheet(512, 512, colour); });
     writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_CaseFileViriID"), *a, {{"CaseFile", "ViriID"}, ui},
                       [=] { return Portrait(256, 256, name, colour, false); });
     writer.Put(*a, {{"Ornament"}, "menus"}, [=] { return Icon(128, name, colour); });
@@ -422,6 +429,25 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     const int value = json.contains("Value") && json["Value"].is_number_integer() ? json["Value"].get<int>() : 1;
     const std::string asset = content.Text(*r, "Asset");
     if (!asset.empty()) out.Add(kDiceBundle, "Dice/Faces/" + asset + ".png", DieFace(value, viri, HashColour(content.Text(*r, "DieName"))));
+  }
+
+  // The viri sheet's note and tool symbols, one sheet the sheet's views look their sprites up in.
+  {
+    std::vector<std::string> names;
+    for (const char* note :
+         {"Tick", "Cross", "QuestionMark", "ExclamationMark", "HesitantTick", "HesitantCross", "Eye"}) {
+      for (const char* how : {"Auto", "Manual"}) names.push_back(std::string("ViriSheetNote") + note + how);
+      names.push_back(std::string("ViriSheetTool") + note);
+    }
+    for (const char* hesitant : {"HesitantTick", "HesitantCross"})
+      names.push_back(std::string("ViriSheetNote") + hesitant);
+    for (int n = 1; n <= 7; ++n)
+      for (const char* kind : {"Note", "Tool"})
+        names.push_back(std::string("ViriSheet") + kind + "Number_" + std::to_string(n));
+    for (const char* tool : {"Numbers", "Eraser", "Undo", "Redo"}) names.push_back(std::string("ViriSheetTool") + tool);
+    for (const std::string& name : names)
+      if (const ArtLibrary::Picture* drawn = art.Take("ViriSheet", name))
+        writer.PutInSheet("ui_spritesheets", "Spritesheets/ViriSheetTextIcons", name, drawn->reference);
   }
 
   writer.Run();

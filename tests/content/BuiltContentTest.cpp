@@ -17,6 +17,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteSheet.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Application.h"
 #include "engine/localization/TermStore.h"
@@ -33,9 +34,10 @@
 #include "game/content/Theme.h"
 #include "game/content/Token.h"
 #include "game/content/VanityItem.h"
-#include "game/content/Weapon.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/content/ViriSheetAssistantMode.h"
+#include "game/content/Weapon.h"
+#include "game/utils/UNotes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -252,6 +254,10 @@ TEST(BuiltContentThroughTheResourceSystem, LoadsTheWayTheGameStartsUp) {
     EXPECT_EQ(store.GetBoardIds().size(), 2u);
     EXPECT_NE(store.GenerateUserName(), "");
   }
+  // The sheet the match's view loads for the viri sheet's symbols.
+  EXPECT_NE(Qzt::ResourceSystem::ResourceSystem::Load<Engine::SpriteSheet>("Spritesheets/ViriSheetTextIcons",
+                                                                           "ui_spritesheets", "global"),
+            nullptr);
   std::string problems;
   for (const auto& line : log.Lines())
     if (line.level != Engine::LogLevel::Info) problems += line.text + "\n";
@@ -384,4 +390,40 @@ TEST_F(BuiltContent, SuspectSilhouettesAreToldApart) {
       }
     bundle->Unload(true);
   }
+}
+
+// The viri sheet's symbols come from one drawn sheet, each under the name the
+// sheet's views compose for it.
+TEST(BuiltContentViriSheet, EverySymbolTheSheetLooksUpIsDrawnInItsSheet) {
+  auto bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/ui_spritesheets");
+  ASSERT_NE(bundle, nullptr);
+  auto sheet = bundle->LoadAsset<Engine::SpriteSheet>("Spritesheets/ViriSheetTextIcons");
+  ASSERT_NE(sheet, nullptr);
+  using Vesko::Data::EViriSheetNote;
+  namespace U = Vesko::U;
+  std::vector<std::pair<std::string, std::shared_ptr<Engine::Sprite>>> found;
+  for (EViriSheetNote note :
+       {EViriSheetNote::Tick, EViriSheetNote::Cross, EViriSheetNote::QuestionMark, EViriSheetNote::ExclamationMark,
+        EViriSheetNote::Eye, EViriSheetNote::HesitantTick, EViriSheetNote::HesitantCross}) {
+    const std::string name = U::ViriSheetNoteText(note);
+    found.emplace_back(name + " auto", U::LoadViriSheetNoteSymbolFromAtlas(*sheet, note, true));
+    found.emplace_back(name + " manual", U::LoadViriSheetNoteSymbolFromAtlas(*sheet, note, false));
+    found.emplace_back(name + " tool", U::LoadViriSheetToolSymbolFromAtlas(*sheet, name));
+  }
+  for (EViriSheetNote hesitant : {EViriSheetNote::HesitantTick, EViriSheetNote::HesitantCross})
+    found.emplace_back(U::ViriSheetNoteText(hesitant), U::LoadViriSheetNoteSymbolFromAtlas(*sheet, hesitant));
+  for (int n = 1; n <= 7; ++n) {
+    found.emplace_back("note " + std::to_string(n), U::LoadViriSheetNumberSymbolFromAtlas(*sheet, n, false));
+    found.emplace_back("tool " + std::to_string(n), U::LoadViriSheetNumberSymbolFromAtlas(*sheet, n, true));
+  }
+  for (const std::string tool :
+       {U::ViriSheetNoteText(EViriSheetNote::Numbers), std::string("Eraser"), std::string("Undo"), std::string("Redo")})
+    found.emplace_back(tool, U::LoadViriSheetToolSymbolFromAtlas(*sheet, tool));
+  for (const auto& [what, sprite] : found) {
+    SCOPED_TRACE(what);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_GT(sprite->rect().width, 0.0f);
+  }
+  bundle->Unload(true);
 }
