@@ -12,9 +12,6 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
-#include "game/host/EAppType.h"
-#include "game/host/IMatchShell.h"
-#include "game/host/MatchServices.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
@@ -169,9 +166,7 @@ FeedbackPtr PlayerOrderView::_OnSetupPlayerOrderView() {
   Setup();
   auto steps = std::make_shared<ParallelFeedback>();
   const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
-  const Host::IMatchShell* shell = m_GameContext ? m_GameContext->Services().Shell : nullptr;
-  if (gameData && shell && shell->AppType() == Host::EAppType::CompanionApp &&
-      gameData->GameMode() == Data::EGameMode::Variant) {
+  if (gameData && U::IsCompanionApp(*m_GameContext) && gameData->GameMode() == Data::EGameMode::Variant) {
     for (const auto& frame : m_PlayerAvatarFrameViews)
       if (AvatarFrameView* live = frame.get())
         steps->Add(std::make_shared<Feedback::FeedbackAvatarFrameViewSetKeyQuestionTokenVisibility>(live, true));

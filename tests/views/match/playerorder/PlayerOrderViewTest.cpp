@@ -30,6 +30,7 @@
 #include "game/host/IPresentationServices.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
+#include "presentation/steps/BoardSceneFakes.h"
 #include "views/base/ViewFactory.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
@@ -162,6 +163,37 @@ TEST_F(PlayerOrderViewTest, FramesAreLaidOutFromThisDevicesSeatAndStoredByTurnOr
   view->Reset();
   EXPECT_TRUE(view->PlayerAvatarFrameViews().empty());
   EXPECT_TRUE(LaidOutIds().empty());
+}
+
+TEST_F(PlayerOrderViewTest, OnlyTheCompanionInVariantShowsEveryFramesKeyToken) {
+  struct Case {
+    const char* name;
+    Host::EAppType app;
+    Data::EGameMode mode;
+    int steps;
+  };
+  const std::vector<Case> cases = {
+      {"main screen, variant", Host::EAppType::MainBinary, Data::EGameMode::Variant, 0},
+      {"companion, classic", Host::EAppType::CompanionApp, Data::EGameMode::Classic, 0},
+      {"companion, variant", Host::EAppType::CompanionApp, Data::EGameMode::Variant, 4},
+  };
+  BoardSceneFakes::FakeGameView presenter;
+  match.context.SetGameView(&presenter);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    presenter.appType = c.app;
+    match.gameData->ACTION_SetGameMode(c.mode);
+    auto dispatched = registry.ViewFeedbackDispatchers.SetupPlayerOrderViewDispatcher.Dispatch();
+    ASSERT_EQ(Count(dispatched), 1);
+    auto steps = std::dynamic_pointer_cast<Feedback::ParallelFeedback>(dispatched->At(0));
+    ASSERT_TRUE(steps) << "a parallel container, empty or not";
+    EXPECT_EQ(steps->Count(), c.steps);
+    Play(steps);
+    if (c.steps > 0)
+      for (const auto& frame : view->PlayerAvatarFrameViews())
+        EXPECT_TRUE(frame->sceneObject()->transform()->Find("Content/KeyQuestionIndicator")->sceneObject()->activeSelf());
+  }
+  match.context.SetGameView(nullptr);
 }
 
 TEST_F(PlayerOrderViewTest, SlidesNeverRepeatAndMoveTwiceTheStripsHeightIn03s) {
