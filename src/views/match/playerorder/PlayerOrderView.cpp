@@ -210,9 +210,12 @@ FeedbackPtr PlayerOrderView::_SlideOut(bool companion) {
 FeedbackPtr PlayerOrderView::_SlideTween(const Vector3& from, const Vector3& to) {
   Engine::Ref<Engine::Transform> target = transform();
   return std::make_shared<Feedback::FeedbackLT>(
-      [this, target, from, to]() -> Engine::Tween::GlidexDescr* {
+      [target, from, to]() -> Engine::Tween::GlidexDescr* {
+        // The view may be gone by the time the step starts.
+        Engine::Transform* strip = target.get();
+        if (!strip) return nullptr;
         return &Glidex::Value(
-            sceneObject(),
+            strip->sceneObject(),
             [target, from, to](float t) {
               if (Engine::Transform* live = target.get())
                 live->SetLocalPosition(from + (to - from) * std::clamp(t, 0.0f, 1.0f));
