@@ -1,0 +1,228 @@
+#include "content/tools/DiceSceneWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+
+#include "content/tools/ArtPalette.h"
+#include "content/tools/BundleWriter.h"
+#include "content/tools/ContentSet.h"
+#include "content/tools/ModelFile.h"
+#include "core/datastore/Metadata.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/geometry/Dice.h"
+#include "game/content/EGameAssetKind.h"
+#include "game/content/GameAsset.h"
+#include "game/content/VanityItem.h"
+
+namespace Vesko::ContentBuild {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The die's axes in face-record order.
+const Engine::Vector3 kFaceAxes[6] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+constexpr const char* kDefaultBody = "#f3ede0";
+constexpr const char* kDefaultPips = "#1e1c22";
+constexpr float kTrayHalf = 6.0f;
+constexpr float kWallHeight = 10.0f;
+
+Json Component(const char* type, Json fields = Json::object()) {
+  Json c;
+  c["type"] = type;
+  c["fields"] = std::move(fields);
+  return c;
+}
+
+Json Object(const std::string& name, const Json& position = Json::array({0, 0, 0})) {
+  Json o;
+  o["name"] = name;
+  o["position"] = position;
+  o["components"] = Json::array();
+  return o;
+}
+
+Json Ref(const std::string& path) { return Json{{"$object", path}}; }
+
+Json Box(float x, float y, float z) {
+  return Component("BoxCollider", {{"size", Json::array({x, y, z})}, {"friction", 0.6}, {"restitution", 0.25}});
+}
+
+Json Wall(const std::string& name, const Json& position, float x, float y, float z) {
+  Json wall = Object(name, position);
+  wall["tag"] = DiceSceneWriter::kTrayTag;
+  wall["components"].push_back(Box(x, y, z));
+  return wall;
+}
+
+std::string SkinColour(const std::string& skin, const std::string& paletteFolder, const char* name,
+                       const char* fallback, Diagnostics& diag) {
+  // A themed skin is "<theme>_<name>"; the others take the common palette.
+  const std::size_t cut = skin.find('_');
+  if (paletteFolder.empty()) return fallback;
+  const std::string theme = cut == std::string::npos ? "Common" : skin.substr(0, cut);
+  const ArtPalette palette = ArtPalette::Read(paletteFolder + "/" + theme + "/palette.txt", diag);
+  const std::string* colour = palette.Find(name);
+  return colour ? *colour : fallback;
+}
+
+}  // namespace
+
+const char* const DiceSceneWriter::kSceneObjects[9] = {"Tray",       "WallNorth",   "WallSouth",
+                                                        "WallEast",   "WallWest",    "DiceCamera",
+                                                        "DiceParent", "InputSurface", "DiceController"};
+
+int DiceSceneWriter::PipsOnAxis(int faceIndex) {
+  if (faceIndex < 0 || faceIndex > 5) return 0;
+  for (int pips = 1; pips <= 6; ++pips)
+    if (glm::dot(Engine::Dice::FaceNormal(pips), kFaceAxes[faceIndex]) > 0.99f) return pips;
+  return 0;
+}
+
+Json DiceSceneWriter::SceneRoot() {
+  Json root = Object(kSceneName);
+  Json children = Json::array();
+  Json tray = Wall("Tray", Json::array({0, -0.5, 0}), 2 * kTrayHalf, 1, 2 * kTrayHalf);
+  children.push_back(tray);
+  const float h = kWallHeight / 2;
+  children.push_back(Wall("WallNorth", Json::array({0, h, kTrayHalf - 0.5f}), 2 * kTrayHalf, kWallHeight, 1));
+  children.push_back(Wall("WallSouth", Json::array({0, h, -kTrayHalf + 0.5f}), 2 * kTrayHalf, kWallHeight, 1));
+  children.push_back(Wall("WallEast", Json::array({kTrayHalf - 0.5f, h, 0}), 1, kWallHeight, 2 * kTrayHalf));
+  children.push_back(Wall("WallWest", Json::array({-kTrayHalf + 0.5f, h, 0}), 1, kWallHeight, 2 * kTrayHalf));
+  Json camera = Object("DiceCamera", Json::array({0, 12, 0}));
+  camera["rotation"] = Json::array({90, 0, 0});
+  camera["layer"] = kDiceLayer;
+  camera["components"].push_back(
+      Component("Camera", {{"m_FieldOfView", 40}, {"m_NearClipPlane", 0.3}, {"m_FarClipPlane", 40}}));
+  children.push_back(camera);
+  Json parent = Object("DiceParent");
+  parent["layer"] = kDiceLayer;
+  children.push_back(parent);
+  Json input = Object("InputSurface");
+  input["components"].push_back(Component("DiceControllerInputHandler"));
+  children.push_back(input);
+  Json controller = Object("DiceController");
+  controller["components"].push_back(Component("DicePhysicsSimulator"));
+  controller["components"].push_back(Component("DiceController", {{"m_DiceCamera", Ref("DiceCamera")},
+                                                                   {"m_DiceControllerInputHandler", Ref("InputSurface")},
+                                                                   {"m_DicePhysicsSimulator", Ref("DiceController")},
+                                                                   {"m_DiceParent", Ref("DiceParent")},
+                                                                   {"m_InvalidRollCheck", true}}));
+  children.push_back(controller);
+  root["children"] = std::move(children);
+  return root;
+}
+
+bool DiceSceneWriter::CheckScene(const Json& sceneRoot, Diagnostics& diag) {
+  std::set<std::string> names;
+  if (sceneRoot.contains("children"))
+    for (const Json& child : sceneRoot["children"]) names.insert(child.value("name", std::string()));
+  bool ok = true;
+  for (const char* name : kSceneObjects)
+    if (!names.count(name)) {
+      diag.Error({kSceneName, 0}, std::string("the dice scene ") + kSceneName + " has no object " + name);
+      ok = false;
+    }
+  return ok;
+}
+
+void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteFolder, BundleWriter& out,
+                          Diagnostics& diag) {
+  // The die names and their face records, checked against the model's pips.
+  std::vector<std::string> dieNames;
+  std::map<std::string, std::vector<const BuiltRecord*>> faces;
+  for (const BuiltRecord* r : content.RecordsOf("DieFace")) {
+    const std::string die = content.Text(*r, "DieName");
+    if (!faces.count(die)) dieNames.push_back(die);
+    faces[die].push_back(r);
+  }
+  for (const std::string& die : dieNames) {
+    const auto& records = faces[die];
+    if (records.size() != 6) {
+      diag.Error(records.front()->where,
+                 "the die " + die + " has " + std::to_string(records.size()) + " face records, not 6");
+      continue;
+    }
+    // A pip die (values 1 to 6) shows its values as the model's pips; any
+    // other die names each record after the pips on its axis
+    // ("<die>_<pips>"), its values drawn on the face pictures.
+    std::set<int> values;
+    int shown[6] = {};
+    for (int i = 0; i < 6; ++i) {
+      const Engine::Json::Value& json = content.JsonOf(*records[static_cast<std::size_t>(i)]);
+      shown[i] = json.contains("Value") && json["Value"].is_number_integer() ? json["Value"].get<int>() : 0;
+      values.insert(shown[i]);
+    }
+    const bool pipDie = values == std::set<int>{1, 2, 3, 4, 5, 6};
+    for (int i = 0; i < 6; ++i) {
+      const BuiltRecord& record = *records[static_cast<std::size_t>(i)];
+      const std::string axis = std::to_string(PipsOnAxis(i));
+      if (pipDie && shown[i] != PipsOnAxis(i))
+        diag.Error(record.FieldLocation("Value"), "the die " + die + "'s face record " + std::to_string(i) +
+                                                      " has Value " + std::to_string(shown[i]) +
+                                                      ", but the model shows " + axis + " on that axis");
+      if (!pipDie && record.record->UniqueId != die + "_" + axis)
+        diag.Error(record.where, "the die " + die + "'s face record " + std::to_string(i) + " is " +
+                                     record.record->UniqueId + ", but the model's axis " + std::to_string(i) +
+                                     " shows " + axis + " pips (" + die + "_" + axis + ")");
+    }
+  }
+
+  const Json root = SceneRoot();
+  if (!CheckScene(root, diag)) return;
+  Json scene;
+  scene["name"] = kSceneName;
+  scene["root"] = root;
+  out.Add(kBundle, std::string(kSceneFolder) + "/" + kSceneName + ".template.json", scene.dump(1) + "\n");
+
+  // Every skin's dice share the one mesh; their renderers give the colours.
+  const std::string modelPath = std::string(kModelFolder) + "/Die.gltf";
+  bool modelWritten = false;
+  for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {
+    const auto* skin = dynamic_cast<const Data::VanityItem*>(r->record.get());
+    if (!skin || skin->Type != DataStore::EVanityItemType::Dice) continue;
+    const std::string& id = r->record->UniqueId;
+    if (!modelWritten) {
+      ModelFile model;
+      model.Add("Die", Engine::Dice::CreateMesh());
+      std::string text = model.Text("dice");
+      if (text.empty()) {
+        diag.Error(r->where, "dice: the die mesh cannot be written as glTF");
+        return;
+      }
+      out.Add(kBundle, modelPath, std::move(text));
+      modelWritten = true;
+    }
+    const std::string body = SkinColour(id, paletteFolder, "ivory", kDefaultBody, diag);
+    const std::string pips = SkinColour(id, paletteFolder, "ink", kDefaultPips, diag);
+    for (const std::string& die : dieNames) {
+      std::string dir, file;
+      try {
+        dir = skin->GetAssetDirectory(DataStore::EGameAssetKind::SceneObjectTemplate, {die});
+        file = skin->GetAssetFileName(DataStore::EGameAssetKind::SceneObjectTemplate, {die});
+      } catch (const std::exception& e) {
+        diag.Error(r->where, "dice: no path for " + id + ": " + e.what());
+        continue;
+      }
+      Json dieRoot = Object(file);
+      dieRoot["layer"] = kDiceLayer;
+      dieRoot["components"].push_back(Component("Rigidbody", {{"mass", 0.0075}}));
+      dieRoot["components"].push_back(Box(1, 1, 1));
+      dieRoot["components"].push_back(Component("StaticDie"));
+      Json mesh = Object("Model");
+      mesh["layer"] = kDiceLayer;
+      mesh["components"].push_back(Component("MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + "#Die"}}}}));
+      mesh["components"].push_back(
+          Component("MeshRenderer", {{"m_Shader", "Lit/Simple"}, {"m_Colours", Json::array({body, pips})}}));
+      dieRoot["children"] = Json::array({mesh});
+      Json templ;
+      templ["name"] = file;
+      templ["root"] = dieRoot;
+      out.Add(kBundle, "GameAssets/" + dir + "/" + file + ".template.json", templ.dump(1) + "\n");
+    }
+  }
+}
+
+}  // namespace Vesko::ContentBuild
