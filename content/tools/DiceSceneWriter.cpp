@@ -26,8 +26,17 @@ using Json = nlohmann::ordered_json;
 const Engine::Vector3 kFaceAxes[6] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
 constexpr const char* kDefaultBody = "#f3ede0";
 constexpr const char* kDefaultPips = "#1e1c22";
-constexpr float kTrayHalf = 6.0f;
-constexpr float kWallHeight = 10.0f;
+// One unit a die's edge (Bullet's collision margins want bodies well above
+// a few centimetres): a tray of 10 whose floor's top is at height 0 (the
+// resting test reads the die's height), walls up to the camera, the dice
+// waiting and held 8 in front of it. The controller's tuning follows.
+constexpr float kDieEdge = 1.0f;
+constexpr float kTrayHalf = 5.0f;
+constexpr float kWallHeight = 12.0f;
+constexpr float kFloorThickness = 1.0f;
+constexpr float kWallThickness = 1.0f;
+constexpr float kCameraHeight = 12.0f;
+constexpr float kDiceCameraDistance = 8.0f;
 
 Json Component(const char* type, Json fields = Json::object()) {
   Json c;
@@ -84,14 +93,15 @@ int DiceSceneWriter::PipsOnAxis(int faceIndex) {
 Json DiceSceneWriter::SceneRoot() {
   Json root = Object(kSceneName);
   Json children = Json::array();
-  Json tray = Wall("Tray", Json::array({0, -0.5, 0}), 2 * kTrayHalf, 1, 2 * kTrayHalf);
-  children.push_back(tray);
+  const float outer = 2 * kTrayHalf + 2 * kWallThickness;
+  children.push_back(Wall("Tray", Json::array({0, -kFloorThickness / 2, 0}), outer, kFloorThickness, outer));
   const float h = kWallHeight / 2;
-  children.push_back(Wall("WallNorth", Json::array({0, h, kTrayHalf - 0.5f}), 2 * kTrayHalf, kWallHeight, 1));
-  children.push_back(Wall("WallSouth", Json::array({0, h, -kTrayHalf + 0.5f}), 2 * kTrayHalf, kWallHeight, 1));
-  children.push_back(Wall("WallEast", Json::array({kTrayHalf - 0.5f, h, 0}), 1, kWallHeight, 2 * kTrayHalf));
-  children.push_back(Wall("WallWest", Json::array({-kTrayHalf + 0.5f, h, 0}), 1, kWallHeight, 2 * kTrayHalf));
-  Json camera = Object("DiceCamera", Json::array({0, 12, 0}));
+  const float at = kTrayHalf + kWallThickness / 2;
+  children.push_back(Wall("WallNorth", Json::array({0, h, at}), outer, kWallHeight, kWallThickness));
+  children.push_back(Wall("WallSouth", Json::array({0, h, -at}), outer, kWallHeight, kWallThickness));
+  children.push_back(Wall("WallEast", Json::array({at, h, 0}), kWallThickness, kWallHeight, outer));
+  children.push_back(Wall("WallWest", Json::array({-at, h, 0}), kWallThickness, kWallHeight, outer));
+  Json camera = Object("DiceCamera", Json::array({0, kCameraHeight, 0}));
   camera["rotation"] = Json::array({90, 0, 0});
   camera["layer"] = kDiceLayer;
   camera["components"].push_back(
@@ -109,7 +119,13 @@ Json DiceSceneWriter::SceneRoot() {
                                                                    {"m_DiceControllerInputHandler", Ref("InputSurface")},
                                                                    {"m_DicePhysicsSimulator", Ref("DiceController")},
                                                                    {"m_DiceParent", Ref("DiceParent")},
-                                                                   {"m_InvalidRollCheck", true}}));
+                                                                   {"m_InvalidRollCheck", true},
+                                                                   {"m_ThrowForceMult", 3.0},
+                                                                   {"m_TorqueMult", 0.5},
+                                                                   {"m_DiceResultCameraOffset", kDiceCameraDistance},
+                                                                   {"m_DiceHoldCameraOffset", kDiceCameraDistance},
+                                                                   {"m_DiceRollReadyCameraOffset", kDiceCameraDistance},
+                                                                   {"m_DiceHorizontalOffset", 1.0}}));
   children.push_back(controller);
   root["children"] = std::move(children);
   return root;
@@ -209,10 +225,11 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
       Json dieRoot = Object(file);
       dieRoot["layer"] = kDiceLayer;
       dieRoot["components"].push_back(Component("Rigidbody", {{"mass", 0.0075}}));
-      dieRoot["components"].push_back(Box(1, 1, 1));
+      dieRoot["components"].push_back(Box(kDieEdge, kDieEdge, kDieEdge));
       dieRoot["components"].push_back(Component("StaticDie"));
       Json mesh = Object("Model");
       mesh["layer"] = kDiceLayer;
+      mesh["scale"] = Json::array({kDieEdge, kDieEdge, kDieEdge});
       mesh["components"].push_back(Component("MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + "#Die"}}}}));
       mesh["components"].push_back(
           Component("MeshRenderer", {{"m_Shader", "Lit/Simple"}, {"m_Colours", Json::array({body, pips})}}));
