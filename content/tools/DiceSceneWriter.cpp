@@ -90,6 +90,31 @@ int DiceSceneWriter::PipsOnAxis(int faceIndex) {
   return 0;
 }
 
+std::vector<std::pair<int, std::string>> DiceSceneWriter::FaceOrderFaults(const std::string& die,
+                                                                         const std::vector<std::string>& ids,
+                                                                         const std::vector<int>& values) {
+  std::vector<std::pair<int, std::string>> faults;
+  if (ids.size() != 6 || values.size() != 6) {
+    faults.emplace_back(0, "the die " + die + " has " + std::to_string(ids.size()) + " face records, not 6");
+    return faults;
+  }
+  // A pip die (values 1 to 6) shows its values as the model's pips; any
+  // other die names each record after the pips on its axis
+  // ("<die>_<pips>"), its values drawn on the face pictures.
+  const bool pipDie = std::set<int>(values.begin(), values.end()) == std::set<int>{1, 2, 3, 4, 5, 6};
+  for (int i = 0; i < 6; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    const std::string axis = std::to_string(PipsOnAxis(i));
+    if (pipDie && values[slot] != PipsOnAxis(i))
+      faults.emplace_back(i, "the die " + die + "'s face record " + std::to_string(i) + " has Value " +
+                                 std::to_string(values[slot]) + ", but the model shows " + axis + " on that axis");
+    if (!pipDie && ids[slot] != die + "_" + axis)
+      faults.emplace_back(i, "the die " + die + "'s face record " + std::to_string(i) + " is " + ids[slot] +
+                                 ", but the model shows " + axis + " pips on that axis (" + die + "_" + axis + ")");
+  }
+  return faults;
+}
+
 Json DiceSceneWriter::SceneRoot() {
   Json root = Object(kSceneName);
   Json children = Json::array();
@@ -161,29 +186,15 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
                  "the die " + die + " has " + std::to_string(records.size()) + " face records, not 6");
       continue;
     }
-    // A pip die (values 1 to 6) shows its values as the model's pips; any
-    // other die names each record after the pips on its axis
-    // ("<die>_<pips>"), its values drawn on the face pictures.
-    std::set<int> values;
-    int shown[6] = {};
-    for (int i = 0; i < 6; ++i) {
-      const Engine::Json::Value& json = content.JsonOf(*records[static_cast<std::size_t>(i)]);
-      shown[i] = json.contains("Value") && json["Value"].is_number_integer() ? json["Value"].get<int>() : 0;
-      values.insert(shown[i]);
+    std::vector<std::string> ids;
+    std::vector<int> values;
+    for (const BuiltRecord* record : records) {
+      const Engine::Json::Value& json = content.JsonOf(*record);
+      ids.push_back(record->record->UniqueId);
+      values.push_back(json.contains("Value") && json["Value"].is_number_integer() ? json["Value"].get<int>() : 0);
     }
-    const bool pipDie = values == std::set<int>{1, 2, 3, 4, 5, 6};
-    for (int i = 0; i < 6; ++i) {
-      const BuiltRecord& record = *records[static_cast<std::size_t>(i)];
-      const std::string axis = std::to_string(PipsOnAxis(i));
-      if (pipDie && shown[i] != PipsOnAxis(i))
-        diag.Error(record.FieldLocation("Value"), "the die " + die + "'s face record " + std::to_string(i) +
-                                                      " has Value " + std::to_string(shown[i]) +
-                                                      ", but the model shows " + axis + " on that axis");
-      if (!pipDie && record.record->UniqueId != die + "_" + axis)
-        diag.Error(record.where, "the die " + die + "'s face record " + std::to_string(i) + " is " +
-                                     record.record->UniqueId + ", but the model's axis " + std::to_string(i) +
-                                     " shows " + axis + " pips (" + die + "_" + axis + ")");
-    }
+    for (const auto& [index, fault] : FaceOrderFaults(die, ids, values))
+      diag.Error(records[static_cast<std::size_t>(index)]->FieldLocation("Value"), fault);
   }
 
   const Json root = SceneRoot();

@@ -15,6 +15,7 @@
 // checked before anything is written; a miss fails the build, naming it.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -45,6 +46,11 @@ public:
   static nlohmann::ordered_json SceneRoot();
   // False (faults in diag) when an object of kSceneObjects is missing.
   static bool CheckScene(const nlohmann::ordered_json& sceneRoot, Diagnostics& diag);
+  // What is wrong with a die's face records (their ids and values, in
+  // record order), by record index: none when record i belongs on axis i.
+  static std::vector<std::pair<int, std::string>> FaceOrderFaults(const std::string& die,
+                                                                  const std::vector<std::string>& ids,
+                                                                  const std::vector<int>& values);
   // The generated pip count on face record i's axis (3, 1, 2, 5, 6, 4).
   static int PipsOnAxis(int faceIndex);
 };

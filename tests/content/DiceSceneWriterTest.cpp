@@ -8,6 +8,8 @@
 
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "content/tools/DiceSceneWriter.h"
 
@@ -22,6 +24,32 @@ TEST(DiceSceneWriterTest, FaceRecordsFollowTheModelsAxes) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(DiceSceneWriter::PipsOnAxis(i), expected[i]) << "axis " << i;
   EXPECT_EQ(DiceSceneWriter::PipsOnAxis(-1), 0);
   EXPECT_EQ(DiceSceneWriter::PipsOnAxis(6), 0);
+}
+
+TEST(DiceSceneWriterTest, FaceRecordsOutOfAxisOrderAreFaultsOfThatRecord) {
+  const std::vector<std::string> pipIds = {"D_3", "D_1", "D_2", "D_5", "D_6", "D_4"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> ids;
+    std::vector<int> values;
+    std::vector<int> faulty;  // record indexes
+  };
+  const Case cases[] = {
+      {"pips in axis order", pipIds, {3, 1, 2, 5, 6, 4}, {}},
+      {"pips listed 1 to 6", pipIds, {1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5}},
+      {"two pip records swapped", pipIds, {1, 3, 2, 5, 6, 4}, {0, 1}},
+      {"a drawn die named by its axes", pipIds, {2, 1, 1, 3, 3, 2}, {}},
+      {"a drawn die out of axis order", {"D_1", "D_3", "D_2", "D_5", "D_6", "D_4"}, {1, 2, 1, 3, 3, 2}, {0, 1}},
+      {"five records", {"D_3", "D_1", "D_2", "D_5", "D_6"}, {3, 1, 2, 5, 6}, {0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> faulty;
+    for (const auto& [index, text] : DiceSceneWriter::FaceOrderFaults("D", c.ids, c.values)) {
+      faulty.push_back(index);
+      EXPECT_NE(text.find("the die D"), std::string::npos) << c.what << ": " << text;
+    }
+    EXPECT_EQ(faulty, c.faulty) << c.what;
+  }
 }
 
 TEST(DiceSceneWriterTest, SceneHoldsEveryNamedObjectAndAMissFailsNamingIt) {
