@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppRoot.h"
 #include "app/tasks/BoardSceneLoader.h"
@@ -102,20 +103,36 @@ TEST_F(DiceSceneLoadTest, ControllerMakesEachSkinsDiceFromTheBundleAndASeededThr
   // Not owned: the built content outlives the test.
   const std::shared_ptr<const Vesko::DataStore::VeskoDataStore> dataStore(std::shared_ptr<void>(), &content);
 
-  for (const char* skin : {"BaseDice", "Harrowmere_Dice", "Saltmarsh_Dice"}) {
-    SCOPED_TRACE(skin);
+  using Vesko::DataStore::EDiceConfig;
+  struct Case {
+    const char* skin;
+    EDiceConfig config;
+    // Per die, the values of its faces (record i on the model's axis i).
+    std::vector<std::vector<int>> values;
+  };
+  const std::vector<int> pips = {3, 1, 2, 5, 6, 4};
+  const Case cases[] = {
+      {"BaseDice", EDiceConfig::Classic, {pips, pips}},
+      {"Harrowmere_Dice", EDiceConfig::Classic, {pips, pips}},
+      {"Saltmarsh_Dice", EDiceConfig::ClassicViri, {pips, pips}},
+      {"BaseDice", EDiceConfig::Variant, {{2, 1, 1, 3, 3, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    const int count = static_cast<int>(c.values.size());
     Testing::LogCapture log;
-    controller->_DebugInit(dataStore, Vesko::DataStore::EDiceConfig::Classic, content.GetVanityItem(skin),
-                           scene.GetPhysicsScene());
-    ASSERT_EQ(controller->DieCount(), 2);
-    for (int i = 0; i < 2; ++i) {
+    controller->_DebugInit(dataStore, c.config, content.GetVanityItem(c.skin), scene.GetPhysicsScene());
+    ASSERT_EQ(controller->DieCount(), count);
+    for (int i = 0; i < count; ++i) {
       Vesko::View::Die* die = controller->DieAt(i);
       ASSERT_NE(die, nullptr) << "die " << i;
       EXPECT_NE(die->sceneObject()->GetComponentInChildren<Engine::MeshFilter>(), nullptr);
-      // Face record i carries the pips the model shows on axis i.
-      const int pips[6] = {3, 1, 2, 5, 6, 4};
-      for (int face = 0; face < 6; ++face) EXPECT_EQ(controller->GetValueForFaceIndex(i, face), pips[face]);
+      const std::vector<int>& values = c.values[static_cast<std::size_t>(i)];
+      for (int face = 0; face < 6; ++face)
+        EXPECT_EQ(controller->GetValueForFaceIndex(i, face), values[static_cast<std::size_t>(face)]);
     }
+    // Where a match's roll view puts them, in front of the dice camera.
+    controller->FEEDBACK_ResetDice(true);
     Vesko::View::DiceUtils::SetSeedSource([] { return 12345u; });
     // Where a match's roll view puts them, in front of the dice camera.
     controller->FEEDBACK_ResetDice(true);
@@ -123,8 +140,8 @@ TEST_F(DiceSceneLoadTest, ControllerMakesEachSkinsDiceFromTheBundleAndASeededThr
     for (int i = 0; i < 3000 && controller->Simulator()->IsBusy(); ++i) controller->Simulator()->ReplayTick();
     EXPECT_FALSE(controller->Simulator()->IsBusy());
     const std::vector<int> faces = controller->GetFaceIndices();
-    ASSERT_EQ(faces.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(faces.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
       EXPECT_TRUE(controller->DieAt(i)->IsValidRestingPosition()) << "die " << i;
       EXPECT_EQ(controller->DieAt(i)->GetCurrentFaceUpIndex(), faces[static_cast<std::size_t>(i)]);
     }
