@@ -134,8 +134,6 @@ TEST_F(DiceSceneLoadTest, ControllerMakesEachSkinsDiceFromTheBundleAndASeededThr
     // Where a match's roll view puts them, in front of the dice camera.
     controller->FEEDBACK_ResetDice(true);
     Vesko::View::DiceUtils::SetSeedSource([] { return 12345u; });
-    // Where a match's roll view puts them, in front of the dice camera.
-    controller->FEEDBACK_ResetDice(true);
     controller->Roll();
     for (int i = 0; i < 3000 && controller->Simulator()->IsBusy(); ++i) controller->Simulator()->ReplayTick();
     EXPECT_FALSE(controller->Simulator()->IsBusy());
