@@ -316,6 +316,7 @@ int main(int argc, char** argv) {
   // Board scenes are templates of their bundles, their meshes glTF models.
   Vesko::View::BoardSceneEngineComponents::Register();
   Vesko::BoardSceneLoader::InstallModelResolver();
+  Vesko::BoardSceneLoader::RegisterDiceScene();
   // The match's answers in this program: the front end's over the shell's.
   Vesko::FrontEndServices frontEnd;
   Vesko::AppMatchServices matchServices(*app, frontEnd);

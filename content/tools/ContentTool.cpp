@@ -28,6 +28,7 @@
 #include "content/tools/RecordBuilder.h"
 #include "content/tools/RecordSource.h"
 #include "content/tools/SourceTree.h"
+#include "content/tools/DiceSceneWriter.h"
 #include "content/tools/TokenModelWriter.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/MetadataCollection.h"
@@ -305,6 +306,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentTemplates::Add(bundles);
   BoardSceneWriter::Write(content, bundles);
   if (content.boardScenesMade) TokenModelWriter::Add(content, bundles, diag);
+  if (content.HasCollection("DieFace")) DiceSceneWriter::Add(content, options.paletteFolder, bundles, diag);
   menus.Add(bundles);
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);

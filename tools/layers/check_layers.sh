@@ -147,7 +147,7 @@ check_includes engine/net "$upper_layers|^core/|^engine/(input|platform|render|u
 (cd "$SOURCE" && grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' content/tools --include='*.h' --include='*.cpp' || true) |
   sed -E 's/^([^:]+):[0-9]+:.*"([^"]+)"$/\1 \2/' |
   awk -v bad='^(app|net|views|ui|frontend|progression|presentation|orbix|diagnostics)/|^engine/(input|platform|render|ui|navigation|physics|net)/' \
-    '$2 ~ bad && $2 !~ /^engine\/render\/((Mesh|Ray|Bounds)|geometry\/(Gltf(Loader|Writer|Model)|BoardMesh|MeshBuilder|Primitives|Lathe|BoxGrid))\.h$/ { print "none", "include", $1, $2 }' >> "$WORK/uses"
+    '$2 ~ bad && $2 !~ /^engine\/render\/((Mesh|Ray|Bounds)|geometry\/(Gltf(Loader|Writer|Model)|BoardMesh|MeshBuilder|Primitives|Lathe|BoxGrid|Dice))\.h$/ { print "none", "include", $1, $2 }' >> "$WORK/uses"
 
 # Symbols: what the rules' objects leave undefined, against what the higher
 # libraries define. A symbol the rules, the core, the lower engine or the

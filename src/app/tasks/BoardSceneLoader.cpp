@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/host/IDiceController.h"
 
 namespace Vesko {
 
@@ -86,6 +87,10 @@ bool BoardSceneLoader::Register(const BoardSceneSource& source) {
     BuildInto(scene, bundle);
   });
   return true;
+}
+
+bool BoardSceneLoader::RegisterDiceScene() {
+  return Register({View::IDiceController::SCENE_NAME, kDiceBundle});
 }
 
 bool BoardSceneLoader::BuildInto(const std::string& scene, const std::string& bundle) {

@@ -21,12 +21,17 @@ class BoardSceneLoader {
 public:
   static constexpr const char* kSceneFolder = "Scenes";
   static constexpr const char* kLogChannel = "BoardSceneLoader";
+  // The bundle of the dice scene and of the die templates it makes.
+  static constexpr const char* kDiceBundle = "dice";
 
   // False (logged) for a source without scene or bundle.
   static bool Register(const BoardSceneSource& source);
   // Builds the scene's objects into the scene being loaded: false (logged,
   // nothing made) when the bundle lacks the template or it cannot be built.
   static bool BuildInto(const std::string& scene, const std::string& bundle);
+
+  // Makes LoadScene("DiceScene") build the dice scene from the "dice" bundle.
+  static bool RegisterDiceScene();
 
   static void InstallModelResolver();
   // Forgets the models read so far (their meshes stay with their users).

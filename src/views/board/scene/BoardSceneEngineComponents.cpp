@@ -15,7 +15,12 @@
 #include "engine/render/Shader.h"
 #include "views/board/BoardPhysics.h"
 #include "views/board/BoardSceneComponents.h"
+#include "engine/scene/SceneObject.h"
 #include "views/board/camera/CameraFrustumShifter.h"
+#include "views/board/dice/DiceController.h"
+#include "views/board/dice/DiceControllerInputHandler.h"
+#include "views/board/dice/DicePhysicsSimulator.h"
+#include "views/board/dice/StaticDie.h"
 
 namespace Vesko::View {
 
@@ -61,6 +66,51 @@ void ReadLight(Engine::Component& c, const Value& fields) {
   if (fields.contains("m_Intensity")) light.SetIntensity(fields["m_Intensity"].get<float>());
 }
 
+void ReadDiceController(Engine::Component& c, const Value& fields) {
+  auto& controller = dynamic_cast<DiceController&>(c);
+  DiceControllerSettings& s = controller.Settings();
+  const std::pair<const char*, float*> numbers[] = {
+      {"m_ThrowForceMult", &s.ThrowForceMult},
+      {"m_TorqueMult", &s.TorqueMult},
+      {"m_DiceResultCameraOffset", &s.DiceResultCameraOffset},
+      {"m_DiceHoldCameraOffset", &s.DiceHoldCameraOffset},
+      {"m_DiceRollReadyCameraOffset", &s.DiceRollReadyCameraOffset},
+      {"m_DiceHorizontalOffset", &s.DiceHorizontalOffset}};
+  for (const auto& [field, value] : fields.items()) {
+    if (field == "m_InvalidRollCheck") {
+      if (!value.is_boolean()) throw std::runtime_error("m_InvalidRollCheck is true or false");
+      controller.SetInvalidRollCheck(value.get<bool>());
+      continue;
+    }
+    float* number = nullptr;
+    for (const auto& [name, target] : numbers)
+      if (field == name) number = target;
+    if (!number) throw std::runtime_error("DiceController has no field " + field);
+    if (!value.is_number()) throw std::runtime_error(field + " is a number");
+    *number = value.get<float>();
+  }
+}
+
+template <class T>
+T& Wired(Engine::SceneObject* object, const std::string& field) {
+  T* component = object ? object->GetComponent<T>() : nullptr;
+  if (!component) throw std::runtime_error(field + " names an object without the component it needs");
+  return *component;
+}
+
+void BindDiceController(Engine::Component& c, const std::string& field, Engine::SceneObject* object,
+                        const std::shared_ptr<Engine::Asset>&) {
+  auto& controller = dynamic_cast<DiceController&>(c);
+  if (field == "m_DiceCamera") controller.SetDiceCamera(&Wired<Engine::Camera>(object, field));
+  else if (field == "m_DiceControllerInputHandler")
+    controller.SetInputHandler(&Wired<DiceControllerInputHandler>(object, field));
+  else if (field == "m_DicePhysicsSimulator") controller.SetSimulator(&Wired<DicePhysicsSimulator>(object, field));
+  else if (field == "m_DiceParent" && object) controller.SetDiceParent(object->transform());
+  else if (field == "m_CameraFrustumShifter")
+    controller.SetCameraFrustumShifter(&Wired<CameraFrustumShifter>(object, field));
+  else throw std::runtime_error("DiceController takes no reference " + field);
+}
+
 template <class T>
 Engine::ComponentRegistry::Factory Make() {
   return [] { return std::unique_ptr<Engine::Component>(new T()); };
@@ -84,6 +134,13 @@ void BoardSceneEngineComponents::Register() {
   ComponentRegistry::Register("Camera", Make<Engine::Camera>(), ReadCamera);
   ComponentRegistry::Register("Light", Make<Engine::Light>(), ReadLight);
   ComponentRegistry::Register("CameraFrustumShifter", Make<CameraFrustumShifter>());
+  // The dice scene and the dice of the "dice" bundle (their "Dice" layer is
+  // named by the application at start-up).
+  ComponentRegistry::Register("StaticDie", Make<StaticDie>());
+  ComponentRegistry::Register("DicePhysicsSimulator", Make<DicePhysicsSimulator>());
+  ComponentRegistry::Register("DiceControllerInputHandler", Make<DiceControllerInputHandler>());
+  ComponentRegistry::Register("DiceController", Make<DiceController>(), ReadDiceController);
+  ComponentRegistry::SetReferenceBinder("DiceController", BindDiceController);
 }
 
 }  // namespace Vesko::View

@@ -12,6 +12,14 @@
 //   Camera              m_FieldOfView, m_NearClipPlane, m_FarClipPlane
 //   Light               m_Color, m_Intensity (directional; it shines along the object's forward)
 //   CameraFrustumShifter  no fields (it shifts the camera on its object)
+//   StaticDie, DicePhysicsSimulator, DiceControllerInputHandler  no fields
+//   DiceController      m_InvalidRollCheck (bool), the scene's tuning
+//                       m_ThrowForceMult, m_TorqueMult, m_DiceResultCameraOffset,
+//                       m_DiceHoldCameraOffset, m_DiceRollReadyCameraOffset,
+//                       m_DiceHorizontalOffset (numbers); references ("$object")
+//                       m_DiceCamera, m_DiceControllerInputHandler,
+//                       m_DicePhysicsSimulator, m_CameraFrustumShifter (an
+//                       object with that component), m_DiceParent (any object)
 //
 // Register runs once before any board bundle loads (again: harmless).
 

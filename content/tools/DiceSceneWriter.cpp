@@ -1,0 +1,256 @@
+#include "content/tools/DiceSceneWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+
+#include "content/tools/ArtPalette.h"
+#include "content/tools/BundleWriter.h"
+#include "content/tools/ContentSet.h"
+#include "content/tools/ModelFile.h"
+#include "core/datastore/Metadata.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/geometry/Dice.h"
+#include "game/content/EGameAssetKind.h"
+#include "game/content/GameAsset.h"
+#include "game/content/VanityItem.h"
+
+namespace Vesko::ContentBuild {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The die's axes in face-record order.
+const Engine::Vector3 kFaceAxes[6] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+constexpr const char* kDefaultBody = "#f3ede0";
+constexpr const char* kDefaultPips = "#1e1c22";
+// One unit a die's edge (Bullet's collision margins want bodies well above
+// a few centimetres): a tray of 10 whose floor's top is at height 0 (the
+// resting test reads the die's height), walls up to the camera, the dice
+// waiting and held 8 in front of it. The controller's tuning follows.
+constexpr float kDieEdge = 1.0f;
+constexpr float kTrayHalf = 5.0f;
+constexpr float kWallHeight = 12.0f;
+constexpr float kFloorThickness = 1.0f;
+constexpr float kWallThickness = 1.0f;
+constexpr float kCameraHeight = 12.0f;
+constexpr float kDiceCameraDistance = 8.0f;
+
+Json Component(const char* type, Json fields = Json::object()) {
+  Json c;
+  c["type"] = type;
+  c["fields"] = std::move(fields);
+  return c;
+}
+
+Json Object(const std::string& name, const Json& position = Json::array({0, 0, 0})) {
+  Json o;
+  o["name"] = name;
+  o["position"] = position;
+  o["components"] = Json::array();
+  return o;
+}
+
+Json Ref(const std::string& path) { return Json{{"$object", path}}; }
+
+Json Box(float x, float y, float z) {
+  return Component("BoxCollider", {{"size", Json::array({x, y, z})}, {"friction", 0.6}, {"restitution", 0.25}});
+}
+
+Json Wall(const std::string& name, const Json& position, float x, float y, float z) {
+  Json wall = Object(name, position);
+  wall["tag"] = DiceSceneWriter::kTrayTag;
+  wall["components"].push_back(Box(x, y, z));
+  return wall;
+}
+
+std::string SkinColour(const std::string& skin, const std::string& paletteFolder, const char* name,
+                       const char* fallback, Diagnostics& diag) {
+  // A themed skin is "<theme>_<name>"; the others take the common palette.
+  const std::size_t cut = skin.find('_');
+  if (paletteFolder.empty()) return fallback;
+  const std::string theme = cut == std::string::npos ? "Common" : skin.substr(0, cut);
+  const ArtPalette palette = ArtPalette::Read(paletteFolder + "/" + theme + "/palette.txt", diag);
+  const std::string* colour = palette.Find(name);
+  return colour ? *colour : fallback;
+}
+
+}  // namespace
+
+const char* const DiceSceneWriter::kSceneObjects[9] = {"Tray",       "WallNorth",   "WallSouth",
+                                                        "WallEast",   "WallWest",    "DiceCamera",
+                                                        "DiceParent", "InputSurface", "DiceController"};
+
+int DiceSceneWriter::PipsOnAxis(int faceIndex) {
+  if (faceIndex < 0 || faceIndex > 5) return 0;
+  for (int pips = 1; pips <= 6; ++pips)
+    if (glm::dot(Engine::Dice::FaceNormal(pips), kFaceAxes[faceIndex]) > 0.99f) return pips;
+  return 0;
+}
+
+std::vector<std::pair<int, std::string>> DiceSceneWriter::FaceOrderFaults(const std::string& die,
+                                                                         const std::vector<std::string>& ids,
+                                                                         const std::vector<int>& values) {
+  std::vector<std::pair<int, std::string>> faults;
+  if (ids.size() != 6 || values.size() != 6) {
+    faults.emplace_back(0, "the die " + die + " has " + std::to_string(ids.size()) + " face records, not 6");
+    return faults;
+  }
+  // A pip die (values 1 to 6) shows its values as the model's pips; any
+  // other die names each record after the pips on its axis
+  // ("<die>_<pips>"), its values drawn on the face pictures.
+  const bool pipDie = std::set<int>(values.begin(), values.end()) == std::set<int>{1, 2, 3, 4, 5, 6};
+  for (int i = 0; i < 6; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    const std::string axis = std::to_string(PipsOnAxis(i));
+    if (pipDie && values[slot] != PipsOnAxis(i))
+      faults.emplace_back(i, "the die " + die + "'s face record " + std::to_string(i) + " has Value " +
+                                 std::to_string(values[slot]) + ", but the model shows " + axis + " on that axis");
+    if (!pipDie && ids[slot] != die + "_" + axis)
+      faults.emplace_back(i, "the die " + die + "'s face record " + std::to_string(i) + " is " + ids[slot] +
+                                 ", but the model shows " + axis + " pips on that axis (" + die + "_" + axis + ")");
+  }
+  return faults;
+}
+
+Json DiceSceneWriter::SceneRoot() {
+  Json root = Object(kSceneName);
+  Json children = Json::array();
+  const float outer = 2 * kTrayHalf + 2 * kWallThickness;
+  children.push_back(Wall("Tray", Json::array({0, -kFloorThickness / 2, 0}), outer, kFloorThickness, outer));
+  const float h = kWallHeight / 2;
+  const float at = kTrayHalf + kWallThickness / 2;
+  children.push_back(Wall("WallNorth", Json::array({0, h, at}), outer, kWallHeight, kWallThickness));
+  children.push_back(Wall("WallSouth", Json::array({0, h, -at}), outer, kWallHeight, kWallThickness));
+  children.push_back(Wall("WallEast", Json::array({at, h, 0}), kWallThickness, kWallHeight, outer));
+  children.push_back(Wall("WallWest", Json::array({-at, h, 0}), kWallThickness, kWallHeight, outer));
+  Json camera = Object("DiceCamera", Json::array({0, kCameraHeight, 0}));
+  camera["rotation"] = Json::array({90, 0, 0});
+  camera["layer"] = kDiceLayer;
+  camera["components"].push_back(
+      Component("Camera", {{"m_FieldOfView", 40}, {"m_NearClipPlane", 0.3}, {"m_FarClipPlane", 40}}));
+  children.push_back(camera);
+  Json parent = Object("DiceParent");
+  parent["layer"] = kDiceLayer;
+  children.push_back(parent);
+  Json input = Object("InputSurface");
+  input["components"].push_back(Component("DiceControllerInputHandler"));
+  children.push_back(input);
+  Json controller = Object("DiceController");
+  controller["components"].push_back(Component("DicePhysicsSimulator"));
+  controller["components"].push_back(Component("DiceController", {{"m_DiceCamera", Ref("DiceCamera")},
+                                                                   {"m_DiceControllerInputHandler", Ref("InputSurface")},
+                                                                   {"m_DicePhysicsSimulator", Ref("DiceController")},
+                                                                   {"m_DiceParent", Ref("DiceParent")},
+                                                                   {"m_InvalidRollCheck", true},
+                                                                   {"m_ThrowForceMult", 3.0},
+                                                                   {"m_TorqueMult", 0.5},
+                                                                   {"m_DiceResultCameraOffset", kDiceCameraDistance},
+                                                                   {"m_DiceHoldCameraOffset", kDiceCameraDistance},
+                                                                   {"m_DiceRollReadyCameraOffset", kDiceCameraDistance},
+                                                                   {"m_DiceHorizontalOffset", 1.0}}));
+  children.push_back(controller);
+  root["children"] = std::move(children);
+  return root;
+}
+
+bool DiceSceneWriter::CheckScene(const Json& sceneRoot, Diagnostics& diag) {
+  std::set<std::string> names;
+  if (sceneRoot.contains("children"))
+    for (const Json& child : sceneRoot["children"]) names.insert(child.value("name", std::string()));
+  bool ok = true;
+  for (const char* name : kSceneObjects)
+    if (!names.count(name)) {
+      diag.Error({kSceneName, 0}, std::string("the dice scene ") + kSceneName + " has no object " + name);
+      ok = false;
+    }
+  return ok;
+}
+
+void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteFolder, BundleWriter& out,
+                          Diagnostics& diag) {
+  // The die names and their face records, checked against the model's pips.
+  std::vector<std::string> dieNames;
+  std::map<std::string, std::vector<const BuiltRecord*>> faces;
+  for (const BuiltRecord* r : content.RecordsOf("DieFace")) {
+    const std::string die = content.Text(*r, "DieName");
+    if (!faces.count(die)) dieNames.push_back(die);
+    faces[die].push_back(r);
+  }
+  for (const std::string& die : dieNames) {
+    const auto& records = faces[die];
+    if (records.size() != 6) {
+      diag.Error(records.front()->where,
+                 "the die " + die + " has " + std::to_string(records.size()) + " face records, not 6");
+      continue;
+    }
+    std::vector<std::string> ids;
+    std::vector<int> values;
+    for (const BuiltRecord* record : records) {
+      const Engine::Json::Value& json = content.JsonOf(*record);
+      ids.push_back(record->record->UniqueId);
+      values.push_back(json.contains("Value") && json["Value"].is_number_integer() ? json["Value"].get<int>() : 0);
+    }
+    for (const auto& [index, fault] : FaceOrderFaults(die, ids, values))
+      diag.Error(records[static_cast<std::size_t>(index)]->FieldLocation("Value"), fault);
+  }
+
+  const Json root = SceneRoot();
+  if (!CheckScene(root, diag)) return;
+  Json scene;
+  scene["name"] = kSceneName;
+  scene["root"] = root;
+  out.Add(kBundle, std::string(kSceneFolder) + "/" + kSceneName + ".template.json", scene.dump(1) + "\n");
+
+  // Every skin's dice share the one mesh; their renderers give the colours.
+  const std::string modelPath = std::string(kModelFolder) + "/Die.gltf";
+  bool modelWritten = false;
+  for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {
+    const auto* skin = dynamic_cast<const Data::VanityItem*>(r->record.get());
+    if (!skin || skin->Type != DataStore::EVanityItemType::Dice) continue;
+    const std::string& id = r->record->UniqueId;
+    if (!modelWritten) {
+      ModelFile model;
+      model.Add("Die", Engine::Dice::CreateMesh());
+      std::string text = model.Text("dice");
+      if (text.empty()) {
+        diag.Error(r->where, "dice: the die mesh cannot be written as glTF");
+        return;
+      }
+      out.Add(kBundle, modelPath, std::move(text));
+      modelWritten = true;
+    }
+    const std::string body = SkinColour(id, paletteFolder, "ivory", kDefaultBody, diag);
+    const std::string pips = SkinColour(id, paletteFolder, "ink", kDefaultPips, diag);
+    for (const std::string& die : dieNames) {
+      std::string dir, file;
+      try {
+        dir = skin->GetAssetDirectory(DataStore::EGameAssetKind::SceneObjectTemplate, {die});
+        file = skin->GetAssetFileName(DataStore::EGameAssetKind::SceneObjectTemplate, {die});
+      } catch (const std::exception& e) {
+        diag.Error(r->where, "dice: no path for " + id + ": " + e.what());
+        continue;
+      }
+      Json dieRoot = Object(file);
+      dieRoot["layer"] = kDiceLayer;
+      dieRoot["components"].push_back(Component("Rigidbody", {{"mass", 0.0075}}));
+      dieRoot["components"].push_back(Box(kDieEdge, kDieEdge, kDieEdge));
+      dieRoot["components"].push_back(Component("StaticDie"));
+      Json mesh = Object("Model");
+      mesh["layer"] = kDiceLayer;
+      mesh["scale"] = Json::array({kDieEdge, kDieEdge, kDieEdge});
+      mesh["components"].push_back(Component("MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + "#Die"}}}}));
+      mesh["components"].push_back(
+          Component("MeshRenderer", {{"m_Shader", "Lit/Simple"}, {"m_Colours", Json::array({body, pips})}}));
+      dieRoot["children"] = Json::array({mesh});
+      Json templ;
+      templ["name"] = file;
+      templ["root"] = dieRoot;
+      out.Add(kBundle, "GameAssets/" + dir + "/" + file + ".template.json", templ.dump(1) + "\n");
+    }
+  }
+}
+
+}  // namespace Vesko::ContentBuild

@@ -1,0 +1,92 @@
+// The dice scene and die templates the content build makes: the face
+// records follow the generated model's axes, and a scene missing any object
+// the game names fails the check, naming it.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/tools/DiceSceneWriter.h"
+
+namespace {
+
+using namespace Vesko::ContentBuild;
+using Json = nlohmann::ordered_json;
+
+TEST(DiceSceneWriterTest, FaceRecordsFollowTheModelsAxes) {
+  // +z, +y, +x, -x, -y, -z carry 3, 1, 2, 5, 6, 4 pips; out of range is none.
+  const int expected[6] = {3, 1, 2, 5, 6, 4};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(DiceSceneWriter::PipsOnAxis(i), expected[i]) << "axis " << i;
+  EXPECT_EQ(DiceSceneWriter::PipsOnAxis(-1), 0);
+  EXPECT_EQ(DiceSceneWriter::PipsOnAxis(6), 0);
+}
+
+TEST(DiceSceneWriterTest, FaceRecordsOutOfAxisOrderAreFaultsOfThatRecord) {
+  const std::vector<std::string> pipIds = {"D_3", "D_1", "D_2", "D_5", "D_6", "D_4"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> ids;
+    std::vector<int> values;
+    std::vector<int> faulty;  // record indexes
+  };
+  const Case cases[] = {
+      {"pips in axis order", pipIds, {3, 1, 2, 5, 6, 4}, {}},
+      {"pips listed 1 to 6", pipIds, {1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5}},
+      {"two pip records swapped", pipIds, {1, 3, 2, 5, 6, 4}, {0, 1}},
+      {"a drawn die named by its axes", pipIds, {2, 1, 1, 3, 3, 2}, {}},
+      {"a drawn die out of axis order", {"D_1", "D_3", "D_2", "D_5", "D_6", "D_4"}, {1, 2, 1, 3, 3, 2}, {0, 1}},
+      {"five records", {"D_3", "D_1", "D_2", "D_5", "D_6"}, {3, 1, 2, 5, 6}, {0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> faulty;
+    for (const auto& [index, text] : DiceSceneWriter::FaceOrderFaults("D", c.ids, c.values)) {
+      faulty.push_back(index);
+      EXPECT_NE(text.find("the die D"), std::string::npos) << c.what << ": " << text;
+    }
+    EXPECT_EQ(faulty, c.faulty) << c.what;
+  }
+}
+
+TEST(DiceSceneWriterTest, SceneHoldsEveryNamedObjectAndAMissFailsNamingIt) {
+  const Json root = DiceSceneWriter::SceneRoot();
+  Diagnostics clean;
+  EXPECT_TRUE(DiceSceneWriter::CheckScene(root, clean));
+  EXPECT_FALSE(clean.HasErrors());
+
+  for (const char* name : DiceSceneWriter::kSceneObjects) {
+    Json broken = root;
+    Json& children = broken["children"];
+    for (auto it = children.begin(); it != children.end(); ++it)
+      if ((*it)["name"] == name) {
+        children.erase(it);
+        break;
+      }
+    Diagnostics diag;
+    EXPECT_FALSE(DiceSceneWriter::CheckScene(broken, diag)) << name;
+    std::ostringstream out;
+    diag.Print(out);
+    EXPECT_NE(out.str().find(std::string("has no object ") + name), std::string::npos) << out.str();
+  }
+}
+
+TEST(DiceSceneWriterTest, CameraIsOnTheDiceLayerAndTheControllerIsWiredToTheSceneObjects) {
+  const Json root = DiceSceneWriter::SceneRoot();
+  std::set<std::string> names;
+  const Json* controller = nullptr;
+  for (const Json& child : root["children"]) {
+    names.insert(child["name"].get<std::string>());
+    if (child["name"] == "DiceCamera") EXPECT_EQ(child["layer"], DiceSceneWriter::kDiceLayer);
+    for (const Json& c : child["components"])
+      if (c["type"] == "DiceController") controller = &c;
+  }
+  ASSERT_NE(controller, nullptr);
+  for (const auto& [field, value] : (*controller)["fields"].items())
+    if (value.is_object()) EXPECT_TRUE(names.count(value["$object"].get<std::string>())) << field;
+}
+
+}  // namespace
