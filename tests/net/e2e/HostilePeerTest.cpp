@@ -54,9 +54,9 @@ TEST(HostilePeer, EveryForgeryIsRefusedAndTheMatchEndsTheSameEverywhere) {
   }
   for (HeadlessDevice* device : scenario.Devices()) device->SetReady();
   ASSERT_TRUE(scenario.UntilOnBoard());
-  ASSERT_TRUE(scenario.RunUntil([&] {
-    return MatchScenario::Turns(ann) >= 2 && !LastRoot(eve, "Vesko.Action.ActionRollDice, Vesko").is_null();
-  }));
+  // The forgeries copy eve's own roll: wait for it (not for a whole round,
+  // which a match may not reach).
+  ASSERT_TRUE(scenario.RunUntil([&] { return !LastRoot(eve, "Vesko.Action.ActionRollDice, Vesko").is_null(); }));
 
   Testing::LogCapture log;
   auto* client = dynamic_cast<Qzt::Network::Rellix::RellixClient*>(eve.Facade().Client());

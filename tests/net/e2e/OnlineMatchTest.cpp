@@ -107,7 +107,10 @@ TEST_P(MasterGoes, TheNextMasterTakesOverAndTheAbsentSeatIsPlayedToTheEnd) {
   ASSERT_TRUE(scenario.UntilSeated(cid));
   for (HeadlessDevice* device : scenario.Devices()) device->SetReady();
   ASSERT_TRUE(scenario.UntilOnBoard());
-  ASSERT_TRUE(scenario.RunUntil([&] { return MatchScenario::Turns(ann) >= 2; }));
+  // Mid-board: the first turn has begun. (A match may end within its first
+  // round: a first suggestion nobody can answer, of cards the suggester does
+  // not hold, names the envelope.)
+  ASSERT_TRUE(scenario.RunUntil([&] { return MatchScenario::Turns(ann) >= 1; }));
   ASSERT_TRUE(ann.Facade().IsMaster());
 
   const std::string annSeat = ann.PlayerId();
@@ -141,7 +144,8 @@ TEST_F(OnlineMatch, ADroppedDeviceRejoinsItsRoomAndConverges) {
   ASSERT_TRUE(scenario.UntilSeated(cid));
   for (HeadlessDevice* device : scenario.Devices()) device->SetReady();
   ASSERT_TRUE(scenario.UntilOnBoard());
-  ASSERT_TRUE(scenario.RunUntil([&] { return MatchScenario::Turns(ann) >= 2; }));
+  // Mid-board: the first turn has begun (a match may end within its first round).
+  ASSERT_TRUE(scenario.RunUntil([&] { return MatchScenario::Turns(ann) >= 1; }));
   ASSERT_EQ(cid.Data()->RoomName(), std::optional<std::string>("online-2")) << "the match knows its room";
 
   m_Log.Clear();
