@@ -274,6 +274,14 @@ int RunChildIfRequested(int argc, char** argv, bool& handled) {
 #endif
 #endif
 
+bool UnderAddressSanitizer() {
+#if defined(VESKO_TEST_ADDRESS_SANITIZER)
+  return true;
+#else
+  return false;
+#endif
+}
+
 bool KeepGlAwayUnderSanitizer() {
 #if defined(VESKO_TEST_ADDRESS_SANITIZER)
   const char* v = std::getenv("VESKO_TEST_GL_UNDER_SANITIZER");

@@ -114,6 +114,11 @@ void ReportToParent(std::string_view line);
 // cover GL and the windows.
 bool KeepGlAwayUnderSanitizer();
 
+// Whether this build runs under AddressSanitizer (from either compiler). The
+// few exhaustive sweeps walk a sample there: the sanitised pass is there to
+// catch memory faults, which a sample meets as well as the whole sweep.
+bool UnderAddressSanitizer();
+
 // Called by main.
 int RunChildIfRequested(int argc, char** argv, bool& handled);
 

@@ -82,64 +82,81 @@ Coord PlannedEnd(MoverBoard& match, MoverToken& token, const GameBoard::Reachabl
 // destination, once near the start room's door when it began in a room,
 // once near the destination room's door when it ends in another room, and
 // with the end-of-walk parting for the seat. Passages teleport without
-// events. Legs take a frame or two at this speed.
-TEST_F(MoverTest, EveryWalkARollReachesEndsOnTheTargetsMeshPointWithItsEvents) {
-  for (const std::string& boardId : BoardTesting::BuiltContent().GetBoardIds()) {
-    SCOPED_TRACE(boardId);
-    MoverBoard match(boardId);
-    ASSERT_TRUE(match.Valid());
-    MoverToken& token = match.Token(0);
-    token.agent->SetSpeed(40.0f);
-    Testing::LogCapture log;
-    int walks = 0, teleports = 0, failures = 0;
-    for (const Coord& start : Starts(*match.board)) {
-      const GameBoard::Location* startRoom = match.board->GetBoardLocation(start);
-      const GameBoard::ReachableSpaces reachable =
-          match.board->GetReachableSpaces(Vesko::Data::EGameMode::Classic, {}, start, 12, {}, false);
-      std::set<const GameBoard::Location*> roomsDone;
-      for (const auto& [target, steps] : reachable) {
-        const GameBoard::Location* endRoom = match.board->GetBoardLocation(target);
-        if (target == start || (endRoom && (endRoom == startRoom || !roomsDone.insert(endRoom).second))) continue;
-        match.Place(token, start, target);
-        const bool teleport = startRoom && endRoom && ConnectedByPassage(*startRoom, *endRoom);
-        // A corridor target's own point; a room is entered at the door the
-        // path search chose, a square of that room.
-        const Coord destination = teleport || !endRoom ? target : PlannedEnd(match, token, reachable);
-        const bool finished = match.Move(token, reachable, 100);
-        const Vector3 expected = match.view.GetNavMeshWorldPos(destination);
-        const std::string what = start.ToString() + " -> " + target.ToString();
-        bool ok = finished && Vectors::Distance(token.Position(), expected) < 1e-3f &&
-                  (!endRoom || endRoom->IsTileInsideLocation(destination));
-        if (teleport) {
-          ++teleports;
-          ok = ok && token.events.empty();
-        } else {
-          ++walks;
-          ok = ok && token.Count("near") == 1 && token.events.back() == "after p1" && token.Count("after p1") == 1 &&
-               token.Count("node") >= 1;
-          const int inside = startRoom ? token.Count("inside " + startRoom->CardId) : 0;
-          const int outside = endRoom ? token.Count("outside " + endRoom->CardId) : 0;
-          const int doorEvents = static_cast<int>(std::count_if(token.events.begin(), token.events.end(),
-                                                                [](const std::string& e) {
-                                                                  return e.rfind("inside", 0) == 0 ||
-                                                                         e.rfind("outside", 0) == 0;
-                                                                }));
-          ok = ok && inside == (startRoom ? 1 : 0) && outside == (endRoom ? 1 : 0) && doorEvents == inside + outside;
-        }
-        if (!ok && ++failures <= 10) {
-          std::string events;
-          for (const auto& e : token.events) events += e + ", ";
-          ADD_FAILURE() << what << (finished ? "" : " (unfinished)") << " at (" << token.Position().x << ", "
-                        << token.Position().z << ") for (" << expected.x << ", " << expected.z << "): " << events;
-        }
+// events. Legs take a frame or two at this speed. One test per board, so
+// the boards walk in parallel; the sanitised build walks from every room and
+// every third corridor square.
+class MoverWalkTest : public MoverTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(MoverWalkTest, EveryWalkARollReachesEndsOnTheTargetsMeshPointWithItsEvents) {
+  const int stride = Testing::UnderAddressSanitizer() ? 3 : 1;
+  MoverBoard match(GetParam());
+  ASSERT_TRUE(match.Valid());
+  MoverToken& token = match.Token(0);
+  token.agent->SetSpeed(40.0f);
+  Testing::LogCapture log;
+  int walks = 0, teleports = 0, failures = 0;
+  const std::vector<Coord> starts = Starts(*match.board);
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const Coord& start = starts[i];
+    const GameBoard::Location* startRoom = match.board->GetBoardLocation(start);
+    if (!startRoom && i % stride != 0) continue;
+    const GameBoard::ReachableSpaces reachable =
+        match.board->GetReachableSpaces(Vesko::Data::EGameMode::Classic, {}, start, 12, {}, false);
+    std::set<const GameBoard::Location*> roomsDone;
+    for (const auto& [target, steps] : reachable) {
+      const GameBoard::Location* endRoom = match.board->GetBoardLocation(target);
+      if (target == start || (endRoom && (endRoom == startRoom || !roomsDone.insert(endRoom).second))) continue;
+      match.Place(token, start, target);
+      const bool teleport = startRoom && endRoom && ConnectedByPassage(*startRoom, *endRoom);
+      // A corridor target's own point; a room is entered at the door the
+      // path search chose, a square of that room.
+      const Coord destination = teleport || !endRoom ? target : PlannedEnd(match, token, reachable);
+      const bool finished = match.Move(token, reachable, 100);
+      const Vector3 expected = match.view.GetNavMeshWorldPos(destination);
+      const std::string what = start.ToString() + " -> " + target.ToString();
+      bool ok = finished && Vectors::Distance(token.Position(), expected) < 1e-3f &&
+                (!endRoom || endRoom->IsTileInsideLocation(destination));
+      if (teleport) {
+        ++teleports;
+        ok = ok && token.events.empty();
+      } else {
+        ++walks;
+        ok = ok && token.Count("near") == 1 && token.events.back() == "after p1" && token.Count("after p1") == 1 &&
+             token.Count("node") >= 1;
+        const int inside = startRoom ? token.Count("inside " + startRoom->CardId) : 0;
+        const int outside = endRoom ? token.Count("outside " + endRoom->CardId) : 0;
+        const int doorEvents = static_cast<int>(std::count_if(token.events.begin(), token.events.end(),
+                                                              [](const std::string& e) {
+                                                                return e.rfind("inside", 0) == 0 ||
+                                                                       e.rfind("outside", 0) == 0;
+                                                              }));
+        ok = ok && inside == (startRoom ? 1 : 0) && outside == (endRoom ? 1 : 0) && doorEvents == inside + outside;
+      }
+      if (!ok && ++failures <= 10) {
+        std::string events;
+        for (const auto& e : token.events) events += e + ", ";
+        ADD_FAILURE() << what << (finished ? "" : " (unfinished)") << " at (" << token.Position().x << ", "
+                      << token.Position().z << ") for (" << expected.x << ", " << expected.z << "): " << events;
       }
     }
-    EXPECT_EQ(failures, 0);
-    EXPECT_GT(walks, 1000);
-    EXPECT_GT(teleports, 0);
-    // No leg needed its way out of being stuck.
-    EXPECT_FALSE(log.Contains("put on the point"));
   }
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(walks, 1000 / stride);
+  EXPECT_GT(teleports, 0);
+  // No leg needed its way out of being stuck.
+  EXPECT_FALSE(log.Contains("put on the point"));
+}
+
+// The walked boards are every board the content holds.
+const Strings kWalkedBoards{"Harrowmere", "Saltmarsh"};
+
+INSTANTIATE_TEST_SUITE_P(Boards, MoverWalkTest, ::testing::ValuesIn(kWalkedBoards),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST_F(MoverTest, TheWalkSweepCoversEveryBuiltBoard) {
+  Strings built = BoardTesting::BuiltContent().GetBoardIds();
+  std::sort(built.begin(), built.end());
+  EXPECT_EQ(built, kWalkedBoards);
 }
 
 TEST_F(MoverTest, ASameRoomMoveFinishesAtOnceAndAPassageTeleportsInOneFrameBothWithoutEvents) {
