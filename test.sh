@@ -34,7 +34,15 @@ golden_summary() {
 # needs no display; the real-window one runs under xvfb-run.
 # CI also installs clang 14 (the second compiler of the comparison below,
 # and the sanitizer pass's) with its sanitizer runtimes.
-VESKO_SETUP_PACKAGES="${CI:+clang-14 libclang-rt-14-dev}" "$ROOT/tools/setup.sh" "$ROOT/build"
+# In CI the build carries line tables only (-g1), as the sanitizer pass
+# does: a failure's stack still has its files and lines, and the build
+# compiles a sixth faster than with full debug information. The flags take
+# effect where the build folder is configured afresh, as in a fresh clone.
+ci_flags=()
+if [[ -n "${CI:-}" ]]; then
+  ci_flags=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+fi
+VESKO_SETUP_PACKAGES="${CI:+clang-14 libclang-rt-14-dev}" "$ROOT/tools/setup.sh" "$ROOT/build" "${ci_flags[@]}"
 
 # Matches must come out the same whichever compiler built the program: with
 # clang 14 present (CI installs it), a clang build of vesko-sim alone, without

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "engine/assets/Texture2D.h"
 
@@ -133,23 +134,36 @@ void Canvas::Polygon(float cx, float cy, float r, int sides, float rotation, con
     const float a = rotation + static_cast<float>(i) * 6.2831853f / points - 1.5707963f;
     v.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
   }
-  // Even-odd scanline fill with 4x4 supersampling for smooth edges.
-  for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
+  // Even-odd scanline fill with 4x4 supersampling for smooth edges. Each
+  // sample row's edge crossings are found once and sorted; a sample is inside
+  // when an odd number of them lie to its right.
+  std::array<std::vector<float>, 4> crossings;
+  for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y) {
+    bool any = false;
+    for (int sy = 0; sy < 4; ++sy) {
+      const float py = y + (sy + 0.5f) / 4;
+      std::vector<float>& row = crossings[sy];
+      row.clear();
+      for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+        if ((v[i].second > py) != (v[j].second > py))
+          row.push_back((v[j].first - v[i].first) * (py - v[i].second) / (v[j].second - v[i].second) + v[i].first);
+      std::sort(row.begin(), row.end());
+      any = any || !row.empty();
+    }
+    if (!any) continue;
     for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x) {
       int inside = 0;
-      for (int sy = 0; sy < 4; ++sy)
+      for (int sy = 0; sy < 4; ++sy) {
+        const std::vector<float>& row = crossings[sy];
         for (int sx = 0; sx < 4; ++sx) {
-          const float px = x + (sx + 0.5f) / 4, py = y + (sy + 0.5f) / 4;
-          bool in = false;
-          for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-            if ((v[i].second > py) != (v[j].second > py) &&
-                px < (v[j].first - v[i].first) * (py - v[i].second) / (v[j].second - v[i].second) + v[i].first)
-              in = !in;
-          }
-          inside += in;
+          const float px = x + (sx + 0.5f) / 4;
+          const auto right = row.end() - std::upper_bound(row.begin(), row.end(), px);
+          inside += static_cast<int>(right % 2);
         }
+      }
       if (inside) Blend(x, y, c, inside / 16.0f);
     }
+  }
 }
 
 void Canvas::Shape(int x0, int y0, int x1, int y1, const std::function<float(float x, float y)>& distance,

@@ -282,6 +282,8 @@ bool UnderAddressSanitizer() {
 #endif
 }
 
+int SweepSize(int full) { return UnderAddressSanitizer() ? std::max(1, full / 4) : full; }
+
 bool KeepGlAwayUnderSanitizer() {
 #if defined(VESKO_TEST_ADDRESS_SANITIZER)
   const char* v = std::getenv("VESKO_TEST_GL_UNDER_SANITIZER");

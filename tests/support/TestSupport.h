@@ -119,6 +119,10 @@ bool KeepGlAwayUnderSanitizer();
 // catch memory faults, which a sample meets as well as the whole sweep.
 bool UnderAddressSanitizer();
 
+// How many cases a seeded sweep of `full` cases runs: all of them, or a
+// quarter (at least one) under AddressSanitizer.
+int SweepSize(int full);
+
 // Called by main.
 int RunChildIfRequested(int argc, char** argv, bool& handled);
 

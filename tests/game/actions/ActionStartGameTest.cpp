@@ -150,7 +150,7 @@ TEST_F(StartGame, DealDeviceRole) {
   std::ofstream out(std::getenv("VESKO_DEAL_OUT"));
   if (std::string(role) == "origin") {
     for (const std::string& theme : themes)
-      for (int seed = 0; seed < 1000; ++seed) {
+      for (int seed = 0; seed < Testing::SweepSize(1000); ++seed) {
         Deal deal = DealOnOrigin(*store, theme, seats, seed * 7919 - 3000000);
         for (const auto& root : deal.roots) out << Vesko::Data::WriteState(root) << "\n";
         out << DealText(*deal.game) << "\n";
@@ -197,7 +197,7 @@ TEST_F(StartGame, DealsAreIdenticalOnTwoDevices) {
       ++deals;
     }
   }
-  EXPECT_EQ(deals, themes.size() * 4 * 1000);
+  EXPECT_EQ(deals, themes.size() * 4 * static_cast<std::size_t>(Testing::SweepSize(1000)));
 }
 
 }  // namespace

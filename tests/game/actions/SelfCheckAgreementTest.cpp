@@ -65,7 +65,7 @@ const char* ModeName(EGameMode mode) {
 TEST(SelfCheckAgreement, SimulatedMatchesOfEveryModeAndSeatCountPassEveryCheck) {
   for (const EGameMode mode : {EGameMode::Classic, EGameMode::Variant, EGameMode::ViriCards}) {
     for (int seats = 3; seats <= 6; ++seats) {
-      for (int seed = 1; seed <= 4; ++seed) {
+      for (int seed = 1; seed <= Testing::SweepSize(4); ++seed) {
         Simulation::SimulationSettings settings;
         settings.NumPlayers = seats;
         settings.GameMode = mode;

@@ -205,7 +205,7 @@ private:
 TEST(KnowledgeSoundness, NoDeductionContradictsTheDealOverThousandsOfSeededMatches) {
   QztLogger::M::Init();
   LoadRuleVariantStrategies();
-  constexpr int kDeals = 2000;
+  const int kDeals = Testing::SweepSize(2000);
   int solvedDeals = 0;
   int failures = 0;
   Testing::LogCapture log;

@@ -10,6 +10,7 @@
 #include "ObservedMatch.h"
 #include "core/logging/M.h"
 #include "engine/json/EnumInfo.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ TEST(KnowledgeOracle, EverySheetFactIsCertainOverSeededMatchesOfEveryStrategy) {
   QztLogger::M::Init();
   AISheetTesting::LoadRuleVariantStrategies();
   int checks = 0;
-  for (int seed = 1; seed <= 60; ++seed) {
+  const int seeds = Testing::SweepSize(60);
+  for (int seed = 1; seed <= seeds; ++seed) {
     for (int s = 0; s < 4; ++s) {
       const auto strategy = static_cast<Vesko::DataStore::EAIStrategy>(s);
       Oracle::ObservedMatch match(seed * 7 + s, strategy);
@@ -106,7 +108,7 @@ TEST(KnowledgeOracle, EverySheetFactIsCertainOverSeededMatchesOfEveryStrategy) {
       }
     }
   }
-  EXPECT_EQ(checks, 60 * 4 * 4);
+  EXPECT_EQ(checks, seeds * 4 * 4);
 }
 
 // The strategies the game ships, over a few seeded matches (the same events

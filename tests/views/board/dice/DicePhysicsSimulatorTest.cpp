@@ -67,7 +67,8 @@ TEST(DicePhysicsSimulator, AThousandSeededThrowsRestInTimeReplayOntoTheirFacesAn
     int longest = 0;
     int rigged = 0;
     int repeated = 0;
-    for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
+    const int throws = Testing::SweepSize(1000);
+    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(throws); ++seed) {
       const auto throws = scene.Prepare(seed);
       simulator.SimulateThrow(throws, std::nullopt, true);
       const int steps = simulator.LastSimulationSteps();
@@ -102,14 +103,14 @@ TEST(DicePhysicsSimulator, AThousandSeededThrowsRestInTimeReplayOntoTheirFacesAn
         ++rigged;
       }
     }
-    const double share = static_cast<double>(over255) / 1000.0;
-    std::cout << "[ dice ] " << diceCount << " dice: " << valid << " of 1000 valid, " << over255
+    const double share = static_cast<double>(over255) / throws;
+    std::cout << "[ dice ] " << diceCount << " dice: " << valid << " of " << throws << " valid, " << over255
               << " over 255 steps (" << share * 100.0 << " %), longest " << longest << " steps\n";
     RecordProperty("over255_" + std::to_string(diceCount), over255);
     EXPECT_LT(share, 0.01);
-    EXPECT_GT(valid, 950);
-    EXPECT_GT(repeated, 90);
-    EXPECT_GT(rigged, 90);
+    EXPECT_GT(valid, throws * 95 / 100);
+    EXPECT_GT(repeated, throws * 9 / 100);
+    EXPECT_GT(rigged, throws * 9 / 100);
   }
 }
 
