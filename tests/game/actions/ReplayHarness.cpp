@@ -119,6 +119,11 @@ bool ReplayHarness::Run(Action::BaseAction::Ptr root) {
     ADD_FAILURE() << "the mirror did not run " << root->ToString();
     return false;
   }
+  // The whole state is written and compared after every action; the
+  // sanitised build, whose run is there for memory faults, compares after
+  // every eighth and at the match's end.
+  const int compareEvery = Testing::UnderAddressSanitizer() ? 8 : 1;
+  if (m_ActionsRun % compareEvery != 0 && !Origin().Ended()) return true;
   const std::string originJson = ComparableJson(Origin());
   if (const std::string difference = _Compare(originJson); !difference.empty()) {
     ADD_FAILURE() << "after " << root->ToString() << ": " << difference;
