@@ -2,6 +2,7 @@
 
 #include "core/resources/QztPlugin.h"
 #include "core/resources/StringUtils.h"
+#include "engine/assets/AssetDecoder.h"
 #include "engine/assets/AssetKind.h"
 
 namespace Qzt::ResourceSystem {
@@ -45,7 +46,8 @@ AssetBundleResourceLoadHandler::AssetBundleResourceLoadHandler(std::string platf
 }
 
 std::string AssetBundleResourceLoadHandler::_FindAssetInBundle(const Engine::AssetBundle& assetBundle,
-                                                               const std::string& search) {
+                                                               const std::string& search,
+                                                               const Engine::AssetType* type) {
   std::string normalised = search;
   for (char& c : normalised) {
     if (c == '\\') c = '/';
@@ -53,10 +55,13 @@ std::string AssetBundleResourceLoadHandler::_FindAssetInBundle(const Engine::Ass
   normalised = Engine::ToLowerAscii(StringUtils::GetPathWithoutExtension(normalised));
   // An empty search would be a suffix of every name.
   if (normalised.empty()) return {};
+  std::string firstMatch;
   for (const std::string& name : assetBundle.GetAllAssetNames()) {
-    if (EndsWith(Engine::ToLowerAscii(StringUtils::GetPathWithoutExtension(name)), normalised)) return name;
+    if (!EndsWith(Engine::ToLowerAscii(StringUtils::GetPathWithoutExtension(name)), normalised)) continue;
+    if (!type || Engine::AssetDecoder::KindCanYield(Engine::AssetKinds::Of(name), *type)) return name;
+    if (firstMatch.empty()) firstMatch = name;
   }
-  return {};
+  return firstMatch;
 }
 
 void AssetBundleResourceLoadHandler::Record(const std::string& collection,
@@ -104,7 +109,7 @@ std::shared_ptr<Engine::Asset> AssetBundleResourceLoadHandler::LoadAsset(const s
     QztPlugin::LogError(kChannel, "Asset bundle " + collection + " could not be loaded at path '" + path + "'");
     return nullptr;
   }
-  const std::string name = _FindAssetInBundle(*bundle, path);
+  const std::string name = _FindAssetInBundle(*bundle, path, &type);
   if (name.empty()) {
     QztPlugin::LogWarning(kMissingAssetChannel, "Bundle " + collection + " did not contain asset " + path);
     return nullptr;
@@ -124,7 +129,7 @@ Engine::Task<std::shared_ptr<Engine::Asset>> AssetBundleResourceLoadHandler::Loa
     QztPlugin::LogError(kChannel, "Asset bundle " + collection + " could not be loaded");
     co_return nullptr;
   }
-  const std::string name = _FindAssetInBundle(*bundle, path);
+  const std::string name = _FindAssetInBundle(*bundle, path, &type);
   if (name.empty()) {
     QztPlugin::LogWarning(kMissingAssetChannel, "Bundle " + collection + " did not contain asset " + path);
     co_return nullptr;

@@ -65,8 +65,12 @@ public:
 
 private:
   // The name of the first asset, in the bundle's order, whose name without
-  // extension ends with the search (see above); "" when none does.
-  static std::string _FindAssetInBundle(const Engine::AssetBundle& assetBundle, const std::string& search);
+  // extension ends with the search (see above) and whose file can give the
+  // asked-for type; with none of those, the first whose name matches
+  // (which then loads nothing of that type); "" when no name matches. So a
+  // sheet "Cards.sheet.json" is found beside its page "Cards.png".
+  static std::string _FindAssetInBundle(const Engine::AssetBundle& assetBundle, const std::string& search,
+                                        const Engine::AssetType* type = nullptr);
   // Tests reach the private helpers through this seam, which only they define.
   friend struct AssetBundleResourceLoadHandlerTestSeam;
   void Record(const std::string& collection, std::shared_ptr<Engine::AssetBundle> bundle,

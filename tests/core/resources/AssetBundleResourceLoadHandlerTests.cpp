@@ -17,8 +17,9 @@
 namespace Qzt::ResourceSystem {
 
 struct AssetBundleResourceLoadHandlerTestSeam {
-  static std::string FindAssetInBundle(const Engine::AssetBundle& bundle, const std::string& search) {
-    return AssetBundleResourceLoadHandler::_FindAssetInBundle(bundle, search);
+  static std::string FindAssetInBundle(const Engine::AssetBundle& bundle, const std::string& search,
+                                       const Engine::AssetType* type = nullptr) {
+    return AssetBundleResourceLoadHandler::_FindAssetInBundle(bundle, search, type);
   }
 };
 
@@ -31,6 +32,7 @@ using Engine::LogLevel;
 using ResourceTesting::Await;
 using ResourceTesting::Collections;
 using ResourceTesting::Pips;
+using ResourceTesting::Png;
 using ResourceTesting::WriteBytes;
 using ResourceTesting::WriteFile;
 
@@ -92,6 +94,32 @@ TEST_F(HandlerTest, AssetsAreFoundByPlainSuffixInBundleOrder) {
 
   // Another type than the file holds: nothing, and nothing said.
   EXPECT_FALSE(handler->Load<Engine::AudioClip>("bgmenu", "menus", "frontend"));
+  EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+// A sheet and its page share a name: each type finds its own file, whichever
+// comes first in the bundle.
+TEST_F(HandlerTest, ASheetIsFoundBesideItsPageOfTheSameName) {
+  const std::string ui = platform + "/menus/assets/content/ui/";
+  WriteBytes(ui + "icons/Icons.png", Png(64, 32));
+  WriteFile(ui + "icons/Icons.sheet.json", R"({"texture": "Icons.png", "pixelsPerUnit": 32, "sprites": [
+      {"name": "Icon_A", "rect": [0, 0, 32, 32]}]})");
+  auto handler = MakeHandler();
+  Testing::LogCapture log;
+  auto sheet = handler->Load<Engine::SpriteSheet>("UI/Icons/Icons", "menus", "frontend");
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->sprites().size(), 1u);
+  auto page = handler->Load<Engine::Texture2D>("UI/Icons/Icons", "menus", "frontend");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width(), 64);
+  ASSERT_TRUE(Await(handler->LoadAsync<Engine::SpriteSheet>("icons", "menus", "frontend")));
+  auto bundle = handler->GetLoadedBundle("menus");
+  const Engine::AssetType sheetType = Engine::AssetType::Of<Engine::SpriteSheet>();
+  EXPECT_EQ(AssetBundleResourceLoadHandlerTestSeam::FindAssetInBundle(*bundle, "icons", &sheetType),
+            "assets/content/ui/icons/icons.sheet.json");
+  EXPECT_EQ(AssetBundleResourceLoadHandlerTestSeam::FindAssetInBundle(*bundle, "icons"),
+            "assets/content/ui/icons/icons.png")
+      << "with no type the first name in the bundle's order";
   EXPECT_EQ(log.Lines().size(), 0u);
 }
 
