@@ -18,6 +18,13 @@ namespace Engine {
 
 namespace {
 
+// A component's class name, made only when asked (it is a table lookup).
+// A component destroyed by its own call is only buried until the frame's
+// end, so it can still be named.
+auto ClassNameOf(const Component* c) {
+  return [c] { return c->className(); };
+}
+
 struct UpdateEntry {
   int order;
   std::uint64_t sequence;
@@ -312,33 +319,33 @@ void Lifecycle::RunPendingStarts() {
       Component* c = ResolveComponent(e.handle);
       if (c == nullptr || c->m_Started || !c->m_Active) continue;
       c->m_Started = true;
-      CallGuarded(c->className(), ".Start", [c] { c->Start(); });
+      CallGuarded(ClassNameOf(c), ".Start", [c] { c->Start(); });
     }
   }
 }
 
 void Lifecycle::RunFixedUpdate() {
   ForEachUpdating([](Component* c) {
-    if (c->m_Started && c->m_Active) CallGuarded(c->className(), ".FixedUpdate", [c] { c->FixedUpdate(); });
+    if (c->m_Started && c->m_Active) CallGuarded(ClassNameOf(c), ".FixedUpdate", [c] { c->FixedUpdate(); });
   });
 }
 
 void Lifecycle::RunUpdate() {
   ForEachUpdating([](Component* c) {
-    if (c->m_Started && c->m_Active) CallGuarded(c->className(), ".Update", [c] { c->Update(); });
+    if (c->m_Started && c->m_Active) CallGuarded(ClassNameOf(c), ".Update", [c] { c->Update(); });
   });
 }
 
 void Lifecycle::RunLateUpdate() {
   ForEachUpdating([](Component* c) {
-    if (c->m_Started && c->m_Active) CallGuarded(c->className(), ".LateUpdate", [c] { c->LateUpdate(); });
+    if (c->m_Started && c->m_Active) CallGuarded(ClassNameOf(c), ".LateUpdate", [c] { c->LateUpdate(); });
   });
 }
 
 void Lifecycle::BroadcastApplicationQuit() {
   // Disabled components hear it too: it is their last chance to save.
   ForEachUpdating([](Component* c) {
-    if (!c->m_Destroying) CallGuarded(c->className(), ".OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    if (!c->m_Destroying) CallGuarded(ClassNameOf(c), ".OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   });
 }
 
