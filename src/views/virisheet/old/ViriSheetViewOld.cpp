@@ -14,7 +14,6 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
-#include "game/content/ViriSheetAssistantMode.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/LocalInputEventDispatchers.h"
@@ -43,6 +42,7 @@
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/ViriSheetOwnerHandIndicator.h"
 #include "views/virisheet/ViriSheetOwnerView.h"
+#include "views/virisheet/ViriSheetToolbar.h"
 #include "views/virisheet/old/GridView.h"
 #include "views/virisheet/old/ItemView.h"
 
@@ -220,25 +220,10 @@ void ViriSheetViewOld::ApplyDefaultMode() {
 // [SECTION] Tools and input
 
 void ViriSheetViewOld::GenerateActions() {
-  std::shared_ptr<DataStore::ViriSheetAssistantMode> mode;
-  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
-  const auto owner = gameData ? gameData->GetPlayerById(m_ViriSheetOwnerId) : nullptr;
-  if (const DataStore::VeskoDataStore* store = m_GameContext ? m_GameContext->GetDataStore() : nullptr; store && owner)
-    mode = store->GetViriSheetAssistantMode(owner->AssistantModeId());
-  const auto assisted = [&mode](EViriSheetNote note) { return mode && mode->AllowsChange(note); };
-
-  using A = EViriSheetActionType;
-  std::vector<ViriSheetChangeManualAction> tools{{A::NoteChange, EViriSheetNote::Tick},
-                                                 {A::NoteChange, EViriSheetNote::Cross},
-                                                 {A::NoteChange, EViriSheetNote::HesitantCross},
-                                                 {A::NoteChange, EViriSheetNote::HesitantTick}};
-  if (!assisted(EViriSheetNote::Eye)) tools.emplace_back(A::NoteChange, EViriSheetNote::Eye);
-  tools.emplace_back(A::Eraser, EViriSheetNote::None);
   std::vector<ViriSheetChangeManualAction> numbers;
-  if (!assisted(EViriSheetNote::Numbers))
-    for (int n = 1; n <= 7; ++n) numbers.emplace_back(A::NoteChange, static_cast<EViriSheetNote>(128u << n));
-  if (!numbers.empty()) tools.emplace_back(A::Submenu, EViriSheetNote::None);
-
+  const std::vector<ViriSheetChangeManualAction> tools =
+      m_GameContext ? ViriSheetToolbar::OwnerTools(*m_GameContext, m_ViriSheetOwnerId, true, numbers)
+                    : std::vector<ViriSheetChangeManualAction>{};
   for (std::size_t k = 0; k < m_ActionButtons.size(); ++k) {
     ViriSheetActionButton* button = m_ActionButtons[k].get();
     if (button == nullptr) continue;

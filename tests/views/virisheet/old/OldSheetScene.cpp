@@ -8,12 +8,8 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UILineRenderer.h"
-#include "game/actions/ActionStartTurn.h"
-#include "game/events/InputEventDispatchers.h"
-#include "game/events/LocalActionFeedbackEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/ParallelFeedback.h"
-#include "game/local/LocalActionInitializeLocalSystem.h"
 #include "game/local/LocalDataSystemLogic.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
@@ -104,25 +100,9 @@ void OldSheetFixture::Frames(int frames, float dt) {
 Vesko::View::ViriSheetViewOld* OldSheetFixture::BoundOldSheet(int players, const std::string& ownerId,
                                                               const std::string& assistantMode) {
   owner = ownerId;
-  sheet = std::make_unique<SheetMatch>(players, ownerId);
+  StartMatch(players, ownerId);
   auto& match = sheet->match;
   match.Player(ownerId).ACTION_SetViriSheetAssistantMode(assistantMode);
-  match.context.SetEventDispatcher(&registry);
-  match.gameData->ACTION_SetCurrentPhase(Vesko::Data::EPhase::Board);
-  match.gameData->GameHistory().RegisterAction(std::make_shared<Vesko::Action::ActionStartTurn>("s0"));
-  auto store = std::shared_ptr<const Vesko::DataStore::VeskoDataStore>(match.context.GetDataStore(),
-                                                                      [](const Vesko::DataStore::VeskoDataStore*) {});
-  notes = std::make_unique<Vesko::LocalDataSystemLogic>(store, &registry);
-  match.context.SetLocalDataSystemLogic(notes.get());
-  auto& local = notes->EventDispatchersRegistry();
-  local.LocalInputEventDispatchers.ViriSheetModeChangeDispatcher.Subscribe<&ModeEvents::OnLocal>(&modes);
-  registry.InputDispachers.ViriSheetModeChangeDispatcher.Subscribe<&ModeEvents::OnMatch>(&modes);
-  relay.registry = &registry;
-  local.LocalActionFeedbackEventDispatchers.TakeNoteInViriSheetItemDispatcher.Subscribe<&NoteRelay::OnTake>(&relay);
-  local.LocalActionFeedbackEventDispatchers.EraseNotesInViriSheetItemDispatcher.Subscribe<&NoteRelay::OnErase>(&relay);
-  Vesko::LocalGameData& record = *match.localGameData;
-  notes->RegisterLocalAction(record, std::make_shared<Vesko::LocalActionInitializeLocalSystem>(ownerId), *match.gameData);
-  for (int i = 0; i < 4; ++i) notes->Update(record, *match.gameData);
 
   SceneObject* canvasObject = SceneObject::Create("Canvas");
   canvasObject->AddComponent<RectTransform>();
