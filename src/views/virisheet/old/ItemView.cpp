@@ -7,6 +7,13 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/content/Card.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "presentation/settings/FeedbackAnimationSettings.h"
+#include "presentation/settings/ViriSheetFeedbackSettings.h"
+#include "presentation/steps/common/FeedbackChangeFontSize.h"
+#include "presentation/steps/virisheet/FeedbackChangePortraitSize.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
@@ -59,6 +66,16 @@ void ItemView::Init(Logic::GameContext& gameContext, const std::string& ownerId,
   if (Engine::UI::Image* owner = m_OwnerImage.get()) {
     owner->sceneObject()->SetActive(isOwned);
     owner->SetColor(U::GetPlayerColorForPlayerId(gameContext, ownerId));
+  }
+
+  _Unsubscribe();
+  if (ViriSheetViewOld* sheet = GetComponentInParent<ViriSheetViewOld>(true)) {
+    m_ViriSheetView = sheet;
+    sheet->OnManualModeChangeRequested.Add(this, &ItemView::ViriSheetModeChanging);
+  }
+  if (Events::EventDispatcherRegistry* registry = gameContext.GetEventDispatcher()) {
+    registry->ViewFeedbackDispatchers.ViriSheetChangeModeDispatcher.Subscribe<&ItemView::ConstructChangeModeFeedback>(this);
+    m_Subscribed = registry;
   }
 
   for (const auto& entry : m_ItemPlayerHypotheses)
@@ -164,6 +181,49 @@ void ItemView::FEEDBACK_SetPortraitSize(float newWidth) {
   if (Engine::UI::Image* owner = m_OwnerImage.get())
     if (auto* rect = owner->GetComponent<Engine::UI::RectTransform>())
       rect->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, newWidth);
+}
+
+void ItemView::_Unsubscribe() {
+  if (ViriSheetViewOld* sheet = m_ViriSheetView.get()) sheet->OnManualModeChangeRequested.Remove(this, &ItemView::ViriSheetModeChanging);
+  m_ViriSheetView = nullptr;
+  if (m_Subscribed != nullptr)
+    m_Subscribed->ViewFeedbackDispatchers.ViriSheetChangeModeDispatcher.Unsubscribe<&ItemView::ConstructChangeModeFeedback>(this);
+  m_Subscribed = nullptr;
+}
+
+void ItemView::OnDestroy() { _Unsubscribe(); }
+
+void ItemView::ViriSheetModeChanging(EViriSheetMode mode, Feedback::ParallelFeedback& toPlay) {
+  toPlay.Add(ConstructChangeModeFeedback(mode));
+}
+
+Feedback::FeedbackPtr ItemView::ConstructChangeModeFeedback(EViriSheetMode mode) {
+  auto parallel = std::make_shared<Feedback::ParallelFeedback>();
+  if (mode == EViriSheetMode::None) return parallel;
+  parallel->Add(ConstructPortraitFeedback(mode));
+  if (auto font = ConstructFontSizeFeedback(mode)) parallel->Add(std::move(font));
+  return parallel;
+}
+
+Feedback::FeedbackPtr ItemView::ConstructPortraitFeedback(EViriSheetMode mode) {
+  const auto settings = Feedback::Settings::FeedbackAnimationSettings::GetSettingsOrDefaults<
+      Feedback::Settings::ViriSheetFeedbackSettings>();
+  const float target = mode == EViriSheetMode::Hide   ? settings->PortraitSizeModes.x
+                       : mode == EViriSheetMode::Edit ? settings->PortraitSizeModes.z
+                                                      : settings->PortraitSizeModes.y;
+  const auto* rect = m_OwnerImage ? m_OwnerImage->GetComponent<Engine::UI::RectTransform>() : nullptr;
+  return std::make_shared<Feedback::FeedbackChangePortraitSize>(this, rect != nullptr ? rect->rect().width : 0.0f, target);
+}
+
+Feedback::FeedbackPtr ItemView::ConstructFontSizeFeedback(EViriSheetMode mode) {
+  if (!m_ItemName) return nullptr;
+  const auto settings = Feedback::Settings::FeedbackAnimationSettings::GetSettingsOrDefaults<
+      Feedback::Settings::ViriSheetFeedbackSettings>();
+  const Engine::Vector4& size = settings->FontSize;
+  const float low = mode == EViriSheetMode::Hide ? 0.0f : mode == EViriSheetMode::Edit ? size.z : size.x;
+  const float high = mode == EViriSheetMode::Hide ? 0.0f : mode == EViriSheetMode::Edit ? size.w : size.y;
+  return std::make_shared<Feedback::Common::FeedbackChangeFontSize>(m_ItemName.get(), low, high,
+                                                                    settings->TimeToTransionBetweenStates);
 }
 
 void ItemView::OnPointerClick(Engine::UI::PointerEventData& /*eventData*/) { Tap(); }

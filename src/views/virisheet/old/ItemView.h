@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/events/EventInterfaces.h"
+#include "game/events/payloads/EViriSheetMode.h"
 #include "game/feedback/IFeedback.h"
 #include "game/state/EViriSheetNote.h"
 #include "game/utils/BitSet32.h"
@@ -30,6 +31,12 @@ class Image;
 class RectTransform;
 class TextLabel;
 }  // namespace Engine::UI
+namespace Vesko::Events {
+class EventDispatcherRegistry;
+}
+namespace Vesko::Feedback {
+class ParallelFeedback;
+}
 namespace Vesko::Logic {
 class GameContext;
 }
@@ -37,6 +44,7 @@ class GameContext;
 namespace Vesko::View {
 
 class ItemPlayerHypothesisView;
+class ViriSheetViewOld;
 
 class ItemView : public Engine::Cloneable<ItemView>, public IItemView, public Engine::UI::IPointerClickHandler {
 public:
@@ -64,6 +72,13 @@ public:
   void FEEDBACK_ChangeContentSizeAndPosition(const ViriSheet::CellPositionAndSize& header,
                                              const std::vector<ViriSheet::CellPositionAndSize>& cells);
 
+  // Mode changes: the owner marker's width and the name's font size range
+  // of the mode, as the sheet's own mode change and the presenters ask.
+  void ViriSheetModeChanging(EViriSheetMode mode, Feedback::ParallelFeedback& toPlay);
+  Feedback::FeedbackPtr ConstructChangeModeFeedback(EViriSheetMode mode);
+  Feedback::FeedbackPtr ConstructPortraitFeedback(EViriSheetMode mode);
+  Feedback::FeedbackPtr ConstructFontSizeFeedback(EViriSheetMode mode);
+
   void OnPointerClick(Engine::UI::PointerEventData& eventData) override;
   void Tap();
 
@@ -87,12 +102,19 @@ public:
   Engine::Ref<Engine::SceneObject> m_Circle;
   Engine::Ref<ItemPlayerHypothesisView> m_CellTemplate;
 
+protected:
+  void OnDestroy() override;
+
 private:
+  void _Unsubscribe();
+
   std::vector<std::pair<std::string, Engine::Ref<ItemPlayerHypothesisView>>> m_ItemPlayerHypotheses;
   Data::EViriSheetNote m_DisplayedNote = Data::EViriSheetNote::None;
   int m_CardIndex = -1;
   bool m_IsAutomatic = false;
   Logic::GameContext* m_GameContext = nullptr;
+  Engine::Ref<ViriSheetViewOld> m_ViriSheetView;
+  Events::EventDispatcherRegistry* m_Subscribed = nullptr;
 };
 
 }  // namespace Vesko::View

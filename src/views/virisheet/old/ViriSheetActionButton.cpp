@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "views/virisheet/ViriSheetToolButton.h"
 
 namespace Vesko::View {
 
@@ -20,7 +21,11 @@ ViriSheetActionButton::OnViriSheetActionButtonPressed() {
 }
 
 ViriSheetActionButton::ViriSheetActionButton(const ViriSheetActionButton& other)
-    : Cloneable(other), m_Button(other.m_Button), m_ButtonSelectedBG(other.m_ButtonSelectedBG) {}
+    : Cloneable(other),
+      m_Button(other.m_Button),
+      m_ActionSymbol(other.m_ActionSymbol),
+      m_HypothesisAtlas(other.m_HypothesisAtlas),
+      m_ButtonSelectedBG(other.m_ButtonSelectedBG) {}
 
 ViriSheetActionButton::~ViriSheetActionButton() {
   if (m_Initialised) OnViriSheetActionButtonPressed().RemoveReceiver(this);
@@ -41,6 +46,9 @@ void ViriSheetActionButton::Init(const ViriSheetChangeManualAction& tool) {
     if (m_ClickListener != 0) button->onClick().Remove(m_ClickListener);
     m_ClickListener = button->onClick().Add([this] { ButtonClicked(); });
   }
+  // A tool without a symbol of its own keeps the authored one.
+  if (Engine::UI::Image* symbol = m_ActionSymbol.get())
+    if (auto sprite = ViriSheetToolButton::ToolSymbol(m_HypothesisAtlas.get(), tool)) symbol->SetSprite(std::move(sprite));
   if (Engine::UI::Image* bg = m_ButtonSelectedBG.get()) bg->SetEnabled(false);
   m_State = EState::None;
   sceneObject()->SetActive(true);

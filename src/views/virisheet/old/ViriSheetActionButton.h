@@ -5,6 +5,7 @@
 // also hears to drop its own selection. Undo and redo never stay selected,
 // and neither does a number button: any number press resets them all.
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,9 @@
 #include "engine/ui/events/EventInterfaces.h"
 #include "game/state/ViriSheetChangeManualAction.h"
 
+namespace Engine {
+class SpriteSheet;
+}
 namespace Engine::UI {
 class Button;
 class Image;
@@ -54,6 +58,8 @@ public:
   std::string_view className() const override { return "ViriSheetActionButton"; }
 
   Engine::Ref<Engine::UI::Button> m_Button;
+  Engine::Ref<Engine::UI::Image> m_ActionSymbol;
+  std::shared_ptr<Engine::SpriteSheet> m_HypothesisAtlas;
   Engine::Ref<Engine::UI::Image> m_ButtonSelectedBG;
 
 private:

@@ -44,6 +44,7 @@
 #include "views/virisheet/ViriSheetOwnerView.h"
 #include "views/virisheet/ViriSheetToolbar.h"
 #include "views/virisheet/old/GridView.h"
+#include "views/virisheet/old/ItemContainer.h"
 #include "views/virisheet/old/ItemView.h"
 
 namespace Vesko::View {
@@ -107,9 +108,9 @@ void ViriSheetViewOld::Init(Logic::GameContext& gameContext) {
   sceneObject()->SetActive(true);
   m_ViriSheetMode = DEFAULT_VIRISHEET_MODE();
   m_InternalFeedbackController = std::make_shared<Feedback::FeedbackController>();
-  if (Engine::UI::TextLabel* label = m_SuspectContainerRepresentation.get()) label->SetText("Suspects");
-  if (Engine::UI::TextLabel* label = m_WeaponContainerRepresentation.get()) label->SetText("Weapons");
-  if (Engine::UI::TextLabel* label = m_LocationContainerRepresentation.get()) label->SetText("Locations");
+  if (ItemContainer* label = m_SuspectContainerRepresentation.get()) label->Init("Suspects");
+  if (ItemContainer* label = m_WeaponContainerRepresentation.get()) label->Init("Weapons");
+  if (ItemContainer* label = m_LocationContainerRepresentation.get()) label->Init("Locations");
 }
 
 void ViriSheetViewOld::Update() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/core/CanvasGroup.h"
@@ -29,6 +30,7 @@
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/old/GridView.h"
 #include "views/virisheet/old/GridViewLayoutCache.h"
+#include "views/virisheet/old/ItemContainer.h"
 #include "views/virisheet/old/ItemView.h"
 #include "views/virisheet/old/ViriSheetActionButton.h"
 #include "views/virisheet/old/ViriSheetViewOld.h"
@@ -223,6 +225,26 @@ TEST_F(ViriSheetViewOldTest, ColumnHighlightsLeaveTheOwnerAndEmptyListsAlone) {
   EXPECT_EQ(owner->Count(), 0) << "the owner has no column";
 }
 
+TEST(ItemContainerTest, TheThreeCategoriesTakeTheirPictures) {
+  Engine::SceneObject* object = Engine::SceneObject::Create("Category");
+  auto* container = object->AddComponent<Vesko::View::ItemContainer>();
+  container->m_CategoryRepresentation = object->AddComponent<Engine::UI::Image>();
+  const auto sprite = [] { return std::make_shared<Engine::Sprite>(); };
+  container->m_Suspects = sprite();
+  container->m_Weapons = sprite();
+  container->m_Locations = sprite();
+  const struct {
+    const char* name;
+    const std::shared_ptr<Engine::Sprite>* expected;
+  } cases[] = {{"Suspects", &container->m_Suspects}, {"Weapons", &container->m_Weapons},
+               {"Locations", &container->m_Locations}, {"Clues", &container->m_Locations}};
+  for (const auto& c : cases) {
+    container->Init(c.name);
+    EXPECT_EQ(container->m_CategoryRepresentation->sprite(), *c.expected) << c.name << " (another name keeps the picture)";
+  }
+  Engine::Object::Destroy(object);
+}
+
 TEST_F(ViriSheetViewOldTest, HeaderSizeFollowsTheSeats) {
   BoundOldSheet(3, "s0");
   struct Case {
@@ -314,6 +336,9 @@ TEST_F(ViriSheetViewOldTest, ModesSwitchFrameByFrame) {
       EXPECT_NEAR(rect->anchoredPosition().y, place.Position.y, 1e-3f);
       EXPECT_NEAR(rect->sizeDelta().y, place.Height, 1e-3f);
       EXPECT_NEAR(header->anchorMin().y, p.to == EViriSheetMode::Edit ? 0.88f : 0.91f, 1e-5f);
+      // The rows' owner markers take the mode's portrait size.
+      auto* marker = view->ItemViews()[3]->m_OwnerImage->GetComponent<Engine::UI::RectTransform>();
+      EXPECT_NEAR(marker->rect().width, p.to == EViriSheetMode::Edit ? 72.0f : 45.0f, 1e-3f);
     } else {
       Frames(40);
     }
