@@ -39,6 +39,7 @@
 #include "presentation/steps/virisheet/FeedbackViriSheetChangePlayerHandCounter.h"
 #include "presentation/steps/virisheet/FeedbackViriSheetSetup.h"
 #include "presentation/steps/common/FeedbackPropertySteps.h"
+#include "views/layout/IngameLayout.h"
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/ViriSheetOwnerHandIndicator.h"
 #include "views/virisheet/ViriSheetOwnerView.h"
@@ -108,6 +109,10 @@ void ViriSheetViewOld::Init(Logic::GameContext& gameContext) {
   sceneObject()->SetActive(true);
   m_ViriSheetMode = DEFAULT_VIRISHEET_MODE();
   m_InternalFeedbackController = std::make_shared<Feedback::FeedbackController>();
+  if (IngameLayout* layout = GetComponentInParent<IngameLayout>(true)) {
+    const auto containers = layout->GetSubContainers();
+    if (containers.size() > 2) m_LayoutViriSheetContainer = containers[2];
+  }
   if (ItemContainer* label = m_SuspectContainerRepresentation.get()) label->Init("Suspects");
   if (ItemContainer* label = m_WeaponContainerRepresentation.get()) label->Init("Weapons");
   if (ItemContainer* label = m_LocationContainerRepresentation.get()) label->Init("Locations");
@@ -173,6 +178,8 @@ void ViriSheetViewOld::Setup(const std::string& viriSheetOwnerId) {
     m_BackgroundImageWidth = background->rect().width;
     m_BackgroundImageHeight = background->rect().height;
   }
+  if (IngameLayout* layout = GetComponentInParent<IngameLayout>(true))
+    SetBackgroundAnchors(Engine::Screen::safeArea(), layout->GetViriSheetContainerAnchor());
 
   for (const auto& seat : SeatsAfterOwner(*gameData, viriSheetOwnerId)) {
     if (!m_PortraitTemplate) break;
@@ -209,6 +216,17 @@ void ViriSheetViewOld::Setup(const std::string& viriSheetOwnerId) {
   GenerateActions();
   if (ViriSheetOwnerView* ownerView = m_ViriSheetOwnerView.get()) ownerView->Init(*m_GameContext, viriSheetOwnerId);
   if (ViriSheet::GridView* grid = m_GridView.get()) grid->Init(*this, *m_GameContext);
+}
+
+bool ViriSheetViewOld::SetBackgroundAnchors(const Engine::Rect& safeArea, float a) {
+  if (!(a < 1.0f) || !(safeArea.width > 0.0f) || !(safeArea.height > 0.0f)) {
+    QztLogger::M::LogErrorF(kLogChannel, "No background anchors for a layout column anchor of {0} and a safe area of {1} x {2}",
+                            a, safeArea.width, safeArea.height);
+    return false;
+  }
+  m_BackgroundAnchorMaxX = safeArea.x / safeArea.width / (1.0f - a) + 1.0f;
+  m_BackgroundAnchorMinY = safeArea.y / safeArea.height;
+  return true;
 }
 
 void ViriSheetViewOld::ApplyDefaultMode() {

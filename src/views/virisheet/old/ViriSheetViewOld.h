@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Ref.h"
 #include "game/events/payloads/EViriSheetMode.h"
 #include "game/feedback/IFeedback.h"
@@ -200,10 +201,15 @@ public:
   float m_HideHeaderSize = 0.0f;
   float m_HeaderYOverviewAnchor = 0.91f;
   float m_HeaderYEditAnchor = 0.88f;
-  // Background anchors from the safe area (set by the scene that places
-  // the sheet in the in-game layout).
+  // Background anchors from the safe area, set up when the sheet sits in an
+  // in-game layout.
   float m_BackgroundAnchorMaxX = 1.0f;
   float m_BackgroundAnchorMinY = 0.0f;
+
+  // The background anchors for a safe area inside the in-game layout whose
+  // viri-sheet column ends at anchor a; false (nothing set) for a layout
+  // without room for the column (a of 1 or more) or an empty safe area.
+  bool SetBackgroundAnchors(const Engine::Rect& safeArea, float a);
 
   std::string_view className() const override { return "ViriSheetViewOld"; }
 
@@ -218,6 +224,8 @@ private:
 
   EViriSheetMode m_ViriSheetMode = EViriSheetMode::Hide;
   std::map<EViriSheetMode, std::shared_ptr<ViriSheetModeLayout>> m_ViriSheetLayoutModes;
+  // The in-game layout's third sub-container, where the sheet is shown.
+  Engine::Ref<Engine::UI::RectTransform> m_LayoutViriSheetContainer;
   std::vector<Engine::Ref<ItemView>> m_ItemViews;
   std::map<std::string, Engine::Ref<PlayerPortraitView>> m_PlayerPortraitViews;
   std::vector<Engine::Ref<PlayerPortraitView>> m_PortraitOrder;

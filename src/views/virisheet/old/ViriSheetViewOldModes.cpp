@@ -316,8 +316,11 @@ void ViriSheetViewOld::FEEDBACK_UpdateElements() {
     if (image != nullptr && sprite) image->SetSprite(sprite);
   };
   const float contentWidth = m_ContentRect ? m_ContentRect->rect().width : 0.0f;
-  const auto* own = GetComponent<Engine::UI::RectTransform>();
-  const float containerHeight = own != nullptr ? own->rect().height : 0.0f;
+  // The layout's viri-sheet column when the sheet is in an in-game layout,
+  // else the sheet's own rectangle.
+  const Engine::UI::RectTransform* column = m_LayoutViriSheetContainer ? m_LayoutViriSheetContainer.get()
+                                                                        : GetComponent<Engine::UI::RectTransform>();
+  const float containerHeight = column != nullptr ? column->rect().height : 0.0f;
   switch (mode) {
     case EViriSheetMode::Hide:
       SetActiveOf(m_ZoomButton.get(), false);

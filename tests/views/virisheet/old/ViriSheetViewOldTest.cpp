@@ -261,6 +261,30 @@ TEST_F(ViriSheetViewOldTest, HeaderSizeFollowsTheSeats) {
   }
 }
 
+TEST_F(ViriSheetViewOldTest, BackgroundAnchorsFollowTheSafeArea) {
+  BoundOldSheet(3, "s0");
+  struct Case {
+    Engine::Rect safe;
+    float a;
+    bool set;
+    float maxX, minY;
+  };
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, 0.6f, true, 1.0f, 0.0f},
+      // 48 px of notch on the left of 1824: 48 / 1824 / 0.4 + 1.
+      {{48, 54, 1824, 1026}, 0.6f, true, 48.0f / 1824.0f / 0.4f + 1.0f, 54.0f / 1026.0f},
+      {{48, 54, 1824, 1026}, 1.0f, false, 1.0f, 0.0f},  // no column: nothing set, logged
+      {{0, 0, 0, 0}, 0.6f, false, 1.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    view->m_BackgroundAnchorMaxX = 1.0f;
+    view->m_BackgroundAnchorMinY = 0.0f;
+    EXPECT_EQ(view->SetBackgroundAnchors(c.safe, c.a), c.set);
+    EXPECT_NEAR(view->m_BackgroundAnchorMaxX, c.maxX, 1e-5f);
+    EXPECT_NEAR(view->m_BackgroundAnchorMinY, c.minY, 1e-5f);
+  }
+}
+
 TEST_F(ViriSheetViewOldTest, ModeLayoutsPlaceRowsBetweenTheGridLines) {
   StartedOldSheet(4, "s0");
   for (EViriSheetMode mode : {EViriSheetMode::Hide, EViriSheetMode::Compare})
