@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/logging/M.h"
+#include "app/ResourceManager.h"
+#include "engine/assets/Sprite.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/LocalInputEventDispatchers.h"
@@ -175,6 +178,15 @@ void ViriSheetViewOld::Setup(const std::string& viriSheetOwnerId) {
   m_ItemViews.assign(static_cast<std::size_t>(numCards), Engine::Ref<ItemView>());
 
   if (Engine::UI::RectTransform* background = m_BackgroundImage.get()) {
+    // The theme's sheet background lives in the one bundle of in-game
+    // pictures, whatever the theme.
+    const DataStore::VeskoDataStore* store = m_GameContext->GetDataStore();
+    const auto theme = store != nullptr && gameData->ThemeId() ? store->GetThemeById(*gameData->ThemeId()) : nullptr;
+    auto* image = background->GetComponent<Engine::UI::Image>();
+    if (theme && image != nullptr)
+      if (auto sprite = ResourceManager::LoadGameAssetResource<Engine::Sprite>(*theme, kBackgroundBundle, "ingame",
+                                                                               {kBackgroundVariation}))
+        image->SetSprite(sprite);
     m_BackgroundImageWidth = background->rect().width;
     m_BackgroundImageHeight = background->rect().height;
   }

@@ -84,6 +84,8 @@ public:
   static constexpr float kSlideTime = 0.2f;
   static constexpr float kHideSlideMargin = 60.0f;
   static constexpr float kEditContentHeight = 3600.0f;
+  static constexpr const char* kBackgroundBundle = "harrowmere_ui";
+  static constexpr const char* kBackgroundVariation = "ViriSheetBg";
 
   using ManualModeChangeRequest = CloneFreshEvent<EViriSheetMode, Feedback::ParallelFeedback&>;
 

@@ -261,6 +261,19 @@ TEST_F(ViriSheetViewOldTest, HeaderSizeFollowsTheSeats) {
   }
 }
 
+TEST_F(ViriSheetViewOldTest, BackgroundIsTheThemesSheetPictureFromTheInGameBundle) {
+  auto picture = std::make_shared<Engine::Sprite>();
+  handler->servesSingle = [](const std::string& path) { return path.find("ViriSheetBg") != std::string::npos; };
+  handler->single = picture;
+  BoundOldSheet(3, "s0");
+  sheet->match.gameData->ACTION_SetThemeId(std::string("Harrowmere"));
+  auto* image = view->m_BackgroundImage->sceneObject()->AddComponent<Engine::UI::Image>();
+  view->Setup("s0");
+  EXPECT_EQ(image->sprite(), picture);
+  ASSERT_FALSE(handler->asked.empty());
+  EXPECT_NE(handler->asked.back().find("Harrowmere harrowmere_ui ingame"), std::string::npos) << handler->asked.back();
+}
+
 TEST_F(ViriSheetViewOldTest, BackgroundAnchorsFollowTheSafeArea) {
   BoundOldSheet(3, "s0");
   struct Case {
