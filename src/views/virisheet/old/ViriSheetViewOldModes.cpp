@@ -123,7 +123,7 @@ void ViriSheetViewOld::CalculateModeLayout(EViriSheetMode mode, int numPlayers, 
   }
   const float headerSize = HeaderSize(mode, numPlayers);
 
-  if (!GridViewLayoutCache::HasConfiguration(mode) && _IsLocalOwner())
+  if (!GridViewLayoutCache::HasConfiguration(mode))
     if (LocalDataSystemLogic* notes = m_GameContext ? m_GameContext->GetLocalDataSystemLogic() : nullptr)
       notes->EventDispatchersRegistry().LocalInputEventDispatchers.ViriSheetModeChangeDispatcher.Dispatch(mode, true);
   FEEDBACK_UpdateElements();
