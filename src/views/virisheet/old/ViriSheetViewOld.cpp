@@ -100,7 +100,49 @@ float ViriSheetViewOld::HeaderSizeFactor(int seats) {
   return std::clamp(1.0f - static_cast<float>(seats - 3) / 3.0f, 0.0f, 1.0f);
 }
 
-ViriSheetViewOld::ViriSheetViewOld(const ViriSheetViewOld& other) = default;
+// A copy keeps what is authored and starts with no rows, portraits,
+// layouts, queue or bindings of its own.
+ViriSheetViewOld::ViriSheetViewOld(const ViriSheetViewOld& other)
+    : Cloneable(other),
+      m_ContentRect(other.m_ContentRect),
+      m_PlayerPortraitContainer(other.m_PlayerPortraitContainer),
+      m_SuspectContainer(other.m_SuspectContainer),
+      m_WeaponContainer(other.m_WeaponContainer),
+      m_LocationContainer(other.m_LocationContainer),
+      m_ScrollViewRect(other.m_ScrollViewRect),
+      m_ItemContainer(other.m_ItemContainer),
+      m_ViriSheetOwnerView(other.m_ViriSheetOwnerView),
+      m_SuspectContainerRepresentation(other.m_SuspectContainerRepresentation),
+      m_WeaponContainerRepresentation(other.m_WeaponContainerRepresentation),
+      m_LocationContainerRepresentation(other.m_LocationContainerRepresentation),
+      m_OwnerRect(other.m_OwnerRect),
+      m_GridView(other.m_GridView),
+      m_BackgroundImage(other.m_BackgroundImage),
+      m_ContentCanvasGroup(other.m_ContentCanvasGroup),
+      m_BackgroundStroke(other.m_BackgroundStroke),
+      m_OpenCloseButton(other.m_OpenCloseButton),
+      m_OpenCloseSymbol(other.m_OpenCloseSymbol),
+      m_ZoomButton(other.m_ZoomButton),
+      m_ZoomButtonSymbol(other.m_ZoomButtonSymbol),
+      m_SideBar(other.m_SideBar),
+      m_ActionButtons(other.m_ActionButtons),
+      m_SubMenuActionButtons(other.m_SubMenuActionButtons),
+      m_SubmenuContainer(other.m_SubmenuContainer),
+      m_ItemTemplate(other.m_ItemTemplate),
+      m_PortraitTemplate(other.m_PortraitTemplate),
+      m_ZoomIn(other.m_ZoomIn),
+      m_ZoomOut(other.m_ZoomOut),
+      m_OpenSymbol(other.m_OpenSymbol),
+      m_CloseSymbol(other.m_CloseSymbol),
+      m_MaxEditHeaderSize(other.m_MaxEditHeaderSize),
+      m_MaxOverviewHeaderSize(other.m_MaxOverviewHeaderSize),
+      m_MinEditHeaderSize(other.m_MinEditHeaderSize),
+      m_MinOverviewHeaderSize(other.m_MinOverviewHeaderSize),
+      m_HideHeaderSize(other.m_HideHeaderSize),
+      m_HeaderYOverviewAnchor(other.m_HeaderYOverviewAnchor),
+      m_HeaderYEditAnchor(other.m_HeaderYEditAnchor),
+      m_BackgroundAnchorMaxX(other.m_BackgroundAnchorMaxX),
+      m_BackgroundAnchorMinY(other.m_BackgroundAnchorMinY) {}
 
 ViriSheetViewOld::~ViriSheetViewOld() = default;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/core/CanvasGroup.h"
@@ -112,6 +113,17 @@ TEST_F(ViriSheetViewOldTest, SetupBuildsPortraitsRowsAndTools) {
   EXPECT_EQ(Mode(), EViriSheetMode::Hide);
   EXPECT_TRUE(view->SetupFinished());
   EXPECT_TRUE(view->Visible());
+
+  // A copy keeps the authored values and none of the rows or bindings.
+  ViriSheetViewOld* copy = Engine::Instantiate(view);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->ItemViews().empty());
+  EXPECT_TRUE(copy->PlayerPortraitViews().empty());
+  EXPECT_FLOAT_EQ(copy->m_MinEditHeaderSize, view->m_MinEditHeaderSize);
+  copy->Cleanup();
+  Engine::Object::Destroy(copy->sceneObject());
+  Frames(1);
+  EXPECT_EQ(view->ItemViews()[0]->Cells().size(), 3u) << "the copy's clean-up leaves the original's rows";
 }
 
 TEST_F(ViriSheetViewOldTest, AnAssistantThatTakesEyesAndNumbersLeavesThemOut) {
