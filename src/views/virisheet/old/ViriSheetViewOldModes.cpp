@@ -49,8 +49,6 @@ float TransitionTime() {
       ->TimeToTransionBetweenStates;
 }
 
-bool UsesOverviewLayout(EViriSheetMode mode) { return mode != EViriSheetMode::Edit; }
-
 void SetActive(Engine::SceneObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
 }
