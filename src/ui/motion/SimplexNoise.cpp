@@ -54,8 +54,13 @@ float SimplexNoise::k(int a) {
 }
 
 int SimplexNoise::shuffle(int i0, int j0, int k0) const {
-  return b(i0, j0, k0, 0) + b(j0, k0, i0, 1) + b(k0, i0, j0, 2) + b(i0, j0, k0, 3) + b(j0, k0, i0, 4) +
-         b(k0, i0, j0, 5) + b(i0, j0, k0, 6) + b(j0, k0, i0, 7);
+  // The table holds any non-negative integers: summed as they wrap, of
+  // which only the low 8 bits make the hash.
+  const std::uint32_t sum = static_cast<std::uint32_t>(b(i0, j0, k0, 0)) + static_cast<std::uint32_t>(b(j0, k0, i0, 1)) +
+                            static_cast<std::uint32_t>(b(k0, i0, j0, 2)) + static_cast<std::uint32_t>(b(i0, j0, k0, 3)) +
+                            static_cast<std::uint32_t>(b(j0, k0, i0, 4)) + static_cast<std::uint32_t>(b(k0, i0, j0, 5)) +
+                            static_cast<std::uint32_t>(b(i0, j0, k0, 6)) + static_cast<std::uint32_t>(b(j0, k0, i0, 7));
+  return static_cast<int>(sum & 0xFFu);
 }
 
 int SimplexNoise::b(int i0, int j0, int k0, int bit) const {
