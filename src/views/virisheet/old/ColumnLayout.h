@@ -8,6 +8,10 @@
 
 #include "views/virisheet/old/Layout.h"
 
+namespace Engine::Json {
+class Archive;
+}
+
 namespace Vesko::View::ViriSheet {
 
 class ColumnLayout : public Engine::Cloneable<ColumnLayout, Layout> {
@@ -20,6 +24,11 @@ public:
   void SetSpacing(float spacing) { m_Spacing = spacing; }
 
   void RecalculateLayout() override;
+
+  // The authored fields, as templates give them.
+  void Reflect(Engine::Json::Archive& a);
+  // Makes the class known to content templates by its name.
+  static void RegisterTemplateComponent();
 
   std::string_view className() const override { return "ColumnLayout"; }
 

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/json/Archive.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/RectTransform.h"
@@ -11,6 +14,15 @@
 namespace Vesko::View::ViriSheet {
 
 using Utils::RectTransformExtensions;
+
+void RowLayout::Reflect(Engine::Json::Archive& a) {
+  int alignment = static_cast<int>(m_ChildAlignment);
+  a("m_ChildAlignment", alignment);
+  m_ChildAlignment = alignment == 1 ? EDirection(1) : EDirection(0);
+  a("m_Spacing", m_Spacing);
+}
+
+void RowLayout::RegisterTemplateComponent() { Engine::ComponentRegistry::Register<RowLayout>("RowLayout"); }
 
 void RowLayout::RecalculateLayout() {
   Engine::Transform* own = transform();

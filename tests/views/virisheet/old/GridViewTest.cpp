@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/json/Archive.h"
 #include "engine/ui/core/UILineRenderer.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "tests/engine/ui/core/UITestSupport.h"
@@ -217,6 +221,36 @@ TEST_F(GridViewTest, ColumnAndRowLayoutsShareTheirRectangle) {
     EXPECT_NEAR(cells[1]->anchorMax().x, c.second.to, 1e-5f);
     EXPECT_EQ(cells[1]->pivot(), Vector2(0.5f));
   }
+}
+
+TEST_F(GridViewTest, LayoutsReadTheirAuthoredFields) {
+  ColumnLayout::RegisterTemplateComponent();
+  RowLayout::RegisterTemplateComponent();
+  struct Case {
+    const char* json;
+    bool fits;
+    int alignment;
+    float spacing;
+  };
+  const Case cases[] = {
+      {R"({"m_ChildAlignment": 1, "m_Spacing": 8})", true, 1, 8.0f},
+      {R"({"m_Spacing": 2.5})", true, 0, 2.5f},
+      {R"({"m_Spacing": "wide"})", false, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    ColumnLayout column;
+    RowLayout row;
+    std::string error;
+    EXPECT_EQ(ComponentRegistry::ReadFields("ColumnLayout", column, Json::Parse(c.json), error), c.fits) << error;
+    EXPECT_EQ(ComponentRegistry::ReadFields("RowLayout", row, Json::Parse(c.json), error), c.fits) << error;
+    if (!c.fits) continue;
+    EXPECT_EQ(static_cast<int>(column.ChildAlignment()), c.alignment);
+    EXPECT_EQ(static_cast<int>(row.ChildAlignment()), c.alignment);
+    EXPECT_FLOAT_EQ(column.Spacing(), c.spacing);
+    EXPECT_FLOAT_EQ(row.Spacing(), c.spacing);
+  }
+  ComponentRegistry::ResetForTests();
 }
 
 }  // namespace
