@@ -1,7 +1,7 @@
 // The older sheet's grid: the geometry of a mode (the cell follows the
 // tighter dimension, Edit adds its line thicknesses), the per-mode cache
 // that never recomputes, the line transition's clamped progress, and the
-// column and row layouts' bands.
+// column and row layouts' bands and authored fields.
 
 #include <gtest/gtest.h>
 
