@@ -42,6 +42,12 @@ public:
   static constexpr float kNotInteractableAlpha = 0.33f;
   static constexpr float kPressedScale = 0.9f;
 
+  // A tool's symbol in the atlas: the eraser, undo and redo by name, the
+  // sub-menu by the numbers' symbol, a number by its own, another note tool
+  // by its note; null for anything else or without an atlas.
+  static std::shared_ptr<Engine::Sprite> ToolSymbol(const Engine::SpriteSheet* atlas,
+                                                    const ViriSheetChangeManualAction& tool);
+
   // Raised on a click while interactable.
   CloneFreshEvent<ViriSheetToolButton*> OnButtonPressed;
 

@@ -105,8 +105,9 @@ void ViriSheetToolbar::InputManagerOnControlSchemeChanged(EControlScheme scheme)
 // ---------------------------------------------------------------------------
 // [SECTION] Tools
 
-void ViriSheetToolbar::FillToolbarButtons(Logic::GameContext& gameContext, const std::string& ownerId) {
-  m_AllButtons.clear();
+std::vector<ViriSheetChangeManualAction> ViriSheetToolbar::OwnerTools(Logic::GameContext& gameContext,
+                                                                      const std::string& ownerId, bool withSubmenu,
+                                                                      std::vector<ViriSheetChangeManualAction>& numbers) {
   std::shared_ptr<DataStore::ViriSheetAssistantMode> mode;
   const Data::GameData* gameData = gameContext.GetGameData();
   const auto owner = gameData ? gameData->GetPlayerById(ownerId) : nullptr;
@@ -122,10 +123,18 @@ void ViriSheetToolbar::FillToolbarButtons(Logic::GameContext& gameContext, const
                                                  {A::NoteChange, EViriSheetNote::HesitantTick}};
   if (!assisted(EViriSheetNote::Eye)) tools.emplace_back(A::NoteChange, EViriSheetNote::Eye);
   tools.emplace_back(A::Eraser, EViriSheetNote::None);
-  std::vector<ViriSheetChangeManualAction> numbers;
+  numbers.clear();
   if (!assisted(EViriSheetNote::Numbers))
     for (int n = 1; n <= 7; ++n) numbers.emplace_back(A::NoteChange, static_cast<EViriSheetNote>(128u << n));
-  if (!_IsFloating() && !numbers.empty()) tools.emplace_back(A::Submenu, EViriSheetNote::None);
+  if (withSubmenu && !numbers.empty()) tools.emplace_back(A::Submenu, EViriSheetNote::None);
+  return tools;
+}
+
+void ViriSheetToolbar::FillToolbarButtons(Logic::GameContext& gameContext, const std::string& ownerId) {
+  m_AllButtons.clear();
+  using A = EViriSheetActionType;
+  std::vector<ViriSheetChangeManualAction> numbers;
+  const std::vector<ViriSheetChangeManualAction> tools = OwnerTools(gameContext, ownerId, !_IsFloating(), numbers);
 
   const auto make = [this](const std::vector<ViriSheetChangeManualAction>& set,
                            std::vector<Engine::Ref<ViriSheetToolButton>>& buttons, ViriSheetToolButton* templ,

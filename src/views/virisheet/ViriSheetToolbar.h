@@ -79,6 +79,13 @@ public:
   // The focus plane was tapped, or a floating bar with auto-close was pressed.
   CloneFreshEvent<ViriSheetToolbar*> OnToolbarCloseButtonPressed;
 
+  // The owner's tools in toolbar order: Tick, Cross, HesitantCross,
+  // HesitantTick, Eye (unless the owner's assistant sets it), the eraser and,
+  // with withSubmenu and number tools, the sub-menu; the number tools 1 to 7
+  // (none where the assistant sets numbers) go in numbers.
+  static std::vector<ViriSheetChangeManualAction> OwnerTools(Logic::GameContext& gameContext,
+                                                             const std::string& ownerId, bool withSubmenu,
+                                                             std::vector<ViriSheetChangeManualAction>& numbers);
   // The owner's tools (no Eye or number tools where the owner's assistant
   // sets those notes itself), then bound and cleared.
   void FillToolbarButtons(Logic::GameContext& gameContext, const std::string& ownerId);
