@@ -69,7 +69,7 @@ struct ScoreSheet {
     content = contentObject->AddComponent<Vesko::View::PlayerScoreContentView>();
     Engine::UI::RectTransform* rotation = Box(contentObject, "Rotation", {1280.0f, 720.0f});
     content->m_RotationWrapper = rotation;
-    Engine::UI::RectTransform* paper = Box(rotation->sceneObject(), "Background", {700.0f, 560.0f}, {220.0f, 0.0f});
+    Engine::UI::RectTransform* paper = Box(rotation->sceneObject(), "Background", {700.0f, 560.0f}, {260.0f, 0.0f});
     Paint(paper, Color(0.93f, 0.9f, 0.82f, 1.0f));
     content->m_WrapperBackground = paper;
     Engine::SceneObject* sheet = paper->sceneObject();
@@ -89,14 +89,17 @@ struct ScoreSheet {
       content->m_MurderCardViews.emplace_back(murder);
     }
     content->m_MurderCardsLabel = Text(sheet, "MurderCardsLabel", {600.0f, 40.0f}, {0.0f, -30.0f}, 26.0f);
-    content->m_Stamp = Paint(Box(sheet, "Stamp", {230.0f, 70.0f}, {-180.0f, -130.0f}), Color(0, 0, 0, 0));
-    content->m_StampText = Text(sheet, "StampText", {300.0f, 40.0f}, {-180.0f, -200.0f}, 24.0f);
+    // A rubber stamp: a frame in the stamp colour round its word.
+    Engine::UI::RectTransform* stamp = Box(sheet, "Stamp", {250.0f, 80.0f}, {-170.0f, -160.0f});
+    content->m_Stamp = Paint(stamp, Color(0, 0, 0, 0));
+    Paint(Box(stamp->sceneObject(), "Inside", {234.0f, 64.0f}), Color(0.93f, 0.9f, 0.82f, 1.0f));
+    content->m_StampText = Text(stamp->sceneObject(), "StampText", {234.0f, 64.0f}, {0.0f, 0.0f}, 34.0f);
     content->m_ScoreMarker = Paint(Box(sheet, "ScoreMarker", {24.0f, 24.0f}, {90.0f, -130.0f}), Color(1, 1, 1, 1));
     content->m_MurderCardsScore = Text(sheet, "MurderCardsScore", {120.0f, 40.0f}, {190.0f, -110.0f}, 28.0f);
     content->m_AccusationScore = Text(sheet, "AccusationScore", {120.0f, 40.0f}, {190.0f, -160.0f}, 28.0f);
     content->m_FinalScore = Text(sheet, "FinalScore", {120.0f, 48.0f}, {190.0f, -220.0f}, 40.0f);
     content->m_ScalePoint = Box(contentObject, "ScalePoint", {10.0f, 10.0f}, {0.0f, 0.0f});
-    Engine::UI::RectTransform* polaroid = Box(contentObject, "Polaroid", {340.0f, 400.0f}, {-380.0f, 20.0f});
+    Engine::UI::RectTransform* polaroid = Box(contentObject, "Polaroid", {340.0f, 400.0f}, {-400.0f, 20.0f});
     Paint(polaroid, Color(0.98f, 0.98f, 0.96f, 1.0f));
     content->m_WrapperPolaroid = polaroid;
     content->m_PolaroidScenode = polaroid->sceneObject();
