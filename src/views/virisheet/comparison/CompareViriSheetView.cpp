@@ -335,6 +335,10 @@ void CompareViriSheetView::ShowViriSheet(const std::string& playerId) {
     if (lastSheet) _ShowSheet(*lastSheet, false);
     if (PlayerViriSheetToggleButtonView* button = Button(*last)) button->UpdateState(std::nullopt);
   }
+  // A button picked while its sheet had not arrived marked itself; it
+  // must not stay marked beside the one whose sheet now shows.
+  for (auto& [id, button] : m_ViriSheetToggleButtonViews)
+    if (id != playerId && button.get()) button->UpdateState(std::nullopt);
   m_LastViriSheetPlayerIdSelected = playerId;
 }
 
