@@ -363,6 +363,67 @@ void PlayerScoreView::_SetExitListener(std::function<void()> listener) {
 
 // [SECTION] Showing
 
+namespace {
+
+// What the fly-in moves: the paper and polaroid wrappers, scaled about the
+// scale point, and the rotation wrapper.
+struct FlyIn {
+  Engine::Transform* background = nullptr;
+  Engine::Transform* polaroid = nullptr;
+  Engine::Transform* rotation = nullptr;
+  Engine::Vector3 pivot{};
+  Engine::Vector3 begin{};
+};
+
+FlyIn FlyInOf(const PlayerScoreContentView* content, const EndGame& settings) {
+  FlyIn parts;
+  const float b = settings.ElementsBeginScale;
+  parts.begin = Engine::Vector3(b, b, b);
+  if (!content) return parts;
+  parts.background = TransformOf(content->m_WrapperBackground.get());
+  parts.polaroid = TransformOf(content->m_WrapperPolaroid.get());
+  parts.rotation = TransformOf(content->m_RotationWrapper.get());
+  if (content->m_ScalePoint.get()) parts.pivot = content->m_ScalePoint->transform()->localPosition();
+  return parts;
+}
+
+// Every envelope card and solution card made visible.
+Feedback::FeedbackPtr CardsVisible(const PlayerScoreContentView* content) {
+  auto cards = std::make_shared<Feedback::ParallelFeedback>();
+  if (!content) return cards;
+  for (const auto& card : content->m_EnvelopeCards)
+    if (card.get()) cards->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(card.get(), true));
+  for (const auto& card : content->m_MurderCardViews)
+    if (card.get()) cards->Add(card->ConstructSetVisibleFeedback());
+  return cards;
+}
+
+// At once: both wrappers scaled by the end scale about the negated pivot.
+Feedback::FeedbackPtr RelativeEndScale(const FlyIn& parts, const EndGame& settings) {
+  auto relative = std::make_shared<Feedback::ParallelFeedback>();
+  for (Engine::Transform* wrapper : {parts.background, parts.polaroid})
+    if (wrapper)
+      relative->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(wrapper, -parts.pivot, settings.ElementsEndScale));
+  return relative;
+}
+
+// Linear, together: both wrappers from the begin to the end scale about the
+// pivot, the rotation wrapper from the start to the end rotation.
+Feedback::FeedbackPtr Travel(const FlyIn& parts, const EndGame& settings, float duration) {
+  auto travel = std::make_shared<Feedback::ParallelFeedback>();
+  for (Engine::Transform* wrapper : {parts.background, parts.polaroid})
+    if (wrapper)
+      travel->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(wrapper, parts.pivot, parts.begin,
+                                                                               settings.ElementsEndScale, duration));
+  if (parts.rotation)
+    travel->Add(std::make_shared<Feedback::Common::FeedbackRotate>(parts.rotation, Engine::Quat::Euler(settings.OverallStartRotation),
+                                                                   Engine::Quat::Euler(settings.OverallEndRotation), duration,
+                                                                   false));
+  return travel;
+}
+
+}  // namespace
+
 Feedback::FeedbackPtr PlayerScoreView::ConstructShowFeedback(const std::string& playerId, bool correctAccusation) {
   const EndGame& settings = EndGameSettings();
   _Setup(playerId);
@@ -374,47 +435,22 @@ Feedback::FeedbackPtr PlayerScoreView::ConstructShowFeedback(const std::string& 
     _SetExitListener([this] { QuitGame(); });
   }
   const bool localPlay = m_GameContext && m_GameContext->GetLocalPlayNetworkHandler() != nullptr;
-  PlayerScoreContentView* content = m_InstantiatedContent.get();
-  Engine::Transform* background = content ? TransformOf(content->m_WrapperBackground.get()) : nullptr;
-  Engine::Transform* polaroid = content ? TransformOf(content->m_WrapperPolaroid.get()) : nullptr;
-  Engine::Transform* rotation = content ? TransformOf(content->m_RotationWrapper.get()) : nullptr;
-  const Engine::Vector3 pivot =
-      content && content->m_ScalePoint.get() ? content->m_ScalePoint->transform()->localPosition() : Engine::Vector3{};
-  const float b = settings.ElementsBeginScale;
-  const Engine::Vector3 begin(b, b, b);
+  const FlyIn parts = FlyInOf(m_InstantiatedContent.get(), settings);
 
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
-  if (!localPlay && content) {
-    auto cards = std::make_shared<Feedback::ParallelFeedback>();
-    for (const auto& card : content->m_EnvelopeCards)
-      if (card.get()) cards->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(card.get(), true));
-    for (const auto& card : content->m_MurderCardViews)
-      if (card.get()) cards->Add(card->ConstructSetVisibleFeedback());
-    sequence->Add(cards);
-  }
+  if (!localPlay) sequence->Add(CardsVisible(m_InstantiatedContent.get()));
   sequence->Add(std::make_shared<FeedbackRun>([this] { SetInitialElementsPosition(EndGameSettings()); }));
   if (!localPlay) {
-    if (background) sequence->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(background, pivot, begin));
+    if (parts.background)
+      sequence->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(parts.background, parts.pivot, parts.begin));
     sequence->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(this, true));
     sequence->Add(std::make_shared<Feedback::FeedbackWait>(settings.TimeToViewPhotograph));
   }
-  auto relative = std::make_shared<Feedback::ParallelFeedback>();
-  for (Engine::Transform* wrapper : {background, polaroid})
-    if (wrapper)
-      relative->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(wrapper, -pivot, settings.ElementsEndScale));
-  sequence->Add(relative);
+  sequence->Add(RelativeEndScale(parts, settings));
   if (!localPlay) {
-    auto travel = std::make_shared<Feedback::ParallelFeedback>();
-    for (Engine::Transform* wrapper : {background, polaroid})
-      if (wrapper)
-        travel->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(wrapper, pivot, begin, settings.ElementsEndScale,
-                                                                                 settings.TimeToTravel));
-    if (rotation)
-      travel->Add(std::make_shared<Feedback::Common::FeedbackRotate>(
-          rotation, Engine::Quat::Euler(settings.OverallStartRotation),
-          Engine::Quat::Euler(settings.OverallEndRotation), settings.TimeToTravel, false));
-    sequence->Add(travel);
+    sequence->Add(Travel(parts, settings, settings.TimeToTravel));
   } else {
+    // The phones wait for the main screen's sheet to land.
     sequence->Add(std::make_shared<FeedbackRun>([this] {
       Network::LocalPlayNetworkHandler* link = m_GameContext ? m_GameContext->GetLocalPlayNetworkHandler() : nullptr;
       if (!link) return;
@@ -440,40 +476,16 @@ Feedback::FeedbackPtr PlayerScoreView::ConstructCompanionAppShowFeedback(const s
   _HideButtons();
   PlayerScoreContentView* content = m_InstantiatedContent.get();
   if (content) SetActive(content->m_WrapperPolaroid.get(), false);  // the phone has no photograph
-  Engine::Transform* background = content ? TransformOf(content->m_WrapperBackground.get()) : nullptr;
-  Engine::Transform* polaroid = content ? TransformOf(content->m_WrapperPolaroid.get()) : nullptr;
-  Engine::Transform* rotation = content ? TransformOf(content->m_RotationWrapper.get()) : nullptr;
-  const Engine::Vector3 pivot =
-      content && content->m_ScalePoint.get() ? content->m_ScalePoint->transform()->localPosition() : Engine::Vector3{};
-  const float b = settings.ElementsBeginScale;
-  const Engine::Vector3 begin(b, b, b);
+  const FlyIn parts = FlyInOf(content, settings);
 
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
-  auto cards = std::make_shared<Feedback::ParallelFeedback>();
-  if (content) {
-    for (const auto& card : content->m_EnvelopeCards)
-      if (card.get()) cards->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(card.get(), true));
-    for (const auto& card : content->m_MurderCardViews)
-      if (card.get()) cards->Add(card->ConstructSetVisibleFeedback());
-  }
-  sequence->Add(cards);
+  sequence->Add(CardsVisible(content));
   sequence->Add(std::make_shared<FeedbackRun>([this] { SetInitialElementsPosition(EndGameSettings()); }));
-  if (background) sequence->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(background, pivot, begin));
+  if (parts.background)
+    sequence->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(parts.background, parts.pivot, parts.begin));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(this, true));
-  auto relative = std::make_shared<Feedback::ParallelFeedback>();
-  auto travel = std::make_shared<Feedback::ParallelFeedback>();
-  for (Engine::Transform* wrapper : {background, polaroid})
-    if (wrapper) {
-      relative->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(wrapper, -pivot, settings.ElementsEndScale));
-      travel->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(wrapper, pivot, begin, settings.ElementsEndScale,
-                                                                               kCompanionTravelTime));
-    }
-  if (rotation)
-    travel->Add(std::make_shared<Feedback::Common::FeedbackRotate>(rotation, Engine::Quat::Euler(settings.OverallStartRotation),
-                                                                   Engine::Quat::Euler(settings.OverallEndRotation),
-                                                                   kCompanionTravelTime, false));
-  sequence->Add(relative);
-  sequence->Add(travel);
+  sequence->Add(RelativeEndScale(parts, settings));
+  sequence->Add(Travel(parts, settings, kCompanionTravelTime));
   sequence->Add(std::make_shared<FeedbackRun>([this] { SetActive(m_ExitButton.get(), true); }));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackSetCanvasOverrideSorting>(m_Canvas.get(), !correctAccusation));
   return sequence;
