@@ -32,7 +32,9 @@
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersTestSupport.h"
+#include "game/host/RemoteFeedbackEvent.h"
 #include "presentation/settings/EndGameFeedbackSettings.h"
+#include "tests/presentation/steps/BoardSceneFakes.h"
 #include "ui/popups/IPopupTasks.h"
 #include "views/match/score/PlayerScoreFixture.h"
 #include "views/match/score/ScoreScreenFixture.h"
@@ -292,6 +294,72 @@ TEST_F(PlayerScoreViewTest, APhoneShowsTheBackButtonOnlyWhileComparing) {
   sheet.exit->sceneObject()->SetActive(true);
   sheet.exit->InvokeClick();
   EXPECT_EQ(tasks.asked, std::vector<std::string>{"case files"});
+}
+
+// The messages a phone sends to the main screen, by situation number.
+class RecordingLink : public Vesko::Network::LocalPlayNetworkHandler {
+public:
+  void SendRemoteFeedbackMessageToPlatform(Vesko::Network::RemoteFeedbackEvent toSend) override {
+    sent.push_back(static_cast<int>(toSend.Situation));
+  }
+  std::vector<int> sent;
+};
+
+TEST_F(PlayerScoreViewTest, OnAPhoneOnlyThePrimaryPlayerStepsTheMainScreenOn) {
+  for (bool primary : {false, true}) {
+    SCOPED_TRACE(primary ? "primary phone" : "other phone");
+    ScoreMatch game;
+    game.match.gameData->ACTION_SetGameType(Vesko::Data::EGameType::LocalPlay);
+    game.match.Player("ann").ACTION_SetLocalPlaySettingUpGame(primary);
+    BoardSceneFakes::FakeGameView phone;
+    phone.appType = Vesko::Host::EAppType::CompanionApp;
+    game.match.context.SetGameView(&phone);
+    RecordingLink link;
+    game.match.context.SetLocalPlayNetworkHandler(&link);
+    game.Accuse("ben", game.cards.Solution());
+    Vesko::Data::ScoreController::Scope scores(std::make_shared<Vesko::Data::ScoreControllerInstance>());
+    Vesko::Data::ScoreController::CalculateIndividualScore(*game.match.gameData, *game.content, "ann", false, {});
+    ScoreTesting::ScoreSheet sheet;
+    sheet.view->SetSettings(endGame);
+    sheet.view->Init(game.match.context);
+    Play(game.registry.ViewFeedbackDispatchers.ShowPlayerScoreCompanionAppDispatcher.Dispatch("ann", true), 2.0f);
+    EXPECT_FALSE(sheet.content->m_WrapperPolaroid->sceneObject()->activeSelf());  // no photograph on a phone
+    EXPECT_TRUE(sheet.exit->sceneObject()->activeSelf());
+    EXPECT_FALSE(sheet.back->sceneObject()->activeSelf());
+    using Step = PlayerScoreView::ELocalPlayScoreStep;
+    using Situation = Vesko::Network::ERemoteFeedbackEventSituation;
+    if (!primary) {
+      EXPECT_EQ(sheet.view->LocalPlayScoreStep(), Step::Passive);
+      EXPECT_EQ(sheet.exit->GetText(), U::GetLocalization(PlayerScoreView::kQuitTerm));
+      sheet.exit->InvokeClick();
+      EXPECT_EQ(tasks.asked, std::vector<std::string>{"main menu"});  // a phone leaves for the main menu
+      EXPECT_TRUE(link.sent.empty());
+    } else {
+      EXPECT_EQ(sheet.view->LocalPlayScoreStep(), Step::GameScore);
+      sheet.exit->InvokeClick();
+      EXPECT_EQ(sheet.view->LocalPlayScoreStep(), Step::CompareViriSheet);
+      EXPECT_TRUE(sheet.back->sceneObject()->activeSelf());
+      sheet.back->InvokeClick();
+      EXPECT_EQ(sheet.view->LocalPlayScoreStep(), Step::GameScore);
+      EXPECT_FALSE(sheet.back->sceneObject()->activeSelf());
+      sheet.exit->InvokeClick();
+      sheet.exit->InvokeClick();
+      EXPECT_EQ(sheet.view->LocalPlayScoreStep(), Step::CaseFile);
+      EXPECT_EQ(link.sent, (std::vector<int>{static_cast<int>(Situation::ShowCompareViriSheet),
+                                             static_cast<int>(Situation::ShowGameScore),
+                                             static_cast<int>(Situation::ShowCompareViriSheet),
+                                             static_cast<int>(Situation::ShowCaseFile)}));
+      // The main screen moving on is followed too, and the message consumed.
+      auto moved = std::make_shared<Vesko::Network::RemoteFeedbackEvent>();
+      moved->Situation = Situation::ShowGameScore;
+      link.OnMessageReceived.Invoke(moved);
+      EXPECT_EQ(sheet.view->LocalPlayScoreStep(), Step::GameScore);
+    }
+    tasks.asked.clear();
+    sheet.view->Cleanup();
+    game.match.context.SetLocalPlayNetworkHandler(nullptr);
+    game.match.context.SetGameView(nullptr);
+  }
 }
 
 // Two single-player matches, one after the other in one process, each
