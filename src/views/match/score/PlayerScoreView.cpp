@@ -62,16 +62,18 @@ using EndGame = Feedback::Settings::EndGameFeedbackSettings;
 
 namespace {
 
-// Runs its function when it ends (the frame it starts).
+// Runs its function on the view when it ends (the frame it starts);
+// nothing once the view is gone.
 class FeedbackRun : public Feedback::Feedback {
 public:
-  explicit FeedbackRun(std::function<void()> run) : m_Run(std::move(run)) {}
+  FeedbackRun(PlayerScoreView* view, std::function<void(PlayerScoreView&)> run) : m_View(view), m_Run(std::move(run)) {}
   void OnEnd() override {
-    if (m_Run) m_Run();
+    if (PlayerScoreView* view = m_View.get(); view && m_Run) m_Run(*view);
   }
 
 private:
-  std::function<void()> m_Run;
+  Engine::Ref<PlayerScoreView> m_View;
+  std::function<void(PlayerScoreView&)> m_Run;
 };
 
 void SetActive(Engine::Component* component, bool active) {
@@ -439,7 +441,7 @@ Feedback::FeedbackPtr PlayerScoreView::ConstructShowFeedback(const std::string& 
 
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   if (!localPlay) sequence->Add(CardsVisible(m_InstantiatedContent.get()));
-  sequence->Add(std::make_shared<FeedbackRun>([this] { SetInitialElementsPosition(EndGameSettings()); }));
+  sequence->Add(std::make_shared<FeedbackRun>(this, [](PlayerScoreView& view) { view.SetInitialElementsPosition(view.EndGameSettings()); }));
   if (!localPlay) {
     if (parts.background)
       sequence->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(parts.background, parts.pivot, parts.begin));
@@ -451,18 +453,19 @@ Feedback::FeedbackPtr PlayerScoreView::ConstructShowFeedback(const std::string& 
     sequence->Add(Travel(parts, settings, settings.TimeToTravel));
   } else {
     // The phones wait for the main screen's sheet to land.
-    sequence->Add(std::make_shared<FeedbackRun>([this] {
-      Network::LocalPlayNetworkHandler* link = m_GameContext ? m_GameContext->GetLocalPlayNetworkHandler() : nullptr;
+    sequence->Add(std::make_shared<FeedbackRun>(this, [](PlayerScoreView& view) {
+      Logic::GameContext* context = view.GameContext();
+      Network::LocalPlayNetworkHandler* link = context ? context->GetLocalPlayNetworkHandler() : nullptr;
       if (!link) return;
       Network::RemoteFeedbackEvent finished;
       finished.Situation = Situation::EndCutsceneFinished;
-      finished.ActionId = Feedback::LocalPlay::CurrentActionId(*m_GameContext);
+      finished.ActionId = Feedback::LocalPlay::CurrentActionId(*context);
       link->SendRemoteFeedbackMessage(std::move(finished));
     }));
   }
-  sequence->Add(std::make_shared<FeedbackRun>([this, correctAccusation] {
-    SetActive(m_ExitButton.get(), !correctAccusation);
-    SetActive(m_ContinueButton.get(), correctAccusation);
+  sequence->Add(std::make_shared<FeedbackRun>(this, [correctAccusation](PlayerScoreView& view) {
+    SetActive(view.m_ExitButton.get(), !correctAccusation);
+    SetActive(view.m_ContinueButton.get(), correctAccusation);
   }));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackSetCanvasOverrideSorting>(m_Canvas.get(), !correctAccusation));
   return sequence;
@@ -480,13 +483,13 @@ Feedback::FeedbackPtr PlayerScoreView::ConstructCompanionAppShowFeedback(const s
 
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   sequence->Add(CardsVisible(content));
-  sequence->Add(std::make_shared<FeedbackRun>([this] { SetInitialElementsPosition(EndGameSettings()); }));
+  sequence->Add(std::make_shared<FeedbackRun>(this, [](PlayerScoreView& view) { view.SetInitialElementsPosition(view.EndGameSettings()); }));
   if (parts.background)
     sequence->Add(std::make_shared<Feedback::Common::FeedbackScaleAroundPoint>(parts.background, parts.pivot, parts.begin));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(this, true));
   sequence->Add(RelativeEndScale(parts, settings));
   sequence->Add(Travel(parts, settings, kCompanionTravelTime));
-  sequence->Add(std::make_shared<FeedbackRun>([this] { SetActive(m_ExitButton.get(), true); }));
+  sequence->Add(std::make_shared<FeedbackRun>(this, [](PlayerScoreView& view) { SetActive(view.m_ExitButton.get(), true); }));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackSetCanvasOverrideSorting>(m_Canvas.get(), !correctAccusation));
   return sequence;
 }
@@ -510,7 +513,7 @@ Feedback::FeedbackPtr PlayerScoreView::ConstructHideFeedback() {
 }
 
 Feedback::FeedbackPtr PlayerScoreView::OnPrimaryPlayerChanged(bool /*isPrimary*/) {
-  return std::make_shared<FeedbackRun>([this] { DeduceLocalPlayScoreState(); });
+  return std::make_shared<FeedbackRun>(this, [](PlayerScoreView& view) { view.DeduceLocalPlayScoreState(); });
 }
 
 // [SECTION] Local play on a phone

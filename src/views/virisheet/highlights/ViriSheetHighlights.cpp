@@ -50,19 +50,21 @@ Feedback::FeedbackPtr After(float delay, Feedback::FeedbackPtr step) {
   return sequence;
 }
 
-// Takes an outline for its cell when it starts and shows it.
+// Takes an outline for its cell when it starts and shows it (nothing once
+// the sheet or the cell is gone).
 class FeedbackIndicateCellOutlineShow : public Feedback::ParallelFeedback {
 public:
-  FeedbackIndicateCellOutlineShow(ViriSheetHighlights& highlights, ItemPlayerHypothesisView* cell, float duration, float delay)
-      : m_Highlights(highlights), m_Cell(cell), m_Duration(duration), m_Delay(delay) {}
+  FeedbackIndicateCellOutlineShow(ViriSheetView& sheet, ItemPlayerHypothesisView* cell, float duration, float delay)
+      : m_Sheet(&sheet), m_Cell(cell), m_Duration(duration), m_Delay(delay) {}
   void OnStart() override {
-    if (ViriSheetCellOutline* outline = m_Cell.get() ? m_Highlights._TakeOutline(m_Cell.get()) : nullptr)
+    ViriSheetView* sheet = m_Sheet.get();
+    if (ViriSheetCellOutline* outline = sheet && m_Cell.get() ? sheet->Highlights()._TakeOutline(m_Cell.get()) : nullptr)
       Add(outline->CreateFeedback_Show(m_Duration, m_Delay));
     ParallelFeedback::OnStart();
   }
 
 private:
-  ViriSheetHighlights& m_Highlights;
+  Engine::Ref<ViriSheetView> m_Sheet;
   Engine::Ref<ItemPlayerHypothesisView> m_Cell;
   float m_Duration;
   float m_Delay;
@@ -71,20 +73,21 @@ private:
 // Hides the cell's outline when it starts and gives it back to the pool at its end.
 class FeedbackIndicateCellOutlineHide : public Feedback::ParallelFeedback {
 public:
-  FeedbackIndicateCellOutlineHide(ViriSheetHighlights& highlights, ItemPlayerHypothesisView* cell, float duration, float delay)
-      : m_Highlights(highlights), m_Cell(cell), m_Duration(duration), m_Delay(delay) {}
+  FeedbackIndicateCellOutlineHide(ViriSheetView& sheet, ItemPlayerHypothesisView* cell, float duration, float delay)
+      : m_Sheet(&sheet), m_Cell(cell), m_Duration(duration), m_Delay(delay) {}
   void OnStart() override {
-    m_Outline = m_Highlights._FindOutline(m_Cell.get());
+    if (ViriSheetView* sheet = m_Sheet.get()) m_Outline = sheet->Highlights()._FindOutline(m_Cell.get());
     if (ViriSheetCellOutline* outline = m_Outline.get()) Add(outline->CreateFeedback_Hide(m_Duration, m_Delay));
     ParallelFeedback::OnStart();
   }
   void OnEnd() override {
     ParallelFeedback::OnEnd();
-    if (ViriSheetCellOutline* outline = m_Outline.get()) m_Highlights._ReturnOutline(outline);
+    ViriSheetView* sheet = m_Sheet.get();
+    if (ViriSheetCellOutline* outline = m_Outline.get(); outline && sheet) sheet->Highlights()._ReturnOutline(outline);
   }
 
 private:
-  ViriSheetHighlights& m_Highlights;
+  Engine::Ref<ViriSheetView> m_Sheet;
   Engine::Ref<ItemPlayerHypothesisView> m_Cell;
   Engine::Ref<ViriSheetCellOutline> m_Outline;
   float m_Duration;
@@ -168,11 +171,11 @@ Feedback::FeedbackPtr ViriSheetHighlights::Build(const std::vector<ViriSheetHigh
         break;
       case EKind::OutlineShow:
         if (ItemPlayerHypothesisView* c = _Cell(step.Row, step.Column))
-          made = std::make_shared<FeedbackIndicateCellOutlineShow>(*this, c, step.Duration, step.Delay);
+          made = std::make_shared<FeedbackIndicateCellOutlineShow>(m_Sheet, c, step.Duration, step.Delay);
         break;
       case EKind::OutlineHide:
         if (ItemPlayerHypothesisView* c = _Cell(step.Row, step.Column))
-          made = std::make_shared<FeedbackIndicateCellOutlineHide>(*this, c, step.Duration, step.Delay);
+          made = std::make_shared<FeedbackIndicateCellOutlineHide>(m_Sheet, c, step.Duration, step.Delay);
         break;
     }
     if (made) parallel->Add(std::move(made));
@@ -180,7 +183,7 @@ Feedback::FeedbackPtr ViriSheetHighlights::Build(const std::vector<ViriSheetHigh
   if (hideOutlines)
     for (ViriSheetCellOutline* outline : Outlines())
       if (outline->CellView())
-        parallel->Add(std::make_shared<FeedbackIndicateCellOutlineHide>(*this, outline->CellView(), 0.0f, 0.0f));
+        parallel->Add(std::make_shared<FeedbackIndicateCellOutlineHide>(m_Sheet, outline->CellView(), 0.0f, 0.0f));
   return parallel;
 }
 
@@ -249,14 +252,14 @@ Feedback::FeedbackPtr ViriSheetHighlights::CreateHighlightCellsFeedback(
 Feedback::FeedbackPtr ViriSheetHighlights::CreateFeedback_IndicateCellOutlineShow(ItemPlayerHypothesisView* cell,
                                                                                  float duration, float delay) {
   auto parallel = std::make_shared<Feedback::ParallelFeedback>();
-  parallel->Add(std::make_shared<FeedbackIndicateCellOutlineShow>(*this, cell, duration, delay));
+  parallel->Add(std::make_shared<FeedbackIndicateCellOutlineShow>(m_Sheet, cell, duration, delay));
   return parallel;
 }
 
 Feedback::FeedbackPtr ViriSheetHighlights::CreateFeedback_IndicateCellOutlineHide(ItemPlayerHypothesisView* cell,
                                                                                  float duration, float delay) {
   auto parallel = std::make_shared<Feedback::ParallelFeedback>();
-  parallel->Add(std::make_shared<FeedbackIndicateCellOutlineHide>(*this, cell, duration, delay));
+  parallel->Add(std::make_shared<FeedbackIndicateCellOutlineHide>(m_Sheet, cell, duration, delay));
   return parallel;
 }
 
