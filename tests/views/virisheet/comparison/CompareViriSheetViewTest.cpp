@@ -27,7 +27,9 @@
 #include "game/state/ScoreController.h"
 #include "game/state/ViriSheetNotes.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "game/host/RemoteFeedbackEvent.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/popups/IPopupTasks.h"
 #include "views/virisheet/ViriSheetView.h"
 #include "views/virisheet/comparison/PlayerViriSheetToggleButtonView.h"
 
@@ -230,6 +232,57 @@ TEST_F(CompareViriSheetViewTest, TheLocalPlayMainScreenShowsEverySheetInItsOwnTh
   }
   registry.StateDispatchers.GoToCompareViriSheet.Dispatch();
   for (const char* owner : order) EXPECT_TRUE(Shown(owner)) << owner;
+}
+
+// The main screen's link: the messages it consumed.
+class ConsumingLink : public Vesko::Network::LocalPlayNetworkHandler {
+public:
+  void RemoveEvent(const Vesko::Network::RemoteFeedbackEventPtr& event) override {
+    removed.push_back(static_cast<int>(event->Situation));
+  }
+  std::vector<int> removed;
+};
+
+class CaseFileTasks : public Vesko::UI::MenuSystem::IPopupTasks {
+public:
+  void AppendCloseMenu(std::shared_ptr<Vesko::UI::MenuSystem::Menu>, bool) override {}
+  void AppendCleanCurrentGameAndGoToMainMenu(Vesko::Logic::GameContext&) override {}
+  void AppendCleanCurrentGameAndGoToCaseFileProgress(Vesko::Logic::GameContext&) override { ++caseFiles; }
+  void LoadGame(const Vesko::Data::LoadGameData&) override {}
+  int caseFiles = 0;
+};
+
+TEST_F(CompareViriSheetViewTest, TheMainScreenFollowsThePrimaryPhone) {
+  ViriSheetTesting::SheetMatch sheet(3, "s0");
+  sheet.match.gameData->ACTION_SetGameType(Vesko::Data::EGameType::LocalPlay);
+  ConsumingLink link;
+  sheet.match.context.SetLocalPlayNetworkHandler(&link);
+  CaseFileTasks tasks;
+  Vesko::UI::MenuSystem::IPopupTasks::Install(&tasks);
+  Build(sheet);
+  int toScores = 0;
+  struct Counter {
+    int* count;
+    void Score() { ++*count; }
+  } counter{&toScores};
+  registry.StateDispatchers.GotoScoreScreenDispatcher.Subscribe<&Counter::Score>(&counter);
+  using Situation = Vesko::Network::ERemoteFeedbackEventSituation;
+  for (Situation situation : {Situation::ShowGameScore, Situation::ShowCaseFile, Situation::ShuffleCard}) {
+    auto event = std::make_shared<Vesko::Network::RemoteFeedbackEvent>();
+    event->Situation = situation;
+    link.OnMessageReceived.Invoke(event);
+  }
+  EXPECT_EQ(toScores, 1);
+  EXPECT_EQ(tasks.caseFiles, 1);
+  // Both handled messages are consumed; others are left for their owners.
+  EXPECT_EQ(link.removed,
+            (std::vector<int>{static_cast<int>(Situation::ShowGameScore), static_cast<int>(Situation::ShowCaseFile)}));
+  registry.StateDispatchers.GotoScoreScreenDispatcher.Unsubscribe<&Counter::Score>(&counter);
+  view->Cleanup();
+  link.OnMessageReceived.Invoke(std::make_shared<Vesko::Network::RemoteFeedbackEvent>());  // no longer heard
+  EXPECT_EQ(link.removed.size(), 2u);
+  Vesko::UI::MenuSystem::IPopupTasks::Install(nullptr);
+  sheet.match.context.SetLocalPlayNetworkHandler(nullptr);
 }
 
 }  // namespace
