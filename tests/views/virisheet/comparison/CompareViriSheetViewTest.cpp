@@ -27,6 +27,7 @@
 #include "game/state/ScoreController.h"
 #include "game/state/ViriSheetNotes.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "tests/views/virisheet/highlights/SheetEnvironmentTest.h"
 #include "game/host/RemoteFeedbackEvent.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/popups/IPopupTasks.h"
@@ -60,21 +61,12 @@ TEST(CompareViriSheetFitTest, ASheetFillsItsSlotOnTheTighterSide) {
   }
 }
 
-class CompareViriSheetViewTest : public ::testing::Test {
+class CompareViriSheetViewTest : public ViriSheetTesting::SheetEnvironmentTest {
 protected:
-  void SetUp() override {
-    Engine::FrameLoop::ResetForTests();
-    Engine::Tween::Glidex::ResetForTests();
-    Engine::Screen::SetHeadlessSize(1920, 1080);
-    handler->servesSingle = [](const std::string&) { return false; };
-  }
   void TearDown() override {
     if (view && view->GameContext()) view->Cleanup();
     if (root) Engine::DestroyImmediate(root);
-    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
-    Engine::Tween::Glidex::ResetForTests();
-    Engine::Screen::ResetForTests();
-    Engine::FrameLoop::ResetForTests();
+    SheetEnvironmentTest::TearDown();
   }
 
   // The screen with its containers, waiting sign and a button template.
@@ -120,7 +112,6 @@ protected:
   }
   bool Selected(const std::string& player) const { return view->Button(player)->Selected(); }
 
-  std::shared_ptr<ViriSheetTesting::ServedAssets> handler = ViriSheetTesting::ServedAssets::Install();
   Vesko::Events::EventDispatcherRegistry registry;
   SceneObject* root = nullptr;
   CompareViriSheetView* view = nullptr;

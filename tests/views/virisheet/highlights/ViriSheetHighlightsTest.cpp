@@ -25,6 +25,7 @@
 #include "game/state/ScoreController.h"
 #include "game/state/ViriSheetNotes.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "tests/views/virisheet/highlights/SheetEnvironmentTest.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/ViriSheetCellOutline.h"
@@ -138,20 +139,8 @@ TEST(ViriSheetHighlightPlanTest, ColumnsStaggerTheirDurationsAndCellsTheirOutlin
   EXPECT_EQ(Find(cleared, EKind::CellClear, 0, 3), nullptr);
 }
 
-class ViriSheetHighlightsTest : public ::testing::Test {
+class ViriSheetHighlightsTest : public ViriSheetTesting::SheetEnvironmentTest {
 protected:
-  void SetUp() override {
-    Engine::FrameLoop::ResetForTests();
-    Engine::Tween::Glidex::ResetForTests();
-    Engine::Screen::SetHeadlessSize(1920, 1080);
-    handler->servesSingle = [](const std::string&) { return false; };
-  }
-  void TearDown() override {
-    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
-    Engine::Tween::Glidex::ResetForTests();
-    Engine::Screen::ResetForTests();
-    Engine::FrameLoop::ResetForTests();
-  }
 
   ViriSheetView* MakeSheet(ViriSheetTesting::SheetMatch& sheet, const std::string& owner) {
     sheet.match.context.SetEventDispatcher(&registry);
@@ -179,7 +168,6 @@ protected:
   }
 
   static constexpr float kFrame = 1.0f / 1000.0f;
-  std::shared_ptr<ViriSheetTesting::ServedAssets> handler = ViriSheetTesting::ServedAssets::Install();
   Vesko::Events::EventDispatcherRegistry registry;
 };
 
