@@ -116,7 +116,9 @@ PlayerScoreView::PlayerScoreView(const PlayerScoreView& other)
       m_Shadow(other.m_Shadow),
       m_Settings(other.m_Settings) {}
 
-PlayerScoreView::~PlayerScoreView() { _StopListening(); }
+// Cleanup lets go of the dispatchers; the listeners left on the buttons,
+// the photographer and the link are bound to the view and die with it.
+PlayerScoreView::~PlayerScoreView() = default;
 
 void PlayerScoreView::Awake() { SetVisible(false); }
 
@@ -146,7 +148,7 @@ void PlayerScoreView::Init(Logic::GameContext& gameContext) {
   }
   if (m_Photographer)
     m_PhotographListener =
-        m_Photographer->OnPhotographTaken.Add([this](const Engine::TextureRef& texture) { SetPolaroidSprite(texture); });
+        m_Photographer->OnPhotographTaken.Add(this, [this](const Engine::TextureRef& texture) { SetPolaroidSprite(texture); });
 }
 
 void PlayerScoreView::_StopListening() {

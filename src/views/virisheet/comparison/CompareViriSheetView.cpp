@@ -66,7 +66,9 @@ CompareViriSheetView::CompareViriSheetView(const CompareViriSheetView& other)
       m_LocalPlayViriSheetPadding(other.m_LocalPlayViriSheetPadding),
       m_SheetMaker(other.m_SheetMaker) {}
 
-CompareViriSheetView::~CompareViriSheetView() { _Unsubscribe(); }
+// Cleanup lets go of the dispatchers; the listeners left on the buttons
+// and the link are bound to the view and die with it.
+CompareViriSheetView::~CompareViriSheetView() = default;
 
 // [SECTION] Lifecycle
 
@@ -87,21 +89,21 @@ void CompareViriSheetView::Init(Logic::GameContext& gameContext) {
   if (!m_SharedBoard) {
     SetActive(m_ComparisonPlayerEntryContainer.get(), true);
     SetActive(m_ComparisonViriSheetContainer.get(), true);
-    if (UI::VeskoButton* back = m_BackButton.get()) m_BackListener = back->onClick().Add([this] { BackButtonPressed(); });
+    if (UI::VeskoButton* back = m_BackButton.get()) m_BackListener = back->onClick().Add(this, [this] { BackButtonPressed(); });
     return;
   }
   SetActive(m_LocalPlayViriSheetContainer.get(), true);
   m_LocalPlayNetworkHandler = gameContext.GetLocalPlayNetworkHandler();
   if (m_LocalPlayNetworkHandler)
     m_NetworkListener = m_LocalPlayNetworkHandler->OnMessageReceived.Add(
-        [this](const Network::RemoteFeedbackEventPtr& event) { OnNetworkMessageReceived(event); });
+        this, [this](const Network::RemoteFeedbackEventPtr& event) { OnNetworkMessageReceived(event); });
   else
     M::LogError(kLogChannel, "No local-play link on the shared board: the phones are not told");
   if (UI::VeskoButton* back = m_BackButton.get())
-    m_BackListener = back->onClick().Add([this] { LocalPlayGoToGameScoreLocalInput(); });
+    m_BackListener = back->onClick().Add(this, [this] { LocalPlayGoToGameScoreLocalInput(); });
   if (UI::VeskoButton* next = m_LocalPlayContinueButton.get()) {
     next->sceneObject()->SetActive(true);
-    m_ContinueListener = next->onClick().Add([this] { LocalPlayGoToCaseFilesLocalInput(); });
+    m_ContinueListener = next->onClick().Add(this, [this] { LocalPlayGoToCaseFilesLocalInput(); });
   }
   InstantiateSlots();
 }
@@ -203,7 +205,7 @@ void CompareViriSheetView::Setup() {
     button->sceneObject()->SetActive(true);
     // After the button's own listener, so that the button marks itself first.
     m_ShowListeners[player->PlayerId()] =
-        button->OnViriSheetToComparePicked.Add([this](const std::string& picked) { ShowViriSheet(picked); });
+        button->OnViriSheetToComparePicked.Add(this, [this](const std::string& picked) { ShowViriSheet(picked); });
     m_ViriSheetToggleButtonViews[player->PlayerId()] = button;
     m_ButtonOrder.push_back(player->PlayerId());
   }

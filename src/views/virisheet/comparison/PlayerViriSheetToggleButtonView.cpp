@@ -38,7 +38,7 @@ void PlayerViriSheetToggleButtonView::Setup(Logic::GameContext& gameContext, con
   if (Engine::UI::Image* portrait = m_PlayerPortrait.get())
     portrait->SetSprite(GameScoreView::SuspectPortrait(gameContext, playerData));
   if (UI::VeskoButton* button = m_PlayerSelectedButton.get())
-    m_ClickListener = button->onClick().Add([this] { OnButtonClicked(); });
+    m_ClickListener = button->onClick().Add(this, [this] { OnButtonClicked(); });
   if (Engine::UI::TextLabel* name = m_PlayerName.get()) name->SetText(playerData.GetLocalizedPlayerName(gameContext));
   m_OwnUpdateListener =
       OnViriSheetToComparePicked.Add([this](const std::string& picked) { UpdateState(std::optional<std::string>(picked)); });

@@ -96,7 +96,9 @@ private:
 
 }  // namespace
 
-ViriSheetHighlights::~ViriSheetHighlights() { Unbind(); }
+// The sheet's clean-up unbinds (the registry may be gone by the time the
+// sheet is destroyed).
+ViriSheetHighlights::~ViriSheetHighlights() = default;
 
 void ViriSheetHighlights::Bind(Events::EventDispatcherRegistry& registry) {
   Unbind();
