@@ -3,6 +3,9 @@
 // picture and publishes it for the end-of-match screens. The board scene's
 // photographer implements it. Header only.
 
+#include "engine/render/TextureRef.h"
+#include "engine/runtime/Event.h"
+
 namespace Vesko::Logic {
 class GameContext;
 }
@@ -14,6 +17,9 @@ public:
   virtual ~PhotographerController() = default;
   virtual void Init(Logic::GameContext& gameContext) = 0;
   virtual void TakeTheShot() = 0;
+
+  // Raised with the picture each time the arrest is photographed.
+  Engine::Event<const Engine::TextureRef&> OnPhotographTaken;
 };
 
 }  // namespace Vesko::View

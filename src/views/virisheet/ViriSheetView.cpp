@@ -62,6 +62,7 @@
 #include "views/virisheet/ViriSheetRowHeader.h"
 #include "views/virisheet/ViriSheetStyle.h"
 #include "views/virisheet/ViriSheetToolbar.h"
+#include "views/virisheet/highlights/ViriSheetHighlights.h"
 #include "vocabulary/LocKeys.h"
 
 namespace Vesko::View {
@@ -526,6 +527,7 @@ void ViriSheetView::BindEvents(bool bind) {
     registry->StateDispatchers.GotoScoreScreenDispatcher.Unsubscribe<&ViriSheetView::ChangeModeToHide>(this);
     m_BoundRegistry = nullptr;
   }
+  if (m_Highlights) m_Highlights->Unbind();
   for (_ButtonWithState* button : {&m_OpenButton, &m_ZoomButton}) {
     if (button->m_ClickListener != 0 && button->Button()) button->Button()->onClick().Remove(button->m_ClickListener);
     if (button->m_PointerDownListenerId != 0 && button->m_PointerDownListener.get())
@@ -559,6 +561,7 @@ void ViriSheetView::BindEvents(bool bind) {
     views.ViriSheetChangeModeDispatcher.Subscribe<&ViriSheetView::OnModeChangeRequestedAutomatically>(this);
     registry->StateDispatchers.GoToCompareViriSheet.Subscribe<&ViriSheetView::ChangeModeToCompare>(this);
     registry->StateDispatchers.GotoScoreScreenDispatcher.Subscribe<&ViriSheetView::ChangeModeToHide>(this);
+    Highlights().Bind(*registry);
     m_BoundRegistry = registry;
   }
   if (Engine::UI::Button* open = m_OpenButton.Button())
@@ -649,8 +652,12 @@ Feedback::FeedbackPtr ViriSheetView::OnHidePlayerHandView() {
   return parallel;
 }
 
-// The overlay is the comparison's; the sheet keeps its look until then.
-void ViriSheetView::ActivateOverlay() {}
+void ViriSheetView::ActivateOverlay() { Highlights().ActivateOverlay(); }
+
+ViriSheetHighlights& ViriSheetView::Highlights() {
+  if (!m_Highlights) m_Highlights = std::make_unique<ViriSheetHighlights>(*this);
+  return *m_Highlights;
+}
 
 // [SECTION] Layout
 

@@ -67,6 +67,7 @@ class ViriSheetOwnerView;
 class ViriSheetRowHeader;
 class ViriSheetStyle;
 class ViriSheetToolbar;
+class ViriSheetHighlights;
 
 class ViriSheetView : public Engine::Cloneable<ViriSheetView, BaseView>,
                       public UI::Input::INavigableProvider,
@@ -202,6 +203,9 @@ public:
   // Steps waiting in, or playing from, the sheet's own container.
   int QueuedInternalSteps() const;
 
+  // The sheet's highlights, outline pool and comparison preparation.
+  ViriSheetHighlights& Highlights();
+
   Engine::Vector2 GetCellContainerSize() const;
   int _GetPlayerColumnIndex(const std::string& playerId) const;
   // Position and size of a cell (column 0: the row headers) from the caches.
@@ -288,6 +292,8 @@ public:
   _LayoutOptions m_LayoutOptions;
 
 private:
+  friend class ViriSheetHighlights;
+
   float _ComputePixelSize() const;
   void _LoadViriSheetNotes();
   void _PlaceParts();
@@ -339,6 +345,7 @@ private:
 
   Engine::Ref<Engine::SceneObject> m_TrackedNavigable;
   bool m_IsActiveProvider = false;
+  std::unique_ptr<ViriSheetHighlights> m_Highlights;
 };
 
 }  // namespace Vesko::View
