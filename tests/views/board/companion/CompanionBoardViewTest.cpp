@@ -15,6 +15,7 @@
 
 #include "../../../game/board/BoardTestSupport.h"
 #include "../../../support/TestSupport.h"
+#include "CompanionBoardFixture.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Sprite.h"
@@ -54,46 +55,6 @@ using Vesko::View::EViriSheetMode;
 using Vesko::View::RoomInputHandler;
 
 constexpr float kFrame = 0.05f;
-constexpr float kTile = 10.0f;
-
-// A 2D board object laid out as the content authors it: a square view per
-// square, "RoomHighlight" with the three images per room, "Labels" with a
-// label per room (its highlight first, an animation) and the adjustments.
-SceneObject* BuildBoardObject(const GameBoard& board, std::vector<CompanionBoardThemeData::Adjustment> adjustments) {
-  SceneObject* root = SceneObject::Create("Board2D");
-  root->AddComponent<Engine::UI::RectTransform>();
-  root->AddComponent<CompanionBoardThemeData>()->Adjustments = std::move(adjustments);
-  SceneObject* squares = SceneObject::Create("Squares", root);
-  squares->AddComponent<Engine::UI::RectTransform>();
-  for (const auto& space : board.GetBoard()->Spaces) {
-    SceneObject* object = SceneObject::Create("Square", squares);
-    object->AddComponent<Engine::UI::RectTransform>()->SetAnchoredPosition(
-        Engine::Vector2(space.Id.x * kTile, -space.Id.y * kTile));
-    object->AddComponent<Engine::UI::Image>();
-    object->AddComponent<CompanionBoardSpaceView>()->SetBoardSpaceId(space.Id);
-  }
-  SceneObject* highlights = SceneObject::Create(CompanionBoardView::kRoomHighlightName, root);
-  SceneObject* labels = SceneObject::Create(CompanionBoardView::kLabelsName, root);
-  for (const GameBoard::Location* room : board.Locations()) {
-    SceneObject::Create("RoomOverlay_" + room->Name, highlights)->AddComponent<Engine::UI::Image>();
-    SceneObject* outline = SceneObject::Create("RoomOutline_" + room->Name, highlights);
-    outline->AddComponent<Engine::UI::Image>();
-    outline->AddComponent<RoomInputHandler>();
-    SceneObject::Create("RoomGlow_" + room->Name, highlights)->AddComponent<Engine::UI::Image>();
-    SceneObject* label = SceneObject::Create(room->Name, labels);
-    SceneObject::Create("Highlight", label);
-    label->AddComponent<Engine::ClipPlayer>()->SetClip(std::make_shared<Engine::AnimationClip>());
-  }
-  labels->transform()->SetSiblingIndex(0);  // the view moves it last
-  return root;
-}
-
-std::vector<CompanionBoardThemeData::Adjustment> AllModes() {
-  return {{EViriSheetMode::Hide, Vector3(0, 0, 0)},
-          {EViriSheetMode::Overview, Vector3(0, 300, 0)},
-          {EViriSheetMode::Edit, Vector3(100, 600, 0)}};
-}
-
 class CompanionBoardViewTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -118,7 +79,7 @@ protected:
   void TearDown() override { Engine::FrameLoop::ResetForTests(); }
 
   // The view over a built board object, initialised for the match.
-  void MakeView(std::vector<CompanionBoardThemeData::Adjustment> adjustments = AllModes()) {
+  void MakeView(std::vector<CompanionBoardThemeData::Adjustment> adjustments = CompanionBoardTesting::AllModes()) {
     viewObject = SceneObject::Create("CompanionBoard");
     viewObject->AddComponent<Engine::UI::RectTransform>();
     view = viewObject->AddComponent<CompanionBoardView>();
@@ -127,7 +88,7 @@ protected:
     background = SceneObject::Create("BlackBG");
     background->SetActive(false);
     view->SetBlackBackground(background);
-    boardObject = BuildBoardObject(*board, std::move(adjustments));
+    boardObject = CompanionBoardTesting::BuildBoardObject(*board, std::move(adjustments));
     view->SetBoardObject(boardObject);
     view->Init(*context);
     view->SetOnTileSelected([this](Coord c) { selected.push_back(c); });
