@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "core/logging/M.h"
+#include "app/services/VirtualCursorBounds.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
@@ -43,6 +46,9 @@ bool BoardCursorNavigator::Connect(BoardView& boardView, VeskoVirtualCursor& cur
   Disconnect();
   m_BoardView = &boardView;
   m_VirtualCursor = &cursor;
+  m_Bounds = bounds;
+  m_DefaultBounds = defaultBounds;
+  m_CursorCamera = boardView.MainCamera();
   cursor.Init(boardView.MainCamera(), bounds, defaultBounds);
   m_MoveListener = cursor.CursorMoveEvent.Add([this](Engine::Vector2 p) { _OnVirtualCursorMoveEvent(p); });
   m_SubmitListener = cursor.CursorSubmitEvent.Add([this](Engine::Vector2 p) { _OnVirtualCursorSubmitEvent(p); });
@@ -58,9 +64,24 @@ void BoardCursorNavigator::Disconnect() {
   }
   m_MoveListener = m_SubmitListener = 0;
   m_VirtualCursor = nullptr;
+  m_CursorCamera = nullptr;
+  m_Bounds = nullptr;
   _ClearHover();
   m_BoardView = nullptr;
   m_CursorLockedInRoom = false;
+}
+
+bool BoardCursorNavigator::ConnectForGamepad(BoardView& boardView, VeskoVirtualCursor& cursor) {
+  Engine::SceneObject* object = cursor.sceneObject();
+  if (object == nullptr) return false;
+  auto* navigator = object->GetComponent<BoardCursorNavigator>();
+  if (navigator == nullptr) navigator = object->AddComponent<BoardCursorNavigator>();
+  return navigator->Connect(boardView, cursor, Engine::FindObjectOfType<VirtualCursorBounds>(), Engine::Rect());
+}
+
+void BoardCursorNavigator::DisconnectFrom(VeskoVirtualCursor& cursor) {
+  if (Engine::SceneObject* object = cursor.sceneObject())
+    if (auto* navigator = object->GetComponent<BoardCursorNavigator>()) navigator->Disconnect();
 }
 
 bool BoardCursorNavigator::IsConnected() const { return m_VirtualCursor.get() != nullptr && m_BoardView.get(); }
@@ -71,6 +92,10 @@ void BoardCursorNavigator::Update() {
   BoardView* view = m_BoardView.get();
   VeskoVirtualCursor* cursor = m_VirtualCursor.get();
   if (view == nullptr || cursor == nullptr) return;
+  if (view->MainCamera() != m_CursorCamera.get()) {
+    m_CursorCamera = view->MainCamera();
+    cursor->Init(view->MainCamera(), m_Bounds, m_DefaultBounds);
+  }
   const bool wanted = view->ReceivingInput() && !view->HighlightedSpaces().empty();
   if (wanted != cursor->IsCursorEnabled()) {
     cursor->SetEnabled(wanted);

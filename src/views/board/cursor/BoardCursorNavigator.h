@@ -33,6 +33,9 @@
 #include "engine/scene/Ref.h"
 #include "game/board/GameBoard.h"
 
+namespace Engine {
+class Camera;
+}
 namespace Vesko {
 class VirtualCursorBounds;
 }
@@ -64,6 +67,12 @@ public:
                const Engine::Rect& defaultBounds);
   // Unsubscribes, cleans the cursor up and clears the hover.
   void Disconnect();
+  // The board view's wiring: the navigator on the cursor's object (added
+  // when missing) connected with the scene's cursor bounds, if any. False
+  // where Connect refuses.
+  static bool ConnectForGamepad(BoardView& boardView, VeskoVirtualCursor& cursor);
+  // Disconnects the navigator on the cursor's object, if any.
+  static void DisconnectFrom(VeskoVirtualCursor& cursor);
   bool IsConnected() const;
 
   // The push's direction on one axis: (0, sign y) when |y| > |x|, else
@@ -98,6 +107,11 @@ private:
 
   Engine::Ref<BoardView> m_BoardView;
   Engine::Ref<VeskoVirtualCursor> m_VirtualCursor;
+  // The camera the cursor was initialised with: the board's camera may be
+  // set after the board connects.
+  Engine::Ref<Engine::Camera> m_CursorCamera;
+  VirtualCursorBounds* m_Bounds = nullptr;
+  Engine::Rect m_DefaultBounds;
   Engine::ListenerId m_MoveListener = 0;
   Engine::ListenerId m_SubmitListener = 0;
   std::optional<std::string> m_HoverLoc;

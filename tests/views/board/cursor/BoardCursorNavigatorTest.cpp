@@ -339,6 +339,26 @@ TEST_F(BoardCursorNavigatorTest, VariantStepsOneRoomPerPushOnEveryBoard) {
   }
 }
 
+// The board view wires its cursor itself: at Init for gamepad play, and
+// the camera set afterwards reaches the cursor.
+TEST_F(BoardCursorNavigatorTest, TheBoardViewConnectsItsCursorAtInitAndLetsGoAtCleanup) {
+  Build(BoardTesting::BuiltContent().GetBoardIds().front(), EGameMode::Classic, Coord(0, 0));
+  navigator->Disconnect();
+  view->SetVirtualCursor(cursor);
+  view->Init(*context);
+  auto* wired = cursor->sceneObject()->GetComponent<BoardCursorNavigator>();
+  ASSERT_NE(wired, nullptr);
+  EXPECT_TRUE(wired->IsConnected());
+  Coord corridor;
+  for (const auto& space : board->GetBoard()->Spaces)
+    if (IsCorridor(space.Id)) corridor = space.Id;
+  Light({corridor});
+  EXPECT_TRUE(cursor->IsCursorEnabled());
+  view->Cleanup();
+  EXPECT_FALSE(wired->IsConnected());
+  EXPECT_FALSE(cursor->IsCursorEnabled());
+}
+
 TEST_F(BoardCursorNavigatorTest, TouchDevicesNeitherConnectNorInitialiseTheCursor) {
   Build(BoardTesting::BuiltContent().GetBoardIds().front(), EGameMode::Classic, Coord(0, 0));
   navigator->Disconnect();
