@@ -70,6 +70,11 @@ protected:
     view->SetDarkenColor(Color(0.0f, 0.0f, 0.0f, 0.7f));
     view->SetBoardObject(CompanionBoardTesting::BuildBoardObject(*board, CompanionBoardTesting::AllModes(), true));
     view->Init(context);
+    // The view lets go of the context before it goes, also on an early return.
+    struct CleanupAtExit {
+      CompanionBoardView* view;
+      ~CleanupAtExit() { view->Cleanup(); }
+    } cleanup{view};
     view->SetVisible(true);
 
     const GameBoard::Location* home = board->Locations()[0];
@@ -93,7 +98,6 @@ protected:
     ASSERT_TRUE(shot);
     const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, golden));
     EXPECT_TRUE(result.ok) << result.message;
-    view->Cleanup();
   }
 };
 
