@@ -17,6 +17,8 @@ using Json = nlohmann::ordered_json;
 // The colours the view does not set itself.
 constexpr const char* kSquareColour = "#f4efe2";
 constexpr const char* kLabelHighlightColour = "#ffe08a";
+constexpr const char* kLabelTextColour = "#1e1a16";
+constexpr float kLabelFontSize = 22.0f;
 // Viri-sheet modes as the game numbers them.
 constexpr int kHide = 0, kEdit = 1, kOverview = 2;
 
@@ -85,8 +87,12 @@ std::string CompanionBoardWriter::TemplateText(const BoardModel& board) {
                                 {Rect(x, y, w + 4.0f, h + 4.0f), Image(), {{"type", "RoomInputHandler"}}}));
     highlights.push_back(Object("RoomOverlay_" + area.name, {Rect(x, y, w, h), Image()}));
     const Coord at = area.labelLocation == Coord::UNINITIALISED ? Coord(ax, ay) : area.labelLocation;
+    // The highlight first (the view takes the first child), the text over it.
     labels.push_back(Object(area.name, {Rect(frame.X(at.x), frame.Y(at.y), 3.0f * kTile, kTile)},
-                            {Object("Highlight", {Rect(0, 0, 3.0f * kTile, kTile), Image(kLabelHighlightColour)})}));
+                            {Object("Highlight", {Rect(0, 0, 3.0f * kTile, kTile), Image(kLabelHighlightColour)}),
+                             Object("Name", {Rect(0, 0, 3.0f * kTile, kTile),
+                                             {{"type", "TextLabel"},
+                                              {"fields", {{"m_FontSize", kLabelFontSize}, {"m_Color", kLabelTextColour}}}}})}));
   }
 
   const float width = static_cast<float>(maxX - minX + 1) * kTile;

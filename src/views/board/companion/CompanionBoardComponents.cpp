@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "views/board/companion/CompanionBoardSpaceView.h"
 #include "views/board/companion/CompanionBoardThemeData.h"
 #include "views/board/companion/RoomInputHandler.h"
@@ -46,13 +47,24 @@ void ReadRect(Engine::Component& c, const Value& fields) {
 }
 
 void ReadImage(Engine::Component& c, const Value& fields) {
-  auto& image = dynamic_cast<Engine::UI::Image&>(c);
+  auto& graphic = dynamic_cast<Engine::UI::Graphic&>(c);
   for (const auto& [field, value] : fields.items()) {
-    if (field != "m_Color") throw std::runtime_error("Image has no field " + field);
+    if (field != "m_Color") throw std::runtime_error(std::string(c.className()) + " has no field " + field);
     const std::optional<Engine::Color> colour =
         value.is_string() ? Engine::Color::ParseHtml(value.get<std::string>()) : std::nullopt;
     if (!colour) throw std::runtime_error("m_Color reads #rrggbb or #rrggbbaa");
-    image.SetColor(*colour);
+    graphic.SetColor(*colour);
+  }
+}
+
+// A label's text comes from the view; the template sets its size, centred.
+void ReadText(Engine::Component& c, const Value& fields) {
+  auto& text = dynamic_cast<Engine::UI::TextLabel&>(c);
+  text.SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
+  for (const auto& [field, value] : fields.items()) {
+    if (field == "m_FontSize") text.SetFontSize(Number(value, field));
+    else if (field == "m_Color") ReadImage(c, Value{{"m_Color", value}});
+    else throw std::runtime_error("TextLabel has no field " + field);
   }
 }
 
@@ -94,6 +106,7 @@ void CompanionBoardComponents::Register() {
   using Engine::ComponentRegistry;
   ComponentRegistry::Register("RectTransform", Make<Engine::UI::RectTransform>(), ReadRect);
   ComponentRegistry::Register("Image", Make<Engine::UI::Image>(), ReadImage);
+  ComponentRegistry::Register("TextLabel", Make<Engine::UI::TextLabel>(), ReadText);
   ComponentRegistry::Register("CompanionBoardSpaceView", Make<CompanionBoardSpaceView>(), ReadSquare);
   ComponentRegistry::Register("RoomInputHandler", Make<RoomInputHandler>());
   ComponentRegistry::Register("CompanionBoardThemeData", Make<CompanionBoardThemeData>(), ReadTheme);

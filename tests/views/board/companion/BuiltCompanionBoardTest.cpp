@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
@@ -78,6 +79,10 @@ TEST(BuiltCompanionBoard, EveryBoardLoadsItsTwoDimensionalBoardWithEverySquareAn
     for (const GameBoard::Location* room : board->Locations()) {
       Vesko::View::CompanionRoomHighlight* highlight = view->FindRoomHighlight(room->Name);
       ASSERT_NE(highlight, nullptr) << room->Name;
+      ASSERT_NE(highlight->Label(), nullptr) << room->Name;
+      const auto* name = highlight->Label()->GetComponentInChildren<Engine::UI::TextLabel>(true);
+      ASSERT_NE(name, nullptr) << room->Name;
+      EXPECT_FALSE(name->text().empty()) << room->Name;
       ASSERT_NE(highlight->OutlineImage(), nullptr) << room->Name;
       auto* input = highlight->OutlineImage()->sceneObject()->GetComponent<Vesko::View::RoomInputHandler>();
       ASSERT_NE(input, nullptr) << room->Name;
