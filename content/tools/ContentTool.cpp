@@ -15,6 +15,7 @@
 #include "content/tools/BoardCompiler.h"
 #include "content/tools/BoardRecordWriter.h"
 #include "content/tools/BoardSceneWriter.h"
+#include "content/tools/CompanionBoardWriter.h"
 #include "content/tools/BoardValidator.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentAssets.h"
@@ -305,6 +306,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   InputGlyphs::Add(bundles);
   ContentTemplates::Add(bundles);
   BoardSceneWriter::Write(content, bundles);
+  if (content.boardScenesMade) CompanionBoardWriter::Write(content, bundles);
   if (content.boardScenesMade) TokenModelWriter::Add(content, bundles, diag);
   if (content.HasCollection("DieFace")) DiceSceneWriter::Add(content, options.paletteFolder, bundles, diag);
   menus.Add(bundles);

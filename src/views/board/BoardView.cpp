@@ -33,6 +33,7 @@
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardSpaceObject.h"
 #include "views/board/VeskoVirtualCursor.h"
+#include "views/board/cursor/BoardCursorNavigator.h"
 #include "views/board/doors/BoardDoors.h"
 #include "views/board/doors/DoorAnimationTrigger.h"
 #include "views/board/movement/NavMeshAgentMover.h"
@@ -74,6 +75,8 @@ void BoardView::Init(Logic::GameContext& gameContext) {
   if (!m_Input)
     if (Events::EventDispatcherRegistry* events = gameContext.GetEventDispatcher()) m_Input = &events->InputDispachers;
   if (!m_GameBoard) _LoadMatchBoard(gameContext);
+  // Gamepad play steps a cursor over the board; touch devices leave it off.
+  if (VeskoVirtualCursor* cursor = m_VirtualCursor.get()) BoardCursorNavigator::ConnectForGamepad(*this, *cursor);
   // Shown whenever it holds a board, a repeated Init included.
   if (m_GameBoard) SetVisible(true);
 }
@@ -144,6 +147,7 @@ void BoardView::_CreateTokenViews(Logic::GameContext& gameContext) {
 
 void BoardView::Cleanup() {
   Reset();
+  if (VeskoVirtualCursor* cursor = m_VirtualCursor.get()) BoardCursorNavigator::DisconnectFrom(*cursor);
   if (Engine::Transform* root = m_BoardRoot.get())
     if (Logic::GameContext* context = GameContext()) BoardDoors::Cleanup(*root, *context);
   m_BoardRoot = nullptr;

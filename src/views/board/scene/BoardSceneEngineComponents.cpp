@@ -17,6 +17,7 @@
 #include "views/board/BoardSceneComponents.h"
 #include "engine/scene/SceneObject.h"
 #include "views/board/camera/CameraFrustumShifter.h"
+#include "views/board/companion/CompanionBoardComponents.h"
 #include "views/board/dice/DiceController.h"
 #include "views/board/dice/DiceControllerInputHandler.h"
 #include "views/board/dice/DicePhysicsSimulator.h"
@@ -122,6 +123,7 @@ void BoardSceneEngineComponents::Register() {
   using Engine::ComponentRegistry;
   BoardPhysics::Install();
   BoardSceneComponents::Register();
+  CompanionBoardComponents::Register();
   ComponentRegistry::Register("MeshFilter", Make<Engine::MeshFilter>());
   ComponentRegistry::SetReferenceBinder(
       "MeshFilter", [](Engine::Component& c, const std::string& field, Engine::SceneObject*,
