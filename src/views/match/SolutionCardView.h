@@ -12,7 +12,7 @@ namespace Vesko::View {
 
 class SolutionCardView : public Engine::Cloneable<SolutionCardView, SuggestionCardView> {
 public:
-  static constexpr float kFlipDuration = 0.25f;
+  static constexpr float kFlipDuration = 0.1f;
   static constexpr const char* kFlipSound = "SFX_CardFlip";
 
   SolutionCardView() = default;

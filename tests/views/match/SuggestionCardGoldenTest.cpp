@@ -127,18 +127,16 @@ TEST_F(SuggestionCardGoldenTest, FrontBackAndMidFlip) {
 
   Vesko::Feedback::FeedbackController queue;
   queue.Add(flipping->ConstructFlipCardFeedback());
-  // Fixed steps into the turn, to the first where the front faces again:
-  // past the quarter turn, before the end.
-  for (int i = 0; i < 20 && !flipping->IsFrontFacing(); ++i) {
-    FrameLoop::Step(0.02f);
+  // Small fixed steps into the turn, to the first with the card turned
+  // less than 60 degrees from the viewer: the front faces again, half open.
+  const auto openedEnough = [&] {
+    return Quat::Rotate(flipping->GetTransform()->localRotation(), Vector3(0.0f, 0.0f, 1.0f)).z > 0.5f;
+  };
+  for (int i = 0; i < 40 && !openedEnough(); ++i) {
+    FrameLoop::Step(0.004f);
     queue.OnUpdate();
   }
   ASSERT_TRUE(flipping->IsFrontFacing());
-  // Two steps on, the face opens towards the viewer.
-  for (int i = 0; i < 2; ++i) {
-    FrameLoop::Step(0.02f);
-    queue.OnUpdate();
-  }
   ASSERT_FALSE(queue.IsFinished());
   Frame();
 
