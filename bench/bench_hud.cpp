@@ -111,7 +111,10 @@ void MeasureTree(benchmark::State& state, Dispatcher& dispatcher, Action* action
       benchmark::Counter(static_cast<double>(Bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
-void BM_SuggestionTreeNobodyAnswersSixSeats(benchmark::State& state) {
+// Runs the measurement on a six-seat match with the logs off; skipped
+// without the built content.
+template <class Measure>
+void WithSixSeatMatch(benchmark::State& state, Measure&& measure) {
   const DataStore::VeskoDataStore* content = BenchContent::Content();
   if (content == nullptr) {
     state.SkipWithError("the built content is missing (build the content target)");
@@ -121,34 +124,31 @@ void BM_SuggestionTreeNobodyAnswersSixSeats(benchmark::State& state) {
   {
     SixSeatMatch match(content);
     match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionStartTurn>("p0"));
+    measure(match, *content);
+  }
+  QztLogger::M::SetLogsEnabled(true);
+}
+
+void BM_SuggestionTreeNobodyAnswersSixSeats(benchmark::State& state) {
+  WithSixSeatMatch(state, [&](SixSeatMatch& match, const DataStore::VeskoDataStore&) {
     Action::ActionSuggest suggest("p0", match.Card("Harrowmere_Quell") | match.Card("Harrowmere_Sextant") |
                                             match.Card("Harrowmere_Boathouse"));
     MeasureTree(state, match.registry.ActionFeedbackDispatchers.ActionSuggestDispatcher, &suggest);
-  }
-  QztLogger::M::SetLogsEnabled(true);
+  });
 }
 BENCHMARK(BM_SuggestionTreeNobodyAnswersSixSeats);
 
 void BM_EndOfMatchTreeSixSeats(benchmark::State& state) {
-  const DataStore::VeskoDataStore* content = BenchContent::Content();
-  if (content == nullptr) {
-    state.SkipWithError("the built content is missing (build the content target)");
-    return;
-  }
-  QztLogger::M::SetLogsEnabled(false);
-  {
-    SixSeatMatch match(content);
+  WithSixSeatMatch(state, [&](SixSeatMatch& match, const DataStore::VeskoDataStore& content) {
     const Data::GameCardSet solution =
         match.Card("Harrowmere_Quell") | match.Card("Harrowmere_Sextant") | match.Card("Harrowmere_Boathouse");
     match.gameData->ACTION_SetSolution(solution);
-    match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionStartTurn>("p0"));
     auto accusation = std::make_shared<Action::ActionAccuse>("p0", solution);
-    accusation->Do(*match.gameData, *content, false);
+    accusation->Do(*match.gameData, content, false);
     match.gameData->GameHistory().RegisterAction(accusation);
     Action::ActionEndGame end;
     MeasureTree(state, match.registry.ActionFeedbackDispatchers.ActionEndGameDispatcher, &end);
-  }
-  QztLogger::M::SetLogsEnabled(true);
+  });
 }
 BENCHMARK(BM_EndOfMatchTreeSixSeats);
 
@@ -167,16 +167,14 @@ T* MakeCard(Engine::SceneObject* root, Engine::SceneObject* canvas, Logic::GameC
 }
 
 void BM_HudAnimatingFrame_OpenGL(benchmark::State& state) {
-  const DataStore::VeskoDataStore* content = BenchContent::Content();
-  if (content == nullptr) {
+  if (BenchContent::Content() == nullptr) {
     state.SkipWithError("the built content is missing (build the content target)");
     return;
   }
   if (!Bench::StartBenchGraphics(state, Engine::RendererBackend::OpenGL)) return;
-  QztLogger::M::SetLogsEnabled(false);
-  {
+  WithSixSeatMatch(state, [&](SixSeatMatch& match, const DataStore::VeskoDataStore& store) {
     using Engine::SceneObject;
-    SixSeatMatch match(content);
+    const DataStore::VeskoDataStore* content = &store;
     const Data::GameCardDeck& deck = *match.gameData->CardDeck();
     SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
     SceneObject* canvas = SceneObject::Create("Canvas");
@@ -211,8 +209,7 @@ void BM_HudAnimatingFrame_OpenGL(benchmark::State& state) {
       Engine::FrameLoop::Step(1.0f / 60.0f);
       state.SetIterationTime(Engine::Graphics::lastFrameStats().cpuFrameMs / 1000.0);
     }
-  }
-  QztLogger::M::SetLogsEnabled(true);
+  });
   Bench::StopBenchGraphics();
 }
 BENCHMARK(BM_HudAnimatingFrame_OpenGL)->Iterations(240)->UseManualTime()->Unit(benchmark::kMillisecond);
