@@ -18,6 +18,8 @@ public:
   SolutionCardView() = default;
   SolutionCardView(const SolutionCardView& other) = default;
 
+  // The card's initialisation, then face down: the envelope's cards start hidden.
+  void Init(Logic::GameContext& gameContext) override;
   // Turns the card face down at once (half a turn about its vertical axis).
   void ShowBack();
   // The step that turns the face-down card face up over kFlipDuration

@@ -105,7 +105,7 @@ TEST_F(SuggestionCardGoldenTest, FrontBackAndMidFlip) {
   back->GetTransform()->SetLocalRotation(Quat::Euler(0.0f, 180.0f, 0.0f));
   back->UpdateFacing();
   flipping->Setup(store, *deck, deck->GetGameCardIdForCardId("Harrowmere_Sextant"), "");
-  flipping->ShowBack();
+  EXPECT_FALSE(flipping->IsFrontFacing()) << "an envelope card starts face down";
   // The art build's pictures in place of the bundles' (which the match
   // loads from its own collections): the card pictures, the theme's frame
   // (and so the suspect's tint) and the base card back.
