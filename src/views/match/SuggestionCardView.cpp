@@ -144,8 +144,14 @@ std::shared_ptr<Engine::Sprite> SuggestionCardView::LoadThemeCardBackground(cons
   } else {
     variations.push_back(variant);
   }
-  return ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(*theme, Engine::ToLowerAscii(theme->UniqueId) + "_ui",
-                                                                   kCardContextTag, variations);
+  const std::string bundle = Engine::ToLowerAscii(theme->UniqueId) + "_ui";
+  auto sprite = ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(*theme, bundle, kCardContextTag, variations);
+  // A theme without the variant's own frame shows its plain one (under the
+  // variant's tint), not a card without a frame.
+  if (!sprite && !variant.empty())
+    sprite = ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(*theme, bundle, kCardContextTag,
+                                                                       {kBackgroundVariation});
+  return sprite;
 }
 
 std::shared_ptr<Engine::Sprite> SuggestionCardView::LoadCardPicture(const DataStore::Card& card,

@@ -112,9 +112,9 @@ public:
   void SetupBackOnly(const DataStore::VeskoDataStore& dataStore, const std::string& cardBackId);
 
   // The theme's card background ("CardImageBackground", with the variant
-  // appended when given) from the theme's own bundle; null (reported by the
-  // loader) when missing. Without a variant the corner colour becomes the
-  // theme's colour.
+  // appended when given; the plain one when the theme has no such variant)
+  // from the theme's own bundle; null (reported by the loader) when
+  // missing. Without a variant the corner colour becomes the theme's colour.
   static std::shared_ptr<Engine::Sprite> LoadThemeCardBackground(const DataStore::VeskoDataStore& dataStore,
                                                                  const std::string& themeId,
                                                                  Engine::Color& cornerColour,
