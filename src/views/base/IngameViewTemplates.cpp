@@ -4,6 +4,7 @@
 #include "views/match/SolutionCardViewTemplate.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
+#include "views/match/categoryoption/SuggestionCategoryOptionViewTemplate.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
@@ -23,6 +24,7 @@ constexpr Entry kEntries[] = {
     {SolutionCardViewTemplate::kTemplateName, &SolutionCardViewTemplate::Register},
     {SuggestionPreviewTemplate::kTemplateName, &SuggestionPreviewTemplate::Register},
     {SuggestionCardOptionViewTemplate::kTemplateName, &SuggestionCardOptionViewTemplate::Register},
+    {SuggestionCategoryOptionViewTemplate::kTemplateName, &SuggestionCategoryOptionViewTemplate::Register},
     {AvatarFrameViewTemplate::kTemplateName, &AvatarFrameViewTemplate::Register},
     {GameViewTemplate::kTemplateName, &GameViewTemplate::Register},
     {ViriCardViewTemplate::kTemplateName, &ViriCardViewTemplate::Register},

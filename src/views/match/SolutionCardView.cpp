@@ -45,6 +45,11 @@ private:
 };
 }  // namespace
 
+void SolutionCardView::Init(Logic::GameContext& gameContext) {
+  SuggestionCardView::Init(gameContext);
+  ShowBack();
+}
+
 void SolutionCardView::ShowBack() {
   if (Engine::SceneObject* object = sceneObject()) object->transform()->SetLocalRotation(kFaceDown);
   UpdateFacing();

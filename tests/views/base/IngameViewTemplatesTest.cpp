@@ -12,6 +12,7 @@
 #include "views/match/SolutionCardView.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/avatar/AvatarFrameView.h"
+#include "views/match/categoryoption/SuggestionCategoryOptionView.h"
 #include "views/match/pickers/SuggestionCardOptionView.h"
 #include "views/match/presenter/GameView.h"
 #include "views/match/preview/SuggestionPreview.h"
@@ -25,12 +26,15 @@ using Vesko::View::IngameViewTemplates;
 class IngameViewTemplatesTest : public ::testing::Test {
 protected:
   void SetUp() override { TemplateRegistry::ResetForTests(); }
-  void TearDown() override { TemplateRegistry::ResetForTests(); }
+  void TearDown() override {
+    TemplateRegistry::ResetForTests();
+    Vesko::View::ISuggestionCategoryOptionView::InstallCreator(nullptr);  // installed with the category option's
+  }
 };
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 7u);
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 8u);
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
@@ -48,6 +52,8 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("GameView")->GetComponent<Vesko::View::GameView>(), nullptr);
   ASSERT_NE(root("ViriCardView"), nullptr);
   EXPECT_NE(root("ViriCardView")->GetComponent<Vesko::View::ViriCardView>(), nullptr);
+  ASSERT_NE(root("SuggestionCategoryOptionView"), nullptr);
+  EXPECT_NE(root("SuggestionCategoryOptionView")->GetComponent<Vesko::View::SuggestionCategoryOptionView>(), nullptr);
 
   // Called again (or after a template of that name came from elsewhere):
   // the registered trees stay.
