@@ -194,19 +194,12 @@ MoveTargets ReachableTargets(const Data::GameData& gameData, const GameBoard* bo
   return targets;
 }
 
-// The room's secret-passage path points in order: the children of the
-// room's object among the board's passage locators (a later object of the
-// same name stands for the room); none for a room without one.
+// The room's secret-passage path points in order, as the board bound them;
+// none for a room without one.
 std::vector<Engine::Transform*> SecretPassagePoints(const BoardView* boardView, const GameBoard::Location* room) {
-  std::vector<Engine::Transform*> points;
-  if (room == nullptr) return points;
-  Engine::Transform* parent = boardView ? boardView->SecPassageLocatorsParent() : nullptr;
-  Engine::Transform* path = nullptr;
-  for (int i = 0; parent != nullptr && i < parent->childCount(); ++i) {
-    Engine::Transform* child = parent->GetChild(i);
-    if (child != nullptr && child->sceneObject()->name() == room->Name) path = child;
-  }
-  for (int i = 0; path != nullptr && i < path->childCount(); ++i) points.push_back(path->GetChild(i));
+  if (room == nullptr) return {};
+  std::vector<Engine::Transform*> points =
+      boardView ? boardView->GetSecrePassageLocators(room->Name) : std::vector<Engine::Transform*>{};
   // The token then goes through the passage where it stands.
   if (points.empty()) QztLogger::M::LogWarning(GameView::kLogChannel, "No secret-passage path points for " + room->Name);
   return points;
