@@ -68,6 +68,7 @@
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
 #include "views/board/scene/BoardSceneEngineComponents.h"
+#include "views/base/GameViewFactory.h"
 #include "views/base/IngameViewTemplates.h"
 
 namespace {
@@ -322,6 +323,9 @@ int main(int argc, char** argv) {
   Vesko::AppMatchServices matchServices(*app, frontEnd);
   app->m_GameController = std::make_shared<Vesko::GameController>(*app);
   app->m_GameController->SetMatchServices(&matchServices.Services());
+  // Every match on this screen is presented: its board, views and camera rig.
+  Vesko::View::GameViewFactory gameViews;
+  app->m_GameController->SetGameViewFactory(&gameViews);
   app->m_GameController->SetRoomCodeSource(&Vesko::U::DrawRoomCode);
   Vesko::MultiplayerConnectionHelper::SetCrossPlayCheck(&Vesko::U::IsCrossPlayAllowed);
   app->m_GameController->SetRoomCodeRangeCheck(
