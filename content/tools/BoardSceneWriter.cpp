@@ -559,7 +559,8 @@ public:
       Json square = Node(s.id.ToString(), At(s.id));
       square["active"] = false;
       square["layer"] = kWalkPathLayer;
-      square["scale"] = V3(0.9, 0.02, 0.9);
+      // Thick enough to stand above the exterior's darkening while lit.
+      square["scale"] = V3(0.9, 0.05, 0.9);
       const bool corridor = (s.type & SpaceType::AREA_MASK) == SpaceType::CORRIDOR;
       MeshComponents(square, "Slab", {corridor ? Colour(kWhite) : Colour(kTeal)});
       AddBox(square, Vector3(1.0f), false);
