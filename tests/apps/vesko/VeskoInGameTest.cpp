@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWindowSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -39,13 +40,6 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The GL drivers keep allocations past exit in libraries they have already
-// unloaded; the windowed run keeps every other sanitizer check.
-void WithoutLeakCheckForTheGlDrivers() {
-  const char* options = std::getenv("ASAN_OPTIONS");
-  const std::string kept = options ? options : "";
-  setenv("ASAN_OPTIONS", ((kept.empty() ? "" : kept + ":") + "detect_leaks=0").c_str(), 1);
-}
 
 }  // namespace
 
@@ -62,7 +56,7 @@ VESKO_TEST_CHILD(vesko_plays_turns) {
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    WithoutLeakCheckForTheGlDrivers();
+    Testing::WithoutLeakCheckForTheGlDrivers();
     if (!freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(98);
     execl(VESKO_EXECUTABLE, "vesko", "-persistentPathOverride", args.at(0).c_str(), "-skipTitleWait",
           "--quick-game", "load=generated", nullptr);
