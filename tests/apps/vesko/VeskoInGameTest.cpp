@@ -111,7 +111,8 @@ TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
        {"no game view", "does not exist!", "Failed to get matcap", "Could not find matcap", "could not highlight room",
         "No camera to activate", "Tried to fetch camera called", "Failed to find board scene camera",
         "No board data for", "The match has no board to show", "Could not start loading the board scene",
-        "No in-game camera", "is missing", "Could not create the match presenter"})
+        "No in-game camera", "is missing", "Could not create the match presenter",
+        "Attempting to wait on a Dice throw which isn't happening"})
     EXPECT_EQ(out.find(missing), std::string::npos) << missing << "\n" << out;
   EXPECT_NE(out.find("quit with code 0"), std::string::npos) << out;
 }

@@ -1091,13 +1091,17 @@ FeedbackPtr GameView::_OnRollDiceAction(Action::ActionRollDice* action) {
   steps->Add(std::make_shared<Feedback::FeedbackStopAudio>(std::vector<std::string>{kDiceShuffleSound}));
   steps->Add(U::IsHumanFeedbackType(*m_GameContext, seat) ? MakeFeedbackDispatchEvent(views.HideRollDicePromptDispatcher)
                                                           : MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
-  if (PresentationTypeOf(*m_GameContext, seat) == Logic::EPlayerLogicType::Remote) {
+  const bool remote = PresentationTypeOf(*m_GameContext, seat) == Logic::EPlayerLogicType::Remote;
+  if (remote) {
     // Without a record the controller has nothing to replay and the wait
     // below ends at once.
     if (action->DiceRollReplayData() == nullptr) M::LogError(kLogChannel, kNullReplayDataMessage);
     steps->Add(std::make_shared<Feedback::FeedbackRollDiceReplayRecords>(m_DiceController, action->DiceRollReplayData()));
   }
-  steps->Add(std::make_shared<Feedback::FeedbackRollDiceViewWaitForRoll>(*m_GameContext));
+  // A roll of a saved game that is being restored was thrown before the
+  // save: nothing is thrown here to wait for.
+  if (remote || !Feedback::IsReplayingSavedGame(m_GameContext))
+    steps->Add(std::make_shared<Feedback::FeedbackRollDiceViewWaitForRoll>(*m_GameContext));
   std::vector<int> numbers(action->NumbersRolled().begin(), action->NumbersRolled().end());
   steps->Add(MakeFeedbackDispatchEvent(views.PresentDiceRollResultDispatcher, std::move(numbers)));
   steps->Add(std::make_shared<Feedback::FeedbackWait>(kDiceResultSeconds));
