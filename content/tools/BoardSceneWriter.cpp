@@ -43,7 +43,6 @@ constexpr float kCameraFov = 40.0f;
 constexpr float kCameraBlendSeconds = 1.0f;
 constexpr int kCameraPriority = 10;
 constexpr const char* kCameraParent = "CameraParent";
-constexpr const char* kCameraFollow = "CameraFollow";
 
 Engine::LatheOptions LatheOptions(int segments) {
   Engine::LatheOptions options;
@@ -449,9 +448,9 @@ public:
     AddComponent(mainCamera, "CameraBrain", Json{{"m_DefaultBlendSeconds", kCameraBlendSeconds}});
     Add(cameras, mainCamera);
     // The point the token cameras track; the rig hangs it under the acting token.
-    const std::string followPath = std::string(kCameraParent) + "/" + kCameraFollow;
-    Add(cameras, Node(kCameraFollow, centre));
-    AddComponent(cameras, "CameraOverMind",
+    const std::string followPath = std::string(kCameraParent) + "/" + BoardSceneCheck::kCameraFollow;
+    Add(cameras, Node(BoardSceneCheck::kCameraFollow, centre));
+    AddComponent(cameras, BoardSceneCheck::kCameraRig,
                  Json{{"m_VirtualCameraParent", Json{{"$object", kCameraParent}}},
                       {"m_CameraFollow", Json{{"$object", followPath}}},
                       {"m_CameraFrustumShifter", Json{{"$object", std::string(kCameraParent) + "/Main Camera"}}}});
