@@ -45,7 +45,7 @@ int Count(const std::string& text, const std::string& what) {
 
 // args: the data folder, the log file, the turn starts to wait for. Loads
 // the data folder's generated save in a window, waits until that many turn
-// starts were presented (or two minutes), then sends SIGTERM; exits with the
+// starts were presented (or five minutes), then sends SIGTERM; exits with the
 // game's exit code (99: the turns never came, 100 + a signal that killed it).
 VESKO_TEST_CHILD(vesko_plays_turns) {
   const std::string log = args.at(1);
@@ -65,7 +65,7 @@ VESKO_TEST_CHILD(vesko_plays_turns) {
   bool reached = false;
   bool ended = false;
   int status = 0;
-  for (int i = 0; i < 1200 && !reached && !ended; ++i) {
+  for (int i = 0; i < 3000 && !reached && !ended; ++i) {
     usleep(100 * 1000);
     reached = Count(FileText(log), kTurnStartLine) >= wanted;
     ended = waitpid(game, &status, WNOHANG) == game;
@@ -80,6 +80,10 @@ VESKO_TEST_CHILD(vesko_plays_turns) {
 }
 
 TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
+  // Turns take real time on the software renderer; a sanitised build keeps
+  // GL away from its tests and the plain pass plays them.
+  if (Testing::KeepGlAwayUnderSanitizer())
+    GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
   const fs::path data = Testing::NewTempSubdir("vesko-in-game");
   // Generated headless, as a developer makes one.
   const Testing::ChildResult made = Testing::RunChild(
