@@ -208,19 +208,12 @@ MoveTargets ReachableTargets(const Data::GameData& gameData, const GameBoard* bo
   return targets;
 }
 
-// The room's secret-passage path points in order: the children of the
-// room's object among the board's passage locators (a later object of the
-// same name stands for the room); none for a room without one.
+// The room's secret-passage path points in order, as the board bound them;
+// none for a room without one.
 std::vector<Engine::Transform*> SecretPassagePoints(const BoardView* boardView, const GameBoard::Location* room) {
-  std::vector<Engine::Transform*> points;
-  if (room == nullptr) return points;
-  Engine::Transform* parent = boardView ? boardView->SecPassageLocatorsParent() : nullptr;
-  Engine::Transform* path = nullptr;
-  for (int i = 0; parent != nullptr && i < parent->childCount(); ++i) {
-    Engine::Transform* child = parent->GetChild(i);
-    if (child != nullptr && child->sceneObject()->name() == room->Name) path = child;
-  }
-  for (int i = 0; path != nullptr && i < path->childCount(); ++i) points.push_back(path->GetChild(i));
+  if (room == nullptr) return {};
+  std::vector<Engine::Transform*> points =
+      boardView ? boardView->GetSecrePassageLocators(room->Name) : std::vector<Engine::Transform*>{};
   // The token then goes through the passage where it stands.
   if (points.empty()) QztLogger::M::LogWarning(GameView::kLogChannel, "No secret-passage path points for " + room->Name);
   return points;
@@ -1112,13 +1105,17 @@ FeedbackPtr GameView::_OnRollDiceAction(Action::ActionRollDice* action) {
   steps->Add(std::make_shared<Feedback::FeedbackStopAudio>(std::vector<std::string>{kDiceShuffleSound}));
   steps->Add(U::IsHumanFeedbackType(*m_GameContext, seat) ? MakeFeedbackDispatchEvent(views.HideRollDicePromptDispatcher)
                                                           : MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
-  if (PresentationTypeOf(*m_GameContext, seat) == Logic::EPlayerLogicType::Remote) {
+  const bool remote = PresentationTypeOf(*m_GameContext, seat) == Logic::EPlayerLogicType::Remote;
+  if (remote) {
     // Without a record the controller has nothing to replay and the wait
     // below ends at once.
     if (action->DiceRollReplayData() == nullptr) M::LogError(kLogChannel, kNullReplayDataMessage);
     steps->Add(std::make_shared<Feedback::FeedbackRollDiceReplayRecords>(m_DiceController, action->DiceRollReplayData()));
   }
-  steps->Add(std::make_shared<Feedback::FeedbackRollDiceViewWaitForRoll>(*m_GameContext));
+  // A roll of a saved game that is being restored was thrown before the
+  // save: nothing is thrown here to wait for.
+  if (remote || !Feedback::IsReplayingSavedGame(m_GameContext))
+    steps->Add(std::make_shared<Feedback::FeedbackRollDiceViewWaitForRoll>(*m_GameContext));
   std::vector<int> numbers(action->NumbersRolled().begin(), action->NumbersRolled().end());
   steps->Add(MakeFeedbackDispatchEvent(views.PresentDiceRollResultDispatcher, std::move(numbers)));
   steps->Add(std::make_shared<Feedback::FeedbackWait>(kDiceResultSeconds));

@@ -497,6 +497,8 @@ TEST_F(PresenterTraceTest, MoveStateAndTheMoveForms) {
         point->transform()->SetPosition(Engine::Vector3(static_cast<float>(room->Index()), 0.0f, 1.0f + i));
       }
     }
+    // The board binds the passages' path points as the scene is handed in.
+    board.BindBoardScene();
   };
   Data::PlayerData& ada = match.Player("ada");
   const auto move = [&](Utils::Coord at, Utils::Coord target) {
