@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "app/ResourceManager.h"
 #include "core/logging/M.h"
-#include "engine/assets/TemplateAsset.h"
 #include "engine/scene/IAnimator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +25,7 @@
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
 #include "views/board/CameraOverMind.h"
 #include "views/board/MatcapLookup.h"
+#include "views/board/reenactment/SuspectModel.h"
 #include "views/board/reenactment/SuspectView.h"
 
 namespace Vesko::View {
@@ -202,20 +201,8 @@ void BoardCutsceneView::_Place(Engine::SceneObject* slot, const std::string& sus
 }
 
 SuspectView* BoardCutsceneView::InstantiateSuspect(const std::string& suspectId, Engine::Transform* container) {
-  const DataStore::VeskoDataStore* store = m_GameContext ? m_GameContext->GetDataStore() : nullptr;
-  const auto suspect = store ? store->GetSuspectById(suspectId) : nullptr;
-  if (!suspect) {
-    M::LogError(kLogChannel, "No suspect " + suspectId + " to place in a cutscene");
-    return nullptr;
-  }
-  const auto asset = ResourceManager::TryLoadGameAssetResource<Engine::TemplateAsset>(*suspect, "", "ingame");
-  Engine::SceneObject* instance = asset ? asset->Instantiate(container ? container->sceneObject() : nullptr, false)
-                                        : nullptr;
-  if (!instance) return nullptr;
-  instance->transform()->SetLocalPositionAndRotation(Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-  auto* view = instance->GetComponentInChildren<SuspectView>(true);
-  if (!view) M::LogError(kLogChannel, "The model of " + suspectId + " has no suspect view");
-  return view;
+  return InstantiateSuspectModel(m_GameContext ? m_GameContext->GetDataStore() : nullptr, suspectId, container,
+                                 kLogChannel);
 }
 
 void BoardCutsceneView::SetupIntroCutscene() {

@@ -45,6 +45,7 @@
 #include "views/board/CameraOverMind.h"
 #include "views/board/MatcapLookup.h"
 #include "views/board/camera/MarketingCameraVignette.h"
+#include "views/board/reenactment/SuspectModel.h"
 #include "views/board/reenactment/SuspectView.h"
 #include "views/board/reenactment/WeaponView.h"
 #include "game/host/IGameView.h"
@@ -455,22 +456,11 @@ void BoardReenactmentView::SetVictimActive(bool active) {
 Engine::IAnimator* BoardReenactmentView::GetVictimAnimator() const { return m_VictimAnimator.get(); }
 
 SuspectView* BoardReenactmentView::FEEDBACK_InstantiateSuspect(const std::string& suspectId) {
-  const DataStore::VeskoDataStore* store = m_GameContext ? m_GameContext->GetDataStore() : nullptr;
-  const auto suspect = store ? store->GetSuspectById(suspectId) : nullptr;
-  if (!suspect) {
-    M::LogError(kLogChannel, "No suspect " + suspectId + " for the reenactment of " + RoomName());
-    return nullptr;
-  }
-  const auto model = ResourceManager::TryLoadGameAssetResource<Engine::TemplateAsset>(*suspect, "", kContextTag);
-  Engine::SceneObject* instance = _Place(model ? model->Instantiate(nullptr, false) : nullptr,
-                                         m_SuspectContainer.get(), true);
-  if (!instance) return nullptr;
-  auto* view = instance->GetComponentInChildren<SuspectView>(true);
-  if (!view) {
-    M::LogError(kLogChannel, "The model of " + suspectId + " has no suspect view");
-    _DestroyModel(instance);
-    return nullptr;
-  }
+  SuspectView* view = InstantiateSuspectModel(m_GameContext ? m_GameContext->GetDataStore() : nullptr, suspectId,
+                                              m_SuspectContainer.get() ? m_SuspectContainer.get() : transform(),
+                                              kLogChannel);
+  if (!view) return nullptr;
+  view->SetActive(false);
   view->FEEDBACK_SetMatCap(_MatcapFor(RoomName()));
   return view;
 }
