@@ -64,7 +64,6 @@ using Feedback::SequentialFeedback;
 using DataStore::EViriCardTarget;
 using DataStore::EViriCardType;
 
-constexpr const char* kRollDiceCamera = "RollDice";
 constexpr const char* kOverviewCamera = "Overview";
 constexpr const char* kFollowTokenTopCamera = "FollowTokenTopView";
 constexpr const char* kEnvelopeColumn = "Envelope";
@@ -104,6 +103,15 @@ std::vector<std::string> Seats(const Data::GameData& gameData) {
 
 std::shared_ptr<ParallelFeedback> Together() { return std::make_shared<ParallelFeedback>(); }
 std::shared_ptr<SequentialFeedback> InOrder() { return std::make_shared<SequentialFeedback>(); }
+
+// The view dispatchers, for a seat a person plays on this device; null
+// otherwise (and without a match).
+Events::Feedback::ViewFeedbackEventDispatchers* ViewsForPersonHere(Events::EventDispatcherRegistry* registry,
+                                                                   Logic::GameContext* context,
+                                                                   const std::string& seat) {
+  if (!registry || !context || !U::IsHumanFeedbackType(*context, seat)) return nullptr;
+  return &registry->ViewFeedbackDispatchers;
+}
 
 }  // namespace
 
@@ -199,14 +207,13 @@ FeedbackPtr GameView::_OnSetPlayerState_ViriCardPickPlayerAction(
 
 FeedbackPtr GameView::_OnSetPlayerState_ViriCardPickLocationAction(
     Action::ActionSetPlayerState_ViriCardPickLocation* action) {
-  Events::EventDispatcherRegistry* registry = _Registry();
-  if (!action || !registry || !m_GameContext || !U::IsHumanFeedbackType(*m_GameContext, action->PlayerId()))
-    return nullptr;
-  auto& views = registry->ViewFeedbackDispatchers;
+  auto* found = action ? ViewsForPersonHere(_Registry(), m_GameContext, action->PlayerId()) : nullptr;
+  if (!found) return nullptr;
+  auto& views = *found;
   auto steps = Together();
   steps->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, false));
   steps->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(*m_GameContext, m_CameraOverMind,
-                                                                       std::string(kRollDiceCamera), false, true));
+                                                                       std::string(GameView::kRollDiceCamera), false, true));
   steps->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(*m_GameContext, m_CameraOverMind,
                                                                        std::string(kOverviewCamera), true, true));
   steps->Add(MakeFeedbackDispatchEvent(views.ShowPlayerPotencialMoves, action->PlayerId(),
@@ -245,10 +252,9 @@ FeedbackPtr GameView::_OnSetPlayerState_ViriCardRespondAction(Action::ActionSetP
 
 FeedbackPtr GameView::_OnSetPlayerState_WaitForViriCardsAction(
     Action::ActionSetPlayerState_WaitForAllPlayersToChooseLocationOrCardForViriCard* action) {
-  Events::EventDispatcherRegistry* registry = _Registry();
-  if (!action || !registry || !m_GameContext || !U::IsHumanFeedbackType(*m_GameContext, action->PlayerId()))
-    return nullptr;
-  auto& views = registry->ViewFeedbackDispatchers;
+  auto* found = action ? ViewsForPersonHere(_Registry(), m_GameContext, action->PlayerId()) : nullptr;
+  if (!found) return nullptr;
+  auto& views = *found;
   auto steps = InOrder();
   steps->Add(MakeFeedbackDispatchEvent(views.HideViriCardPickCardView));
   steps->Add(
@@ -505,12 +511,10 @@ FeedbackPtr GameView::_OnShowCardsForViriCardAction(Action::ActionShowCardsForVi
 
 FeedbackPtr GameView::_OnSetPlayerState_ViewViriCardsConsequencesAction(
     Action::ActionSetPlayerState_ViewViriCardsConsequences* action) {
-  Events::EventDispatcherRegistry* registry = _Registry();
   const Data::GameData* gameData = _GameData();
-  if (!action || !registry || !gameData || !m_GameContext ||
-      !U::IsHumanFeedbackType(*m_GameContext, action->PlayerId()))
-    return nullptr;
-  auto& views = registry->ViewFeedbackDispatchers;
+  auto* found = action ? ViewsForPersonHere(_Registry(), m_GameContext, action->PlayerId()) : nullptr;
+  if (!found || !gameData) return nullptr;
+  auto& views = *found;
   const auto& card = gameData->LatestViriCard();
   const auto shown = std::dynamic_pointer_cast<Action::ActionShowCardForViriCard>(gameData->GameHistory().FindAction(
       *Logic::ActionTypeFilter::Of<Action::ActionShowCardForViriCard>(), ActionHistory::ESearchDirection::Backwards,
@@ -527,10 +531,9 @@ FeedbackPtr GameView::_OnSetPlayerState_ViewViriCardsConsequencesAction(
 
 FeedbackPtr GameView::_OnSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesAction(
     Action::ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences* action) {
-  Events::EventDispatcherRegistry* registry = _Registry();
-  if (!action || !registry || !m_GameContext || !U::IsHumanFeedbackType(*m_GameContext, action->PlayerId()))
-    return nullptr;
-  auto& views = registry->ViewFeedbackDispatchers;
+  auto* found = action ? ViewsForPersonHere(_Registry(), m_GameContext, action->PlayerId()) : nullptr;
+  if (!found) return nullptr;
+  auto& views = *found;
   auto steps = InOrder();
   steps->Add(MakeFeedbackDispatchEvent(views.HideViriCardDrawn));
   steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetClearAllHighlights, true, 0.25f));
