@@ -1573,18 +1573,15 @@ FeedbackPtr GameView::_OnSuggestionReplyAction(Action::ActionSuggestionReply* ac
   return steps;
 }
 
-// The follow-up, accusation and post-match
-// presentations: subscribed here, each answers nothing until
-// its presentation is written (the viri-card flow's are in
-// ViriCardFlowPresentation.cpp).
+// The accusation and post-match presentations: subscribed
+// here, each answers nothing until its presentation is written
+// (the viri-card flow's and the follow-up questions' are in
+// ViriCardFlowPresentation.cpp and FollowUpQuestionPresentation.cpp).
 #define VESKO_UNPRESENTED(handler, payload) \
   FeedbackPtr GameView::handler(payload*) { return nullptr; }
 VESKO_UNPRESENTED(_OnAccuseAction, Action::ActionAccuse)
 VESKO_UNPRESENTED(_OnEndGameAction, Action::ActionEndGame)
 VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlayerState_PickAccusation)
-VESKO_UNPRESENTED(_OnFollowUpQuestionAction, Action::ActionFollowUpQuestion)
-VESKO_UNPRESENTED(_OnPickFollowUpQuestionPlayerAction, Action::ActionPickFollowUpQuestionPlayer)
-VESKO_UNPRESENTED(_OnSetPlayerState_PickFollowUpQuestionAction, Action::ActionSetPlayerState_PickFollowUpQuestion)
 VESKO_UNPRESENTED(_OnSetPlayerState_DecideOnPostWrongAccusationFlowAction,
                   Action::ActionSetPlayerState_DecideOnPostWrongAccusationFlow)
 VESKO_UNPRESENTED(_OnEnterPostGameAnalysisPhase, Action::PostGameAnalysis::ActionEnterPostGameAnalysisPhase)

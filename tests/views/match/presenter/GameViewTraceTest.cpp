@@ -938,4 +938,74 @@ TEST_F(FiveSeatTraceTest, EverySeatShowsACardFromTheSeatAfterThisDevicesOneWithI
   EXPECT_EQ(order, (Strings{"di", "ed", "ada", "bo", "cy"})) << text;
 }
 
+// Follow-up questions of the Variant mode: ada asks cy about the sextant
+// (cy holds it) or the chapel (cy does not), on the asker's, the asked
+// seat's and an onlooker's device and on the local-play main screen.
+class FollowUpTraceTest : public SuggestionTraceTest {
+protected:
+  std::shared_ptr<Action::ActionFollowUpQuestion> Ask(const std::string& card) {
+    auto action = std::make_shared<Action::ActionFollowUpQuestion>("ada", "cy", Card(card));
+    action->Do(*match.gameData, *match.context.GetDataStore(), false);
+    return action;
+  }
+  // A new turn of ada's, with one coin to pay.
+  std::string PresentQuestion(const std::string& name, const std::string& card) {
+    auto& a = registry.ActionFeedbackDispatchers;
+    match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionStartTurn>("ada"));
+    while (match.Player("ada").NumCoins() < 1) match.Player("ada").ACTION_GiveCoin();
+    Action::ActionSetPlayerState_PickFollowUpQuestion picking("ada");
+    std::string text = Present(name + ": may ask", a.ActionSetPlayerState_PickFollowUpQuestionDispatcher, &picking);
+    auto question = Ask(card);
+    text += Present(name + ": asked", a.ActionFollowUpQuestionDispatcher, question.get());
+    match.gameData->GameHistory().RegisterAction(question);
+    text += Present(name + ": may ask again", a.ActionSetPlayerState_PickFollowUpQuestionDispatcher, &picking);
+    return text;
+  }
+};
+
+TEST_F(FollowUpTraceTest, AQuestionWithItsCoinTransferOnEachDevice) {
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  std::string text;
+  Device(std::string("ada"));
+  text += PresentQuestion("the asker's device", "Harrowmere_Sextant");
+  Device(std::string("cy"));
+  text += PresentQuestion("the asked seat's device", "Harrowmere_Sextant");
+  Device(std::string("di"));
+  text += PresentQuestion("an onlooker's device", "Harrowmere_Sextant");
+  Device(std::string("ada"));
+  text += PresentQuestion("a card cy does not hold", "Harrowmere_Chapel");
+  LocalPlayMainScreen();
+  Testing::LogCapture logs;
+  text += PresentQuestion("the local-play main screen", "Harrowmere_Sextant");
+
+  // The answer reaches the reply view only where one of the two plays, and
+  // only when the asked seat holds the card.
+  const std::string sextant = std::to_string(Card("Harrowmere_Sextant").Unpack().front());
+  const auto reply = [&](const std::string& device) {
+    const std::string asked = Section(text, device + ": asked");
+    const std::size_t at = asked.find("ShowPassivePlayerReplyDispatcher(");
+    return at == std::string::npos ? std::string() : asked.substr(at, asked.find('\n', at) - at);
+  };
+  EXPECT_NE(reply("the asker's device").find("cards[" + sextant + "]"), std::string::npos) << reply("the asker's device");
+  EXPECT_NE(reply("the asked seat's device").find("cards[" + sextant + "]"), std::string::npos);
+  EXPECT_EQ(reply("an onlooker's device"), "ShowPassivePlayerReplyDispatcher(ada, cy, 3, cards[])");
+  EXPECT_EQ(reply("a card cy does not hold"), "ShowPassivePlayerReplyDispatcher(ada, cy, 3, cards[])");
+  // The asker's counter changes before the coin flies, the asked seat's
+  // with the sound once it has landed.
+  const std::string asked = Section(text, "the asker's device: asked");
+  EXPECT_TRUE(Before(asked, "ChangeFollowUpCoinCounter(ada, 0)", "TransferCoinsDispatcher(ada, cy)")) << asked;
+  EXPECT_TRUE(Before(asked, "TransferCoinsDispatcher(ada, cy)", "ChangeFollowUpCoinCounter(cy, 2)")) << asked;
+  // A second question on the local-play main screen puts the waiting
+  // banner at the middle top; elsewhere it is the plain banner.
+  EXPECT_NE(Section(text, "the local-play main screen: may ask again").find("ShowTurnStatusBannerViewAtPosition("),
+            std::string::npos);
+  EXPECT_EQ(Section(text, "the local-play main screen: may ask").find("ShowTurnStatusBannerViewAtPosition("),
+            std::string::npos);
+  EXPECT_EQ(Section(text, "an onlooker's device: may ask again").find("ShowTurnStatusBannerViewAtPosition("),
+            std::string::npos);
+  // The phones of the other people (cy and di) are told.
+  EXPECT_TRUE(logs.Contains("ShowFollowUpQuestion"));
+  ExpectGolden(text, "follow_up.trace");
+}
+
 }  // namespace
