@@ -28,16 +28,22 @@
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
+#include "presentation/steps/common/FeedbackWait.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/utils/AnimationHashes.h"
 #include "support/GoldenImage.h"
+#include "engine/scene/RecordingTimeline.h"
+#include "game/state/PlayerData.h"
 #include "views/board/camera/BoardCameraOverMind.h"
 #include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/camera/FollowCameraSwitcher.h"
 #include "views/board/camera/MarketingCameraVignette.h"
+#include "views/board/cutscene/BoardCutsceneView.h"
 #include "views/board/reenactment/BoardReenactmentView.h"
 #include "views/board/reenactment/ModelSuspectView.h"
 #include "views/board/reenactment/ModelWeaponView.h"
@@ -61,7 +67,13 @@ constexpr const char* kController = R"j({
     {"name": "bigstick", "length": 1, "curves": [{"path": "Arm", "target": "rotation", "interpolation": "linear",
       "keys": [[0, 0, 0, 0, 1], [1, 0, 0, 0.9962, 0.0872]]}]},
     {"name": "misc", "length": 1, "curves": [{"path": "Arm", "target": "rotation", "interpolation": "linear",
-      "keys": [[0, 0, 0, 0, 1], [1, 0, 0.7071, 0, 0.7071]]}]}],
+      "keys": [[0, 0, 0, 0, 1], [1, 0, 0.7071, 0, 0.7071]]}]},
+    {"name": "won", "length": 2, "curves": [{"path": "Arm", "target": "rotation", "interpolation": "linear",
+      "keys": [[0, 0, 0, 0, 1], [2, 0, 0, 0.9962, 0.0872]]}]},
+    {"name": "lost", "length": 2, "curves": [{"path": "Body", "target": "rotation", "interpolation": "linear",
+      "keys": [[0, 0, 0, 0, 1], [2, 0.2588, 0, 0, 0.9659]]}]},
+    {"name": "handcuffed", "length": 2, "curves": [{"path": "Arm", "target": "rotation", "interpolation": "linear",
+      "keys": [[0, 0, 0, 0, 1], [2, 0.3827, 0, 0, 0.9239]]}]}],
   "layers": [{"name": "Base Layer", "defaultState": "suspect_weapon_idle", "states": [
     {"name": "suspect_weapon_idle", "clip": "idle", "motionTime": "MotionTime"},
     {"name": "suspect_weapon_stick", "clip": "stick", "motionTime": "MotionTime"},
@@ -69,7 +81,10 @@ constexpr const char* kController = R"j({
     {"name": "suspect_weapon_gun", "clip": "gun", "motionTime": "MotionTime"},
     {"name": "suspect_weapon_bigstick", "clip": "bigstick", "motionTime": "MotionTime"},
     {"name": "suspect_weapon_misc", "clip": "misc", "motionTime": "MotionTime"},
-    {"name": "victim_sitting", "clip": "idle", "motionTime": "MotionTime"}]}]})j";
+    {"name": "victim_sitting", "clip": "idle", "motionTime": "MotionTime"},
+    {"name": "suspect_won", "clip": "won"},
+    {"name": "suspect_lost", "clip": "lost"},
+    {"name": "suspect_handcuffed", "clip": "handcuffed"}]}]})j";
 
 std::shared_ptr<Material> Coloured(const Color& colour) {
   auto material = Material::Create("Lit/Simple");
@@ -228,6 +243,91 @@ TEST_F(ReenactmentGoldenTest, EachWeaponKindHalfWayThroughItsMotion) {
     rig->Cleanup(&registry, nullptr);
     Object::DestroyImmediate(world);
   }
+}
+
+// The arrest's figures: each suspect a figure of its own colour.
+class GoldenCutscenes : public Cloneable<GoldenCutscenes, Vesko::View::BoardCutsceneView> {
+public:
+  Vesko::View::SuspectView* InstantiateSuspect(const std::string& id, Transform* container) override {
+    const Color colour = id == "Mora"    ? Color(0.8f, 0.25f, 0.2f, 1.0f)
+                         : id == "Tilde" ? Color(0.25f, 0.35f, 0.8f, 1.0f)
+                         : id == "Vera"  ? Color(0.25f, 0.7f, 0.3f, 1.0f)
+                                         : Color(0.85f, 0.75f, 0.2f, 1.0f);
+    Vesko::View::ModelSuspectView* view = ::Figure("Model_" + id, container->sceneObject(), colour);
+    view->SetActive(true);
+    return view;
+  }
+};
+
+// The arrest of a match won by ada, who caught Tilde: the winner, the
+// handcuffed culprit and the two others, at three moments of its play.
+TEST_F(ReenactmentGoldenTest, TheArrestCutsceneAtThreeMoments) {
+  StartGraphics(RendererBackend::Auto, 160, 120);
+  Vesko::Events::EventDispatcherRegistry registry;
+  auto gameData = std::make_shared<Vesko::Data::GameData>();
+  std::vector<std::shared_ptr<Vesko::Data::PlayerData>> players;
+  for (const char* suspect : {"Mora", "Tilde", "Vera", "Pike"}) {
+    auto player = std::make_shared<Vesko::Data::PlayerData>(suspect, Vesko::Data::EPlayerType::AI, suspect, suspect,
+                                                            std::nullopt, std::nullopt);
+    player->ACTION_SetSuspectId(std::string(suspect), std::nullopt);
+    players.push_back(player);
+  }
+  gameData->ACTION_SetPlayers(players);
+  Vesko::Logic::GameContext context(gameData, nullptr);
+  context.SetEventDispatcher(&registry);
+
+  SceneObject* cameraObject = SceneObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<Camera>();
+  cameraObject->AddComponent<CameraBrain>();
+  SceneObject* light = SceneObject::Create("Light");
+  light->AddComponent<Light>();
+  light->transform()->SetRotation(Quat::Euler(40.0f, -30.0f, 0.0f));
+  Box("Floor", nullptr, {0.0f, -0.05f, 0.0f}, {10.0f, 0.1f, 10.0f}, Coloured(Color(0.3f, 0.3f, 0.35f, 1.0f)));
+
+  SceneObject* root = SceneObject::Create("Cutscenes");
+  auto* cutscenes = root->AddComponent<GoldenCutscenes>();
+  SceneObject* arrest = SceneObject::Create("Arrest", root);
+  auto* timeline = arrest->AddComponent<RecordingTimeline>();
+  timeline->duration = 3.0;
+  SceneObject* camera = SceneObject::Create("ArrestCamera", arrest);
+  camera->transform()->SetPositionAndRotation({0.0f, 1.8f, -5.0f}, Quat::Euler(8.0f, 0.0f, 0.0f));
+  camera->AddComponent<VirtualCamera>();
+  const std::pair<const char*, float> slots[] = {{"Winner", -0.9f}, {"Arrested", 0.9f}, {"p1", -2.4f},
+                                                 {"p2", 2.4f},       {"ExtraWin", 3.6f}, {"ExtraLoss", 3.6f}};
+  for (const auto& [name, x] : slots)
+    SceneObject::Create(name, arrest)->transform()->SetLocalPositionAndRotation(
+        {x, 0.0f, 0.0f}, Quat::Euler(0.0f, 180.0f, 0.0f));
+  arrest->SetActive(false);
+  cutscenes->SetTimeline(Vesko::View::ECutscene::Arrest, timeline);
+  cutscenes->Init(context);
+
+  // As the end of the match stages it: the figures placed, then the play
+  // with their animations set 0.2 s into it.
+  auto& views = registry.ViewFeedbackDispatchers;
+  Vesko::Feedback::FeedbackController queue;
+  queue.Add(views.SetupArrestCutscene.Dispatch(std::string("Mora"), std::string("Tilde"), true));
+  auto animations = std::make_shared<Vesko::Feedback::SequentialFeedback>();
+  animations->Add(std::make_shared<Vesko::Feedback::FeedbackWait>(0.2f));
+  animations->Add(views.SetupArrestCutsceneAnimations.Dispatch(std::string("Mora"), std::string("Tilde"), true));
+  auto play = std::make_shared<Vesko::Feedback::ParallelFeedback>();
+  play->Add(views.PlayCutscene.Dispatch(Vesko::View::ECutscene::Arrest));
+  play->Add(animations);
+  queue.Add(play);
+  int frame = 0;
+  for (const int at : {30, 90, 150}) {  // 0.5 s, 1.5 s and 2.5 s at 60 frames a second
+    for (; frame < at; ++frame) {
+      Frame();
+      queue.OnUpdate();
+    }
+    if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    const std::string name = "arrest_frame" + std::to_string(at) + ".png";
+    const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, name));
+    EXPECT_TRUE(result.ok) << name << ": " << result.message;
+  }
+  cutscenes->Cleanup();
 }
 
 }  // namespace
