@@ -14,12 +14,20 @@ namespace Vesko::View {
 
 class PhotographerController {
 public:
+  using PhotographTakenEvent = Engine::Event<const Engine::TextureRef&>;
+
   virtual ~PhotographerController() = default;
   virtual void Init(Logic::GameContext& gameContext) = 0;
+  // The match is over: the photographer leaves its events and lets the
+  // picture go.
+  virtual void Cleanup() {}
   virtual void TakeTheShot() = 0;
 
-  // Raised with the picture each time the arrest is photographed.
-  Engine::Event<const Engine::TextureRef&> OnPhotographTaken;
+  // Raised with the picture once it is rendered (once per match).
+  static PhotographTakenEvent& OnPhotographTaken() {
+    static PhotographTakenEvent s_Event;
+    return s_Event;
+  }
 };
 
 }  // namespace Vesko::View

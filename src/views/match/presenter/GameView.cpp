@@ -2040,31 +2040,5 @@ FeedbackPtr GameView::_OnCompareViriSheetNotesAction(
   return steps;
 }
 
-// The follow-up and viri-card presentations: subscribed here, each
-// answers nothing until its presentation is written.
-#define VESKO_UNPRESENTED(handler, payload) \
-  FeedbackPtr GameView::handler(payload*) { return nullptr; }
-VESKO_UNPRESENTED(_OnFollowUpQuestionAction, Action::ActionFollowUpQuestion)
-VESKO_UNPRESENTED(_OnPickFollowUpQuestionPlayerAction, Action::ActionPickFollowUpQuestionPlayer)
-VESKO_UNPRESENTED(_OnSetPlayerState_PickFollowUpQuestionAction, Action::ActionSetPlayerState_PickFollowUpQuestion)
-VESKO_UNPRESENTED(_OnCardPickedToRevealForViriCardAction, Action::ActionCardPickedToRevealForViriCard)
-VESKO_UNPRESENTED(_OnViriCardPickedSingleCardToBeRevealedAction, Action::ActionViriCardPickedSingleCardToBeRevealed)
-VESKO_UNPRESENTED(_OnDrawViriCardAction, Action::ActionDrawViriCard)
-VESKO_UNPRESENTED(_OnExitViriCardFlowAction, Action::ActionExitViriCardFlow)
-VESKO_UNPRESENTED(_OnMovePlayersToLocationPickedForViriCardAction, Action::ActionMovePlayersToLocationPickedForViriCard)
-VESKO_UNPRESENTED(_OnPickLocationToMoveForViriCardAction, Action::ActionPickLocationToMoveForViriCard)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickCardAction, Action::ActionSetPlayerState_ViriCardPickCard)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickLocationAction, Action::ActionSetPlayerState_ViriCardPickLocation)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickPlayerAction, Action::ActionSetPlayerState_ViriCardPickPlayer)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardRespondAction, Action::ActionSetPlayerState_ViriCardRespond)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViewViriCardsConsequencesAction,
-                  Action::ActionSetPlayerState_ViewViriCardsConsequences)
-VESKO_UNPRESENTED(_OnSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesAction,
-                  Action::ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences)
-VESKO_UNPRESENTED(_OnSetPlayerState_WaitForViriCardsAction,
-                  Action::ActionSetPlayerState_WaitForAllPlayersToChooseLocationOrCardForViriCard)
-VESKO_UNPRESENTED(_OnShowCardForViriCardAction, Action::ActionShowCardForViriCard)
-VESKO_UNPRESENTED(_OnShowCardsForViriCardAction, Action::ActionShowCardsForViriCard)
-#undef VESKO_UNPRESENTED
 
 }  // namespace Vesko::View

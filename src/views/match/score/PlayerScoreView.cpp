@@ -146,9 +146,8 @@ void PlayerScoreView::Init(Logic::GameContext& gameContext) {
   } else {
     M::LogError(kLogChannel, "No dispatchers to listen to: the score sheet never shows");
   }
-  if (m_Photographer)
-    m_PhotographListener =
-        m_Photographer->OnPhotographTaken.Add(this, [this](const Engine::TextureRef& texture) { SetPolaroidSprite(texture); });
+  m_PhotographListener = PhotographerController::OnPhotographTaken().Add(
+      this, [this](const Engine::TextureRef& texture) { SetPolaroidSprite(texture); });
 }
 
 void PlayerScoreView::_StopListening() {
@@ -160,7 +159,7 @@ void PlayerScoreView::_StopListening() {
     views.LocalPlayPrimaryPlayerChangedDispatcher.Unsubscribe<&PlayerScoreView::OnPrimaryPlayerChanged>(this);
     m_Subscribed = nullptr;
   }
-  if (m_Photographer && m_PhotographListener != 0) m_Photographer->OnPhotographTaken.Remove(m_PhotographListener);
+  if (m_PhotographListener != 0) PhotographerController::OnPhotographTaken().Remove(m_PhotographListener);
   m_PhotographListener = 0;
   if (m_NetworkListener != 0 && m_GameContext && m_GameContext->GetLocalPlayNetworkHandler())
     m_GameContext->GetLocalPlayNetworkHandler()->OnMessageReceived.Remove(m_NetworkListener);

@@ -69,8 +69,6 @@ public:
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
 
-  // The photographer whose pictures the polaroid shows; set before Init.
-  void SetPhotographer(PhotographerController* photographer) { m_Photographer = photographer; }
   // The timings and stamp colours; unset, the shipped settings (or their defaults).
   void SetSettings(std::shared_ptr<const Feedback::Settings::EndGameFeedbackSettings> settings);
   const Feedback::Settings::EndGameFeedbackSettings& EndGameSettings() const;
@@ -122,7 +120,6 @@ private:
   void _SendToMainScreen(int situation);
   void _StopListening();
 
-  PhotographerController* m_Photographer = nullptr;
   Engine::ListenerId m_PhotographListener = 0;
   Engine::ListenerId m_ContinueListener = 0;
   Engine::ListenerId m_BackListener = 0;

@@ -18,17 +18,24 @@
 #include "engine/scene/Transform.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionEndGame.h"
+#include "game/actions/ActionDrawViriCard.h"
 #include "game/actions/ActionEndTurn.h"
 #include "game/actions/ActionEnterPostGameAnalysisPhase.h"
 #include "game/actions/ActionSetViriSheetDataForComparison.h"
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionRollDice.h"
+#include "game/actions/ActionMovePlayersToLocationPickedForViriCard.h"
 #include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionShowCardForViriCard.h"
+#include "game/actions/ActionShowCardsForViriCard.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/actions/ActionSuggestionReply.h"
+#include "game/actions/ActionViriCardPickedSingleCardToBeRevealed.h"
+#include "game/actions/ViriCardChoiceActions.h"
+#include "game/content/ViriCard.h"
 #include "game/actions/DiceRollReplayData.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
@@ -239,6 +246,8 @@ protected:
     const std::size_t at = text.find("== " + name + "\n");
     if (at == std::string::npos) return {};
     const std::size_t begin = at + name.size() + 4;
+    // An empty section is followed at once by the next heading.
+    if (text.compare(begin, 3, "== ") == 0) return {};
     const std::size_t end = text.find("\n== ", begin);
     return text.substr(begin, end == std::string::npos ? std::string::npos : end + 1 - begin);
   }
@@ -1017,6 +1026,233 @@ TEST_F(AccusationTraceTest, EndOfMatchAndThePostMatchPhase) {
   text += Present("a seat elsewhere compares", a.ActionSetPlayerState_CompareViriSheetNotes, &cyCompares);
   EXPECT_EQ(Section(text, "a seat elsewhere compares"), "");
   ExpectGolden(text, "end_of_match.trace");
+// The viri-card flow of a drawn card: bo draws, cy holds the weapon card
+// picked (the sextant), di is the seat a card is shown to and ada takes no
+// part. Each card is presented on the devices of all four.
+class ViriCardTraceTest : public SuggestionTraceTest {
+protected:
+  static std::shared_ptr<DataStore::ViriCard> Viri(DataStore::EViriCardType type, DataStore::EViriCardTarget target) {
+    auto card = std::make_shared<DataStore::ViriCard>();
+    card->Type = type;
+    card->Target = target;
+    card->LocKey = "ViriCards/Text/Reveal";
+    return card;
+  }
+  std::int64_t Sextant() const { return Card("Harrowmere_Sextant").Value(); }
+
+  // The draw, the seat's pick, the card to reveal and its showing.
+  std::string PresentReveal(const std::string& name, DataStore::EViriCardTarget target) {
+    using DataStore::EViriCardTarget;
+    auto& a = registry.ActionFeedbackDispatchers;
+    Action::ActionDrawViriCard draw("bo");
+    std::string text = Present(name + ": drawn", a.ActionDrawViriCardDispatcher, &draw);
+    Action::ActionSetPlayerState_ViriCardPickCard pick(target == EViriCardTarget::Player ? "cy" : "bo");
+    text += Present(name + ": picking", a.ActionSetPlayerState_ViriCardPickCardDispatcher, &pick);
+    Action::ActionViriCardPickedSingleCardToBeRevealed picked("bo", Sextant());
+    text += Present(name + ": picked", a.ActionViriCardPickedSingleCardToBeRevealedDispatcher, &picked);
+    const auto& card = match.gameData->LatestViriCard();
+    const std::string shownTo = target == EViriCardTarget::Player ? "di"
+                                : card->Type == DataStore::EViriCardType::RevealChoice ? "bo"
+                                                                                     : "";
+    Action::ActionShowCardForViriCard shown("bo", Sextant(), "cy", shownTo);
+    text += Present(name + ": shown", a.ActionShowCardForViriCardDispatcher, &shown);
+    return text;
+  }
+  // Every seat picks a room; all go there.
+  std::string PresentGathering(const std::string& name) {
+    auto& a = registry.ActionFeedbackDispatchers;
+    auto& history = match.gameData->GameHistory();
+    Action::ActionSetPlayerState_ViriCardPickLocation picking("ada");
+    std::string text = Present(name + ": ada picking", a.ActionSetPlayerState_ViriCardPickLocationDispatcher, &picking);
+    for (const std::string& id : seatIds) {
+      auto choice = std::make_shared<Action::ActionPickLocationToMoveForViriCard>(id, room->Name);
+      history.RegisterAction(choice);
+      if (id == "cy") text += Present(name + ": cy chose", a.ActionPickLocationToMoveForViriCardDispatcher, choice.get());
+    }
+    Action::ActionMovePlayersToLocationPickedForViriCard move;
+    move.Do(*match.gameData, *match.context.GetDataStore(), false);
+    text += Present(name + ": everyone moves", a.ActionMovePlayersToLocationPickedForViriCardDispatcher, &move);
+    return text;
+  }
+};
+
+TEST_F(ViriCardTraceTest, EveryCardOnTheDrawersTheHoldersTheTargetsAndAnUninvolvedDevice) {
+  using DataStore::EViriCardTarget;
+  using DataStore::EViriCardType;
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  struct Card {
+    const char* name;
+    EViriCardType type;
+    EViriCardTarget target;
+  };
+  const Card cards[] = {{"reveal a suspect", EViriCardType::RevealSingle, EViriCardTarget::Suspect},
+                        {"reveal a weapon", EViriCardType::RevealSingle, EViriCardTarget::Weapon},
+                        {"reveal a room", EViriCardType::RevealSingle, EViriCardTarget::Location},
+                        {"reveal to a player", EViriCardType::RevealSingle, EViriCardTarget::Player},
+                        {"reveal to all players", EViriCardType::RevealSingle, EViriCardTarget::AllPlayers},
+                        {"reveal to the left", EViriCardType::RevealSingle, EViriCardTarget::AllPlayersToLeftPlayer},
+                        {"reveal a chosen weapon", EViriCardType::RevealChoice, EViriCardTarget::Weapon},
+                        {"gather in a room", EViriCardType::LocationChoice, EViriCardTarget::AllPlayers}};
+  const std::pair<const char*, const char*> devices[] = {
+      {"bo", "drawer"}, {"cy", "holder"}, {"di", "target"}, {"ada", "uninvolved"}};
+  std::string text;
+  for (const Card& card : cards) {
+    match.gameData->ACTION_SetLatestViriCard(Viri(card.type, card.target));
+    for (const auto& [seat, role] : devices) {
+      Device(std::string(seat));
+      const std::string name = std::string(card.name) + ", " + role + "'s device";
+      if (card.type == EViriCardType::LocationChoice) {
+        for (const std::string& id : seatIds) Place(id, DoorOf(room).first);
+        text += PresentGathering(name);
+      } else {
+        text += PresentReveal(name, card.target);
+      }
+    }
+  }
+
+  // Another device's reveal-choice card slides the turn order out; the
+  // drawer's own, or one aimed at a player, does not.
+  EXPECT_TRUE(Has(Section(text, "reveal a chosen weapon, holder's device: drawn"), "SlideOutPlayerOrderViewDispatcher()"));
+  EXPECT_FALSE(Has(Section(text, "reveal a chosen weapon, drawer's device: drawn"), "SlideOutPlayerOrderViewDispatcher()"));
+  EXPECT_FALSE(Has(Section(text, "reveal to a player, holder's device: drawn"), "SlideOutPlayerOrderViewDispatcher()"));
+  // A card shown to a third seat presents nothing elsewhere.
+  EXPECT_EQ(Section(text, "reveal to a player, uninvolved's device: shown"), "");
+  EXPECT_NE(Section(text, "reveal to a player, target's device: shown"), "");
+  // Shown to every seat: row and column light up where a person plays.
+  const std::string everyone = Section(text, "reveal a weapon, uninvolved's device: shown");
+  EXPECT_NE(everyone.find("ViriSheetHighlightRowsDispatcher("), std::string::npos) << everyone;
+  // Each token walks to its room, then onto its locator: never both at once.
+  const std::string moves = Section(text, "gather in a room, uninvolved's device: everyone moves");
+  const auto frameOf = [&moves](const std::string& line) {
+    const std::size_t at = moves.find(" " + line + "\n");
+    if (at == std::string::npos) return -1;
+    const std::size_t start = moves.rfind('\n', at);
+    return std::stoi(moves.substr(start == std::string::npos ? 0 : start + 1));
+  };
+  for (const char* seat : {"bo", "cy", "di"}) {
+    const int walk = frameOf(std::string("token ") + seat + " walk F4");
+    const int locator = frameOf(std::string("token ") + seat + " walk points 1");
+    EXPECT_GE(walk, 0) << seat << "\n" << moves;
+    EXPECT_GT(locator, walk) << seat << "\n" << moves;
+  }
+  // The banner of the move is the literal text.
+  EXPECT_TRUE(Has(Section(text, "gather in a room, uninvolved's device: everyone moves"),
+                  "ShowTurnStatusBannerView(Moving players...)"));
+  ExpectGolden(text, "viricard_flow.trace");
+}
+
+TEST_F(ViriCardTraceTest, ACardInTheEnvelopeGetsTheNoOwnershipBanner) {
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  match.gameData->ACTION_SetLatestViriCard(Viri(DataStore::EViriCardType::RevealSingle, DataStore::EViriCardTarget::Weapon));
+  Device(std::string("ada"));
+  // Nobody holds the hourglass any more.
+  match.Player("di").ACTION_SetCardHand(Card("Harrowmere_Boathouse"));
+  Action::ActionViriCardPickedSingleCardToBeRevealed picked("bo", Card("Harrowmere_Hourglass").Value());
+  const std::string text =
+      Present("in the envelope", registry.ActionFeedbackDispatchers.ActionViriCardPickedSingleCardToBeRevealedDispatcher,
+              &picked);
+  EXPECT_NE(text.find("ShowNoOwnershipBanner("), std::string::npos) << text;
+  EXPECT_EQ(text.find("PassiveCardPicking"), std::string::npos) << text;
+}
+
+// Five seats with this device's seat third in play order.
+class FiveSeatTraceTest : public PresenterTraceTest {
+protected:
+  FiveSeatTraceTest()
+      : PresenterTraceTest({{"ada", Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ada"},
+                            {"bo", Data::EPlayerType::AI, "Harrowmere_Quell", "Bo"},
+                            {"cy", Data::EPlayerType::Human, "Harrowmere_Sallow", "Cy"},
+                            {"di", Data::EPlayerType::Human, "Harrowmere_Fenwright", "Di"},
+                            {"ed", Data::EPlayerType::Human, "Harrowmere_Ashgrove", "Ed"}}) {}
+};
+
+TEST_F(FiveSeatTraceTest, EverySeatShowsACardFromTheSeatAfterThisDevicesOneWithItsOwnLast) {
+  match.localGameData->SetLocalPlayerId(std::string("cy"));
+  PresentAs(Logic::EPlayerLogicType::Remote, Logic::EPlayerLogicType::AI, Logic::EPlayerLogicType::Human);
+  std::vector<Action::ActionShowCardsForViriCard::CardToReveal> reveals;
+  const auto& deck = *match.gameData->CardDeck();
+  for (std::size_t i = 0; i < seatIds.size(); ++i)
+    reveals.emplace_back(seatIds[i], Data::GameCardSet(deck.CardSet()).Unpack()[i]);
+  Action::ActionShowCardsForViriCard shown(reveals);
+  const std::string text =
+      Present("every seat shows a card", registry.ActionFeedbackDispatchers.ActionShowCardsForViriCardDispatcher, &shown);
+  std::vector<std::string> order;
+  for (std::size_t at = text.find("ShowPassivePlayerInteractionViewDispatcher("); at != std::string::npos;
+       at = text.find("ShowPassivePlayerInteractionViewDispatcher(", at + 1)) {
+    const std::size_t open = text.find('(', at) + 1;
+    order.push_back(text.substr(open, text.find(')', open) - open));
+  }
+  EXPECT_EQ(order, (Strings{"di", "ed", "ada", "bo", "cy"})) << text;
+}
+
+// Follow-up questions of the Variant mode: ada asks cy about the sextant
+// (cy holds it) or the chapel (cy does not), on the asker's, the asked
+// seat's and an onlooker's device and on the local-play main screen.
+class FollowUpTraceTest : public SuggestionTraceTest {
+protected:
+  std::shared_ptr<Action::ActionFollowUpQuestion> Ask(const std::string& card) {
+    auto action = std::make_shared<Action::ActionFollowUpQuestion>("ada", "cy", Card(card));
+    action->Do(*match.gameData, *match.context.GetDataStore(), false);
+    return action;
+  }
+  // A new turn of ada's, with one coin to pay.
+  std::string PresentQuestion(const std::string& name, const std::string& card) {
+    auto& a = registry.ActionFeedbackDispatchers;
+    match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionStartTurn>("ada"));
+    while (match.Player("ada").NumCoins() < 1) match.Player("ada").ACTION_GiveCoin();
+    Action::ActionSetPlayerState_PickFollowUpQuestion picking("ada");
+    std::string text = Present(name + ": may ask", a.ActionSetPlayerState_PickFollowUpQuestionDispatcher, &picking);
+    auto question = Ask(card);
+    text += Present(name + ": asked", a.ActionFollowUpQuestionDispatcher, question.get());
+    match.gameData->GameHistory().RegisterAction(question);
+    text += Present(name + ": may ask again", a.ActionSetPlayerState_PickFollowUpQuestionDispatcher, &picking);
+    return text;
+  }
+};
+
+TEST_F(FollowUpTraceTest, AQuestionWithItsCoinTransferOnEachDevice) {
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  std::string text;
+  Device(std::string("ada"));
+  text += PresentQuestion("the asker's device", "Harrowmere_Sextant");
+  Device(std::string("cy"));
+  text += PresentQuestion("the asked seat's device", "Harrowmere_Sextant");
+  Device(std::string("di"));
+  text += PresentQuestion("an onlooker's device", "Harrowmere_Sextant");
+  Device(std::string("ada"));
+  text += PresentQuestion("a card cy does not hold", "Harrowmere_Chapel");
+  LocalPlayMainScreen();
+  Testing::LogCapture logs;
+  text += PresentQuestion("the local-play main screen", "Harrowmere_Sextant");
+
+  // The answer reaches the reply view only where one of the two plays, and
+  // only when the asked seat holds the card.
+  const std::string sextant = std::to_string(Card("Harrowmere_Sextant").Unpack().front());
+  const auto reply = [&](const std::string& device) {
+    const std::string asked = Section(text, device + ": asked");
+    const std::size_t at = asked.find("ShowPassivePlayerReplyDispatcher(");
+    return at == std::string::npos ? std::string() : asked.substr(at, asked.find('\n', at) - at);
+  };
+  EXPECT_NE(reply("the asker's device").find("cards[" + sextant + "]"), std::string::npos) << reply("the asker's device");
+  EXPECT_NE(reply("the asked seat's device").find("cards[" + sextant + "]"), std::string::npos);
+  EXPECT_EQ(reply("an onlooker's device"), "ShowPassivePlayerReplyDispatcher(ada, cy, 3, cards[])");
+  EXPECT_EQ(reply("a card cy does not hold"), "ShowPassivePlayerReplyDispatcher(ada, cy, 3, cards[])");
+  // The asker's counter changes before the coin flies, the asked seat's
+  // with the sound once it has landed.
+  const std::string asked = Section(text, "the asker's device: asked");
+  EXPECT_TRUE(Before(asked, "ChangeFollowUpCoinCounter(ada, 0)", "TransferCoinsDispatcher(ada, cy)")) << asked;
+  EXPECT_TRUE(Before(asked, "TransferCoinsDispatcher(ada, cy)", "ChangeFollowUpCoinCounter(cy, 2)")) << asked;
+  // A second question on the local-play main screen puts the waiting
+  // banner at the middle top; elsewhere it is the plain banner.
+  EXPECT_NE(Section(text, "the local-play main screen: may ask again").find("ShowTurnStatusBannerViewAtPosition("),
+            std::string::npos);
+  EXPECT_EQ(Section(text, "the local-play main screen: may ask").find("ShowTurnStatusBannerViewAtPosition("),
+            std::string::npos);
+  EXPECT_EQ(Section(text, "an onlooker's device: may ask again").find("ShowTurnStatusBannerViewAtPosition("),
+            std::string::npos);
+  // The phones of the other people (cy and di) are told.
+  EXPECT_TRUE(logs.Contains("ShowFollowUpQuestion"));
+  ExpectGolden(text, "follow_up.trace");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace ScoreTesting {
 class FakePhotographer : public Vesko::View::PhotographerController {
 public:
   void Init(Vesko::Logic::GameContext&) override {}
-  void TakeTheShot() override { OnPhotographTaken.Invoke(picture); }
+  void TakeTheShot() override { OnPhotographTaken().Invoke(picture); }
   Engine::TextureRef picture;
 };
 
@@ -118,7 +118,6 @@ struct ScoreSheet {
     view->m_ContinueButton = next;
     view->m_LocalPlayBackButton = back;
     view->m_Shadow = shadow;
-    view->SetPhotographer(&photographer);
   }
   ~ScoreSheet() {
     if (view && view->GameContext()) view->Cleanup();
