@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "views/match/SolutionCardView.h"
@@ -16,6 +17,7 @@
 #include "views/match/presenter/GameView.h"
 #include "views/match/preview/SuggestionPreview.h"
 #include "views/match/viricard/ViriCardView.h"
+#include "views/virisheet/ViriSheetView.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ protected:
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 7u);
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 8u);
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
@@ -48,6 +50,10 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("GameView")->GetComponent<Vesko::View::GameView>(), nullptr);
   ASSERT_NE(root("ViriCardView"), nullptr);
   EXPECT_NE(root("ViriCardView")->GetComponent<Vesko::View::ViriCardView>(), nullptr);
+  ASSERT_NE(root("ViriSheetView"), nullptr);
+  EXPECT_NE(root("ViriSheetView")->GetComponent<Vesko::View::ViriSheetView>(), nullptr);
+  // The in-game layout templates' component is known as well.
+  EXPECT_TRUE(Engine::ComponentRegistry::Contains("IngameLayout"));
 
   // Called again (or after a template of that name came from elsewhere):
   // the registered trees stay.
