@@ -63,6 +63,7 @@
 #include "views/virisheet/ViriSheetOwnerView.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
 #include "views/virisheet/ViriSheetStyle.h"
+#include "views/virisheet/ViriSheetToolBarFocusPlane.h"
 #include "views/virisheet/ViriSheetToolbar.h"
 #include "vocabulary/LocKeys.h"
 
@@ -784,6 +785,15 @@ void ViriSheetView::Layout(EViriSheetMode cacheMode) {
   for (const auto& pooled : m_IndicatedCellOutlines)
     if (ViriSheetCellOutline* outline = pooled.get()) outline->SetLineThickness(r.IndicatedOutline);
   _PlaceParts();
+  // The enabled tool bars lay themselves out; the floating bar's focus plane
+  // with the selected cell's outline thickness.
+  for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar}) {
+    ViriSheetToolbar* toolbar = bar.get();
+    if (!toolbar || !toolbar->IsEnabled()) continue;
+    toolbar->LayoutToolbar();
+    if (toolbar == m_FloatingToolbar.get())
+      if (ViriSheetToolBarFocusPlane* plane = toolbar->FocusPlane()) plane->Layout(r.ActiveOutline);
+  }
 }
 
 void ViriSheetView::_PlaceParts() {

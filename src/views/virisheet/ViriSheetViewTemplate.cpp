@@ -306,18 +306,18 @@ ViriSheetViewTemplate::ToolbarParts ViriSheetViewTemplate::BuildSidebar(SceneObj
   ToolbarParts sidebar = BuildToolbar(parent, EToolbarType::SidebarWithSubmenu);
   sidebar.toolbar->sceneObject()->SetName("Sidebar");
   auto* rect = sidebar.toolbar->GetComponent<RectTransform>();
-  rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+  rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
   rect->SetPivot({0.0f, 1.0f});
-  rect->SetSizeDelta({kSidebarWidth, 0.0f});
+  rect->SetSizeDelta({kSidebarWidth, kSidebarHeight});
   rect->SetAnchoredPosition({0.0f, 0.0f});
   sidebar.toolbar->m_ToolButtonContainer->SetSizeDelta({kSidebarWidth, 0.0f});
   // The numbers slide out to the sidebar's right, on paper of their own,
   // from under a clip that hides them while the submenu is closed.
   SceneObject* clip = SceneObject::Create("SubmenuClip", sidebar.toolbar->sceneObject());
   auto* clipRect = clip->AddComponent<RectTransform>();
-  clipRect->SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+  clipRect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
   clipRect->SetPivot({0.0f, 1.0f});
-  clipRect->SetSizeDelta({kSubmenuWidth, 0.0f});
+  clipRect->SetSizeDelta({kSubmenuWidth, kReferenceHeight});
   clipRect->SetAnchoredPosition({0.0f, 0.0f});
   clip->AddComponent<Engine::UI::RectMask2D>();
   sidebar.submenu->transform()->SetParent(clip->transform(), false);
@@ -374,7 +374,13 @@ SceneObject* ViriSheetViewTemplate::Build() {
   view->m_EditModeFocusPlane->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
   view->m_EditModeFocusPlane->SetRaycastTarget(false);
 
+  // The sidebar lies behind the sheet's container, under whose paper it
+  // slides when it closes.
+  auto* containerPaper = view->m_ViriSheetContainer->sceneObject()->AddComponent<Image>();
+  containerPaper->SetColor(kPaper);
+  containerPaper->SetRaycastTarget(false);
   view->m_SidebarToolbar = BuildSidebar(sheet.root).toolbar;
+  view->m_SidebarToolbar->transform()->SetSiblingIndex(view->m_ViriSheetContainer->transform()->GetSiblingIndex());
   view->m_FloatingToolbar = BuildFloatingBar(sheet.root).toolbar;
 
   sheet.root->SetActive(true);

@@ -14,7 +14,7 @@
 //                                 category headers, the cell outlines
 //     OpenButton, ZoomButton, EditIndicator
 //     EditFocusPlane              the edit mode's plane, kept transparent
-//     Sidebar                     the ToolFirst toolbar down the left edge
+//     Sidebar                     the ToolFirst toolbar at the top left
 //     FocusPlane                  dims the sheet round the selected cell
 //     FloatingToolbar             the CellFirst toolbar over the sheet
 //
@@ -48,6 +48,10 @@ public:
   // The floating bar's button container: two 179-wide columns with the
   // default border and spacing.
   static constexpr float kFloatingWidth = 400.0f;
+  // The sidebar's height: its seven tools below the top border, 90 + 7 x 165.
+  static constexpr float kSidebarHeight = 1245.0f;
+  // The reference screen's height, room for the submenu to slide in.
+  static constexpr float kReferenceHeight = 2160.0f;
   // The sidebar's Numbers submenu.
   static constexpr float kSubmenuWidth = 300.0f;
 
@@ -75,7 +79,7 @@ public:
   // templates (a selected background, a mask holding both symbols) under an
   // inactive holder, a background image and the close-glyph parent.
   static ToolbarParts BuildToolbar(Engine::SceneObject* parent, EToolbarType type);
-  // The sheet's sidebar: down the parent's left edge, kSidebarWidth wide,
+  // The sheet's sidebar: at the parent's top left, kSidebarWidth wide,
   // its Numbers submenu sliding out to the right.
   static ToolbarParts BuildSidebar(Engine::SceneObject* parent);
   // The focus plane over the whole parent, then the floating bar above it

@@ -1,8 +1,9 @@
 // The sheet's two tool bars drawn offscreen at 1920 x 1080 with the built
-// symbols, for the mouse and the gamepad: the sidebar down the sheet's
-// column with a tool picked and its Numbers submenu open, and the floating
-// bar's two columns (with the gamepad's selection and close-glyph room). Compared with their stored pictures; rebuild
-// them after a deliberate change with VESKO_UPDATE_GOLDEN=1.
+// symbols, for the mouse and the gamepad: the sidebar at the top left of
+// the sheet's column with a tool picked and its Numbers submenu open, and
+// the floating bar's two columns (with the gamepad's selection and the
+// close glyph's room). Compared with their stored pictures; rebuild them
+// after a deliberate change with VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST_P(ViriSheetToolbarGoldenTest, BothBarsForTheControlScheme) {
   ASSERT_NE(atlas, nullptr);
 
   // The sheet's column (the right 40% of the screen) on its paper: the
-  // sidebar down its left edge, the floating bar over its middle.
+  // sidebar at its top left, the floating bar over its middle.
   SceneObject* column = SceneObject::Create("Column", canvasObject);
   auto* columnRect = column->AddComponent<RectTransform>();
   columnRect->SetAnchors({0.6f, 0.0f}, {1.0f, 1.0f});

@@ -112,6 +112,12 @@ TEST_F(ViriSheetViewTemplateTest, TheInstanceFillsItsColumnAndEveryPartIsItsOwn)
   EXPECT_FALSE(view->m_SidebarToolbar->ToolButtons().empty());
   EXPECT_FALSE(view->m_FloatingToolbar->ToolButtons().empty());
   for (const auto& button : view->m_SidebarToolbar->ToolButtons()) EXPECT_TRUE(Under(button->sceneObject(), root));
+  // The sheet's layout lays the enabled sidebar out: its tools one under
+  // another from the top border.
+  const auto& tools = view->m_SidebarToolbar->ToolButtons();
+  ASSERT_GE(tools.size(), 2u);
+  EXPECT_FLOAT_EQ(tools[0]->Rect()->anchoredPosition().y, -165.0f);
+  EXPECT_FLOAT_EQ(tools[1]->Rect()->anchoredPosition().y, -330.0f);
   // The grid takes the column's width beside the sidebar.
   EXPECT_GT(view->LayoutPasses(), 0);
   EXPECT_GT(view->LastLayout().ContainerSize.x, 0.0f);
