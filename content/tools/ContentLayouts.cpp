@@ -65,8 +65,6 @@ ContentLayouts ContentLayouts::Read(const std::string& folder, Diagnostics& diag
   return layouts;
 }
 
-void ContentLayouts::Add(BundleWriter& out) const {
-  for (const File& file : files) out.Add(kBundle, file.path, file.bytes);
-}
+void ContentLayouts::Add(BundleWriter& out) const { JsonFolder::AddAll(files, kBundle, out); }
 
 }  // namespace Vesko::ContentBuild

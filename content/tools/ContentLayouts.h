@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/tools/Diagnostics.h"
+#include "content/tools/JsonFolder.h"
 
 namespace Vesko::ContentBuild {
 
@@ -23,11 +24,7 @@ public:
   static constexpr const char* kIngameFolder = "Ingame/";
   static constexpr const char* kIngameComponent = "IngameLayout";
 
-  struct File {
-    std::string path;  // as in the bundle ("Layout/Ingame/...")
-    std::string bytes;
-  };
-  std::vector<File> files;
+  std::vector<JsonFolder::Packed> files;
 
   // An empty folder name reads nothing (and checks nothing).
   static ContentLayouts Read(const std::string& folder, Diagnostics& diag);

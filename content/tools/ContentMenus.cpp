@@ -81,8 +81,6 @@ ContentMenus ContentMenus::Read(const std::string& folder, Diagnostics& diag) {
   return menus;
 }
 
-void ContentMenus::Add(BundleWriter& out) const {
-  for (const File& file : files) out.Add(kBundle, file.path, file.bytes);
-}
+void ContentMenus::Add(BundleWriter& out) const { JsonFolder::AddAll(files, kBundle, out); }
 
 }  // namespace Vesko::ContentBuild

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "content/tools/BundleWriter.h"
 #include "content/tools/SourceTree.h"
 #include "engine/assets/TemplateAsset.h"
 
@@ -52,6 +53,10 @@ std::vector<JsonFolder::File> JsonFolder::Read(const std::string& folder, const 
     files.push_back(std::move(file));
   }
   return files;
+}
+
+void JsonFolder::AddAll(const std::vector<Packed>& files, const std::string& bundle, BundleWriter& out) {
+  for (const Packed& file : files) out.Add(bundle, file.path, file.bytes);
 }
 
 }  // namespace Vesko::ContentBuild

@@ -13,6 +13,8 @@
 
 namespace Vesko::ContentBuild {
 
+class BundleWriter;
+
 class JsonFolder {
 public:
   static constexpr const char* kTemplateSuffix = ".template.json";
@@ -24,10 +26,17 @@ public:
     bool isTemplate = false;  // a scene template that parsed
   };
 
+  // A file as it goes into a bundle.
+  struct Packed {
+    std::string path;  // as in the bundle
+    std::string bytes;
+  };
+
   // Every regular file below folder, in path order; files with a fault are
   // left out. A missing folder is an error at where.
   static std::vector<File> Read(const std::string& folder, const std::string& where, Diagnostics& diag);
   static bool EndsWith(const std::string& text, const std::string& end);
+  static void AddAll(const std::vector<Packed>& files, const std::string& bundle, BundleWriter& out);
 };
 
 }  // namespace Vesko::ContentBuild
