@@ -235,9 +235,9 @@ void ViriSheetView::Init(Logic::GameContext& gameContext) {
 }
 
 void ViriSheetView::SetSymbolAtlas(std::shared_ptr<Engine::SpriteSheet> atlas) {
-  if (ItemPlayerHypothesisView* cell = m_CellTemplate.get()) cell->m_HypothesisAtlas = atlas;
+  if (ItemPlayerHypothesisView* cell = m_CellTemplate.get()) cell->SetHypothesisAtlas(atlas);
   for (const auto& cell : m_Cells)
-    if (ItemPlayerHypothesisView* c = cell.get()) c->m_HypothesisAtlas = atlas;
+    if (ItemPlayerHypothesisView* c = cell.get()) c->SetHypothesisAtlas(atlas);
   for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar})
     if (ViriSheetToolbar* toolbar = bar.get()) toolbar->SetSymbolAtlas(atlas);
 }

@@ -126,7 +126,8 @@ TEST_F(ViriSheetViewTemplateTest, TheInstanceFillsItsColumnAndEveryPartIsItsOwn)
 TEST_F(ViriSheetViewTemplateTest, CellsAndToolButtonsDrawFromThePresentersSymbols) {
   auto texture = std::make_shared<Engine::Texture2D>(64, 64);
   std::vector<std::shared_ptr<Engine::Sprite>> sprites;
-  for (const char* name : {"ViriSheetToolTick", "ViriSheetToolCross", "ViriSheetNoteTickManual"}) {
+  for (const char* name : {"ViriSheetToolTick", "ViriSheetToolCross", "ViriSheetNoteTickManual", "ViriSheetNoteEye",
+                           "ViriSheetNoteNumber_2"}) {
     auto sprite = Engine::Sprite::Create(texture, Engine::Rect(0, 0, 8, 8));
     ASSERT_TRUE(sprite);
     sprite->SetName(name);
@@ -144,7 +145,12 @@ TEST_F(ViriSheetViewTemplateTest, CellsAndToolButtonsDrawFromThePresentersSymbol
   sheet.match.context.SetGameView(presenter);
   ViriSheetView* view = Instantiate(sheet);
   ASSERT_NE(view, nullptr);
-  for (const auto& cell : view->Cells()) ASSERT_EQ(cell->m_HypothesisAtlas, atlas);
+  for (const auto& cell : view->Cells()) {
+    ASSERT_EQ(cell->m_HypothesisAtlas, atlas);
+    // The eye and the numbers the atlas has are drawn from it.
+    EXPECT_EQ(cell->m_Eye->GetComponent<Engine::UI::Image>()->sprite(), sprites[3]);
+    EXPECT_EQ(cell->m_Numbers[1]->GetComponent<Engine::UI::Image>()->sprite(), sprites[4]);
+  }
   view->Setup("s0", false, true);
   for (ViriSheetToolbar* bar : {view->m_SidebarToolbar.get(), view->m_FloatingToolbar.get()}) {
     ASSERT_FALSE(bar->ToolButtons().empty());
