@@ -19,6 +19,7 @@
 #include "content/tools/BoardValidator.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentAssets.h"
+#include "content/tools/ContentLayouts.h"
 #include "content/tools/ContentMenus.h"
 #include "content/tools/ContentTemplates.h"
 #include "content/tools/ContentSet.h"
@@ -269,6 +270,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentValidator::Validate(content, diag);
   const ContentMenus menus = ContentMenus::Read(options.menusFolder, diag);
   content.menus = menus.menuNames;
+  const ContentLayouts layouts = ContentLayouts::Read(options.layoutsFolder, diag);
   if (!options.paletteFolder.empty()) BoardSceneWriter::Generate(content, options.paletteFolder, diag);
   if (!options.inventoryFile.empty()) {
     std::string text;
@@ -310,6 +312,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   if (content.boardScenesMade) TokenModelWriter::Add(content, bundles, diag);
   if (content.HasCollection("DieFace")) DiceSceneWriter::Add(content, options.paletteFolder, bundles, diag);
   menus.Add(bundles);
+  layouts.Add(bundles);
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);
   if (!options.artManifest.empty())
@@ -379,6 +382,7 @@ int ContentTool::Main(int argc, char** argv) {
     else if (arg == "--stamp") ok = value(options.stampFile);
     else if (arg == "--resources") ok = value(options.resourcesFolder);
     else if (arg == "--menus") ok = value(options.menusFolder);
+    else if (arg == "--layouts") ok = value(options.layoutsFolder);
     else if (arg == "--audio") ok = value(options.audioFolder);
     else if (arg == "--art-manifest") ok = value(options.artManifest);
     else if (arg == "--art") ok = value(options.artFolder);
@@ -394,7 +398,7 @@ int ContentTool::Main(int argc, char** argv) {
     } else ok = false;
     if (!ok) {
       std::cerr << "usage: content_tool --src <folder> --out <folder> [--inventory <file>] [--font <file>]... "
-                   "[--font-licence <file>]... [--audio <folder>] [--art <folder>] [--palettes <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
+                   "[--font-licence <file>]... [--audio <folder>] [--art <folder>] [--palettes <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--layouts <folder>] [--stamp <file>]\n";
       return 2;
     }
   }

@@ -31,6 +31,7 @@ struct ContentToolOptions {
   std::string artManifest;         // source, tool and licence of every covered output (ArtManifest.h)
   std::string resourcesFolder;     // optional: copied as the built-in resources ("<out>/Resources/...")
   std::string menusFolder;         // optional: the menu registry and templates of the bundle "menus" (ContentMenus.h)
+  std::string layoutsFolder;       // optional: the screen layouts of the bundle "layout" (ContentLayouts.h)
   std::string stampFile;           // optional: written after a successful build
 };
 

@@ -1,6 +1,7 @@
 #include "views/base/IngameViewTemplates.h"
 
 #include "engine/scene/TemplateRegistry.h"
+#include "views/layout/IngameLayout.h"
 #include "views/match/SolutionCardViewTemplate.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
@@ -9,6 +10,7 @@
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
 #include "views/match/viricard/ViriCardViewTemplate.h"
+#include "views/virisheet/ViriSheetViewTemplate.h"
 
 namespace Vesko::View {
 
@@ -28,6 +30,7 @@ constexpr Entry kEntries[] = {
     {AvatarFrameViewTemplate::kTemplateName, &AvatarFrameViewTemplate::Register},
     {GameViewTemplate::kTemplateName, &GameViewTemplate::Register},
     {ViriCardViewTemplate::kTemplateName, &ViriCardViewTemplate::Register},
+    {ViriSheetViewTemplate::kTemplateName, &ViriSheetViewTemplate::Register},
 };
 
 }  // namespace
@@ -41,6 +44,8 @@ std::vector<std::string> IngameViewTemplates::Names() {
 void IngameViewTemplates::Register() {
   for (const Entry& entry : kEntries)
     if (!Engine::TemplateRegistry::Contains(entry.name)) entry.registerBuilder();
+  // The in-game layout templates of the "layout" bundle name this component.
+  IngameLayout::RegisterTemplateComponent();
 }
 
 }  // namespace Vesko::View

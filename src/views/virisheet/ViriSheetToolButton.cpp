@@ -151,6 +151,22 @@ void ViriSheetToolButton::Press() {
   if (m_Interactable) OnButtonPressed.Invoke(this);
 }
 
+bool ViriSheetToolButton::IsNavigable() const { return m_Interactable && BaseNavigable::IsNavigable(); }
+
+void ViriSheetToolButton::OnSelect(Engine::UI::BaseEventData& /*eventData*/) {
+  m_NavigationSelected = true;
+  if (auto* hovered = m_HoveredBackground.get()) U::SetAlpha(*hovered, 1.0f);
+}
+
+void ViriSheetToolButton::OnDeselect(Engine::UI::BaseEventData& /*eventData*/) {
+  m_NavigationSelected = false;
+  if (auto* hovered = m_HoveredBackground.get()) U::SetAlpha(*hovered, 0.0f);
+}
+
+void ViriSheetToolButton::OnSubmit(Engine::UI::BaseEventData& /*eventData*/) { Press(); }
+
+void ViriSheetToolButton::OnCancel(Engine::UI::BaseEventData& /*eventData*/) { OnCancelPressed.Invoke(this); }
+
 void ViriSheetToolButton::OnPointerClick(Engine::UI::PointerEventData& /*eventData*/) { Press(); }
 
 void ViriSheetToolButton::_ScaleSymbols(float scale) {

@@ -30,6 +30,9 @@
 #include "views/virisheet/ViriSheetLayout.h"
 #include "views/virisheet/ViriSheetToolbarLink.h"
 
+namespace Engine {
+class SpriteSheet;
+}
 namespace Engine::UI {
 class Button;
 class Canvas;
@@ -122,12 +125,18 @@ public:
   void Awake() override;
   // Ticks the view's own steps and lays out as m_LayoutUpdateMode says.
   void Update() override;
+  // Lays out again when m_LayoutUpdateMode is OnRectDimensionsChange.
+  void OnRectTransformDimensionsChange() override;
 
   // BaseView.
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
   void SetViewActiveState(bool newActiveState) override;
   void SetInteractable(bool interactable) override;
+  // The note and tool symbols of the cells and both tool bars (their
+  // templates too, for the parts made later). Init takes the match
+  // presenter's sheet when there is one.
+  void SetSymbolAtlas(std::shared_ptr<Engine::SpriteSheet> atlas);
 
   // IViriSheetView. Setup fills the sheet for its owner (columns from the
   // player after the owner), loads the owner's style unless it is loaded
@@ -339,6 +348,9 @@ private:
   Events::EventDispatcherRegistry* m_InitSubscribed = nullptr;
   Events::EventDispatcherRegistry* m_BoundRegistry = nullptr;
   bool m_FollowsScreen = false;
+  // A layout pass that resizes the sheet's own rectangle does not start
+  // another.
+  bool m_InLayout = false;
   EInputMode m_InputMode = EInputMode::None;
   ViriSheetToolbarLink m_SidebarLink{true};
   ViriSheetToolbarLink m_FloatingLink{false};

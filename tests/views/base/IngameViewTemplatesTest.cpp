@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "views/match/SolutionCardView.h"
@@ -17,6 +18,7 @@
 #include "views/match/presenter/GameView.h"
 #include "views/match/preview/SuggestionPreview.h"
 #include "views/match/viricard/ViriCardView.h"
+#include "views/virisheet/ViriSheetView.h"
 
 namespace {
 
@@ -54,6 +56,10 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("ViriCardView")->GetComponent<Vesko::View::ViriCardView>(), nullptr);
   ASSERT_NE(root("SuggestionCategoryOptionView"), nullptr);
   EXPECT_NE(root("SuggestionCategoryOptionView")->GetComponent<Vesko::View::SuggestionCategoryOptionView>(), nullptr);
+  ASSERT_NE(root("ViriSheetView"), nullptr);
+  EXPECT_NE(root("ViriSheetView")->GetComponent<Vesko::View::ViriSheetView>(), nullptr);
+  // The in-game layout templates' component is known as well.
+  EXPECT_TRUE(Engine::ComponentRegistry::Contains("IngameLayout"));
 
   // Called again (or after a template of that name came from elsewhere):
   // the registered trees stay.
