@@ -52,8 +52,8 @@ std::string Relative(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-void ArtAtlases::Add(const std::string& bundle, const std::string& path, const std::string& png) {
-  m_Bundles[bundle].push_back({path, png});
+void ArtAtlases::Add(const std::string& bundle, const std::string& path, const std::string& png, const Border& border) {
+  m_Bundles[bundle].push_back({path, png, border});
 }
 
 std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& out, Diagnostics& diag) const {
@@ -102,9 +102,14 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
       // Sprite rectangles count from the texture's bottom-left corner.
       const int bottom = pages[place.page].height - place.y - place.height;
       const nlohmann::json rect = {place.x, bottom, place.width, place.height};
-      sheets[place.page].push_back({{"name", spriteName(items[i].path)}, {"rect", rect}});
+      nlohmann::json entry = {{"name", spriteName(items[i].path)}, {"rect", rect}};
+      nlohmann::json sprite = {{"texture", Relative(items[i].path, pagePath(place.page))}, {"rect", rect}};
+      if (items[i].border != Border{}) {
+        const Border& b = items[i].border;
+        entry["border"] = sprite["border"] = nlohmann::json::array({b[0], b[1], b[2], b[3]});
+      }
+      sheets[place.page].push_back(std::move(entry));
       const std::string spritePath = items[i].path + ".sprite.json";
-      const nlohmann::json sprite = {{"texture", Relative(items[i].path, pagePath(place.page))}, {"rect", rect}};
       out.Add(bundle, spritePath, sprite.dump(2) + "\n");
       written.insert({bundle, spritePath});
     }

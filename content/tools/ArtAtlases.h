@@ -4,6 +4,7 @@
 // sprite, and at each picture's own path a ".sprite.json" cut from the page,
 // so the game finds a picture where it always looked for it.
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -19,8 +20,10 @@ class ArtAtlases {
 public:
   static constexpr const char* kFolder = "GameAssets/Atlases";
 
+  using Border = std::array<int, 4>;  // nine-slice border (left, bottom, right, top); all 0: none
+
   // path is the picture's path in its bundle without extension.
-  void Add(const std::string& bundle, const std::string& path, const std::string& png);
+  void Add(const std::string& bundle, const std::string& path, const std::string& png, const Border& border = {});
   // Names a bundle's sheet "<sheet>.sheet.json" (its pages "<sheet>_<n>.png")
   // in place of the atlas folder's, for a sheet the game loads by that name
   // and whose sprites it finds by their bare names.
@@ -32,6 +35,7 @@ private:
   struct Item {
     std::string path;
     std::string png;
+    Border border;
   };
   std::map<std::string, std::vector<Item>> m_Bundles;
   std::map<std::string, std::string> m_Sheets;

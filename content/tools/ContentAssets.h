@@ -27,6 +27,10 @@ public:
   static constexpr const char* kAudioBundle = "audio";
   static constexpr const char* kFontBundle = "fonts";
   static constexpr const char* kDiceBundle = "dice";
+  static constexpr const char* kMenusBundle = "menus";
+  // The match interface's drawn kit (art Hud/<name>): "UI/Hud/<name>" in "ui_hud".
+  static constexpr const char* kHudBundle = "ui_hud";
+  static constexpr const char* kHudFolder = "UI/Hud";
 
   // Drawn art (ArtLibrary.h) takes the place of a generated picture and is
   // packed into its bundle's atlas; returns the outputs made from it, which

@@ -269,13 +269,14 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   const ContentMenus menus = ContentMenus::Read(options.menusFolder, diag);
   content.menus = menus.menuNames;
   if (!options.paletteFolder.empty()) BoardSceneWriter::Generate(content, options.paletteFolder, diag);
+  std::vector<Inventory::Entry> inventory;
   if (!options.inventoryFile.empty()) {
     std::string text;
     if (!SourceTree::ReadFile(options.inventoryFile, text)) {
       diag.Error({options.inventoryFile, 0}, "cannot read the inventory");
     } else {
-      const auto entries = Inventory::Parse(text, "content/INVENTORY.md", diag);
-      Inventory::Check(entries, content, diag);
+      inventory = Inventory::Parse(text, "content/INVENTORY.md", diag);
+      Inventory::Check(inventory, content, diag);
     }
   }
   if (diag.HasErrors()) {
@@ -298,6 +299,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   AddDataStore(content, bundles, diag);
   const ArtLibrary art = ArtLibrary::Read(options.artFolder, diag);
   const auto drawn = ContentAssets::AddPictures(content, bundles, diag, art);
+  if (!art.Empty()) Inventory::CheckSprites(inventory, content, bundles, diag);  // a build without the drawn art
   phases << ", pictures " << lap() << " s";
   ContentAssets::AddSounds(content, options.audioFolder, bundles, diag);
   phases << ", sounds " << lap() << " s";

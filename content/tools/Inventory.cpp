@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/tools/BundleWriter.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
 
@@ -76,7 +77,7 @@ std::vector<Inventory::Entry> Inventory::Parse(const std::string& text, const st
       const std::size_t end = t.find("-->");
       check = Trim(t.substr(marker.size(), end == std::string::npos ? std::string::npos : end - marker.size()));
       const bool known = check == "terms" || check == "sounds" || check == "thinking-times" || check == "objects" ||
-                         check == "menus" || check == "scene-objects" ||
+                         check == "menus" || check == "scene-objects" || check == "sprites" ||
                          StartsWith(check, "records:") || (StartsWith(check, "field:") && check.find('.') != std::string::npos);
       if (!known) {
         diag.Error(where, "unknown inventory check '" + check + "'");
@@ -181,6 +182,7 @@ bool Inventory::Check(const std::vector<Entry>& entries, const ContentSet& conte
 
   for (const Entry& e : entries) {
     if (e.check == "scene-objects" && !content.boardScenesMade) continue;  // a build without board scenes
+    if (e.check == "sprites") continue;                                    // checked once the pictures are made
     const std::vector<std::string> names = Expand(e.name, content);
     if (names.empty() && e.name.find("{extracasefile}") == std::string::npos)
       diag.Error(e.where, "'" + e.name + "' stands for nothing in this content");
@@ -221,6 +223,26 @@ bool Inventory::Check(const std::vector<Entry>& entries, const ContentSet& conte
         what = kind + " with " + field + " '" + n + "'";
       }
       if (!present) diag.Error(e.where, "the code needs the " + what + " '" + n + "', which the content lacks");
+    }
+  }
+  return diag.ErrorCount() == before;
+}
+
+bool Inventory::CheckSprites(const std::vector<Entry>& entries, const ContentSet& content, const BundleWriter& bundles,
+                             Diagnostics& diag) {
+  const int before = diag.ErrorCount();
+  for (const Entry& e : entries) {
+    if (e.check != "sprites") continue;
+    for (const std::string& n : Expand(e.name, content)) {
+      const std::size_t colon = n.find(':');
+      if (colon == std::string::npos || colon == 0 || colon + 1 == n.size()) {
+        diag.Error(e.where, "a sprite is named as <bundle>:<path>, not '" + n + "'");
+        continue;
+      }
+      const std::string bundle = n.substr(0, colon), path = n.substr(colon + 1);
+      if (!bundles.Has(bundle, path + ".sprite.json") && !bundles.Has(bundle, path + ".png") &&
+          !bundles.Has(bundle, path + ".sheet.json"))
+        diag.Error(e.where, "the code needs the picture " + path + " in the bundle " + bundle + ", which the content lacks");
     }
   }
   return diag.ErrorCount() == before;
