@@ -48,7 +48,6 @@ public:
     std::string reference;  // PNG bytes
     std::string half;
     std::array<int, 4> border{};  // nine-slice border at the reference size (left, bottom, right, top)
-    std::array<int, 4> HalfBorder() const { return {border[0] / 2, border[1] / 2, border[2] / 2, border[3] / 2}; }
   };
 
   // No folder: an empty library (every picture stays generated).

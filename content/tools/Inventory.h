@@ -16,6 +16,9 @@
 //   scene-objects    an object of a generated board scene by its path, the
 //                    scene's name first ("Harrowmere/ROOT_board/room_chapel");
 //                    checked when the build makes the board scenes
+//   dice-scene       an object of the dice scene by its path under the scene's
+//                    root ("DiceCamera"), optionally with "#layer:<name>",
+//                    "#tag:<name>" or "#component:<type>" that it must carry
 //   sprites          a picture of a bundle, "<bundle>:<path>" without extension
 //                    ("ui_hud:UI/Hud/Banner"), a sprite, a sprite sheet or a single PNG; checked
 //                    once the pictures are made (CheckSprites), when the build
