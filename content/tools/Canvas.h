@@ -34,6 +34,14 @@ public:
              const RgbaColour& c);
   // Light from the top left on a sphere: the look of a matcap texture.
   void ShadedSphere(const RgbaColour& base);
+  // A matcap lit as the art is: a key light from (lightX, lightY) in
+  // picture axes (y down) warming the base towards key, the far side
+  // falling to shadow, a rim of bounce light in rim and a small highlight.
+  struct SphereLight {
+    RgbaColour base, shadow, key, rim;
+    float lightX = -0.6f, lightY = -0.8f;
+  };
+  void LitSphere(const SphereLight& light);
   // Faint horizontal rules, as on writing paper.
   void Rules(int spacing, const RgbaColour& c);
   // Deterministic speckle from the seed.

@@ -8,11 +8,13 @@
 #include <thread>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "content/tools/ArtAtlases.h"
 #include "content/tools/Canvas.h"
+#include "content/tools/MatcapPalette.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
 #include "game/content/GameAsset.h"
@@ -283,7 +285,8 @@ private:
 }  // namespace
 
 std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out,
-                                                                         Diagnostics& diag, const ArtLibrary& art) {
+                                                                         Diagnostics& diag, const ArtLibrary& art,
+                                                                         const std::string& paletteFolder) {
   PictureWriter writer(out, diag);
   auto asAsset = [](const BuiltRecord* r) { return dynamic_cast<const GameAsset*>(r->record.get()); };
   const std::string title = kAppTitle;
@@ -440,11 +443,26 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     }
   }
 
+  // Matcaps in their theme's palette and light; without the palettes, a plain shaded sphere.
+  std::map<std::string, ArtPalette> palettes;
   for (const BuiltRecord* r : content.RecordsOf("MatCap")) {
     const GameAsset* a = asAsset(r);
     if (!a) continue;
-    const RgbaColour tint = HashColour(content.Text(*r, "Reference"));
-    writer.Put(*a, {{}, "", EGameAssetKind::ModelTexture}, [=] { return MatCap(tint); });
+    const std::string reference = content.Text(*r, "Reference");
+    const std::string themeId = reference.substr(0, reference.find('_'));
+    if (paletteFolder.empty()) {
+      const RgbaColour tint = HashColour(reference);
+      writer.Put(*a, {{}, "", EGameAssetKind::ModelTexture}, [=] { return MatCap(tint); });
+      continue;
+    }
+    auto palette = palettes.find(themeId);
+    if (palette == palettes.end())
+      palette = palettes.emplace(themeId, ArtPalette::Read(paletteFolder + "/" + themeId + "/palette.txt", diag)).first;
+    std::vector<std::string> rooms;
+    for (const BuiltRecord* room : content.RecordsOf("Room"))
+      if (content.Text(*room, "ThemeId") == themeId) rooms.push_back(content.Text(*room, "Name"));
+    const Canvas::SphereLight light = MatcapPalette::For(reference, themeId, rooms, palette->second);
+    writer.Put(*a, {{}, "", EGameAssetKind::ModelTexture}, [=] { return MatcapPalette::Paint(light); });
   }
 
   for (const BuiltRecord* r : content.RecordsOf("DieFace")) {

@@ -298,7 +298,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   BundleWriter bundles;
   AddDataStore(content, bundles, diag);
   const ArtLibrary art = ArtLibrary::Read(options.artFolder, diag);
-  const auto drawn = ContentAssets::AddPictures(content, bundles, diag, art);
+  const auto drawn = ContentAssets::AddPictures(content, bundles, diag, art, options.paletteFolder);
   if (!art.Empty()) Inventory::CheckSprites(inventory, content, bundles, diag);  // a build without the drawn art
   phases << ", pictures " << lap() << " s";
   ContentAssets::AddSounds(content, options.audioFolder, bundles, diag);
