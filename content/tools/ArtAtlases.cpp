@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/tools/AtlasPacker.h"
+#include "content/tools/ContactSheet.h"
 #include "engine/assets/Texture2D.h"
 
 namespace Vesko::ContentBuild {
@@ -56,7 +57,8 @@ void ArtAtlases::Add(const std::string& bundle, const std::string& path, const s
   m_Bundles[bundle].push_back({path, png, border});
 }
 
-std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& out, Diagnostics& diag) const {
+std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& out, Diagnostics& diag,
+                                                               ContactSheet* review) const {
   std::set<std::pair<std::string, std::string>> written;
   for (const auto& [bundle, items] : m_Bundles) {
     // A picture used at several paths (the shop's two views of a card back) is packed once.
@@ -69,7 +71,10 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
         AtlasPacker::Picture picture;
         picture.name = item.path;
         std::string error;
-        if (!Decode(item.png, picture, error)) diag.Error({}, "the rendered picture " + item.path + ": " + error);
+        if (!Decode(item.png, picture, error))
+          diag.Error({}, "the rendered picture " + item.path + ": " + error);
+        else if (review)
+          review->Add(bundle, item.path, picture);
         found = byBytes.emplace(item.png, pictures.size()).first;
         pictures.push_back(std::move(picture));
       }

@@ -16,6 +16,8 @@
 
 namespace Vesko::ContentBuild {
 
+class ContactSheet;
+
 class ArtAtlases {
 public:
   static constexpr const char* kFolder = "GameAssets/Atlases";
@@ -28,8 +30,10 @@ public:
   // in place of the atlas folder's, for a sheet the game loads by that name
   // and whose sprites it finds by their bare names.
   void NameSheet(const std::string& bundle, const std::string& sheet) { m_Sheets[bundle] = sheet; }
-  // Writes pages, sheets and sprites; returns every output written.
-  std::set<std::pair<std::string, std::string>> Write(BundleWriter& out, Diagnostics& diag) const;
+  // Writes pages, sheets and sprites; returns every output written. With a
+  // contact sheet, every packed picture is also shown on its bundle's page.
+  std::set<std::pair<std::string, std::string>> Write(BundleWriter& out, Diagnostics& diag,
+                                                      ContactSheet* review = nullptr) const;
 
 private:
   struct Item {

@@ -207,6 +207,17 @@ void Canvas::LitSphere(const SphereLight& l) {
     }
 }
 
+void Canvas::Image(const std::vector<std::uint8_t>& rgba, int width, int height, int x, int y) {
+  if (rgba.size() < static_cast<std::size_t>(width) * height * 4) return;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const int px = x + column, py = y + row;
+      if (px < 0 || py < 0 || px >= m_Width || py >= m_Height) continue;
+      const std::uint8_t* p = &rgba[(static_cast<std::size_t>(row) * width + column) * 4];
+      Blend(px, py, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1}, p[3] / 255.0f);
+    }
+}
+
 void Canvas::Rules(int spacing, const RgbaColour& c) {
   for (int y = spacing; y < m_Height; y += spacing) Rect(0, y, m_Width, 1, c);
 }

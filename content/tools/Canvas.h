@@ -51,6 +51,10 @@ public:
   int Text(const std::string& text, int cx, int y, int scale, const RgbaColour& c);
   static int TextWidth(const std::string& text, int scale);
 
+  // A picture (rows from the top, four bytes a pixel, straight alpha) laid
+  // over the canvas with its top-left corner at (x, y), clipped to the canvas.
+  void Image(const std::vector<std::uint8_t>& rgba, int width, int height, int x, int y);
+
   std::string EncodePng() const;
 
 private:

@@ -230,8 +230,8 @@ public:
     m_Atlases.Add(bundle, sheet + "/" + name, png);
   }
   // Every drawn output: the atlases' pages, sheets and sprites, and the single pictures.
-  std::set<std::pair<std::string, std::string>> WriteAtlases() {
-    std::set<std::pair<std::string, std::string>> written = m_Atlases.Write(m_Out, m_Diag);
+  std::set<std::pair<std::string, std::string>> WriteAtlases(ContactSheet* review) {
+    std::set<std::pair<std::string, std::string>> written = m_Atlases.Write(m_Out, m_Diag, review);
     written.insert(m_Single.begin(), m_Single.end());
     return written;
   }
@@ -286,7 +286,8 @@ private:
 
 std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out,
                                                                          Diagnostics& diag, const ArtLibrary& art,
-                                                                         const std::string& paletteFolder) {
+                                                                         const std::string& paletteFolder,
+                                                                         ContactSheet* review) {
   PictureWriter writer(out, diag);
   auto asAsset = [](const BuiltRecord* r) { return dynamic_cast<const GameAsset*>(r->record.get()); };
   const std::string title = kAppTitle;
@@ -515,7 +516,7 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
   for (const auto& [name, drawn] : art.All("Hud")) writer.PutArtAt(kHudBundle, std::string(kHudFolder) + "/" + name, *drawn);
 
   writer.Run();
-  std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases();
+  std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases(review);
   art.CheckAllTaken(diag);
 
   // Cross-play icons are named "Icon_" + the platform's display name.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "content/tools/ArtManifest.h"
+#include "content/tools/ContactSheet.h"
 #include "content/tools/BoardCompiler.h"
 #include "content/tools/BoardRecordWriter.h"
 #include "content/tools/BoardSceneWriter.h"
@@ -298,7 +299,13 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   BundleWriter bundles;
   AddDataStore(content, bundles, diag);
   const ArtLibrary art = ArtLibrary::Read(options.artFolder, diag);
-  const auto drawn = ContentAssets::AddPictures(content, bundles, diag, art, options.paletteFolder);
+  ContactSheet review;
+  const auto drawn = ContentAssets::AddPictures(content, bundles, diag, art, options.paletteFolder,
+                                                options.contactSheets.empty() ? nullptr : &review);
+  if (!options.contactSheets.empty()) {
+    std::string reviewError;
+    if (!review.Write(options.contactSheets, reviewError)) diag.Error({options.contactSheets, 0}, reviewError);
+  }
   if (!art.Empty()) Inventory::CheckSprites(inventory, content, bundles, diag);  // a build without the drawn art
   phases << ", pictures " << lap() << " s";
   ContentAssets::AddSounds(content, options.audioFolder, bundles, diag);
@@ -383,6 +390,7 @@ int ContentTool::Main(int argc, char** argv) {
     else if (arg == "--art-manifest") ok = value(options.artManifest);
     else if (arg == "--art") ok = value(options.artFolder);
     else if (arg == "--palettes") ok = value(options.paletteFolder);
+    else if (arg == "--contact-sheets") ok = value(options.contactSheets);
     else if (arg == "--font-licence") {
       std::string licence;
       ok = value(licence);
@@ -394,7 +402,7 @@ int ContentTool::Main(int argc, char** argv) {
     } else ok = false;
     if (!ok) {
       std::cerr << "usage: content_tool --src <folder> --out <folder> [--inventory <file>] [--font <file>]... "
-                   "[--font-licence <file>]... [--audio <folder>] [--art <folder>] [--palettes <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
+                   "[--font-licence <file>]... [--audio <folder>] [--art <folder>] [--palettes <folder>] [--contact-sheets <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
       return 2;
     }
   }

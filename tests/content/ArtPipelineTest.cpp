@@ -17,6 +17,7 @@
 #include "content/tools/ArtPalette.h"
 #include "content/tools/AtlasPacker.h"
 #include "content/tools/BundleWriter.h"
+#include "content/tools/ContactSheet.h"
 #include "content/tools/Inventory.h"
 #include "content/tools/SvgArt.h"
 #include "engine/assets/Texture2D.h"
@@ -306,6 +307,52 @@ TEST(Inventory, ChecksSpritesInTheWrittenBundles) {
             std::string::npos)
       << Printed(diag);
   EXPECT_TRUE(diag.Contains("a sprite is named as <bundle>:<path>, not 'UI/Hud/Banner'")) << Printed(diag);
+}
+
+// The review pages: each packed picture once per bundle (a picture at two
+// paths once), fitted into its boxes on the light and the dark ground.
+TEST(ContactSheet, ShowsEachPackedPictureOnALightAndADarkGround) {
+  // A half-transparent red square is averaged by its alpha: the transparent half adds no colour.
+  AtlasPacker::Picture big{"big", 480, 240, {}};
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 480; ++x) big.rgba.insert(big.rgba.end(), {200, 20, 20, static_cast<std::uint8_t>(x % 2 ? 255 : 0)});
+  const AtlasPacker::Picture thumb = ContactSheet::Thumbnail(big, ContactSheet::kThumbnail);
+  EXPECT_EQ(thumb.width, ContactSheet::kThumbnail);
+  EXPECT_EQ(thumb.height, ContactSheet::kThumbnail / 2);
+  EXPECT_EQ(thumb.rgba[0], 200);
+  EXPECT_NEAR(thumb.rgba[3], 128, 1);
+  EXPECT_EQ(ContactSheet::Thumbnail(Solid("small", 10, 6, 90), ContactSheet::kThumbnail).width, 10);  // never enlarged
+
+  auto png = [](int w, int h, Engine::Color32 colour) {
+    Engine::Texture2D texture(w, h);
+    texture.SetPixels32(std::vector<Engine::Color32>(static_cast<std::size_t>(w) * h, colour));
+    const Engine::Bytes bytes = texture.EncodeToPNG();
+    return std::string(bytes.begin(), bytes.end());
+  };
+  ArtAtlases atlases;
+  const std::string green = png(60, 60, Engine::Color32(20, 200, 40, 255));
+  atlases.Add("ui_hud", "UI/Hud/Green", green);
+  atlases.Add("ui_hud", "UI/Hud/GreenAgain", green);
+  atlases.Add("menus", "UI/Logo/Logo", png(30, 30, Engine::Color32(10, 10, 220, 255)));
+  BundleWriter out;
+  Diagnostics diag;
+  ContactSheet review;
+  atlases.Write(out, diag, &review);
+  ASSERT_FALSE(diag.HasErrors()) << Printed(diag);
+  const auto pages = review.Pages();
+  ASSERT_EQ(pages.size(), 2u);
+  Engine::Texture2D page(0, 0);
+  std::string error;
+  const std::string& bytes = pages.at("ui_hud");
+  ASSERT_TRUE(page.TryLoadImage(Engine::Bytes(bytes.begin(), bytes.end()), error)) << error;
+  // One cell: the picture's colour in the middle of both grounds (texture rows from the bottom).
+  const int box = ContactSheet::kThumbnail, gap = 8;
+  const int y = page.height() - 1 - (gap + box / 2);
+  for (int x : {gap + box / 2, 2 * gap + box + box / 2}) {
+    const Engine::Color32 c = page.GetPixel(x, y);
+    EXPECT_TRUE(c.r == 20 && c.g == 200 && c.b == 40) << x;
+  }
+  EXPECT_LT(page.width(), 2 * (2 * box + 3 * gap)) << "the picture at two paths is shown once";
 }
 
 // Drawn outputs need their line even in a bundle the manifest does not cover whole.

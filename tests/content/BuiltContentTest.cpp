@@ -420,6 +420,18 @@ TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) 
     if (bundle) bundle->Unload(true);
 }
 
+// The build writes a review page for every bundle with drawn art, beside the bundles.
+TEST(BuiltContentPictures, TheBuildWritesAContactSheetForEveryBundleOfDrawnArt) {
+  for (const char* bundle : {"menus", "ui_hud", "harrowmere_ui", "saltmarsh_poses", "vanity", "ui_spritesheets"}) {
+    SCOPED_TRACE(bundle);
+    const std::string png = ReadText(std::string(VESKO_CONTENT_REVIEW_DIR) + "/" + bundle + ".png");
+    Engine::Texture2D page(0, 0);
+    std::string error;
+    ASSERT_TRUE(page.TryLoadImage(Engine::Bytes(png.begin(), png.end()), error)) << error;
+    EXPECT_GT(page.width(), 0);
+  }
+}
+
 // Suspects are told apart by their outline alone: where the figures differ
 // most, head, hat and shoulders (the upper two fifths of a full-length pose;
 // a texture's rows run from the bottom up), the masks of any two suspects of
