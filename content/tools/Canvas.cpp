@@ -161,22 +161,6 @@ void Canvas::Shape(int x0, int y0, int x1, int y1, const std::function<float(flo
     }
 }
 
-void Canvas::ShadedSphere(const RgbaColour& base) {
-  const float cx = m_Width / 2.0f, cy = m_Height / 2.0f, r = std::min(cx, cy) - 1;
-  for (int y = 0; y < m_Height; ++y)
-    for (int x = 0; x < m_Width; ++x) {
-      const float nx = (x + 0.5f - cx) / r, ny = (y + 0.5f - cy) / r;
-      const float d2 = nx * nx + ny * ny;
-      if (d2 > 1) continue;
-      const float nz = std::sqrt(1 - d2);
-      const float light = Clamp01(-0.45f * nx - 0.55f * ny + 0.7f * nz);
-      const float highlight = std::pow(light, 24.0f);
-      RgbaColour c = Mix({base.r * 0.15f, base.g * 0.15f, base.b * 0.15f, 1}, base, light);
-      c = Mix(c, {1, 1, 1, 1}, highlight * 0.8f);
-      Blend(x, y, c);
-    }
-}
-
 void Canvas::LitSphere(const SphereLight& l) {
   const float cx = m_Width / 2.0f, cy = m_Height / 2.0f, r = std::min(cx, cy) - 1;
   // Towards the light: the palette's direction in the picture, raised out of it.

@@ -32,9 +32,7 @@ public:
   // point, drawn with smooth edges over the pixels of [x0, x1) x [y0, y1).
   void Shape(int x0, int y0, int x1, int y1, const std::function<float(float x, float y)>& distance,
              const RgbaColour& c);
-  // Light from the top left on a sphere: the look of a matcap texture.
-  void ShadedSphere(const RgbaColour& base);
-  // A matcap lit as the art is: a key light from (lightX, lightY) in
+  // A sphere lit as the art is, the look of a matcap texture: a key light from (lightX, lightY) in
   // picture axes (y down) warming the base towards key, the far side
   // falling to shadow, a rim of bounce light in rim and a small highlight.
   struct SphereLight {

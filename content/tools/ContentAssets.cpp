@@ -159,7 +159,7 @@ std::string Icon(int size, const std::string& name, const RgbaColour& colour) {
 
 std::string MatCap(const RgbaColour& colour) {
   Canvas c(128, 128);
-  c.ShadedSphere(colour);
+  c.LitSphere({colour, Mix(colour, kInk, 0.85f), kWhite, colour});
   return c.EncodePng();
 }
 
