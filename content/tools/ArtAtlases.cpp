@@ -12,24 +12,6 @@ namespace Vesko::ContentBuild {
 
 namespace {
 
-// Texture rows run from the bottom, the packer's from the top.
-bool Decode(const std::string& png, AtlasPacker::Picture& picture, std::string& error) {
-  Engine::Texture2D texture(0, 0);
-  const Engine::Bytes bytes(png.begin(), png.end());
-  if (!texture.TryLoadImage(bytes, error)) return false;
-  picture.width = texture.width();
-  picture.height = texture.height();
-  const std::vector<Engine::Color32> pixels = texture.GetPixels32();
-  picture.rgba.resize(pixels.size() * 4);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) {
-      const Engine::Color32& c = pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width + x];
-      std::uint8_t* to = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
-      to[0] = c.r, to[1] = c.g, to[2] = c.b, to[3] = c.a;
-    }
-  return true;
-}
-
 std::string Encode(const AtlasPacker::Page& page) {
   Engine::Texture2D texture(page.width, page.height);
   std::vector<Engine::Color32> pixels(static_cast<std::size_t>(page.width) * page.height);
@@ -52,6 +34,24 @@ std::string Relative(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+// Texture rows run from the bottom, the packer's from the top.
+bool ArtAtlases::Decode(const std::string& png, AtlasPacker::Picture& picture, std::string& error) {
+  Engine::Texture2D texture(0, 0);
+  const Engine::Bytes bytes(png.begin(), png.end());
+  if (!texture.TryLoadImage(bytes, error)) return false;
+  picture.width = texture.width();
+  picture.height = texture.height();
+  const std::vector<Engine::Color32> pixels = texture.GetPixels32();
+  picture.rgba.resize(pixels.size() * 4);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Engine::Color32& c = pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width + x];
+      std::uint8_t* to = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+      to[0] = c.r, to[1] = c.g, to[2] = c.b, to[3] = c.a;
+    }
+  return true;
+}
 
 void ArtAtlases::Add(const std::string& bundle, const std::string& path, const std::string& png, const Border& border) {
   m_Bundles[bundle].push_back({path, png, border});

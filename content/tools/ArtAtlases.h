@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/tools/AtlasPacker.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/Diagnostics.h"
 
@@ -23,6 +24,9 @@ public:
   static constexpr const char* kFolder = "GameAssets/Atlases";
 
   using Border = std::array<int, 4>;  // nine-slice border (left, bottom, right, top); all 0: none
+
+  // PNG bytes as the packer's picture (rows from the top); false with the reason in error.
+  static bool Decode(const std::string& png, AtlasPacker::Picture& picture, std::string& error);
 
   // path is the picture's path in its bundle without extension.
   void Add(const std::string& bundle, const std::string& path, const std::string& png, const Border& border = {});

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect",   "Avatar", "Pose", "Room",
-                              "Icon",   "CaseFile", "Theme",     "ViriSheet", "Menu",   "Hud"};
+                              "Icon",   "CaseFile", "Theme",     "ViriSheet", "Menu",   "Hud",  "DieFace"};
 
 }  // namespace
 

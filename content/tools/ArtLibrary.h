@@ -20,6 +20,8 @@
 //   Hud/<name>               the match interface's kit in ui_hud at UI/Hud/<name>: banners, buttons,
 //                            plates, frames, the vignette and the outcome stamps, tinted by the code:
 //                            white and greys, stretched ones with a nine-slice border (SvgArt.h)
+//   DieFace/<face asset>     a die face record's picture at Dice/Faces/<asset>.png in "dice", and
+//                            its cell of the die's face atlas (DieFaceAtlas.h)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <array>

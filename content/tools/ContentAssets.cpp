@@ -14,6 +14,7 @@
 
 #include "content/tools/ArtAtlases.h"
 #include "content/tools/Canvas.h"
+#include "content/tools/DieFaceAtlas.h"
 #include "content/tools/MatcapPalette.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
@@ -472,7 +473,20 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     const auto& json = content.JsonOf(*r);
     const int value = json.contains("Value") && json["Value"].is_number_integer() ? json["Value"].get<int>() : 1;
     const std::string asset = content.Text(*r, "Asset");
-    if (!asset.empty()) out.Add(kDiceBundle, "Dice/Faces/" + asset + ".png", DieFace(value, viri, HashColour(content.Text(*r, "DieName"))));
+    if (asset.empty()) continue;
+    const std::string path = "Dice/Faces/" + asset + ".png";
+    if (const ArtLibrary::Picture* drawn = art.Take("DieFace", asset))
+      writer.PutSingle(kDiceBundle, path, drawn->reference);
+    else
+      out.Add(kDiceBundle, path, DieFace(value, viri, HashColour(content.Text(*r, "DieName"))));
+  }
+  // Each die's faces in the 3 x 2 atlas its model's texture coordinates map (DieFaceAtlas.h).
+  for (const auto& [die, faces] : DieFaceAtlas::DrawnFaces(content, art)) {
+    std::string png, error;
+    if (!DieFaceAtlas::Compose(faces, png, error))
+      diag.Error({}, "the face atlas of the die " + die + ": " + error);
+    else
+      writer.PutSingle(kDiceBundle, DieFaceAtlas::Path(die), png);
   }
 
   // The viri sheet's note and tool symbols, one sheet the sheet's views look their sprites up in.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "content/tools/ContentAssets.h"
+#include "content/tools/DieFaceAtlas.h"
 #include "content/tools/SoundRecipe.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
@@ -429,6 +430,37 @@ TEST(BuiltContentPictures, TheBuildWritesAContactSheetForEveryBundleOfDrawnArt) 
     std::string error;
     ASSERT_TRUE(page.TryLoadImage(Engine::Bytes(png.begin(), png.end()), error)) << error;
     EXPECT_GT(page.width(), 0);
+  }
+}
+
+// A die's face atlas puts in cell n - 1 the drawn face of the record on the
+// axis where the model has face n: counted by its pips' dark area.
+TEST(BuiltContentPictures, EachDiesFaceAtlasShowsItsRecordsWhereTheModelHasTheirFaces) {
+  const struct {
+    const char* die;
+    float pipArea;  // pixels of one pip at the reference size
+    int pips[6];    // in cells 1 to 6
+  } dice[] = {{"Regular", 3.14159f * 22 * 22, {1, 2, 3, 4, 5, 6}}, {"Variant", 3.14159f * 30 * 30, {1, 1, 2, 2, 3, 3}}};
+  for (const auto& d : dice) {
+    SCOPED_TRACE(d.die);
+    const std::string png =
+        ReadText(kPlatform + "/dice/" + Vesko::ContentBuild::DieFaceAtlas::Path(d.die));
+    Engine::Texture2D atlas(0, 0);
+    std::string error;
+    ASSERT_TRUE(atlas.TryLoadImage(Engine::Bytes(png.begin(), png.end()), error)) << error;
+    ASSERT_EQ(atlas.width() * 2, atlas.height() * 3);
+    const int cell = atlas.width() / 3;
+    for (int face = 1; face <= 6; ++face) {
+      // Texture rows run from the bottom: the top row of cells is the upper half.
+      const int x0 = ((face - 1) % 3) * cell, y0 = face <= 3 ? cell : 0;
+      int dark = 0;
+      for (int y = y0; y < y0 + cell; ++y)
+        for (int x = x0; x < x0 + cell; ++x) {
+          const Engine::Color32 c = atlas.GetPixel(x, y);
+          if (c.r + c.g + c.b < 300 && c.a == 255) ++dark;
+        }
+      EXPECT_NEAR(dark / d.pipArea, d.pips[face - 1], 0.3) << "face " << face;
+    }
   }
 }
 
