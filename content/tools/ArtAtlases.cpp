@@ -12,6 +12,13 @@ namespace Vesko::ContentBuild {
 
 namespace {
 
+// Whether any pixel is painted (alpha above zero).
+bool Covers(const AtlasPacker::Picture& picture) {
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+    if (picture.rgba[i] > 0) return true;
+  return false;
+}
+
 std::string Encode(const AtlasPacker::Page& page) {
   Engine::Texture2D texture(page.width, page.height);
   std::vector<Engine::Color32> pixels(static_cast<std::size_t>(page.width) * page.height);
@@ -73,6 +80,8 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
         std::string error;
         if (!Decode(item.png, picture, error))
           diag.Error({}, "the rendered picture " + item.path + ": " + error);
+        else if (!Covers(picture))
+          diag.Error({}, "the rendered picture " + item.path + " is empty: not one pixel of it is painted");
         else if (review)
           review->Add(bundle, item.path, picture);
         found = byBytes.emplace(item.png, pictures.size()).first;

@@ -309,6 +309,19 @@ TEST(Inventory, ChecksSpritesInTheWrittenBundles) {
   EXPECT_TRUE(diag.Contains("a sprite is named as <bundle>:<path>, not 'UI/Hud/Banner'")) << Printed(diag);
 }
 
+// A rendering with not one painted pixel is refused, naming it.
+TEST(ArtAtlases, RefusesAnEmptyPicture) {
+  Engine::Texture2D texture(8, 8);
+  texture.SetPixels32(std::vector<Engine::Color32>(64, Engine::Color32(255, 255, 255, 0)));
+  const Engine::Bytes bytes = texture.EncodeToPNG();
+  ArtAtlases atlases;
+  atlases.Add("ui_hud", "UI/Hud/Nothing", std::string(bytes.begin(), bytes.end()));
+  BundleWriter out;
+  Diagnostics diag;
+  atlases.Write(out, diag);
+  EXPECT_TRUE(diag.Contains("the rendered picture UI/Hud/Nothing is empty")) << Printed(diag);
+}
+
 // The review pages: each packed picture once per bundle (a picture at two
 // paths once), fitted into its boxes on the light and the dark ground.
 TEST(ContactSheet, ShowsEachPackedPictureOnALightAndADarkGround) {
