@@ -379,7 +379,7 @@ TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) 
       {"menus", "UI/Title/Title", 1536, 512, none},
       {"menus", "UI/Logo/RTA/RTALogoVesko", 512, 512, none},
       {"ui_hud", "UI/Hud/Banner", 768, 160, {112, 44, 112, 44}},
-      {"ui_hud", "UI/Hud/BannerGlow", 768, 224, {160, 72, 160, 72}},
+      {"ui_hud", "UI/Hud/BannerGlow", 768, 224, {160, 8, 160, 8}},
       {"ui_hud", "UI/Hud/Button", 384, 128, {48, 48, 48, 48}},
       {"ui_hud", "UI/Hud/ButtonPressed", 384, 128, {48, 48, 48, 48}},
       {"ui_hud", "UI/Hud/Plate", 256, 256, {72, 72, 72, 72}},
