@@ -8,6 +8,9 @@
 // the menu's Quit, the window closed, SIGINT or SIGTERM; headless, once the
 // menu is up.
 //
+// In a window every match is presented on its board (the match presenter
+// from the in-game templates); headless, matches run without a presenter.
+//
 // "--quick-game ..." (QuickGameCommand.h) replaces the headless match: once
 // the main menu is up it generates a match in the asked situation, saves it
 // as SaveGames/generated.vz2 and hands it to the application's load, with a
@@ -68,6 +71,7 @@
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
 #include "views/board/scene/BoardSceneEngineComponents.h"
+#include "views/base/GameViewFactory.h"
 #include "views/base/IngameViewTemplates.h"
 
 namespace {
@@ -322,6 +326,10 @@ int main(int argc, char** argv) {
   Vesko::AppMatchServices matchServices(*app, frontEnd);
   app->m_GameController = std::make_shared<Vesko::GameController>(*app);
   app->m_GameController->SetMatchServices(&matchServices.Services());
+  // With a window every match is presented (its board, views and camera
+  // rig); a headless run plays its matches without a presenter.
+  Vesko::View::GameViewFactory gameViews;
+  if (!headless) app->m_GameController->SetGameViewFactory(&gameViews);
   app->m_GameController->SetRoomCodeSource(&Vesko::U::DrawRoomCode);
   Vesko::MultiplayerConnectionHelper::SetCrossPlayCheck(&Vesko::U::IsCrossPlayAllowed);
   app->m_GameController->SetRoomCodeRangeCheck(

@@ -5,28 +5,18 @@
 #include <algorithm>
 
 #include "content/tools/AtlasPacker.h"
+#include "content/tools/ContactSheet.h"
 #include "engine/assets/Texture2D.h"
 
 namespace Vesko::ContentBuild {
 
 namespace {
 
-// Texture rows run from the bottom, the packer's from the top.
-bool Decode(const std::string& png, AtlasPacker::Picture& picture, std::string& error) {
-  Engine::Texture2D texture(0, 0);
-  const Engine::Bytes bytes(png.begin(), png.end());
-  if (!texture.TryLoadImage(bytes, error)) return false;
-  picture.width = texture.width();
-  picture.height = texture.height();
-  const std::vector<Engine::Color32> pixels = texture.GetPixels32();
-  picture.rgba.resize(pixels.size() * 4);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) {
-      const Engine::Color32& c = pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width + x];
-      std::uint8_t* to = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
-      to[0] = c.r, to[1] = c.g, to[2] = c.b, to[3] = c.a;
-    }
-  return true;
+// Whether any pixel is painted (alpha above zero).
+bool Covers(const AtlasPacker::Picture& picture) {
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+    if (picture.rgba[i] > 0) return true;
+  return false;
 }
 
 std::string Encode(const AtlasPacker::Page& page) {
@@ -52,11 +42,30 @@ std::string Relative(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-void ArtAtlases::Add(const std::string& bundle, const std::string& path, const std::string& png) {
-  m_Bundles[bundle].push_back({path, png});
+// Texture rows run from the bottom, the packer's from the top.
+bool ArtAtlases::Decode(const std::string& png, AtlasPacker::Picture& picture, std::string& error) {
+  Engine::Texture2D texture(0, 0);
+  const Engine::Bytes bytes(png.begin(), png.end());
+  if (!texture.TryLoadImage(bytes, error)) return false;
+  picture.width = texture.width();
+  picture.height = texture.height();
+  const std::vector<Engine::Color32> pixels = texture.GetPixels32();
+  picture.rgba.resize(pixels.size() * 4);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Engine::Color32& c = pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width + x];
+      std::uint8_t* to = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+      to[0] = c.r, to[1] = c.g, to[2] = c.b, to[3] = c.a;
+    }
+  return true;
 }
 
-std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& out, Diagnostics& diag) const {
+void ArtAtlases::Add(const std::string& bundle, const std::string& path, const std::string& png, const Border& border) {
+  m_Bundles[bundle].push_back({path, png, border});
+}
+
+std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& out, Diagnostics& diag,
+                                                               ContactSheet* review) const {
   std::set<std::pair<std::string, std::string>> written;
   for (const auto& [bundle, items] : m_Bundles) {
     // A picture used at several paths (the shop's two views of a card back) is packed once.
@@ -69,7 +78,12 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
         AtlasPacker::Picture picture;
         picture.name = item.path;
         std::string error;
-        if (!Decode(item.png, picture, error)) diag.Error({}, "the rendered picture " + item.path + ": " + error);
+        if (!Decode(item.png, picture, error))
+          diag.Error({}, "the rendered picture " + item.path + ": " + error);
+        else if (!Covers(picture))
+          diag.Error({}, "the rendered picture " + item.path + " is empty: not one pixel of it is painted");
+        else if (review)
+          review->Add(bundle, item.path, picture);
         found = byBytes.emplace(item.png, pictures.size()).first;
         pictures.push_back(std::move(picture));
       }
@@ -102,9 +116,14 @@ std::set<std::pair<std::string, std::string>> ArtAtlases::Write(BundleWriter& ou
       // Sprite rectangles count from the texture's bottom-left corner.
       const int bottom = pages[place.page].height - place.y - place.height;
       const nlohmann::json rect = {place.x, bottom, place.width, place.height};
-      sheets[place.page].push_back({{"name", spriteName(items[i].path)}, {"rect", rect}});
+      nlohmann::json entry = {{"name", spriteName(items[i].path)}, {"rect", rect}};
+      nlohmann::json sprite = {{"texture", Relative(items[i].path, pagePath(place.page))}, {"rect", rect}};
+      if (items[i].border != Border{}) {
+        const Border& b = items[i].border;
+        entry["border"] = sprite["border"] = nlohmann::json::array({b[0], b[1], b[2], b[3]});
+      }
+      sheets[place.page].push_back(std::move(entry));
       const std::string spritePath = items[i].path + ".sprite.json";
-      const nlohmann::json sprite = {{"texture", Relative(items[i].path, pagePath(place.page))}, {"rect", rect}};
       out.Add(bundle, spritePath, sprite.dump(2) + "\n");
       written.insert({bundle, spritePath});
     }

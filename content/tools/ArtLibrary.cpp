@@ -1,6 +1,7 @@
 #include "content/tools/ArtLibrary.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "content/tools/TextUtil.h"
 
@@ -10,8 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar",   "Pose",
-                              "Room",   "Icon",     "CaseFile",  "Theme",   "ViriSheet"};
+const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect",   "Avatar", "Pose", "Room",
+                              "Icon",   "CaseFile", "Theme",     "ViriSheet", "Menu",   "Hud",  "DieFace"};
 
 }  // namespace
 
@@ -21,7 +22,7 @@ bool ArtLibrary::IsRole(const std::string& role) {
   return false;
 }
 
-bool ArtLibrary::IsTinted(const std::string& role) { return role == "CardFrame"; }
+bool ArtLibrary::IsTinted(const std::string& role) { return role == "CardFrame" || role == "Hud"; }
 
 std::string ArtLibrary::RoleList() {
   std::string out;
@@ -54,6 +55,15 @@ ArtLibrary ArtLibrary::Read(const std::string& renderFolder, Diagnostics& diag) 
           diag.Error({path.string(), 0}, "the rendering at half size is missing");
           continue;
         }
+        std::string slice;
+        if (ReadWholeFile((path.parent_path() / (stem + kSliceExtension)).string(), slice)) {
+          std::istringstream in(slice);
+          auto& b = picture.border;
+          if (!(in >> b[0] >> b[1] >> b[2] >> b[3])) {
+            diag.Error({path.string(), 0}, "the nine-slice border beside the rendering cannot be read");
+            continue;
+          }
+        }
         const auto key = std::make_pair(roleName, stem);
         if (library.m_Pictures.count(key)) {
           diag.Error({path.string(), 0}, "the picture " + roleName + "/" + stem + " is drawn by two themes");
@@ -72,6 +82,16 @@ const ArtLibrary::Picture* ArtLibrary::Take(const std::string& role, const std::
   if (it == m_Pictures.end()) return nullptr;
   m_Taken[{role, id}] = true;
   return &it->second;
+}
+
+std::vector<std::pair<std::string, const ArtLibrary::Picture*>> ArtLibrary::All(const std::string& role) const {
+  std::vector<std::pair<std::string, const Picture*>> out;
+  for (const auto& [key, picture] : m_Pictures)
+    if (key.first == role) {
+      m_Taken[key] = true;
+      out.emplace_back(key.second, &picture);
+    }
+  return out;
 }
 
 void ArtLibrary::CheckAllTaken(Diagnostics& diag) const {

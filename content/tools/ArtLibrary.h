@@ -8,16 +8,27 @@
 //   Avatar/<suspect id>      the suspect's round avatar (reference) and its small form (half)
 //   Pose/<suspect id>_<pose> a pose (Default, Answer, Won, Lost, FullBody), at the reference size
 //   Room/<room id>           the room's card vignette (reference) and picker option (half)
-//   Icon/<vanity id>         a player avatar's icon, in the game and the shop, or a card back's
-//                            viri-card icon (reference)
+//   Icon/<vanity id>         a player avatar's icon, in the game and the shop, a card back's
+//                            viri-card icon, a dice set's or a viri-sheet style's picture (reference)
 //   CaseFile/<id>_<picture>  a case file's picture of a room (Picture1, Picture2) or a suspect (Viri1, Viri2)
 //   Theme/<theme id>_<variations joined>  a front-end picture of the theme (Button, Preview,
 //                            FrontendBackground, FrontendBackgroundBlurred, CaseFileBackground,
-//                            CaseFileViriPicturePicture1 and 2, CaseFileViriID, the shop's CaseFile)
+//                            CaseFileViriPicturePicture1 and 2, CaseFileViriID, the shop's CaseFile,
+//                            the menus' Ornament)
+//   Menu/<name>              the front end's own pictures in the menus bundle: BgMenu, Logo, Title,
+//                            RTALogo (ContentAssets.h names their paths)
+//   Hud/<name>               the match interface's kit in ui_hud at UI/Hud/<name>: banners, buttons,
+//                            plates, frames, the vignette and the outcome stamps, tinted by the code:
+//                            white and greys, stretched ones with a nine-slice border (SvgArt.h)
+//   DieFace/<face asset>     a die face record's picture at Dice/Faces/<asset>.png in "dice", and
+//                            its cell of the die's face atlas (DieFaceAtlas.h)
 // A picture no record takes is an error, so no drawing is silently left out.
 
+#include <array>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/tools/Diagnostics.h"
 
@@ -26,6 +37,8 @@ namespace Vesko::ContentBuild {
 class ArtLibrary {
 public:
   static constexpr const char* kHalfSuffix = "@half";
+  // Beside a rendering: its nine-slice border, "left bottom right top" at the reference size.
+  static constexpr const char* kSliceExtension = ".slice";
 
   static bool IsRole(const std::string& role);
   // Art the code tints, drawn in white and greys only.
@@ -36,6 +49,7 @@ public:
     std::string source;  // "art/<Theme>/<Role>/<Id>.svg", as the art manifest names it
     std::string reference;  // PNG bytes
     std::string half;
+    std::array<int, 4> border{};  // nine-slice border at the reference size (left, bottom, right, top)
   };
 
   // No folder: an empty library (every picture stays generated).
@@ -43,6 +57,8 @@ public:
 
   // The picture for the record, or null; marks it taken.
   const Picture* Take(const std::string& role, const std::string& id) const;
+  // Every picture of a role by id, marked taken: for roles whose pictures are not asked for by record.
+  std::vector<std::pair<std::string, const Picture*>> All(const std::string& role) const;
   // Errors for pictures no record took.
   void CheckAllTaken(Diagnostics& diag) const;
   bool Empty() const { return m_Pictures.empty(); }

@@ -79,6 +79,10 @@ bool ArtRenderer::Render(const Job& job, const std::string& outFolder, std::stri
     return false;
   }
   std::ofstream(base + ".svg", std::ios::binary) << job.art.text;
+  const auto& slice = job.art.slice;
+  if (slice != std::array<int, 4>{})
+    std::ofstream(base + ArtLibrary::kSliceExtension, std::ios::binary)
+        << slice[0] << " " << slice[1] << " " << slice[2] << " " << slice[3] << "\n";
   const struct {
     const char* suffix;
     int divisor;

@@ -4,7 +4,9 @@
 //   <art>/<Theme>/palette.txt          the theme's palette (ArtPalette.h)
 //   <art>/<Theme>/symbols.svg          its shared parts (optional)
 //   <art>/<Theme>/<Role>/<Id>.svg      a picture for a record (ArtLibrary.h)
-// gives <out>/<Theme>/<Role>/<Id>.png and <Id>@half.png. Every file is
+// gives <out>/<Theme>/<Role>/<Id>.png and <Id>@half.png, and for a picture
+// with a nine-slice border <Id>.slice ("left bottom right top" at the
+// reference size). Every file is
 // checked first (SvgArt.h); a fault stops the build at its file and line.
 
 #include <string>

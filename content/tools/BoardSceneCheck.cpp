@@ -9,7 +9,8 @@
 
 namespace Vesko::ContentBuild {
 
-const char* const BoardSceneCheck::kSharedCameras[3] = {"Overview", "RollDice", "Foyer"};
+const char* const BoardSceneCheck::kSharedCameras[5] = {"Overview", "RollDice", "Foyer", "FollowToken",
+                                                        "FollowTokenTopView"};
 
 namespace {
 
@@ -155,6 +156,9 @@ bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnosti
     c.Need(cameras, "CameraParent", std::string(name) + kAspectSuffix);
   }
   c.Need(cameras, "CameraParent", kSnapshotCamera);
+  c.Need(cameras, "CameraParent", kCameraFollow);
+  if (cameras && !HasComponent(*cameras, kCameraRig))
+    c.Fail("CameraParent", std::string("carries no camera rig (") + kCameraRig + ")");
   if (cameras) {
     const Json* first = FirstWith(*cameras, "Camera");
     const Json* firstChild = ChildCount(*cameras) > 0 ? &(*cameras)["children"][0] : nullptr;

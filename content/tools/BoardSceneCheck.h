@@ -2,7 +2,7 @@
 // The checks a generated board scene must pass before it is written: every
 // object the game looks up by name is there (rooms with their locators and
 // roofs, the locator roots with a child per room, the room highlights, the
-// cameras), the real camera comes first under "CameraParent", and each
+// cameras and their rig), the real camera comes first under "CameraParent", and each
 // door's two finders overlap the square they report. Faults name the board
 // and the object.
 
@@ -21,8 +21,11 @@ public:
   static bool Check(const BoardModel& board, const nlohmann::ordered_json& sceneRoot, Diagnostics& diag);
 
   // The cameras every scene has under "CameraParent" besides the real one
-  // and one per room ("<Room>", "<Room>TopView"), each also as " 4:3".
-  static const char* const kSharedCameras[3];
+  // and one per room ("<Room>", "<Room>TopView"), each also as " 4:3"; the
+  // camera parent also carries the rig (CameraOverMind) and its follow point.
+  static const char* const kSharedCameras[5];
+  static constexpr const char* kCameraRig = "CameraOverMind";
+  static constexpr const char* kCameraFollow = "CameraFollow";
   static constexpr const char* kSnapshotCamera = "SnapshotCamera";
   static constexpr const char* kAspectSuffix = " 4:3";
 };

@@ -40,6 +40,9 @@ constexpr const char* kWalkPathLayer = "WalkPath";
 constexpr float kWallHeight = 0.3f;
 constexpr float kRoofHeight = 0.9f;
 constexpr float kCameraFov = 40.0f;
+constexpr float kCameraBlendSeconds = 1.0f;
+constexpr int kCameraPriority = 10;
+constexpr const char* kCameraParent = "CameraParent";
 
 Engine::LatheOptions LatheOptions(int segments) {
   Engine::LatheOptions options;
@@ -391,6 +394,28 @@ public:
     return cam;
   }
 
+  // A named camera of the rig: a virtual camera the real one is put on
+  // while it is live.
+  static Json VirtualCamera(const std::string& name, const Vector3& target, float distance, float pitch,
+                            int priority = kCameraPriority) {
+    Json cam = Camera(name, target, distance, pitch);
+    AddComponent(cam, "VirtualCamera", Json{{"fieldOfView", kCameraFov}, {"priority", priority}});
+    return cam;
+  }
+
+  // A camera that follows the rig's follow point from above and behind,
+  // looking at it.
+  static Json FollowCamera(const std::string& name, const std::string& followPath, float distance, float pitch) {
+    const float rad = pitch * 3.14159265f / 180.0f;
+    Json cam = Node(name);
+    AddComponent(cam, "VirtualCamera",
+                 Json{{"fieldOfView", kCameraFov},
+                      {"followOffset", V3(0.0, std::sin(rad) * distance, -std::cos(rad) * distance)},
+                      {"followTarget", Json{{"$object", followPath}}},
+                      {"lookAtTarget", Json{{"$object", followPath}}}});
+    return cam;
+  }
+
   Json Scene() {
     Json root = Node(BoardSceneWriter::SceneTemplateName(m_Theme.themeId));
     const Box all = BoardBounds();
@@ -411,7 +436,7 @@ public:
 
     Json tokens = Node("TokenLocators"), labels = Node("LabelLocators"), passages = Node("SecretPassageLocators");
     Json highlights = Node("RoomsHighlights"), stages = Node("ReenactmentLocators");
-    Json cameras = Node("CameraParent");
+    Json cameras = Node(kCameraParent);
     Json mainCamera = Camera("Main Camera", centre, span * 1.7f, 60.0f);
     Json lens;
     lens["m_FieldOfView"] = kCameraFov;
@@ -419,11 +444,23 @@ public:
     lens["m_FarClipPlane"] = 200.0;
     AddComponent(mainCamera, "Camera", lens);
     AddComponent(mainCamera, "CameraFrustumShifter");
+    // The real camera goes where the live virtual camera is.
+    AddComponent(mainCamera, "CameraBrain", Json{{"m_DefaultBlendSeconds", kCameraBlendSeconds}});
     Add(cameras, mainCamera);
+    // The point the token cameras track; the rig hangs it under the acting token.
+    const std::string followPath = std::string(kCameraParent) + "/" + BoardSceneCheck::kCameraFollow;
+    Add(cameras, Node(BoardSceneCheck::kCameraFollow, centre));
+    AddComponent(cameras, BoardSceneCheck::kCameraRig,
+                 Json{{"m_VirtualCameraParent", Json{{"$object", kCameraParent}}},
+                      {"m_CameraFollow", Json{{"$object", followPath}}},
+                      {"m_CameraFrustumShifter", Json{{"$object", std::string(kCameraParent) + "/Main Camera"}}}});
     std::vector<Json> views;
-    views.push_back(Camera("Overview", centre, span * 1.7f, 60.0f));
-    views.push_back(Camera("RollDice", centre, span * 0.9f, 70.0f));
-    views.push_back(Camera("Foyer", centre, span * 0.6f, 35.0f));
+    // Live until the rig starts: the board as loaded is seen from above.
+    views.push_back(VirtualCamera("Overview", centre, span * 1.7f, 60.0f, kCameraPriority + 1));
+    views.push_back(VirtualCamera("RollDice", centre, span * 0.9f, 70.0f));
+    views.push_back(VirtualCamera("Foyer", centre, span * 0.6f, 35.0f));
+    views.push_back(FollowCamera("FollowToken", followPath, 6.0f, 45.0f));
+    views.push_back(FollowCamera("FollowTokenTopView", followPath, 8.0f, 75.0f));
 
     std::size_t roomIndex = 0;
     for (const BoardArea& area : m_Board.areas) {
@@ -476,8 +513,8 @@ public:
         Add(stage, Node(part));
       Add(stages, stage);
 
-      views.push_back(Camera(area.name, box.Centre(), 7.0f, 50.0f));
-      views.push_back(Camera(area.name + "TopView", box.Centre(), 9.0f, 89.0f));
+      views.push_back(VirtualCamera(area.name, box.Centre(), 7.0f, 50.0f));
+      views.push_back(VirtualCamera(area.name + "TopView", box.Centre(), 9.0f, 89.0f));
       ++roomIndex;
     }
     Json exterior = Node("Exterior");
@@ -521,7 +558,8 @@ public:
       Json square = Node(s.id.ToString(), At(s.id));
       square["active"] = false;
       square["layer"] = kWalkPathLayer;
-      square["scale"] = V3(0.9, 0.02, 0.9);
+      // Thick enough to stand above the exterior's darkening while lit.
+      square["scale"] = V3(0.9, 0.05, 0.9);
       const bool corridor = (s.type & SpaceType::AREA_MASK) == SpaceType::CORRIDOR;
       MeshComponents(square, "Slab", {corridor ? Colour(kWhite) : Colour(kTeal)});
       AddBox(square, Vector3(1.0f), false);

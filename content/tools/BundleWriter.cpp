@@ -17,8 +17,14 @@ void BundleWriter::Add(const std::string& bundle, const std::string& path, std::
 }
 
 bool BundleWriter::Has(const std::string& bundle, const std::string& path) const {
+  return Find(bundle, path) != nullptr;
+}
+
+const std::string* BundleWriter::Find(const std::string& bundle, const std::string& path) const {
   auto it = m_Bundles.find(bundle);
-  return it != m_Bundles.end() && it->second.count(path);
+  if (it == m_Bundles.end()) return nullptr;
+  auto file = it->second.find(path);
+  return file == it->second.end() ? nullptr : &file->second;
 }
 
 std::vector<std::string> BundleWriter::Paths(const std::string& bundle) const {

@@ -23,6 +23,8 @@ public:
   // Bundle names are lower case; a path is relative to its bundle ("DataStore/Theme.json").
   void Add(const std::string& bundle, const std::string& path, std::string bytes);
   bool Has(const std::string& bundle, const std::string& path) const;
+  // A file's bytes as added, or null.
+  const std::string* Find(const std::string& bundle, const std::string& path) const;
   // The paths of a bundle's files, in order (none for an unknown bundle).
   std::vector<std::string> Paths(const std::string& bundle) const;
   // A file outside the bundles, relative to the output folder ("Localization/en-GB.json").

@@ -175,19 +175,44 @@ void Canvas::Shape(int x0, int y0, int x1, int y1, const std::function<float(flo
     }
 }
 
-void Canvas::ShadedSphere(const RgbaColour& base) {
+void Canvas::LitSphere(const SphereLight& l) {
   const float cx = m_Width / 2.0f, cy = m_Height / 2.0f, r = std::min(cx, cy) - 1;
+  // Towards the light: the palette's direction in the picture, raised out of it.
+  float lx = l.lightX, ly = l.lightY, lz = 0.9f;
+  const float length = std::sqrt(lx * lx + ly * ly + lz * lz);
+  lx /= length, ly /= length, lz /= length;
   for (int y = 0; y < m_Height; ++y)
     for (int x = 0; x < m_Width; ++x) {
       const float nx = (x + 0.5f - cx) / r, ny = (y + 0.5f - cy) / r;
       const float d2 = nx * nx + ny * ny;
       if (d2 > 1) continue;
       const float nz = std::sqrt(1 - d2);
-      const float light = Clamp01(-0.45f * nx - 0.55f * ny + 0.7f * nz);
-      const float highlight = std::pow(light, 24.0f);
-      RgbaColour c = Mix({base.r * 0.15f, base.g * 0.15f, base.b * 0.15f, 1}, base, light);
-      c = Mix(c, {1, 1, 1, 1}, highlight * 0.8f);
-      Blend(x, y, c);
+      const float diffuse = Clamp01(nx * lx + ny * ly + nz * lz);
+      // Half-lambert, so the shadow side keeps some of the base.
+      const float wrap = 0.5f + 0.5f * (nx * lx + ny * ly + nz * lz);
+      RgbaColour c = Mix(l.shadow, l.base, Clamp01(wrap * 1.25f - 0.1f));
+      c = Mix(c, l.key, diffuse * diffuse * 0.35f);
+      // Bounce light on the rim away from the key.
+      const float rim = std::pow(1 - nz, 3.0f) * Clamp01(0.6f - (nx * lx + ny * ly));
+      c = Mix(c, l.rim, Clamp01(rim * 0.9f));
+      // The highlight: the key's reflection towards the viewer.
+      const float hz = lz + 1.0f, hl = std::sqrt(lx * lx + ly * ly + hz * hz);
+      const float specular = std::pow(Clamp01((nx * lx + ny * ly + nz * hz) / hl), 60.0f);
+      c = Mix(c, {1, 1, 1, 1}, specular * 0.7f);
+      // An antialiased edge.
+      const float edge = Clamp01((1 - std::sqrt(d2)) * r);
+      Blend(x, y, c, edge);
+    }
+}
+
+void Canvas::Image(const std::vector<std::uint8_t>& rgba, int width, int height, int x, int y) {
+  if (rgba.size() < static_cast<std::size_t>(width) * height * 4) return;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const int px = x + column, py = y + row;
+      if (px < 0 || py < 0 || px >= m_Width || py >= m_Height) continue;
+      const std::uint8_t* p = &rgba[(static_cast<std::size_t>(row) * width + column) * 4];
+      Blend(px, py, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1}, p[3] / 255.0f);
     }
 }
 

@@ -32,8 +32,14 @@ public:
   // point, drawn with smooth edges over the pixels of [x0, x1) x [y0, y1).
   void Shape(int x0, int y0, int x1, int y1, const std::function<float(float x, float y)>& distance,
              const RgbaColour& c);
-  // Light from the top left on a sphere: the look of a matcap texture.
-  void ShadedSphere(const RgbaColour& base);
+  // A sphere lit as the art is, the look of a matcap texture: a key light from (lightX, lightY) in
+  // picture axes (y down) warming the base towards key, the far side
+  // falling to shadow, a rim of bounce light in rim and a small highlight.
+  struct SphereLight {
+    RgbaColour base, shadow, key, rim;
+    float lightX = -0.6f, lightY = -0.8f;
+  };
+  void LitSphere(const SphereLight& light);
   // Faint horizontal rules, as on writing paper.
   void Rules(int spacing, const RgbaColour& c);
   // Deterministic speckle from the seed.
@@ -42,6 +48,10 @@ public:
   // the font lacks are drawn as blanks. Returns the width drawn.
   int Text(const std::string& text, int cx, int y, int scale, const RgbaColour& c);
   static int TextWidth(const std::string& text, int scale);
+
+  // A picture (rows from the top, four bytes a pixel, straight alpha) laid
+  // over the canvas with its top-left corner at (x, y), clipped to the canvas.
+  void Image(const std::vector<std::uint8_t>& rgba, int width, int height, int x, int y);
 
   std::string EncodePng() const;
 

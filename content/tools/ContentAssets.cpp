@@ -8,11 +8,14 @@
 #include <thread>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "content/tools/ArtAtlases.h"
 #include "content/tools/Canvas.h"
+#include "content/tools/DieFaceAtlas.h"
+#include "content/tools/MatcapPalette.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
 #include "game/content/GameAsset.h"
@@ -157,7 +160,7 @@ std::string Icon(int size, const std::string& name, const RgbaColour& colour) {
 
 std::string MatCap(const RgbaColour& colour) {
   Canvas c(128, 128);
-  c.ShadedSphere(colour);
+  c.LitSphere({colour, Mix(colour, kInk, 0.85f), kWhite, colour});
   return c.EncodePng();
 }
 
@@ -205,6 +208,15 @@ public:
     std::string bundle, path;
     if (Resolve(asset, v, bundle, path)) m_Atlases.Add(bundle, path, png);
   }
+  // A drawn picture at a fixed path of a bundle (no extension), with its nine-slice border.
+  void PutArtAt(const std::string& bundle, const std::string& path, const ArtLibrary::Picture& drawn) {
+    m_Atlases.Add(bundle, path, drawn.reference, drawn.border);
+  }
+  // A drawn picture the game loads as a texture of its own: a single PNG, never packed.
+  void PutSingle(const std::string& bundle, const std::string& path, const std::string& png) {
+    m_Out.Add(bundle, path, png);
+    m_Single.insert({bundle, path});
+  }
   // The drawing at its reference size where there is one, else the generated picture.
   void PutDrawnOr(const ArtLibrary::Picture* drawn, const GameAsset& asset, const Variant& v, Make make) {
     if (drawn)
@@ -218,7 +230,12 @@ public:
     m_Atlases.NameSheet(bundle, sheet);
     m_Atlases.Add(bundle, sheet + "/" + name, png);
   }
-  std::set<std::pair<std::string, std::string>> WriteAtlases() { return m_Atlases.Write(m_Out, m_Diag); }
+  // Every drawn output: the atlases' pages, sheets and sprites, and the single pictures.
+  std::set<std::pair<std::string, std::string>> WriteAtlases(ContactSheet* review) {
+    std::set<std::pair<std::string, std::string>> written = m_Atlases.Write(m_Out, m_Diag, review);
+    written.insert(m_Single.begin(), m_Single.end());
+    return written;
+  }
   void Add(std::string bundle, std::string path, Make make) {
     m_Jobs.push_back({std::move(bundle), std::move(path), std::move(make), {}});
   }
@@ -263,12 +280,15 @@ private:
   Diagnostics& m_Diag;
   std::vector<Job> m_Jobs;
   ArtAtlases m_Atlases;
+  std::set<std::pair<std::string, std::string>> m_Single;
 };
 
 }  // namespace
 
 std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out,
-                                                                         Diagnostics& diag, const ArtLibrary& art) {
+                                                                         Diagnostics& diag, const ArtLibrary& art,
+                                                                         const std::string& paletteFolder,
+                                                                         ContactSheet* review) {
   PictureWriter writer(out, diag);
   auto asAsset = [](const BuiltRecord* r) { return dynamic_cast<const GameAsset*>(r->record.get()); };
   const std::string title = kAppTitle;
@@ -366,7 +386,8 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
                       [=] { return Sheet(512, 512, colour); });
     writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_CaseFileViriID"), *a, {{"CaseFile", "ViriID"}, ui},
                       [=] { return Portrait(256, 256, name, colour, false); });
-    writer.Put(*a, {{"Ornament"}, "menus"}, [=] { return Icon(128, name, colour); });
+    writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_Ornament"), *a, {{"Ornament"}, "menus"},
+                      [=] { return Icon(128, name, colour); });
   }
 
   for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {
@@ -390,6 +411,15 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       writer.Put(*a, {{"CardBackSmall", title}}, [=] { return CardBack(96, 144, colour, title); });
       writer.Put(*a, {{"ViriCardIcon", title}}, [=] { return Icon(128, r->record->UniqueId, colour); });
       writer.Put(*a, {{"ViriCardIcon"}}, [=] { return Icon(128, r->record->UniqueId, colour); });
+    } else if (const ArtLibrary::Picture* drawn =
+                   type == "ViriSheetStyle" || type == "Dice" ? art.Take("Icon", r->record->UniqueId) : nullptr) {
+      // The viri sheet view reads its style straight from a bundle of its own.
+      if (type == "ViriSheetStyle")
+        writer.PutSingle("virisheet_" + ToLower(r->record->UniqueId),
+                         "UI/ViriSheetStyle/" + r->record->UniqueId + ".png", drawn->reference);
+      writer.PutArt(*a, {{}}, drawn->reference);
+      for (const char* v : {"PickerOption", "Preview"}) writer.PutArt(*a, {{v}, shop}, drawn->half);
+      continue;
     } else if (type == "ViriSheetStyle") {
       picture = Sheet(512, 512, colour);
       // The viri sheet view reads its style straight from a bundle of its own.
@@ -415,11 +445,26 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     }
   }
 
+  // Matcaps in their theme's palette and light; without the palettes, a plain shaded sphere.
+  std::map<std::string, ArtPalette> palettes;
   for (const BuiltRecord* r : content.RecordsOf("MatCap")) {
     const GameAsset* a = asAsset(r);
     if (!a) continue;
-    const RgbaColour tint = HashColour(content.Text(*r, "Reference"));
-    writer.Put(*a, {{}, "", EGameAssetKind::ModelTexture}, [=] { return MatCap(tint); });
+    const std::string reference = content.Text(*r, "Reference");
+    const std::string themeId = reference.substr(0, reference.find('_'));
+    if (paletteFolder.empty()) {
+      const RgbaColour tint = HashColour(reference);
+      writer.Put(*a, {{}, "", EGameAssetKind::ModelTexture}, [=] { return MatCap(tint); });
+      continue;
+    }
+    auto palette = palettes.find(themeId);
+    if (palette == palettes.end())
+      palette = palettes.emplace(themeId, ArtPalette::Read(paletteFolder + "/" + themeId + "/palette.txt", diag)).first;
+    std::vector<std::string> rooms;
+    for (const BuiltRecord* room : content.RecordsOf("Room"))
+      if (content.Text(*room, "ThemeId") == themeId) rooms.push_back(content.Text(*room, "Name"));
+    const Canvas::SphereLight light = MatcapPalette::For(reference, themeId, rooms, palette->second);
+    writer.Put(*a, {{}, "", EGameAssetKind::ModelTexture}, [=] { return MatcapPalette::Paint(light); });
   }
 
   for (const BuiltRecord* r : content.RecordsOf("DieFace")) {
@@ -428,7 +473,20 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     const auto& json = content.JsonOf(*r);
     const int value = json.contains("Value") && json["Value"].is_number_integer() ? json["Value"].get<int>() : 1;
     const std::string asset = content.Text(*r, "Asset");
-    if (!asset.empty()) out.Add(kDiceBundle, "Dice/Faces/" + asset + ".png", DieFace(value, viri, HashColour(content.Text(*r, "DieName"))));
+    if (asset.empty()) continue;
+    const std::string path = "Dice/Faces/" + asset + ".png";
+    if (const ArtLibrary::Picture* drawn = art.Take("DieFace", asset))
+      writer.PutSingle(kDiceBundle, path, drawn->reference);
+    else
+      out.Add(kDiceBundle, path, DieFace(value, viri, HashColour(content.Text(*r, "DieName"))));
+  }
+  // Each die's faces in the 3 x 2 atlas its model's texture coordinates map (DieFaceAtlas.h).
+  for (const auto& [die, faces] : DieFaceAtlas::DrawnFaces(content, art)) {
+    std::string png, error;
+    if (!DieFaceAtlas::Compose(faces, png, error))
+      diag.Error({}, "the face atlas of the die " + die + ": " + error);
+    else
+      writer.PutSingle(kDiceBundle, DieFaceAtlas::Path(die), png);
   }
 
   // The viri sheet's note and tool symbols, one sheet the sheet's views look their sprites up in.
@@ -450,16 +508,31 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
         writer.PutInSheet("ui_spritesheets", "Spritesheets/ViriSheetTextIcons", name, drawn->reference);
   }
 
+  // The front end's own pictures at the paths it loads them from, drawn or generated.
+  const RgbaColour menu{0.24f, 0.33f, 0.42f, 1};
+  const struct {
+    const char* drawing;
+    std::string path;
+    PictureWriter::Make make;
+  } menuPictures[] = {
+      {"BgMenu", "UI/Background/BgMenu", [=] { return Scene(960, 540, "", menu, true); }},
+      {"Logo", "UI/Logo/Logo", [=] { return Scene(512, 256, title, menu, false); }},
+      {"Title", "UI/Title/Title", [=] { return Scene(768, 256, title, menu, false); }},
+      {"RTALogo", "UI/Logo/RTA/RTALogo" + title, [=] { return Icon(256, title, menu); }},
+  };
+  for (const auto& picture : menuPictures) {
+    if (const ArtLibrary::Picture* drawn = art.Take("Menu", picture.drawing))
+      writer.PutArtAt(kMenusBundle, picture.path, *drawn);
+    else
+      writer.Add(kMenusBundle, picture.path + ".png", picture.make);
+  }
+  // The match interface's kit: every drawing of the role, at its own name.
+  for (const auto& [name, drawn] : art.All("Hud")) writer.PutArtAt(kHudBundle, std::string(kHudFolder) + "/" + name, *drawn);
+
   writer.Run();
-  std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases();
+  std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases(review);
   art.CheckAllTaken(diag);
 
-  // Fixed pictures of the menus.
-  const RgbaColour menu{0.24f, 0.33f, 0.42f, 1};
-  out.Add("menus", "UI/Background/BgMenu.png", Scene(960, 540, "", menu, true));
-  out.Add("menus", "UI/Logo/Logo.png", Scene(512, 256, title, menu, false));
-  out.Add("menus", "UI/Title/Title.png", Scene(768, 256, title, menu, false));
-  out.Add("menus", "UI/Logo/RTA/RTALogo" + title + ".png", Icon(256, title, menu));
   // Cross-play icons are named "Icon_" + the platform's display name.
   for (const char* platform : {"Steam", "Orbix", "PS4", "Switch", "Xbox"})
     out.Add("ui_platforms", std::string("UI/CrossPlay/Icon_") + platform + ".png", Icon(64, platform, HashColour(platform)));

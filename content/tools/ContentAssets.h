@@ -20,6 +20,8 @@
 
 namespace Vesko::ContentBuild {
 
+class ContactSheet;
+
 class ContentAssets {
 public:
   // The product title the game appends as the last variation of card-back pictures.
@@ -27,12 +29,20 @@ public:
   static constexpr const char* kAudioBundle = "audio";
   static constexpr const char* kFontBundle = "fonts";
   static constexpr const char* kDiceBundle = "dice";
+  static constexpr const char* kMenusBundle = "menus";
+  // The match interface's drawn kit (art Hud/<name>): "UI/Hud/<name>" in "ui_hud".
+  static constexpr const char* kHudBundle = "ui_hud";
+  static constexpr const char* kHudFolder = "UI/Hud";
 
   // Drawn art (ArtLibrary.h) takes the place of a generated picture and is
   // packed into its bundle's atlas; returns the outputs made from it, which
-  // the art manifest must name.
+  // the art manifest must name. paletteFolder (content/art) gives the
+  // matcaps their theme's colours and light (MatcapPalette.h); review, if
+  // given, receives every drawn picture for the contact sheets.
   static std::set<std::pair<std::string, std::string>> AddPictures(const ContentSet& content, BundleWriter& out,
-                                                                   Diagnostics& diag, const ArtLibrary& art = {});
+                                                                   Diagnostics& diag, const ArtLibrary& art = {},
+                                                                   const std::string& paletteFolder = "",
+                                                                   ContactSheet* review = nullptr);
   // Packs "<audioFolder>/<File>.wav" for each audio record; a record without
   // its clip is an error. No folder: the records are left without clips.
   static void AddSounds(const ContentSet& content, const std::string& audioFolder, BundleWriter& out, Diagnostics& diag);

@@ -7,16 +7,13 @@
 #include <set>
 
 #include "content/tools/BundleWriter.h"
-#include "content/tools/SourceTree.h"
-#include "engine/assets/TemplateAsset.h"
+#include "content/tools/JsonFolder.h"
 
 namespace Vesko::ContentBuild {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kTemplateSuffix = ".template.json";
 
 // The platform variants of menu templates, as the menu factory names them.
 const std::set<std::string>& Variants() {
@@ -25,10 +22,6 @@ const std::set<std::string>& Variants() {
 }
 
 SourceLocation Where(const std::string& path) { return {"content/Menus/" + path, 0}; }
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 std::string Text(const nlohmann::json& entry, const char* field) {
   auto it = entry.find(field);
@@ -59,8 +52,8 @@ void CheckRegistry(const nlohmann::json& registry, const std::set<std::string>& 
       diag.Error(where, at + name + ": \"m_MenuType\" '" + variant + "' is no menu variant");
     if (!seen.insert({name, variant}).second)
       diag.Warning(where, at + name + " is listed twice for the variant " + variant + "; the first is used");
-    if (bundle == ContentMenus::kBundle && !templates.count(path + kTemplateSuffix))
-      diag.Error(where, at + name + ": there is no template " + path + kTemplateSuffix);
+    if (bundle == ContentMenus::kBundle && !templates.count(path + JsonFolder::kTemplateSuffix))
+      diag.Error(where, at + name + ": there is no template " + path + JsonFolder::kTemplateSuffix);
     if (std::find(menus.menuNames.begin(), menus.menuNames.end(), name) == menus.menuNames.end())
       menus.menuNames.push_back(name);
   }
@@ -75,48 +68,19 @@ ContentMenus ContentMenus::Read(const std::string& folder, Diagnostics& diag) {
     diag.Error({folder, 0}, "no menus folder");
     return menus;
   }
-  std::vector<fs::path> paths;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) paths.push_back(entry.path());
-  std::sort(paths.begin(), paths.end());
-
   std::set<std::string> templates;
-  nlohmann::json registry;
-  bool haveRegistry = false;
-  for (const fs::path& file : paths) {
-    const std::string rel = fs::relative(file, folder).generic_string();
-    File read{rel, {}};
-    if (!SourceTree::ReadFile(file.string(), read.bytes)) {
-      diag.Error(Where(rel), "cannot read the file");
-      continue;
-    }
-    nlohmann::json parsed;
-    try {
-      parsed = nlohmann::json::parse(read.bytes);
-    } catch (const std::exception& e) {
-      diag.Error(Where(rel), std::string("not valid JSON: ") + e.what());
-      continue;
-    }
-    if (rel == kRegistryFile) {
-      registry = std::move(parsed);
-      haveRegistry = true;
-    } else if (EndsWith(rel, kTemplateSuffix)) {
-      std::string error;
-      const std::string stem = fs::path(rel).filename().string();
-      if (!Engine::TemplateAsset::Parse(read.bytes, stem.substr(0, stem.size() - std::string(kTemplateSuffix).size()),
-                                        error))
-        diag.Error(Where(rel), "not a scene template: " + error);
-      templates.insert(rel);
-    }
-    menus.files.push_back(std::move(read));
+  const nlohmann::json* registry = nullptr;
+  std::vector<JsonFolder::File> read = JsonFolder::Read(folder, "content/Menus", diag);
+  for (const JsonFolder::File& file : read) {
+    if (file.path == kRegistryFile) registry = &file.json;
+    else if (file.isTemplate) templates.insert(file.path);
   }
-  if (!haveRegistry) diag.Error(Where(kRegistryFile), "the menu registry is missing");
-  else CheckRegistry(registry, templates, menus, diag);
+  if (!registry) diag.Error(Where(kRegistryFile), "the menu registry is missing");
+  else CheckRegistry(*registry, templates, menus, diag);
+  for (JsonFolder::File& file : read) menus.files.push_back({std::move(file.path), std::move(file.bytes)});
   return menus;
 }
 
-void ContentMenus::Add(BundleWriter& out) const {
-  for (const File& file : files) out.Add(kBundle, file.path, file.bytes);
-}
+void ContentMenus::Add(BundleWriter& out) const { JsonFolder::AddAll(files, kBundle, out); }
 
 }  // namespace Vesko::ContentBuild

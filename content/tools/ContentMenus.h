@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/tools/Diagnostics.h"
+#include "content/tools/JsonFolder.h"
 
 namespace Vesko::ContentBuild {
 
@@ -22,11 +23,7 @@ public:
   static constexpr const char* kRegistryFile = "Prefabs/UI/MenuRegistry.json";
   static constexpr const char* kRegistryType = "Vesko.UI.MenuSystem.MenuRegistry, Vesko";
 
-  struct File {
-    std::string path;  // relative to the folder, as in the bundle
-    std::string bytes;
-  };
-  std::vector<File> files;
+  std::vector<JsonFolder::Packed> files;
   // The registry's menu names, in its order.
   std::vector<std::string> menuNames;
 

@@ -12,12 +12,15 @@
 #include <sstream>
 
 #include "content/tools/ArtManifest.h"
+#include "content/tools/ContactSheet.h"
 #include "content/tools/BoardCompiler.h"
 #include "content/tools/BoardRecordWriter.h"
 #include "content/tools/BoardSceneWriter.h"
+#include "content/tools/CompanionBoardWriter.h"
 #include "content/tools/BoardValidator.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentAssets.h"
+#include "content/tools/ContentLayouts.h"
 #include "content/tools/ContentMenus.h"
 #include "content/tools/ContentTemplates.h"
 #include "content/tools/ContentSet.h"
@@ -268,14 +271,16 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentValidator::Validate(content, diag);
   const ContentMenus menus = ContentMenus::Read(options.menusFolder, diag);
   content.menus = menus.menuNames;
+  const ContentLayouts layouts = ContentLayouts::Read(options.layoutsFolder, diag);
   if (!options.paletteFolder.empty()) BoardSceneWriter::Generate(content, options.paletteFolder, diag);
+  std::vector<Inventory::Entry> inventory;
   if (!options.inventoryFile.empty()) {
     std::string text;
     if (!SourceTree::ReadFile(options.inventoryFile, text)) {
       diag.Error({options.inventoryFile, 0}, "cannot read the inventory");
     } else {
-      const auto entries = Inventory::Parse(text, "content/INVENTORY.md", diag);
-      Inventory::Check(entries, content, diag);
+      inventory = Inventory::Parse(text, "content/INVENTORY.md", diag);
+      Inventory::Check(inventory, content, diag);
     }
   }
   if (diag.HasErrors()) {
@@ -297,7 +302,14 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   BundleWriter bundles;
   AddDataStore(content, bundles, diag);
   const ArtLibrary art = ArtLibrary::Read(options.artFolder, diag);
-  const auto drawn = ContentAssets::AddPictures(content, bundles, diag, art);
+  ContactSheet review;
+  const auto drawn = ContentAssets::AddPictures(content, bundles, diag, art, options.paletteFolder,
+                                                options.contactSheets.empty() ? nullptr : &review);
+  if (!options.contactSheets.empty()) {
+    std::string reviewError;
+    if (!review.Write(options.contactSheets, reviewError)) diag.Error({options.contactSheets, 0}, reviewError);
+  }
+  if (!art.Empty()) Inventory::CheckSprites(inventory, content, bundles, diag);  // a build without the drawn art
   phases << ", pictures " << lap() << " s";
   ContentAssets::AddSounds(content, options.audioFolder, bundles, diag);
   phases << ", sounds " << lap() << " s";
@@ -305,9 +317,11 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   InputGlyphs::Add(bundles);
   ContentTemplates::Add(bundles);
   BoardSceneWriter::Write(content, bundles);
+  if (content.boardScenesMade) CompanionBoardWriter::Write(content, bundles);
   if (content.boardScenesMade) TokenModelWriter::Add(content, bundles, diag);
   if (content.HasCollection("DieFace")) DiceSceneWriter::Add(content, options.paletteFolder, bundles, diag);
   menus.Add(bundles);
+  layouts.Add(bundles);
   AddTexts(content, bundles);
   AddResources(options.resourcesFolder, bundles, diag);
   if (!options.artManifest.empty())
@@ -377,10 +391,12 @@ int ContentTool::Main(int argc, char** argv) {
     else if (arg == "--stamp") ok = value(options.stampFile);
     else if (arg == "--resources") ok = value(options.resourcesFolder);
     else if (arg == "--menus") ok = value(options.menusFolder);
+    else if (arg == "--layouts") ok = value(options.layoutsFolder);
     else if (arg == "--audio") ok = value(options.audioFolder);
     else if (arg == "--art-manifest") ok = value(options.artManifest);
     else if (arg == "--art") ok = value(options.artFolder);
     else if (arg == "--palettes") ok = value(options.paletteFolder);
+    else if (arg == "--contact-sheets") ok = value(options.contactSheets);
     else if (arg == "--font-licence") {
       std::string licence;
       ok = value(licence);
@@ -392,7 +408,7 @@ int ContentTool::Main(int argc, char** argv) {
     } else ok = false;
     if (!ok) {
       std::cerr << "usage: content_tool --src <folder> --out <folder> [--inventory <file>] [--font <file>]... "
-                   "[--font-licence <file>]... [--audio <folder>] [--art <folder>] [--palettes <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--stamp <file>]\n";
+                   "[--font-licence <file>]... [--audio <folder>] [--art <folder>] [--palettes <folder>] [--contact-sheets <folder>] [--art-manifest <file>] [--resources <folder>] [--menus <folder>] [--layouts <folder>] [--stamp <file>]\n";
       return 2;
     }
   }

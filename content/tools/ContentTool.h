@@ -28,9 +28,11 @@ struct ContentToolOptions {
   // board scenes; without it no 3D model is made (no board scene,
   // BoardSceneWriter.h, and no token, TokenModelWriter.h)
   std::string paletteFolder;
+  std::string contactSheets;       // a folder for the drawn art's review pages (ContactSheet.h), or none
   std::string artManifest;         // source, tool and licence of every covered output (ArtManifest.h)
   std::string resourcesFolder;     // optional: copied as the built-in resources ("<out>/Resources/...")
   std::string menusFolder;         // optional: the menu registry and templates of the bundle "menus" (ContentMenus.h)
+  std::string layoutsFolder;       // optional: the screen layouts of the bundle "layout" (ContentLayouts.h)
   std::string stampFile;           // optional: written after a successful build
 };
 

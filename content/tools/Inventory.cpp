@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "content/tools/BundleWriter.h"
+#include "content/tools/DiceSceneWriter.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
 
@@ -76,7 +78,7 @@ std::vector<Inventory::Entry> Inventory::Parse(const std::string& text, const st
       const std::size_t end = t.find("-->");
       check = Trim(t.substr(marker.size(), end == std::string::npos ? std::string::npos : end - marker.size()));
       const bool known = check == "terms" || check == "sounds" || check == "thinking-times" || check == "objects" ||
-                         check == "menus" || check == "scene-objects" ||
+                         check == "menus" || check == "scene-objects" || check == "sprites" || check == "dice-scene" ||
                          StartsWith(check, "records:") || (StartsWith(check, "field:") && check.find('.') != std::string::npos);
       if (!known) {
         diag.Error(where, "unknown inventory check '" + check + "'");
@@ -100,29 +102,58 @@ std::vector<Inventory::Entry> Inventory::Parse(const std::string& text, const st
 
 namespace {
 
-// "<scene>/<child>/<child>...": each step the first child of that name.
+// The object at "<child>/<child>..." under root, each step the first child of that name; null if none.
+const Engine::Json::Value* ObjectAt(const Engine::Json::Value& root, const std::string& path) {
+  const Engine::Json::Value* at = &root;
+  std::size_t start = 0;
+  while (at && start <= path.size()) {
+    const std::size_t next = path.find('/', start);
+    const std::string name = path.substr(start, next == std::string::npos ? std::string::npos : next - start);
+    const Engine::Json::Value* found = nullptr;
+    if (auto children = at->find("children"); children != at->end())
+      for (const auto& child : *children)
+        if (child.value("name", std::string()) == name) {
+          found = &child;
+          break;
+        }
+    at = found;
+    if (next == std::string::npos) break;
+    start = next + 1;
+  }
+  return at;
+}
+
+// "<scene>/<child>/<child>...": the scene by its theme, then the path.
 bool SceneHasObject(const ContentSet& content, const std::string& path) {
   const std::size_t slash = path.find('/');
   const std::string scene = path.substr(0, slash);
-  for (const GeneratedBoardScene& g : content.boardScenes) {
-    if (g.themeId != scene || !g.sceneRoot) continue;
-    const Engine::Json::Value* at = g.sceneRoot.get();
-    std::size_t start = slash;
-    while (at && start != std::string::npos) {
-      const std::size_t next = path.find('/', start + 1);
-      const std::string name = path.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1);
-      const Engine::Json::Value* found = nullptr;
-      if (auto children = at->find("children"); children != at->end())
-        for (const auto& child : *children)
-          if (child.value("name", std::string()) == name) {
-            found = &child;
-            break;
-          }
-      at = found;
-      start = next;
-    }
-    return at != nullptr;
-  }
+  for (const GeneratedBoardScene& g : content.boardScenes)
+    if (g.themeId == scene && g.sceneRoot)
+      return slash != std::string::npos && ObjectAt(*g.sceneRoot, path.substr(slash + 1)) != nullptr;
+  return false;
+}
+
+// "<path>" or "<path>#<what>:<value>": the dice scene's object, and with a
+// requirement its layer, tag or a component of that type.
+bool DiceSceneHas(const std::string& entry) {
+  static const Engine::Json::Value root = [] {
+    Engine::Json::Value scene;
+    scene["children"] = Engine::Json::Value::array({DiceSceneWriter::SceneRoot()});
+    return scene;
+  }();
+  const std::size_t hash = entry.find('#');
+  const std::string path = entry.substr(0, hash);
+  const Engine::Json::Value* object = ObjectAt(root, std::string(DiceSceneWriter::kSceneName) + "/" + path);
+  if (!object || hash == std::string::npos) return object != nullptr;
+  const std::string requirement = entry.substr(hash + 1);
+  const std::size_t colon = requirement.find(':');
+  const std::string kind = requirement.substr(0, colon);
+  const std::string value = colon == std::string::npos ? std::string() : requirement.substr(colon + 1);
+  if (kind == "layer" || kind == "tag") return object->value(kind, std::string()) == value;
+  if (kind == "component")
+    if (auto components = object->find("components"); components != object->end())
+      for (const auto& c : *components)
+        if (c.value("type", std::string()) == value) return true;
   return false;
 }
 
@@ -181,6 +212,7 @@ bool Inventory::Check(const std::vector<Entry>& entries, const ContentSet& conte
 
   for (const Entry& e : entries) {
     if (e.check == "scene-objects" && !content.boardScenesMade) continue;  // a build without board scenes
+    if (e.check == "sprites") continue;                                    // checked once the pictures are made
     const std::vector<std::string> names = Expand(e.name, content);
     if (names.empty() && e.name.find("{extracasefile}") == std::string::npos)
       diag.Error(e.where, "'" + e.name + "' stands for nothing in this content");
@@ -202,6 +234,9 @@ bool Inventory::Check(const std::vector<Entry>& entries, const ContentSet& conte
       } else if (e.check == "scene-objects") {
         present = SceneHasObject(content, n);
         what = "board scene object";
+      } else if (e.check == "dice-scene") {
+        present = DiceSceneHas(n);
+        what = "dice scene object";
       } else if (e.check == "objects") {
         present = objects.count(n) > 0;
         what = "stored object";
@@ -221,6 +256,26 @@ bool Inventory::Check(const std::vector<Entry>& entries, const ContentSet& conte
         what = kind + " with " + field + " '" + n + "'";
       }
       if (!present) diag.Error(e.where, "the code needs the " + what + " '" + n + "', which the content lacks");
+    }
+  }
+  return diag.ErrorCount() == before;
+}
+
+bool Inventory::CheckSprites(const std::vector<Entry>& entries, const ContentSet& content, const BundleWriter& bundles,
+                             Diagnostics& diag) {
+  const int before = diag.ErrorCount();
+  for (const Entry& e : entries) {
+    if (e.check != "sprites") continue;
+    for (const std::string& n : Expand(e.name, content)) {
+      const std::size_t colon = n.find(':');
+      if (colon == std::string::npos || colon == 0 || colon + 1 == n.size()) {
+        diag.Error(e.where, "a sprite is named as <bundle>:<path>, not '" + n + "'");
+        continue;
+      }
+      const std::string bundle = n.substr(0, colon), path = n.substr(colon + 1);
+      if (!bundles.Has(bundle, path + ".sprite.json") && !bundles.Has(bundle, path + ".png") &&
+          !bundles.Has(bundle, path + ".sheet.json"))
+        diag.Error(e.where, "the code needs the picture " + path + " in the bundle " + bundle + ", which the content lacks");
     }
   }
   return diag.ErrorCount() == before;

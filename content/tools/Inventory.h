@@ -16,6 +16,13 @@
 //   scene-objects    an object of a generated board scene by its path, the
 //                    scene's name first ("Harrowmere/ROOT_board/room_chapel");
 //                    checked when the build makes the board scenes
+//   dice-scene       an object of the dice scene by its path under the scene's
+//                    root ("DiceCamera"), optionally with "#layer:<name>",
+//                    "#tag:<name>" or "#component:<type>" that it must carry
+//   sprites          a picture of a bundle, "<bundle>:<path>" without extension
+//                    ("ui_hud:UI/Hud/Banner"), a sprite, a sprite sheet or a single PNG; checked
+//                    once the pictures are made (CheckSprites), when the build
+//                    has the drawn art
 // Names may hold placeholders, expanded over the content: {theme} every
 // theme id, {board} every board id (with {theme} its theme), {room},
 // {weapon}, {suspect} the Names of the theme's cards, {lowerroom} the room
@@ -29,6 +36,8 @@
 
 namespace Vesko::ContentBuild {
 
+class BundleWriter;
+
 class Inventory {
 public:
   struct Entry {
@@ -40,6 +49,9 @@ public:
   static std::vector<Entry> Parse(const std::string& text, const std::string& fileName, Diagnostics& diag);
   // Reports every missing name, at its inventory line; true when none is missing.
   static bool Check(const std::vector<Entry>& entries, const ContentSet& content, Diagnostics& diag);
+  // The sprites entries against the written bundles.
+  static bool CheckSprites(const std::vector<Entry>& entries, const ContentSet& content, const BundleWriter& bundles,
+                           Diagnostics& diag);
   // The names a placeholder entry stands for in this content.
   static std::vector<std::string> Expand(const std::string& name, const ContentSet& content);
 };

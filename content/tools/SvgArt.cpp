@@ -164,6 +164,38 @@ bool RootSpan(const std::string& text, std::size_t& bodyStart, std::size_t& body
   return true;
 }
 
+// The root's nine-slice border, if it gives one; false after an error.
+bool ReadSlice(const std::string& openTag, const std::string& text, const std::string& file, SvgArt& art,
+               Diagnostics& diag) {
+  static const std::regex slice(R"re(\s([A-Za-z_][\w.-]*):slice\s*=\s*"([^"]*)")re");
+  std::smatch m;
+  if (!std::regex_search(openTag, m, slice)) return true;
+  const SourceLocation where{file, LineAt(text, text.find("<svg") + static_cast<std::size_t>(m.position()) + 1)};
+  const std::string prefix = m[1];
+  const std::regex declared("\\sxmlns:" + prefix + "\\s*=\\s*\"" + SvgArt::kSliceNamespace + "\"");
+  if (!std::regex_search(openTag, declared)) {
+    diag.Error(where, "the slice attribute's prefix " + prefix + " is not declared as xmlns:" + prefix + "=\"" +
+                          SvgArt::kSliceNamespace + "\"");
+    return false;
+  }
+  static const std::regex four(R"(\s*([0-9]+)\s+([0-9]+)\s+([0-9]+)\s+([0-9]+)\s*)");
+  std::smatch n;
+  const std::string value = m[2];
+  if (!std::regex_match(value, n, four)) {
+    diag.Error(where, "the slice '" + value + "' is not four whole pixel widths (left bottom right top)");
+    return false;
+  }
+  for (int i = 0; i < 4; ++i) art.slice[static_cast<std::size_t>(i)] = std::stoi(n[i + 1]);
+  const auto& s = art.slice;
+  if (art.width > 0 && art.height > 0 && (s[0] + s[2] >= art.width || s[1] + s[3] >= art.height)) {
+    diag.Error(where, "the slice " + value + " leaves no middle to stretch in a picture of " +
+                          std::to_string(art.width) + " x " + std::to_string(art.height));
+    art.slice = {};
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SvgArt::Symbols SvgArt::PrepareSymbols(const std::string& text, const std::string& file, const ArtPalette& palette,
@@ -207,8 +239,9 @@ SvgArt SvgArt::Prepare(const std::string& text, const std::string& file, const A
                "3840 x 2160 reference");
     art.width = art.height = 0;
   }
+  const bool sliced = ReadSlice(open, text, file, art, diag);
   const std::string prepared = Checker(text, file, palette, symbols, tinted, diag).Run();
-  if (prepared.empty() || art.width == 0) return art;
+  if (prepared.empty() || art.width == 0 || !sliced) return art;
   std::size_t pStart = 0, pEnd = 0;
   RootSpan(prepared, pStart, pEnd, open);
   art.text = prepared.substr(0, pStart);

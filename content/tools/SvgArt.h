@@ -8,7 +8,15 @@
 // parts come from the theme's symbol file by <use xlink:href="symbols.svg#id">;
 // its symbols are copied into the prepared file, so the rasteriser reads one
 // file. Art the code tints may use white and greys only.
+//
+// A picture the interface stretches (a banner, a button, a plate) gives its
+// nine-slice border on the root, in pixels at the reference size, in the
+// engine's order (left, bottom, right, top):
+//   <svg xmlns:vesko="urn:vesko:art" vesko:slice="48 40 48 40" ...>
+// The corners stay as drawn and the middle stretches; the border must leave
+// a middle in both directions.
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -34,8 +42,12 @@ public:
   static SvgArt Prepare(const std::string& text, const std::string& file, const ArtPalette& palette,
                         const Symbols* symbols, bool tinted, Diagnostics& diag);
 
+  static constexpr const char* kSliceNamespace = "urn:vesko:art";
+
   int width = 0;
   int height = 0;
+  // Nine-slice border at the reference size (left, bottom, right, top); all 0: none.
+  std::array<int, 4> slice{};
   std::string text;
 };
 

@@ -3,17 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "content/tools/ArtAtlases.h"
 #include "content/tools/ArtManifest.h"
 #include "content/tools/ArtPalette.h"
 #include "content/tools/AtlasPacker.h"
 #include "content/tools/BundleWriter.h"
+#include "content/tools/ContactSheet.h"
+#include "content/tools/Inventory.h"
 #include "content/tools/SvgArt.h"
+#include "engine/assets/Texture2D.h"
 #include "support/TestSupport.h"
 
 namespace Vesko::ContentBuild {
@@ -136,6 +143,77 @@ TEST(SvgArt, RefusesWhatThePaletteAndTheRulesDoNotAllow) {
   EXPECT_FALSE(greys.HasErrors()) << Printed(greys);
 }
 
+// A stretched picture gives its nine-slice border on the root; a border that
+// is not four widths, under an undeclared prefix or leaving no middle is an
+// error at the root's line.
+TEST(SvgArt, ReadsTheNineSliceBorderOfTheRoot) {
+  const SvgArt::Symbols symbols = Symbols();
+  auto root = [](const std::string& attributes) {
+    return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"96\"\n     " +
+           attributes + ">\n<rect fill=\"white\"/>\n</svg>\n";
+  };
+  const std::string ns = "xmlns:vesko=\"urn:vesko:art\" ";
+  {
+    Diagnostics diag;
+    const SvgArt art = SvgArt::Prepare(root(ns + "vesko:slice=\"10 12 14 16\""), "button.svg", Palette(), &symbols, true, diag);
+    EXPECT_FALSE(diag.HasErrors()) << Printed(diag);
+    EXPECT_EQ(art.slice, (std::array<int, 4>{10, 12, 14, 16}));
+    EXPECT_FALSE(art.text.empty());
+  }
+  {
+    Diagnostics diag;
+    EXPECT_EQ(SvgArt::Prepare(root(""), "button.svg", Palette(), &symbols, true, diag).slice, (std::array<int, 4>{}));
+  }
+  struct Case {
+    const char* name;
+    std::string attributes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"undeclared prefix", "vesko:slice=\"8 8 8 8\"", "button.svg:3: error: the slice attribute's prefix vesko is not declared"},
+      {"three widths", ns + "vesko:slice=\"8 8 8\"", "button.svg:3: error: the slice '8 8 8' is not four whole pixel widths"},
+      {"a fraction", ns + "vesko:slice=\"8 8.5 8 8\"", "is not four whole pixel widths"},
+      {"no middle across", ns + "vesko:slice=\"32 8 32 8\"", "the slice 32 8 32 8 leaves no middle to stretch in a picture of 64 x 96"},
+      {"no middle down", ns + "vesko:slice=\"8 50 8 46\"", "leaves no middle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Diagnostics diag;
+    const SvgArt art = SvgArt::Prepare(root(c.attributes), "button.svg", Palette(), &symbols, true, diag);
+    EXPECT_NE(Printed(diag).find(c.message), std::string::npos) << Printed(diag);
+    EXPECT_TRUE(art.text.empty());
+  }
+}
+
+// The border reaches the sprite at the picture's path and its entry in the page's sheet; others carry none.
+TEST(ArtAtlases, WritesTheNineSliceBorderIntoSpriteAndSheet) {
+  auto png = [](int w, int h) {
+    Engine::Texture2D texture(w, h);
+    texture.SetPixels32(std::vector<Engine::Color32>(static_cast<std::size_t>(w) * h, Engine::Color32(200, 200, 200, 255)));
+    const Engine::Bytes bytes = texture.EncodeToPNG();
+    return std::string(bytes.begin(), bytes.end());
+  };
+  ArtAtlases atlases;
+  atlases.Add("ui_hud", "UI/Hud/Button", png(40, 20), {6, 5, 4, 3});
+  atlases.Add("ui_hud", "UI/Hud/Stamp", png(16, 16));
+  BundleWriter out;
+  Diagnostics diag;
+  atlases.Write(out, diag);
+  ASSERT_FALSE(diag.HasErrors()) << Printed(diag);
+  auto read = [&](const std::string& path) {
+    const std::string* bytes = out.Find("ui_hud", path);
+    return bytes ? nlohmann::json::parse(*bytes) : nlohmann::json();
+  };
+  EXPECT_EQ(read("UI/Hud/Button.sprite.json")["border"], nlohmann::json::array({6, 5, 4, 3}));
+  const auto stamp = read("UI/Hud/Stamp.sprite.json");
+  ASSERT_TRUE(stamp.is_object());
+  EXPECT_FALSE(stamp.contains("border"));
+  const auto sheet = read("GameAssets/Atlases/ui_hud_0.sheet.json");
+  ASSERT_EQ(sheet["sprites"].size(), 2u);
+  for (const auto& sprite : sheet["sprites"])
+    EXPECT_EQ(sprite.contains("border"), sprite["name"] == "UI/Hud/Button") << sprite.dump();
+}
+
 AtlasPacker::Picture Solid(const std::string& name, int w, int h, std::uint8_t shade) {
   AtlasPacker::Picture p{name, w, h, {}};
   for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {shade, static_cast<std::uint8_t>(i % 251), 40, 255});
@@ -205,6 +283,89 @@ TEST(AtlasPacker, StaysWithinThePageSizeAndRefusesWhatCannotFit) {
   AtlasPacker::Pack(pictures, again, {"bundle ui", 0}, quiet, 64);
   ASSERT_EQ(again.size(), pages.size());
   for (std::size_t p = 0; p < pages.size(); ++p) EXPECT_EQ(again[p].rgba, pages[p].rgba);
+}
+
+// Pictures the code finds at fixed paths are checked against the written
+// bundles, as a sprite, a sheet or a single picture, after the other kinds.
+TEST(Inventory, ChecksSpritesInTheWrittenBundles) {
+  Diagnostics diag;
+  const auto entries = Inventory::Parse(
+      "## Pictures\n<!-- check: sprites -->\n\n| name | by |\n|---|---|\n"
+      "| `ui_hud:UI/Hud/Banner` | banners |\n| `ui_spritesheets:Spritesheets/Icons` | the sheet |\n"
+      "| `menus:UI/Background/BgMenu` | the menus |\n| `ui_hud:UI/Hud/Missing` | nobody |\n| `UI/Hud/Banner` | no bundle |\n",
+      "INVENTORY.md", diag);
+  ASSERT_EQ(entries.size(), 5u);
+  const ContentSet content;
+  EXPECT_TRUE(Inventory::Check(entries, content, diag)) << Printed(diag);
+  BundleWriter bundles;
+  bundles.Add("ui_hud", "UI/Hud/Banner.sprite.json", "{}");
+  bundles.Add("ui_spritesheets", "Spritesheets/Icons.sheet.json", "{}");
+  bundles.Add("menus", "UI/Background/BgMenu.png", "png");
+  EXPECT_FALSE(Inventory::CheckSprites(entries, content, bundles, diag));
+  EXPECT_EQ(diag.ErrorCount(), 2) << Printed(diag);
+  EXPECT_NE(Printed(diag).find("INVENTORY.md:9: error: the code needs the picture UI/Hud/Missing in the bundle ui_hud"),
+            std::string::npos)
+      << Printed(diag);
+  EXPECT_TRUE(diag.Contains("a sprite is named as <bundle>:<path>, not 'UI/Hud/Banner'")) << Printed(diag);
+}
+
+// A rendering with not one painted pixel is refused, naming it.
+TEST(ArtAtlases, RefusesAnEmptyPicture) {
+  Engine::Texture2D texture(8, 8);
+  texture.SetPixels32(std::vector<Engine::Color32>(64, Engine::Color32(255, 255, 255, 0)));
+  const Engine::Bytes bytes = texture.EncodeToPNG();
+  ArtAtlases atlases;
+  atlases.Add("ui_hud", "UI/Hud/Nothing", std::string(bytes.begin(), bytes.end()));
+  BundleWriter out;
+  Diagnostics diag;
+  atlases.Write(out, diag);
+  EXPECT_TRUE(diag.Contains("the rendered picture UI/Hud/Nothing is empty")) << Printed(diag);
+}
+
+// The review pages: each packed picture once per bundle (a picture at two
+// paths once), fitted into its boxes on the light and the dark ground.
+TEST(ContactSheet, ShowsEachPackedPictureOnALightAndADarkGround) {
+  // A half-transparent red square is averaged by its alpha: the transparent half adds no colour.
+  AtlasPacker::Picture big{"big", 480, 240, {}};
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 480; ++x) big.rgba.insert(big.rgba.end(), {200, 20, 20, static_cast<std::uint8_t>(x % 2 ? 255 : 0)});
+  const AtlasPacker::Picture thumb = ContactSheet::Thumbnail(big, ContactSheet::kThumbnail);
+  EXPECT_EQ(thumb.width, ContactSheet::kThumbnail);
+  EXPECT_EQ(thumb.height, ContactSheet::kThumbnail / 2);
+  EXPECT_EQ(thumb.rgba[0], 200);
+  EXPECT_NEAR(thumb.rgba[3], 128, 1);
+  EXPECT_EQ(ContactSheet::Thumbnail(Solid("small", 10, 6, 90), ContactSheet::kThumbnail).width, 10);  // never enlarged
+
+  auto png = [](int w, int h, Engine::Color32 colour) {
+    Engine::Texture2D texture(w, h);
+    texture.SetPixels32(std::vector<Engine::Color32>(static_cast<std::size_t>(w) * h, colour));
+    const Engine::Bytes bytes = texture.EncodeToPNG();
+    return std::string(bytes.begin(), bytes.end());
+  };
+  ArtAtlases atlases;
+  const std::string green = png(60, 60, Engine::Color32(20, 200, 40, 255));
+  atlases.Add("ui_hud", "UI/Hud/Green", green);
+  atlases.Add("ui_hud", "UI/Hud/GreenAgain", green);
+  atlases.Add("menus", "UI/Logo/Logo", png(30, 30, Engine::Color32(10, 10, 220, 255)));
+  BundleWriter out;
+  Diagnostics diag;
+  ContactSheet review;
+  atlases.Write(out, diag, &review);
+  ASSERT_FALSE(diag.HasErrors()) << Printed(diag);
+  const auto pages = review.Pages();
+  ASSERT_EQ(pages.size(), 2u);
+  Engine::Texture2D page(0, 0);
+  std::string error;
+  const std::string& bytes = pages.at("ui_hud");
+  ASSERT_TRUE(page.TryLoadImage(Engine::Bytes(bytes.begin(), bytes.end()), error)) << error;
+  // One cell: the picture's colour in the middle of both grounds (texture rows from the bottom).
+  const int box = ContactSheet::kThumbnail, gap = 8;
+  const int y = page.height() - 1 - (gap + box / 2);
+  for (int x : {gap + box / 2, 2 * gap + box + box / 2}) {
+    const Engine::Color32 c = page.GetPixel(x, y);
+    EXPECT_TRUE(c.r == 20 && c.g == 200 && c.b == 40) << x;
+  }
+  EXPECT_LT(page.width(), 2 * (2 * box + 3 * gap)) << "the picture at two paths is shown once";
 }
 
 // Drawn outputs need their line even in a bundle the manifest does not cover whole.

@@ -147,6 +147,12 @@ TEST(BoardSceneWriter, AFaultInTheSceneFailsNamingBoardAndObject) {
        "'CameraParent' does not hold the real camera first"},
       {"no room top view", [](Json& r) { Remove(Path(r, {"CameraParent"}), "MapRoomTopView"); },
        "'CameraParent/MapRoomTopView' is missing"},
+      {"no token camera", [](Json& r) { Remove(Path(r, {"CameraParent"}), "FollowTokenTopView 4:3"); },
+       "'CameraParent/FollowTokenTopView 4:3' is missing"},
+      {"no follow point", [](Json& r) { Remove(Path(r, {"CameraParent"}), "CameraFollow"); },
+       "'CameraParent/CameraFollow' is missing"},
+      {"no rig", [](Json& r) { Path(r, {"CameraParent"}).erase("components"); },
+       "'CameraParent' carries no camera rig (CameraOverMind)"},
       {"a door finder off its square",
        [](Json& r) {
          Json& finder = Path(r, {"ROOT_board", "room_observatory", "Doors", "Door_0", "FinderB"});

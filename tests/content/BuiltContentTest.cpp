@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "content/tools/ContentAssets.h"
+#include "content/tools/DieFaceAtlas.h"
 #include "content/tools/SoundRecipe.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
@@ -311,6 +313,18 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
     ASSERT_NE(avatar, nullptr) << id;
     wanted.push_back({avatar.get(), {}, avatar->AssetBundle, 256, 256});
   }
+  // The menus' ornament of each theme; the dice sets' and viri-sheet styles' pictures.
+  for (const auto& theme : themes) wanted.push_back({theme.get(), {"Ornament"}, "menus", 256, 256});
+  for (const char* id : {"BaseDice", "Harrowmere_Dice", "Saltmarsh_Dice"}) {
+    auto dice = s_Store->GetVanityItem(id);
+    ASSERT_NE(dice, nullptr) << id;
+    wanted.push_back({dice.get(), {}, dice->AssetBundle, 256, 256});
+  }
+  for (const char* id : {"BaseViriSheet", "Harrowmere_ViriSheet", "Saltmarsh_ViriSheet"}) {
+    auto style = s_Store->GetVanityItem(id);
+    ASSERT_NE(style, nullptr) << id;
+    wanted.push_back({style.get(), {}, style->AssetBundle, 512, 512});
+  }
   auto back = s_Store->GetVanityItem("BaseCardBack");
   ASSERT_NE(back, nullptr);
   wanted.push_back({back.get(), {Vesko::ContentBuild::ContentAssets::kAppTitle}, back->AssetBundle, 512, 768});
@@ -346,6 +360,108 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
   }
   for (auto& [name, bundle] : bundles)
     if (bundle) bundle->Unload(true);
+}
+
+// The front end's own pictures and the match interface's kit at their fixed
+// paths: drawn, not generated; the kit in white and greys only (the views
+// tint it), the pictures it stretches with their nine-slice border.
+TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) {
+  struct Wanted {
+    const char* bundle;
+    const char* path;
+    float width, height;
+    Engine::Vector4 border;  // left, bottom, right, top
+  };
+  const Engine::Vector4 none(0.0f);
+  const Wanted wanted[] = {
+      {"menus", "UI/Background/BgMenu", 1920, 1080, none},
+      {"menus", "UI/Logo/Logo", 512, 512, none},
+      {"menus", "UI/Title/Title", 1536, 512, none},
+      {"menus", "UI/Logo/RTA/RTALogoVesko", 512, 512, none},
+      {"ui_hud", "UI/Hud/Banner", 768, 160, {112, 44, 112, 44}},
+      {"ui_hud", "UI/Hud/BannerGlow", 768, 224, {160, 8, 160, 8}},
+      {"ui_hud", "UI/Hud/Button", 384, 128, {48, 48, 48, 48}},
+      {"ui_hud", "UI/Hud/ButtonPressed", 384, 128, {48, 48, 48, 48}},
+      {"ui_hud", "UI/Hud/Plate", 256, 256, {72, 72, 72, 72}},
+      {"ui_hud", "UI/Hud/Frame", 320, 320, {64, 64, 64, 64}},
+      {"ui_hud", "UI/Hud/Vignette", 960, 540, none},
+      {"ui_hud", "UI/Hud/VignetteEdge", 512, 256, none},
+      {"ui_hud", "UI/Hud/OutcomeCorrect", 256, 256, none},
+      {"ui_hud", "UI/Hud/OutcomeWrong", 256, 256, none},
+  };
+  std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
+  for (const Wanted& w : wanted) {
+    SCOPED_TRACE(std::string(w.bundle) + ":" + w.path);
+    auto& bundle = bundles[w.bundle];
+    if (!bundle) bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + w.bundle);
+    ASSERT_NE(bundle, nullptr);
+    auto sprite = bundle->LoadAsset<Engine::Sprite>(w.path);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->rect().width, w.width);
+    EXPECT_EQ(sprite->rect().height, w.height);
+    EXPECT_EQ(sprite->border(), w.border);
+    // Cut from a shared page.
+    EXPECT_GT(static_cast<float>(sprite->texture()->width() * sprite->texture()->height()),
+              sprite->rect().width * sprite->rect().height);
+    const Engine::Rect r = sprite->rect();
+    int painted = 0, coloured = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); y += 3)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 3) {
+        const Engine::Color32 c = sprite->texture()->GetPixel(x, y);
+        if (c.a == 0) continue;
+        ++painted;
+        if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 2) ++coloured;
+      }
+    EXPECT_GT(painted, 0);
+    if (std::string(w.bundle) == "ui_hud") EXPECT_EQ(coloured, 0) << "the kit is tinted by the code";
+    else EXPECT_GT(coloured, painted / 4);
+  }
+  for (auto& [name, bundle] : bundles)
+    if (bundle) bundle->Unload(true);
+}
+
+// The build writes a review page for every bundle with drawn art, beside the bundles.
+TEST(BuiltContentPictures, TheBuildWritesAContactSheetForEveryBundleOfDrawnArt) {
+  for (const char* bundle : {"menus", "ui_hud", "harrowmere_ui", "saltmarsh_poses", "vanity", "ui_spritesheets"}) {
+    SCOPED_TRACE(bundle);
+    const std::string png = ReadText(std::string(VESKO_CONTENT_REVIEW_DIR) + "/" + bundle + ".png");
+    Engine::Texture2D page(0, 0);
+    std::string error;
+    ASSERT_TRUE(page.TryLoadImage(Engine::Bytes(png.begin(), png.end()), error)) << error;
+    EXPECT_GT(page.width(), 0);
+  }
+}
+
+// A die's face atlas puts in cell n - 1 the drawn face of the record on the
+// axis where the model has face n: counted by its pips' dark area.
+TEST(BuiltContentPictures, EachDiesFaceAtlasShowsItsRecordsWhereTheModelHasTheirFaces) {
+  const struct {
+    const char* die;
+    float pipArea;  // pixels of one pip at the reference size
+    int pips[6];    // in cells 1 to 6
+  } dice[] = {{"Regular", 3.14159f * 22 * 22, {1, 2, 3, 4, 5, 6}}, {"Variant", 3.14159f * 30 * 30, {1, 1, 2, 2, 3, 3}}};
+  for (const auto& d : dice) {
+    SCOPED_TRACE(d.die);
+    const std::string png =
+        ReadText(kPlatform + "/dice/" + Vesko::ContentBuild::DieFaceAtlas::Path(d.die));
+    Engine::Texture2D atlas(0, 0);
+    std::string error;
+    ASSERT_TRUE(atlas.TryLoadImage(Engine::Bytes(png.begin(), png.end()), error)) << error;
+    ASSERT_EQ(atlas.width() * 2, atlas.height() * 3);
+    const int cell = atlas.width() / 3;
+    for (int face = 1; face <= 6; ++face) {
+      // Texture rows run from the bottom: the top row of cells is the upper half.
+      const int x0 = ((face - 1) % 3) * cell, y0 = face <= 3 ? cell : 0;
+      int dark = 0;
+      for (int y = y0; y < y0 + cell; ++y)
+        for (int x = x0; x < x0 + cell; ++x) {
+          const Engine::Color32 c = atlas.GetPixel(x, y);
+          if (c.r + c.g + c.b < 300 && c.a == 255) ++dark;
+        }
+      EXPECT_NEAR(dark / d.pipArea, d.pips[face - 1], 0.3) << "face " << face;
+    }
+  }
 }
 
 // Suspects are told apart by their outline alone: where the figures differ

@@ -78,10 +78,16 @@ int LineOf(const fs::path& file, const std::string& text) {
 // A copy of the authored content to break.
 class ContentCopy {
 public:
-  ContentCopy() : m_Root(Testing::NewTempSubdir("content-src")), m_Menus(Testing::NewTempSubdir("content-menus")) {
+  ContentCopy()
+      : m_Root(Testing::NewTempSubdir("content-src")),
+        m_Menus(Testing::NewTempSubdir("content-menus")),
+        m_Layouts(Testing::NewTempSubdir("content-layouts")) {
     fs::copy(VESKO_CONTENT_SOURCE_DIR, m_Root, fs::copy_options::recursive);
     fs::copy(VESKO_CONTENT_MENUS_DIR, m_Menus, fs::copy_options::recursive);
+    fs::copy(VESKO_CONTENT_LAYOUTS_DIR, m_Layouts, fs::copy_options::recursive);
   }
+  // A file of the copy of the layouts folder.
+  fs::path LayoutsPath(const std::string& relative) const { return fs::path(m_Layouts) / relative; }
   // A file of the copy of the menus folder.
   fs::path MenusPath(const std::string& relative) const { return fs::path(m_Menus) / relative; }
   fs::path Path(const std::string& relative) const { return fs::path(m_Root) / relative; }
@@ -95,12 +101,14 @@ public:
   }
   void Write(const std::string& relative, const std::string& text) { WriteText(Path(relative), text); }
   ToolResult Build(const std::string& out) const {
-    return RunTool({"--src", m_Root, "--out", out, "--inventory", VESKO_CONTENT_INVENTORY, "--menus", m_Menus});
+    return RunTool({"--src", m_Root, "--out", out, "--inventory", VESKO_CONTENT_INVENTORY, "--menus", m_Menus,
+                    "--layouts", m_Layouts});
   }
 
 private:
   std::string m_Root;
   std::string m_Menus;
+  std::string m_Layouts;
 };
 
 // "content/src/<file>:<line>: error: ..." with the fragment in the message.
@@ -123,13 +131,45 @@ std::string SmallBoard(const std::string& legend, const std::string& rows, const
   return "[board]\nid = Harrowmere\n\n[areas]\n" + legend + "\n[map]\n" + rows + "\n" + extra;
 }
 
+// One fault made in a fresh copy: the build fails with a line that starts
+// at where and holds fragment.
+struct FolderFault {
+  const char* what;
+  std::function<void(ContentCopy&)> breakIt;
+  std::string where, fragment;
+};
+void ExpectEachFaultReported(const std::vector<FolderFault>& faults) {
+  for (const FolderFault& c : faults) {
+    SCOPED_TRACE(c.what);
+    ContentCopy copy;
+    c.breakIt(copy);
+    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/content-build");
+    EXPECT_NE(r.exitCode, 0);
+    bool found = false;
+    std::istringstream in(r.output);
+    for (std::string line; std::getline(in, line);)
+      found = found || (line.rfind(c.where, 0) == 0 && line.find(c.fragment) != std::string::npos);
+    EXPECT_TRUE(found) << r.output;
+  }
+}
+
+// Replaces the first occurrence of a text in a file; the test fails when
+// there is none.
+void ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+  std::string text = ReadText(file);
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+  text.replace(at, from.size(), to);
+  WriteText(file, text);
+}
+
 }  // namespace
 
 TEST(ContentTool, TheAuthoredContentBuildsTheSameBundlesEveryTime) {
   const std::string out = Testing::NewTempSubdir("content-out") + "/content-build";
   const ToolResult r = RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", out, "--inventory",
-                                VESKO_CONTENT_INVENTORY, "--menus", VESKO_CONTENT_MENUS_DIR, "--palettes",
-                                VESKO_CONTENT_ART_SOURCE_DIR});
+                                VESKO_CONTENT_INVENTORY, "--menus", VESKO_CONTENT_MENUS_DIR, "--layouts",
+                                VESKO_CONTENT_LAYOUTS_DIR, "--palettes", VESKO_CONTENT_ART_SOURCE_DIR});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("loaded into the content database: "), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("datastore: "), std::string::npos);
@@ -138,11 +178,15 @@ TEST(ContentTool, TheAuthoredContentBuildsTheSameBundlesEveryTime) {
   EXPECT_TRUE(fs::exists(out + "/Localization/en-GB.json"));
   EXPECT_TRUE(fs::exists(out + "/pc/menus/Prefabs/UI/MenuRegistry.json"));
   EXPECT_TRUE(fs::exists(out + "/pc/menus/Prefabs/UI/Menus/GenericPopup.template.json"));
+  for (const char* preset : {"Standard", "WideHD", "UltraWide"})
+    EXPECT_EQ(ReadText(out + "/pc/layout/Layout/Ingame/IngameLayout" + preset + ".template.json"),
+              ReadText(std::string(VESKO_CONTENT_LAYOUTS_DIR) + "/Ingame/IngameLayout" + preset + ".template.json"))
+        << preset;
   EXPECT_FALSE(fs::exists(out + ".new"));
   // Pictures are drawn on several threads; the bundles must not depend on it.
   const std::string again = Testing::NewTempSubdir("content-out") + "/content-build";
   ASSERT_EQ(RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", again, "--menus", VESKO_CONTENT_MENUS_DIR,
-                     "--palettes", VESKO_CONTENT_ART_SOURCE_DIR})
+                     "--layouts", VESKO_CONTENT_LAYOUTS_DIR, "--palettes", VESKO_CONTENT_ART_SOURCE_DIR})
                 .exitCode,
             0);
   EXPECT_EQ(ReadText(out + "/pc/pc/AssetBundleManifest.json"), ReadText(again + "/pc/pc/AssetBundleManifest.json"));
@@ -302,19 +346,10 @@ TEST(ContentTool, BoardFaultsNameTheirFileAndLine) {
 
 TEST(ContentTool, MenuFaultsNameTheirFileAndTheInventoryNeedsEveryMenuTheCodeCreates) {
   const std::string registry = "Prefabs/UI/MenuRegistry.json";
-  struct Case {
-    const char* what;
-    std::function<void(ContentCopy&)> breakIt;
-    std::string where, fragment;
-  };
   auto replaceInMenus = [](ContentCopy& c, const std::string& file, const std::string& from, const std::string& to) {
-    std::string text = ReadText(c.MenusPath(file));
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    WriteText(c.MenusPath(file), text);
+    ReplaceInFile(c.MenusPath(file), from, to);
   };
-  const std::vector<Case> cases = {
+  ExpectEachFaultReported({
       {"an entry without its template",
        [](ContentCopy& c) { fs::remove(c.MenusPath("Prefabs/UI/Menus/ProfileMenu.template.json")); },
        "content/Menus/" + registry,
@@ -329,19 +364,30 @@ TEST(ContentTool, MenuFaultsNameTheirFileAndTheInventoryNeedsEveryMenuTheCodeCre
        [&](ContentCopy& c) { replaceInMenus(c, registry, "\"m_AssetName\": \"InactivityWarningOverlay\"",
                                             "\"m_AssetName\": \"SomethingElse\""); },
        "content/INVENTORY.md:", "the code needs the menu registry entry 'InactivityWarningOverlay'"},
+  });
+}
+
+TEST(ContentTool, LayoutFaultsNameTheirFileAndEveryAspectClassNeedsOneInGameLayout) {
+  const std::string wide = "Ingame/IngameLayoutWideHD.template.json";
+  auto replaceInLayout = [](ContentCopy& c, const std::string& file, const std::string& from, const std::string& to) {
+    ReplaceInFile(c.LayoutsPath(file), from, to);
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ContentCopy copy;
-    c.breakIt(copy);
-    const ToolResult r = copy.Build(Testing::NewTempSubdir("content-out") + "/content-build");
-    EXPECT_NE(r.exitCode, 0);
-    bool found = false;
-    std::istringstream in(r.output);
-    for (std::string line; std::getline(in, line);)
-      found = found || (line.rfind(c.where, 0) == 0 && line.find(c.fragment) != std::string::npos);
-    EXPECT_TRUE(found) << r.output;
-  }
+  ExpectEachFaultReported({
+      {"a class without its template", [&](ContentCopy& c) { fs::remove(c.LayoutsPath(wide)); },
+       "content/Layout/Ingame/", "no in-game layout for the aspect class WideHD"},
+      {"two templates of one class",
+       [&](ContentCopy& c) { replaceInLayout(c, wide, "\"m_AspectRatioPreset\": 2", "\"m_AspectRatioPreset\": 3"); },
+       "content/Layout/Ingame/IngameLayoutWideHD.template.json",
+       "a second in-game layout for UltraWide (the first is Ingame/IngameLayoutUltraWide.template.json)"},
+      {"a preset that is no class",
+       [&](ContentCopy& c) { replaceInLayout(c, wide, "\"m_AspectRatioPreset\": 2", "\"m_AspectRatioPreset\": 0"); },
+       "content/Layout/" + wide, "whose m_AspectRatioPreset is 1 (Standard)"},
+      {"a file that is no template",
+       [](ContentCopy& c) { WriteText(c.LayoutsPath("Ingame/Notes.json"), "{}"); }, "content/Layout/Ingame/Notes.json",
+       "a layout is a scene template"},
+      {"broken JSON", [](ContentCopy& c) { WriteText(c.LayoutsPath("Ingame/IngameLayoutStandard.template.json"), "{"); },
+       "content/Layout/Ingame/IngameLayoutStandard.template.json", "not valid JSON"},
+  });
 }
 
 TEST(ContentTool, AFailedBuildLeavesThePreviousContentInPlace) {

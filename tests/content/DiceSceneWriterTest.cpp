@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "content/tools/ContentSet.h"
 #include "content/tools/DiceSceneWriter.h"
+#include "content/tools/Inventory.h"
 
 namespace {
 
@@ -87,6 +89,28 @@ TEST(DiceSceneWriterTest, CameraIsOnTheDiceLayerAndTheControllerIsWiredToTheScen
   ASSERT_NE(controller, nullptr);
   for (const auto& [field, value] : (*controller)["fields"].items())
     if (value.is_object()) EXPECT_TRUE(names.count(value["$object"].get<std::string>())) << field;
+}
+
+}  // namespace
+
+namespace {
+
+// The inventory's dice-scene rows name objects under the scene's root, with
+// the layer, tag or component each must carry; a miss names the row.
+TEST(DiceSceneWriterTest, TheInventoryChecksTheDiceScenesObjects) {
+  Diagnostics diag;
+  const auto entries = Inventory::Parse(
+      "## Dice\n<!-- check: dice-scene -->\n\n| path | by |\n|---|---|\n"
+      "| `DiceCamera#layer:Dice` | ok |\n| `Tray#tag:Tray` | ok |\n| `InputSurface#component:DiceControllerInputHandler` | ok |\n"
+      "| `DiceParent` | ok |\n| `DiceCamera#layer:Default` | wrong layer |\n| `Tray#component:Camera` | wrong component |\n"
+      "| `DiceCamera/Lens` | no such child |\n| `Cup` | no such object |\n",
+      "INVENTORY.md", diag);
+  ASSERT_EQ(entries.size(), 8u);
+  const ContentSet content;
+  EXPECT_FALSE(Inventory::Check(entries, content, diag));
+  EXPECT_EQ(diag.ErrorCount(), 4);
+  for (const char* miss : {"'DiceCamera#layer:Default'", "'Tray#component:Camera'", "'DiceCamera/Lens'", "'Cup'"})
+    EXPECT_TRUE(diag.Contains(std::string("the code needs the dice scene object ") + miss)) << miss;
 }
 
 }  // namespace

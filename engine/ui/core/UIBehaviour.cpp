@@ -10,7 +10,7 @@ namespace Engine::UI {
 namespace {
 
 // Handles first: a hook may destroy or add components.
-template <class F>
+template <class T = UIBehaviour, class F>
 void ForEachBehaviour(SceneObject* object, bool descendants, F&& call) {
   if (object == nullptr) return;
   std::vector<ObjectHandle> handles;
@@ -19,15 +19,16 @@ void ForEachBehaviour(SceneObject* object, bool descendants, F&& call) {
     SceneObject* o = stack.back();
     stack.pop_back();
     for (Component* c : o->components()) {
-      if (dynamic_cast<UIBehaviour*>(c) != nullptr) handles.push_back(c->handle());
+      if (dynamic_cast<T*>(c) != nullptr) handles.push_back(c->handle());
     }
     if (!descendants) break;
     const auto& children = o->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
   }
   for (ObjectHandle h : handles) {
-    auto* b = dynamic_cast<UIBehaviour*>(Object::Resolve(h));
-    if (b != nullptr && b->isActiveAndEnabled()) call(*b);
+    auto* c = dynamic_cast<Component*>(Object::Resolve(h));
+    if (c == nullptr || !c->isActiveAndEnabled()) continue;
+    if (auto* b = dynamic_cast<T*>(c)) call(*b);
   }
 }
 
@@ -36,7 +37,8 @@ void ForEachBehaviour(SceneObject* object, bool descendants, F&& call) {
 RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 void UIBehaviour::NotifyDimensionsChanged(SceneObject* object) {
-  ForEachBehaviour(object, false, [](UIBehaviour& b) { b.OnRectTransformDimensionsChange(); });
+  ForEachBehaviour<IRectTransformDimensionsHandler>(
+      object, false, [](IRectTransformDimensionsHandler& b) { b.OnRectTransformDimensionsChange(); });
 }
 
 void UIBehaviour::NotifyCanvasGroupChanged(SceneObject* object, bool descendants) {

@@ -8,7 +8,9 @@
 //   OnCanvasHierarchyChanged         a Canvas here or above was enabled,
 //                                    disabled or changed its render mode
 //
-// Only components that are active and enabled are told.
+// Only components that are active and enabled are told. Components outside
+// the UI's own classes that lay themselves out by their rect (the game's
+// views) take the first one through IRectTransformDimensionsHandler.
 
 #include "engine/scene/Component.h"
 
@@ -16,7 +18,14 @@ namespace Engine::UI {
 
 class RectTransform;
 
-class UIBehaviour : public Component {
+// Told when the rect of its component's object changed size or place.
+class IRectTransformDimensionsHandler {
+public:
+  virtual ~IRectTransformDimensionsHandler() = default;
+  virtual void OnRectTransformDimensionsChange() = 0;
+};
+
+class UIBehaviour : public Component, public IRectTransformDimensionsHandler {
 public:
   // Active and enabled: what the UI tests before it draws or hits a component.
   virtual bool IsActive() const { return isActiveAndEnabled(); }
@@ -24,12 +33,13 @@ public:
   // The object's RectTransform; null while it has a plain Transform.
   RectTransform* rectTransform() const;
 
-  virtual void OnRectTransformDimensionsChange() {}
+  void OnRectTransformDimensionsChange() override {}
   virtual void OnCanvasGroupChanged() {}
   virtual void OnCanvasHierarchyChanged() {}
 
   // Calls the hook on every active UIBehaviour of object (and, with
-  // descendants, of everything below it).
+  // descendants, of everything below it); the dimensions hook goes to every
+  // active IRectTransformDimensionsHandler component of object.
   static void NotifyDimensionsChanged(SceneObject* object);
   static void NotifyCanvasGroupChanged(SceneObject* object, bool descendants = true);
   static void NotifyCanvasHierarchyChanged(SceneObject* object, bool descendants = true);

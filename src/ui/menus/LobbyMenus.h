@@ -6,6 +6,9 @@
 
 #include "ui/menus/Menu.h"
 
+namespace Vesko::Host {
+class ILocalProfile;
+}
 namespace Vesko::Logic {
 class GameContext;
 }
@@ -23,6 +26,11 @@ class ProfileMenu : public Menu {
 public:
   static constexpr const char* kMenuName = "ProfileMenu";
   virtual void SetGameContext(Logic::GameContext* gameContext) = 0;
+
+  // Whether the player shows a cosmetic beyond the base ones: false exactly
+  // when the equipped viri-sheet style, card back and dice all have ids
+  // beginning with "Base" (an item the profile does not keep is the base one).
+  static bool HasAlternateVanityItemEquipped(const Host::ILocalProfile& profile);
 };
 
 }  // namespace Vesko::UI::MenuSystem

@@ -17,8 +17,9 @@ void HeadlessRenderStudioTokenView::LoadModel(const DataStore::VeskoDataStore& /
   m_TokenId = tokenId;
 }
 
-void HeadlessRenderStudioTokenView::GetPhotograph(int width, int height) {
-  m_LastPhotographSize = Engine::Vector2(static_cast<float>(width), static_cast<float>(height));
+void HeadlessRenderStudioTokenView::GetPhotograph(float width, float height) {
+  m_LastPhotographSize = Engine::Vector2(static_cast<float>(PhotographDimension(width)),
+                                         static_cast<float>(PhotographDimension(height)));
   m_PendingFrames.push_back(Engine::Time::frameCount());
 }
 

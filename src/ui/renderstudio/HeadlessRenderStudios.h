@@ -64,13 +64,13 @@ public:
   void SetExcludedFromStack(bool excluded) override { m_Record.excludedFromStack = excluded; }
   void LoadModel(const DataStore::VeskoDataStore& dataStore, const std::string& tokenId) override;
   void TokenHighlight(bool enable) override { m_Highlighted = enable; }
-  void GetPhotograph(int width, int height) override;
+  void GetPhotograph(float width, float height) override;
   void UpdatePosition(float x, float y, float z) override { m_Record.MoveTo(x, y, z); }
 
   const HeadlessStudioRecord& record() const { return m_Record; }
   const std::optional<std::string>& tokenId() const { return m_TokenId; }
   bool highlighted() const { return m_Highlighted; }
-  // The size of the last photograph asked for, and the requests not yet answered.
+  // The size in pixels of the last photograph asked for, and the requests not yet answered.
   Engine::Vector2 lastPhotographSize() const { return m_LastPhotographSize; }
   int pendingPhotographs() const { return static_cast<int>(m_PendingFrames.size()); }
 

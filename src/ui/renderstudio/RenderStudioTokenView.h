@@ -18,9 +18,14 @@ public:
   // The token's model; nothing when that token is already shown.
   virtual void LoadModel(const DataStore::VeskoDataStore& dataStore, const std::string& tokenId) = 0;
   virtual void TokenHighlight(bool enable) = 0;
-  // Renders a width x height picture of the token, raised later through
-  // OnTextureReady.
-  virtual void GetPhotograph(int width, int height) = 0;
+  // Renders a picture of the token, raised later through OnTextureReady;
+  // each size is rounded to the nearest whole pixel, halves to even (see
+  // PhotographDimension).
+  virtual void GetPhotograph(float width, float height) = 0;
+
+  // A photograph's size in pixels: the nearest integer, halves to the even
+  // one (960.5 gives 960, 961.5 gives 962), at least 1.
+  static int PhotographDimension(float size);
 
   Engine::Event<Engine::TextureRef>& OnTextureReady() { return m_OnTextureReady; }
 

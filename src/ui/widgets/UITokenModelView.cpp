@@ -62,7 +62,7 @@ void UITokenModelView::GetTokenTexture() {
   if (instance == nullptr || rect == nullptr) return;
   // A picture has at least one pixel each way.
   const float height = std::max(1.0f, rect->rect().height);
-  instance->GetPhotograph(std::max(1, static_cast<int>(height * kPhotographAspect)), static_cast<int>(height));
+  instance->GetPhotograph(height * kPhotographAspect, height);
 }
 
 void UITokenModelView::CleanUp() {

@@ -15,6 +15,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/core/UIBehaviour.h"
 #include "presentation/steps/common/IFeedbackView.h"
 
 namespace Engine::UI {
@@ -27,7 +28,9 @@ class GameContext;
 namespace Vesko::View {
 
 // The view steps reach a view through IFeedbackView, held by a weak handle.
-class BaseView : public Engine::Component, public Feedback::Common::IFeedbackView {
+class BaseView : public Engine::Component,
+                 public Feedback::Common::IFeedbackView,
+                 public Engine::UI::IRectTransformDimensionsHandler {
 public:
   // Keeps the context and the view's own rectangle transform (none when its
   // transform is not one), then hides the view and makes it not
@@ -40,6 +43,10 @@ public:
   virtual void SetViewActiveState(bool newActiveState);
   // Base: stores the flag. Views with child widgets pass it on after this.
   void SetInteractable(bool interactable) override;
+
+  // The view's rectangle changed size or place (a window resize, a new
+  // parent): nothing here, for views that lay themselves out.
+  void OnRectTransformDimensionsChange() override {}
 
   // Stores the flag and calls SetViewActiveState with it.
   void SetVisible(bool visible) override;

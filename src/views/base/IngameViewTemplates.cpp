@@ -1,13 +1,16 @@
 #include "views/base/IngameViewTemplates.h"
 
 #include "engine/scene/TemplateRegistry.h"
+#include "views/layout/IngameLayout.h"
 #include "views/match/SolutionCardViewTemplate.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
+#include "views/match/categoryoption/SuggestionCategoryOptionViewTemplate.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
 #include "views/match/viricard/ViriCardViewTemplate.h"
+#include "views/virisheet/ViriSheetViewTemplate.h"
 
 namespace Vesko::View {
 
@@ -23,9 +26,11 @@ constexpr Entry kEntries[] = {
     {SolutionCardViewTemplate::kTemplateName, &SolutionCardViewTemplate::Register},
     {SuggestionPreviewTemplate::kTemplateName, &SuggestionPreviewTemplate::Register},
     {SuggestionCardOptionViewTemplate::kTemplateName, &SuggestionCardOptionViewTemplate::Register},
+    {SuggestionCategoryOptionViewTemplate::kTemplateName, &SuggestionCategoryOptionViewTemplate::Register},
     {AvatarFrameViewTemplate::kTemplateName, &AvatarFrameViewTemplate::Register},
     {GameViewTemplate::kTemplateName, &GameViewTemplate::Register},
     {ViriCardViewTemplate::kTemplateName, &ViriCardViewTemplate::Register},
+    {ViriSheetViewTemplate::kTemplateName, &ViriSheetViewTemplate::Register},
 };
 
 }  // namespace
@@ -39,6 +44,8 @@ std::vector<std::string> IngameViewTemplates::Names() {
 void IngameViewTemplates::Register() {
   for (const Entry& entry : kEntries)
     if (!Engine::TemplateRegistry::Contains(entry.name)) entry.registerBuilder();
+  // The in-game layout templates of the "layout" bundle name this component.
+  IngameLayout::RegisterTemplateComponent();
 }
 
 }  // namespace Vesko::View

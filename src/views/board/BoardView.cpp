@@ -25,14 +25,17 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
+#include "game/events/StateEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/utils/UScene.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardSpaceObject.h"
 #include "views/board/VeskoVirtualCursor.h"
+#include "views/board/cursor/BoardCursorNavigator.h"
 #include "views/board/doors/BoardDoors.h"
 #include "views/board/doors/DoorAnimationTrigger.h"
 #include "views/board/movement/NavMeshAgentMover.h"
@@ -71,11 +74,36 @@ BoardView::BoardView(const BoardView& other)
 
 void BoardView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
-  if (!m_Input)
-    if (Events::EventDispatcherRegistry* events = gameContext.GetEventDispatcher()) m_Input = &events->InputDispachers;
+  Events::EventDispatcherRegistry* events = gameContext.GetEventDispatcher();
+  if (!m_Input && events) m_Input = &events->InputDispachers;
   if (!m_GameBoard) _LoadMatchBoard(gameContext);
+  // Gamepad play steps a cursor over the board; touch devices leave it off.
+  if (VeskoVirtualCursor* cursor = m_VirtualCursor.get()) BoardCursorNavigator::ConnectForGamepad(*this, *cursor);
   // Shown whenever it holds a board, a repeated Init included.
   if (m_GameBoard) SetVisible(true);
+  _SubscribeStates(nullptr);
+  _SubscribeStates(events);
+}
+
+void BoardView::_SubscribeStates(Events::EventDispatcherRegistry* registry) {
+  if (Events::EventDispatcherRegistry* old = m_StateRegistry) {
+    old->StateDispatchers.MoveStateDispatcher.Unsubscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+    old->StateDispatchers.ViriCardPickLocationStateDispatcher
+        .Unsubscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+  }
+  m_StateRegistry = registry;
+  if (registry) {
+    registry->StateDispatchers.MoveStateDispatcher.Subscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+    registry->StateDispatchers.ViriCardPickLocationStateDispatcher
+        .Subscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+  }
+}
+
+void BoardView::_OnInteractableStateTransitioned(std::string playerId, bool entered) {
+  const Logic::GameContext* context = GameContext();
+  const LocalGameData* local = context ? context->GetLocalGameData() : nullptr;
+  if (!local || local->LocalPlayerId() != playerId) return;
+  SetInteractable(entered);
 }
 
 void BoardView::_LoadMatchBoard(Logic::GameContext& gameContext) {
@@ -143,7 +171,10 @@ void BoardView::_CreateTokenViews(Logic::GameContext& gameContext) {
 }
 
 void BoardView::Cleanup() {
+  _SubscribeStates(nullptr);
+  SetInteractable(false);
   Reset();
+  if (VeskoVirtualCursor* cursor = m_VirtualCursor.get()) BoardCursorNavigator::DisconnectFrom(*cursor);
   if (Engine::Transform* root = m_BoardRoot.get())
     if (Logic::GameContext* context = GameContext()) BoardDoors::Cleanup(*root, *context);
   m_BoardRoot = nullptr;
@@ -304,8 +335,26 @@ void BoardView::SetBoardObjects(std::shared_ptr<DataStore::Board> boardData, Eng
   m_RoomHighlightsParent = roomHighlightsParent;
   m_GridOverlay = gridOverlay;
   // Handed in after the board loaded (the board scene loads after the view's
-  // Init): the locators, labels and highlights are bound now.
-  if (m_GameBoard) BindBoardScene();
+  // Init): the locators, labels and highlights are bound now. The passages'
+  // path points need no board.
+  if (m_GameBoard) {
+    BindBoardScene();
+  } else {
+    _BindSecretPassageLocators();
+  }
+}
+
+void BoardView::_BindSecretPassageLocators() {
+  m_SecretPassageLocators.clear();
+  // A later entry of the same name replaces an earlier one.
+  if (Engine::Transform* parent = m_SecPassageLocatorsParent.get()) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+      Engine::Transform* entry = parent->GetChild(i);
+      std::vector<Engine::Ref<Engine::Transform>> points;
+      for (int k = 0; k < entry->childCount(); ++k) points.emplace_back(entry->GetChild(k));
+      m_SecretPassageLocators[entry->sceneObject()->name()] = std::move(points);
+    }
+  }
 }
 
 void BoardView::SetMainCamera(Engine::Camera* camera) { m_MainCamera = camera; }
@@ -371,9 +420,9 @@ void BoardView::BindBoardData(Engine::Transform* boardData) {
 
 void BoardView::BindBoardScene() {
   m_CoordToLocator.clear();
-  m_SecretPassageLocators.clear();
   m_RoomLabels.clear();
   m_RoomsHighlights.clear();
+  _BindSecretPassageLocators();
   if (!m_GameBoard) return;
   // Token locators: a room's k-th locator object stands on its k-th spot.
   if (Engine::Transform* parent = m_RoomLocatorsParent.get()) {
@@ -384,15 +433,6 @@ void BoardView::BindBoardScene() {
       const std::vector<Utils::Coord>& spots = m_GameBoard->GetTokenRoomLocators(*room);
       const int count = std::min(roomObject->childCount(), static_cast<int>(spots.size()));
       for (int k = 0; k < count; ++k) m_CoordToLocator[spots[k]] = roomObject->GetChild(k)->position();
-    }
-  }
-  // Secret-passage path points; a later entry of the same name replaces an earlier one.
-  if (Engine::Transform* parent = m_SecPassageLocatorsParent.get()) {
-    for (int i = 0; i < parent->childCount(); ++i) {
-      Engine::Transform* entry = parent->GetChild(i);
-      std::vector<Engine::Ref<Engine::Transform>> points;
-      for (int k = 0; k < entry->childCount(); ++k) points.emplace_back(entry->GetChild(k));
-      m_SecretPassageLocators[entry->sceneObject()->name()] = std::move(points);
     }
   }
   for (const GameBoard::Location* room : m_GameBoard->Locations())
@@ -457,12 +497,14 @@ void BoardView::_MarkReachable(BoardSpaceView* square) {
   m_HighlightedSpaces.push_back(square);
 }
 
-void BoardView::_HighlightRoom(const std::string& roomName) {
+void BoardView::_HighlightRoom(const std::string& roomName, const BoardSpaceView& square) {
   RoomHighlight* room = FindRoomHighlight(roomName);
   if (!room) {
     QztLogger::M::LogWarning(kLogChannel, "could not highlight room " + roomName);
     return;
   }
+  // A square that carries its room's label gives it to a room without one.
+  if (Engine::SceneObject* label = square.AreaLabel(); label && !room->Label()) room->SetLabel(label);
   room->ToggleHighlight(true);
 }
 
@@ -489,7 +531,7 @@ void BoardView::HighlightReachablePositions(const Data::PlayerData& player, cons
         if (it == m_SpaceViews.end()) continue;
         BoardSpaceView& square = it->second;
         if (const std::string* name = square.GetLocationName())
-          if (square.IsRoomSquare() && _AddHighlightedRoom(*name)) _HighlightRoom(*name);
+          if (square.IsRoomSquare() && _AddHighlightedRoom(*name)) _HighlightRoom(*name, square);
         _MarkReachable(&square);
       }
     }
@@ -516,7 +558,7 @@ void BoardView::HighlightReachablePositions(const Data::PlayerData& player, cons
         std::vector<Utils::Coord> squares(room->Spaces.begin(), room->Spaces.end());
         std::sort(squares.begin(), squares.end());
         walk.insert(walk.end(), squares.begin(), squares.end());
-        _HighlightRoom(*name);
+        _HighlightRoom(*name, square);
       }
       _MarkReachable(&square);
     }

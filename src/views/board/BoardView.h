@@ -49,6 +49,9 @@ namespace Vesko {
 class BoardNavigation;
 class GameBoard;
 }  // namespace Vesko
+namespace Vesko::Events {
+class EventDispatcherRegistry;
+}
 namespace Vesko::Events::Input {
 class InputEventDispatchers;
 }
@@ -284,7 +287,12 @@ private:
   void _LoadMatchBoard(Logic::GameContext& gameContext);
   void _LoadBoardData(const std::string& boardId);
   void _CreateTokenViews(Logic::GameContext& gameContext);
-  void _HighlightRoom(const std::string& roomName);
+  void _HighlightRoom(const std::string& roomName, const BoardSpaceView& square);
+  // Follows the move and viri-card location states of that registry (null:
+  // none): the board takes taps while this device's player is in one.
+  void _SubscribeStates(Events::EventDispatcherRegistry* registry);
+  void _BindSecretPassageLocators();
+  void _OnInteractableStateTransitioned(std::string playerId, bool entered);
   void _DarkenRooms();
   bool _AddHighlightedRoom(const std::string& roomName);
   void _MarkReachable(BoardSpaceView* square);
@@ -321,6 +329,7 @@ private:
   Engine::Ref<Engine::Camera> m_MainCamera;
   std::shared_ptr<const BoardNavigation> m_Navigation;
   Events::Input::InputEventDispatchers* m_Input = nullptr;
+  Events::EventDispatcherRegistry* m_StateRegistry = nullptr;
 };
 
 }  // namespace Vesko::View

@@ -12,12 +12,14 @@ namespace Vesko::View {
 
 class SolutionCardView : public Engine::Cloneable<SolutionCardView, SuggestionCardView> {
 public:
-  static constexpr float kFlipDuration = 0.25f;
+  static constexpr float kFlipDuration = 0.1f;
   static constexpr const char* kFlipSound = "SFX_CardFlip";
 
   SolutionCardView() = default;
   SolutionCardView(const SolutionCardView& other) = default;
 
+  // The card's initialisation, then face down: the envelope's cards start hidden.
+  void Init(Logic::GameContext& gameContext) override;
   // Turns the card face down at once (half a turn about its vertical axis).
   void ShowBack();
   // The step that turns the face-down card face up over kFlipDuration

@@ -1,20 +1,25 @@
 #pragma once
 // The card widget of every in-game card view (pickers, card rows, the hand,
 // the previews, the room intro, replies). It shows one card of the match:
-// the front picture and name from the content database, the back from the
-// card-back vanity item. Which face shows follows the widget's world
-// rotation (turned more than a quarter about the vertical the back shows),
-// so a flip is a rotation of the widget. The interactable style says how the
-// card shows whether it can be picked: a darkening overlay while it cannot,
-// a slow breathing scale while it can. Clicks reach it through its input
-// handler component (SuggestionCardViewInputHandler).
+// on its front the theme's card background, the card's picture, corners in
+// the theme's (or the suspect's) colour and the card's name; on its back the
+// card-back vanity item. A suspect card's background shows the suspect's
+// card colour through a tint laid over the white background. Which face
+// shows follows the widget's world rotation (turned more than a quarter
+// about the vertical the back shows), so a flip is a rotation of the
+// widget. The interactable style says how the card shows whether it can be
+// picked: a darkening overlay while it cannot, a slow breathing scale while
+// it can. Pointer input reaches it through its input handler component
+// (SuggestionCardViewInputHandler): a hover lights the card's highlight.
 //
 // Parts are wired by the template that builds the widget (SetParts); any of
 // them may be missing, and the widget works with what it has.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
 #include "game/events/InputEventDispatcher.h"
 #include "game/state/GameCardId.h"
@@ -22,14 +27,19 @@
 
 namespace Engine {
 class SceneObject;
-}
+class Sprite;
+}  // namespace Engine
 namespace Engine::UI {
 class Image;
 class TextLabel;
 }  // namespace Engine::UI
-namespace Vesko::DataStore {
-class VeskoDataStore;
+namespace Vesko {
+class CaseFiles;
 }
+namespace Vesko::DataStore {
+class Card;
+class VeskoDataStore;
+}  // namespace Vesko::DataStore
 namespace Vesko::Data {
 class GameCardDeck;
 }
@@ -58,15 +68,36 @@ public:
 
   using CardDispatcher = Events::Input::InputEventDispatcher<Data::GameCardId>;
 
+  // The picture's variation, and the theme background's with its variant
+  // for suspect cards.
+  static constexpr const char* kPictureVariation = "Card";
+  static constexpr const char* kBackgroundVariation = "CardImageBackground";
+  static constexpr const char* kSuspectVariant = "Suspect";
+  static constexpr const char* kHoverSound = "SFX_Hover";
+
+  // The widget's parts. The front's background is the front face; it holds,
+  // bottom up, the suspect tint (once made), the picture, the corners and
+  // the name.
+  struct Parts {
+    Engine::UI::Image* frontBackground = nullptr;
+    Engine::UI::Image* picture = nullptr;
+    Engine::UI::Image* corners = nullptr;
+    Engine::UI::TextLabel* nameLabel = nullptr;
+    Engine::UI::Image* back = nullptr;
+    Engine::UI::Image* cardFade = nullptr;
+    Engine::SceneObject* highlight = nullptr;
+    Engine::UI::Image* followUpTargetBackground = nullptr;
+    Engine::SceneObject* followUpTargetMarker = nullptr;
+    SuggestionCardViewInputHandler* inputHandler = nullptr;
+  };
+
   SuggestionCardView() = default;
   SuggestionCardView(const SuggestionCardView& other);
 
-  // The widget's parts: the two faces, the darkening overlay, the card's
-  // name, the follow-up target background (tinted with a player's colour)
-  // and marker, and the input handler.
-  void SetParts(Engine::UI::Image* front, Engine::UI::Image* back, Engine::UI::Image* cardFade,
-                Engine::UI::TextLabel* nameLabel, Engine::UI::Image* followUpTargetBackground,
-                Engine::SceneObject* followUpTargetMarker, SuggestionCardViewInputHandler* inputHandler);
+  void SetParts(const Parts& parts);
+  // The case files whose time-limited extra case file of a theme gives its
+  // room cards their own pictures; null (the default): none.
+  void SetCaseFiles(const CaseFiles* caseFiles) { m_CaseFiles = caseFiles; }
 
   // Shows the content card of that unique id with the vanity item's back.
   // An unknown card is logged and leaves the front empty; an unknown or
@@ -77,6 +108,22 @@ public:
   // card the deck does not hold is logged and shows nothing.
   void Setup(const DataStore::VeskoDataStore& dataStore, const Data::GameCardDeck& cardDeck,
              Data::GameCardId gameCardId, const std::string& cardBackVanityItemId);
+  // Only the back, of that vanity item (the default one for an unknown id).
+  void SetupBackOnly(const DataStore::VeskoDataStore& dataStore, const std::string& cardBackId);
+
+  // The theme's card background ("CardImageBackground", with the variant
+  // appended when given; the plain one when the theme has no such variant)
+  // from the theme's own bundle; null (reported by the loader) when
+  // missing. Without a variant the corner colour becomes the theme's colour.
+  static std::shared_ptr<Engine::Sprite> LoadThemeCardBackground(const DataStore::VeskoDataStore& dataStore,
+                                                                 const std::string& themeId,
+                                                                 Engine::Color& cornerColour,
+                                                                 const std::string& variant = {});
+  // The card's picture of that variation; for a room card during a
+  // time-limited extra case file of its theme, the case file's own picture
+  // when it has one.
+  static std::shared_ptr<Engine::Sprite> LoadCardPicture(const DataStore::Card& card, const CaseFiles* caseFiles,
+                                                         const std::string& variation);
 
   // NONE until set up by match card.
   Data::GameCardId GameCardId() const { return m_GameCardId; }
@@ -86,6 +133,8 @@ public:
 
   void SetInteractableStyle(EInteractableStyle style) { m_InteractableStyle = style; }
   EInteractableStyle InteractableStyle() const { return m_InteractableStyle; }
+  // Whether the stored style shares a bit with the one given.
+  bool IsStyle(EInteractableStyle styleToCheck) const;
 
   // The base flag, then ShowInteractable with the same value.
   void SetInteractable(bool interactable) override;
@@ -108,6 +157,11 @@ public:
   void HideFollowUpTarget();
   bool FollowUpTargetShown() const { return m_FollowUpTargetShown; }
 
+  // The hover highlight follows the state; lighting it plays the hover
+  // sound when hover sounds are on. Raised by the input handler's hover.
+  void SetHighlightState(SuggestionCardView* cardView, bool highlighted);
+  bool Highlighted() const;
+
   // Whether the front faces the viewer (the widget is not turned more than
   // a quarter about its vertical axis).
   bool IsFrontFacing() const { return m_FrontFacing; }
@@ -118,8 +172,14 @@ public:
   Engine::UI::RectTransform* GetTransform() const { return RectTransform(); }
   SuggestionCardViewInputHandler* InputHandler() const;
   Engine::UI::Image* CardFade() const;
+  // The front's background (its object is the front face) and the back.
   Engine::UI::Image* Front() const;
   Engine::UI::Image* Back() const;
+  Engine::UI::Image* Picture() const;
+  Engine::UI::Image* Corners() const;
+  // The suspect card's tint; null unless the card shown is a suspect.
+  Engine::UI::Image* SuspectTint() const;
+  std::string NameText() const;
   // Whether the breathing tween runs.
   bool IsBreathing() const;
   // Stops the breathing (the scale back to 1) without touching the
@@ -136,22 +196,39 @@ private:
   void _CancelTweens();
   void _SetCardFadeShown(bool shown);
   void _ShowContentCard(const DataStore::VeskoDataStore& dataStore, const std::string& cardId);
-  void _ShowCardBack(const DataStore::VeskoDataStore& dataStore, const std::string& cardBackVanityItemId);
+  // The front's pictures, corner colour and name; then, with the front
+  // background's colour: for a suspect card the white background under a
+  // tint of that colour, for any other card that colour on the background
+  // and no tint.
+  void _SetupFront(std::shared_ptr<Engine::Sprite> cardImage, std::shared_ptr<Engine::Sprite> cardImageBackground,
+                   const Engine::Color& cornerColours, const std::string& label);
+  void _SetupFront(std::shared_ptr<Engine::Sprite> cardImage, std::shared_ptr<Engine::Sprite> cardImageBackground,
+                   const Engine::Color& cornerColours, const std::string& label,
+                   const Engine::Color& cardFrontBackgroundColor, bool suspect);
+  void _SetupBack(const DataStore::VeskoDataStore& dataStore, const std::string& cardBackVanityItemId);
+  void _SubscribeHandler();
+  void _UnsubscribeHandler();
 
   Engine::Ref<Engine::UI::Image> m_Front;
+  Engine::Ref<Engine::UI::Image> m_Picture;
+  Engine::Ref<Engine::UI::Image> m_Corners;
+  Engine::Ref<Engine::UI::Image> m_SuspectTint;
   Engine::Ref<Engine::UI::Image> m_Back;
   Engine::Ref<Engine::UI::Image> m_CardFade;
+  Engine::Ref<Engine::SceneObject> m_Highlight;
   Engine::Ref<Engine::UI::TextLabel> m_NameLabel;
   Engine::Ref<Engine::UI::Image> m_FollowUpTargetBackground;
   Engine::Ref<Engine::SceneObject> m_FollowUpTargetMarker;
   Engine::Ref<SuggestionCardViewInputHandler> m_InputHandler;
+  const CaseFiles* m_CaseFiles = nullptr;
 
-  EInteractableStyle m_InteractableStyle = EInteractableStyle::None;
+  EInteractableStyle m_InteractableStyle = EInteractableStyle::HighlightInteractable;
   CardDispatcher* m_EventDispatcher = nullptr;
   Data::GameCardId m_GameCardId;
   std::string m_CardId;
   std::string m_CardBackId;
   int m_BreathTweenId = -1;
+  std::uint64_t m_HoverListener = 0;
   bool m_FrontFacing = true;
   bool m_FollowUpTargetShown = false;
 };

@@ -26,7 +26,8 @@ void SuggestionCardViewInputHandler::OnPointerExit(Engine::UI::PointerEventData&
 
 void SuggestionCardViewInputHandler::_SetHovered(bool hovered) {
   m_Hovered = hovered;
-  if (SuggestionCardView* card = m_CardView.get()) OnSuggestionCardHovered.Invoke(card, hovered);
+  SuggestionCardView* card = m_CardView.get();
+  if (card != nullptr && card->Interactable()) OnSuggestionCardHovered.Invoke(card, hovered);
 }
 
 }  // namespace Vesko::View

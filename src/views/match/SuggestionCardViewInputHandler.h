@@ -3,8 +3,9 @@
 // with the picture that takes the pointer). A click on an interactable card
 // plays "SFX_CardInteraction", raises the card's input dispatcher with the
 // card (when it has one) and then OnSuggestionCardClicked; a click on a card
-// that is not interactable does nothing. Entering and leaving raise
-// OnSuggestionCardHovered with the widget and the new state.
+// that is not interactable does nothing. Entering and leaving an
+// interactable card raise OnSuggestionCardHovered with the widget and the
+// new state.
 
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"

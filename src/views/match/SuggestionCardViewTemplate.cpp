@@ -1,5 +1,11 @@
 #include "views/match/SuggestionCardViewTemplate.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Image.h"
@@ -39,6 +45,31 @@ Engine::SceneObject* SuggestionCardViewTemplate::Build() {
   return BuildCard(kTemplateName, [](Engine::SceneObject* root) { return root->AddComponent<SuggestionCardView>(); });
 }
 
+std::shared_ptr<Engine::Sprite> SuggestionCardViewTemplate::CornersSprite() {
+  // Four brackets at the corners of the card's frame, white on clear so that
+  // the corners image tints them: one texel a card unit, 3 units thick.
+  static const std::shared_ptr<Engine::Sprite> sprite = [] {
+    constexpr int kW = static_cast<int>(kWidth), kH = static_cast<int>(kHeight);
+    constexpr int kInset = 9, kArm = 34, kThickness = 3;
+    auto texture = std::make_shared<Engine::Texture2D>(kW, kH);
+    texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
+    std::vector<Engine::Color32> pixels(static_cast<std::size_t>(kW * kH), Engine::Color32(255, 255, 255, 0));
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        // Distances from the nearest vertical and horizontal card edges.
+        const int dx = std::min(x, kW - 1 - x) - kInset;
+        const int dy = std::min(y, kH - 1 - y) - kInset;
+        if (dx < 0 || dy < 0 || dx >= kArm || dy >= kArm) continue;
+        if (dx < kThickness || dy < kThickness) pixels[static_cast<std::size_t>(y * kW + x)].a = 255;
+      }
+    }
+    texture->SetPixels32(pixels);
+    texture->Apply();
+    return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(kW), static_cast<float>(kH)));
+  }();
+  return sprite;
+}
+
 Engine::SceneObject* SuggestionCardViewTemplate::BuildCard(const char* templateName,
                                                            SuggestionCardView* (*addView)(Engine::SceneObject*)) {
   Engine::SceneObject* root = Engine::SceneObject::Create(templateName);
@@ -47,14 +78,29 @@ Engine::SceneObject* SuggestionCardViewTemplate::BuildCard(const char* templateN
   auto* hitArea = root->AddComponent<Engine::UI::Image>();
   hitArea->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
 
+  SuggestionCardView::Parts parts;
+  Engine::SceneObject* highlight = AddFilling(root, "Highlight", 6.0f);
+  AddPicture(highlight, {0.98f, 0.8f, 0.36f, 0.9f});
+  parts.highlight = highlight;
   Engine::SceneObject* followUpTarget = AddFilling(root, "FollowUpTarget", 8.0f);
-  auto* followUpBackground = AddPicture(followUpTarget, {1.0f, 1.0f, 1.0f, 1.0f});
+  parts.followUpTargetBackground = AddPicture(followUpTarget, {1.0f, 1.0f, 1.0f, 1.0f});
 
-  auto* back = AddPicture(AddFilling(root, "Back"), {1.0f, 1.0f, 1.0f, 1.0f});
-  Engine::SceneObject* frontObject = AddFilling(root, "Front");
-  auto* front = AddPicture(frontObject, {1.0f, 1.0f, 1.0f, 1.0f});
+  parts.back = AddPicture(AddFilling(root, "Back"), {1.0f, 1.0f, 1.0f, 1.0f});
+  Engine::SceneObject* front = AddFilling(root, "Front");
+  parts.frontBackground = AddPicture(front, {1.0f, 1.0f, 1.0f, 1.0f});
+  // The picture in the frame's panel, above the name's band.
+  Engine::SceneObject* pictureObject = Engine::SceneObject::Create("Picture", front);
+  auto* pictureRect = pictureObject->AddComponent<Engine::UI::RectTransform>();
+  pictureRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  pictureRect->SetOffsetMin({16.0f, 70.0f});
+  pictureRect->SetOffsetMax({-16.0f, -16.0f});
+  parts.picture = AddPicture(pictureObject, {1.0f, 1.0f, 1.0f, 1.0f});
+  parts.picture->SetPreserveAspect(true);
+  parts.picture->SetEnabled(false);
+  parts.corners = AddPicture(AddFilling(front, "Corners"), {1.0f, 1.0f, 1.0f, 1.0f});
+  parts.corners->SetSprite(CornersSprite());
 
-  Engine::SceneObject* nameObject = Engine::SceneObject::Create("Name", frontObject);
+  Engine::SceneObject* nameObject = Engine::SceneObject::Create("Name", front);
   auto* nameRect = nameObject->AddComponent<Engine::UI::RectTransform>();
   nameRect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   nameRect->SetPivot({0.5f, 0.0f});
@@ -65,8 +111,9 @@ Engine::SceneObject* SuggestionCardViewTemplate::BuildCard(const char* templateN
   name->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
   name->SetColor({0.12f, 0.1f, 0.09f, 1.0f});
   name->SetRaycastTarget(false);
+  parts.nameLabel = name;
 
-  auto* fade = AddPicture(AddFilling(root, "CardFade"), {0.0f, 0.0f, 0.0f, 0.55f});
+  parts.cardFade = AddPicture(AddFilling(root, "CardFade"), {0.0f, 0.0f, 0.0f, 0.55f});
 
   Engine::SceneObject* marker = Engine::SceneObject::Create("FollowUpMarker", root);
   auto* markerRect = marker->AddComponent<Engine::UI::RectTransform>();
@@ -74,12 +121,14 @@ Engine::SceneObject* SuggestionCardViewTemplate::BuildCard(const char* templateN
   markerRect->SetSizeDelta({36.0f, 36.0f});
   markerRect->SetAnchoredPosition({0.0f, 30.0f});
   AddPicture(marker, {1.0f, 1.0f, 1.0f, 1.0f});
+  parts.followUpTargetMarker = marker;
 
-  auto* handler = root->AddComponent<SuggestionCardViewInputHandler>();
+  parts.inputHandler = root->AddComponent<SuggestionCardViewInputHandler>();
   SuggestionCardView* view = addView(root);
   view->SetInteractableStyle(EInteractableStyle::None);
-  view->SetParts(front, back, fade, name, followUpBackground, marker, handler);
-  fade->sceneObject()->SetActive(false);
+  view->SetParts(parts);
+  parts.cardFade->sceneObject()->SetActive(false);
+  highlight->SetActive(false);
   followUpTarget->SetActive(false);
   marker->SetActive(false);
   return root;

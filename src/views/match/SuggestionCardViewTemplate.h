@@ -5,18 +5,24 @@
 //
 //   SuggestionCardView (rectangle 220 x 320, a clear picture that takes the
 //   pointer, the widget and its input handler)
+//     Highlight       a warm frame behind the card, lit while hovered, off
+//     FollowUpTarget  a frame behind the card in a player's colour, off
 //     Back            the card back, filling the card
-//     Front           the card front, filling the card
+//     Front           the front face: the theme's card frame, filling the card
+//       (SuspectTint  a suspect card's tint, made when needed)
+//       Picture       the card's picture in the frame's panel
+//       Corners       brackets at the corners, tinted
 //       Name          the card's name along the bottom
 //     CardFade        a dark overlay, off
-//     FollowUpTarget  a frame behind the card in a player's colour, off
 //     FollowUpMarker  a small marker above the card, off
 
+#include <memory>
 #include <string>
 
 namespace Engine {
 struct Color;
 class SceneObject;
+class Sprite;
 }  // namespace Engine
 namespace Engine::UI {
 class Image;
@@ -38,6 +44,8 @@ public:
   // addView adds to the root (a class derived from the card widget).
   static Engine::SceneObject* BuildCard(const char* templateName,
                                         SuggestionCardView* (*addView)(Engine::SceneObject* root));
+  // The corners' brackets, white on clear (one sprite for every card).
+  static std::shared_ptr<Engine::Sprite> CornersSprite();
   // Registers Build under kTemplateName (again: replaces it).
   static void Register();
 

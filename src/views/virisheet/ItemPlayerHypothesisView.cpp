@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteSheet.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Glidex.h"
 #include "engine/ui/core/Image.h"
@@ -233,6 +234,23 @@ void ItemPlayerHypothesisView::Click() {
 Engine::UI::RectTransform* ItemPlayerHypothesisView::Hightlight() const {
   const Engine::UI::Image* image = m_Highlight.get();
   return image ? image->GetComponent<Engine::UI::RectTransform>() : nullptr;
+}
+
+void ItemPlayerHypothesisView::SetHypothesisAtlas(std::shared_ptr<Engine::SpriteSheet> atlas) {
+  m_HypothesisAtlas = std::move(atlas);
+  if (!m_HypothesisAtlas) return;
+  // A symbol found shows in its own colours.
+  const auto show = [](Engine::SceneObject* object, std::shared_ptr<Engine::Sprite> sprite) {
+    Engine::UI::Image* image = object ? object->GetComponent<Engine::UI::Image>() : nullptr;
+    if (!image || !sprite) return;
+    image->SetSprite(std::move(sprite));
+    image->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+  };
+  // The eye in its hand-written form where the atlas draws two.
+  auto eye = U::LoadViriSheetNoteSymbolFromAtlas(*m_HypothesisAtlas, EViriSheetNote::Eye, false);
+  show(m_Eye.get(), eye ? eye : U::LoadViriSheetNoteSymbolFromAtlas(*m_HypothesisAtlas, EViriSheetNote::Eye));
+  for (std::size_t i = 0; i < m_Numbers.size(); ++i)
+    show(m_Numbers[i].get(), U::LoadViriSheetNumberSymbolFromAtlas(*m_HypothesisAtlas, static_cast<int>(i) + 1, false));
 }
 
 }  // namespace Vesko::View

@@ -84,6 +84,10 @@ public:
   const std::string& PlayerId() const { return m_PlayerItCorrespondsTo; }
   int CardIndex() const { return m_ItemIndex; }
   Engine::UI::RectTransform* Hightlight() const;
+  // The note symbols: kept for the primary and hesitant notes, and drawn
+  // at once on the eye (its manual form, else its plain one) and number
+  // objects, those the atlas has.
+  void SetHypothesisAtlas(std::shared_ptr<Engine::SpriteSheet> atlas);
 
   // Authored on the cell's template.
   Engine::Ref<Engine::UI::Image> m_PrimaryNotesRepresentation;

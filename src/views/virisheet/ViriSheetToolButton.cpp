@@ -40,17 +40,21 @@ const char* ActionName(EViriSheetActionType type) {
 RectTransform* ViriSheetToolButton::Rect() const { return GetComponent<RectTransform>(); }
 
 std::shared_ptr<Engine::Sprite> ViriSheetToolButton::_LoadSprite(const ViriSheetChangeManualAction* tool) const {
-  const Engine::SpriteSheet* atlas = m_HypothesisAtlas.get();
-  if (!tool || !atlas) return nullptr;
-  switch (tool->ActionType) {
+  return tool ? ToolSymbol(m_HypothesisAtlas.get(), *tool) : nullptr;
+}
+
+std::shared_ptr<Engine::Sprite> ViriSheetToolButton::ToolSymbol(const Engine::SpriteSheet* atlas,
+                                                                const ViriSheetChangeManualAction& tool) {
+  if (!atlas) return nullptr;
+  switch (tool.ActionType) {
     case EViriSheetActionType::Eraser:
     case EViriSheetActionType::Undo:
-    case EViriSheetActionType::Redo: return U::LoadViriSheetToolSymbolFromAtlas(*atlas, ActionName(tool->ActionType));
+    case EViriSheetActionType::Redo: return U::LoadViriSheetToolSymbolFromAtlas(*atlas, ActionName(tool.ActionType));
     case EViriSheetActionType::Submenu:
       return U::LoadViriSheetToolSymbolFromAtlas(*atlas, U::ViriSheetNoteText(Data::EViriSheetNote::Numbers));
     case EViriSheetActionType::NoteChange:
-      if (tool->IsNumberNote()) return U::LoadViriSheetNumberSymbolFromAtlas(*atlas, tool->GetNumber(), true);
-      return U::LoadViriSheetToolSymbolFromAtlas(*atlas, U::ViriSheetNoteText(tool->NoteToApply));
+      if (tool.IsNumberNote()) return U::LoadViriSheetNumberSymbolFromAtlas(*atlas, tool.GetNumber(), true);
+      return U::LoadViriSheetToolSymbolFromAtlas(*atlas, U::ViriSheetNoteText(tool.NoteToApply));
     default: return nullptr;
   }
 }
@@ -146,6 +150,22 @@ void ViriSheetToolButton::ShowSecondary(bool animate, float delay) {
 void ViriSheetToolButton::Press() {
   if (m_Interactable) OnButtonPressed.Invoke(this);
 }
+
+bool ViriSheetToolButton::IsNavigable() const { return m_Interactable && BaseNavigable::IsNavigable(); }
+
+void ViriSheetToolButton::OnSelect(Engine::UI::BaseEventData& /*eventData*/) {
+  m_NavigationSelected = true;
+  if (auto* hovered = m_HoveredBackground.get()) U::SetAlpha(*hovered, 1.0f);
+}
+
+void ViriSheetToolButton::OnDeselect(Engine::UI::BaseEventData& /*eventData*/) {
+  m_NavigationSelected = false;
+  if (auto* hovered = m_HoveredBackground.get()) U::SetAlpha(*hovered, 0.0f);
+}
+
+void ViriSheetToolButton::OnSubmit(Engine::UI::BaseEventData& /*eventData*/) { Press(); }
+
+void ViriSheetToolButton::OnCancel(Engine::UI::BaseEventData& /*eventData*/) { OnCancelPressed.Invoke(this); }
 
 void ViriSheetToolButton::OnPointerClick(Engine::UI::PointerEventData& /*eventData*/) { Press(); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // One button of a viri-sheet toolbar, carrying one tool. The Numbers button
 // also shows the number last chosen: its two symbols slide sideways inside
-// a mask, the tool's own symbol and the chosen number's.
+// a mask, the tool's own symbol and the chosen number's. Under a gamepad it
+// is a navigable element: its toolbar links the buttons, the selected one
+// shows its hover background, submit presses it and cancel is passed on.
 
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "game/state/ViriSheetChangeManualAction.h"
+#include "ui/navigation/BaseNavigable.h"
 #include "views/virisheet/CloneFreshEvent.h"
 
 namespace Engine {
@@ -28,7 +31,7 @@ class VeskoHover;
 
 namespace Vesko::View {
 
-class ViriSheetToolButton : public Engine::Cloneable<ViriSheetToolButton, Engine::Component>,
+class ViriSheetToolButton : public Engine::Cloneable<ViriSheetToolButton, UI::Input::BaseNavigable>,
                             public Engine::UI::IPointerClickHandler,
                             public Engine::UI::IPointerDownHandler,
                             public Engine::UI::IPointerUpHandler,
@@ -42,8 +45,16 @@ public:
   static constexpr float kNotInteractableAlpha = 0.33f;
   static constexpr float kPressedScale = 0.9f;
 
+  // A tool's symbol in the atlas: the eraser, undo and redo by name, the
+  // sub-menu by the numbers' symbol, a number by its own, another note tool
+  // by its note; null for anything else or without an atlas.
+  static std::shared_ptr<Engine::Sprite> ToolSymbol(const Engine::SpriteSheet* atlas,
+                                                    const ViriSheetChangeManualAction& tool);
+
   // Raised on a click while interactable.
   CloneFreshEvent<ViriSheetToolButton*> OnButtonPressed;
+  // Raised on the gamepad's cancel while the button is selected.
+  CloneFreshEvent<ViriSheetToolButton*> OnCancelPressed;
 
   // Takes the tool and its symbol; the mask and the second symbol only for
   // the Numbers button.
@@ -79,6 +90,14 @@ public:
   // The press itself (the pointer's and the gamepad's).
   void Press();
 
+  // Navigation: only an interactable button takes the selection.
+  bool IsNavigable() const override;
+  void OnSelect(Engine::UI::BaseEventData& eventData) override;
+  void OnDeselect(Engine::UI::BaseEventData& eventData) override;
+  void OnSubmit(Engine::UI::BaseEventData& eventData) override;
+  void OnCancel(Engine::UI::BaseEventData& eventData) override;
+  bool IsNavigationSelected() const { return m_NavigationSelected; }
+
   // Authored on the button's template.
   Engine::Ref<Engine::UI::Image> m_ToolSymbol;
   Engine::Ref<Engine::UI::Image> m_SecondaryToolSymbol;
@@ -100,6 +119,7 @@ private:
   float m_CurrentOffsetT = 0.0f;
   float m_DesiredOffset = 0.0f;
   bool m_Interactable = true;
+  bool m_NavigationSelected = false;
 };
 
 }  // namespace Vesko::View

@@ -19,6 +19,7 @@
 #include "presentation/steps/common/FeedbackLT.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/navigation/NavigationKeepingTypes.h"
+#include "ui/navigation/VeskoInputUtils.h"
 #include "ui/utils/UScene.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetToolBarFocusPlane.h"
@@ -105,8 +106,9 @@ void ViriSheetToolbar::InputManagerOnControlSchemeChanged(EControlScheme scheme)
 // ---------------------------------------------------------------------------
 // [SECTION] Tools
 
-void ViriSheetToolbar::FillToolbarButtons(Logic::GameContext& gameContext, const std::string& ownerId) {
-  m_AllButtons.clear();
+std::vector<ViriSheetChangeManualAction> ViriSheetToolbar::OwnerTools(Logic::GameContext& gameContext,
+                                                                      const std::string& ownerId, bool withSubmenu,
+                                                                      std::vector<ViriSheetChangeManualAction>& numbers) {
   std::shared_ptr<DataStore::ViriSheetAssistantMode> mode;
   const Data::GameData* gameData = gameContext.GetGameData();
   const auto owner = gameData ? gameData->GetPlayerById(ownerId) : nullptr;
@@ -122,10 +124,18 @@ void ViriSheetToolbar::FillToolbarButtons(Logic::GameContext& gameContext, const
                                                  {A::NoteChange, EViriSheetNote::HesitantTick}};
   if (!assisted(EViriSheetNote::Eye)) tools.emplace_back(A::NoteChange, EViriSheetNote::Eye);
   tools.emplace_back(A::Eraser, EViriSheetNote::None);
-  std::vector<ViriSheetChangeManualAction> numbers;
+  numbers.clear();
   if (!assisted(EViriSheetNote::Numbers))
     for (int n = 1; n <= 7; ++n) numbers.emplace_back(A::NoteChange, static_cast<EViriSheetNote>(128u << n));
-  if (!_IsFloating() && !numbers.empty()) tools.emplace_back(A::Submenu, EViriSheetNote::None);
+  if (withSubmenu && !numbers.empty()) tools.emplace_back(A::Submenu, EViriSheetNote::None);
+  return tools;
+}
+
+void ViriSheetToolbar::FillToolbarButtons(Logic::GameContext& gameContext, const std::string& ownerId) {
+  m_AllButtons.clear();
+  using A = EViriSheetActionType;
+  std::vector<ViriSheetChangeManualAction> numbers;
+  const std::vector<ViriSheetChangeManualAction> tools = OwnerTools(gameContext, ownerId, !_IsFloating(), numbers);
 
   const auto make = [this](const std::vector<ViriSheetChangeManualAction>& set,
                            std::vector<Engine::Ref<ViriSheetToolButton>>& buttons, ViriSheetToolButton* templ,
@@ -152,7 +162,10 @@ void ViriSheetToolbar::BindToolbarButtons(bool bind) {
     ViriSheetToolButton* button = ref.get();
     if (!button) continue;
     button->OnButtonPressed.Remove(this, &ViriSheetToolbar::_OnToolButtonPressed);
-    if (bind) button->OnButtonPressed.Add(this, &ViriSheetToolbar::_OnToolButtonPressed);
+    button->OnCancelPressed.Remove(this, &ViriSheetToolbar::_OnToolButtonCancelled);
+    if (!bind) continue;
+    button->OnButtonPressed.Add(this, &ViriSheetToolbar::_OnToolButtonPressed);
+    button->OnCancelPressed.Add(this, &ViriSheetToolbar::_OnToolButtonCancelled);
   }
   if (ViriSheetToolBarFocusPlane* plane = m_FocusPlane.get()) {
     plane->OnPlaneClicked.Remove(this, &ViriSheetToolbar::_OnFocusPlaneClicked);
@@ -188,6 +201,13 @@ void ViriSheetToolbar::SetEnabled(bool enabled) {
 }
 
 bool ViriSheetToolbar::IsEnabled() const { return sceneObject()->activeSelf(); }
+
+void ViriSheetToolbar::SetSymbolAtlas(const std::shared_ptr<Engine::SpriteSheet>& atlas) {
+  for (const auto& button : {m_ToolButtonTemplate, m_SubmenuToolButtonTemplate})
+    if (ViriSheetToolButton* b = button.get()) b->m_HypothesisAtlas = atlas;
+  for (const auto& button : m_AllButtons)
+    if (ViriSheetToolButton* b = button.get()) b->m_HypothesisAtlas = atlas;
+}
 
 void ViriSheetToolbar::Stylise(std::shared_ptr<Engine::Sprite> background) {
   if (Engine::UI::Image* image = m_BackgroundImage.get()) image->SetSprite(std::move(background));
@@ -245,6 +265,7 @@ void ViriSheetToolbar::LayoutToolbar() {
     if (numbers && submenu)
       if (Engine::UI::RectTransform* rect = numbers->Rect())
         submenu->SetAnchoredPosition({submenu->anchoredPosition().x, rect->anchoredPosition().y});
+    SetupNavigation();
     return;
   }
   float height = std::fabs(std::min(mainY, numberY) - b.bottom());
@@ -255,6 +276,51 @@ void ViriSheetToolbar::LayoutToolbar() {
   }
   if (gamepad) height += p.InputIndicatorSpacing;
   if (auto* rect = GetComponent<Engine::UI::RectTransform>()) rect->SetSizeDelta({containerWidth, height});
+  SetupNavigation();
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Navigation
+
+void ViriSheetToolbar::SetupNavigation() {
+  using UI::Input::INavigable;
+  using UI::Input::VeskoInputUtils;
+  const auto live = [](const std::vector<Engine::Ref<ViriSheetToolButton>>& buttons) {
+    std::vector<INavigable*> out;
+    for (const auto& ref : buttons)
+      if (ViriSheetToolButton* button = ref.get()) out.push_back(button);
+    return out;
+  };
+  const std::vector<INavigable*> tools = live(m_ToolButtons);
+  const std::vector<INavigable*> numbers = live(m_SubmenuToolButtons);
+  VeskoInputUtils::CreateVerticalNavigationForNavigables(tools);
+  if (!_IsFloating() && m_SubmenuStatus != EToolbarStatus::Open) {
+    // A closed submenu's numbers are out of reach.
+    for (INavigable* number : numbers) number->SetNavigation({});
+    return;
+  }
+  VeskoInputUtils::CreateVerticalNavigationForNavigables(numbers);
+  if (tools.empty() || numbers.empty()) return;
+  const auto link = [](INavigable* from, Engine::UI::MoveDirection direction, INavigable* to) {
+    VeskoInputUtils::SetNavigableNeighbour(direction, from, to);
+  };
+  if (_IsFloating()) {
+    // Side by side: each row's neighbour, the shorter column's last one below it.
+    for (std::size_t i = 0; i < tools.size(); ++i) link(tools[i], Engine::UI::MoveDirection::Right, numbers[std::min(i, numbers.size() - 1)]);
+    for (std::size_t i = 0; i < numbers.size(); ++i) link(numbers[i], Engine::UI::MoveDirection::Left, tools[std::min(i, tools.size() - 1)]);
+    return;
+  }
+  if (ViriSheetToolButton* opener = m_SubmenuToolButton.get()) {
+    link(opener, Engine::UI::MoveDirection::Right, numbers.front());
+    for (INavigable* number : numbers) link(number, Engine::UI::MoveDirection::Left, opener);
+  }
+}
+
+Engine::SceneObject* ViriSheetToolbar::GetDefaultNavigable() {
+  if (ViriSheetToolButton* active = m_ActiveToolButton.get(); active && active->IsNavigable()) return active->sceneObject();
+  for (const auto& ref : m_AllButtons)
+    if (ViriSheetToolButton* button = ref.get(); button && button->IsNavigable()) return button->sceneObject();
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -278,6 +344,11 @@ void ViriSheetToolbar::_OnToolButtonPressed(ViriSheetToolButton* button) {
                                                                                            EViriSheetNote::None);
   OnToolButtonPressed.Invoke(this, tool);
   if (_IsFloating() && m_BehaviourOptions.AutoCloseOnToolbarButtonPressed) OnToolbarCloseButtonPressed.Invoke(this);
+}
+
+// The gamepad's cancel closes the floating bar, as its glyph says.
+void ViriSheetToolbar::_OnToolButtonCancelled(ViriSheetToolButton* /*button*/) {
+  if (_IsFloating()) OnToolbarCloseButtonPressed.Invoke(this);
 }
 
 void ViriSheetToolbar::_OnFocusPlaneClicked(ViriSheetToolBarFocusPlane* /*plane*/) {
@@ -315,6 +386,7 @@ void ViriSheetToolbar::_ChangeActiveButton(ViriSheetToolButton* button) {
 
 void ViriSheetToolbar::ChangeSubmenuStatus(EToolbarStatus status, float delay) {
   m_SubmenuStatus = status;
+  SetupNavigation();
   ViriSheetToolButton* numbers = m_SubmenuToolButton.get();
   if (status == EToolbarStatus::Closed) {
     CreateCloseSubmenuFeedback(delay);

@@ -6,6 +6,10 @@
 // the numbers form its second column). The toolbar never changes notes: it
 // tells the sheet through its events. It lays itself out again for the
 // input manager's control scheme (gamepads get a close glyph below).
+// Under a gamepad its buttons are linked: the tools top to bottom, the
+// numbers likewise (the sidebar's only while its submenu is open, reached
+// sideways from the Numbers button; the floating bar's second column
+// beside the first).
 // While it owns gamepad navigation no BaseNavigableProvider takes it over:
 // its exact type is registered with NavigationKeepingTypes when one is made
 // (a subclass does not count).
@@ -25,7 +29,8 @@
 
 namespace Engine {
 class Sprite;
-}
+class SpriteSheet;
+}  // namespace Engine
 namespace Engine::UI {
 class Image;
 class RectTransform;
@@ -76,9 +81,17 @@ public:
 
   // After every press, with the pressed tool.
   CloneFreshEvent<ViriSheetToolbar*, const ViriSheetChangeManualAction&> OnToolButtonPressed;
-  // The focus plane was tapped, or a floating bar with auto-close was pressed.
+  // The focus plane was tapped, a floating bar with auto-close was pressed,
+  // or the gamepad's cancel came to a floating bar's button.
   CloneFreshEvent<ViriSheetToolbar*> OnToolbarCloseButtonPressed;
 
+  // The owner's tools in toolbar order: Tick, Cross, HesitantCross,
+  // HesitantTick, Eye (unless the owner's assistant sets it), the eraser and,
+  // with withSubmenu and number tools, the sub-menu; the number tools 1 to 7
+  // (none where the assistant sets numbers) go in numbers.
+  static std::vector<ViriSheetChangeManualAction> OwnerTools(Logic::GameContext& gameContext,
+                                                             const std::string& ownerId, bool withSubmenu,
+                                                             std::vector<ViriSheetChangeManualAction>& numbers);
   // The owner's tools (no Eye or number tools where the owner's assistant
   // sets those notes itself), then bound and cleared.
   void FillToolbarButtons(Logic::GameContext& gameContext, const std::string& ownerId);
@@ -99,6 +112,14 @@ public:
   Feedback::FeedbackPtr CreateOpenToolbarFeedback();
   Feedback::FeedbackPtr CreateCloseToolbarFeedback();
   void Stylise(std::shared_ptr<Engine::Sprite> background);
+  // The symbols of the buttons and of the buttons' templates.
+  void SetSymbolAtlas(const std::shared_ptr<Engine::SpriteSheet>& atlas);
+  // Links the buttons (see above); LayoutToolbar and the submenu's changes
+  // link them again.
+  void SetupNavigation() override;
+  // The active tool, else the first button that takes the selection.
+  Engine::SceneObject* GetDefaultNavigable() override;
+
   // Stores the scheme and lays the toolbar out for it.
   void InputManagerOnControlSchemeChanged(UI::Input::EControlScheme scheme);
 
@@ -133,6 +154,7 @@ protected:
 
 private:
   void _OnToolButtonPressed(ViriSheetToolButton* button);
+  void _OnToolButtonCancelled(ViriSheetToolButton* button);
   void _OnFocusPlaneClicked(ViriSheetToolBarFocusPlane* plane);
   void _ChangeActiveButton(ViriSheetToolButton* button);
   void _AttachInputManager();

@@ -9,6 +9,7 @@
 #include "app/settings/ScreenController.h"
 #include "core/logging/M.h"
 #include "core/resources/ResourceSystem.h"
+#include "engine/assets/SpriteSheet.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/localization/Localizer.h"
 #include "engine/scene/Instantiate.h"
@@ -54,6 +55,7 @@
 #include "views/layout/IngameLayout.h"
 #include "views/layout/SafeArea.h"
 #include "views/match/FadeEffectView.h"
+#include "views/match/presenter/GameView.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/ViriSheetCellOutline.h"
@@ -61,7 +63,9 @@
 #include "views/virisheet/ViriSheetOwnerView.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
 #include "views/virisheet/ViriSheetStyle.h"
+#include "views/virisheet/ViriSheetToolBarFocusPlane.h"
 #include "views/virisheet/ViriSheetToolbar.h"
+#include "views/virisheet/highlights/ViriSheetHighlights.h"
 #include "vocabulary/LocKeys.h"
 
 namespace Vesko::View {
@@ -205,6 +209,11 @@ void ViriSheetView::Init(Logic::GameContext& gameContext) {
     m_DefaultCanvasSortingOverride = canvas->overrideSorting();
     m_DefaultCanvasSortOrder = canvas->ownSortingOrder();
   }
+  // The match presenter keeps the note and tool symbols loaded; cells and
+  // tool buttons made from here on draw from them.
+  if (auto* gameView = dynamic_cast<GameView*>(gameContext.GetGameView()))
+    if (auto atlas = std::dynamic_pointer_cast<Engine::SpriteSheet>(gameView->ViriSheetSpriteAsset()))
+      SetSymbolAtlas(std::move(atlas));
   Fill(true);
   m_SidebarLink.Bind(m_SidebarToolbar.get());
   m_FloatingLink.Bind(m_FloatingToolbar.get());
@@ -224,6 +233,14 @@ void ViriSheetView::Init(Logic::GameContext& gameContext) {
     m_InitSubscribed = registry;
   }
   M::Log(kLogChannel, "Init - Done");
+}
+
+void ViriSheetView::SetSymbolAtlas(std::shared_ptr<Engine::SpriteSheet> atlas) {
+  if (ItemPlayerHypothesisView* cell = m_CellTemplate.get()) cell->SetHypothesisAtlas(atlas);
+  for (const auto& cell : m_Cells)
+    if (ItemPlayerHypothesisView* c = cell.get()) c->SetHypothesisAtlas(atlas);
+  for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar})
+    if (ViriSheetToolbar* toolbar = bar.get()) toolbar->SetSymbolAtlas(atlas);
 }
 
 void ViriSheetView::Cleanup() {
@@ -344,6 +361,9 @@ void ViriSheetView::Setup(const std::string& viriSheetOwnerId, bool isLoadGame, 
   Engine::Localization::Localizer::LanguageChanged().Add(this, &ViriSheetView::_LocalizeCategoryHeaders);
 
   // The tool bars fill their buttons in the tool bar's own work.
+  // Tool bars: the owner's tools in both.
+  for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar})
+    if (ViriSheetToolbar* toolbar = bar.get()) toolbar->FillToolbarButtons(*m_GameContext, viriSheetOwnerId);
   if (ViriSheetOwnerView* ownerView = m_ViriSheetOwnerHeader.get()) ownerView->Init(*m_GameContext, viriSheetOwnerId);
   if (isLoadGame && fullSetup) _LoadViriSheetNotes();
   ViriSheetOwnerHandIndicator* indicator =
@@ -526,6 +546,7 @@ void ViriSheetView::BindEvents(bool bind) {
     registry->StateDispatchers.GotoScoreScreenDispatcher.Unsubscribe<&ViriSheetView::ChangeModeToHide>(this);
     m_BoundRegistry = nullptr;
   }
+  if (m_Highlights) m_Highlights->Unbind();
   for (_ButtonWithState* button : {&m_OpenButton, &m_ZoomButton}) {
     if (button->m_ClickListener != 0 && button->Button()) button->Button()->onClick().Remove(button->m_ClickListener);
     if (button->m_PointerDownListenerId != 0 && button->m_PointerDownListener.get())
@@ -559,6 +580,7 @@ void ViriSheetView::BindEvents(bool bind) {
     views.ViriSheetChangeModeDispatcher.Subscribe<&ViriSheetView::OnModeChangeRequestedAutomatically>(this);
     registry->StateDispatchers.GoToCompareViriSheet.Subscribe<&ViriSheetView::ChangeModeToCompare>(this);
     registry->StateDispatchers.GotoScoreScreenDispatcher.Subscribe<&ViriSheetView::ChangeModeToHide>(this);
+    Highlights().Bind(*registry);
     m_BoundRegistry = registry;
   }
   if (Engine::UI::Button* open = m_OpenButton.Button())
@@ -649,8 +671,12 @@ Feedback::FeedbackPtr ViriSheetView::OnHidePlayerHandView() {
   return parallel;
 }
 
-// The overlay is the comparison's; the sheet keeps its look until then.
-void ViriSheetView::ActivateOverlay() {}
+void ViriSheetView::ActivateOverlay() { Highlights().ActivateOverlay(); }
+
+ViriSheetHighlights& ViriSheetView::Highlights() {
+  if (!m_Highlights) m_Highlights = std::make_unique<ViriSheetHighlights>(*this);
+  return *m_Highlights;
+}
 
 // [SECTION] Layout
 
@@ -675,6 +701,12 @@ bool ViriSheetView::_HasLayoutParts() const {
 void ViriSheetView::Layout(EViriSheetMode cacheMode) {
   UIRect* own = m_OurRect.get();
   if (!own) return;
+  struct InLayout {
+    bool& flag;
+    bool before = flag;
+    ~InLayout() { flag = before; }
+  } inLayout{m_InLayout};
+  m_InLayout = true;
   ++m_LayoutPasses;
   const Engine::Rect ownRect = own->rect();
   m_CachedWidth = ownRect.width;
@@ -760,6 +792,15 @@ void ViriSheetView::Layout(EViriSheetMode cacheMode) {
   for (const auto& pooled : m_IndicatedCellOutlines)
     if (ViriSheetCellOutline* outline = pooled.get()) outline->SetLineThickness(r.IndicatedOutline);
   _PlaceParts();
+  // The enabled tool bars lay themselves out; the floating bar's focus plane
+  // with the selected cell's outline thickness.
+  for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar}) {
+    ViriSheetToolbar* toolbar = bar.get();
+    if (!toolbar || !toolbar->IsEnabled()) continue;
+    toolbar->LayoutToolbar();
+    if (toolbar == m_FloatingToolbar.get())
+      if (ViriSheetToolBarFocusPlane* plane = toolbar->FocusPlane()) plane->Layout(r.ActiveOutline);
+  }
 }
 
 void ViriSheetView::_PlaceParts() {
@@ -889,6 +930,11 @@ void ViriSheetView::Update() {
     case ELayoutUpdateMode::OnRectDimensionsChange:
       break;
   }
+}
+
+void ViriSheetView::OnRectTransformDimensionsChange() {
+  if (m_LayoutUpdateMode != ELayoutUpdateMode::OnRectDimensionsChange || m_InLayout || !_HasLayoutParts()) return;
+  Layout(EViriSheetMode::None);
 }
 
 // [SECTION] Navigation

@@ -30,6 +30,9 @@
 #include "views/virisheet/ViriSheetLayout.h"
 #include "views/virisheet/ViriSheetToolbarLink.h"
 
+namespace Engine {
+class SpriteSheet;
+}
 namespace Engine::UI {
 class Button;
 class Canvas;
@@ -67,6 +70,7 @@ class ViriSheetOwnerView;
 class ViriSheetRowHeader;
 class ViriSheetStyle;
 class ViriSheetToolbar;
+class ViriSheetHighlights;
 
 class ViriSheetView : public Engine::Cloneable<ViriSheetView, BaseView>,
                       public UI::Input::INavigableProvider,
@@ -121,12 +125,18 @@ public:
   void Awake() override;
   // Ticks the view's own steps and lays out as m_LayoutUpdateMode says.
   void Update() override;
+  // Lays out again when m_LayoutUpdateMode is OnRectDimensionsChange.
+  void OnRectTransformDimensionsChange() override;
 
   // BaseView.
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
   void SetViewActiveState(bool newActiveState) override;
   void SetInteractable(bool interactable) override;
+  // The note and tool symbols of the cells and both tool bars (their
+  // templates too, for the parts made later). Init takes the match
+  // presenter's sheet when there is one.
+  void SetSymbolAtlas(std::shared_ptr<Engine::SpriteSheet> atlas);
 
   // IViriSheetView. Setup fills the sheet for its owner (columns from the
   // player after the owner), loads the owner's style unless it is loaded
@@ -201,6 +211,9 @@ public:
   ViriSheetToolbarLink& FloatingToolbarLink() { return m_FloatingLink; }
   // Steps waiting in, or playing from, the sheet's own container.
   int QueuedInternalSteps() const;
+
+  // The sheet's highlights, outline pool and comparison preparation.
+  ViriSheetHighlights& Highlights();
 
   Engine::Vector2 GetCellContainerSize() const;
   int _GetPlayerColumnIndex(const std::string& playerId) const;
@@ -288,6 +301,8 @@ public:
   _LayoutOptions m_LayoutOptions;
 
 private:
+  friend class ViriSheetHighlights;
+
   float _ComputePixelSize() const;
   void _LoadViriSheetNotes();
   void _PlaceParts();
@@ -333,12 +348,16 @@ private:
   Events::EventDispatcherRegistry* m_InitSubscribed = nullptr;
   Events::EventDispatcherRegistry* m_BoundRegistry = nullptr;
   bool m_FollowsScreen = false;
+  // A layout pass that resizes the sheet's own rectangle does not start
+  // another.
+  bool m_InLayout = false;
   EInputMode m_InputMode = EInputMode::None;
   ViriSheetToolbarLink m_SidebarLink{true};
   ViriSheetToolbarLink m_FloatingLink{false};
 
   Engine::Ref<Engine::SceneObject> m_TrackedNavigable;
   bool m_IsActiveProvider = false;
+  std::unique_ptr<ViriSheetHighlights> m_Highlights;
 };
 
 }  // namespace Vesko::View

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "GameWindowSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -64,22 +65,13 @@ Boot RunBoot(const std::string& how) {
   return boot;
 }
 
-// The GL drivers keep allocations past exit inside libraries they have
-// already unloaded, so the leak checker can neither name nor suppress them.
-// The windowed game runs keep every other sanitizer check.
-void WithoutLeakCheckForTheGlDrivers() {
-  const char* options = std::getenv("ASAN_OPTIONS");
-  const std::string kept = options ? options : "";
-  setenv("ASAN_OPTIONS", ((kept.empty() ? "" : kept + ":") + "detect_leaks=0").c_str(), 1);
-}
-
 }  // namespace
 
 // args: "xvfb" or "offscreen", the data folder, the pictures' folder.
 VESKO_TEST_CHILD(boot_vesko) {
   const std::string& how = args.at(0);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  WithoutLeakCheckForTheGlDrivers();
+  Testing::WithoutLeakCheckForTheGlDrivers();
   const char* game[] = {VESKO_EXECUTABLE, "-persistentPathOverride", args.at(1).c_str(), "-screenshotDir",
                         args.at(2).c_str(), "-quitAfterMainMenu", "-skipTitleWait", nullptr};
   if (how == "offscreen") {
@@ -142,7 +134,7 @@ VESKO_TEST_CHILD(vesko_then_sigterm) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    WithoutLeakCheckForTheGlDrivers();
+    Testing::WithoutLeakCheckForTheGlDrivers();
     if (!freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(98);
     execl(VESKO_EXECUTABLE, "vesko", "-persistentPathOverride", args.at(0).c_str(), "-skipTitleWait", nullptr);
     _exit(127);

@@ -7,15 +7,18 @@
 
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "views/match/SolutionCardView.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/avatar/AvatarFrameView.h"
+#include "views/match/categoryoption/SuggestionCategoryOptionView.h"
 #include "views/match/pickers/SuggestionCardOptionView.h"
 #include "views/match/presenter/GameView.h"
 #include "views/match/preview/SuggestionPreview.h"
 #include "views/match/viricard/ViriCardView.h"
+#include "views/virisheet/ViriSheetView.h"
 
 namespace {
 
@@ -25,12 +28,15 @@ using Vesko::View::IngameViewTemplates;
 class IngameViewTemplatesTest : public ::testing::Test {
 protected:
   void SetUp() override { TemplateRegistry::ResetForTests(); }
-  void TearDown() override { TemplateRegistry::ResetForTests(); }
+  void TearDown() override {
+    TemplateRegistry::ResetForTests();
+    Vesko::View::ISuggestionCategoryOptionView::InstallCreator(nullptr);  // installed with the category option's
+  }
 };
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 7u);
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 8u);
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
@@ -48,6 +54,12 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("GameView")->GetComponent<Vesko::View::GameView>(), nullptr);
   ASSERT_NE(root("ViriCardView"), nullptr);
   EXPECT_NE(root("ViriCardView")->GetComponent<Vesko::View::ViriCardView>(), nullptr);
+  ASSERT_NE(root("SuggestionCategoryOptionView"), nullptr);
+  EXPECT_NE(root("SuggestionCategoryOptionView")->GetComponent<Vesko::View::SuggestionCategoryOptionView>(), nullptr);
+  ASSERT_NE(root("ViriSheetView"), nullptr);
+  EXPECT_NE(root("ViriSheetView")->GetComponent<Vesko::View::ViriSheetView>(), nullptr);
+  // The in-game layout templates' component is known as well.
+  EXPECT_TRUE(Engine::ComponentRegistry::Contains("IngameLayout"));
 
   // Called again (or after a template of that name came from elsewhere):
   // the registered trees stay.

@@ -48,17 +48,8 @@ protected:
     options.meshes = true;
     BoardSceneTesting::BoardScene scene = BoardSceneTesting::BuildDrawnBoardScene(*board, options);
     BoardSceneTesting::BindBoardView(scene);
-    auto gameData = std::make_shared<Vesko::Data::GameData>();
-    gameData->ACTION_SetGameMode(mode);
-    auto player = std::make_shared<Vesko::Data::PlayerData>("p1", Vesko::Data::EPlayerType::Human, "p1", "p1",
-                                                            std::nullopt, std::nullopt);
-    player->ACTION_SetBoardPosition(at);
-    player->ACTION_SetAllowedSpacesToMove(allowance);
-    gameData->ACTION_SetPlayers({player});
-    Vesko::Logic::GameContext context(gameData, nullptr);
-    scene.view->Init(context);
-    const GameBoard::ReachableSpaces reachable = board->GetReachableSpaces(mode, {}, at, allowance, {at}, false);
-    scene.view->HighlightReachablePositions(*player, withRoll ? &reachable : nullptr);
+    const BoardSceneTesting::MoveChoice choice =
+        BoardSceneTesting::ShowMoveChoice(*scene.view, *board, mode, at, allowance, withRoll);
     Frame();
     if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
     auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "ui/menus/MenuManager.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardSceneComponents.h"
+#include "views/board/BoardSpaceObject.h"
 #include "support/StubResourceLoadHandler.h"
 #include "views/board/BoardView.h"
 #include "views/board/movement/NavMeshAgentMover.h"
@@ -266,6 +268,37 @@ TEST_F(BoardSceneTest, BindingShowsOnlyCorridorSquaresAndLeavesEverySquareOff) {
   view->HighlightReachablePositions(*player, nullptr);
   EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "could not highlight room " + roomNames[0]));
   EXPECT_EQ(view->HighlightedRooms().size(), roomNames.size());
+}
+
+// A room whose scene has no label takes the one its lit square carries; a
+// room with its own label keeps it.
+TEST_F(BoardSceneTest, ALitSquaresAreaLabelBecomesTheLabelOfARoomWithoutOne) {
+  const std::string bare = roomNames[0];
+  const std::string labelled = roomNames[1];
+  Engine::Object::DestroyImmediate(view->LabelLocatorsParent()->Find(bare)->sceneObject());
+  std::map<std::string, SceneObject*> carried;
+  for (const std::string& room : {bare, labelled}) {
+    SceneObject* label = SceneObject::Create("AreaLabel_" + room);
+    SceneObject* parts = SceneObject::Create("Parts", label);
+    SceneObject::Create("Highlight", parts);
+    SceneObject::Create("Hover", parts);
+    for (Coord square : board->GetBoardLocationByName(room)->Spaces)
+      view->GetBoardSpaceView(square).SceneObject()->GetComponent<Vesko::View::BoardSpaceObject>()->AreaLabel = label;
+    carried[room] = label;
+  }
+  view->BindBoardData(scene.boardData->transform());
+  view->BindBoardScene();
+  ASSERT_EQ(view->FindRoomHighlight(bare)->Label(), nullptr);
+  SceneObject* own = view->FindRoomHighlight(labelled)->Label();
+  ASSERT_NE(own, nullptr);
+
+  view->HighlightReachablePositions(*player, nullptr);
+  const Vesko::View::RoomHighlight* taken = view->FindRoomHighlight(bare);
+  EXPECT_EQ(taken->Label(), carried[bare]);
+  EXPECT_EQ(taken->LabelHighlight(), carried[bare]->transform()->Find("Parts/Highlight")->sceneObject());
+  EXPECT_TRUE(carried[bare]->activeSelf());
+  EXPECT_EQ(view->FindRoomHighlight(labelled)->Label(), own);
+  for (auto& [room, label] : carried) Engine::Object::DestroyImmediate(label);
 }
 
 // [SECTION] Taps

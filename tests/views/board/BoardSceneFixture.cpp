@@ -13,6 +13,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/board/GameBoard.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
 #include "views/board/BoardPhysics.h"
 #include "views/board/BoardSpaceObject.h"
 #include "views/board/BoardView.h"
@@ -150,6 +152,23 @@ void BindBoardView(BoardScene& scene) {
   scene.view->BindBoardData(scene.boardData->transform());
   scene.view->BindBoardScene();
   scene.view->SetMainCamera(scene.camera);
+}
+
+MoveChoice ShowMoveChoice(Vesko::View::BoardView& view, const Vesko::GameBoard& board, Vesko::Data::EGameMode mode,
+                          Coord at, int allowance, bool withRoll) {
+  MoveChoice choice;
+  choice.game = std::make_shared<Vesko::Data::GameData>();
+  choice.game->ACTION_SetGameMode(mode);
+  choice.player = std::make_shared<Vesko::Data::PlayerData>("p1", Vesko::Data::EPlayerType::Human, "p1", "p1",
+                                                            std::nullopt, std::nullopt);
+  choice.player->ACTION_SetBoardPosition(at);
+  choice.player->ACTION_SetAllowedSpacesToMove(allowance);
+  choice.game->ACTION_SetPlayers({choice.player});
+  choice.context = std::make_unique<Vesko::Logic::GameContext>(choice.game, nullptr);
+  view.Init(*choice.context);
+  const Vesko::GameBoard::ReachableSpaces reachable = board.GetReachableSpaces(mode, {}, at, allowance, {at}, false);
+  view.HighlightReachablePositions(*choice.player, withRoll ? &reachable : nullptr);
+  return choice;
 }
 
 Engine::Vector2 ScreenPointOf(const BoardScene& scene, const Engine::Vector3& world) {

@@ -14,6 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "game/logic/GameContext.h"
+#include "game/state/EGameMode.h"
+
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "game/utils/Coord.h"
@@ -25,6 +28,10 @@ class SceneObject;
 namespace Vesko {
 class GameBoard;
 }
+namespace Vesko::Data {
+class GameData;
+class PlayerData;
+}  // namespace Vesko::Data
 namespace Vesko::View {
 class BoardView;
 }
@@ -54,6 +61,18 @@ BoardScene BuildDrawnBoardScene(const Vesko::GameBoard& board, const BoardSceneO
 void BindBoardView(BoardScene& scene);
 // The screen point (pixels) of a world point through the scene's camera.
 Engine::Vector2 ScreenPointOf(const BoardScene& scene, const Engine::Vector3& world);
+
+// One player's move choice shown on the view: a match of that mode with
+// the player on the square and the allowance, the view initialised with it
+// and the squares the roll reaches lit (withRoll false: no map, every room).
+// Keep it while the view is initialised: the view holds its context.
+struct MoveChoice {
+  std::shared_ptr<Vesko::Data::GameData> game;
+  std::shared_ptr<Vesko::Data::PlayerData> player;
+  std::unique_ptr<Vesko::Logic::GameContext> context;
+};
+MoveChoice ShowMoveChoice(Vesko::View::BoardView& view, const Vesko::GameBoard& board, Vesko::Data::EGameMode mode,
+                          Vesko::Utils::Coord at, int allowance, bool withRoll = true);
 
 // Colours of the pictures' pieces.
 inline const Engine::Color kCorridorColour(0.75f, 0.7f, 0.55f, 1.0f);

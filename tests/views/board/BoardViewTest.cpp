@@ -15,6 +15,9 @@
 #include "game/board/BoardTestSupport.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
+#include "game/events/StateEventDispatchers.h"
+#include "game/logic/GameContext.h"
+#include "game/state/LocalGameData.h"
 #include "game/state/GameData.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
@@ -119,6 +122,47 @@ TEST(BoardPicks, TouchesBecomeTheMatchsBoardInputEvents) {
   EXPECT_EQ(listener.rooms, std::vector<std::string>{"Chapel"});
   input.BoardCoordPickedDispatcher.Unsubscribe<&Listener::Square>(&listener);
   input.BoardRoomPickedDispatcher.Unsubscribe<&Listener::Room>(&listener);
+}
+
+// The board takes taps exactly while this device's player is in its move or
+// viri-card location state; another seat's states leave it as it is, and
+// after Cleanup the states reach it no more.
+TEST(BoardPicks, TheLocalPlayersMoveAndLocationStatesSwitchTheBoardsInput) {
+  Vesko::Events::EventDispatcherRegistry registry;
+  auto local = std::make_shared<Vesko::LocalGameData>(std::string("me"), nullptr);
+  Vesko::Logic::GameContext context(std::make_shared<Vesko::Data::GameData>(), nullptr, local);
+  context.SetEventDispatcher(&registry);
+  Testing::LogCapture quiet;  // the match has no board to load
+  BoardView view;
+  view.Init(context);
+  auto& states = registry.StateDispatchers;
+  auto& move = states.MoveStateDispatcher;
+  auto& location = states.ViriCardPickLocationStateDispatcher;
+  struct Step {
+    decltype(&move) dispatcher;
+    const char* player;
+    bool entered;
+    bool interactable;
+  };
+  const Step steps[] = {
+      {&move, "other", true, false},    {&move, "me", true, true},       {&move, "other", false, true},
+      {&move, "me", false, false},      {&location, "me", true, true},   {&location, "other", false, true},
+      {&location, "me", false, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.player) + (step.entered ? " enters" : " leaves"));
+    step.dispatcher->Dispatch(step.player, step.entered);
+    EXPECT_EQ(view.ReceivingInput(), step.interactable);
+  }
+  // A second Init subscribes once: one leave undoes one enter.
+  view.Init(context);
+  move.Dispatch("me", true);
+  EXPECT_TRUE(view.ReceivingInput());
+  view.Cleanup();
+  EXPECT_FALSE(view.ReceivingInput());
+  move.Dispatch("me", true);
+  location.Dispatch("me", true);
+  EXPECT_FALSE(view.ReceivingInput());
 }
 
 // The board scene's objects as the board-scene steps reach them: tokens,

@@ -13,11 +13,15 @@
 #include <sstream>
 #include <string>
 
+#include "core/resources/AssetBundleResourceLoadHandler.h"
+#include "core/resources/DefaultAssetBundleLoader.h"
 #include "core/resources/ResourceSystem.h"
+#include "engine/core/Application.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/platform/Screen.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
@@ -27,6 +31,7 @@
 #include "support/TestSupport.h"
 #include "tests/presentation/steps/BoardSceneFakes.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "views/base/IngameViewTemplates.h"
 #include "views/layout/SafeArea.h"
 
 namespace {
@@ -140,6 +145,36 @@ TEST_F(IngameLayoutTest, EachAspectClassTakesItsTemplateAndTheContainersFollowTh
     layout->Cleanup();
     Engine::Object::DestroyImmediate(layout->sceneObject()->transform()->parent()->sceneObject());
   }
+}
+
+// The game's path: the templates come from the built "layout" bundle, whose
+// component the start-up registration names.
+TEST_F(IngameLayoutTest, TheBuiltLayoutBundleServesEveryAspectClass) {
+  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
+  Qzt::ResourceSystem::ResourceSystem::Init(std::make_shared<Qzt::ResourceSystem::AssetBundleResourceLoadHandler>(
+      "pc", std::make_shared<Qzt::ResourceSystem::DefaultAssetBundleLoader>(Engine::Application::StreamingAssetsPath())));
+  Engine::TemplateRegistry::ResetForTests();  // the source files' templates of the fixture
+  Vesko::View::IngameViewTemplates::Register();
+  Testing::LogCapture log;
+  const struct {
+    int width, height;
+    EAspectRatioPreset preset;
+    float headerY;
+  } cases[] = {{1024, 768, EAspectRatioPreset::Standard, 0.88f},
+               {1920, 1080, EAspectRatioPreset::WideHD, 0.86f},
+               {3840, 2160, EAspectRatioPreset::WideHD, 0.86f},
+               {2340, 1080, EAspectRatioPreset::UltraWide, 0.84f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Engine::Screen::SetHeadlessSize(c.width, c.height);
+    IngameLayout* layout = MakeLayout();
+    layout->Init(context);
+    EXPECT_EQ(layout->GetAspectRatioPreset(), c.preset);
+    EXPECT_FLOAT_EQ(layout->DefaultYAnchor(), c.headerY);
+    layout->Cleanup();
+    Engine::Object::DestroyImmediate(layout->sceneObject()->transform()->parent()->sceneObject());
+  }
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Engine::LogLevel::Info) << line.text;
 }
 
 TEST_F(IngameLayoutTest, ACompanionOnA4By3ScreenLoadsTheWideTemplate) {

@@ -25,6 +25,11 @@
 #include "views/match/SuggestionCardViewInputHandler.h"
 #include "views/support/RecordingSounds.h"
 #include "views/support/ViewTemplateSupport.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "game/content/Suspect.h"
+#include "game/content/Theme.h"
+#include "game/utils/ULocalization.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -142,8 +147,12 @@ TEST_F(SuggestionCardViewTest, AClickCountsOnlyOnAnInteractableCard) {
   std::vector<std::string> seen;
   struct Recorder {
     std::vector<std::string>* seen;
-    void OnCard(const Data::GameCardId& id) { seen->push_back("dispatch " + std::to_string(id.Value())); }
-  } recorder{&seen};
+    std::vector<std::string>* sounds;
+    // The click's sound is played before the dispatch.
+    void OnCard(const Data::GameCardId& id) {
+      seen->push_back("dispatch " + std::to_string(id.Value()) + " after " + std::to_string(sounds->size()) + " sound");
+    }
+  } recorder{&seen, &services->sounds};
   dispatcher.Subscribe(SuggestionCardView::CardDispatcher::Handler::Bind<&Recorder::OnCard>(&recorder));
   card->SetEventDispatcher(&dispatcher);
   card->InputHandler()->OnSuggestionCardClicked.Add([&](SuggestionCardView* clicked) {
@@ -156,7 +165,8 @@ TEST_F(SuggestionCardViewTest, AClickCountsOnlyOnAnInteractableCard) {
 
   card->SetInteractable(true);
   card->InputHandler()->Click();
-  EXPECT_EQ(seen, (std::vector<std::string>{"dispatch " + std::to_string(weaponCard.Value()), "clicked"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"dispatch " + std::to_string(weaponCard.Value()) + " after 1 sound",
+                                            "clicked"}));
   EXPECT_EQ(services->sounds, (std::vector<std::string>{"SFX_CardInteraction"}));
 
   card->SetInputEnabled(false);
@@ -183,6 +193,113 @@ TEST_F(SuggestionCardViewTest, TheFaceFollowsTheTurnAndTheFollowUpTargetShowsAnd
   EXPECT_TRUE(card->FollowUpTargetShown());
   card->HideFollowUpTarget();
   EXPECT_FALSE(card->FollowUpTargetShown());
+}
+
+TEST_F(SuggestionCardViewTest, ASuspectCardIsTintedAndACardSetUpAfterItIsNot) {
+  SuggestionCardView* card = MakeCard();
+  ASSERT_NE(card, nullptr);
+  const auto suspectCard = dataStore->GetCategoryCards(DataStore::ECardCategory::Suspect).front();
+  const auto suspect = dataStore->GetSuspectById(suspectCard->UniqueId);
+  const auto theme = dataStore->GetThemeById(weapon->ThemeId);
+  ASSERT_NE(suspect, nullptr);
+  ASSERT_NE(theme, nullptr);
+  const auto expectColour = [](const Engine::Color& actual, const Engine::Color& expected) {
+    EXPECT_NEAR(actual.r, expected.r, 1e-4f);
+    EXPECT_NEAR(actual.g, expected.g, 1e-4f);
+    EXPECT_NEAR(actual.b, expected.b, 1e-4f);
+    EXPECT_NEAR(actual.a, expected.a, 1e-4f);
+  };
+
+  card->Setup(*dataStore, *deck, deck->GetGameCardIdForCardId(suspectCard->UniqueId), "");
+  // The white background under the suspect's card colour at its own transparency.
+  expectColour(card->Front()->color(), {1.0f, 1.0f, 1.0f, 1.0f});
+  ASSERT_NE(card->SuspectTint(), nullptr);
+  Engine::Color tint = suspect->CardColor;
+  tint.a = suspect->CardColorTransparency;
+  expectColour(card->SuspectTint()->color(), tint);
+  EXPECT_EQ(card->SuspectTint()->sprite(), card->Front()->sprite());
+  EXPECT_EQ(card->SuspectTint()->transform()->parent(), card->Front()->transform());
+  EXPECT_EQ(card->SuspectTint()->transform()->GetSiblingIndex(), 0);
+  expectColour(card->Corners()->color(), suspect->Colour);
+  EXPECT_EQ(card->NameText(), U::GetLocalization(suspectCard->LocKey));
+  // Set up again as a suspect, the one tint is reused.
+  Engine::UI::Image* firstTint = card->SuspectTint();
+  card->Setup(*dataStore, *deck, deck->GetGameCardIdForCardId(suspectCard->UniqueId), "");
+  EXPECT_EQ(card->SuspectTint(), firstTint);
+
+  // A weapon afterwards: no tint, a white background and the theme's corners.
+  card->Setup(*dataStore, *deck, deck->GetGameCardIdForCardId(weapon->UniqueId), "");
+  Frame();
+  EXPECT_EQ(card->SuspectTint(), nullptr);
+  EXPECT_EQ(card->Front()->transform()->Find("SuspectTint"), nullptr);
+  expectColour(card->Front()->color(), {1.0f, 1.0f, 1.0f, 1.0f});
+  expectColour(card->Corners()->color(), theme->Colour);
+}
+
+TEST_F(SuggestionCardViewTest, AnUnknownBackFallsBackToTheDefaultOneWithItsLogLine) {
+  SuggestionCardView* card = MakeCard();
+  ASSERT_NE(card, nullptr);
+  Testing::LogCapture logs;
+  card->SetupBackOnly(*dataStore, "NoSuchCardBack");
+  EXPECT_EQ(card->CardBackId(), dataStore->DefaultCardBackVanityItemId());
+  EXPECT_TRUE(logs.Contains("unable to find CardBack 'NoSuchCardBack', falling back to default CardBack"));
+  EXPECT_EQ(card->CardId(), "");  // the front is left alone
+  logs.Clear();
+  card->SetupBackOnly(*dataStore, "");
+  EXPECT_EQ(card->CardBackId(), dataStore->DefaultCardBackVanityItemId());
+  EXPECT_FALSE(logs.Contains("unable to find CardBack"));
+}
+
+TEST_F(SuggestionCardViewTest, StylesShareBits) {
+  struct Case {
+    EInteractableStyle style;
+    EInteractableStyle asked;
+    bool shares;
+  };
+  const std::vector<Case> cases = {
+      {EInteractableStyle::DarkenAndHighlight, EInteractableStyle::DarkenNonInteractable, true},
+      {EInteractableStyle::DarkenAndHighlight, EInteractableStyle::HighlightInteractable, true},
+      {EInteractableStyle::HighlightInteractable, EInteractableStyle::DarkenNonInteractable, false},
+      {EInteractableStyle::Interactable, EInteractableStyle::DarkenAndHighlight, false},
+      {EInteractableStyle::None, EInteractableStyle::None, false},
+  };
+  SuggestionCardView* card = MakeCard();
+  ASSERT_NE(card, nullptr);
+  for (const Case& c : cases) {
+    card->SetInteractableStyle(c.style);
+    EXPECT_EQ(card->IsStyle(c.asked), c.shares) << static_cast<int>(c.style) << " " << static_cast<int>(c.asked);
+  }
+}
+
+TEST_F(SuggestionCardViewTest, AHoverLightsOnlyAnInteractableCardAndCleanupEmptiesTheCard) {
+  SuggestionCardView* card = MakeCard();
+  ASSERT_NE(card, nullptr);
+  card->Setup(*dataStore, *deck, deck->GetGameCardIdForCardId(weapon->UniqueId), "");
+  Engine::UI::PointerEventData pointer(nullptr);
+  card->InputHandler()->OnPointerEnter(pointer);
+  EXPECT_FALSE(card->Highlighted());
+  EXPECT_TRUE(services->sounds.empty());
+
+  card->SetInteractable(true);
+  card->InputHandler()->OnPointerEnter(pointer);
+  EXPECT_TRUE(card->Highlighted());
+  EXPECT_EQ(services->sounds, (std::vector<std::string>{"SFX_Hover"}));
+  card->InputHandler()->OnPointerExit(pointer);
+  EXPECT_FALSE(card->Highlighted());
+  EXPECT_EQ(services->sounds.size(), 1u);
+
+  card->InputHandler()->OnPointerEnter(pointer);
+  card->ShowFollowUpTarget("bo");
+  card->Cleanup();
+  EXPECT_FALSE(card->Highlighted());
+  EXPECT_FALSE(card->FollowUpTargetShown());
+  EXPECT_EQ(card->Front()->sprite(), nullptr);
+  EXPECT_EQ(card->Picture()->sprite(), nullptr);
+  EXPECT_EQ(card->NameText(), "");
+  EXPECT_EQ(card->InputHandler()->CardView(), nullptr);
+  // A cleaned-up card takes no clicks.
+  card->InputHandler()->Click();
+  EXPECT_EQ(services->sounds.size(), 2u);
 }
 
 }  // namespace

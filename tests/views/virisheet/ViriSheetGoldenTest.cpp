@@ -1,5 +1,6 @@
-// The viri sheet drawn offscreen in its edit-mode column (the right 40% of
-// the screen) at four screen sizes with three and six players, with a few
+// The viri sheet of its registered template drawn offscreen in its
+// edit-mode column (the right 40% of the screen) with the built symbols and
+// its sidebar, at four screen sizes with three and six players, with a few
 // notes of each kind, compared with its stored pictures. Rebuild them after
 // a deliberate change with VESKO_UPDATE_GOLDEN=1.
 
@@ -12,9 +13,13 @@
 
 #include "../../engine/localization/LocalizationTestSupport.h"
 #include "engine/localization/Localizer.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/SpriteSheet.h"
+#include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/RectTransform.h"
@@ -29,7 +34,10 @@
 #include "views/support/UIRenderTest.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
+#include "views/virisheet/ViriSheetToolButton.h"
+#include "views/virisheet/ViriSheetToolbar.h"
 #include "views/virisheet/ViriSheetView.h"
+#include "views/virisheet/ViriSheetViewTemplate.h"
 
 namespace {
 
@@ -84,13 +92,17 @@ TEST_P(ViriSheetGoldenTest, TheSheetInItsColumn) {
   Localizer::AddTermsText("en-GB", terms.dump());
   Localizer::Initialize();
   sheet.match.context.SetEventDispatcher(&registry);
-  ViriSheetTesting::SheetTree tree = ViriSheetTesting::BuildSheet(column, {0.0f, 0.0f});
-  Vesko::View::ViriSheetView* view = tree.view;
+  // The sheet as the in-game scene makes it, with the built symbols.
+  TemplateRegistry::ResetForTests();
+  Vesko::View::ViriSheetViewTemplate::Register();
+  SceneObject* root = TemplateRegistry::Instantiate(Vesko::View::ViriSheetViewTemplate::kTemplateName, column);
+  ASSERT_NE(root, nullptr);
+  auto* view = root->GetComponent<Vesko::View::ViriSheetView>();
   view->m_Canvas = canvas;
-  RectTransform* own = view->m_OurRect.get();
-  own->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  own->SetSizeDelta({0.0f, 0.0f});
-  tree.root->SetActive(true);
+  auto bundle = AssetBundle::LoadFromFile(Application::StreamingAssetsPath() + "/pc/ui_spritesheets");
+  ASSERT_NE(bundle, nullptr);
+  Frame();
+  view->SetSymbolAtlas(bundle->LoadAsset<SpriteSheet>("Spritesheets/ViriSheetTextIcons"));
   view->Init(sheet.match.context);
   view->Setup("s0", false, true);
   view->SetVisible(true);
@@ -106,11 +118,16 @@ TEST_P(ViriSheetGoldenTest, TheSheetInItsColumn) {
   cells[20]->ChangePlayerNotes(static_cast<EViriSheetNote>(128u << 2), true, false);
   view->RowHeaders()[7]->ChangeDisplayedNotes(EViriSheetNote::Tick, false);
   view->RowHeaders()[13]->ChangeDisplayedNotes(EViriSheetNote::Cross, false);
-  for (int i = 0; i < 3; ++i) Frame();
+  // In its edit mode with the sidebar open; near-4:3 screens have only the
+  // overview, without tools.
+  view->ChangeViriSheetMode(Vesko::U::IsViriSheetOnlyHasOverviewMode() ? Vesko::View::EViriSheetMode::Overview
+                                                                      : Vesko::View::EViriSheetMode::Edit);
+  for (int i = 0; i < 40; ++i) Frame();
   EXPECT_FLOAT_EQ(view->PixelSize(), 2160.0f / static_cast<float>(height));
 
   if (!HasPixels()) {
     view->Cleanup();
+    TemplateRegistry::ResetForTests();
     VESKO_GOLDEN_SKIP(noPixelsReason());
   }
   const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
@@ -120,6 +137,8 @@ TEST_P(ViriSheetGoldenTest, TheSheetInItsColumn) {
   const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, name));
   EXPECT_TRUE(result.ok) << result.message;
   view->Cleanup();
+  TemplateRegistry::ResetForTests();
+  bundle->Unload(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndPlayers, ViriSheetGoldenTest,

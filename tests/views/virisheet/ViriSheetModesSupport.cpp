@@ -86,8 +86,8 @@ void ModesFixture::TearDown() {
   Engine::FrameLoop::ResetForTests();
 }
 
-ViriSheetView* ModesFixture::StartedSheet(int players) {
-  sheet = std::make_unique<SheetMatch>(players, "s0");
+void ModesFixture::StartMatch(int players, const std::string& localPlayer) {
+  sheet = std::make_unique<SheetMatch>(players, localPlayer);
   auto& match = sheet->match;
   match.context.SetEventDispatcher(&registry);
   match.gameData->ACTION_SetCurrentPhase(Vesko::Data::EPhase::Board);
@@ -105,9 +105,13 @@ ViriSheetView* ModesFixture::StartedSheet(int players) {
   // The notes system starts as in a match: this device's record, then its
   // sheet's notes once the board phase has an action.
   Vesko::LocalGameData& record = *match.localGameData;
-  notes->RegisterLocalAction(record, std::make_shared<Vesko::LocalActionInitializeLocalSystem>("s0"), *match.gameData);
+  notes->RegisterLocalAction(record, std::make_shared<Vesko::LocalActionInitializeLocalSystem>(localPlayer), *match.gameData);
   for (int i = 0; i < 4; ++i) notes->Update(record, *match.gameData);
+}
 
+ViriSheetView* ModesFixture::StartedSheet(int players) {
+  StartMatch(players, "s0");
+  auto& match = sheet->match;
   SheetTree tree = BuildSheet(nullptr, {1200.0f, 2000.0f});
   for (bool sidebar : {true, false}) {
     SceneObject* object = SceneObject::Create(sidebar ? "Sidebar" : "FloatingToolbar", tree.root);

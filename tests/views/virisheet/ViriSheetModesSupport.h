@@ -52,6 +52,9 @@ protected:
   // Set up for s0, interactable, its notes system taking input, settled in
   // Hide, with the records cleared.
   Vesko::View::ViriSheetView* StartedSheet(int players);
+  // The match of that many seats with this device playing localPlayer, its
+  // notes system started and the mode and note relays subscribed.
+  void StartMatch(int players, const std::string& localPlayer);
   // Frames until the sheet's own steps and the notes system are done.
   void Settle(int frames = 40);
   void Clear();

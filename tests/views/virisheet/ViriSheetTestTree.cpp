@@ -1,222 +1,23 @@
 #include "tests/views/virisheet/ViriSheetTestTree.h"
 
-#include <string>
-
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/core/CanvasGroup.h"
-#include "engine/ui/core/Image.h"
-#include "engine/ui/core/RectMask2D.h"
-#include "engine/ui/core/RectTransform.h"
-#include "engine/ui/core/UILineRenderer.h"
-#include "engine/ui/text/TextLabel.h"
-#include "ui/widgets/NonDeformingSliceableImage.h"
-#include "views/virisheet/ItemPlayerHypothesisView.h"
-#include "views/virisheet/PlayerPortraitView.h"
-#include "views/virisheet/ViriSheetCellOutline.h"
-#include "views/virisheet/ViriSheetOwnerHandIndicator.h"
-#include "views/virisheet/ViriSheetOwnerView.h"
-#include "views/virisheet/ViriSheetPlayerHandCounterView.h"
-#include "views/virisheet/ViriSheetRowHeader.h"
-#include "views/virisheet/ViriSheetView.h"
-
 namespace ViriSheetTesting {
 
-using Engine::SceneObject;
-using Engine::Vector2;
-using Engine::UI::Image;
-using Engine::UI::RectTransform;
-using namespace Vesko::View;
+using Vesko::View::ViriSheetViewTemplate;
 
-namespace {
-
-// A rectangle anchored at its parent's top left.
-RectTransform* TopLeft(SceneObject* object, Vector2 size = {0.0f, 0.0f}, Vector2 pivot = {0.0f, 1.0f}) {
-  auto* rect = object->GetComponent<RectTransform>();
-  if (!rect) rect = object->AddComponent<RectTransform>();
-  rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-  rect->SetPivot(pivot);
-  rect->SetSizeDelta(size);
-  return rect;
+Vesko::View::ItemPlayerHypothesisView* MakeCellTemplate(Engine::SceneObject* parent) {
+  return ViriSheetViewTemplate::MakeCellTemplate(parent);
 }
-
-SceneObject* Child(const char* name, SceneObject* parent) { return SceneObject::Create(name, parent); }
-
-Image* ImageChild(const char* name, SceneObject* parent, Vector2 size, Engine::Color colour) {
-  SceneObject* object = Child(name, parent);
-  object->AddComponent<RectTransform>()->SetSizeDelta(size);
-  auto* image = object->AddComponent<Image>();
-  image->SetColor(colour);
-  return image;
+Vesko::View::ViriSheetRowHeader* MakeRowHeaderTemplate(Engine::SceneObject* parent) {
+  return ViriSheetViewTemplate::MakeRowHeaderTemplate(parent);
 }
-
-Engine::UI::UILineRenderer* Line(const char* name, SceneObject* parent, Engine::Color colour) {
-  SceneObject* object = Child(name, parent);
-  TopLeft(object);
-  auto* line = object->AddComponent<Engine::UI::UILineRenderer>();
-  line->SetLineMode(Engine::UI::UILineRenderer::LineMode::Segments);
-  line->SetColor(colour);
-  return line;
+Vesko::View::PlayerPortraitView* MakeColumnHeaderTemplate(Engine::SceneObject* parent, int markers) {
+  return ViriSheetViewTemplate::MakeColumnHeaderTemplate(parent, markers);
 }
-
-SceneObject* Holder(SceneObject* parent) {
-  SceneObject* holder = Child("Templates", parent);
-  holder->SetActive(false);
-  return holder;
+Vesko::View::ViriSheetCellOutline* MakeOutline(Engine::SceneObject* parent) {
+  return ViriSheetViewTemplate::MakeOutline(parent);
 }
-
-}  // namespace
-
-ItemPlayerHypothesisView* MakeCellTemplate(SceneObject* parent) {
-  SceneObject* object = Child("Cell", Holder(parent));
-  object->AddComponent<RectTransform>()->SetSizeDelta({189.0f, 172.0f});
-  auto* cell = object->AddComponent<ItemPlayerHypothesisView>();
-  cell->m_Highlight = ImageChild("Highlight", object, {189.0f, 172.0f}, {1.0f, 0.9f, 0.6f, 0.0f});
-  cell->m_HighlightExtra = ImageChild("HighlightExtra", object, {189.0f, 172.0f}, {0.8f, 0.8f, 0.8f, 0.0f});
-  cell->m_PrimaryNotesRepresentation = ImageChild("Primary", object, {120.0f, 120.0f}, {0.1f, 0.1f, 0.1f, 1.0f});
-  cell->m_Hesitant = ImageChild("Hesitant", object, {60.0f, 60.0f}, {0.3f, 0.3f, 0.3f, 1.0f});
-  cell->m_Eye = ImageChild("Eye", object, {50.0f, 40.0f}, {0.2f, 0.3f, 0.6f, 1.0f})->sceneObject();
-  for (int n = 1; n <= 7; ++n)
-    cell->m_Numbers.push_back(
-        ImageChild(("Number" + std::to_string(n)).c_str(), object, {30.0f, 30.0f}, {0.5f, 0.1f, 0.1f, 1.0f})->sceneObject());
-  cell->m_CellHighlight = Child("CellHighlight", object);
-  cell->m_ColumnHighlight = Child("ColumnHighlight", object);
-  return cell;
-}
-
-ViriSheetRowHeader* MakeRowHeaderTemplate(SceneObject* parent) {
-  SceneObject* object = Child("RowHeader", Holder(parent));
-  TopLeft(object, {490.0f, 165.0f}, {0.0f, 0.5f});
-  auto* header = object->AddComponent<ViriSheetRowHeader>();
-  header->m_Highlight = ImageChild("Highlight", object, {490.0f, 165.0f}, {1.0f, 0.9f, 0.6f, 0.0f});
-  SceneObject* label = Child("Label", object);
-  TopLeft(label, {400.0f, 120.0f}, {0.0f, 0.5f})->SetAnchoredPosition({30.0f, -82.0f});
-  header->m_HeaderLabel = label->AddComponent<Engine::UI::TextLabel>();
-  header->m_HeaderLabel->SetColor({0.12f, 0.1f, 0.1f, 1.0f});
-  header->m_HeaderLabel->SetFontSize(80.0f);
-  SceneObject* owner = Child("Owner", object);
-  header->m_OwnerContainer = owner->AddComponent<RectTransform>();
-  header->m_OwnerImageBg = ImageChild("OwnerBg", owner, {60.0f, 60.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
-  header->m_OwnerImageFg = ImageChild("OwnerFg", owner, {40.0f, 40.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
-  for (auto* slot : {&header->m_StrikethroughFull, &header->m_StrikethroughShort}) {
-    SceneObject* strike = Child(slot == &header->m_StrikethroughFull ? "StrikeFull" : "StrikeShort", object);
-    TopLeft(strike, {300.0f, 8.0f}, {0.0f, 0.5f})->SetAnchoredPosition({20.0f, -82.0f});
-    auto* image = strike->AddComponent<Vesko::UI::NonDeformingSliceableImage>();
-    image->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
-    *slot = image;
-  }
-  header->m_Circle = ImageChild("Circle", object, {420.0f, 140.0f}, {0.1f, 0.1f, 0.1f, 1.0f});
-  return header;
-}
-
-PlayerPortraitView* MakeColumnHeaderTemplate(SceneObject* parent, int markers) {
-  SceneObject* object = Child("ColumnHeader", Holder(parent));
-  TopLeft(object, {189.0f, 240.0f}, {0.5f, 1.0f});
-  auto* header = object->AddComponent<PlayerPortraitView>();
-  header->m_PortraitBG = ImageChild("PortraitBG", object, {160.0f, 160.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
-  SceneObject* markersObject = Child("Markers", object);
-  header->m_CardMarkerContainer = markersObject->AddComponent<RectTransform>();
-  for (int i = 0; i < markers; ++i) {
-    Image* image = ImageChild("Marker", markersObject, {20.0f, 20.0f}, {0.2f, 0.2f, 0.2f, 1.0f});
-    auto* marker = image->sceneObject()->AddComponent<ViriSheetPlayerHandCounterView>();
-    marker->m_IndicatorImage = image;
-    header->m_OwnershipSignallers.push_back(marker);
-  }
-  return header;
-}
-
-ViriSheetCellOutline* MakeOutline(SceneObject* parent) {
-  SceneObject* object = Child("Outline", parent);
-  TopLeft(object, {0.0f, 0.0f}, {0.5f, 0.5f});
-  auto* outline = object->AddComponent<ViriSheetCellOutline>();
-  SceneObject* lineObject = Child("Line", object);
-  lineObject->AddComponent<RectTransform>();
-  auto* line = lineObject->AddComponent<Engine::UI::UILineRenderer>();
-  line->SetThickness(4.0f);
-  line->SetColor({1.0f, 0.78f, 0.0f, 1.0f});
-  outline->m_LineRenderer = line;
-  outline->m_Mask = ImageChild("Mask", object, {10.0f, 10.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
-  return outline;
-}
-
-SheetTree BuildSheet(SceneObject* parent, Vector2 size) {
-  SheetTree tree;
-  tree.root = SceneObject::Create("ViriSheet", parent);
-  tree.root->SetActive(false);
-  RectTransform* own = TopLeft(tree.root, size);
-  auto* view = tree.root->AddComponent<ViriSheetView>();
-  tree.view = view;
-  view->m_OurRect = own;
-  view->m_CanvasGroup = tree.root->AddComponent<Engine::UI::CanvasGroup>();
-  // The sheet's paper: a plain panel behind the grid.
-  ImageChild("Paper", tree.root, size, {0.96f, 0.94f, 0.88f, 1.0f})->GetComponent<RectTransform>()->SetAnchors(
-      {0.0f, 0.0f}, {1.0f, 1.0f});
-  SceneObject* container = Child("Container", tree.root);
-  view->m_ViriSheetContainer = TopLeft(container);
-  for (auto* slot : {&view->m_ViriSheetStyleLayerBack, &view->m_ViriSheetStyleLayer, &view->m_ViriSheetStyleLayerFront}) {
-    *slot = TopLeft(Child("StyleLayer", container));
-    view->m_ViriSheetStyleLayers.push_back(*slot);
-  }
-  SceneObject* content = Child("Content", container);
-  view->m_ViriSheetContent = TopLeft(content);
-  SceneObject* header = Child("Header", content);
-  view->m_Header = TopLeft(header);
-  const Engine::Color ink{0.15f, 0.13f, 0.12f, 1.0f};
-  const Engine::Color faint{0.15f, 0.13f, 0.12f, 0.35f};
-  view->m_HeaderLineRenderer = Line("HeaderLine", content, ink);
-  view->m_InactiveHeaderLineRenderer = Line("InactiveHeaderLine", content, faint);
-  SceneObject* ownerObject = Child("Owner", header);
-  TopLeft(ownerObject, {492.0f, 257.0f});
-  auto* owner = ownerObject->AddComponent<ViriSheetOwnerView>();
-  owner->m_OwnerColorLine = ImageChild("ColourLine", ownerObject, {492.0f, 12.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
-  owner->m_OwnerMiniaturePortrait = ImageChild("Portrait", ownerObject, {160.0f, 160.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
-  SceneObject* indicatorObject = Child("HandIndicator", ownerObject);
-  indicatorObject->AddComponent<RectTransform>();
-  auto* indicator = indicatorObject->AddComponent<ViriSheetOwnerHandIndicator>();
-  for (auto* slot : {&indicator->m_ThreeCardsLayout, &indicator->m_FourCardsLayout, &indicator->m_FiveCardsLayout,
-                     &indicator->m_SixCardsLayout}) {
-    SceneObject* fan = Child("Fan", indicatorObject);
-    fan->AddComponent<RectTransform>();
-    ImageChild("Back", fan, {40.0f, 60.0f}, {0.4f, 0.1f, 0.1f, 1.0f});
-    *slot = fan;
-  }
-  owner->m_ViriSheetOwnerHandIndicator = indicator;
-  view->m_ViriSheetOwnerHeader = owner;
-  SceneObject* columns = Child("Columns", header);
-  view->m_ColumnHeaderContainer = TopLeft(columns);
-  view->m_ColumnHeaderTemplate = MakeColumnHeaderTemplate(header);
-
-  SceneObject* scroll = Child("ScrollView", content);
-  view->m_ScrollView = TopLeft(scroll);
-  view->m_ScrollViewportMask = scroll->AddComponent<Engine::UI::RectMask2D>();
-  SceneObject* scrollContent = Child("ScrollContent", scroll);
-  view->m_ScrollViewContent = TopLeft(scrollContent);
-  view->m_SectionLineRenderer = Line("SectionLines", scrollContent, ink);
-  view->m_InactiveSectionLineRenderer = Line("InactiveSectionLines", scrollContent, faint);
-  view->m_GridLineRenderer = Line("GridLines", scrollContent, ink);
-  view->m_InactiveGridLineRenderer = Line("InactiveGridLines", scrollContent, faint);
-  view->m_CellContainer = TopLeft(Child("Cells", scrollContent));
-  view->m_CellTemplate = MakeCellTemplate(scrollContent);
-  view->m_RowHeadersContainer = TopLeft(Child("RowHeaders", scrollContent));
-  view->m_RowHeaderTemplate = MakeRowHeaderTemplate(scrollContent);
-  SceneObject* categories = Child("Categories", scrollContent);
-  view->m_CategroyHeaderContainer = TopLeft(categories);
-  SceneObject* categoryTemplate = Child("Category", Holder(scrollContent));
-  view->m_CategroyHeaderTemplate = TopLeft(categoryTemplate, {300.0f, 80.0f}, {0.5f, 0.5f});
-  SceneObject* categoryLabel = Child("Label", categoryTemplate);
-  TopLeft(categoryLabel, {300.0f, 80.0f});
-  auto* categoryText = categoryLabel->AddComponent<Engine::UI::TextLabel>();
-  categoryText->SetColor({0.12f, 0.1f, 0.1f, 1.0f});
-  categoryText->SetFontSize(60.0f);
-  for (auto* button : {&view->m_OpenButton, &view->m_ZoomButton}) {
-    SceneObject* object = Child(button == &view->m_OpenButton ? "OpenButton" : "ZoomButton", tree.root);
-    TopLeft(object, {120.0f, 120.0f});
-    button->m_Button = object->AddComponent<Engine::UI::Button>();
-  }
-  view->m_EditIndicatorIcon.m_Scenode = Child("EditIndicator", tree.root);
-  view->m_ActiveCellOutlineRenderer = MakeOutline(scrollContent);
-  view->m_IndicatedCellOutlineRenderer = MakeOutline(Holder(scrollContent));
-  return tree;
+SheetTree BuildSheet(Engine::SceneObject* parent, Engine::Vector2 size) {
+  return ViriSheetViewTemplate::BuildSheet(parent, size);
 }
 
 }  // namespace ViriSheetTesting

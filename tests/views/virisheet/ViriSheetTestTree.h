@@ -1,34 +1,21 @@
 #pragma once
-// A viri sheet built in code as its template is: the view with its
-// containers, line renderers, outline and the templates of its column
-// headers, row headers, cells and category headers (no test framework:
-// the benchmarks build it too).
+// The viri sheet of its template's parts (ViriSheetViewTemplate) without
+// tool bars: the view with its containers, line renderers, outline and the
+// templates of its column headers, row headers, cells and category headers
+// (no test framework: the benchmarks build it too).
 
 #include "engine/math/MathTypes.h"
-
-namespace Engine {
-class SceneObject;
-}
-namespace Vesko::View {
-class ItemPlayerHypothesisView;
-class PlayerPortraitView;
-class ViriSheetCellOutline;
-class ViriSheetRowHeader;
-class ViriSheetView;
-}  // namespace Vesko::View
+#include "views/virisheet/ViriSheetViewTemplate.h"
 
 namespace ViriSheetTesting {
+
+using SheetTree = Vesko::View::ViriSheetViewTemplate::Sheet;
 
 // The templates, under an inactive holder of the given parent.
 Vesko::View::ItemPlayerHypothesisView* MakeCellTemplate(Engine::SceneObject* parent);
 Vesko::View::ViriSheetRowHeader* MakeRowHeaderTemplate(Engine::SceneObject* parent);
 Vesko::View::PlayerPortraitView* MakeColumnHeaderTemplate(Engine::SceneObject* parent, int markers = 6);
 Vesko::View::ViriSheetCellOutline* MakeOutline(Engine::SceneObject* parent);
-
-struct SheetTree {
-  Engine::SceneObject* root = nullptr;
-  Vesko::View::ViriSheetView* view = nullptr;
-};
 
 // The sheet under parent (a canvas, or null for a bare object), its own
 // rectangle width x height at the parent's top left; left inactive, so

@@ -639,3 +639,90 @@ TEST_F(ViriSheetFocusPlaneTest, APlaneTapAsksTheFloatingBarToClose) {
 }
 
 }  // namespace
+
+namespace {
+
+using Vesko::UI::Input::INavigable;
+
+INavigable* Nav(const Engine::Ref<ViriSheetToolButton>& button) { return button.get(); }
+
+// Gamepad links: the tools top to bottom; the sidebar's numbers only while
+// the submenu is open, sideways from and back to the Numbers button; the
+// floating bar's columns side by side.
+TEST_F(ViriSheetToolbarTest, GamepadLinksFollowTheColumnsAndTheOpenSubmenu) {
+  ToolbarTree sidebar = Filled(EToolbarType::SidebarWithSubmenu);
+  ViriSheetToolbar& bar = *sidebar.toolbar;
+  const auto& tools = bar.ToolButtons();
+  const auto& numbers = bar.SubmenuToolButtons();
+  ASSERT_GE(tools.size(), 3u);
+  ASSERT_EQ(numbers.size(), 7u);
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    const INavigable::SNavigation n = tools[i]->GetNavigation();
+    EXPECT_EQ(n.Up.get(), i == 0 ? nullptr : Nav(tools[i - 1])) << i;
+    EXPECT_EQ(n.Down.get(), i + 1 == tools.size() ? nullptr : Nav(tools[i + 1])) << i;
+  }
+  ViriSheetToolButton* opener = bar.SubmenuToolButton();
+  ASSERT_NE(opener, nullptr);
+  bar.ChangeSubmenuStatus(EToolbarStatus::Closed, 0.0f);
+  EXPECT_FALSE(opener->GetNavigation().Right);
+  for (const auto& number : numbers) EXPECT_FALSE(number->GetNavigation().IsValid());
+  bar.ChangeSubmenuStatus(EToolbarStatus::Open, 0.0f);
+  EXPECT_EQ(opener->GetNavigation().Right.get(), Nav(numbers.front()));
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const INavigable::SNavigation n = numbers[i]->GetNavigation();
+    EXPECT_EQ(n.Left.get(), opener) << i;
+    EXPECT_EQ(n.Down.get(), i + 1 == numbers.size() ? nullptr : Nav(numbers[i + 1])) << i;
+  }
+
+  ToolbarTree floating = Filled(EToolbarType::FloatingNoSubmenu);
+  const auto& left = floating.toolbar->ToolButtons();
+  const auto& right = floating.toolbar->SubmenuToolButtons();
+  ASSERT_FALSE(left.empty());
+  ASSERT_EQ(right.size(), 7u);
+  for (std::size_t i = 0; i < left.size(); ++i)
+    EXPECT_EQ(left[i]->GetNavigation().Right.get(), Nav(right[std::min(i, right.size() - 1)])) << i;
+  for (std::size_t i = 0; i < right.size(); ++i)
+    EXPECT_EQ(right[i]->GetNavigation().Left.get(), Nav(left[std::min(i, left.size() - 1)])) << i;
+}
+
+TEST_F(ViriSheetToolbarTest, GamepadSelectionShowsTheHoverAndSubmitPressesTheTool) {
+  ToolbarTree tree = Filled(EToolbarType::SidebarWithSubmenu);
+  ViriSheetToolbar& bar = *tree.toolbar;
+  std::vector<ViriSheetChangeManualAction> pressed;
+  bar.OnToolButtonPressed.Add([&](ViriSheetToolbar*, const ViriSheetChangeManualAction& tool) { pressed.push_back(tool); });
+  EXPECT_EQ(bar.GetDefaultNavigable(), bar.ToolButtons().front()->sceneObject());
+
+  ViriSheetToolButton* cross = bar.ToolButtons()[1].get();
+  SceneObject* hoverObject = SceneObject::Create("Hover", cross->sceneObject());
+  hoverObject->AddComponent<RectTransform>();
+  cross->m_HoveredBackground = hoverObject->AddComponent<Image>();
+  Engine::UI::BaseEventData event(nullptr);
+  cross->OnSelect(event);
+  EXPECT_TRUE(cross->IsNavigationSelected());
+  EXPECT_FLOAT_EQ(cross->m_HoveredBackground->color().a, 1.0f);
+  cross->OnSubmit(event);
+  ASSERT_EQ(pressed.size(), 1u);
+  EXPECT_EQ(pressed[0].NoteToApply, EViriSheetNote::Cross);
+  // The picked tool is where the selection starts next time.
+  EXPECT_EQ(bar.GetDefaultNavigable(), cross->sceneObject());
+  cross->OnDeselect(event);
+  EXPECT_FLOAT_EQ(cross->m_HoveredBackground->color().a, 0.0f);
+
+  // A button that takes no input takes no selection and ignores submit.
+  cross->SetInteractable(false);
+  EXPECT_FALSE(cross->IsNavigable());
+  cross->OnSubmit(event);
+  EXPECT_EQ(pressed.size(), 1u);
+
+  // Cancel closes the floating bar (its glyph says so); the sidebar stays.
+  ToolbarTree floating = Filled(EToolbarType::FloatingNoSubmenu);
+  int closes = 0;
+  for (ViriSheetToolbar* toolbar : {&bar, floating.toolbar})
+    toolbar->OnToolbarCloseButtonPressed.Add([&closes](ViriSheetToolbar*) { ++closes; });
+  bar.ToolButtons()[0]->OnCancel(event);
+  EXPECT_EQ(closes, 0);
+  floating.toolbar->SubmenuToolButtons()[3]->OnCancel(event);
+  EXPECT_EQ(closes, 1);
+}
+
+}  // namespace

@@ -120,8 +120,10 @@ bool ARollDiceState::Update(GameContext& gameContext) {
   // would start a second physical throw if the first replay had ended.
   if (dice && !m_RollAttempt && !m_CurrentRoll) {
     if (!timeUp) return false;
-    dice->Roll();
+    // The throw is simulated inside Roll, and its result may arrive before
+    // Roll returns: the attempt is marked first so the result counts.
     m_RollAttempt = true;
+    dice->Roll();
   }
   if (!timeUp || !m_CurrentRoll) return false;
 

@@ -99,6 +99,11 @@ void BoardCameraOverMind::Init(Data::EGameType gameType, Events::EventDispatcher
   if (MarketingCameraVignette* vignette = m_MarketingVignette.get()) vignette->SetEnabled(false);
 }
 
+Engine::Camera* BoardCameraOverMind::MainCamera() const {
+  if (Engine::Camera* camera = m_MainCamera.get()) return camera;
+  return GetComponentInChildren<Engine::Camera>(true);
+}
+
 void BoardCameraOverMind::Cleanup(Events::EventDispatcherRegistry* eventSystem,
                                   Events::LocalEventDispatchers* localEventSystem) {
   if (eventSystem)

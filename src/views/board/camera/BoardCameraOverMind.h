@@ -93,7 +93,9 @@ public:
   void FEEDBACK_SetRotation(const std::string& camera, const Engine::Quaternion& rotation) override;
   void FEEDBACK_ChangeFollowTargetParent(Engine::Transform* newParent) override;
   void FEEDBACK_ResetCamera(const std::string& name) override;
-  Engine::Camera* MainCamera() const override { return m_MainCamera.get(); }
+  // The one Init took; before Init the first camera under the rig, so that
+  // the steps that run before the presenter's Init (the dice camera's) find it.
+  Engine::Camera* MainCamera() const override;
 
   // --- the rest of the rig ---
   const std::string& ActiveCamera() const { return m_ActiveCamera; }

@@ -525,6 +525,13 @@ void DiceController::Roll(const std::optional<std::vector<SThrowParameters>>& th
                           const std::optional<std::vector<int>>& wantedFaces) {
   DicePhysicsSimulator* simulator = m_DicePhysicsSimulator.get();
   if (!simulator || simulator->IsBusy()) return;
+  // A throw before any skin was loaded (no roll view asked for one) throws
+  // the default skin's dice rather than none.
+  for (int i = 0; i < m_NumDice; ++i) {
+    if (DieAt(i) != nullptr) continue;
+    _InstantiateDice(m_LoadedSkin);
+    break;
+  }
   // Held dice are let go first, as a release would, and the others see it.
   if (m_Holding) {
     _SetDicePhysics(true);

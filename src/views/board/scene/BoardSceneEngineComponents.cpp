@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -16,7 +18,12 @@
 #include "views/board/BoardPhysics.h"
 #include "views/board/BoardSceneComponents.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "views/board/camera/BoardCameraOverMind.h"
+#include "views/board/camera/FollowCameraSwitcher.h"
+#include "views/board/camera/MarketingCameraVignette.h"
 #include "views/board/camera/CameraFrustumShifter.h"
+#include "views/board/companion/CompanionBoardComponents.h"
 #include "views/board/dice/DiceController.h"
 #include "views/board/dice/DiceControllerInputHandler.h"
 #include "views/board/dice/DicePhysicsSimulator.h"
@@ -111,6 +118,50 @@ void BindDiceController(Engine::Component& c, const std::string& field, Engine::
   else throw std::runtime_error("DiceController takes no reference " + field);
 }
 
+void ReadVirtualCamera(Engine::Component& c, const Value& fields) {
+  auto& camera = dynamic_cast<Engine::VirtualCamera&>(c);
+  for (const auto& [field, value] : fields.items()) {
+    if (field == "followOffset") {
+      camera.followOffset = Vec3(value, "followOffset");
+    } else if (field == "fieldOfView" || field == "priority") {
+      if (!value.is_number()) throw std::runtime_error(field + " is a number");
+      if (field == "fieldOfView") camera.fieldOfView = value.get<float>();
+      else camera.priority = value.get<int>();
+    } else {
+      throw std::runtime_error("VirtualCamera has no field " + field);
+    }
+  }
+}
+
+void BindVirtualCamera(Engine::Component& c, const std::string& field, Engine::SceneObject* object,
+                       const std::shared_ptr<Engine::Asset>&) {
+  auto& camera = dynamic_cast<Engine::VirtualCamera&>(c);
+  if (!object) throw std::runtime_error("VirtualCamera." + field + " names an object");
+  if (field == "followTarget") camera.followTarget = object->transform();
+  else if (field == "lookAtTarget") camera.lookAtTarget = object->transform();
+  else throw std::runtime_error("VirtualCamera takes no reference " + field);
+}
+
+void ReadCameraBrain(Engine::Component& c, const Value& fields) {
+  auto& brain = dynamic_cast<Engine::CameraBrain&>(c);
+  for (const auto& [field, value] : fields.items()) {
+    if (field != "m_DefaultBlendSeconds") throw std::runtime_error("CameraBrain has no field " + field);
+    if (!value.is_number() || value.get<float>() < 0.0f)
+      throw std::runtime_error("m_DefaultBlendSeconds is a number of seconds, 0 or more");
+    brain.defaultBlend.duration = value.get<float>();
+  }
+}
+
+void BindCameraOverMind(Engine::Component& c, const std::string& field, Engine::SceneObject* object,
+                        const std::shared_ptr<Engine::Asset>&) {
+  auto& rig = dynamic_cast<BoardCameraOverMind&>(c);
+  if (!object) throw std::runtime_error("CameraOverMind." + field + " names an object");
+  if (field == "m_VirtualCameraParent") rig.SetVirtualCameraParent(object->transform());
+  else if (field == "m_CameraFollow") rig.SetCameraFollow(object->transform());
+  else if (field == "m_CameraFrustumShifter") rig.SetCameraFrustumShifter(&Wired<CameraFrustumShifter>(object, field));
+  else throw std::runtime_error("CameraOverMind takes no reference " + field);
+}
+
 template <class T>
 Engine::ComponentRegistry::Factory Make() {
   return [] { return std::unique_ptr<Engine::Component>(new T()); };
@@ -122,6 +173,7 @@ void BoardSceneEngineComponents::Register() {
   using Engine::ComponentRegistry;
   BoardPhysics::Install();
   BoardSceneComponents::Register();
+  CompanionBoardComponents::Register();
   ComponentRegistry::Register("MeshFilter", Make<Engine::MeshFilter>());
   ComponentRegistry::SetReferenceBinder(
       "MeshFilter", [](Engine::Component& c, const std::string& field, Engine::SceneObject*,
@@ -134,6 +186,13 @@ void BoardSceneEngineComponents::Register() {
   ComponentRegistry::Register("Camera", Make<Engine::Camera>(), ReadCamera);
   ComponentRegistry::Register("Light", Make<Engine::Light>(), ReadLight);
   ComponentRegistry::Register("CameraFrustumShifter", Make<CameraFrustumShifter>());
+  // The rig: its virtual cameras, the real camera's brain that follows the
+  // live one, and the director the presenter and the camera steps drive.
+  ComponentRegistry::Register("VirtualCamera", Make<Engine::VirtualCamera>(), ReadVirtualCamera);
+  ComponentRegistry::SetReferenceBinder("VirtualCamera", BindVirtualCamera);
+  ComponentRegistry::Register("CameraBrain", Make<Engine::CameraBrain>(), ReadCameraBrain);
+  ComponentRegistry::Register("CameraOverMind", Make<BoardCameraOverMind>());
+  ComponentRegistry::SetReferenceBinder("CameraOverMind", BindCameraOverMind);
   // The dice scene and the dice of the "dice" bundle (their "Dice" layer is
   // named by the application at start-up).
   ComponentRegistry::Register("StaticDie", Make<StaticDie>());

@@ -12,6 +12,12 @@
 //   Camera              m_FieldOfView, m_NearClipPlane, m_FarClipPlane
 //   Light               m_Color, m_Intensity (directional; it shines along the object's forward)
 //   CameraFrustumShifter  no fields (it shifts the camera on its object)
+//   VirtualCamera       fieldOfView, priority (numbers), followOffset (three
+//                       numbers); references followTarget, lookAtTarget
+//   CameraBrain         m_DefaultBlendSeconds (0 or more)
+//   CameraOverMind      the board's rig (BoardCameraOverMind); references
+//                       m_VirtualCameraParent, m_CameraFollow (any object),
+//                       m_CameraFrustumShifter (an object with that component)
 //   StaticDie, DicePhysicsSimulator, DiceControllerInputHandler  no fields
 //   DiceController      m_InvalidRollCheck (bool), the scene's tuning
 //                       m_ThrowForceMult, m_TorqueMult, m_DiceResultCameraOffset,

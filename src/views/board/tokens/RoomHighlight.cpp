@@ -22,12 +22,16 @@ Engine::SceneObject* ChildOf(Engine::SceneObject* object, int index) {
 
 RoomHighlight::RoomHighlight(Engine::SceneObject* highlight, Engine::SceneObject* darken, Engine::SceneObject* hover,
                              Engine::SceneObject* label)
-    : _Hover(hover), _Highlight(highlight), _Darken(darken), LocationLabel(label) {
-  if (label == nullptr) return;
+    : _Hover(hover), _Highlight(highlight), _Darken(darken) {
+  SetLabel(label);
+}
+
+void RoomHighlight::SetLabel(Engine::SceneObject* label) {
+  LocationLabel = label;
   Engine::SceneObject* parts = ChildOf(label, 0);
   LocationLabelHighlight = ChildOf(parts, 0);
   LocationLabelHover = ChildOf(parts, 1);
-  LocationLabelAnimation = label->GetComponent<Engine::ClipPlayer>();
+  LocationLabelAnimation = label ? label->GetComponent<Engine::ClipPlayer>() : nullptr;
 }
 
 Engine::ClipPlayer* RoomHighlight::LabelAnimation() const {

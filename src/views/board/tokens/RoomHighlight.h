@@ -24,6 +24,10 @@ public:
   RoomHighlight(Engine::SceneObject* highlight, Engine::SceneObject* darken, Engine::SceneObject* hover,
                 Engine::SceneObject* label);
 
+  // The room's label from now on (null: none), its highlight and hover
+  // parts and its animation taken as the constructor takes them.
+  void SetLabel(Engine::SceneObject* label);
+
   // The highlight object exists and is active in the scene hierarchy.
   bool IsHighlighted() const;
   // Lit (highlight on, darkening off) or dark (the opposite); the label

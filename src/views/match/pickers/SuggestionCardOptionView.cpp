@@ -21,6 +21,7 @@
 #include "game/state/GameData.h"
 #include "game/utils/ULocalization.h"
 #include "progression/CaseFiles.h"
+#include "views/match/SuggestionCardView.h"
 #include "ui/widgets/UISounds.h"
 #include "ui/widgets/VeskoHover.h"
 #include "views/match/pickers/IconPlayerAvatarView.h"
@@ -30,10 +31,6 @@ namespace Vesko::View {
 namespace {
 void SetActive(Engine::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
-}
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
 }
 const std::string kNoText;
 }  // namespace
@@ -102,14 +99,7 @@ void SuggestionCardOptionView::_LoadPicture(const std::string& cardId) {
     picture->SetSprite(nullptr);
     return;
   }
-  std::shared_ptr<Engine::Sprite> sprite;
-  if (card->Category == DataStore::ECardCategory::Room && m_CaseFiles) {
-    if (auto caseFile = m_CaseFiles->GetActiveTimeLimitedExtraCaseFileForTheme(card->ThemeId))
-      sprite = ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(
-          *card, Lower(caseFile->CaseFileId) + "_ui", kContextTag, {kSpriteVariation, caseFile->CaseFileId});
-  }
-  if (!sprite)
-    sprite = ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(*card, "", kContextTag, {kSpriteVariation});
+  std::shared_ptr<Engine::Sprite> sprite = SuggestionCardView::LoadCardPicture(*card, m_CaseFiles, kSpriteVariation);
   picture->SetSprite(sprite);
   if (auto* overlay = m_OptionFade.get()) overlay->SetSprite(sprite);
 }

@@ -1,6 +1,7 @@
 #include "views/match/presenter/GameView.h"
 
 #include <string_view>
+#include <cctype>
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -100,6 +101,19 @@
 #include "game/events/payloads/HighlightColumnsArgs.h"
 #include "game/content/Card.h"
 #include "views/virisheet/ViriSheetLayout.h"
+#include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionEndGame.h"
+#include "game/actions/ActionEnterPostGameAnalysisPhase.h"
+#include "game/actions/ActionSetViriSheetDataForComparison.h"
+#include "game/feedback/ServiceSteps.h"
+#include "game/host/ILocalProfile.h"
+#include "game/host/MatchServices.h"
+#include "presentation/steps/ui/FeedbackCloseMenu.h"
+#include "presentation/steps/ui/FeedbackShowPostWrongAccusationPopup.h"
+#include "ui/menus/LobbyMenus.h"
+#include "ui/menus/MenuManager.h"
+#include "ui/popups/PostWrongAccusationPopup.h"
+#include "views/match/score/steps/FeedbackPostGameSteps.h"
 
 namespace Vesko::View {
 
@@ -145,9 +159,9 @@ bool MadeThisTurn(const Logic::GameContext& gameContext) {
 constexpr const char* kFrontEndMusicIntro = "Music_FrontEnd_Intro";
 
 // Without storage (tools, tests) the default stands.
-float MusicLevel() {
-  if (!Qzt::Storage::PersistentStorage::Handler()) return 0.0f;
-  return SettingsController::GetFloat(GameView::kMusicLevelKey, 0.0f);
+float MusicLevel(float fallback = 0.0f) {
+  if (!Qzt::Storage::PersistentStorage::Handler()) return fallback;
+  return SettingsController::GetFloat(GameView::kMusicLevelKey, fallback);
 }
 
 
@@ -194,19 +208,12 @@ MoveTargets ReachableTargets(const Data::GameData& gameData, const GameBoard* bo
   return targets;
 }
 
-// The room's secret-passage path points in order: the children of the
-// room's object among the board's passage locators (a later object of the
-// same name stands for the room); none for a room without one.
+// The room's secret-passage path points in order, as the board bound them;
+// none for a room without one.
 std::vector<Engine::Transform*> SecretPassagePoints(const BoardView* boardView, const GameBoard::Location* room) {
-  std::vector<Engine::Transform*> points;
-  if (room == nullptr) return points;
-  Engine::Transform* parent = boardView ? boardView->SecPassageLocatorsParent() : nullptr;
-  Engine::Transform* path = nullptr;
-  for (int i = 0; parent != nullptr && i < parent->childCount(); ++i) {
-    Engine::Transform* child = parent->GetChild(i);
-    if (child != nullptr && child->sceneObject()->name() == room->Name) path = child;
-  }
-  for (int i = 0; path != nullptr && i < path->childCount(); ++i) points.push_back(path->GetChild(i));
+  if (room == nullptr) return {};
+  std::vector<Engine::Transform*> points =
+      boardView ? boardView->GetSecrePassageLocators(room->Name) : std::vector<Engine::Transform*>{};
   // The token then goes through the passage where it stands.
   if (points.empty()) QztLogger::M::LogWarning(GameView::kLogChannel, "No secret-passage path points for " + room->Name);
   return points;
@@ -1098,13 +1105,17 @@ FeedbackPtr GameView::_OnRollDiceAction(Action::ActionRollDice* action) {
   steps->Add(std::make_shared<Feedback::FeedbackStopAudio>(std::vector<std::string>{kDiceShuffleSound}));
   steps->Add(U::IsHumanFeedbackType(*m_GameContext, seat) ? MakeFeedbackDispatchEvent(views.HideRollDicePromptDispatcher)
                                                           : MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
-  if (PresentationTypeOf(*m_GameContext, seat) == Logic::EPlayerLogicType::Remote) {
+  const bool remote = PresentationTypeOf(*m_GameContext, seat) == Logic::EPlayerLogicType::Remote;
+  if (remote) {
     // Without a record the controller has nothing to replay and the wait
     // below ends at once.
     if (action->DiceRollReplayData() == nullptr) M::LogError(kLogChannel, kNullReplayDataMessage);
     steps->Add(std::make_shared<Feedback::FeedbackRollDiceReplayRecords>(m_DiceController, action->DiceRollReplayData()));
   }
-  steps->Add(std::make_shared<Feedback::FeedbackRollDiceViewWaitForRoll>(*m_GameContext));
+  // A roll of a saved game that is being restored was thrown before the
+  // save: nothing is thrown here to wait for.
+  if (remote || !Feedback::IsReplayingSavedGame(m_GameContext))
+    steps->Add(std::make_shared<Feedback::FeedbackRollDiceViewWaitForRoll>(*m_GameContext));
   std::vector<int> numbers(action->NumbersRolled().begin(), action->NumbersRolled().end());
   steps->Add(MakeFeedbackDispatchEvent(views.PresentDiceRollResultDispatcher, std::move(numbers)));
   steps->Add(std::make_shared<Feedback::FeedbackWait>(kDiceResultSeconds));
@@ -1573,40 +1584,461 @@ FeedbackPtr GameView::_OnSuggestionReplyAction(Action::ActionSuggestionReply* ac
   return steps;
 }
 
-// The follow-up, viri-card, accusation and post-match
-// presentations: subscribed here, each answers nothing until
-// its presentation is written.
-#define VESKO_UNPRESENTED(handler, payload) \
-  FeedbackPtr GameView::handler(payload*) { return nullptr; }
-VESKO_UNPRESENTED(_OnAccuseAction, Action::ActionAccuse)
-VESKO_UNPRESENTED(_OnEndGameAction, Action::ActionEndGame)
-VESKO_UNPRESENTED(_OnSetPlayerState_PickAccusationAction, Action::ActionSetPlayerState_PickAccusation)
-VESKO_UNPRESENTED(_OnFollowUpQuestionAction, Action::ActionFollowUpQuestion)
-VESKO_UNPRESENTED(_OnPickFollowUpQuestionPlayerAction, Action::ActionPickFollowUpQuestionPlayer)
-VESKO_UNPRESENTED(_OnSetPlayerState_PickFollowUpQuestionAction, Action::ActionSetPlayerState_PickFollowUpQuestion)
-VESKO_UNPRESENTED(_OnCardPickedToRevealForViriCardAction, Action::ActionCardPickedToRevealForViriCard)
-VESKO_UNPRESENTED(_OnViriCardPickedSingleCardToBeRevealedAction, Action::ActionViriCardPickedSingleCardToBeRevealed)
-VESKO_UNPRESENTED(_OnDrawViriCardAction, Action::ActionDrawViriCard)
-VESKO_UNPRESENTED(_OnExitViriCardFlowAction, Action::ActionExitViriCardFlow)
-VESKO_UNPRESENTED(_OnMovePlayersToLocationPickedForViriCardAction, Action::ActionMovePlayersToLocationPickedForViriCard)
-VESKO_UNPRESENTED(_OnPickLocationToMoveForViriCardAction, Action::ActionPickLocationToMoveForViriCard)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickCardAction, Action::ActionSetPlayerState_ViriCardPickCard)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickLocationAction, Action::ActionSetPlayerState_ViriCardPickLocation)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardPickPlayerAction, Action::ActionSetPlayerState_ViriCardPickPlayer)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViriCardRespondAction, Action::ActionSetPlayerState_ViriCardRespond)
-VESKO_UNPRESENTED(_OnSetPlayerState_ViewViriCardsConsequencesAction,
-                  Action::ActionSetPlayerState_ViewViriCardsConsequences)
-VESKO_UNPRESENTED(_OnSetPlayerState_WaitForAllPlayersToViewViriCardConsequencesAction,
-                  Action::ActionSetPlayerState_WaitForAllPlayersToViewViriCardConsequences)
-VESKO_UNPRESENTED(_OnSetPlayerState_WaitForViriCardsAction,
-                  Action::ActionSetPlayerState_WaitForAllPlayersToChooseLocationOrCardForViriCard)
-VESKO_UNPRESENTED(_OnShowCardForViriCardAction, Action::ActionShowCardForViriCard)
-VESKO_UNPRESENTED(_OnShowCardsForViriCardAction, Action::ActionShowCardsForViriCard)
-VESKO_UNPRESENTED(_OnSetPlayerState_DecideOnPostWrongAccusationFlowAction,
-                  Action::ActionSetPlayerState_DecideOnPostWrongAccusationFlow)
-VESKO_UNPRESENTED(_OnEnterPostGameAnalysisPhase, Action::PostGameAnalysis::ActionEnterPostGameAnalysisPhase)
-VESKO_UNPRESENTED(_OnViriSheetNotesReceivedAction, Action::PostGameAnalysis::ActionSetViriSheetDataForComparison)
-VESKO_UNPRESENTED(_OnCompareViriSheetNotesAction, Action::PostGameAnalysis::ActionSetPlayerState_CompareViriSheetNotes)
-#undef VESKO_UNPRESENTED
+// [SECTION] Accusations and the end of the match
+
+namespace {
+constexpr const char* kMakeAccusationSound = "SFX_MakeAccusation";
+constexpr const char* kAccuseSound = "SFX_Accuse";
+constexpr const char* kGameWinSound = "SFX_GameWin";
+constexpr const char* kGameLoseSound = "SFX_GameLose";
+constexpr const char* kArrestCutsceneSound = "SFX_ArrestCutscene";
+constexpr const char* kGameEndPhotoSound = "SFX_GameEndPhoto";
+constexpr const char* kMakingAccusationTerm = "GeneralInGame/Text/MakingAccusation";
+constexpr const char* kAccusationMomentTerm = "GeneralInGame/Text/AccusationMoment";
+constexpr const char* kCorrectAccusationOwnTerm = "GeneralInGame/Text/CorrectAccusation1";
+constexpr const char* kIncorrectAccusationOwnTerm = "GeneralInGame/Text/IncorrectAccusation1";
+constexpr const char* kCorrectAccusationOtherTerm = "GeneralInGame/Text/CorrectAccusation2";
+constexpr const char* kIncorrectAccusationOtherTerm = "GeneralInGame/Text/IncorrectAccusation2";
+constexpr const char* kGamesPlayedStatPrefix = "STAT_GAMES_PLAYED_";
+constexpr const char* kDefaultAssistMode = "Assisted";
+constexpr const char* kManualAssistMode = "Manual";
+constexpr const char* kCaseFileTokenMark = "CaseFile";
+constexpr const char* kHardDifficulty = "Hard";
+constexpr float kAccusationHighlightsClearSeconds = 0.25f;
+constexpr float kAccusationMomentSeconds = 2.0f;
+constexpr float kAccusationMusicFadeSeconds = 0.5f;
+constexpr float kEnvelopeDelaySeconds = 0.7f;
+constexpr float kOwnOutcomeExtraSeconds = 1.0f;
+constexpr float kOutcomeSeconds = 2.0f;
+constexpr float kArrestAnimationsDelaySeconds = 0.2f;
+constexpr float kArrestMusicFadeSeconds = 0.5f;
+constexpr float kPhotoFlashSeconds = 0.2f;
+constexpr float kPostMatchFadeSeconds = 0.1f;
+constexpr Engine::Color kPhotoFlash{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The music level the player set; full without storage (tools, tests).
+float MusicVolume() {
+  return Qzt::Storage::PersistentStorage::Handler() ? SettingsController::GetMusicVolume() : 1.0f;
+}
+
+// The post-wrong-accusation popup open under the menu manager, if any.
+std::shared_ptr<UI::MenuSystem::Menu> OpenPostWrongAccusationPopup() {
+  using UI::MenuSystem::MenuManager;
+  const MenuManager* manager = MenuManager::Instance();
+  if (manager == nullptr) return nullptr;
+  const auto isPopup = [](const MenuManager::EntryPtr& entry) {
+    return entry && dynamic_cast<UI::MenuSystem::PostWrongAccusationPopup*>(entry->menu.get()) != nullptr;
+  };
+  for (const auto& entry : manager->Overlays())
+    if (isPopup(entry)) return entry->menu;
+  for (const auto& root : manager->MenuStack()) {
+    if (isPopup(root)) return root->menu;
+    for (const auto& overlay : root ? root->overlays : std::vector<MenuManager::EntryPtr>{})
+      if (isPopup(overlay)) return overlay->menu;
+  }
+  return nullptr;
+}
+
+// The content id of the envelope's suspect: its first suspect card in card
+// order; empty when it holds none.
+std::string ArrestedSuspect(const Data::GameData& gameData) {
+  const auto& deck = gameData.CardDeck();
+  if (!deck) return {};
+  for (const std::int64_t card : gameData.Solution().Unpack()) {
+    const Data::GameCardDeck::Category* category = deck->GetCategoryForCardId(Data::GameCardId(card));
+    if (category != nullptr && category->Id == DataStore::ECardCategory::Suspect)
+      return deck->GetCardIdByGameCardId(Data::GameCardId(card));
+  }
+  return {};
+}
+
+std::size_t CountParts(const std::string& text, char separator) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
+}
+}  // namespace
+
+// A seat is to accuse: the cameras go, the turn views make way and the
+// foyer's moment plays (roofs on, tokens hidden, the accuser's suspect
+// looked at). This device's player then gets the accusation picker and the
+// sheet's overview; elsewhere the banner names the accuser.
+FeedbackPtr GameView::_OnSetPlayerState_PickAccusationAction(Action::ActionSetPlayerState_PickAccusation* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  if (action == nullptr || registry == nullptr || _GameData() == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& seat = action->PlayerId();
+  const bool human = U::IsHumanFeedbackType(context, seat);
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (human) {
+    steps->Add(std::make_shared<Feedback::FeedbackSetRichPresenceStatus>(context.GetDataStorePtr(),
+                                                                         DataStore::EStatus::MakingAccusation));
+  }
+  steps->Add(std::make_shared<Feedback::FeedbackDeactivateActiveCameras>(context, m_CameraOverMind));
+  auto clear = std::make_shared<Feedback::ParallelFeedback>();
+  clear->Add(MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  clear->Add(MakeFeedbackDispatchEvent(views.SlideOutPlayerOrderViewDispatcher));
+  clear->Add(MakeFeedbackDispatchEvent(views.ViriSheetClearAllHighlights, true, kAccusationHighlightsClearSeconds));
+  if (!human) AddChangeViriSheetModeFeedback(*clear, EViriSheetMode::Hide, true, false);
+  steps->Add(clear);
+  steps->Add(std::make_shared<Feedback::FeedbackAudio>(kMakeAccusationSound));
+
+  if (human) {
+    steps->Add(MakeFeedbackDispatchEvent(views.HideTurnEndOptionsViewDispatcher));
+    _ConstructPreAccusationFeedback(*steps, seat, true);
+    auto pick = std::make_shared<Feedback::ParallelFeedback>();
+    pick->Add(MakeFeedbackDispatchEvent(views.StartPickAccusationViewDispatcher, seat));
+    AddChangeViriSheetModeFeedback(*pick, EViriSheetMode::Overview, true, false);
+    steps->Add(pick);
+    steps->Add(MakeFeedbackDispatchEvent(views.FTUEInGameDispatcher, EFTUEStep::ACCUSATION_START));
+    return steps;
+  }
+  _ConstructPreAccusationFeedback(*steps, seat, false);
+  steps->Add(SeatBanner(*registry, context, kMakingAccusationTerm, _GameData()->GetPlayerById(seat)));
+  return steps;
+}
+
+void GameView::_ConstructPreAccusationFeedback(Feedback::SequentialFeedback& steps, const std::string& accuser,
+                                               bool human) const {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (registry == nullptr || gameData == nullptr) return;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const auto player = gameData->GetPlayerById(accuser);
+  const std::string suspect = player && player->SuspectId() ? *player->SuspectId() : std::string();
+
+  auto moment = std::make_shared<Feedback::ParallelFeedback>();
+  moment->Add(std::make_shared<Feedback::FeedbackSetBoardRoofsState>(m_BoardView, true));
+  moment->Add(std::make_shared<Feedback::FeedbackDeactivateActiveCamera>(context, m_CameraOverMind));
+  moment->Add(std::make_shared<Feedback::FeedbackSetPlayerViewsState>(context, m_BoardView, false));
+  moment->Add(MakeFeedbackDispatchEvent(views.SetFoyerCameraLookingAtSuspectState, suspect, true));
+  moment->Add(MakeFeedbackDispatchEvent(views.SetCharactersInFoyerDispatcher, true));
+  moment->Add(SeatBanner(*registry, context, kAccusationMomentTerm, player));
+  steps.Add(moment);
+  steps.Add(std::make_shared<Feedback::FeedbackWait>(kAccusationMomentSeconds));
+  if (human) steps.Add(MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  steps.Add(MakeFeedbackDispatchEvent(views.SetFoyerCameraLookingAtSuspectState, suspect, false));
+  steps.Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(context, m_CameraOverMind, kFoyerCamera, true,
+                                                                      true));
+}
+
+// An accusation was made: the music fades, the sheet is put away, the
+// accusation is re-enacted and asked on screen, the envelope opens and the
+// outcome is told. A wrong one then puts the seat out and, while the match
+// goes on for this device, brings the sheet and the music back (and, for a
+// seat that is not this device's player, the foyer with the waiting banner
+// and, in a match of people, the computer taking the seat over).
+FeedbackPtr GameView::_OnAccuseAction(Action::ActionAccuse* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  using Feedback::EVolumeChannel;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& accuser = action->PlayerId();
+  const bool human = U::IsHumanFeedbackType(context, accuser);
+  const Data::GameCardSet accusation = action->Accusation();
+  const bool correct = gameData->Solution() == accusation;
+  const auto player = gameData->GetPlayerById(accuser);
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (_IsLocalPlay()) steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionAppCallToCompanionAppVisibility, false));
+  steps->Add(std::make_shared<Feedback::FeedbackAudio>(kAccuseSound));
+  steps->Add(std::make_shared<Feedback::FeedbackFadeOutChannel>(EVolumeChannel::Music, kAccusationMusicFadeSeconds,
+                                                                MusicVolume()));
+  auto pickerOut = std::make_shared<Feedback::ParallelFeedback>();
+  pickerOut->Add(MakeFeedbackDispatchEvent(views.FTUEHideDispatcher, EFTUEStep::ACCUSATION_START));
+  pickerOut->Add(human ? MakeFeedbackDispatchEvent(views.EndPickAccusationViewDispatcher)
+                       : MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  steps->Add(pickerOut);
+  auto sheetAway = std::make_shared<Feedback::ParallelFeedback>();
+  AddChangeViriSheetModeFeedback(*sheetAway, EViriSheetMode::Hide, false, true);
+  sheetAway->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeOpenCloseAbilityState, false));
+  sheetAway->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeZoomInOutAbilityState, false));
+  sheetAway->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeVisibility, false));
+  steps->Add(sheetAway);
+  steps->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(context, m_CameraOverMind, kOverviewCamera,
+                                                                       false, true));
+  steps->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(context, m_CameraOverMind, kFoyerCamera, false,
+                                                                       true));
+  steps->Add(MakeFeedbackDispatchEvent(views.PlayingAccusationReenactment, accusation));
+  steps->Add(MakeFeedbackDispatchEvent(views.SetCharactersInFoyerDispatcher, false));
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowActivePlayerInteractionViewDispatcher, accuser,
+                                       EInteractionType::Accusation));
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowActivePlayerRequestDispatcher, accuser, EInteractionType::Accusation,
+                                       accusation));
+  steps->Add(std::make_shared<Feedback::FeedbackWait>(kEnvelopeDelaySeconds));
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowSolutionEnvelopeDispatcher, gameData->Solution(), accusation));
+
+  std::string outcomeText;
+  if (human) {
+    outcomeText = U::GetLocalization(correct ? kCorrectAccusationOwnTerm : kIncorrectAccusationOwnTerm);
+  } else {
+    const std::string name = player ? U::GetColorizedPlayerName(context, *player) : std::string();
+    outcomeText =
+        U::GetLocalizationWithParams(correct ? kCorrectAccusationOtherTerm : kIncorrectAccusationOtherTerm, {name});
+  }
+  auto outcome = std::make_shared<Feedback::ParallelFeedback>();
+  outcome->Add(MakeFeedbackDispatchEvent(views.ShowAccusationOutcomeBannerView, correct, outcomeText));
+  outcome->Add(std::make_shared<Feedback::FeedbackAudio>(correct ? kGameWinSound : kGameLoseSound));
+  steps->Add(outcome);
+  if (human) steps->Add(std::make_shared<Feedback::FeedbackWait>(kOwnOutcomeExtraSeconds));
+  steps->Add(std::make_shared<Feedback::FeedbackWait>(kOutcomeSeconds));
+  auto hide = std::make_shared<Feedback::ParallelFeedback>();
+  hide->Add(MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
+  hide->Add(MakeFeedbackDispatchEvent(views.HideSolutionEnvelopeDispatcher));
+  hide->Add(MakeFeedbackDispatchEvent(views.HideAccusationOutcomeBannerView));
+  hide->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerInteractionViewDispatcher));
+  hide->Add(MakeFeedbackDispatchEvent(views.HideActivePlayerRequestDispatcher));
+  steps->Add(hide);
+  // A correct accusation ends the match: the end's own action follows.
+  if (correct) return steps;
+
+  steps->Add(MakeFeedbackDispatchEvent(views.SetPlayerOutEventDispatcher, accuser));
+  const LocalGameData* local = context.GetLocalGameData();
+  const bool goesOn = !action->GameEnded() && (local == nullptr || U::GameShouldContinue(*gameData, *local));
+  if (!goesOn) {
+    M::Log(kLogChannel, "FLOW: game did end");
+    return steps;
+  }
+  M::Log(kLogChannel, "FLOW: game did not end");
+  auto back = std::make_shared<Feedback::ParallelFeedback>();
+  auto sheetBack = std::make_shared<Feedback::ParallelFeedback>();
+  sheetBack->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeOpenCloseAbilityState, true));
+  sheetBack->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeZoomInOutAbilityState, true));
+  sheetBack->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeVisibility, true));
+  back->Add(sheetBack);
+  back->Add(std::make_shared<Feedback::FeedbackFadeInChannel>(EVolumeChannel::Music, kAccusationMusicFadeSeconds,
+                                                              MusicVolume()));
+  AddChangeViriSheetModeFeedback(*back, EViriSheetMode::Overview, false, false);
+  if (!human) {
+    back->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(context, m_CameraOverMind, kFoyerCamera, true,
+                                                                        true));
+    const bool accuserIsLocal = local != nullptr && local->LocalPlayerId() && *local->LocalPlayerId() == accuser;
+    if (!accuserIsLocal) back->Add(MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+    back->Add(MakeFeedbackDispatchEvent(views.SetCharactersInFoyerDispatcher, true));
+    back->Add(MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView, U::GetLocalization(kWaitingTerm)));
+    const Data::EGameType type = gameData->GameType();
+    if (type == Data::EGameType::PlayWithFriends || type == Data::EGameType::Online ||
+        type == Data::EGameType::LocalPlay) {
+      back->Add(MakeFeedbackDispatchEvent(views.AIReplacementEventDispatcher, accuser));
+    }
+  }
+  steps->Add(back);
+  return steps;
+}
+
+// After this device's player accused wrongly in a match of people: the
+// popup that offers to watch on or to leave. Nothing elsewhere.
+FeedbackPtr GameView::_OnSetPlayerState_DecideOnPostWrongAccusationFlowAction(
+    Action::ActionSetPlayerState_DecideOnPostWrongAccusationFlow* action) {
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || gameData == nullptr) return nullptr;
+  const Data::EGameType type = gameData->GameType();
+  if (type != Data::EGameType::PlayWithFriends && type != Data::EGameType::Online) return nullptr;
+  if (!U::IsHumanFeedbackType(*m_GameContext, action->PlayerId())) return nullptr;
+  return std::make_shared<Feedback::FeedbackShowPostWrongAccusationPopup>(*m_GameContext);
+}
+
+// The match ended with the turn's accusation: the popup of a wrong one is
+// closed, the turn order goes, the score and comparison views are set up
+// (but for a single-player match lost), the achievements are counted, and
+// the arrest plays out to the photograph.
+FeedbackPtr GameView::_OnEndGameAction(Action::ActionEndGame* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  const auto& history = gameData->GameHistory();
+  const auto accuseFilter = Logic::ActionTypeFilter::Of<Action::ActionAccuse>();
+  auto found = history.FindAction(*accuseFilter);
+  if (!found) {
+    // A single-player match its person left after going out ends in a
+    // later turn than the accusation.
+    found = history.FindAction(*accuseFilter, ActionHistory::ESearchDirection::Backwards, ActionHistory::FilterList{});
+    M::LogWarning(kLogChannel, found ? "The match ends in a turn without an accusation; the latest one counts"
+                                     : "The match ends without any accusation");
+  }
+  const auto* accusation = dynamic_cast<const Action::ActionAccuse*>(found.get());
+  std::optional<std::string> accuser;
+  if (accusation != nullptr) accuser = accusation->PlayerId();
+  const auto accuserData = accuser ? gameData->GetPlayerById(*accuser) : nullptr;
+  const bool won = accuserData != nullptr && !accuserData->Out();
+  const std::string winner = won ? *accuser : std::string();
+  const std::string arrested = ArrestedSuspect(*gameData);
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (auto popup = OpenPostWrongAccusationPopup()) steps->Add(std::make_shared<Feedback::FeedbackCloseMenu>(popup));
+  steps->Add(MakeFeedbackDispatchEvent(views.HidePlayerOrderViewDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.RecalculateViriSheetLayout, true));
+  if (won || gameData->GameType() != Data::EGameType::SinglePlayer) {
+    steps->Add(MakeFeedbackDispatchEvent(views.SetupGameScoreView, winner));
+    steps->Add(MakeFeedbackDispatchEvent(views.SetupViriSheetComparisonView));
+  }
+  _IncrementAchievements(won, accuser, *steps);
+  steps->Add(MakeFeedbackDispatchEvent(views.HideSettingsView));
+  steps->Add(MakeFeedbackDispatchEvent(views.SetupArrestCutscene, winner, arrested, won));
+
+  auto arrest = std::make_shared<Feedback::ParallelFeedback>();
+  auto cutscene = std::make_shared<Feedback::ParallelFeedback>();
+  cutscene->Add(MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+  cutscene->Add(std::make_shared<Feedback::FeedbackAudio>(kArrestCutsceneSound, false, false, [] {
+    Feedback::IPresentationServices::Current().FadeInChannel(Feedback::EVolumeChannel::Music, kArrestMusicFadeSeconds,
+                                                             MusicLevel(1.0f), {});
+  }));
+  cutscene->Add(MakeFeedbackDispatchEvent(views.PlayCutscene, ECutscene::Arrest));
+  arrest->Add(cutscene);
+  auto animations = std::make_shared<Feedback::SequentialFeedback>();
+  animations->Add(std::make_shared<Feedback::FeedbackWait>(kArrestAnimationsDelaySeconds));
+  animations->Add(MakeFeedbackDispatchEvent(views.SetupArrestCutsceneAnimations,
+                                            gameData->WinnerPlayerId().value_or(std::string()), arrested, won));
+  arrest->Add(animations);
+  steps->Add(arrest);
+  auto photo = std::make_shared<Feedback::ParallelFeedback>();
+  photo->Add(MakeFeedbackDispatchEvent(views.EnableFadeScreenDispatcher, kPhotoFlash, kPhotoFlashSeconds));
+  photo->Add(std::make_shared<Feedback::FeedbackAudio>(kGameEndPhotoSound));
+  steps->Add(photo);
+  steps->Add(MakeFeedbackDispatchEvent(views.TakePhotoDispatcher));
+  return steps;
+}
+
+void GameView::_IncrementAchievements(bool won, const std::optional<std::string>& lastAccuserId,
+                                      Feedback::SequentialFeedback& queue) const {
+  const Data::GameData* gameData = _GameData();
+  if (gameData == nullptr) return;
+  M::Log(kLogChannel, "achievements - won: " + std::string(won ? "True" : "False") +
+                          " lastAccuserId: " + lastAccuserId.value_or(std::string()));
+  if (const auto& theme = gameData->ThemeId(); theme && !theme->empty()) {
+    queue.Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>(kGamesPlayedStatPrefix + *theme, 1));
+  } else {
+    M::LogError(kLogChannel, "The match has no theme to count a game played of");
+  }
+  if (!lastAccuserId || !U::IsHumanFeedbackType(*m_GameContext, *lastAccuserId)) return;
+  const auto accuser = gameData->GetPlayerById(*lastAccuserId);
+  if (!accuser) return;
+  using DataStore::EAchievement;
+  const Host::ILocalProfile& profile = *m_GameContext->Services().Profile;
+  if (profile.AssistMode(kDefaultAssistMode) == kManualAssistMode) {
+    queue.Add(std::make_shared<Feedback::FeedbackGainAchievement>(EAchievement::ACH_GAME_PLAYED_MANUAL_VIRISHEET));
+  }
+  const std::string tokenId = accuser->TokenId().value_or(std::string());
+  M::Log(kLogChannel,
+         "achievements - tokenId: " + tokenId + " length: " + std::to_string(CountParts(tokenId, '_')));
+  if (UI::MenuSystem::ProfileMenu::HasAlternateVanityItemEquipped(profile)) {
+    queue.Add(std::make_shared<Feedback::FeedbackGainAchievement>(EAchievement::ACH_GAME_PLAYED_ALTERNATIVE_COSMETIC));
+  }
+  if (!won) return;
+  if (tokenId.find(kCaseFileTokenMark) != std::string::npos) {
+    queue.Add(std::make_shared<Feedback::FeedbackGainAchievement>(EAchievement::ACH_GAME_PLAYED_ALTERNATIVE_TOKEN));
+  }
+  if (gameData->GameType() == Data::EGameType::SinglePlayer && gameData->GameDifficulty() == kHardDifficulty) {
+    queue.Add(std::make_shared<Feedback::FeedbackGainAchievement>(EAchievement::ACH_GAME_WON_HARD));
+  }
+  queue.Add(std::make_shared<Feedback::FeedbackIncrementAchievementStatProgress>(
+      DataStore::EAchievementStat::STAT_GAMES_WON, 1));
+}
+
+// A seat enters the post-match phase. A person who lost a single-player
+// match alone sees the score; the local-play main screen reveals the
+// scores once, for the first seat to enter; otherwise nothing.
+FeedbackPtr GameView::_OnEnterPostGameAnalysisPhase(Action::PostGameAnalysis::ActionEnterPostGameAnalysisPhase* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return steps;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& seat = action->PlayerId();
+  const auto& winner = gameData->WinnerPlayerId();
+  const bool noWinner = !winner || std::all_of(winner->begin(), winner->end(), [](unsigned char c) {
+    return std::isspace(c) != 0;
+  });
+  const bool lostAlone = gameData->GameType() == Data::EGameType::SinglePlayer && noWinner;
+
+  if (lostAlone && U::IsHumanFeedbackType(context, seat)) {
+    const auto found = gameData->GameHistory().FindAction(*Logic::ActionTypeFilter::Of<Action::ActionAccuse>(),
+                                                          ActionHistory::ESearchDirection::Backwards,
+                                                          ActionHistory::FilterList{});
+    const auto* latest = dynamic_cast<const Action::ActionAccuse*>(found.get());
+    const bool correct = latest != nullptr && latest->Accusation() == gameData->Solution();
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeOpenCloseAbilityState, false));
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeZoomInOutAbilityState, false));
+    AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Hide, true, true);
+    steps->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, kPostMatchFadeSeconds));
+    steps->Add(MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowPlayerScoreDispatcher, seat, correct));
+    return steps;
+  }
+  if (U::IsLocalPlaySpectator(context) && !m_LocalPlayScoreRevealed) {
+    m_LocalPlayScoreRevealed = true;
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowScoreSpectatorBackgroundDispatcher));
+    steps->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, kPostMatchFadeSeconds));
+    steps->Add(MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowGameScoreView));
+    steps->Add(Barrier(context, Network::ERemoteFeedbackEventSituation::EndCutsceneFinished, {}));
+  }
+  return steps;
+}
+
+// A seat's final notes arrived for the comparison: its score is updated;
+// another seat's sheet joins the comparison, and this device's player sees
+// their score and confirms it (at once in local play).
+FeedbackPtr GameView::_OnViriSheetNotesReceivedAction(
+    Action::PostGameAnalysis::ActionSetViriSheetDataForComparison* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  const Data::GameData* gameData = _GameData();
+  if (action == nullptr || registry == nullptr || gameData == nullptr) return nullptr;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  Logic::GameContext& context = *m_GameContext;
+  const std::string& seat = action->PlayerId();
+  const LocalGameData* local = context.GetLocalGameData();
+  const bool mine = local != nullptr && local->LocalPlayerId() && *local->LocalPlayerId() == seat;
+
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  steps->Add(MakeFeedbackDispatchEvent(views.PlayerScoreUpdated, seat));
+  if (!mine) {
+    const auto player = gameData->GetPlayerById(seat);
+    if (!player) M::LogError(kLogChannel, "Notes for comparison from an unknown seat " + seat);
+    steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetComparisonCreateNewViriSheet, action->ViriSheetNotes(),
+                                         player ? player->AssistedViriSheetNotes() : nullptr));
+    return steps;
+  }
+  steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeOpenCloseAbilityState, false));
+  steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeZoomInOutAbilityState, false));
+  steps->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, kPostMatchFadeSeconds));
+  steps->Add(MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowPlayerScoreDispatcher, seat, true));
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowConfirmReadyViewDispatcher, seat));
+  if (!_IsLocalPlay()) steps->Add(std::make_shared<Feedback::FeedbackWaitForPlayerToSeePlayerScore>(context));
+  steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetActivateOverlay));
+  steps->Add(MakeFeedbackDispatchEvent(views.HideConfirmReadyViewDispatcher));
+  return steps;
+}
+
+// A person on this device compares the sheets: the scores, the sheet shown
+// and outlined in the seat's colour. Nothing elsewhere.
+FeedbackPtr GameView::_OnCompareViriSheetNotesAction(
+    Action::PostGameAnalysis::ActionSetPlayerState_CompareViriSheetNotes* action) {
+  Events::EventDispatcherRegistry* registry = _Registry();
+  auto steps = std::make_shared<Feedback::SequentialFeedback>();
+  if (action == nullptr || registry == nullptr || m_GameContext == nullptr) return steps;
+  const std::string& seat = action->PlayerId();
+  if (!U::IsHumanFeedbackType(*m_GameContext, seat)) return steps;
+  auto& views = registry->ViewFeedbackDispatchers;
+  using Feedback::MakeFeedbackDispatchEvent;
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowGameScoreView));
+  steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeVisibility, true));
+  steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetShowBackgroundStroke,
+                                       U::GetPlayerColorForPlayerId(*m_GameContext, seat)));
+  return steps;
+}
+
 
 }  // namespace Vesko::View

@@ -17,10 +17,12 @@
 //
 // The game start, the turn frame (start, ready, confirm-ready, turn-end
 // choice, end), the dice roll and the move, the suggestion with its
-// passing seats and its reply, and the notes this device's player writes
-// and erases are presented here. The handlers of the follow-up,
-// accusation, viri-card and post-match presentations are subscribed and
-// answer no step until their own presentations fill them in.
+// passing seats and its reply, the accusation with its outcome, the end
+// of the match (arrest, photograph, achievements) and the post-match
+// phase, and the notes this device's player writes and erases are
+// presented here. The handlers of the follow-up and viri-card
+// presentations are subscribed and answer no step until their own
+// presentations fill them in.
 
 #include <functional>
 #include <map>
@@ -292,6 +294,16 @@ private:
       Action::PostGameAnalysis::ActionSetViriSheetDataForComparison* action);
   Feedback::FeedbackPtr _OnCompareViriSheetNotesAction(
       Action::PostGameAnalysis::ActionSetPlayerState_CompareViriSheetNotes* action);
+
+  // [SECTION] Accusations and the end of the match
+  // The foyer's moment before an accusation, appended to steps.
+  void _ConstructPreAccusationFeedback(Feedback::SequentialFeedback& steps, const std::string& accuser,
+                                       bool human) const;
+  // The end of the match's achievement and statistic steps, appended to
+  // queue: the theme's games-played statistic always, the rest only for a
+  // last accuser who is a person on this device.
+  void _IncrementAchievements(bool won, const std::optional<std::string>& lastAccuserId,
+                              Feedback::SequentialFeedback& queue) const;
 
   Engine::Ref<UIRootView> m_UIRootView;
   Engine::Ref<Engine::SceneObject> m_VCamDebugLabel;

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "views/board/BoardView.h"
+#include "views/match/dice/RollDiceView.h"
 #include "views/match/presenter/GameView.h"
 
 namespace Vesko::View {
@@ -12,6 +13,9 @@ Engine::SceneObject* GameViewTemplate::Build() {
   root->AddComponent<GameView>();
   // The 3D board's presenter: the match's board, its squares and tokens.
   Engine::SceneObject::Create("BoardView", root)->AddComponent<BoardView>();
+  // The roll's view: it lets the seat throw and turns the dice's result
+  // into the roll the seat states wait for.
+  Engine::SceneObject::Create("RollDiceView", root)->AddComponent<RollDiceView>();
   return root;
 }
 

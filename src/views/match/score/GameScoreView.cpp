@@ -47,21 +47,23 @@ using QztLogger::M;
 using Situation = Network::ERemoteFeedbackEventSituation;
 
 // The score text and winner flag of the player's entry.
-std::pair<std::string, bool> ScoreOf(const std::string& playerId) {
+
+
+}  // namespace
+
+std::pair<std::string, bool> GameScoreView::ScoreOf(const std::string& playerId) {
   const auto entry = Data::ScoreController::GetPlayerScoreEntry(playerId);
   if (!entry) return {GameScoreView::kNoScore, false};
   return {std::to_string(entry->FinalScore), entry->Won};
 }
 
-std::shared_ptr<Engine::Sprite> SuspectPortrait(const Logic::GameContext& context, const Data::PlayerData& player) {
+std::shared_ptr<Engine::Sprite> GameScoreView::SuspectPortrait(const Logic::GameContext& context, const Data::PlayerData& player) {
   const DataStore::VeskoDataStore* dataStore = context.GetDataStore();
   const auto suspect = dataStore && player.SuspectId() ? dataStore->GetSuspectById(*player.SuspectId()) : nullptr;
   if (!suspect) return nullptr;
   return ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(*suspect, "", GameScoreView::kContextTag,
                                                                    {GameScoreView::kSuspectPortraitVariation});
 }
-
-}  // namespace
 
 GameScoreView::GameScoreView(const GameScoreView& other)
     : Cloneable(other),

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/runtime/Event.h"
 #include "engine/scene/Ref.h"
@@ -20,6 +21,12 @@
 #include "game/host/LocalPlayNetworkHandler.h"
 #include "views/base/BaseView.h"
 
+namespace Engine {
+class Sprite;
+}
+namespace Vesko::Data {
+class PlayerData;
+}
 namespace Engine::UI {
 class RectTransform;
 }
@@ -42,6 +49,11 @@ public:
   static constexpr const char* kSuspectPortraitVariation = "Avatar";
   // The score of a player the scoring never reached.
   static constexpr const char* kNoScore = "-";
+
+  // A player's final score as text ("-" without an entry) and whether they won.
+  static std::pair<std::string, bool> ScoreOf(const std::string& playerId);
+  // The "Avatar" picture of the seat's suspect; null without one.
+  static std::shared_ptr<Engine::Sprite> SuspectPortrait(const Logic::GameContext& context, const Data::PlayerData& player);
 
   GameScoreView() = default;
   GameScoreView(const GameScoreView& other);

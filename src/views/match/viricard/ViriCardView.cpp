@@ -15,6 +15,7 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/utils/ULocalization.h"
+#include "views/match/FeedbackFlipCard.h"
 
 namespace Vesko::View {
 
@@ -62,6 +63,11 @@ void ViriCardView::ShowSide(bool back) {
     object->transform()->SetLocalRotation(back ? Engine::Quat::Euler(0.0f, 180.0f, 0.0f)
                                                : Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
   UpdateFacing();
+}
+
+Feedback::FeedbackPtr ViriCardView::ConstructFlipCardFeedback() {
+  if (!sceneObject()) return nullptr;
+  return std::make_shared<FeedbackFlipCard>(this, kFlipDuration);
 }
 
 std::string ViriCardView::DescriptionText() const {

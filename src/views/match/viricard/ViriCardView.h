@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/feedback/IFeedback.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/viricard/IViriCardView.h"
 
@@ -43,6 +44,10 @@ public:
 
   // Turns the card face down (half a turn about its vertical axis) or up, at once.
   void ShowSide(bool back);
+  // The step that turns the face-down card face up over kFlipDuration; its
+  // end leaves it face up, also when skipped. Null without an object.
+  Feedback::FeedbackPtr ConstructFlipCardFeedback();
+  static constexpr float kFlipDuration = 0.25f;
 
   const std::shared_ptr<DataStore::ViriCard>& ViriCard() const { return m_ViriCard; }
   std::string DescriptionText() const;

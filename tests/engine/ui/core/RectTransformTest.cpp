@@ -19,6 +19,13 @@ public:
   void OnRectTransformDimensionsChange() override { ++calls; }
 };
 
+// A component outside the UI's classes that takes the same notice.
+class PlainDimensionsProbe : public Cloneable<PlainDimensionsProbe>, public IRectTransformDimensionsHandler {
+public:
+  int calls = 0;
+  void OnRectTransformDimensionsChange() override { ++calls; }
+};
+
 void ExpectVec(const Vector2& actual, const Vector2& expected, const char* what) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
   EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
@@ -139,16 +146,18 @@ TEST_F(RectTransformTest, ChildrenFollowTheParentsRectAndAreTold) {
   parent->SetSizeDelta({400.0f, 200.0f});
   RectTransform* stretched = MakeStretched("Stretched", parent->sceneObject());
   auto* probe = stretched->sceneObject()->AddComponent<DimensionsProbe>();
+  auto* plain = stretched->sceneObject()->AddComponent<PlainDimensionsProbe>();
   RectTransform* corner = MakeRect("Corner", stretched);
   corner->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
   corner->SetSizeDelta({20.0f, 20.0f});
   corner->SetAnchoredPosition({-10.0f, -10.0f});
   auto* cornerProbe = corner->sceneObject()->AddComponent<DimensionsProbe>();
-  probe->calls = cornerProbe->calls = 0;
+  probe->calls = cornerProbe->calls = plain->calls = 0;
 
   parent->SetSizeDelta({600.0f, 300.0f});
   EXPECT_EQ(stretched->rect().width, 600.0f);
   EXPECT_EQ(probe->calls, 1);
+  EXPECT_EQ(plain->calls, 1);
   // The fixed-size corner moves with the top-right corner but keeps its size.
   EXPECT_EQ(cornerProbe->calls, 0);
   const Vector3 c = corner->GetWorldCorners()[2];
@@ -158,6 +167,11 @@ TEST_F(RectTransformTest, ChildrenFollowTheParentsRectAndAreTold) {
   // Moving the parent changes no rect.
   parent->SetAnchoredPosition({50.0f, 0.0f});
   EXPECT_EQ(probe->calls, 1);
+  // Only an enabled component is told.
+  plain->SetEnabled(false);
+  parent->SetSizeDelta({500.0f, 300.0f});
+  EXPECT_EQ(probe->calls, 2);
+  EXPECT_EQ(plain->calls, 1);
 }
 
 TEST_F(RectTransformTest, ALocalPositionSetDirectlyBecomesTheAnchoredPosition) {

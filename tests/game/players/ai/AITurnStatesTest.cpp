@@ -206,7 +206,10 @@ public:
   void Roll(const std::optional<std::vector<int>>& wantedFaces) override {
     ++rolls;
     EXPECT_FALSE(wantedFaces.has_value());
+    // The scene's dice simulate the throw inside the call and report it at once.
+    if (reportDuringRoll) reportDuringRoll();
   }
+  std::function<void()> reportDuringRoll;
   std::shared_ptr<Vesko::View::DiceRollReplayData> replay = std::make_shared<Vesko::View::DiceRollReplayData>();
   bool inputEnabled = true;
   int rolls = 0;
@@ -285,6 +288,32 @@ TEST(ComputerRoll, ResultsItDidNotThrowForAreIgnored) {
   ASSERT_NE(roll, nullptr);
   EXPECT_EQ(roll->NumbersRolled(), (std::vector<std::int32_t>{1, 3}));
   EXPECT_EQ(roll->DiceRollReplayData(), nullptr) << "single player sends no throw record";
+  state.Exit(rig.context);
+}
+
+// The result of a throw simulated inside Roll (as the board scene's dice
+// do) counts: the seat registers it without waiting for ever.
+TEST(ComputerRoll, AResultReportedWhileTheDiceAreThrownIsTheRoll) {
+  Rig rig(3, EGameMode::Classic, Vesko::Data::EGameType::SinglePlayer);
+  FakeView view;
+  rig.context.SetGameView(&view);
+  view.dice.reportDuringRoll = [&] {
+    rig.registry.InputDispachers.ValidDiceRollDispatcher.Dispatch(std::vector<int>{1, 1});
+  };
+  const std::string id = rig.PlayUntil(EPlayerState::RollDice);
+  ASSERT_FALSE(id.empty());
+  Vesko::Logic::ARollDiceState state(id);
+  state.Enter(rig.context);
+  bool registered = false;
+  for (int i = 0; i < 1000 && !registered; ++i) {
+    registered = state.Update(rig.context);
+    rig.clock.Update();
+  }
+  ASSERT_TRUE(registered) << "the seat never took the roll";
+  EXPECT_EQ(view.dice.rolls, 1);
+  auto roll = std::dynamic_pointer_cast<Vesko::Action::ActionRollDice>(rig.logic.registered.at(0));
+  ASSERT_NE(roll, nullptr);
+  EXPECT_EQ(roll->NumbersRolled(), (std::vector<std::int32_t>{2, 3}));
   state.Exit(rig.context);
 }
 

@@ -1,6 +1,10 @@
 // Each theme's board scene drawn offscreen from its "Overview" camera, roofs
-// off, and
-// compared with its stored picture (a channel may differ by 8, at most 1 %
+// off, and compared with its stored picture; then the move choice on the
+// Harrowmere scene as a match loads it (the board data's squares bound to
+// the board view, the scene's roots handed over as the after-load step
+// hands them): a Classic roll of four from the corridor beside the first
+// room's first door, and a Variant allowance of one from inside that room.
+// Each is compared with its stored picture (a channel may differ by 8, at most 1 %
 // of the pixels may differ more: drivers round lighting differently).
 // Rebuild the pictures after a deliberate change with VESKO_UPDATE_GOLDEN=1.
 
@@ -11,6 +15,8 @@
 
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/BoardSceneSource.h"
+#include "core/resources/ResourceSystem.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/ScreenCapture.h"
@@ -21,9 +27,19 @@
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "support/GoldenImage.h"
+#include "views/board/BoardNavigation.h"
+#include "views/board/BoardSceneFixture.h"
+#include "views/board/BoardView.h"
 #include "views/board/scene/BoardSceneTestSupport.h"
 
 namespace {
+
+using Vesko::GameBoard;
+using Vesko::Data::EGameMode;
+using Vesko::Utils::Coord;
+
+// The theme whose scene shows the move choices.
+constexpr const char* kHighlightTheme = "Harrowmere";
 
 class BoardSceneGoldenTest : public Testing::RenderTest {
 protected:
@@ -35,28 +51,108 @@ protected:
     BoardSceneTesting::ForgetBuiltContent();
     RenderTest::TearDown();
   }
+
+  // The theme's scene as the board-load step loads it; invalid when the
+  // content lacks it.
+  static Engine::Scene LoadTheme(const std::string& themeId) {
+    const auto theme = BoardTesting::BuiltContent().GetThemeById(themeId);
+    if (!theme || !Vesko::BoardSceneLoader::Register({themeId, theme->AssetBundle})) return {};
+    return Engine::SceneManager::LoadScene(themeId, Engine::LoadSceneMode::Additive);
+  }
+
+  // The real camera (the first under "CameraParent") on the "Overview"
+  // camera, over a dark background; false without them.
+  static bool LookFromOverview(const Engine::Scene& scene) {
+    Engine::SceneObject* cameras = Root(scene, "CameraParent");
+    Engine::Transform* overview = cameras ? cameras->transform()->Find("Overview") : nullptr;
+    if (!overview || cameras->transform()->childCount() == 0) return false;
+    Engine::Transform* real = cameras->transform()->GetChild(0);
+    real->SetPositionAndRotation(overview->position(), overview->rotation());
+    auto* camera = real->sceneObject()->GetComponent<Engine::Camera>();
+    if (!camera) return false;
+    camera->SetBackgroundColor({0.09f, 0.08f, 0.07f, 1.0f});
+    return true;
+  }
+
+  // Two frames, then the picture against the golden one (where pixels are drawn).
+  void DrawAndCompare(const std::string& golden) {
+    Frame();
+    Frame();
+    if (!HasPixels()) return;
+    const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    const Testing::GoldenResult result =
+        Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, golden), {8, 0.01});
+    EXPECT_TRUE(result.ok) << result.message;
+  }
+
+  static Engine::SceneObject* Root(const Engine::Scene& scene, const std::string& name) {
+    for (Engine::SceneObject* root : scene.GetRootSceneObjects())
+      if (root && root->name() == name) return root;
+    return nullptr;
+  }
+
+  // The corridor square beside the first room's first door.
+  static Coord OutsideFirstDoor(const GameBoard& board) {
+    const Coord door = board.Locations().front()->GetDoorsCoordinates().front();
+    for (const Coord c : {Coord(door.x + 1, door.y), Coord(door.x - 1, door.y), Coord(door.x, door.y + 1),
+                          Coord(door.x, door.y - 1)})
+      if (board.GetBoardSpace(c) && !board.GetBoardLocation(c)) return c;
+    ADD_FAILURE() << "the first door has no corridor square beside it";
+    return door;
+  }
+
+  void Expect(EGameMode mode, bool inRoom, int allowance, const char* golden) {
+    StartGraphics(Engine::RendererBackend::Auto, 480, 270);
+    const auto theme = BoardTesting::BuiltContent().GetThemeById(kHighlightTheme);
+    ASSERT_NE(theme, nullptr);
+    const auto board = BoardTesting::BuiltContent().GetGameBoardById(theme->BoardId);
+    ASSERT_NE(board, nullptr);
+    const Engine::Scene scene = LoadTheme(kHighlightTheme);
+    ASSERT_TRUE(scene.IsValid());
+    Engine::SceneManager::SetActiveScene(scene);
+
+    Engine::SceneObject* holder = Engine::SceneObject::Create("BoardView");
+    auto* view = holder->AddComponent<Vesko::View::BoardView>();
+    view->LoadBoard(*board, Vesko::BoardNavigation::Build(*board));
+    const auto data = Qzt::ResourceSystem::ResourceSystem::Load<Engine::TemplateAsset>(
+        "GameAssets/3D/BoardData/" + theme->BoardId, "ingame", "ingame");
+    ASSERT_TRUE(data);
+    Engine::SceneObject* squares = data->Instantiate();
+    ASSERT_NE(squares, nullptr);
+    view->BindBoardData(squares->transform());
+    const auto transformOf = [&](const char* name) {
+      Engine::SceneObject* root = Root(scene, name);
+      EXPECT_NE(root, nullptr) << name;
+      return root ? root->transform() : nullptr;
+    };
+    view->SetBoardObjects(nullptr, transformOf("TokenLocators"), transformOf("LabelLocators"),
+                          transformOf("SecretPassageLocators"), transformOf("RoomsHighlights"),
+                          Root(scene, "GridOverlay"));
+
+    const Coord at =
+        inRoom ? board->GetTokenRoomLocators(*board->Locations().front()).front() : OutsideFirstDoor(*board);
+    const BoardSceneTesting::MoveChoice choice = BoardSceneTesting::ShowMoveChoice(*view, *board, mode, at, allowance);
+    view->SetRoofState(false);
+
+    ASSERT_TRUE(LookFromOverview(scene));
+    DrawAndCompare(golden);
+    view->Cleanup();
+    Engine::Object::DestroyImmediate(holder);
+    Engine::Object::DestroyImmediate(squares);
+    Engine::SceneManager::UnloadScene(scene);
+    Frame();
+    if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  }
 };
 
 TEST_F(BoardSceneGoldenTest, EachBoardFromItsOverviewCamera) {
   StartGraphics(Engine::RendererBackend::Auto, 480, 270);
   for (const char* themeId : {"Harrowmere", "Saltmarsh"}) {
     SCOPED_TRACE(themeId);
-    const auto theme = BoardTesting::BuiltContent().GetThemeById(themeId);
-    ASSERT_NE(theme, nullptr);
-    ASSERT_TRUE(Vesko::BoardSceneLoader::Register({themeId, theme->AssetBundle}));
-    const Engine::Scene scene = Engine::SceneManager::LoadScene(themeId, Engine::LoadSceneMode::Additive);
+    const Engine::Scene scene = LoadTheme(themeId);
     ASSERT_TRUE(scene.IsValid());
-    Engine::SceneObject* cameras = nullptr;
-    for (Engine::SceneObject* root : scene.GetRootSceneObjects())
-      if (root->name() == "CameraParent") cameras = root;
-    ASSERT_NE(cameras, nullptr);
-    Engine::Transform* real = cameras->transform()->GetChild(0);
-    Engine::Transform* overview = cameras->transform()->Find("Overview");
-    ASSERT_NE(overview, nullptr);
-    real->SetPositionAndRotation(overview->position(), overview->rotation());
-    auto* camera = real->sceneObject()->GetComponent<Engine::Camera>();
-    ASSERT_NE(camera, nullptr);
-    camera->SetBackgroundColor({0.09f, 0.08f, 0.07f, 1.0f});
+    ASSERT_TRUE(LookFromOverview(scene));
     // The roofs off, as while a move is chosen: the rooms show.
     for (Engine::SceneObject* root : scene.GetRootSceneObjects()) {
       if (root->name() != "ROOT_board") continue;
@@ -64,19 +160,19 @@ TEST_F(BoardSceneGoldenTest, EachBoardFromItsOverviewCamera) {
         if (Engine::Transform* roof = root->transform()->GetChild(i)->Find("Roof/removable"))
           roof->sceneObject()->SetActive(false);
     }
-    Frame();
-    Frame();
-    if (HasPixels()) {
-      const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
-      ASSERT_TRUE(shot);
-      const Testing::GoldenResult result = Testing::CompareWithGolden(
-          *shot, Testing::GoldenPath(__FILE__, std::string("board_overview_") + themeId + ".png"), {8, 0.01});
-      EXPECT_TRUE(result.ok) << result.message;
-    }
+    DrawAndCompare(std::string("board_overview_") + themeId + ".png");
     Engine::SceneManager::UnloadScene(scene);
     Frame();
   }
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+}
+
+TEST_F(BoardSceneGoldenTest, AClassicRollLightsTheSquaresAndRoomsItReaches) {
+  Expect(EGameMode::Classic, false, 4, "board_scene_classic_roll.png");
+}
+
+TEST_F(BoardSceneGoldenTest, AVariantAllowanceLightsTheRoomsWithinIt) {
+  Expect(EGameMode::Variant, true, 1, "board_scene_variant_allowance.png");
 }
 
 }  // namespace

@@ -4,16 +4,22 @@
 // stand where the board navigation and the path search put them.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ResourceManager.h"
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/BoardSceneSource.h"
 #include "core/resources/ResourceSystem.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -33,6 +39,9 @@
 #include "support/TestSupport.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
+#include "views/board/camera/BoardCameraOverMind.h"
+#include "views/board/camera/FollowCameraSwitcher.h"
+#include "views/board/camera/MarketingCameraVignette.h"
 #include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/scene/BoardSceneTestSupport.h"
 
@@ -138,6 +147,92 @@ TEST_F(BoardSceneLoadTest, EveryThemeSceneLoadsWithItsObjectsAndMeshesAndLogsNot
       EXPECT_NE(cameras->transform()->Find(name), nullptr) << name;
     Engine::SceneManager::UnloadScene(scene);
   }
+}
+
+// The scene's camera rig as the presenter finds it on "CameraParent": the
+// real camera (found before the rig starts, for the dice camera), its brain,
+// and after Init every named camera registered and switched off, the token
+// cameras tracking the rig's follow point.
+TEST_F(BoardSceneLoadTest, TheCameraParentCarriesTheRigWithEveryNamedCamera) {
+  const auto gameBoard = BoardTesting::BuiltContent().GetGameBoardById("Harrowmere");
+  ASSERT_NE(gameBoard, nullptr);
+  const Engine::Scene scene = Load("Harrowmere");
+  SceneObject* cameras = Root(scene, "CameraParent");
+  ASSERT_NE(cameras, nullptr);
+  auto* rig = cameras->GetComponent<Vesko::View::BoardCameraOverMind>();
+  ASSERT_NE(rig, nullptr);
+  Engine::Camera* real = cameras->transform()->GetChild(0)->sceneObject()->GetComponent<Engine::Camera>();
+  EXPECT_EQ(rig->MainCamera(), real);
+  EXPECT_NE(real->sceneObject()->GetComponent<Engine::CameraBrain>(), nullptr);
+  // Until the rig starts, the overview is the live camera.
+  ASSERT_NE(Engine::VirtualCamera::Live(), nullptr);
+  EXPECT_EQ(Engine::VirtualCamera::Live()->sceneObject()->name().rfind("Overview", 0), 0u);
+
+  rig->Init(Vesko::Data::EGameType::SinglePlayer, nullptr, nullptr);
+  EXPECT_EQ(rig->MainCamera(), real);
+  std::vector<std::string> wanted = {"Overview", "RollDice", "Foyer", "FollowToken", "FollowTokenTopView"};
+  for (const GameBoard::Location* room : gameBoard->Locations()) {
+    wanted.push_back(room->Name);
+    wanted.push_back(room->Name + "TopView");
+  }
+  const std::vector<std::string> names = rig->CameraNames();
+  for (const std::string& name : wanted) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), name + " 4:3"), names.end());
+    SceneObject* camera = rig->GetCameraByName(name);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->activeSelf());
+  }
+  EXPECT_EQ(Engine::VirtualCamera::Live(), nullptr);
+  Engine::Transform* follow = cameras->transform()->Find("CameraFollow");
+  ASSERT_NE(follow, nullptr);
+  auto* token = rig->GetCameraByName("FollowToken")->GetComponent<Engine::VirtualCamera>();
+  EXPECT_EQ(token->followTarget.get(), follow);
+  EXPECT_EQ(token->lookAtTarget.get(), follow);
+  // The follow point goes under the acting token and back under the rig.
+  SceneObject* tokenObject = SceneObject::Create("Token");
+  rig->FEEDBACK_ChangeFollowTargetParent(tokenObject->transform());
+  EXPECT_EQ(follow->parent(), tokenObject->transform());
+  rig->Cleanup(nullptr, nullptr);
+  EXPECT_EQ(follow->parent(), cameras->transform());
+  Engine::Object::DestroyImmediate(tokenObject);
+  Engine::SceneManager::UnloadScene(scene);
+}
+
+// The rig's fields in a template: a field or reference a class does not
+// take fails the object with the reason.
+TEST_F(BoardSceneLoadTest, RigFieldsThatDoNotFitAreRefusedWithTheReason) {
+  struct Case {
+    const char* type;
+    const char* fields;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"VirtualCamera", R"({"fieldOfView": "wide"})", "fieldOfView is a number"},
+      {"VirtualCamera", R"({"followOffset": [1, 2]})", "followOffset must be three numbers"},
+      {"VirtualCamera", R"({"zoom": 2})", "VirtualCamera has no field zoom"},
+      {"CameraBrain", R"({"m_DefaultBlendSeconds": -1})", "0 or more"},
+      {"CameraBrain", R"({"m_Blend": 1})", "CameraBrain has no field m_Blend"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.fields);
+    auto component = Engine::ComponentRegistry::Create(c.type);
+    ASSERT_NE(component, nullptr);
+    std::string error;
+    EXPECT_FALSE(Engine::ComponentRegistry::ReadFields(c.type, *component, Engine::Json::Value::parse(c.fields), error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  auto rig = Engine::ComponentRegistry::Create("CameraOverMind");
+  ASSERT_NE(rig, nullptr);
+  std::string error;
+  SceneObject* plain = SceneObject::Create("Plain");
+  EXPECT_FALSE(Engine::ComponentRegistry::BindReference("CameraOverMind", *rig, "m_CameraFrustumShifter", plain,
+                                                        nullptr, error));
+  EXPECT_NE(error.find("without the component it needs"), std::string::npos) << error;
+  EXPECT_FALSE(Engine::ComponentRegistry::BindReference("CameraOverMind", *rig, "m_Lens", plain, nullptr, error));
+  EXPECT_NE(error.find("CameraOverMind takes no reference m_Lens"), std::string::npos) << error;
+  Engine::Object::DestroyImmediate(plain);
 }
 
 TEST_F(BoardSceneLoadTest, TokenLocatorsAreSixPerRoomOnTheRoomsTokenSquaresInOrder) {

@@ -148,4 +148,28 @@ TEST_F(DiceSceneLoadTest, ControllerMakesEachSkinsDiceFromTheBundleAndASeededThr
   }
 }
 
+// A throw asked for before any skin was loaded (no roll view in the scene
+// loaded one) throws the default skin's dice, not none.
+TEST_F(DiceSceneLoadTest, AThrowBeforeAnySkinThrowsTheDefaultSkinsDice) {
+  const Engine::Scene scene = Load();
+  ASSERT_TRUE(scene.IsValid());
+  SceneObject* holder = Root(scene, "DiceController");
+  ASSERT_NE(holder, nullptr);
+  auto* controller = holder->GetComponent<DiceController>();
+  ASSERT_NE(controller, nullptr);
+  const auto& content = BoardTesting::BuiltContent();
+  const std::shared_ptr<const Vesko::DataStore::VeskoDataStore> dataStore(std::shared_ptr<void>(), &content);
+  controller->_DebugInit(dataStore, Vesko::DataStore::EDiceConfig::Classic, nullptr, scene.GetPhysicsScene());
+  ASSERT_EQ(controller->DieCount(), 2);
+  EXPECT_EQ(controller->DieAt(0), nullptr);
+  Testing::LogCapture log;
+  Vesko::View::DiceUtils::SetSeedSource([] { return 12345u; });
+  controller->Roll();
+  for (int i = 0; i < 2; ++i) ASSERT_NE(controller->DieAt(i), nullptr) << "die " << i;
+  for (int i = 0; i < 3000 && controller->Simulator()->IsBusy(); ++i) controller->Simulator()->ReplayTick();
+  EXPECT_EQ(controller->GetFaceIndices().size(), 2u);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
+  controller->_DebugCleanup();
+}
+
 }  // namespace

@@ -158,7 +158,8 @@ TEST_F(CardRowCompanionSceneTest, FlyInEmphasisNarrowingAndCategoryChange) {
   Tap(controller, Engine::Vector2(centre.x + 50.0f, centre.y));
   EXPECT_EQ(rig.layout->GetSelectedCardId(), held);
   EXPECT_EQ(rig.hovered, (std::vector<int>{static_cast<int>(held.Value())}));
-  EXPECT_EQ(rig.services->sounds, (std::vector<std::string>{"SFX_CardInteraction"}));
+  // The pointer enters the card (its hover sound) and clicks it.
+  EXPECT_EQ(rig.services->sounds, (std::vector<std::string>{"SFX_Hover", "SFX_CardInteraction"}));
   std::vector<std::string> trace;
   for (int frame = 0; frame < 8; ++frame) {
     Step(controller);

@@ -16,21 +16,34 @@
 #include "app/FrontendController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/actions/ActionAccuse.h"
+#include "game/actions/ActionEndGame.h"
+#include "game/actions/ActionDrawViriCard.h"
 #include "game/actions/ActionEndTurn.h"
+#include "game/actions/ActionEnterPostGameAnalysisPhase.h"
+#include "game/actions/ActionSetViriSheetDataForComparison.h"
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionRollDice.h"
+#include "game/actions/ActionMovePlayersToLocationPickedForViriCard.h"
 #include "game/actions/ActionSetPlayerStates.h"
+#include "game/actions/ActionShowCardForViriCard.h"
+#include "game/actions/ActionShowCardsForViriCard.h"
 #include "game/actions/ActionStartGame.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/actions/ActionSuggestionReply.h"
+#include "game/actions/ActionViriCardPickedSingleCardToBeRevealed.h"
+#include "game/actions/ViriCardChoiceActions.h"
+#include "game/content/ViriCard.h"
 #include "game/actions/DiceRollReplayData.h"
 #include "game/board/GameBoard.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/ActionFeedbackEventDispatchers.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/LocalActionFeedbackEventDispatchers.h"
+#include "game/events/payloads/ECutscene.h"
+#include "game/events/payloads/EFTUEStep.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/local/LocalActionCreateLocalViriSheetNotes.h"
 #include "game/local/LocalActionEraseNotesInViriSheet.h"
@@ -40,10 +53,13 @@
 #include "game/logic/LoadGameLogic.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/ViriSheetNotes.h"
+#include "game/utils/ULocalization.h"
+#include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
 #include "presentation/steps/BoardSceneFakes.h"
 #include "presentation/steps/dice/RecordingDice.h"
+#include "presentation/steps/ui/FeedbackShowPostWrongAccusationPopup.h"
 #include "support/GoldenImage.h"
 #include "support/TestSupport.h"
 #include "ui/menus/MenuFactory.h"
@@ -230,6 +246,8 @@ protected:
     const std::size_t at = text.find("== " + name + "\n");
     if (at == std::string::npos) return {};
     const std::size_t begin = at + name.size() + 4;
+    // An empty section is followed at once by the next heading.
+    if (text.compare(begin, 3, "== ") == 0) return {};
     const std::size_t end = text.find("\n== ", begin);
     return text.substr(begin, end == std::string::npos ? std::string::npos : end + 1 - begin);
   }
@@ -488,6 +506,8 @@ TEST_F(PresenterTraceTest, MoveStateAndTheMoveForms) {
         point->transform()->SetPosition(Engine::Vector3(static_cast<float>(room->Index()), 0.0f, 1.0f + i));
       }
     }
+    // The board binds the passages' path points as the scene is handed in.
+    board.BindBoardScene();
   };
   Data::PlayerData& ada = match.Player("ada");
   const auto move = [&](Utils::Coord at, Utils::Coord target) {
@@ -768,6 +788,471 @@ TEST_F(SuggestionTraceTest, EnteringTheSuggestionState) {
   EXPECT_EQ(Section(text, "a seat elsewhere").find("StartPickSuggestionViewDispatcher"), std::string::npos);
   EXPECT_TRUE(Has(Section(text, "a person's phone in local play"), "ChangeCompanionAppCallToCompanionAppVisibility(true)"));
   ExpectGolden(text, "suggestion_state.trace");
+}
+
+// [SECTION] Accusations and the end of the match
+
+// The suggestion's four seats, the envelope holding Mr Fenwright with the
+// Sextant in the Boathouse.
+class AccusationTraceTest : public SuggestionTraceTest {
+protected:
+  void SetUp() override {
+    SuggestionTraceTest::SetUp();
+    solution = suggestion;
+    wrong = Card("Harrowmere_Quell") | Card("Harrowmere_Sextant") | Card("Harrowmere_Boathouse");
+    match.gameData->ACTION_SetSolution(solution);
+  }
+
+  // The accusation as the rules leave it; a wrong one is the latest wrong
+  // accuser's on the device it was made on.
+  std::shared_ptr<Action::ActionAccuse> Accuse(const std::string& accuser, bool correct, bool madeHere) {
+    auto action = std::make_shared<Action::ActionAccuse>(accuser, correct ? solution : wrong);
+    action->Do(*match.gameData, *match.context.GetDataStore(), false);
+    if (!correct && madeHere) match.gameData->SetLatestWrongAccuser(accuser);
+    match.gameData->GameHistory().RegisterAction(action);
+    return action;
+  }
+
+  Data::GameCardSet solution;
+  Data::GameCardSet wrong;
+};
+
+// Entering the accusation state for this device's player and for a seat elsewhere.
+TEST_F(AccusationTraceTest, EnteringTheAccusationState) {
+  auto& a = registry.ActionFeedbackDispatchers;
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  Action::ActionSetPlayerState_PickAccusation adaToAccuse("ada");
+  Device(std::string("ada"));
+  std::string text = Present("this device's player", a.ActionSetPlayerState_PickAccusationDispatcher, &adaToAccuse);
+  Device(std::string("cy"));
+  text += Present("a seat elsewhere", a.ActionSetPlayerState_PickAccusationDispatcher, &adaToAccuse);
+
+  const std::string mine = Section(text, "this device's player");
+  EXPECT_TRUE(Before(mine, "SetFoyerCameraLookingAtSuspectState(Harrowmere_Vantreece, true)",
+                     "StartPickAccusationViewDispatcher(ada)"))
+      << mine;
+  EXPECT_TRUE(Before(mine, "camera Foyer on", "StartPickAccusationViewDispatcher(ada)")) << mine;
+  EXPECT_TRUE(Has(mine, "FTUEInGameDispatcher(" + std::to_string(static_cast<int>(EFTUEStep::ACCUSATION_START)) + ")"));
+  const std::string elsewhere = Section(text, "a seat elsewhere");
+  EXPECT_EQ(elsewhere.find("StartPickAccusationViewDispatcher"), std::string::npos) << elsewhere;
+  EXPECT_EQ(elsewhere.find("HideTurnEndOptionsViewDispatcher"), std::string::npos) << elsewhere;
+  // The seat elsewhere keeps the moment's banner until its own names it.
+  EXPECT_NE(elsewhere.rfind("is making an accusation)\n"), std::string::npos) << elsewhere;
+  ExpectGolden(text, "accusation_state.trace");
+}
+
+// Correct and wrong accusations per game type and kind of device.
+TEST_F(AccusationTraceTest, AccusationsPerGameTypeAndDevice) {
+  auto& a = registry.ActionFeedbackDispatchers;
+  struct Case {
+    std::string name;
+    Data::EGameType type;
+    std::optional<std::string> here;  // this device's person; none: the local-play main screen
+    std::string accuser;
+    bool correct;
+  };
+  const std::vector<Case> cases = {
+      {"single player, this device's player right", Data::EGameType::SinglePlayer, "ada", "ada", true},
+      {"online, a seat elsewhere right", Data::EGameType::Online, "ada", "cy", true},
+      {"single player, a computer wrong", Data::EGameType::SinglePlayer, "ada", "bo", false},
+      {"online, a seat elsewhere wrong", Data::EGameType::Online, "ada", "cy", false},
+      {"with friends, this device's player wrong", Data::EGameType::PlayWithFriends, "di", "di", false},
+      {"local play, a phone's person wrong", Data::EGameType::LocalPlay, std::nullopt, "cy", false},
+      {"single player, this device's player wrong", Data::EGameType::SinglePlayer, "ada", "ada", false},
+  };
+  std::string text;
+  Testing::LogCapture logs;
+  for (const Case& c : cases) {
+    match.gameData->ACTION_SetGameType(c.type);
+    if (c.here) {
+      Device(c.here);
+    } else {
+      LocalPlayMainScreen();
+    }
+    auto accusation = Accuse(c.accuser, c.correct, c.here == c.accuser);
+    logs.Clear();
+    text += Present(c.name, a.ActionAccuseDispatcher, accusation.get());
+    const std::string section = Section(text, c.name);
+    SCOPED_TRACE(c.name + "\n" + section);
+    EXPECT_EQ(Has(section, "SetPlayerOutEventDispatcher(" + c.accuser + ")"), !c.correct);
+    EXPECT_TRUE(Has(section, "ShowSolutionEnvelopeDispatcher(" + DispatchTrace::Describe(solution) + ", " +
+                                 DispatchTrace::Describe(c.correct ? solution : wrong) + ")"));
+    EXPECT_EQ(section.find("ChangeCompanionAppCallToCompanionAppVisibility(false)") != std::string::npos,
+              c.type == Data::EGameType::LocalPlay);
+    if (!c.correct) {
+      EXPECT_TRUE(logs.Contains(c.name == cases.back().name ? "FLOW: game did end" : "FLOW: game did not end"));
+    }
+  }
+
+  // This device's player's right accusation: the own text and win sound,
+  // then 1.0 s and 2.0 s before the hides; elsewhere 2.0 s alone.
+  const auto frameOf = [](const std::string& section, const std::string& line) {
+    const std::size_t at = section.find(" " + line + "\n");
+    if (at == std::string::npos) return -1;
+    const std::size_t begin = section.rfind('\n', at);
+    return std::stoi(section.substr(begin == std::string::npos ? 0 : begin + 1));
+  };
+  const std::string own = Section(text, cases[0].name);
+  const std::string ownBanner = "ShowAccusationOutcomeBannerView(true, " +
+                                U::GetLocalization("GeneralInGame/Text/CorrectAccusation1") + ")";
+  EXPECT_TRUE(Has(own, ownBanner)) << own;
+  const int ownGap = frameOf(own, "HideSolutionEnvelopeDispatcher()") - frameOf(own, ownBanner);
+  EXPECT_GE(ownGap, 30) << own;
+  const std::string other = Section(text, cases[1].name);
+  const int otherBanner = frameOf(other, "ShowAccusationOutcomeBannerView(true, " +
+                                             U::GetLocalizationWithParams("GeneralInGame/Text/CorrectAccusation2",
+                                                                          {U::GetColorizedPlayerName(match.context, "cy")}) +
+                                             ")");
+  const int otherGap = frameOf(other, "HideSolutionEnvelopeDispatcher()") - otherBanner;
+  EXPECT_GE(otherGap, 20) << other;
+  EXPECT_LT(otherGap, ownGap - 9) << other;
+
+  // A wrong one elsewhere online: out, the foyer back, the reenactment
+  // left, the waiting banner and the computer taking the seat over.
+  const std::string elsewhere = Section(text, cases[3].name);
+  for (const std::string& line : Strings{"camera Foyer on", "ExitReenactmentDispatcher()",
+                                 "ShowTurnStatusBannerView(" + U::GetLocalization("GeneralInGame/Text/Waiting") + ")",
+                                 std::string("AIReplacementEventDispatcher(cy)")}) {
+    EXPECT_TRUE(Before(elsewhere, "SetPlayerOutEventDispatcher(cy)", line)) << line << "\n" << elsewhere;
+  }
+  // No computer takes over a computer's seat in a single-player match, nor
+  // this device's own player's.
+  EXPECT_EQ(Section(text, cases[2].name).find("AIReplacementEventDispatcher"), std::string::npos);
+  const std::string mine = Section(text, cases[4].name);
+  EXPECT_EQ(mine.find("AIReplacementEventDispatcher"), std::string::npos) << mine;
+  EXPECT_TRUE(Has(mine, "ViriSheetChangeVisibility(true)")) << mine;
+  EXPECT_TRUE(Has(Section(text, cases[5].name), "AIReplacementEventDispatcher(cy)"));
+  // This device's player out of a single-player match: nothing after the set-out.
+  const std::string last = Section(text, cases.back().name);
+  const std::size_t lastLine = last.size() < 2 ? std::string::npos : last.rfind('\n', last.size() - 2);
+  EXPECT_NE(last.find("SetPlayerOutEventDispatcher(ada)", lastLine == std::string::npos ? 0 : lastLine),
+            std::string::npos)
+      << last;
+  ExpectGolden(text, "accusation.trace");
+}
+
+// The popup after a wrong accusation: only for this device's player in a
+// match with friends or online.
+TEST_F(AccusationTraceTest, PostWrongAccusationPopupOnlyForAPersonOfAMatchOfPeople) {
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionSetPlayerState_DecideOnPostWrongAccusationFlowDispatcher;
+  Device(std::string("ada"));
+  Action::ActionSetPlayerState_DecideOnPostWrongAccusationFlow mine("ada"), elsewhere("cy");
+  struct Case {
+    Data::EGameType type;
+    bool popup;
+  };
+  for (const Case& c : {Case{Data::EGameType::SinglePlayer, false}, Case{Data::EGameType::PlayWithFriends, true},
+                        Case{Data::EGameType::Online, true}, Case{Data::EGameType::LocalPlay, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    match.gameData->ACTION_SetGameType(c.type);
+    // What the presenter answered: the popup step alone, or nothing.
+    const auto forMine = dispatcher.Dispatch(&mine);
+    ASSERT_EQ(forMine->Count(), c.popup ? 1 : 0);
+    if (c.popup) EXPECT_NE(dynamic_cast<Feedback::FeedbackShowPostWrongAccusationPopup*>(forMine->At(0).get()), nullptr);
+    EXPECT_TRUE(dispatcher.Dispatch(&elsewhere)->Empty());
+  }
+}
+
+// The end of the match won here, lost alone, and the post-match phase on
+// each kind of device.
+TEST_F(AccusationTraceTest, EndOfMatchAndThePostMatchPhase) {
+  auto& a = registry.ActionFeedbackDispatchers;
+  Action::ActionEndGame end;
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  Device(std::string("ada"));
+  match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionStartTurn>("ada"));
+  Accuse("ada", true, true);
+  std::string text = Present("online, won by this device's player", a.ActionEndGameDispatcher, &end);
+  const std::string won = Section(text, "online, won by this device's player");
+  EXPECT_TRUE(Has(won, "SetupGameScoreView(ada)")) << won;
+  EXPECT_TRUE(Has(won, "SetupArrestCutscene(ada, Harrowmere_Fenwright, true)")) << won;
+  EXPECT_TRUE(Before(won, "PlayCutscene(" + std::to_string(static_cast<int>(View::ECutscene::Arrest)) + ")",
+                     "SetupArrestCutsceneAnimations(ada, Harrowmere_Fenwright, true)"))
+      << won;
+  EXPECT_TRUE(Before(won, "EnableFadeScreenDispatcher(rgba(1, 1, 1, 1), 0.2)", "TakePhotoDispatcher()")) << won;
+
+  // Lost alone: the single-player match of a person gone out builds no score set-up.
+  match.gameData->ACTION_SetGameType(Data::EGameType::SinglePlayer);
+  match.gameData->ACTION_SetWinnerPlayerId(std::nullopt);
+  match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionStartTurn>("bo"));
+  Accuse("bo", false, false);
+  text += Present("single player, lost", a.ActionEndGameDispatcher, &end);
+  const std::string lost = Section(text, "single player, lost");
+  EXPECT_EQ(lost.find("SetupGameScoreView"), std::string::npos) << lost;
+  EXPECT_TRUE(Has(lost, "SetupArrestCutscene(, Harrowmere_Fenwright, false)")) << lost;
+
+  Action::PostGameAnalysis::ActionEnterPostGameAnalysisPhase adaEnters("ada", true), boEnters("bo", true);
+  text += Present("lost alone: the person's score", a.ActionEnterPostGameAnalysisPhase, &adaEnters);
+  EXPECT_TRUE(Has(Section(text, "lost alone: the person's score"), "ShowPlayerScoreDispatcher(ada, false)"));
+  text += Present("lost alone: a computer's entry", a.ActionEnterPostGameAnalysisPhase, &boEnters);
+  EXPECT_EQ(Section(text, "lost alone: a computer's entry"), "");
+
+  LocalPlayMainScreen();
+  match.gameData->ACTION_SetWinnerPlayerId(std::string("cy"));
+  text += Present("local-play main screen, first entry", a.ActionEnterPostGameAnalysisPhase, &adaEnters);
+  text += Present("local-play main screen, second entry", a.ActionEnterPostGameAnalysisPhase, &boEnters);
+  EXPECT_TRUE(Has(Section(text, "local-play main screen, first entry"), "ShowGameScoreView()"));
+  EXPECT_EQ(Section(text, "local-play main screen, second entry"), "");
+  EXPECT_TRUE(gameView->LocalPlayScoreRevealed());
+
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  Device(std::string("ada"));
+  auto notes = std::make_shared<Data::ViriSheetNotes>(Data::ViriSheetNotes::Create(*match.gameData, "cy", {2, 2, 2, 2}));
+  Action::PostGameAnalysis::ActionSetViriSheetDataForComparison cyNotes("cy", notes), adaNotes("ada", notes);
+  text += Present("another seat's notes", a.ActionViriSheetDataForComparisonReceived, &cyNotes);
+  EXPECT_TRUE(Has(Section(text, "another seat's notes"), "ViriSheetComparisonCreateNewViriSheet(_, _)"));
+  // This device's own notes wait for the player to confirm the score.
+  {
+    DispatchTrace trace(registry);
+    Feedback::FeedbackPtr steps = a.ActionViriSheetDataForComparisonReceived.Dispatch(&adaNotes);
+    ASSERT_NE(steps, nullptr);
+    queue.Add(steps);
+    for (int i = 0; i < 5; ++i) {
+      Frame();
+      queue.OnUpdate();
+    }
+    EXPECT_FALSE(queue.IsFinished());
+    EXPECT_EQ(trace.Texts().back(), "ShowConfirmReadyViewDispatcher(ada)");
+    registry.InputDispachers.ConfirmReadySelectedDispatcher.Dispatch();
+    for (int i = 0; i < 5 && !queue.IsFinished(); ++i) {
+      Frame();
+      queue.OnUpdate();
+    }
+    EXPECT_TRUE(queue.IsFinished());
+    EXPECT_EQ(trace.Texts().back(), "HideConfirmReadyViewDispatcher()");
+  }
+  Action::PostGameAnalysis::ActionSetPlayerState_CompareViriSheetNotes adaCompares("ada"), cyCompares("cy");
+  text += Present("this device's player compares", a.ActionSetPlayerState_CompareViriSheetNotes, &adaCompares);
+  text += Present("a seat elsewhere compares", a.ActionSetPlayerState_CompareViriSheetNotes, &cyCompares);
+  EXPECT_EQ(Section(text, "a seat elsewhere compares"), "");
+  ExpectGolden(text, "end_of_match.trace");
+// The viri-card flow of a drawn card: bo draws, cy holds the weapon card
+// picked (the sextant), di is the seat a card is shown to and ada takes no
+// part. Each card is presented on the devices of all four.
+class ViriCardTraceTest : public SuggestionTraceTest {
+protected:
+  static std::shared_ptr<DataStore::ViriCard> Viri(DataStore::EViriCardType type, DataStore::EViriCardTarget target) {
+    auto card = std::make_shared<DataStore::ViriCard>();
+    card->Type = type;
+    card->Target = target;
+    card->LocKey = "ViriCards/Text/Reveal";
+    return card;
+  }
+  std::int64_t Sextant() const { return Card("Harrowmere_Sextant").Value(); }
+
+  // The draw, the seat's pick, the card to reveal and its showing.
+  std::string PresentReveal(const std::string& name, DataStore::EViriCardTarget target) {
+    using DataStore::EViriCardTarget;
+    auto& a = registry.ActionFeedbackDispatchers;
+    Action::ActionDrawViriCard draw("bo");
+    std::string text = Present(name + ": drawn", a.ActionDrawViriCardDispatcher, &draw);
+    Action::ActionSetPlayerState_ViriCardPickCard pick(target == EViriCardTarget::Player ? "cy" : "bo");
+    text += Present(name + ": picking", a.ActionSetPlayerState_ViriCardPickCardDispatcher, &pick);
+    Action::ActionViriCardPickedSingleCardToBeRevealed picked("bo", Sextant());
+    text += Present(name + ": picked", a.ActionViriCardPickedSingleCardToBeRevealedDispatcher, &picked);
+    const auto& card = match.gameData->LatestViriCard();
+    const std::string shownTo = target == EViriCardTarget::Player ? "di"
+                                : card->Type == DataStore::EViriCardType::RevealChoice ? "bo"
+                                                                                     : "";
+    Action::ActionShowCardForViriCard shown("bo", Sextant(), "cy", shownTo);
+    text += Present(name + ": shown", a.ActionShowCardForViriCardDispatcher, &shown);
+    return text;
+  }
+  // Every seat picks a room; all go there.
+  std::string PresentGathering(const std::string& name) {
+    auto& a = registry.ActionFeedbackDispatchers;
+    auto& history = match.gameData->GameHistory();
+    Action::ActionSetPlayerState_ViriCardPickLocation picking("ada");
+    std::string text = Present(name + ": ada picking", a.ActionSetPlayerState_ViriCardPickLocationDispatcher, &picking);
+    for (const std::string& id : seatIds) {
+      auto choice = std::make_shared<Action::ActionPickLocationToMoveForViriCard>(id, room->Name);
+      history.RegisterAction(choice);
+      if (id == "cy") text += Present(name + ": cy chose", a.ActionPickLocationToMoveForViriCardDispatcher, choice.get());
+    }
+    Action::ActionMovePlayersToLocationPickedForViriCard move;
+    move.Do(*match.gameData, *match.context.GetDataStore(), false);
+    text += Present(name + ": everyone moves", a.ActionMovePlayersToLocationPickedForViriCardDispatcher, &move);
+    return text;
+  }
+};
+
+TEST_F(ViriCardTraceTest, EveryCardOnTheDrawersTheHoldersTheTargetsAndAnUninvolvedDevice) {
+  using DataStore::EViriCardTarget;
+  using DataStore::EViriCardType;
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  struct Card {
+    const char* name;
+    EViriCardType type;
+    EViriCardTarget target;
+  };
+  const Card cards[] = {{"reveal a suspect", EViriCardType::RevealSingle, EViriCardTarget::Suspect},
+                        {"reveal a weapon", EViriCardType::RevealSingle, EViriCardTarget::Weapon},
+                        {"reveal a room", EViriCardType::RevealSingle, EViriCardTarget::Location},
+                        {"reveal to a player", EViriCardType::RevealSingle, EViriCardTarget::Player},
+                        {"reveal to all players", EViriCardType::RevealSingle, EViriCardTarget::AllPlayers},
+                        {"reveal to the left", EViriCardType::RevealSingle, EViriCardTarget::AllPlayersToLeftPlayer},
+                        {"reveal a chosen weapon", EViriCardType::RevealChoice, EViriCardTarget::Weapon},
+                        {"gather in a room", EViriCardType::LocationChoice, EViriCardTarget::AllPlayers}};
+  const std::pair<const char*, const char*> devices[] = {
+      {"bo", "drawer"}, {"cy", "holder"}, {"di", "target"}, {"ada", "uninvolved"}};
+  std::string text;
+  for (const Card& card : cards) {
+    match.gameData->ACTION_SetLatestViriCard(Viri(card.type, card.target));
+    for (const auto& [seat, role] : devices) {
+      Device(std::string(seat));
+      const std::string name = std::string(card.name) + ", " + role + "'s device";
+      if (card.type == EViriCardType::LocationChoice) {
+        for (const std::string& id : seatIds) Place(id, DoorOf(room).first);
+        text += PresentGathering(name);
+      } else {
+        text += PresentReveal(name, card.target);
+      }
+    }
+  }
+
+  // Another device's reveal-choice card slides the turn order out; the
+  // drawer's own, or one aimed at a player, does not.
+  EXPECT_TRUE(Has(Section(text, "reveal a chosen weapon, holder's device: drawn"), "SlideOutPlayerOrderViewDispatcher()"));
+  EXPECT_FALSE(Has(Section(text, "reveal a chosen weapon, drawer's device: drawn"), "SlideOutPlayerOrderViewDispatcher()"));
+  EXPECT_FALSE(Has(Section(text, "reveal to a player, holder's device: drawn"), "SlideOutPlayerOrderViewDispatcher()"));
+  // A card shown to a third seat presents nothing elsewhere.
+  EXPECT_EQ(Section(text, "reveal to a player, uninvolved's device: shown"), "");
+  EXPECT_NE(Section(text, "reveal to a player, target's device: shown"), "");
+  // Shown to every seat: row and column light up where a person plays.
+  const std::string everyone = Section(text, "reveal a weapon, uninvolved's device: shown");
+  EXPECT_NE(everyone.find("ViriSheetHighlightRowsDispatcher("), std::string::npos) << everyone;
+  // Each token walks to its room, then onto its locator: never both at once.
+  const std::string moves = Section(text, "gather in a room, uninvolved's device: everyone moves");
+  const auto frameOf = [&moves](const std::string& line) {
+    const std::size_t at = moves.find(" " + line + "\n");
+    if (at == std::string::npos) return -1;
+    const std::size_t start = moves.rfind('\n', at);
+    return std::stoi(moves.substr(start == std::string::npos ? 0 : start + 1));
+  };
+  for (const char* seat : {"bo", "cy", "di"}) {
+    const int walk = frameOf(std::string("token ") + seat + " walk F4");
+    const int locator = frameOf(std::string("token ") + seat + " walk points 1");
+    EXPECT_GE(walk, 0) << seat << "\n" << moves;
+    EXPECT_GT(locator, walk) << seat << "\n" << moves;
+  }
+  // The banner of the move is the literal text.
+  EXPECT_TRUE(Has(Section(text, "gather in a room, uninvolved's device: everyone moves"),
+                  "ShowTurnStatusBannerView(Moving players...)"));
+  ExpectGolden(text, "viricard_flow.trace");
+}
+
+TEST_F(ViriCardTraceTest, ACardInTheEnvelopeGetsTheNoOwnershipBanner) {
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  match.gameData->ACTION_SetLatestViriCard(Viri(DataStore::EViriCardType::RevealSingle, DataStore::EViriCardTarget::Weapon));
+  Device(std::string("ada"));
+  // Nobody holds the hourglass any more.
+  match.Player("di").ACTION_SetCardHand(Card("Harrowmere_Boathouse"));
+  Action::ActionViriCardPickedSingleCardToBeRevealed picked("bo", Card("Harrowmere_Hourglass").Value());
+  const std::string text =
+      Present("in the envelope", registry.ActionFeedbackDispatchers.ActionViriCardPickedSingleCardToBeRevealedDispatcher,
+              &picked);
+  EXPECT_NE(text.find("ShowNoOwnershipBanner("), std::string::npos) << text;
+  EXPECT_EQ(text.find("PassiveCardPicking"), std::string::npos) << text;
+}
+
+// Five seats with this device's seat third in play order.
+class FiveSeatTraceTest : public PresenterTraceTest {
+protected:
+  FiveSeatTraceTest()
+      : PresenterTraceTest({{"ada", Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ada"},
+                            {"bo", Data::EPlayerType::AI, "Harrowmere_Quell", "Bo"},
+                            {"cy", Data::EPlayerType::Human, "Harrowmere_Sallow", "Cy"},
+                            {"di", Data::EPlayerType::Human, "Harrowmere_Fenwright", "Di"},
+                            {"ed", Data::EPlayerType::Human, "Harrowmere_Ashgrove", "Ed"}}) {}
+};
+
+TEST_F(FiveSeatTraceTest, EverySeatShowsACardFromTheSeatAfterThisDevicesOneWithItsOwnLast) {
+  match.localGameData->SetLocalPlayerId(std::string("cy"));
+  PresentAs(Logic::EPlayerLogicType::Remote, Logic::EPlayerLogicType::AI, Logic::EPlayerLogicType::Human);
+  std::vector<Action::ActionShowCardsForViriCard::CardToReveal> reveals;
+  const auto& deck = *match.gameData->CardDeck();
+  for (std::size_t i = 0; i < seatIds.size(); ++i)
+    reveals.emplace_back(seatIds[i], Data::GameCardSet(deck.CardSet()).Unpack()[i]);
+  Action::ActionShowCardsForViriCard shown(reveals);
+  const std::string text =
+      Present("every seat shows a card", registry.ActionFeedbackDispatchers.ActionShowCardsForViriCardDispatcher, &shown);
+  std::vector<std::string> order;
+  for (std::size_t at = text.find("ShowPassivePlayerInteractionViewDispatcher("); at != std::string::npos;
+       at = text.find("ShowPassivePlayerInteractionViewDispatcher(", at + 1)) {
+    const std::size_t open = text.find('(', at) + 1;
+    order.push_back(text.substr(open, text.find(')', open) - open));
+  }
+  EXPECT_EQ(order, (Strings{"di", "ed", "ada", "bo", "cy"})) << text;
+}
+
+// Follow-up questions of the Variant mode: ada asks cy about the sextant
+// (cy holds it) or the chapel (cy does not), on the asker's, the asked
+// seat's and an onlooker's device and on the local-play main screen.
+class FollowUpTraceTest : public SuggestionTraceTest {
+protected:
+  std::shared_ptr<Action::ActionFollowUpQuestion> Ask(const std::string& card) {
+    auto action = std::make_shared<Action::ActionFollowUpQuestion>("ada", "cy", Card(card));
+    action->Do(*match.gameData, *match.context.GetDataStore(), false);
+    return action;
+  }
+  // A new turn of ada's, with one coin to pay.
+  std::string PresentQuestion(const std::string& name, const std::string& card) {
+    auto& a = registry.ActionFeedbackDispatchers;
+    match.gameData->GameHistory().RegisterAction(std::make_shared<Action::ActionStartTurn>("ada"));
+    while (match.Player("ada").NumCoins() < 1) match.Player("ada").ACTION_GiveCoin();
+    Action::ActionSetPlayerState_PickFollowUpQuestion picking("ada");
+    std::string text = Present(name + ": may ask", a.ActionSetPlayerState_PickFollowUpQuestionDispatcher, &picking);
+    auto question = Ask(card);
+    text += Present(name + ": asked", a.ActionFollowUpQuestionDispatcher, question.get());
+    match.gameData->GameHistory().RegisterAction(question);
+    text += Present(name + ": may ask again", a.ActionSetPlayerState_PickFollowUpQuestionDispatcher, &picking);
+    return text;
+  }
+};
+
+TEST_F(FollowUpTraceTest, AQuestionWithItsCoinTransferOnEachDevice) {
+  match.gameData->ACTION_SetGameType(Data::EGameType::Online);
+  std::string text;
+  Device(std::string("ada"));
+  text += PresentQuestion("the asker's device", "Harrowmere_Sextant");
+  Device(std::string("cy"));
+  text += PresentQuestion("the asked seat's device", "Harrowmere_Sextant");
+  Device(std::string("di"));
+  text += PresentQuestion("an onlooker's device", "Harrowmere_Sextant");
+  Device(std::string("ada"));
+  text += PresentQuestion("a card cy does not hold", "Harrowmere_Chapel");
+  LocalPlayMainScreen();
+  Testing::LogCapture logs;
+  text += PresentQuestion("the local-play main screen", "Harrowmere_Sextant");
+
+  // The answer reaches the reply view only where one of the two plays, and
+  // only when the asked seat holds the card.
+  const std::string sextant = std::to_string(Card("Harrowmere_Sextant").Unpack().front());
+  const auto reply = [&](const std::string& device) {
+    const std::string asked = Section(text, device + ": asked");
+    const std::size_t at = asked.find("ShowPassivePlayerReplyDispatcher(");
+    return at == std::string::npos ? std::string() : asked.substr(at, asked.find('\n', at) - at);
+  };
+  EXPECT_NE(reply("the asker's device").find("cards[" + sextant + "]"), std::string::npos) << reply("the asker's device");
+  EXPECT_NE(reply("the asked seat's device").find("cards[" + sextant + "]"), std::string::npos);
+  EXPECT_EQ(reply("an onlooker's device"), "ShowPassivePlayerReplyDispatcher(ada, cy, 3, cards[])");
+  EXPECT_EQ(reply("a card cy does not hold"), "ShowPassivePlayerReplyDispatcher(ada, cy, 3, cards[])");
+  // The asker's counter changes before the coin flies, the asked seat's
+  // with the sound once it has landed.
+  const std::string asked = Section(text, "the asker's device: asked");
+  EXPECT_TRUE(Before(asked, "ChangeFollowUpCoinCounter(ada, 0)", "TransferCoinsDispatcher(ada, cy)")) << asked;
+  EXPECT_TRUE(Before(asked, "TransferCoinsDispatcher(ada, cy)", "ChangeFollowUpCoinCounter(cy, 2)")) << asked;
+  // A second question on the local-play main screen puts the waiting
+  // banner at the middle top; elsewhere it is the plain banner.
+  EXPECT_NE(Section(text, "the local-play main screen: may ask again").find("ShowTurnStatusBannerViewAtPosition("),
+            std::string::npos);
+  EXPECT_EQ(Section(text, "the local-play main screen: may ask").find("ShowTurnStatusBannerViewAtPosition("),
+            std::string::npos);
+  EXPECT_EQ(Section(text, "an onlooker's device: may ask again").find("ShowTurnStatusBannerViewAtPosition("),
+            std::string::npos);
+  // The phones of the other people (cy and di) are told.
+  EXPECT_TRUE(logs.Contains("ShowFollowUpQuestion"));
+  ExpectGolden(text, "follow_up.trace");
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "content/tools/MatcapPalette.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Vesko::ContentBuild {
+
+namespace {
+
+bool IsGreyHex(const std::string& hex) {
+  return hex.size() == 7 && hex.substr(1, 2) == hex.substr(3, 2) && hex.substr(3, 2) == hex.substr(5, 2);
+}
+
+// The first of the names the palette has, else fallback.
+std::string First(const ArtPalette& palette, std::initializer_list<const char*> names, const char* fallback) {
+  for (const char* name : names)
+    if (const std::string* hex = palette.Find(name)) return *hex;
+  return fallback;
+}
+
+}  // namespace
+
+RgbaColour MatcapPalette::FromHex(const std::string& hex) {
+  if (hex.size() != 7 || hex[0] != '#') return {0, 0, 0, 1};
+  auto channel = [&](std::size_t at) { return static_cast<float>(std::strtol(hex.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
+  return {channel(1), channel(3), channel(5), 1};
+}
+
+std::vector<std::string> MatcapPalette::RoomAccents(const ArtPalette& palette) {
+  std::vector<std::string> out;
+  for (const auto& [name, hex] : palette.Colours())
+    if (name != "ground" && name != "ink" && !IsGreyHex(hex)) out.push_back(hex);
+  return out;
+}
+
+Canvas::SphereLight MatcapPalette::For(const std::string& reference, const std::string& themeId,
+                                       const std::vector<std::string>& rooms, const ArtPalette& palette) {
+  Canvas::SphereLight light;
+  light.lightX = static_cast<float>(palette.LightX());
+  light.lightY = static_cast<float>(palette.LightY());
+  if (light.lightX == 0 && light.lightY == 0) light.lightX = -0.6f, light.lightY = -0.8f;
+  const RgbaColour ink = FromHex(First(palette, {"ink"}, "#1a120d"));
+  const RgbaColour ground = FromHex(First(palette, {"ground"}, "#2b1d16"));
+  const RgbaColour warm = FromHex(First(palette, {"paper", "salt", "ivory"}, "#efe3c4"));
+  const RgbaColour water = FromHex(First(palette, {"lake", "estuary", "teal"}, "#3e6e8e"));
+  light.key = warm;
+  light.rim = water;
+  const std::string scene = reference.size() > themeId.size() + 1 && reference.rfind(themeId + "_", 0) == 0
+                                ? reference.substr(themeId.size() + 1)
+                                : std::string();
+  RgbaColour base = FromHex(First(palette, {"ivory", "paper", "salt"}, "#e8e0c8"));  // the tokens
+  if (scene == "Suggestion") {
+    base = FromHex(First(palette, {"brass", "copper", "ochre"}, "#c9a24a"));
+  } else if (scene == "Accusation") {
+    base = FromHex(First(palette, {"vermilion", "wine"}, "#c0392b"));
+  } else if (scene == "IntroCutscene") {
+    base = water;
+    light.rim = warm;
+  } else if (scene == "ArrestCutscene") {
+    base = FromHex(First(palette, {"indigo"}, "#3b3f8f"));
+    light.key = water;
+  } else if (!scene.empty()) {
+    const std::vector<std::string> accents = RoomAccents(palette);
+    const auto room = std::find(rooms.begin(), rooms.end(), scene);
+    if (!accents.empty() && room != rooms.end())
+      base = FromHex(accents[static_cast<std::size_t>(room - rooms.begin()) % accents.size()]);
+  }
+  light.base = base;
+  light.shadow = Mix(ink, ground, 0.5f);
+  return light;
+}
+
+std::string MatcapPalette::Paint(const Canvas::SphereLight& light) {
+  Canvas canvas(kSize, kSize);
+  canvas.LitSphere(light);
+  return canvas.EncodePng();
+}
+
+}  // namespace Vesko::ContentBuild

@@ -1,0 +1,110 @@
+// The companion's 2D board drawn offscreen and compared with its stored
+// pictures: a Classic move choice (the owner in one room, a reachable
+// room, corridor squares lit, the other rooms dark) and the free choice of
+// a null map (every room lit, none dark). Rebuild the pictures after a
+// deliberate change with VESKO_UPDATE_GOLDEN=1.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "../../../game/board/BoardTestSupport.h"
+#include "CompanionBoardFixture.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/RectTransform.h"
+#include "game/logic/GameContext.h"
+#include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
+#include "game/state/PlayerData.h"
+#include "support/GoldenImage.h"
+#include "views/board/companion/CompanionBoardView.h"
+#include "views/support/UIRenderTest.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::SceneObject;
+using Vesko::GameBoard;
+using Vesko::Utils::Coord;
+using Vesko::View::CompanionBoardView;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 320;
+
+std::shared_ptr<Engine::Sprite> Solid(const Engine::Color32& colour) {
+  auto texture = std::make_shared<Engine::Texture2D>(1, 1);
+  texture->SetPixel(0, 0, colour);
+  texture->Apply();
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, 1, 1));
+}
+
+class CompanionBoardGoldenTest : public Testing::UIRenderTest {
+protected:
+  // Draws the board after the owner's highlight and compares the picture.
+  void Expect(bool withMap, const char* golden) {
+    StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
+    Testing::MainCamera(Color(0.1f, 0.1f, 0.12f, 1.0f));
+    SceneObject* canvas = Testing::ScreenCanvas();
+    const std::string boardId = BoardTesting::BuiltContent().GetBoardIds().front();
+    const auto board = BoardTesting::BuiltContent().GetGameBoardById(boardId);
+    ASSERT_NE(board, nullptr);
+    auto gameData = std::make_shared<Vesko::Data::GameData>();
+    gameData->ACTION_SetBoardId(boardId);
+    auto owner = std::make_shared<Vesko::Data::PlayerData>("owner", Vesko::Data::EPlayerType::Human, "owner",
+                                                           "owner", std::nullopt, std::nullopt);
+    gameData->ACTION_SetPlayers({owner});
+    Vesko::Logic::GameContext context(
+        gameData,
+        std::shared_ptr<const Vesko::DataStore::VeskoDataStore>(std::shared_ptr<void>(), &BoardTesting::BuiltContent()),
+        std::make_shared<Vesko::LocalGameData>(std::string("owner"), nullptr));
+
+    SceneObject* viewObject = SceneObject::Create("CompanionBoard", canvas);
+    viewObject->AddComponent<Engine::UI::RectTransform>();
+    auto* view = viewObject->AddComponent<CompanionBoardView>();
+    view->SetGridSprites(Solid(Engine::Color32(250, 214, 120, 255)), Solid(Engine::Color32(200, 196, 184, 255)));
+    view->SetDarkenColor(Color(0.0f, 0.0f, 0.0f, 0.7f));
+    view->SetBoardObject(CompanionBoardTesting::BuildBoardObject(*board, CompanionBoardTesting::AllModes(), true));
+    view->Init(context);
+    // The view lets go of the context before it goes, also on an early return.
+    struct CleanupAtExit {
+      CompanionBoardView* view;
+      ~CleanupAtExit() { view->Cleanup(); }
+    } cleanup{view};
+    view->SetVisible(true);
+
+    const GameBoard::Location* home = board->Locations()[0];
+    owner->ACTION_SetBoardPosition(board->GetTokenRoomLocators(*home).front());
+    if (withMap) {
+      // The rules' reach of six steps from the room's first door, and a
+      // square of a second room.
+      const Coord door = home->GetDoorsCoordinates().front();
+      GameBoard::ReachableSpaces reach =
+          board->GetReachableSpaces(Vesko::Data::EGameMode::Classic, {}, door, 6, {}, true);
+      reach[*board->Locations()[1]->Spaces.begin()] = 1;
+      reach[*home->Spaces.begin()] = 1;
+      view->HighlightReachablePositions(*owner, &reach);
+    } else {
+      view->HighlightReachablePositions(*owner, nullptr);
+    }
+    Frame();
+    Frame();
+    if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+    const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, golden));
+    EXPECT_TRUE(result.ok) << result.message;
+  }
+};
+
+TEST_F(CompanionBoardGoldenTest, AMoveChoiceLightsTheOwnersRoomTheReachedRoomAndSquares) {
+  Expect(true, "companion_board_move.png");
+}
+
+TEST_F(CompanionBoardGoldenTest, ANullMapLightsEveryRoomAndDarkensNone) { Expect(false, "companion_board_all.png"); }
+
+}  // namespace
