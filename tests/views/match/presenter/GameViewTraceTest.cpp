@@ -1026,6 +1026,8 @@ TEST_F(AccusationTraceTest, EndOfMatchAndThePostMatchPhase) {
   text += Present("a seat elsewhere compares", a.ActionSetPlayerState_CompareViriSheetNotes, &cyCompares);
   EXPECT_EQ(Section(text, "a seat elsewhere compares"), "");
   ExpectGolden(text, "end_of_match.trace");
+}
+
 // The viri-card flow of a drawn card: bo draws, cy holds the weapon card
 // picked (the sextant), di is the seat a card is shown to and ada takes no
 // part. Each card is presented on the devices of all four.
