@@ -36,7 +36,7 @@ protected:
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 8u);
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 9u);
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
