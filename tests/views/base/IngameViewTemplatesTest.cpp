@@ -32,7 +32,7 @@ protected:
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 8u);
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 9u);
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
@@ -52,6 +52,8 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("ViriCardView")->GetComponent<Vesko::View::ViriCardView>(), nullptr);
   ASSERT_NE(root("ViriSheetView"), nullptr);
   EXPECT_NE(root("ViriSheetView")->GetComponent<Vesko::View::ViriSheetView>(), nullptr);
+  ASSERT_NE(root("IngameCanvas"), nullptr);
+  EXPECT_NE(root("IngameCanvas")->GetComponentInChildren<Vesko::View::ViriSheetView>(true), nullptr);
   // The in-game layout templates' component is known as well.
   EXPECT_TRUE(Engine::ComponentRegistry::Contains("IngameLayout"));
 
