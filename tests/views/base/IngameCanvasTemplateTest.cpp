@@ -25,6 +25,8 @@
 #include "views/base/UIRootView.h"
 #include "views/layout/IngameLayout.h"
 #include "views/layout/SafeArea.h"
+#include "views/match/presenter/GameView.h"
+#include "views/match/presenter/GameViewTemplate.h"
 #include "views/virisheet/ViriSheetView.h"
 
 namespace {
@@ -95,6 +97,20 @@ TEST_F(IngameCanvasTemplateTest, TheSheetSitsInTheRightColumnOfTheSafeArea) {
     Engine::Object::DestroyImmediate(canvas);
   }
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+// The presenter's template carries the canvas as its UI root, so a match's
+// presenter sets the layout up and finds the sheet among its views.
+TEST_F(IngameCanvasTemplateTest, ThePresentersTemplateHoldsTheCanvasAsItsUIRoot) {
+  Engine::SceneObject* object = Engine::TemplateRegistry::Instantiate(Vesko::View::GameViewTemplate::kTemplateName);
+  ASSERT_NE(object, nullptr);
+  auto* presenter = object->GetComponent<Vesko::View::GameView>();
+  ASSERT_NE(presenter, nullptr);
+  Vesko::View::UIRootView* root = presenter->GetUIRootView();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->sceneObject()->transform()->parent()->sceneObject(), object) << "the copy's own canvas";
+  EXPECT_NE(root->GetComponentInChildren<Vesko::View::ViriSheetView>(true), nullptr);
+  Engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // The match presenter's object, built in code and registered under
 // kTemplateName, so that the presenter's template file ("Views/Ingame/
 // GameView", which names this builder) makes a GameView: an object named
-// "GameView" carrying the presenter. The board scene's work hands it its
+// "GameView" carrying the presenter, with its "BoardView" (the 3D board)
+// and, once registered, the in-game UI canvas (the layout and the viri
+// sheet) as its UI root. The board scene's work hands it its
 // board, camera rig and dice; the in-game views are found in the loaded
 // scenes when it initialises.
 
