@@ -1,6 +1,7 @@
 #include "views/base/IngameViewTemplates.h"
 
 #include "engine/scene/TemplateRegistry.h"
+#include "views/base/IngameCanvasTemplate.h"
 #include "views/layout/IngameLayout.h"
 #include "views/match/SolutionCardViewTemplate.h"
 #include "views/match/SuggestionCardViewTemplate.h"
@@ -31,6 +32,8 @@ constexpr Entry kEntries[] = {
     {GameViewTemplate::kTemplateName, &GameViewTemplate::Register},
     {ViriCardViewTemplate::kTemplateName, &ViriCardViewTemplate::Register},
     {ViriSheetViewTemplate::kTemplateName, &ViriSheetViewTemplate::Register},
+    // After the sheet, which it holds.
+    {IngameCanvasTemplate::kTemplateName, &IngameCanvasTemplate::Register},
 };
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectMask2D.h"
 #include "engine/ui/core/RectTransform.h"
@@ -365,6 +367,10 @@ SceneObject* ViriSheetViewTemplate::Build() {
   own->SetSizeDelta({0.0f, 0.0f});
   own->SetAnchoredPosition({0.0f, 0.0f});
   ViriSheetView* view = sheet.view;
+  // A canvas of its own, whose sorting game set-up lifts above the fade
+  // effect, and the raycaster that answers for the graphics on it.
+  view->m_Canvas = sheet.root->AddComponent<Engine::UI::Canvas>();
+  sheet.root->AddComponent<Engine::UI::GraphicRaycaster>();
 
   SceneObject* editPlane = SceneObject::Create("EditFocusPlane", sheet.root);
   auto* editRect = editPlane->AddComponent<RectTransform>();

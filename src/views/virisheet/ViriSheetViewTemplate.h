@@ -2,7 +2,9 @@
 // The object tree of the viri sheet, built in code and registered under
 // kTemplateName, so that the in-game scene instantiates it by name:
 //
-//   ViriSheetView                 the view, its canvas group; fills its parent
+//   ViriSheetView                 the view, its canvas (sorted above the fade
+//                                 effect during game set-up), raycaster and
+//                                 canvas group; fills its parent
 //     Paper                       a plain panel behind everything
 //     Container                   the area right of the sidebar
 //       StyleLayer x 3            back, body and front of the loaded style

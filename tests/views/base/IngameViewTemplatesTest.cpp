@@ -58,6 +58,8 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("SuggestionCategoryOptionView")->GetComponent<Vesko::View::SuggestionCategoryOptionView>(), nullptr);
   ASSERT_NE(root("ViriSheetView"), nullptr);
   EXPECT_NE(root("ViriSheetView")->GetComponent<Vesko::View::ViriSheetView>(), nullptr);
+  ASSERT_NE(root("IngameCanvas"), nullptr);
+  EXPECT_NE(root("IngameCanvas")->GetComponentInChildren<Vesko::View::ViriSheetView>(true), nullptr);
   // The in-game layout templates' component is known as well.
   EXPECT_TRUE(Engine::ComponentRegistry::Contains("IngameLayout"));
 

@@ -20,10 +20,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/tween/Glidex.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UILineRenderer.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackController.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/base/IngameViewTemplates.h"
 #include "views/match/presenter/GameView.h"
@@ -46,7 +49,11 @@ protected:
     Engine::FrameLoop::ResetForTests();
     Engine::TemplateRegistry::ResetForTests();
     Engine::Screen::SetHeadlessSize(1920, 1080);
-    column = SceneObject::Create("RightContainer")->AddComponent<RectTransform>();
+    // The in-game canvas, under which the sheet's own canvas is a nested one.
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Engine::UI::Canvas>();
+    column = SceneObject::Create("RightContainer", canvas)->AddComponent<RectTransform>();
     column->SetSizeDelta({1000.0f, 2000.0f});
   }
   void TearDown() override {
@@ -104,6 +111,11 @@ TEST_F(ViriSheetViewTemplateTest, TheInstanceFillsItsColumnAndEveryPartIsItsOwn)
   EXPECT_EQ(view->m_SidebarToolbar->m_LayoutParams.ToolbarType, EToolbarType::SidebarWithSubmenu);
   EXPECT_EQ(view->m_FloatingToolbar->m_LayoutParams.ToolbarType, EToolbarType::FloatingNoSubmenu);
   EXPECT_EQ(view->m_SidebarToolbar->FocusPlane(), nullptr);
+  // A canvas of its own, whose sorting game set-up changes, and nothing
+  // else's.
+  ASSERT_NE(view->m_Canvas.get(), nullptr);
+  EXPECT_EQ(view->m_Canvas->sceneObject(), root);
+  EXPECT_FALSE(view->m_Canvas->overrideSorting());
 
   view->Setup("s0", false, true);
   EXPECT_EQ(view->InputMode(), ViriSheetView::EInputMode::ToolFirst);
@@ -121,6 +133,17 @@ TEST_F(ViriSheetViewTemplateTest, TheInstanceFillsItsColumnAndEveryPartIsItsOwn)
   // The grid takes the column's width beside the sidebar.
   EXPECT_GT(view->LayoutPasses(), 0);
   EXPECT_GT(view->LastLayout().ContainerSize.x, 0.0f);
+
+  // Game set-up lifts the sheet above the fade effect, and puts it back.
+  Vesko::Feedback::FeedbackController queue;
+  queue.SetSkipMode(true);
+  queue.Add(registry.ViewFeedbackDispatchers.GameSetupStartDispatcher.Dispatch());
+  queue.OnUpdate();
+  EXPECT_TRUE(view->m_Canvas->overrideSorting());
+  EXPECT_EQ(view->m_Canvas->sortingOrder(), 5);
+  queue.Add(registry.ViewFeedbackDispatchers.GameSetupEndDispatcher.Dispatch());
+  queue.OnUpdate();
+  EXPECT_FALSE(view->m_Canvas->overrideSorting());
 }
 
 TEST_F(ViriSheetViewTemplateTest, CellsAndToolButtonsDrawFromThePresentersSymbols) {
