@@ -5,9 +5,8 @@
 // "GameView" carrying the presenter, with its "BoardView" (the 3D board)
 // and "RollDiceView" (the roll's view) children and, once registered, the
 // in-game UI canvas (the layout and the viri sheet) as its UI root. The
-// board scene's work hands it its
-// board, camera rig and dice; the in-game views are found in the loaded
-// scenes when it initialises.
+// board scene's work hands it its board, camera rig and dice; the in-game
+// views are found in the loaded scenes when it initialises.
 
 namespace Engine {
 class SceneObject;
