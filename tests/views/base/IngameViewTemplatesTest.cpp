@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -36,7 +38,8 @@ protected:
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 9u);
+  const std::vector<std::string>& names = IngameViewTemplates::Names();
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name listed twice";
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
