@@ -1,10 +1,12 @@
 // A curve layout drawn offscreen and compared with its stored picture: five
-// cards of two widths centred on an arch, each turned along the curve, the
-// inactive sixth left out. Rebuild the picture after a deliberate change
+// cards of two sizes centred on an arch, each turned along the curve, the
+// inactive sixth left out; the larger ones show weapon cards, the smaller
+// ones the theme's card back, drawn with the art build's pictures. Rebuild the picture after a deliberate change
 // with VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/render/ScreenCapture.h"
@@ -41,13 +43,26 @@ TEST_F(CurveLayoutGoldenTest, CardsAlongAnArch) {
   layout->SetCurvePoints(points);
   layout->SetSpacing(12.0f);
   layout->SetAdjustRotation(true);
-  const Color colours[] = {Color(0.85f, 0.25f, 0.2f, 1), Color(0.95f, 0.75f, 0.2f, 1), Color(0.3f, 0.7f, 0.35f, 1),
-                           Color(0.25f, 0.5f, 0.9f, 1), Color(0.6f, 0.35f, 0.8f, 1), Color(1, 1, 1, 1)};
+  const auto frame = Art("Harrowmere/CardFrame/Harrowmere@half.png");
+  const auto back = Art("Harrowmere/CardBack/Harrowmere_CardBack@half.png");
+  const char* const weapons[] = {"Oar", "Hourglass", "Inkwell"};
+  ASSERT_TRUE(frame && back) << "the art build's pictures are missing";
   for (int i = 0; i < 6; ++i) {
     SceneObject* card = SceneObject::Create("Card", layoutObject);
     auto* rect = card->AddComponent<RectTransform>();
-    rect->SetSizeDelta({i % 2 == 0 ? 90.0f : 60.0f, 120.0f});
-    card->AddComponent<Image>()->SetColor(colours[i]);
+    const bool large = i % 2 == 0;
+    rect->SetSizeDelta(large ? Vector2(80.0f, 120.0f) : Vector2(60.0f, 90.0f));
+    card->AddComponent<Image>()->SetSprite(large ? frame : back);
+    if (large) {
+      const auto weapon = Art(std::string("Harrowmere/Weapon/Harrowmere_") + weapons[i / 2] + "@half.png");
+      ASSERT_NE(weapon, nullptr) << weapons[i / 2];
+      SceneObject* picture = SceneObject::Create("Picture", card);
+      auto* pictureRect = picture->AddComponent<RectTransform>();
+      pictureRect->SetAnchorMin({0.0f, 0.0f});
+      pictureRect->SetAnchorMax({1.0f, 1.0f});
+      pictureRect->SetSizeDelta({0.0f, 0.0f});
+      picture->AddComponent<Image>()->SetSprite(weapon);
+    }
     layout->AddNewTransform(rect);
     if (i == 2) card->SetActive(false);
   }

@@ -6,15 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <vector>
 #include <string>
 
 #include "engine/assets/Sprite.h"
-#include "engine/assets/Texture2D.h"
-#include "engine/core/Application.h"
 #include "engine/math/Quat.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/ScreenCapture.h"
@@ -57,15 +52,6 @@ protected:
     templates.reset();
     Vesko::Feedback::IPresentationServices::Install(nullptr);
     UIRenderTest::TearDown();
-  }
-
-  // A picture the art build rendered (beside the content build), at half size.
-  static std::shared_ptr<Sprite> Art(const std::string& path) {
-    std::ifstream file(Application::StreamingAssetsPath() + "/../content-art/" + path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto texture = std::make_shared<Texture2D>(1, 1);
-    if (bytes.empty() || !texture->LoadImage(bytes)) return nullptr;
-    return Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
   }
 
   // A card at x on the canvas.

@@ -2,12 +2,21 @@
 // The fixture of the view tests that draw: the render test's graphics, the
 // UI's process-wide state (tweens, canvases, sprite atlases, fonts) reset
 // before and after, and DejaVuSans registered as the default face (the
-// pictures never depend on the content's fonts).
+// pictures never depend on the content's fonts). Art() reads a picture the
+// art build rendered beside the content build.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Glidex.h"
@@ -49,6 +58,17 @@ protected:
   void TearDown() override {
     ResetUI();
     RenderTest::TearDown();
+  }
+  // A picture of the art build by its path there ("Harrowmere/Avatar/
+  // Harrowmere_Crane@half.png"), as a sprite of the whole picture; null when
+  // it is missing or unreadable.
+  static std::shared_ptr<Engine::Sprite> Art(const std::string& path) {
+    std::ifstream file(Engine::Application::StreamingAssetsPath() + "/../content-art/" + path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto texture = std::make_shared<Engine::Texture2D>(1, 1);
+    if (bytes.empty() || !texture->LoadImage(bytes)) return nullptr;
+    return Engine::Sprite::Create(
+        texture, Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
   }
   static void ResetUI() {
     Engine::Tween::Glidex::ResetForTests();

@@ -1,5 +1,7 @@
 #include "views/match/viricard/ViriCardView.h"
 
+#include <stdexcept>
+
 #include "app/ResourceManager.h"
 #include "core/logging/M.h"
 #include "engine/assets/AssetKind.h"
@@ -8,11 +10,17 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/actions/ActionDrawViriCard.h"
+#include "game/actions/ActionViriCardPickedSingleCardToBeRevealed.h"
+#include "game/content/Card.h"
 #include "game/content/Theme.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/content/ViriCard.h"
+#include "game/logic/ActionFilter.h"
+#include "game/logic/ActionHistory.h"
 #include "game/logic/GameContext.h"
+#include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/utils/ULocalization.h"
 #include "views/match/FeedbackFlipCard.h"
@@ -32,7 +40,7 @@ void ViriCardView::SetViriParts(Engine::UI::TextLabel* description, Engine::UI::
   m_BackMagnifier = backMagnifier;
 }
 
-std::string ViriCardView::DescriptionFor(const DataStore::ViriCard& card) {
+std::string ViriCardView::DescriptionFor(const DataStore::ViriCard& card, const std::string& revealedCardName) {
   if (card.Type == DataStore::EViriCardType::RevealSingle) {
     const char* category = nullptr;
     switch (card.Target) {
@@ -41,7 +49,9 @@ std::string ViriCardView::DescriptionFor(const DataStore::ViriCard& card) {
       case DataStore::EViriCardTarget::Location: category = "GeneralFrontend/Text/Rooms"; break;
       default: break;
     }
-    if (category) return U::GetLocalizationWithParams(card.LocKey, {U::GetLocalization(category)});
+    if (category)
+      return U::GetLocalizationWithParams(card.LocKey,
+                                          {revealedCardName.empty() ? U::GetLocalization(category) : revealedCardName});
   }
   return U::GetLocalization(card.LocKey);
 }
@@ -52,7 +62,8 @@ void ViriCardView::Setup(const DataStore::VeskoDataStore& dataStore, const std::
   if (!card) QztLogger::M::LogError(kLogChannel, "No viri card to show");
   // No content card on a viri card's front: the base shows the back only.
   SuggestionCardView::Setup(dataStore, std::string(), cardBackVanityItemId);
-  if (auto* label = m_Description.get()) label->SetText(card ? DescriptionFor(*card) : std::string());
+  if (auto* label = m_Description.get())
+    label->SetText(card ? DescriptionFor(*card, _RevealedCardName(dataStore)) : std::string());
   _ShowThemeFront(dataStore);
   _ShowBackIcon(dataStore);
   ShowSide(showBack);
@@ -77,6 +88,26 @@ std::string ViriCardView::DescriptionText() const {
 
 Engine::UI::Image* ViriCardView::Magnifier() const { return m_Magnifier.get(); }
 Engine::UI::Image* ViriCardView::BackMagnifier() const { return m_BackMagnifier.get(); }
+
+std::string ViriCardView::_RevealedCardName(const DataStore::VeskoDataStore& dataStore) const {
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  if (!gameData || !gameData->CardDeck()) return std::string();
+  const auto draw = gameData->GameHistory().FindAction(*Logic::ActionTypeFilter::Of<Action::ActionDrawViriCard>());
+  if (!draw) return std::string();
+  for (const auto& consequence : draw->Consequences()) {
+    const auto* picked = dynamic_cast<const Action::ActionViriCardPickedSingleCardToBeRevealed*>(consequence.get());
+    if (!picked) continue;
+    try {
+      const auto content = dataStore.GetCardById(gameData->CardDeck()->GetCardIdByGameCardId(picked->PickedCard()));
+      if (content) return U::GetLocalization(content->LocKey);
+    } catch (const std::out_of_range&) {
+    }
+    QztLogger::M::LogWarning(kLogChannel,
+                             "The match deck holds no card " + std::to_string(picked->PickedCard()) + " to name");
+    return std::string();
+  }
+  return std::string();
+}
 
 void ViriCardView::_ShowThemeFront(const DataStore::VeskoDataStore& dataStore) {
   const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;

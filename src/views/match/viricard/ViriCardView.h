@@ -2,8 +2,9 @@
 // The viri card of the Viri Cards mode: the card widget with a viri card's
 // text on its front (the theme's card background, a magnifier in the
 // theme's colour, the card's localised description) and the card back with
-// the back's viri-card icon. A revealing card names what it reveals by its
-// category ("Suspect", "Weapon", "Rooms"). The widget turns like every card
+// the back's viri-card icon. A card revealing one card of a category names
+// the card the turn's draw picked, or its category ("Suspect", "Weapon",
+// "Rooms") while nothing is picked yet. The widget turns like every card
 // widget: half a turn about its vertical axis shows the back.
 //
 // Parts are wired by its template (SetViriParts); any may be missing.
@@ -39,8 +40,9 @@ public:
   using SuggestionCardView::Setup;
 
   // The text for the card: its localised description, for a card revealing
-  // one card of a category with that category's word as its argument.
-  static std::string DescriptionFor(const DataStore::ViriCard& card);
+  // one card of a category with the revealed card's name as its argument,
+  // or that category's word when no name is given.
+  static std::string DescriptionFor(const DataStore::ViriCard& card, const std::string& revealedCardName = {});
 
   // Turns the card face down (half a turn about its vertical axis) or up, at once.
   void ShowSide(bool back);
@@ -55,6 +57,9 @@ public:
   Engine::UI::Image* BackMagnifier() const;
 
 private:
+  // The localised name of the card the current turn's latest viri-card draw
+  // picked to reveal; empty when there is no such draw or pick.
+  std::string _RevealedCardName(const DataStore::VeskoDataStore& dataStore) const;
   void _ShowThemeFront(const DataStore::VeskoDataStore& dataStore);
   void _ShowBackIcon(const DataStore::VeskoDataStore& dataStore);
 

@@ -1,7 +1,8 @@
 // The six-seat turn-order strip drawn offscreen and compared with its
 // stored picture: laid out from this device's seat (the third in turn
 // order), the second seat active, the fifth out (grey) and the sixth
-// showing its reply. Rebuild the picture after a deliberate change with
+// showing its reply, each frame with its suspect's portrait from the art
+// build. Rebuild the picture after a deliberate change with
 // VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
@@ -95,19 +96,22 @@ TEST_F(PlayerOrderStripGoldenTest, SixSeatsFromThisDevicesSeatWithActiveOutAndRe
   auto& views = registry.ViewFeedbackDispatchers;
   Vesko::Feedback::FeedbackController queue;
   queue.Add(views.SetupPlayerOrderViewDispatcher.Dispatch());
-  // Pictures in place of the content's sprites: a flat frame and a lit
-  // sphere for the portrait, so that the tints and the grey show on them.
+  // The art build's portraits in place of the bundles' (which the match
+  // loads from its own collections) on a flat frame, so that the tints and
+  // the grey show on them.
   auto frameTexture = std::make_shared<Texture2D>(4, 4);
   frameTexture->SetPixels32(std::vector<Color32>(16, Color32(92, 70, 52, 255)));
   frameTexture->Apply();
   const auto frameSprite = Sprite::Create(frameTexture, Rect(0, 0, 4, 4));
-  const auto portraitSprite =
-      Sprite::Create(Testing::MakeMatcap(Color32(214, 190, 160, 255), Color32(60, 48, 64, 255)), Rect(0, 0, 64, 64));
   ASSERT_EQ(view->PlayerAvatarFrameViews().size(), 6u);
   for (const auto& frame : view->PlayerAvatarFrameViews()) {
+    const auto& suspect = match.Player(frame->PlayerId()).SuspectId();
+    ASSERT_TRUE(suspect.has_value());
+    const auto portrait = Art("Harrowmere/Avatar/" + *suspect + "@half.png");
+    ASSERT_NE(portrait, nullptr) << "the art build's portrait of " << *suspect << " is missing";
     Transform* root = frame->sceneObject()->transform();
     root->Find("Content/Frame")->sceneObject()->GetComponent<Image>()->SetSprite(frameSprite);
-    root->Find("Content/Avatar")->sceneObject()->GetComponent<Image>()->SetSprite(portraitSprite);
+    root->Find("Content/Avatar")->sceneObject()->GetComponent<Image>()->SetSprite(portrait);
   }
   queue.Add(views.ShowPlayerOrderViewDispatcher.Dispatch());
   for (const auto& frame : view->PlayerAvatarFrameViews()) frame->FEEDBACK_SetAvatarActive(false);

@@ -1,5 +1,6 @@
 // The viri-card widget made by its maker from its template: the text for
-// each kind of card (a revealing card names its category), the face turned
+// each kind of card (a revealing card names the card the turn's draw picked,
+// else its category), the face turned
 // up as asked, the theme's colour on the magnifier, the default back for an
 // unknown one, a missing card logged with an empty front; disposal takes it
 // away.
@@ -17,10 +18,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "game/actions/ActionDrawViriCard.h"
+#include "game/actions/ActionStartTurn.h"
+#include "game/actions/ActionViriCardPickedSingleCardToBeRevealed.h"
+#include "game/content/Card.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/content/ViriCard.h"
 #include "game/host/IPresentationServices.h"
+#include "game/state/GameCardDeck.h"
+#include "game/state/GameData.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
 #include "views/base/ViewFactory.h"
@@ -34,6 +41,15 @@ using namespace Vesko;
 using DataStore::EViriCardTarget;
 using DataStore::EViriCardType;
 using View::ViriCardView;
+
+// A recorded draw whose flow picked a card to reveal (the flow's own Do
+// decides that from the match; here the test names it).
+class DrawThatPicked : public Action::ActionDrawViriCard {
+public:
+  DrawThatPicked(const std::string& playerId, std::int64_t pickedCard) : ActionDrawViriCard(playerId) {
+    _AddConsequence(std::make_shared<Action::ActionViriCardPickedSingleCardToBeRevealed>(playerId, pickedCard));
+  }
+};
 
 std::shared_ptr<DataStore::ViriCard> Card(EViriCardType type, EViriCardTarget target, const std::string& locKey) {
   auto card = std::make_shared<DataStore::ViriCard>();
@@ -116,6 +132,39 @@ TEST_F(ViriCardViewTest, TheTextNamesTheRevealedCategoryAndTheAskedFaceIsUp) {
   }
   Frame();
   EXPECT_EQ(parent->transform()->childCount(), 0);
+}
+
+TEST_F(ViriCardViewTest, ARevealingCardNamesTheCardTheTurnsDrawPicked) {
+  const auto weapons = Store().GetCategoryCards(DataStore::ECardCategory::Weapon);
+  const auto rooms = Store().GetCategoryCards(DataStore::ECardCategory::Room);
+  const auto suspects = Store().GetCategoryCards(DataStore::ECardCategory::Suspect);
+  ASSERT_FALSE(weapons.empty() || rooms.empty() || suspects.empty());
+  const auto weapon = weapons.front();
+  match.gameData->ACTION_SetCardDeck(
+      Data::GameCardDeck::CreateFromIds({suspects.front()->UniqueId}, {weapon->UniqueId}, {rooms.front()->UniqueId}));
+  Engine::Localization::Localizer::AddTermsText("en-GB", "{\"" + weapon->LocKey + "\": \"Brass Kettle\"}");
+  const auto reveal = Card(EViriCardType::RevealSingle, EViriCardTarget::Weapon, "ViriCards/Text/Reveal");
+  auto& history = match.gameData->GameHistory();
+
+  // A draw of an earlier turn is not this turn's: the category word.
+  history.RegisterAction(std::make_shared<DrawThatPicked>(
+      "ada", match.gameData->CardDeck()->GetGameCardIdForCardId(weapon->UniqueId).Value()));
+  history.RegisterAction(std::make_shared<Action::ActionStartTurn>("bo"));
+  ViriCardView* card = Make();
+  ASSERT_NE(card, nullptr);
+  card->Setup(Store(), reveal, "", false);
+  EXPECT_EQ(card->DescriptionText(), "A weapon card is revealed");
+
+  // This turn's draw picked the weapon: the card names it.
+  history.RegisterAction(std::make_shared<DrawThatPicked>(
+      "bo", match.gameData->CardDeck()->GetGameCardIdForCardId(weapon->UniqueId).Value()));
+  card->Setup(Store(), reveal, "", false);
+  EXPECT_EQ(card->DescriptionText(), "A Brass Kettle card is revealed");
+
+  // A pick outside the deck is logged and named by its category.
+  history.RegisterAction(std::make_shared<DrawThatPicked>("bo", 9999));
+  card->Setup(Store(), reveal, "", false);
+  EXPECT_EQ(card->DescriptionText(), "A weapon card is revealed");
 }
 
 TEST_F(ViriCardViewTest, TheFrontTakesTheThemesColourAndAnUnknownBackFallsBackToTheDefault) {
