@@ -18,7 +18,11 @@
 #include "app/GameController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasScaler.h"
+#include "engine/ui/core/RectTransform.h"
 #include "game/actions/ActionEndTurn.h"
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/actions/ActionRollDice.h"
@@ -62,6 +66,9 @@
 #include "views/base/BaseView.h"
 #include "views/base/GameViewFactory.h"
 #include "views/board/BoardView.h"
+#include "views/base/UIRootView.h"
+#include "views/layout/IngameLayout.h"
+#include "views/match/dice/RollDiceView.h"
 #include "views/board/camera/BoardCameraOverMind.h"
 #include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/camera/FollowCameraSwitcher.h"
@@ -926,20 +933,94 @@ TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
   EXPECT_EQ(Present(dispatcher, &start), expected({layout}, localHandOver, false));
 }
 
-class GameViewTemplateTest : public StepsTesting::FrameTest {};
+class GameViewTemplateTest : public StepsTesting::FrameTest {
+protected:
+  void TearDown() override {
+    Engine::TemplateRegistry::ResetForTests();
+    FrameTest::TearDown();
+  }
+};
 
-// The game controller's presenter template names the code builder.
-TEST_F(GameViewTemplateTest, ThePresenterTemplateMakesAGameView) {
+// The game controller's presenter template names the code builder: the
+// presenter with its board, its roll view and its UI root (canvas, layout
+// and the layout's three containers), and a copy of the sheet in the
+// sheet's column when the sheet's template is registered.
+void ExpectPresenterTemplate(bool withSheet) {
+  if (withSheet) Engine::TemplateRegistry::Register("ViriSheetView", [] { return SceneObject::Create("ViriSheetView"); });
   Testing::ViewTemplates templates;
   templates.Add(View::GameViewTemplate::kTemplateName, &View::GameViewTemplate::Build);
   View::GameViewFactory factory;
-  View::IGameView* made =
-      factory.CreateGameView(GameController::kGameViewTemplate, GameController::kGameViewCollection);
+  View::IGameView* made = factory.CreateGameView(GameController::kGameViewTemplate, GameController::kGameViewCollection);
   auto* presenter = dynamic_cast<GameView*>(made);
   ASSERT_NE(presenter, nullptr);
   EXPECT_EQ(presenter->GetAppType(), Host::EAppType::MainBinary);
   EXPECT_FALSE(presenter->IsInitialised());
+  Engine::Transform* root = presenter->sceneObject()->transform();
+  ASSERT_NE(root->Find("BoardView"), nullptr);
+  auto* board = root->Find("BoardView")->sceneObject()->GetComponent<View::BoardView>();
+  EXPECT_NE(board, nullptr);
+  ASSERT_NE(root->Find("RollDiceView"), nullptr);
+  EXPECT_NE(root->Find("RollDiceView")->sceneObject()->GetComponent<View::RollDiceView>(), nullptr);
+
+  // The UI root is the presenter's, its scaler and layout the root's, and
+  // the layout's containers the ones it made.
+  Engine::Transform* uiObject = root->Find("UIRoot");
+  ASSERT_NE(uiObject, nullptr);
+  auto* uiRoot = uiObject->sceneObject()->GetComponent<View::UIRootView>();
+  ASSERT_NE(uiRoot, nullptr);
+  EXPECT_EQ(presenter->GetUIRootView(), uiRoot);
+  EXPECT_NE(uiObject->sceneObject()->GetComponent<Engine::UI::Canvas>(), nullptr);
+  EXPECT_NE(uiObject->sceneObject()->GetComponent<Engine::UI::CanvasScaler>(), nullptr);
+  Engine::Transform* layoutObject = root->Find("UIRoot/IngameLayout");
+  ASSERT_NE(layoutObject, nullptr);
+  auto* layout = layoutObject->sceneObject()->GetComponent<View::IngameLayout>();
+  ASSERT_NE(layout, nullptr);
+  ASSERT_NE(layout->RightContainer(), nullptr);
+  EXPECT_EQ(layout->RightContainer()->transform(), root->Find("UIRoot/IngameLayout/Right"));
+  EXPECT_EQ(layout->HeaderContainer()->transform(), root->Find("UIRoot/IngameLayout/Header"));
+  EXPECT_EQ(layout->LeftContainer()->transform(), root->Find("UIRoot/IngameLayout/Left"));
+  // The sheet's column starts where the right container does.
+  EXPECT_FLOAT_EQ(layout->GetViriSheetContainerAnchor(), layout->RightContainer()->anchorMin().x);
+  EXPECT_EQ(root->Find("UIRoot/IngameLayout/Right/ViriSheetView") != nullptr, withSheet);
+
+  // The presenter takes its board from its children when it starts.
+  Engine::FrameLoop::Step(0.1f);
+  EXPECT_EQ(presenter->GetBoardView(), board);
   factory.DestroyGameView(made);
+}
+
+TEST_F(GameViewTemplateTest, ThePresenterTemplateMakesAGameView) { ExpectPresenterTemplate(false); }
+
+TEST_F(GameViewTemplateTest, ThePresenterTemplateTakesTheSheetWhenItsTemplateIsThere) {
+  ExpectPresenterTemplate(true);
+}
+
+// The presenter made by the template sets its UI up with the match: the
+// layout hears the sheet's mode requests and the canvas draws on the UI
+// camera until the presenter cleans up.
+TEST_F(GameViewTest, TheTemplatesUIRootIsSetUpAndUndoneWithThePresenter) {
+  SceneObject* made = View::GameViewTemplate::Build();
+  auto* presenter = made->GetComponent<GameView>();
+  match.context.SetGameView(presenter);
+  presenter->SetContext(match.context);
+  Engine::FrameLoop::Step(0.0f);
+  View::UIRootView* uiRoot = presenter->GetUIRootView();
+  ASSERT_NE(uiRoot, nullptr);
+  auto& modeRequests = registry.ViewFeedbackDispatchers.ViriSheetChangeModeDispatcher;
+  auto& layoutShows = registry.ViewFeedbackDispatchers.ShowInGameLayoutDispatcher;
+  EXPECT_EQ(modeRequests.SubscriberCount(), 0);
+
+  presenter->Init();
+  EXPECT_EQ(modeRequests.SubscriberCount(), 1);
+  EXPECT_EQ(layoutShows.SubscriberCount(), 1);
+  ASSERT_NE(uiRoot->Canvas(), nullptr);
+  EXPECT_EQ(uiRoot->Canvas()->renderMode(), Engine::UI::RenderMode::ScreenSpaceCamera);
+
+  presenter->Cleanup();
+  EXPECT_EQ(modeRequests.SubscriberCount(), 0);
+  EXPECT_EQ(layoutShows.SubscriberCount(), 0);
+  EXPECT_EQ(uiRoot->Canvas(), nullptr);
+  Engine::Object::DestroyImmediate(made);
 }
 
 TEST_F(GameViewTurnTest, GameStartWaitsForTheLoadingScreenOnlyInANewOfflineGame) {
