@@ -64,6 +64,23 @@ protected:
       if (root && root->name() == name) return root;
     return nullptr;
   }
+
+  // The loaded scene's dice controller (null, failing the test, without
+  // one).
+  static DiceController* Controller(const Engine::Scene& scene) {
+    EXPECT_TRUE(scene.IsValid());
+    SceneObject* holder = scene.IsValid() ? Root(scene, "DiceController") : nullptr;
+    EXPECT_NE(holder, nullptr);
+    auto* controller = holder ? holder->GetComponent<DiceController>() : nullptr;
+    EXPECT_NE(controller, nullptr);
+    return controller;
+  }
+
+  // The built content as the controller takes it (not owned: the built
+  // content outlives the test).
+  static std::shared_ptr<const Vesko::DataStore::VeskoDataStore> DataStore() {
+    return {std::shared_ptr<void>(), &BoardTesting::BuiltContent()};
+  }
 };
 
 TEST_F(DiceSceneLoadTest, LoadsByNameWithEveryObjectWired) {
@@ -94,14 +111,10 @@ TEST_F(DiceSceneLoadTest, LoadsByNameWithEveryObjectWired) {
 
 TEST_F(DiceSceneLoadTest, ControllerMakesEachSkinsDiceFromTheBundleAndASeededThrowRests) {
   const Engine::Scene scene = Load();
-  ASSERT_TRUE(scene.IsValid());
-  SceneObject* holder = Root(scene, "DiceController");
-  ASSERT_NE(holder, nullptr);
-  auto* controller = holder->GetComponent<DiceController>();
+  DiceController* controller = Controller(scene);
   ASSERT_NE(controller, nullptr);
   const auto& content = BoardTesting::BuiltContent();
-  // Not owned: the built content outlives the test.
-  const std::shared_ptr<const Vesko::DataStore::VeskoDataStore> dataStore(std::shared_ptr<void>(), &content);
+  const auto dataStore = DataStore();
 
   using Vesko::DataStore::EDiceConfig;
   struct Case {
@@ -152,14 +165,9 @@ TEST_F(DiceSceneLoadTest, ControllerMakesEachSkinsDiceFromTheBundleAndASeededThr
 // loaded one) throws the default skin's dice, not none.
 TEST_F(DiceSceneLoadTest, AThrowBeforeAnySkinThrowsTheDefaultSkinsDice) {
   const Engine::Scene scene = Load();
-  ASSERT_TRUE(scene.IsValid());
-  SceneObject* holder = Root(scene, "DiceController");
-  ASSERT_NE(holder, nullptr);
-  auto* controller = holder->GetComponent<DiceController>();
+  DiceController* controller = Controller(scene);
   ASSERT_NE(controller, nullptr);
-  const auto& content = BoardTesting::BuiltContent();
-  const std::shared_ptr<const Vesko::DataStore::VeskoDataStore> dataStore(std::shared_ptr<void>(), &content);
-  controller->_DebugInit(dataStore, Vesko::DataStore::EDiceConfig::Classic, nullptr, scene.GetPhysicsScene());
+  controller->_DebugInit(DataStore(), Vesko::DataStore::EDiceConfig::Classic, nullptr, scene.GetPhysicsScene());
   ASSERT_EQ(controller->DieCount(), 2);
   EXPECT_EQ(controller->DieAt(0), nullptr);
   Testing::LogCapture log;

@@ -18,7 +18,9 @@
 #include "app/GameController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/core/Canvas.h"
 #include "game/actions/ActionEndTurn.h"
 #include "game/actions/ActionFollowUpQuestion.h"
 #include "game/actions/ActionRollDice.h"
@@ -62,6 +64,9 @@
 #include "views/base/BaseView.h"
 #include "views/base/GameViewFactory.h"
 #include "views/board/BoardView.h"
+#include "views/base/IngameCanvasTemplate.h"
+#include "views/base/UIRootView.h"
+#include "views/match/dice/RollDiceView.h"
 #include "views/board/camera/BoardCameraOverMind.h"
 #include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/camera/FollowCameraSwitcher.h"
@@ -926,20 +931,67 @@ TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
   EXPECT_EQ(Present(dispatcher, &start), expected({layout}, localHandOver, false));
 }
 
-class GameViewTemplateTest : public StepsTesting::FrameTest {};
+class GameViewTemplateTest : public StepsTesting::FrameTest {
+protected:
+  void TearDown() override {
+    Engine::TemplateRegistry::ResetForTests();
+    FrameTest::TearDown();
+  }
+};
 
-// The game controller's presenter template names the code builder.
+// The game controller's presenter template names the code builder: the
+// presenter with its board and its roll view (its UI root is the in-game
+// canvas's test's).
 TEST_F(GameViewTemplateTest, ThePresenterTemplateMakesAGameView) {
   Testing::ViewTemplates templates;
   templates.Add(View::GameViewTemplate::kTemplateName, &View::GameViewTemplate::Build);
   View::GameViewFactory factory;
-  View::IGameView* made =
-      factory.CreateGameView(GameController::kGameViewTemplate, GameController::kGameViewCollection);
+  View::IGameView* made = factory.CreateGameView(GameController::kGameViewTemplate, GameController::kGameViewCollection);
   auto* presenter = dynamic_cast<GameView*>(made);
   ASSERT_NE(presenter, nullptr);
   EXPECT_EQ(presenter->GetAppType(), Host::EAppType::MainBinary);
   EXPECT_FALSE(presenter->IsInitialised());
+  Engine::Transform* root = presenter->sceneObject()->transform();
+  ASSERT_NE(root->Find("BoardView"), nullptr);
+  auto* board = root->Find("BoardView")->sceneObject()->GetComponent<View::BoardView>();
+  EXPECT_NE(board, nullptr);
+  ASSERT_NE(root->Find("RollDiceView"), nullptr);
+  EXPECT_NE(root->Find("RollDiceView")->sceneObject()->GetComponent<View::RollDiceView>(), nullptr);
+
+  // The presenter takes its board from its children when it starts.
+  Engine::FrameLoop::Step(0.1f);
+  EXPECT_EQ(presenter->GetBoardView(), board);
   factory.DestroyGameView(made);
+}
+
+// The presenter made by the template sets its UI up with the match: the
+// layout hears the sheet's mode requests and the canvas draws on the UI
+// camera until the presenter cleans up.
+TEST_F(GameViewTest, TheTemplatesUIRootIsSetUpAndUndoneWithThePresenter) {
+  View::IngameCanvasTemplate::Register();
+  SceneObject* made = View::GameViewTemplate::Build();
+  auto* presenter = made->GetComponent<GameView>();
+  match.context.SetGameView(presenter);
+  presenter->SetContext(match.context);
+  Engine::FrameLoop::Step(0.0f);
+  View::UIRootView* uiRoot = presenter->GetUIRootView();
+  ASSERT_NE(uiRoot, nullptr);
+  auto& modeRequests = registry.ViewFeedbackDispatchers.ViriSheetChangeModeDispatcher;
+  auto& layoutShows = registry.ViewFeedbackDispatchers.ShowInGameLayoutDispatcher;
+  EXPECT_EQ(modeRequests.SubscriberCount(), 0);
+
+  presenter->Init();
+  EXPECT_EQ(modeRequests.SubscriberCount(), 1);
+  EXPECT_EQ(layoutShows.SubscriberCount(), 1);
+  ASSERT_NE(uiRoot->Canvas(), nullptr);
+  EXPECT_EQ(uiRoot->Canvas()->renderMode(), Engine::UI::RenderMode::ScreenSpaceCamera);
+
+  presenter->Cleanup();
+  EXPECT_EQ(modeRequests.SubscriberCount(), 0);
+  EXPECT_EQ(layoutShows.SubscriberCount(), 0);
+  EXPECT_EQ(uiRoot->Canvas(), nullptr);
+  Engine::Object::DestroyImmediate(made);
+  Engine::TemplateRegistry::ResetForTests();
 }
 
 TEST_F(GameViewTurnTest, GameStartWaitsForTheLoadingScreenOnlyInANewOfflineGame) {
