@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "views/board/BoardSpaceObject.h"
+#include "views/board/reenactment/ReenactmentSceneComponents.h"
 #include "views/board/tokens/BoardRoomHighlight.h"
 
 namespace Vesko::View {
@@ -9,6 +10,7 @@ namespace Vesko::View {
 void BoardSceneComponents::Register() {
   Engine::ComponentRegistry::Register<BoardSpaceObject>("BoardSpaceObject");
   Engine::ComponentRegistry::Register<BoardRoomHighlight>("BoardRoomHighlight");
+  ReenactmentSceneComponents::Register();
 }
 
 }  // namespace Vesko::View

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the board scene's own components with the ComponentRegistry,
 // so that the board templates can name them: "BoardSpaceObject" (field
-// "m_BoardSpaceId": {"x", "y"}) and "BoardRoomHighlight" (no fields).
+// "m_BoardSpaceId": {"x", "y"}), "BoardRoomHighlight" (no fields) and a
+// room's reenactment stage, "ReenactmentView" (see ReenactmentSceneComponents).
 // Called once at start-up, before the board templates are read.
 
 namespace Vesko::View {

@@ -60,9 +60,14 @@ public:
   void SetContainers(Engine::Transform* suspect, Engine::Transform* victim, Engine::Transform* overview,
                      Engine::Transform* suspectCloseUp, Engine::Transform* weaponCloseUp,
                      Engine::Transform* reenactment);
+  Engine::Transform* SuspectContainer() const { return m_SuspectContainer.get(); }
+  Engine::Transform* VictimContainer() const { return m_VictimContainer.get(); }
   void SetDefaultCameraMode(EReenactmentCameraMode mode) { m_DefaultReenactmentCameraMode = mode; }
+  EReenactmentCameraMode DefaultCameraMode() const { return m_DefaultReenactmentCameraMode; }
   void SetChangeCameraOnCategorySelection(bool change) { m_ChangeCameraOnCategorySelection = change; }
+  bool ChangeCameraOnCategorySelection() const { return m_ChangeCameraOnCategorySelection; }
   void SetChangeCameraOnCardSelection(bool change) { m_ChangeCameraOnCardSelection = change; }
+  bool ChangeCameraOnCardSelection() const { return m_ChangeCameraOnCardSelection; }
   void SetOrbitalFollow(bool orbital) { m_OrbitalFollow = orbital; }
   void SetDolly(bool dolly) { m_Dolly = dolly; }
 
