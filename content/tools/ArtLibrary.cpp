@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar",   "Pose",
-                              "Room",   "Icon",     "CaseFile",  "Theme",   "ViriSheet"};
+                              "Room",   "Icon",     "CaseFile",  "Theme",   "ViriSheet", "Companion"};
 
 }  // namespace
 
