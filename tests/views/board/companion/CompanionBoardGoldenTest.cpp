@@ -24,11 +24,13 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/content/Suspect.h"
 #include "views/board/companion/CompanionBoardComponents.h"
 #include "views/board/companion/CompanionPlayerView.h"
+#include "views/board/companion/CompanionRoomHighlight.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
@@ -199,6 +201,28 @@ TEST_F(CompanionBoardGoldenTest, TheBuiltBoardShowsAMoveChoiceInItsDrawnSquaresA
   view->HighlightReachablePositions(*seats[0], &reach);
   Frame();
   Frame();
+
+  // A tap on a lit room's name lands on the room's outline, not on the
+  // label, floor or darkening drawn over it.
+  auto* raycaster = canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+  int litRooms = 0;
+  for (const GameBoard::Location* room : board->Locations()) {
+    const Vesko::View::CompanionRoomHighlight* highlight = view->FindRoomHighlight(room->Name);
+    ASSERT_NE(highlight, nullptr);
+    if (!highlight->OutlineImage()->sceneObject()->activeInHierarchy()) continue;
+    ++litRooms;
+    const Engine::Vector3 at = highlight->Label()->transform()->position();
+    std::vector<Engine::UI::GraphicRaycastHit> hits;
+    raycaster->Raycast(Engine::Vector2(at.x, at.y), hits);
+    const auto top = std::max_element(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+      return a.depth < b.depth;
+    });
+    ASSERT_NE(top, hits.end()) << room->Name;
+    EXPECT_EQ(top->graphic, highlight->OutlineImage()) << room->Name << " is hit at "
+                                                       << top->graphic->sceneObject()->name();
+  }
+  EXPECT_GE(litRooms, 2);
+
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
   const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
   ASSERT_TRUE(shot);
