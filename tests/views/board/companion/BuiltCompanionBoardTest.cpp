@@ -12,10 +12,8 @@
 
 #include "../../../game/board/BoardTestSupport.h"
 #include "../../../support/TestSupport.h"
+#include "CompanionBoardFixture.h"
 #include "core/logging/M.h"
-#include "core/resources/AssetBundleResourceLoadHandler.h"
-#include "core/resources/ResourceSystem.h"
-#include "core/resources/ResourceSystemSettings.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
@@ -26,7 +24,6 @@
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
-#include "views/board/companion/CompanionBoardComponents.h"
 #include "views/board/companion/CompanionBoardSpaceView.h"
 #include "views/board/companion/CompanionBoardView.h"
 #include "views/board/companion/RoomInputHandler.h"
@@ -40,10 +37,8 @@ using Vesko::View::CompanionBoardView;
 TEST(BuiltCompanionBoard, EveryBoardLoadsItsTwoDimensionalBoardWithEverySquareAndRoom) {
   Engine::FrameLoop::ResetForTests();
   QztLogger::M::Init();
-  Vesko::View::CompanionBoardComponents::Register();
-  auto settings = Qzt::ResourceSystem::ResourceSystemSettings::LoadFromResources();
-  ASSERT_NE(settings, nullptr) << "the built content's resource settings";
-  Qzt::ResourceSystem::ResourceSystem::Init(settings->GetDefaultAssetBundleResourceLoadHandler());
+  const CompanionBoardTesting::BuiltResources resources;
+  ASSERT_TRUE(resources.Ready()) << "the built content's resource settings";
   const auto& store = BoardTesting::BuiltContent();
   for (const std::string& boardId : store.GetBoardIds()) {
     SCOPED_TRACE(boardId);
@@ -94,7 +89,6 @@ TEST(BuiltCompanionBoard, EveryBoardLoadsItsTwoDimensionalBoardWithEverySquareAn
     view->Cleanup();
     Engine::Object::DestroyImmediate(object);
   }
-  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
   Engine::FrameLoop::ResetForTests();
 }
 

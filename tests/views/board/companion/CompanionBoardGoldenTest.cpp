@@ -16,9 +16,7 @@
 
 #include "../../../game/board/BoardTestSupport.h"
 #include "CompanionBoardFixture.h"
-#include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
-#include "core/resources/ResourceSystemSettings.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/assets/Texture2D.h"
@@ -28,7 +26,6 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/content/Suspect.h"
-#include "views/board/companion/CompanionBoardComponents.h"
 #include "views/board/companion/CompanionPlayerView.h"
 #include "views/board/companion/CompanionRoomHighlight.h"
 #include "game/logic/GameContext.h"
@@ -121,13 +118,8 @@ TEST_F(CompanionBoardGoldenTest, TheBuiltBoardShowsAMoveChoiceInItsDrawnSquaresA
   StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
   Testing::MainCamera(Color(0.1f, 0.1f, 0.12f, 1.0f));
   SceneObject* canvas = Testing::ScreenCanvas();
-  Vesko::View::CompanionBoardComponents::Register();
-  auto settings = Qzt::ResourceSystem::ResourceSystemSettings::LoadFromResources();
-  ASSERT_NE(settings, nullptr) << "the built content's resource settings";
-  Qzt::ResourceSystem::ResourceSystem::Init(settings->GetDefaultAssetBundleResourceLoadHandler());
-  struct ResourcesAtExit {
-    ~ResourcesAtExit() { Qzt::ResourceSystem::ResourceSystem::ResetForTests(); }
-  } resources;
+  const CompanionBoardTesting::BuiltResources resources;
+  ASSERT_TRUE(resources.Ready()) << "the built content's resource settings";
   const auto sheet = Qzt::ResourceSystem::ResourceSystem::Load<Engine::SpriteSheet>("Spritesheets/CompanionBoard",
                                                                                    "ui_companion", "global");
   ASSERT_NE(sheet, nullptr);
