@@ -1,7 +1,8 @@
 // The companion's 2D board of every built board, through the resource
 // system as the game opens it: the board's UI bundle holds the template,
 // it instantiates without a warning, and the view finds every square and
-// room, the mode placements, and picks a room's spot on a tap.
+// room, the mode placements, picks a room's spot on a tap, and lights a
+// move choice in each game mode without a warning.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "game/board/GameBoard.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
@@ -85,6 +87,25 @@ TEST(BuiltCompanionBoard, EveryBoardLoadsItsTwoDimensionalBoardWithEverySquareAn
       input->OnPointerClick(event);
       ASSERT_FALSE(picked.empty());
       EXPECT_EQ(picked.back(), board->GetTokenRoomLocators(*room).front()) << room->Name;
+    }
+
+    // A move choice in each game mode lights squares or rooms and asks the
+    // content for nothing it lacks.
+    const GameBoard::Location* home = board->Locations().front();
+    for (const Vesko::Data::EGameMode mode :
+         {Vesko::Data::EGameMode::Classic, Vesko::Data::EGameMode::Variant, Vesko::Data::EGameMode::ViriCards}) {
+      SCOPED_TRACE(static_cast<int>(mode));
+      gameData->ACTION_SetGameMode(mode);
+      view->Reset();
+      owner->ACTION_SetBoardPosition(board->GetTokenRoomLocators(*home).front());
+      owner->ACTION_SetAllowedSpacesToMove(2);
+      const GameBoard::ReachableSpaces reach =
+          board->GetReachableSpaces(mode, {}, home->GetDoorsCoordinates().front(), 6, {}, true);
+      Testing::LogCapture modeLog;
+      view->HighlightReachablePositions(*owner, &reach);
+      EXPECT_EQ(modeLog.Count(Engine::LogLevel::Warning), 0);
+      EXPECT_EQ(modeLog.Count(Engine::LogLevel::Error), 0);
+      EXPECT_FALSE(view->HighlightedSpaces().empty());
     }
     view->Cleanup();
     Engine::Object::DestroyImmediate(object);
