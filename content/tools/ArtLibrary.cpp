@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect",   "Avatar", "Pose", "Room",
-                              "Icon",   "CaseFile", "Theme",     "ViriSheet", "Menu",   "Hud",  "DieFace"};
+const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar", "Pose",    "Room",     "Icon",
+                              "CaseFile", "Theme", "ViriSheet", "Menu",   "Hud",    "DieFace", "Companion"};
 
 }  // namespace
 

@@ -18,6 +18,9 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kSquareColour = "#f4efe2";
 constexpr const char* kLabelHighlightColour = "#ffe08a";
 constexpr const char* kLabelTextColour = "#1e1a16";
+// A room's floor at rest; the view's darkening falls over it.
+constexpr const char* kRoomFloorColour = "#c9ad7f";
+constexpr float kLabelTiles = 4.0f;
 constexpr float kLabelFontSize = 22.0f;
 // Viri-sheet modes as the game numbers them.
 constexpr int kHide = 0, kEdit = 1, kOverview = 2;
@@ -26,9 +29,14 @@ Json Rect(float x, float y, float w, float h) {
   return {{"type", "RectTransform"}, {"fields", {{"m_AnchoredPosition", {x, y}}, {"m_SizeDelta", {w, h}}}}};
 }
 
-Json Image(const char* colour = nullptr) {
+// Only the squares and the room outlines answer taps: whatever is drawn
+// over a room (its floor, its label) lets them through to the outline.
+enum class Taps { Take, PassThrough };
+
+Json Image(const char* colour = nullptr, Taps taps = Taps::Take) {
   Json image = {{"type", "Image"}};
   if (colour) image["fields"] = {{"m_Color", colour}};
+  if (taps == Taps::PassThrough) image["fields"]["m_RaycastTarget"] = false;
   return image;
 }
 
@@ -81,18 +89,23 @@ std::string CompanionBoardWriter::TemplateText(const BoardModel& board) {
     const float y = (frame.Y(ay) + frame.Y(by)) * 0.5f;
     const float w = static_cast<float>(bx - ax + 1) * kTile;
     const float h = static_cast<float>(by - ay + 1) * kTile;
-    // Drawn in this order: the glow under the outline under the darkening.
+    // Drawn in this order: the glow under the outline, both showing as rims
+    // around the floor, and the darkening over the floor.
     highlights.push_back(Object("RoomGlow_" + area.name, {Rect(x, y, w + 16.0f, h + 16.0f), Image()}));
     highlights.push_back(Object("RoomOutline_" + area.name,
-                                {Rect(x, y, w + 4.0f, h + 4.0f), Image(), {{"type", "RoomInputHandler"}}}));
-    highlights.push_back(Object("RoomOverlay_" + area.name, {Rect(x, y, w, h), Image()}));
+                                {Rect(x, y, w + 6.0f, h + 6.0f), Image(), {{"type", "RoomInputHandler"}}}));
+    highlights.push_back(Object("RoomFloor_" + area.name, {Rect(x, y, w, h), Image(kRoomFloorColour, Taps::PassThrough)}));
+    highlights.push_back(Object("RoomOverlay_" + area.name, {Rect(x, y, w, h), Image(nullptr, Taps::PassThrough)}));
     const Coord at = area.labelLocation == Coord::UNINITIALISED ? Coord(ax, ay) : area.labelLocation;
     // The highlight first (the view takes the first child), the text over it.
-    labels.push_back(Object(area.name, {Rect(frame.X(at.x), frame.Y(at.y), 3.0f * kTile, kTile)},
-                            {Object("Highlight", {Rect(0, 0, 3.0f * kTile, kTile), Image(kLabelHighlightColour)}),
-                             Object("Name", {Rect(0, 0, 3.0f * kTile, kTile),
-                                             {{"type", "TextLabel"},
-                                              {"fields", {{"m_FontSize", kLabelFontSize}, {"m_Color", kLabelTextColour}}}}})}));
+    const float labelWidth = kLabelTiles * kTile;
+    labels.push_back(Object(
+        area.name, {Rect(frame.X(at.x), frame.Y(at.y), labelWidth, kTile)},
+        {Object("Highlight", {Rect(0, 0, labelWidth, kTile), Image(kLabelHighlightColour, Taps::PassThrough)}),
+         Object("Name", {Rect(0, 0, labelWidth, kTile),
+                         {{"type", "TextLabel"},
+                          {"fields",
+                           {{"m_FontSize", kLabelFontSize}, {"m_Color", kLabelTextColour}, {"m_RaycastTarget", false}}}}})}));
   }
 
   const float width = static_cast<float>(maxX - minX + 1) * kTile;

@@ -528,6 +528,11 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
   }
   // The match interface's kit: every drawing of the role, at its own name.
   for (const auto& [name, drawn] : art.All("Hud")) writer.PutArtAt(kHudBundle, std::string(kHudFolder) + "/" + name, *drawn);
+  // The phone's flat board: its plain and lit corridor squares and the seat
+  // token, one sheet the companion scene takes its board view's sprites from.
+  for (const char* name : {"CompanionGridDefault", "CompanionGridHighlighted", "CompanionToken"})
+    if (const ArtLibrary::Picture* drawn = art.Take("Companion", name))
+      writer.PutInSheet("ui_companion", "Spritesheets/CompanionBoard", name, drawn->reference);
 
   writer.Run();
   std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases(review);

@@ -44,6 +44,15 @@ std::set<std::string> Types(const Json& node) {
   return types;
 }
 
+// A drawn part takes taps unless it says otherwise.
+bool TakesTaps(const Json& node) {
+  for (const Json& c : node["components"])
+    if ((c["type"] == "Image" || c["type"] == "TextLabel") && c.contains("fields") &&
+        c["fields"].contains("m_RaycastTarget"))
+      return c["fields"]["m_RaycastTarget"].get<bool>();
+  return true;
+}
+
 TEST(CompanionBoardWriter, EachBoardGivesEverySquareAndRoomUnderTheNamesTheViewLooksUp) {
   for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
     SCOPED_TRACE(theme);
@@ -85,15 +94,22 @@ TEST(CompanionBoardWriter, EachBoardGivesEverySquareAndRoomUnderTheNamesTheViewL
       if (area.isCorridor) continue;
       SCOPED_TRACE(area.name);
       ++rooms;
-      for (const char* prefix : {"RoomOverlay_", "RoomGlow_"}) EXPECT_NE(Child(*highlights, prefix + area.name), nullptr);
+      for (const char* prefix : {"RoomOverlay_", "RoomGlow_", "RoomFloor_"})
+        EXPECT_NE(Child(*highlights, prefix + area.name), nullptr) << prefix;
       const Json* outline = Child(*highlights, "RoomOutline_" + area.name);
       ASSERT_NE(outline, nullptr);
       EXPECT_TRUE(Types(*outline).count("RoomInputHandler"));
+      EXPECT_TRUE(TakesTaps(*outline));
       const Json* label = Child(*labels, area.name);
       ASSERT_NE(label, nullptr);
       EXPECT_EQ((*label)["children"][0]["name"], "Highlight");  // the label's highlight comes first
+      // What lies over the outline lets a tap through to it: the floor, the
+      // darkening, and the label drawn over everything.
+      for (const char* prefix : {"RoomFloor_", "RoomOverlay_"})
+        EXPECT_FALSE(TakesTaps(*Child(*highlights, prefix + area.name))) << prefix;
+      for (const Json& part : (*label)["children"]) EXPECT_FALSE(TakesTaps(part)) << part["name"];
     }
-    EXPECT_EQ((*highlights)["children"].size(), static_cast<std::size_t>(3 * rooms));
+    EXPECT_EQ((*highlights)["children"].size(), static_cast<std::size_t>(4 * rooms));
   }
 }
 

@@ -49,6 +49,11 @@ void ReadRect(Engine::Component& c, const Value& fields) {
 void ReadImage(Engine::Component& c, const Value& fields) {
   auto& graphic = dynamic_cast<Engine::UI::Graphic&>(c);
   for (const auto& [field, value] : fields.items()) {
+    if (field == "m_RaycastTarget") {
+      if (!value.is_boolean()) throw std::runtime_error("m_RaycastTarget must be true or false");
+      graphic.SetRaycastTarget(value.get<bool>());
+      continue;
+    }
     if (field != "m_Color") throw std::runtime_error(std::string(c.className()) + " has no field " + field);
     const std::optional<Engine::Color> colour =
         value.is_string() ? Engine::Color::ParseHtml(value.get<std::string>()) : std::nullopt;
@@ -63,7 +68,7 @@ void ReadText(Engine::Component& c, const Value& fields) {
   text.SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
   for (const auto& [field, value] : fields.items()) {
     if (field == "m_FontSize") text.SetFontSize(Number(value, field));
-    else if (field == "m_Color") ReadImage(c, Value{{"m_Color", value}});
+    else if (field == "m_Color" || field == "m_RaycastTarget") ReadImage(c, Value{{field, value}});
     else throw std::runtime_error("TextLabel has no field " + field);
   }
 }

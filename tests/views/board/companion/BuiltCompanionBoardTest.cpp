@@ -1,7 +1,8 @@
 // The companion's 2D board of every built board, through the resource
 // system as the game opens it: the board's UI bundle holds the template,
 // it instantiates without a warning, and the view finds every square and
-// room, the mode placements, and picks a room's spot on a tap.
+// room, the mode placements, picks a room's spot on a tap, and lights a
+// move choice in each game mode without a warning.
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,19 @@
 
 #include "../../../game/board/BoardTestSupport.h"
 #include "../../../support/TestSupport.h"
+#include "CompanionBoardFixture.h"
 #include "core/logging/M.h"
-#include "core/resources/AssetBundleResourceLoadHandler.h"
-#include "core/resources/ResourceSystem.h"
-#include "core/resources/ResourceSystemSettings.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "game/board/GameBoard.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
-#include "views/board/companion/CompanionBoardComponents.h"
 #include "views/board/companion/CompanionBoardSpaceView.h"
 #include "views/board/companion/CompanionBoardView.h"
 #include "views/board/companion/RoomInputHandler.h"
@@ -40,10 +39,8 @@ using Vesko::View::CompanionBoardView;
 TEST(BuiltCompanionBoard, EveryBoardLoadsItsTwoDimensionalBoardWithEverySquareAndRoom) {
   Engine::FrameLoop::ResetForTests();
   QztLogger::M::Init();
-  Vesko::View::CompanionBoardComponents::Register();
-  auto settings = Qzt::ResourceSystem::ResourceSystemSettings::LoadFromResources();
-  ASSERT_NE(settings, nullptr) << "the built content's resource settings";
-  Qzt::ResourceSystem::ResourceSystem::Init(settings->GetDefaultAssetBundleResourceLoadHandler());
+  const CompanionBoardTesting::BuiltResources resources;
+  ASSERT_TRUE(resources.Ready()) << "the built content's resource settings";
   const auto& store = BoardTesting::BuiltContent();
   for (const std::string& boardId : store.GetBoardIds()) {
     SCOPED_TRACE(boardId);
@@ -91,10 +88,28 @@ TEST(BuiltCompanionBoard, EveryBoardLoadsItsTwoDimensionalBoardWithEverySquareAn
       ASSERT_FALSE(picked.empty());
       EXPECT_EQ(picked.back(), board->GetTokenRoomLocators(*room).front()) << room->Name;
     }
+
+    // A move choice in each game mode lights squares or rooms and asks the
+    // content for nothing it lacks.
+    const GameBoard::Location* home = board->Locations().front();
+    for (const Vesko::Data::EGameMode mode :
+         {Vesko::Data::EGameMode::Classic, Vesko::Data::EGameMode::Variant, Vesko::Data::EGameMode::ViriCards}) {
+      SCOPED_TRACE(static_cast<int>(mode));
+      gameData->ACTION_SetGameMode(mode);
+      view->Reset();
+      owner->ACTION_SetBoardPosition(board->GetTokenRoomLocators(*home).front());
+      owner->ACTION_SetAllowedSpacesToMove(2);
+      const GameBoard::ReachableSpaces reach =
+          board->GetReachableSpaces(mode, {}, home->GetDoorsCoordinates().front(), 6, {}, true);
+      Testing::LogCapture modeLog;
+      view->HighlightReachablePositions(*owner, &reach);
+      EXPECT_EQ(modeLog.Count(Engine::LogLevel::Warning), 0);
+      EXPECT_EQ(modeLog.Count(Engine::LogLevel::Error), 0);
+      EXPECT_FALSE(view->HighlightedSpaces().empty());
+    }
     view->Cleanup();
     Engine::Object::DestroyImmediate(object);
   }
-  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
   Engine::FrameLoop::ResetForTests();
 }
 

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/resources/AssetBundleResourceLoadHandler.h"
+#include "core/resources/ResourceSystem.h"
+#include "core/resources/ResourceSystemSettings.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/board/GameBoard.h"
+#include "views/board/companion/CompanionBoardComponents.h"
 #include "views/board/companion/CompanionBoardSpaceView.h"
 #include "views/board/companion/CompanionBoardView.h"
 #include "views/board/companion/RoomInputHandler.h"
@@ -100,5 +104,15 @@ SceneObject* BuildBoardObject(const GameBoard& board,
   }
   return root;
 }
+
+BuiltResources::BuiltResources() {
+  Vesko::View::CompanionBoardComponents::Register();
+  auto settings = Qzt::ResourceSystem::ResourceSystemSettings::LoadFromResources();
+  if (settings == nullptr) return;
+  Qzt::ResourceSystem::ResourceSystem::Init(settings->GetDefaultAssetBundleResourceLoadHandler());
+  m_Ready = true;
+}
+
+BuiltResources::~BuiltResources() { Qzt::ResourceSystem::ResourceSystem::ResetForTests(); }
 
 }  // namespace CompanionBoardTesting

@@ -29,4 +29,19 @@ Engine::SceneObject* BuildBoardObject(const Vesko::GameBoard& board,
 // Hide, Overview and Edit at three places.
 std::vector<Vesko::CompanionBoardThemeData::Adjustment> AllModes();
 
+// The built content's resource system, with the 2D board's components
+// registered, for loading what the game loads; reset when it goes.
+class BuiltResources {
+public:
+  BuiltResources();
+  ~BuiltResources();
+  BuiltResources(const BuiltResources&) = delete;
+  BuiltResources& operator=(const BuiltResources&) = delete;
+  // False when the built content has no resource settings.
+  bool Ready() const { return m_Ready; }
+
+private:
+  bool m_Ready = false;
+};
+
 }  // namespace CompanionBoardTesting

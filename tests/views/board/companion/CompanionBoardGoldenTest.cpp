@@ -1,22 +1,33 @@
 // The companion's 2D board drawn offscreen and compared with its stored
 // pictures: a Classic move choice (the owner in one room, a reachable
 // room, corridor squares lit, the other rooms dark) and the free choice of
-// a null map (every room lit, none dark). Rebuild the pictures after a
-// deliberate change with VESKO_UPDATE_GOLDEN=1.
+// a null map (every room lit, none dark) on a board laid out in code; and
+// the first built board as the phone shows it, loaded through the resource
+// system with the drawn squares and token of the companion sheet. Rebuild
+// the pictures after a deliberate change with VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 
 #include "../../../game/board/BoardTestSupport.h"
 #include "CompanionBoardFixture.h"
+#include "core/resources/ResourceSystem.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteSheet.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/GraphicRaycaster.h"
+#include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "game/content/Suspect.h"
+#include "views/board/companion/CompanionPlayerView.h"
+#include "views/board/companion/CompanionRoomHighlight.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
@@ -100,6 +111,118 @@ protected:
     EXPECT_TRUE(result.ok) << result.message;
   }
 };
+
+// The shipped board: the template of the board's UI bundle, the sheet's
+// plain and lit squares, and two seat tokens in their suspects' colours.
+TEST_F(CompanionBoardGoldenTest, TheBuiltBoardShowsAMoveChoiceInItsDrawnSquaresAndTokens) {
+  StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
+  Testing::MainCamera(Color(0.1f, 0.1f, 0.12f, 1.0f));
+  SceneObject* canvas = Testing::ScreenCanvas();
+  const CompanionBoardTesting::BuiltResources resources;
+  ASSERT_TRUE(resources.Ready()) << "the built content's resource settings";
+  const auto sheet = Qzt::ResourceSystem::ResourceSystem::Load<Engine::SpriteSheet>("Spritesheets/CompanionBoard",
+                                                                                   "ui_companion", "global");
+  ASSERT_NE(sheet, nullptr);
+  const auto plain = sheet->GetSprite("CompanionGridDefault");
+  const auto lit = sheet->GetSprite("CompanionGridHighlighted");
+  const auto tokenPicture = sheet->GetSprite("CompanionToken");
+  ASSERT_TRUE(plain && lit && tokenPicture);
+
+  const auto& store = BoardTesting::BuiltContent();
+  const std::string boardId = store.GetBoardIds().front();
+  const auto board = store.GetGameBoardById(boardId);
+  ASSERT_NE(board, nullptr);
+  auto gameData = std::make_shared<Vesko::Data::GameData>();
+  gameData->ACTION_SetBoardId(boardId);
+  const auto suspects = store.GetAllSuspects();
+  ASSERT_GE(suspects.size(), 2u);
+  std::vector<std::shared_ptr<Vesko::Data::PlayerData>> seats;
+  for (const char* id : {"owner", "rival"}) {
+    seats.push_back(std::make_shared<Vesko::Data::PlayerData>(id, Vesko::Data::EPlayerType::Human, id, id,
+                                                              std::nullopt, std::nullopt));
+    seats.back()->ACTION_SetSuspectId(suspects[seats.size() - 1]->UniqueId, std::nullopt);
+  }
+  gameData->ACTION_SetPlayers(seats);
+  Vesko::Logic::GameContext context(
+      gameData, std::shared_ptr<const Vesko::DataStore::VeskoDataStore>(std::shared_ptr<void>(), &store),
+      std::make_shared<Vesko::LocalGameData>(std::string("owner"), nullptr));
+
+  // The token template as the companion scene holds it: the drawn token,
+  // large enough for the board's 0.3 scale.
+  SceneObject* tokenTemplate = SceneObject::Create("CompanionToken");
+  tokenTemplate->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta(Engine::Vector2(96.0f, 96.0f));
+  auto* tokenImage = tokenTemplate->AddComponent<Engine::UI::Image>();
+  tokenImage->SetSprite(tokenPicture);
+  tokenImage->SetRaycastTarget(false);
+  tokenTemplate->AddComponent<Vesko::View::CompanionPlayerView>();
+  tokenTemplate->SetActive(false);
+
+  SceneObject* viewObject = SceneObject::Create("CompanionBoard", canvas);
+  viewObject->AddComponent<Engine::UI::RectTransform>();
+  auto* view = viewObject->AddComponent<CompanionBoardView>();
+  view->SetGridSprites(lit, plain);
+  view->SetDarkenColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
+  view->SetTokenTemplate(tokenTemplate);
+  view->Init(context);
+  struct CleanupAtExit {
+    CompanionBoardView* view;
+    ~CleanupAtExit() { view->Cleanup(); }
+  } cleanup{view};
+  ASSERT_NE(view->BoardObject(), nullptr);
+  // The whole board inside the picture.
+  const Engine::Vector2 size = view->BoardObject()->GetComponent<Engine::UI::RectTransform>()->sizeDelta();
+  ASSERT_GT(size.x, 0.0f);
+  const float fit = 0.95f * std::min(kWidth / size.x, kHeight / size.y);
+  viewObject->transform()->SetLocalScale(Engine::Vector3(fit, fit, 1.0f));
+  view->SetVisible(true);
+
+  const GameBoard::Location* home = board->Locations()[0];
+  const Coord spot = board->GetTokenRoomLocators(*home).front();
+  seats[0]->ACTION_SetBoardPosition(spot);
+  const Coord door = home->GetDoorsCoordinates().front();
+  seats[1]->ACTION_SetBoardPosition(door);
+  for (const auto& seat : seats) {
+    Vesko::View::IPlayerView* token = view->GetPlayerView(seat->PlayerId());
+    ASSERT_NE(token, nullptr);
+    token->SetVisibility(true);
+    token->SetBoardPosition(seat->BoardPosition(), *view);
+  }
+  GameBoard::ReachableSpaces reach =
+      board->GetReachableSpaces(Vesko::Data::EGameMode::Classic, {}, door, 5, {}, true);
+  reach[*home->Spaces.begin()] = 1;
+  view->HighlightReachablePositions(*seats[0], &reach);
+  Frame();
+  Frame();
+
+  // A tap on a lit room's name lands on the room's outline, not on the
+  // label, floor or darkening drawn over it.
+  auto* raycaster = canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+  int litRooms = 0;
+  for (const GameBoard::Location* room : board->Locations()) {
+    const Vesko::View::CompanionRoomHighlight* highlight = view->FindRoomHighlight(room->Name);
+    ASSERT_NE(highlight, nullptr);
+    if (!highlight->OutlineImage()->sceneObject()->activeInHierarchy()) continue;
+    ++litRooms;
+    const Engine::Vector3 at = highlight->Label()->transform()->position();
+    std::vector<Engine::UI::GraphicRaycastHit> hits;
+    raycaster->Raycast(Engine::Vector2(at.x, at.y), hits);
+    const auto top = std::max_element(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+      return a.depth < b.depth;
+    });
+    ASSERT_NE(top, hits.end()) << room->Name;
+    EXPECT_EQ(top->graphic, highlight->OutlineImage()) << room->Name << " is hit at "
+                                                       << top->graphic->sceneObject()->name();
+  }
+  EXPECT_GE(litRooms, 2);
+
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
+  const Testing::GoldenResult result =
+      Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "companion_board_built.png"));
+  EXPECT_TRUE(result.ok) << result.message;
+  Engine::Object::DestroyImmediate(tokenTemplate);
+}
 
 TEST_F(CompanionBoardGoldenTest, AMoveChoiceLightsTheOwnersRoomTheReachedRoomAndSquares) {
   Expect(true, "companion_board_move.png");
