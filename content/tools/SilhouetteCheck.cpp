@@ -21,10 +21,12 @@ std::string ThemeOf(const std::string& source) {
 
 }  // namespace
 
-double SilhouetteCheck::Overlap(const AtlasPacker::Picture& a, const AtlasPacker::Picture& b) {
+double SilhouetteCheck::Overlap(const AtlasPacker::Picture& a, const AtlasPacker::Picture& b, int rows) {
   if (a.width != b.width || a.height != b.height) return 1.0;
-  const std::size_t pixels = static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height);
-  if (a.rgba.size() < pixels * 4 || b.rgba.size() < pixels * 4) return 1.0;
+  const std::size_t all = static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height);
+  if (a.rgba.size() < all * 4 || b.rgba.size() < all * 4) return 1.0;
+  const std::size_t pixels =
+      rows < 0 || rows > a.height ? all : static_cast<std::size_t>(a.width) * static_cast<std::size_t>(rows);
   std::size_t both = 0, either = 0;
   for (std::size_t i = 0; i < pixels; ++i) {
     const bool inA = a.rgba[i * 4 + 3] >= 128, inB = b.rgba[i * 4 + 3] >= 128;
@@ -53,14 +55,21 @@ void SilhouetteCheck::Check(const ArtLibrary& art, Diagnostics& diag) {
   for (const auto& [theme, poses] : themes)
     for (std::size_t i = 0; i < poses.size(); ++i)
       for (std::size_t j = i + 1; j < poses.size(); ++j) {
-        const double overlap = Overlap(poses[i].mask, poses[j].mask);
-        if (overlap < kMaxOverlap) continue;
-        char share[16];
-        std::snprintf(share, sizeof share, "%.0f %%", overlap * 100);
-        diag.Error({poses[j].source, 0}, "the outline of " + poses[j].suspect + " is " + share + " that of " +
-                                             poses[i].suspect + " (at most " +
-                                             std::to_string(static_cast<int>(kMaxOverlap * 100)) +
-                                             " % shared, so the suspects are told apart by their outline)");
+        const struct {
+          const char* part;
+          int rows;
+        } parts[] = {{"outline", -1},
+                     {"head and shoulders", static_cast<int>(poses[j].mask.height * kHeadShare)}};
+        for (const auto& part : parts) {
+          const double overlap = Overlap(poses[i].mask, poses[j].mask, part.rows);
+          if (overlap < kMaxOverlap) continue;
+          char share[16];
+          std::snprintf(share, sizeof share, "%.0f %%", overlap * 100);
+          diag.Error({poses[j].source, 0}, "the " + std::string(part.part) + " of " + poses[j].suspect + " is " +
+                                               share + " that of " + poses[i].suspect + " (at most " +
+                                               std::to_string(static_cast<int>(kMaxOverlap * 100)) +
+                                               " % shared, so the suspects are told apart by their outline)");
+        }
       }
 }
 

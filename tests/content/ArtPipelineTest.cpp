@@ -346,15 +346,15 @@ TEST(TextPlateContrast, MeasuresTheTextAreaAgainstTheWordsColour) {
 // and a theme whose two poses are nearly one outline fails the build while
 // the same outline in another theme is not compared.
 TEST(SilhouetteCheck, RefusesSuspectsOfOneThemeWithNearlyOneOutline) {
-  // A 20 x 20 picture opaque in columns [from, to), faint (the shadow) below row 16.
-  auto figure = [](int from, int to) {
+  // A 20 x 20 picture opaque in columns [from, to), in rows 8-15 also
+  // [to, to + skirt), faint (the shadow) below row 16.
+  auto figure = [](int from, int to, int skirt = 0) {
     AtlasPacker::Picture p{"pose", 20, 20, {}};
     for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 20; ++x)
-        p.rgba.insert(p.rgba.end(), {40, 40, 40,
-                                     static_cast<std::uint8_t>(y >= 16               ? 70
-                                                               : x >= from && x < to ? 255
-                                                                                     : 0)});
+      for (int x = 0; x < 20; ++x) {
+        const bool in = (x >= from && x < to) || (y >= 8 && x >= to && x < to + skirt);
+        p.rgba.insert(p.rgba.end(), {40, 40, 40, static_cast<std::uint8_t>(y >= 16 ? 70 : in ? 255 : 0)});
+      }
     return p;
   };
   const struct {
@@ -367,6 +367,10 @@ TEST(SilhouetteCheck, RefusesSuspectsOfOneThemeWithNearlyOneOutline) {
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(SilhouetteCheck::Overlap(figure(c.fromA, c.toA), figure(c.fromB, c.toB)), c.overlap)
         << c.fromA << "-" << c.toA << " against " << c.fromB << "-" << c.toB;
+  // A skirt four columns wide: 32 more pixels of the figure, none of its top eight rows.
+  EXPECT_DOUBLE_EQ(SilhouetteCheck::Overlap(figure(0, 10), figure(0, 10, 4)), 160.0 / 192.0);
+  EXPECT_DOUBLE_EQ(SilhouetteCheck::Overlap(figure(0, 10), figure(0, 10, 4), 8), 1.0);
+  EXPECT_DOUBLE_EQ(SilhouetteCheck::Overlap(figure(0, 10), figure(2, 12), 8), 8.0 / 12.0);
   AtlasPacker::Picture small = figure(0, 10);
   small.width = 10;
   EXPECT_EQ(SilhouetteCheck::Overlap(small, figure(0, 10)), 1.0) << "pictures of two sizes never pass";
@@ -389,18 +393,21 @@ TEST(SilhouetteCheck, RefusesSuspectsOfOneThemeWithNearlyOneOutline) {
   };
   write("Moor", "Moor_Ash_FullBody", figure(0, 10));
   write("Moor", "Moor_Birch_FullBody", figure(1, 10));  // 9 of 10 columns shared
-  write("Moor", "Moor_Cedar_FullBody", figure(10, 20));
+  write("Moor", "Moor_Cedar_FullBody", figure(10, 14, 6));
+  write("Moor", "Moor_Larch_FullBody", figure(10, 14));  // Cedar without the skirt: one head and shoulders
   write("Moor", "Moor_Birch_Default", figure(0, 10));  // not a full-length pose
   write("Fen", "Fen_Ash_FullBody", figure(0, 10));
   Diagnostics diag;
   const ArtLibrary art = ArtLibrary::Read(folder, diag);
   ASSERT_FALSE(diag.HasErrors()) << Printed(diag);
   SilhouetteCheck::Check(art, diag);
-  EXPECT_EQ(diag.ErrorCount(), 1) << Printed(diag);
-  EXPECT_TRUE(Printed(diag).find(
-                  "art/Moor/Pose/Moor_Birch_FullBody.svg: error: the outline of Moor_Birch is 90 % that of Moor_Ash") !=
-              std::string::npos)
+  EXPECT_EQ(diag.ErrorCount(), 3) << Printed(diag);
+  EXPECT_NE(Printed(diag).find("art/Moor/Pose/Moor_Birch_FullBody.svg: error: the outline of Moor_Birch is 90 % "
+                               "that of Moor_Ash"),
+            std::string::npos)
       << Printed(diag);
+  EXPECT_TRUE(diag.Contains("the head and shoulders of Moor_Birch is 90 % that of Moor_Ash")) << Printed(diag);
+  EXPECT_TRUE(diag.Contains("the head and shoulders of Moor_Larch is 100 % that of Moor_Cedar")) << Printed(diag);
 }
 
 // A rendering with not one painted pixel is refused, naming it.
