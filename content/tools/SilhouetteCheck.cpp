@@ -55,6 +55,15 @@ void SilhouetteCheck::Check(const ArtLibrary& art, Diagnostics& diag) {
   for (const auto& [theme, poses] : themes)
     for (std::size_t i = 0; i < poses.size(); ++i)
       for (std::size_t j = i + 1; j < poses.size(); ++j) {
+        const AtlasPacker::Picture &a = poses[i].mask, &b = poses[j].mask;
+        if (a.width != b.width || a.height != b.height) {
+          if (i == 0)  // once a pose, against the first
+            diag.Error({poses[j].source, 0}, "drawn at " + std::to_string(b.width) + " x " + std::to_string(b.height) +
+                                                 ", not the " + std::to_string(a.width) + " x " +
+                                                 std::to_string(a.height) + " of " + poses[i].suspect +
+                                                 ": a theme's full-length poses share one canvas");
+          continue;
+        }
         const struct {
           const char* part;
           int rows;

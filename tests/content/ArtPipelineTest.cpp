@@ -408,6 +408,17 @@ TEST(SilhouetteCheck, RefusesSuspectsOfOneThemeWithNearlyOneOutline) {
       << Printed(diag);
   EXPECT_TRUE(diag.Contains("the head and shoulders of Moor_Birch is 90 % that of Moor_Ash")) << Printed(diag);
   EXPECT_TRUE(diag.Contains("the head and shoulders of Moor_Larch is 100 % that of Moor_Cedar")) << Printed(diag);
+
+  // A pose on a canvas of its own is named once, not compared.
+  AtlasPacker::Picture wide{"pose", 30, 20, {}};
+  wide.rgba.assign(30 * 20 * 4, 255);
+  write("Fen", "Fen_Oak_FullBody", wide);
+  write("Fen", "Fen_Elm_FullBody", figure(10, 20));
+  Diagnostics sizes;
+  SilhouetteCheck::Check(ArtLibrary::Read(folder, sizes), sizes);
+  EXPECT_TRUE(sizes.Contains("drawn at 30 x 20, not the 20 x 20 of Fen_Ash: a theme's full-length poses share one canvas"))
+      << Printed(sizes);
+  EXPECT_EQ(sizes.ErrorCount(), 4) << Printed(sizes);  // and Moor's three
 }
 
 // A rendering with not one painted pixel is refused, naming it.
