@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "content/tools/ArtAtlases.h"
+#include "content/tools/RgbaColour.h"
+#include "content/tools/TextPlateContrast.h"
 #include "content/tools/TextUtil.h"
 
 namespace Vesko::ContentBuild {
@@ -13,6 +16,21 @@ namespace {
 
 const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar", "Pose",    "Room",     "Icon",
                               "CaseFile", "Theme", "ViriSheet", "Menu",   "Hud",    "DieFace", "Companion"};
+
+// The plate's text area against the colour of its words.
+void CheckLegible(const ArtLibrary::Picture& picture, const std::string& textColour, Diagnostics& diag) {
+  AtlasPacker::Picture plate;
+  std::string error;
+  if (!ArtAtlases::Decode(picture.reference, plate, error)) {
+    diag.Error({picture.source, 0}, "the rendering cannot be read: " + error);
+    return;
+  }
+  const double share = TextPlateContrast::LegibleShare(plate, picture.border, ParseHexColour(textColour));
+  if (share < TextPlateContrast::kShare)
+    diag.Error({picture.source, 0}, "words in " + textColour + " are legible (contrast at least 4.5:1) over only " +
+                                        std::to_string(static_cast<int>(share * 100)) +
+                                        " % of the plate's text area, not 95 %");
+}
 
 }  // namespace
 
@@ -64,6 +82,9 @@ ArtLibrary ArtLibrary::Read(const std::string& renderFolder, Diagnostics& diag) 
             continue;
           }
         }
+        std::string textColour;
+        if (ReadWholeFile((path.parent_path() / (stem + kTextColourExtension)).string(), textColour))
+          CheckLegible(picture, Trim(textColour), diag);
         const auto key = std::make_pair(roleName, stem);
         if (library.m_Pictures.count(key)) {
           diag.Error({path.string(), 0}, "the picture " + roleName + "/" + stem + " is drawn by two themes");
@@ -91,6 +112,13 @@ std::vector<std::pair<std::string, const ArtLibrary::Picture*>> ArtLibrary::All(
       m_Taken[key] = true;
       out.emplace_back(key.second, &picture);
     }
+  return out;
+}
+
+std::vector<std::pair<std::string, const ArtLibrary::Picture*>> ArtLibrary::Each(const std::string& role) const {
+  std::vector<std::pair<std::string, const Picture*>> out;
+  for (const auto& [key, picture] : m_Pictures)
+    if (key.first == role) out.emplace_back(key.second, &picture);
   return out;
 }
 

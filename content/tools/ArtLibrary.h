@@ -39,6 +39,9 @@ public:
   static constexpr const char* kHalfSuffix = "@half";
   // Beside a rendering: its nine-slice border, "left bottom right top" at the reference size.
   static constexpr const char* kSliceExtension = ".slice";
+  // Beside a plate the interface sets words on: their colour, "#rrggbb"; the
+  // plate must be legible under it (TextPlateContrast.h) or the build fails.
+  static constexpr const char* kTextColourExtension = ".text";
 
   static bool IsRole(const std::string& role);
   // Art the code tints, drawn in white and greys only.
@@ -59,6 +62,8 @@ public:
   const Picture* Take(const std::string& role, const std::string& id) const;
   // Every picture of a role by id, marked taken: for roles whose pictures are not asked for by record.
   std::vector<std::pair<std::string, const Picture*>> All(const std::string& role) const;
+  // The same, left as they were: for checks across the drawings.
+  std::vector<std::pair<std::string, const Picture*>> Each(const std::string& role) const;
   // Errors for pictures no record took.
   void CheckAllTaken(Diagnostics& diag) const;
   bool Empty() const { return m_Pictures.empty(); }

@@ -83,6 +83,8 @@ bool ArtRenderer::Render(const Job& job, const std::string& outFolder, std::stri
   if (slice != std::array<int, 4>{})
     std::ofstream(base + ArtLibrary::kSliceExtension, std::ios::binary)
         << slice[0] << " " << slice[1] << " " << slice[2] << " " << slice[3] << "\n";
+  if (!job.art.textColour.empty())
+    std::ofstream(base + ArtLibrary::kTextColourExtension, std::ios::binary) << job.art.textColour << "\n";
   const struct {
     const char* suffix;
     int divisor;

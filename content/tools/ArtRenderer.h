@@ -6,7 +6,7 @@
 //   <art>/<Theme>/<Role>/<Id>.svg      a picture for a record (ArtLibrary.h)
 // gives <out>/<Theme>/<Role>/<Id>.png and <Id>@half.png, and for a picture
 // with a nine-slice border <Id>.slice ("left bottom right top" at the
-// reference size). Every file is
+// reference size), for a plate with words <Id>.text (their colour). Every file is
 // checked first (SvgArt.h); a fault stops the build at its file and line.
 
 #include <string>

@@ -183,10 +183,13 @@ void Canvas::LitSphere(const SphereLight& l) {
   lx /= length, ly /= length, lz /= length;
   for (int y = 0; y < m_Height; ++y)
     for (int x = 0; x < m_Width; ++x) {
-      const float nx = (x + 0.5f - cx) / r, ny = (y + 0.5f - cy) / r;
+      float nx = (x + 0.5f - cx) / r, ny = (y + 0.5f - cy) / r;
       const float d2 = nx * nx + ny * ny;
-      if (d2 > 1) continue;
-      const float nz = std::sqrt(1 - d2);
+      if (d2 > 1) {  // beyond the edge: the edge's own normal, seen edge-on
+        const float d = std::sqrt(d2);
+        nx /= d, ny /= d;
+      }
+      const float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
       const float diffuse = Clamp01(nx * lx + ny * ly + nz * lz);
       // Half-lambert, so the shadow side keeps some of the base.
       const float wrap = 0.5f + 0.5f * (nx * lx + ny * ly + nz * lz);
@@ -199,9 +202,7 @@ void Canvas::LitSphere(const SphereLight& l) {
       const float hz = lz + 1.0f, hl = std::sqrt(lx * lx + ly * ly + hz * hz);
       const float specular = std::pow(Clamp01((nx * lx + ny * ly + nz * hz) / hl), 60.0f);
       c = Mix(c, {1, 1, 1, 1}, specular * 0.7f);
-      // An antialiased edge.
-      const float edge = Clamp01((1 - std::sqrt(d2)) * r);
-      Blend(x, y, c, edge);
+      Blend(x, y, c, 1);
     }
 }
 

@@ -39,6 +39,9 @@ public:
     RgbaColour base, shadow, key, rim;
     float lightX = -0.6f, lightY = -0.8f;
   };
+  // The whole square is painted, opaque: beyond the sphere's edge each pixel
+  // takes the edge's colour at its angle, so a lookup at a grazing normal
+  // (and the filtering around it) never meets a transparent corner.
   void LitSphere(const SphereLight& light);
   // Faint horizontal rules, as on writing paper.
   void Rules(int spacing, const RgbaColour& c);

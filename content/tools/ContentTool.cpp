@@ -30,6 +30,7 @@
 #include "content/tools/Inventory.h"
 #include "content/tools/RecordBuilder.h"
 #include "content/tools/RecordSource.h"
+#include "content/tools/SilhouetteCheck.h"
 #include "content/tools/SourceTree.h"
 #include "content/tools/DiceSceneWriter.h"
 #include "content/tools/TokenModelWriter.h"
@@ -302,6 +303,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   BundleWriter bundles;
   AddDataStore(content, bundles, diag);
   const ArtLibrary art = ArtLibrary::Read(options.artFolder, diag);
+  SilhouetteCheck::Check(art, diag);
   ContactSheet review;
   const auto drawn = ContentAssets::AddPictures(content, bundles, diag, art, options.paletteFolder,
                                                 options.contactSheets.empty() ? nullptr : &review);

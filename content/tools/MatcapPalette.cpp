@@ -1,7 +1,6 @@
 #include "content/tools/MatcapPalette.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace Vesko::ContentBuild {
 
@@ -20,12 +19,6 @@ std::string First(const ArtPalette& palette, std::initializer_list<const char*> 
 
 }  // namespace
 
-RgbaColour MatcapPalette::FromHex(const std::string& hex) {
-  if (hex.size() != 7 || hex[0] != '#') return {0, 0, 0, 1};
-  auto channel = [&](std::size_t at) { return static_cast<float>(std::strtol(hex.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
-  return {channel(1), channel(3), channel(5), 1};
-}
-
 std::vector<std::string> MatcapPalette::RoomAccents(const ArtPalette& palette) {
   std::vector<std::string> out;
   for (const auto& [name, hex] : palette.Colours())
@@ -39,31 +32,31 @@ Canvas::SphereLight MatcapPalette::For(const std::string& reference, const std::
   light.lightX = static_cast<float>(palette.LightX());
   light.lightY = static_cast<float>(palette.LightY());
   if (light.lightX == 0 && light.lightY == 0) light.lightX = -0.6f, light.lightY = -0.8f;
-  const RgbaColour ink = FromHex(First(palette, {"ink"}, "#1a120d"));
-  const RgbaColour ground = FromHex(First(palette, {"ground"}, "#2b1d16"));
-  const RgbaColour warm = FromHex(First(palette, {"paper", "salt", "ivory"}, "#efe3c4"));
-  const RgbaColour water = FromHex(First(palette, {"lake", "estuary", "teal"}, "#3e6e8e"));
+  const RgbaColour ink = ParseHexColour(First(palette, {"ink"}, "#1a120d"));
+  const RgbaColour ground = ParseHexColour(First(palette, {"ground"}, "#2b1d16"));
+  const RgbaColour warm = ParseHexColour(First(palette, {"paper", "salt", "ivory"}, "#efe3c4"));
+  const RgbaColour water = ParseHexColour(First(palette, {"lake", "estuary", "teal"}, "#3e6e8e"));
   light.key = warm;
   light.rim = water;
   const std::string scene = reference.size() > themeId.size() + 1 && reference.rfind(themeId + "_", 0) == 0
                                 ? reference.substr(themeId.size() + 1)
                                 : std::string();
-  RgbaColour base = FromHex(First(palette, {"ivory", "paper", "salt"}, "#e8e0c8"));  // the tokens
+  RgbaColour base = ParseHexColour(First(palette, {"ivory", "paper", "salt"}, "#e8e0c8"));  // the tokens
   if (scene == "Suggestion") {
-    base = FromHex(First(palette, {"brass", "copper", "ochre"}, "#c9a24a"));
+    base = ParseHexColour(First(palette, {"brass", "copper", "ochre"}, "#c9a24a"));
   } else if (scene == "Accusation") {
-    base = FromHex(First(palette, {"vermilion", "wine"}, "#c0392b"));
+    base = ParseHexColour(First(palette, {"vermilion", "wine"}, "#c0392b"));
   } else if (scene == "IntroCutscene") {
     base = water;
     light.rim = warm;
   } else if (scene == "ArrestCutscene") {
-    base = FromHex(First(palette, {"indigo"}, "#3b3f8f"));
+    base = ParseHexColour(First(palette, {"indigo"}, "#3b3f8f"));
     light.key = water;
   } else if (!scene.empty()) {
     const std::vector<std::string> accents = RoomAccents(palette);
     const auto room = std::find(rooms.begin(), rooms.end(), scene);
     if (!accents.empty() && room != rooms.end())
-      base = FromHex(accents[static_cast<std::size_t>(room - rooms.begin()) % accents.size()]);
+      base = ParseHexColour(accents[static_cast<std::size_t>(room - rooms.begin()) % accents.size()]);
   }
   light.base = base;
   light.shadow = Mix(ink, ground, 0.5f);

@@ -21,8 +21,6 @@ class MatcapPalette {
 public:
   static constexpr int kSize = 128;
 
-  // "#rrggbb" as a colour; black for anything else.
-  static RgbaColour FromHex(const std::string& hex);
   // The palette's colours a room may take, in name order: all but the
   // ground, ink, white and greys, which light and shade the sphere.
   static std::vector<std::string> RoomAccents(const ArtPalette& palette);

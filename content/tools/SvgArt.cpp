@@ -196,6 +196,23 @@ bool ReadSlice(const std::string& openTag, const std::string& text, const std::s
   return true;
 }
 
+// The palette colour the interface sets words in over the picture, if the root names one; false after an error.
+bool ReadTextColour(const std::string& openTag, const std::string& text, const std::string& file,
+                    const ArtPalette& palette, SvgArt& art, Diagnostics& diag) {
+  static const std::regex attribute(R"re(\s([A-Za-z_][\w.-]*):text\s*=\s*"([^"]*)")re");
+  std::smatch m;
+  if (!std::regex_search(openTag, m, attribute)) return true;
+  const SourceLocation where{file, LineAt(text, text.find("<svg") + static_cast<std::size_t>(m.position()) + 1)};
+  const std::string name = Trim(m[2].str());
+  const std::string* hex = palette.Find(name);
+  if (!hex) {
+    diag.Error(where, "the text colour '" + name + "' is not in the palette (name one of its colours)");
+    return false;
+  }
+  art.textColour = *hex;
+  return true;
+}
+
 }  // namespace
 
 SvgArt::Symbols SvgArt::PrepareSymbols(const std::string& text, const std::string& file, const ArtPalette& palette,
@@ -239,7 +256,7 @@ SvgArt SvgArt::Prepare(const std::string& text, const std::string& file, const A
                "3840 x 2160 reference");
     art.width = art.height = 0;
   }
-  const bool sliced = ReadSlice(open, text, file, art, diag);
+  const bool sliced = ReadSlice(open, text, file, art, diag) && ReadTextColour(open, text, file, palette, art, diag);
   const std::string prepared = Checker(text, file, palette, symbols, tinted, diag).Run();
   if (prepared.empty() || art.width == 0 || !sliced) return art;
   std::size_t pStart = 0, pEnd = 0;

@@ -14,7 +14,9 @@
 // engine's order (left, bottom, right, top):
 //   <svg xmlns:vesko="urn:vesko:art" vesko:slice="48 40 48 40" ...>
 // The corners stay as drawn and the middle stretches; the border must leave
-// a middle in both directions.
+// a middle in both directions. A plate the interface sets words on names
+// their palette colour, vesko:text="ivory", for the build's contrast check
+// (TextPlateContrast.h).
 
 #include <array>
 #include <set>
@@ -48,6 +50,8 @@ public:
   int height = 0;
   // Nine-slice border at the reference size (left, bottom, right, top); all 0: none.
   std::array<int, 4> slice{};
+  // "#rrggbb" of the words set over the picture; empty: none.
+  std::string textColour;
   std::string text;
 };
 

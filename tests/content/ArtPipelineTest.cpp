@@ -13,13 +13,16 @@
 #include <sstream>
 
 #include "content/tools/ArtAtlases.h"
+#include "content/tools/ArtLibrary.h"
 #include "content/tools/ArtManifest.h"
 #include "content/tools/ArtPalette.h"
 #include "content/tools/AtlasPacker.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContactSheet.h"
 #include "content/tools/Inventory.h"
+#include "content/tools/SilhouetteCheck.h"
 #include "content/tools/SvgArt.h"
+#include "content/tools/TextPlateContrast.h"
 #include "engine/assets/Texture2D.h"
 #include "support/TestSupport.h"
 
@@ -162,6 +165,12 @@ TEST(SvgArt, ReadsTheNineSliceBorderOfTheRoot) {
   }
   {
     Diagnostics diag;
+    const SvgArt art = SvgArt::Prepare(root(ns + "vesko:text=\"ink\""), "plate.svg", Palette(), &symbols, false, diag);
+    EXPECT_FALSE(diag.HasErrors()) << Printed(diag);
+    EXPECT_EQ(art.textColour, "#1a120d");
+  }
+  {
+    Diagnostics diag;
     EXPECT_EQ(SvgArt::Prepare(root(""), "button.svg", Palette(), &symbols, true, diag).slice, (std::array<int, 4>{}));
   }
   struct Case {
@@ -175,6 +184,8 @@ TEST(SvgArt, ReadsTheNineSliceBorderOfTheRoot) {
       {"a fraction", ns + "vesko:slice=\"8 8.5 8 8\"", "is not four whole pixel widths"},
       {"no middle across", ns + "vesko:slice=\"32 8 32 8\"", "the slice 32 8 32 8 leaves no middle to stretch in a picture of 64 x 96"},
       {"no middle down", ns + "vesko:slice=\"8 50 8 46\"", "leaves no middle"},
+      {"a text colour not in the palette", ns + "vesko:text=\"gold\"",
+       "button.svg:3: error: the text colour 'gold' is not in the palette"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -307,6 +318,107 @@ TEST(Inventory, ChecksSpritesInTheWrittenBundles) {
             std::string::npos)
       << Printed(diag);
   EXPECT_TRUE(diag.Contains("a sprite is named as <bundle>:<path>, not 'UI/Hud/Banner'")) << Printed(diag);
+}
+
+// The contrast of words with their plate, over the plate's text area only:
+// the stretched middle of a sliced plate, else its middle half.
+TEST(TextPlateContrast, MeasuresTheTextAreaAgainstTheWordsColour) {
+  const RgbaColour white{1, 1, 1, 1}, black{0, 0, 0, 1}, mid{0.5f, 0.5f, 0.5f, 1};
+  EXPECT_NEAR(TextPlateContrast::Ratio(white, black), 21.0, 1e-6);
+  EXPECT_NEAR(TextPlateContrast::Ratio(black, white), 21.0, 1e-6);
+  EXPECT_NEAR(TextPlateContrast::Ratio(mid, mid), 1.0, 1e-9);
+  EXPECT_NEAR(TextPlateContrast::Ratio(white, mid), 3.98, 0.01);  // mid grey fails white words
+  // A 40 x 20 plate: dark, with a light band in rows 0-3 (the top border) and
+  // a transparent column 20 (ignored).
+  AtlasPacker::Picture plate{"plate", 40, 20, {}};
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const std::uint8_t shade = y < 4 ? 230 : 30;
+      plate.rgba.insert(plate.rgba.end(), {shade, shade, shade, static_cast<std::uint8_t>(x == 20 ? 0 : 255)});
+    }
+  EXPECT_EQ(TextPlateContrast::LegibleShare(plate, {4, 4, 4, 4}, white), 1.0);                 // the band is border
+  EXPECT_DOUBLE_EQ(TextPlateContrast::LegibleShare(plate, {4, 4, 4, 2}, white), 12.0 / 14.0);  // rows 2-15, two light
+  EXPECT_EQ(TextPlateContrast::LegibleShare(plate, {}, white), 1.0);  // rows 5-14 are the middle half
+  EXPECT_EQ(TextPlateContrast::LegibleShare(plate, {}, black), 0.0);
+}
+
+// The suspects' full-length outlines: the share two masks have in common,
+// and a theme whose two poses are nearly one outline fails the build while
+// the same outline in another theme is not compared.
+TEST(SilhouetteCheck, RefusesSuspectsOfOneThemeWithNearlyOneOutline) {
+  // A 20 x 20 picture opaque in columns [from, to), in rows 8-15 also
+  // [to, to + skirt), faint (the shadow) below row 16.
+  auto figure = [](int from, int to, int skirt = 0) {
+    AtlasPacker::Picture p{"pose", 20, 20, {}};
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const bool in = (x >= from && x < to) || (y >= 8 && x >= to && x < to + skirt);
+        p.rgba.insert(p.rgba.end(), {40, 40, 40, static_cast<std::uint8_t>(y >= 16 ? 70 : in ? 255 : 0)});
+      }
+    return p;
+  };
+  const struct {
+    int fromA, toA, fromB, toB;
+    double overlap;
+  } cases[] = {
+      {0, 10, 0, 10, 1.0},         {0, 10, 10, 20, 0.0}, {0, 10, 5, 15, 5.0 / 15.0},
+      {0, 20, 2, 18, 16.0 / 20.0}, {0, 0, 0, 0, 0.0},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(SilhouetteCheck::Overlap(figure(c.fromA, c.toA), figure(c.fromB, c.toB)), c.overlap)
+        << c.fromA << "-" << c.toA << " against " << c.fromB << "-" << c.toB;
+  // A skirt four columns wide: 32 more pixels of the figure, none of its top eight rows.
+  EXPECT_DOUBLE_EQ(SilhouetteCheck::Overlap(figure(0, 10), figure(0, 10, 4)), 160.0 / 192.0);
+  EXPECT_DOUBLE_EQ(SilhouetteCheck::Overlap(figure(0, 10), figure(0, 10, 4), 8), 1.0);
+  EXPECT_DOUBLE_EQ(SilhouetteCheck::Overlap(figure(0, 10), figure(2, 12), 8), 8.0 / 12.0);
+  AtlasPacker::Picture small = figure(0, 10);
+  small.width = 10;
+  EXPECT_EQ(SilhouetteCheck::Overlap(small, figure(0, 10)), 1.0) << "pictures of two sizes never pass";
+
+  const std::string folder = Testing::NewTempSubdir("silhouettes");
+  auto write = [&](const std::string& theme, const std::string& id, const AtlasPacker::Picture& p) {
+    Engine::Texture2D texture(p.width, p.height);
+    std::vector<Engine::Color32> pixels;
+    for (int y = p.height - 1; y >= 0; --y)  // texture rows from the bottom
+      for (int x = 0; x < p.width; ++x) {
+        const std::uint8_t* q = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+        pixels.emplace_back(q[0], q[1], q[2], q[3]);
+      }
+    texture.SetPixels32(pixels);
+    const Engine::Bytes bytes = texture.EncodeToPNG();
+    std::filesystem::create_directories(folder + "/" + theme + "/Pose");
+    for (const char* suffix : {"", "@half"})
+      std::ofstream(folder + "/" + theme + "/Pose/" + id + suffix + ".png", std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  write("Moor", "Moor_Ash_FullBody", figure(0, 10));
+  write("Moor", "Moor_Birch_FullBody", figure(1, 10));  // 9 of 10 columns shared
+  write("Moor", "Moor_Cedar_FullBody", figure(10, 14, 6));
+  write("Moor", "Moor_Larch_FullBody", figure(10, 14));  // Cedar without the skirt: one head and shoulders
+  write("Moor", "Moor_Birch_Default", figure(0, 10));  // not a full-length pose
+  write("Fen", "Fen_Ash_FullBody", figure(0, 10));
+  Diagnostics diag;
+  const ArtLibrary art = ArtLibrary::Read(folder, diag);
+  ASSERT_FALSE(diag.HasErrors()) << Printed(diag);
+  SilhouetteCheck::Check(art, diag);
+  EXPECT_EQ(diag.ErrorCount(), 3) << Printed(diag);
+  EXPECT_NE(Printed(diag).find("art/Moor/Pose/Moor_Birch_FullBody.svg: error: the outline of Moor_Birch is 90 % "
+                               "that of Moor_Ash"),
+            std::string::npos)
+      << Printed(diag);
+  EXPECT_TRUE(diag.Contains("the head and shoulders of Moor_Birch is 90 % that of Moor_Ash")) << Printed(diag);
+  EXPECT_TRUE(diag.Contains("the head and shoulders of Moor_Larch is 100 % that of Moor_Cedar")) << Printed(diag);
+
+  // A pose on a canvas of its own is named once, not compared.
+  AtlasPacker::Picture wide{"pose", 30, 20, {}};
+  wide.rgba.assign(30 * 20 * 4, 255);
+  write("Fen", "Fen_Oak_FullBody", wide);
+  write("Fen", "Fen_Elm_FullBody", figure(10, 20));
+  Diagnostics sizes;
+  SilhouetteCheck::Check(ArtLibrary::Read(folder, sizes), sizes);
+  EXPECT_TRUE(sizes.Contains("drawn at 30 x 20, not the 20 x 20 of Fen_Ash: a theme's full-length poses share one canvas"))
+      << Printed(sizes);
+  EXPECT_EQ(sizes.ErrorCount(), 4) << Printed(sizes);  // and Moor's three
 }
 
 // A rendering with not one painted pixel is refused, naming it.

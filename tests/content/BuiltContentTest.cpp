@@ -464,50 +464,6 @@ TEST(BuiltContentPictures, EachDiesFaceAtlasShowsItsRecordsWhereTheModelHasTheir
   }
 }
 
-// Suspects are told apart by their outline alone: where the figures differ
-// most, head, hat and shoulders (the upper two fifths of a full-length pose;
-// a texture's rows run from the bottom up), the masks of any two suspects of
-// a theme (opaque where alpha is at least half) share less than kMaxShared of
-// their union. Today's drawings share at most about 0.73.
-TEST_F(BuiltContent, SuspectSilhouettesAreToldApart) {
-  ASSERT_TRUE(s_Loaded);
-  constexpr double kMaxShared = 0.8;
-  for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
-    const auto suspects = s_Store->GetSuspectsForTheme(theme);
-    ASSERT_EQ(suspects.size(), 6u) << theme;
-    auto bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + Engine::ToLowerAscii(suspects[0]->PosesAssetBundle));
-    ASSERT_NE(bundle, nullptr) << theme;
-    std::vector<std::vector<bool>> masks;
-    for (const auto& suspect : suspects) {
-      const std::vector<std::string> pose{"Pose", "FullBody"};
-      const std::string path = "GameAssets/" + suspect->GetAssetDirectory(EGameAssetKind::UISprite, pose) + "/" +
-                               suspect->GetAssetFileName(EGameAssetKind::UISprite, pose);
-      auto sprite = bundle->LoadAsset<Engine::Sprite>(path);
-      ASSERT_NE(sprite, nullptr) << path;
-      const Engine::Rect r = sprite->rect();
-      ASSERT_EQ(r.width, 512.0f) << path;
-      ASSERT_EQ(r.height, 1024.0f) << path;
-      std::vector<bool> mask;
-      for (int y = 0; y < static_cast<int>(r.height); ++y)
-        for (int x = 0; x < static_cast<int>(r.width); ++x)
-          mask.push_back(sprite->texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y).a >= 128);
-      masks.push_back(std::move(mask));
-    }
-    for (std::size_t i = 0; i < masks.size(); ++i)
-      for (std::size_t j = i + 1; j < masks.size(); ++j) {
-        std::size_t both = 0, either = 0;
-        for (std::size_t k = masks[i].size() * 6 / 10; k < masks[i].size(); ++k) {
-          both += masks[i][k] && masks[j][k];
-          either += masks[i][k] || masks[j][k];
-        }
-        ASSERT_GT(either, 0u);
-        const double shared = static_cast<double>(both) / static_cast<double>(either);
-        EXPECT_LT(shared, kMaxShared) << suspects[i]->UniqueId << " and " << suspects[j]->UniqueId;
-      }
-    bundle->Unload(true);
-  }
-}
-
 // The viri sheet's symbols come from one drawn sheet, each under the name the
 // sheet's views compose for it.
 TEST(BuiltContentViriSheet, EverySymbolTheSheetLooksUpIsDrawnInItsSheet) {

@@ -80,8 +80,11 @@ TEST(MatcapPalette, TheSphereIsLitFromThePalettesLightDirection) {
     const int lx = c.left ? near : far, ly = c.top ? near : far;
     const int ox = c.left ? far : near, oy = c.top ? far : near;
     EXPECT_GT(brightness(lx, ly), brightness(ox, oy) + 60);
-    EXPECT_EQ(texture.GetPixel(0, 0).a, 0);
+    // Opaque to the corners, which take the edge's colour on their diagonal.
     EXPECT_EQ(texture.GetPixel(size / 2, size / 2).a, 255);
+    const Engine::Color32 corner = texture.GetPixel(0, 0), outside = texture.GetPixel(3, 3);
+    EXPECT_EQ(corner.a, 255);
+    EXPECT_TRUE(corner.r == outside.r && corner.g == outside.g && corner.b == outside.b);
   }
 }
 

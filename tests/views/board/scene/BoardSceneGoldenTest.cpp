@@ -4,8 +4,9 @@
 // the board view, the scene's roots handed over as the after-load step
 // hands them): a Classic roll of four from the corridor beside the first
 // room's first door, and a Variant allowance of one from inside that room.
-// Each is compared with its stored picture (a channel may differ by 8, at most 1 %
-// of the pixels may differ more: drivers round lighting differently).
+// Last, a theme's tokens. Each is compared with its stored picture (a channel
+// may differ by 8, at most 1 % of the pixels may differ more: drivers round
+// lighting differently).
 // Rebuild the pictures after a deliberate change with VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ResourceManager.h"
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/BoardSceneSource.h"
 #include "core/resources/ResourceSystem.h"
@@ -24,16 +26,21 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/board/BoardTestSupport.h"
+#include "game/content/Suspect.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "support/GoldenImage.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardSceneFixture.h"
 #include "views/board/BoardView.h"
+#include "views/board/MatcapLookup.h"
+#include "views/board/PlayerView.h"
 #include "views/board/scene/BoardSceneTestSupport.h"
 
 namespace {
 
+using Engine::SceneObject;
+using Engine::Vector3;
 using Vesko::GameBoard;
 using Vesko::Data::EGameMode;
 using Vesko::Utils::Coord;
@@ -173,6 +180,56 @@ TEST_F(BoardSceneGoldenTest, AClassicRollLightsTheSquaresAndRoomsItReaches) {
 
 TEST_F(BoardSceneGoldenTest, AVariantAllowanceLightsTheRoomsWithinIt) {
   Expect(EGameMode::Variant, true, 1, "board_scene_variant_allowance.png");
+}
+
+// A theme's tokens as a match sets them up: each suspect's "Token" in its
+// suspect's colour on the theme's matcap, one with its highlight ring on,
+// and behind them the first suspect's three variations.
+TEST_F(BoardSceneGoldenTest, EachSuspectsTokenInItsColourOnTheThemesMatcap) {
+  StartGraphics(Engine::RendererBackend::Auto, 480, 270);
+  const std::string themeId = "Harrowmere";
+  const auto& store = BoardTesting::BuiltContent();
+  const auto suspects = store.GetSuspectsForTheme(themeId);
+  ASSERT_EQ(suspects.size(), 6u);
+  const auto matcap = Vesko::View::ThemeMatcapToApply(themeId, store, nullptr);
+  ASSERT_NE(matcap, nullptr);
+
+  SceneObject* cameraObject = SceneObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition({0.0f, 1.1f, -2.9f});
+  cameraObject->transform()->LookAt(Vector3(0.0f, 0.3f, 0.35f));
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->SetFieldOfView(35.0f);
+  camera->SetBackgroundColor({0.09f, 0.08f, 0.07f, 1.0f});
+
+  auto place = [&](const std::shared_ptr<Vesko::DataStore::Suspect>& suspect, const char* variation, Vector3 at,
+                   bool ring) {
+    SCOPED_TRACE(suspect->UniqueId + " " + variation);
+    const auto model =
+        Vesko::ResourceManager::TryLoadGameAssetResource<Engine::TemplateAsset>(*suspect, "", "ingame", {variation});
+    ASSERT_TRUE(model);
+    SceneObject* token = model->Instantiate();
+    ASSERT_NE(token, nullptr);
+    SceneObject* viewObject = SceneObject::Create(std::string("TokenView ") + variation);
+    viewObject->transform()->SetPosition(at);
+    auto* view = viewObject->AddComponent<Vesko::View::PlayerView>();
+    view->SetUpTokenModel(*token, suspect->Colour, matcap, themeId, nullptr);
+    token->transform()->SetLocalPosition({0, 0, 0});  // taken under the view where it was made
+    view->SetVisibility(true);
+    view->ToggleHighlight(ring, false);
+  };
+  for (std::size_t i = 0; i < suspects.size(); ++i)
+    place(suspects[i], "Token", {-1.25f + 0.5f * static_cast<float>(i), 0.0f, 0.0f}, i == 2);
+  const char* variations[] = {"Token", "TokenAlt", "TokenElite"};
+  for (int v = 0; v < 3; ++v) place(suspects[0], variations[v], {-0.6f + 0.6f * static_cast<float>(v), 0.0f, 0.9f}, false);
+  Frame();
+  Frame();
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
+  const Testing::GoldenResult result =
+      Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "tokens_Harrowmere.png"), {8, 0.01});
+  EXPECT_TRUE(result.ok) << result.message;
 }
 
 }  // namespace
