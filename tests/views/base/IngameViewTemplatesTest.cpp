@@ -17,8 +17,10 @@
 #include "views/match/pickers/SuggestionCardOptionView.h"
 #include "views/match/presenter/GameView.h"
 #include "views/match/preview/SuggestionPreview.h"
+#include "views/match/score/PlayerScoreView.h"
 #include "views/match/viricard/ViriCardView.h"
 #include "views/virisheet/ViriSheetView.h"
+#include "views/virisheet/comparison/CompareViriSheetView.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ protected:
 
 TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   IngameViewTemplates::Register();
-  ASSERT_EQ(IngameViewTemplates::Names().size(), 9u);
+  ASSERT_EQ(IngameViewTemplates::Names().size(), 11u);
   for (const std::string& name : IngameViewTemplates::Names()) EXPECT_TRUE(TemplateRegistry::Contains(name)) << name;
   auto root = [](const char* name) { return TemplateRegistry::Get(name); };
   ASSERT_NE(root("SuggestionCardView"), nullptr);
@@ -58,6 +60,10 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("SuggestionCategoryOptionView")->GetComponent<Vesko::View::SuggestionCategoryOptionView>(), nullptr);
   ASSERT_NE(root("ViriSheetView"), nullptr);
   EXPECT_NE(root("ViriSheetView")->GetComponent<Vesko::View::ViriSheetView>(), nullptr);
+  ASSERT_NE(root("PlayerScoreView"), nullptr);
+  EXPECT_NE(root("PlayerScoreView")->GetComponent<Vesko::View::PlayerScoreView>(), nullptr);
+  ASSERT_NE(root("CompareViriSheetView"), nullptr);
+  EXPECT_NE(root("CompareViriSheetView")->GetComponent<Vesko::View::CompareViriSheetView>(), nullptr);
   // The in-game layout templates' component is known as well.
   EXPECT_TRUE(Engine::ComponentRegistry::Contains("IngameLayout"));
 

@@ -32,6 +32,7 @@
 #include "views/match/SolutionCardView.h"
 #include "views/match/SolutionCardViewTemplate.h"
 #include "views/match/SuggestionCardView.h"
+#include "views/support/ArtBuildPictures.h"
 #include "views/support/RecordingSounds.h"
 #include "views/support/UIRenderTest.h"
 #include "views/support/ViewTemplateSupport.h"
@@ -59,14 +60,8 @@ protected:
     UIRenderTest::TearDown();
   }
 
-  // A picture the art build rendered (beside the content build), at half size.
-  static std::shared_ptr<Sprite> Art(const std::string& path) {
-    std::ifstream file(Application::StreamingAssetsPath() + "/../content-art/" + path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto texture = std::make_shared<Texture2D>(1, 1);
-    if (bytes.empty() || !texture->LoadImage(bytes)) return nullptr;
-    return Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
-  }
+  // A picture the art build rendered, at half size.
+  static std::shared_ptr<Sprite> Art(const std::string& path) { return Testing::ArtBuildPicture(path); }
 
   // A card at x on the canvas.
   template <class T>
