@@ -7,6 +7,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/layout/AspectRatioFitter.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
@@ -112,8 +113,15 @@ CompareViriSheetView* CompareViriSheetViewTemplate::BuildInto(SceneObject* paren
   // The template stays outside the stack, so that it takes no place there.
   view->m_EntryTemplate = BuildEntry(root);
 
-  view->m_ComparisonViriSheetContainer =
-      Span(root, "Sheets", {0.0f, 0.0f}, {1.0f, 1.0f}, {kEntriesWidth + 40.0f, kFootHeight}, {-20.0f, -20.0f});
+  // The picked sheet stands at full height in the middle of the area right
+  // of the buttons, as wide as the sheet's paper is for that height.
+  RectTransform* area =
+      Span(root, "SheetArea", {0.0f, 0.0f}, {1.0f, 1.0f}, {kEntriesWidth + 40.0f, kFootHeight}, {-20.0f, -20.0f});
+  RectTransform* sheets = Span(area->sceneObject(), "Sheets", {0.0f, 0.0f}, {1.0f, 1.0f});
+  auto* fitter = sheets->sceneObject()->AddComponent<Engine::UI::AspectRatioFitter>();
+  fitter->SetAspectMode(Engine::UI::AspectRatioFitter::AspectMode::FitInParent);
+  fitter->SetAspectRatio(kSheetAspect);
+  view->m_ComparisonViriSheetContainer = sheets;
   Engine::UI::TextLabel* waiting =
       Pieces::AddText(root, "Waiting", {900.0f, 80.0f}, {kEntriesWidth / 2.0f, 0.0f}, 40.0f, kText);
   waiting->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(kWaitingTerm);

@@ -10,7 +10,7 @@
 //     Entries                     the toggle buttons, stacked down the left
 //     EntryTemplate               one toggle button, kept inactive: Plate,
 //                                 Selected frame, Portrait, Name, Score, Badge
-//     Sheets                      the picked sheet, right of the buttons
+//     SheetArea/Sheets            the picked sheet, right of the buttons
 //     Waiting                     shown while a picked sheet has not arrived
 //     LocalPlay                   the side-by-side slots of a local-play screen
 //     BackButton, ContinueButton  at the foot
@@ -34,6 +34,9 @@ public:
   static constexpr float kEntryHeight = 120.0f;
   // The band at the foot holding the buttons.
   static constexpr float kFootHeight = 130.0f;
+  // Width over height of the picked sheet: the default style's paper
+  // (1630 x 4418) less the margin the local-play slots take off too.
+  static constexpr float kSheetAspect = (1630.0f - 100.0f) / 4418.0f;
   static constexpr const char* kWaitingTerm = "GeneralInGame/Text/Waiting";
   static constexpr const char* kBackTerm = "Buttons/Button/Back";
   static constexpr const char* kContinueTerm = "Buttons/Button/Confirm";
