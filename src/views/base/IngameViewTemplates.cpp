@@ -10,8 +10,10 @@
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
+#include "views/match/score/PlayerScoreViewTemplate.h"
 #include "views/match/viricard/ViriCardViewTemplate.h"
 #include "views/virisheet/ViriSheetViewTemplate.h"
+#include "views/virisheet/comparison/CompareViriSheetViewTemplate.h"
 
 namespace Vesko::View {
 
@@ -32,6 +34,8 @@ constexpr Entry kEntries[] = {
     {GameViewTemplate::kTemplateName, &GameViewTemplate::Register},
     {ViriCardViewTemplate::kTemplateName, &ViriCardViewTemplate::Register},
     {ViriSheetViewTemplate::kTemplateName, &ViriSheetViewTemplate::Register},
+    {PlayerScoreViewTemplate::kTemplateName, &PlayerScoreViewTemplate::Register},
+    {CompareViriSheetViewTemplate::kTemplateName, &CompareViriSheetViewTemplate::Register},
     // After the sheet, which it holds.
     {IngameCanvasTemplate::kTemplateName, &IngameCanvasTemplate::Register},
 };

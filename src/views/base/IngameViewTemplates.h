@@ -1,9 +1,10 @@
 #pragma once
 // The code-built templates of the in-game views: the card widget, the
 // solution card, the suggestion preview, the card option of the pickers,
-// the avatar frame, the match presenter itself, the viri sheet and the
-// in-game UI canvas that holds it; and the
-// component that the in-game layout templates of the "layout" bundle name.
+// the avatar frame, the match presenter itself, the viri sheet, the
+// personal score sheet, the comparison of sheets and the in-game UI canvas
+// that holds the sheet; and the component that the in-game layout templates
+// of the "layout" bundle name.
 // The in-game template files name these builders, so the program registers
 // them once at start-up, before any match view is made.
 

@@ -19,8 +19,10 @@
 #include "views/match/pickers/SuggestionCardOptionView.h"
 #include "views/match/presenter/GameView.h"
 #include "views/match/preview/SuggestionPreview.h"
+#include "views/match/score/PlayerScoreView.h"
 #include "views/match/viricard/ViriCardView.h"
 #include "views/virisheet/ViriSheetView.h"
+#include "views/virisheet/comparison/CompareViriSheetView.h"
 
 namespace {
 
@@ -63,6 +65,10 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("ViriSheetView")->GetComponent<Vesko::View::ViriSheetView>(), nullptr);
   ASSERT_NE(root("IngameCanvas"), nullptr);
   EXPECT_NE(root("IngameCanvas")->GetComponentInChildren<Vesko::View::ViriSheetView>(true), nullptr);
+  ASSERT_NE(root("PlayerScoreView"), nullptr);
+  EXPECT_NE(root("PlayerScoreView")->GetComponent<Vesko::View::PlayerScoreView>(), nullptr);
+  ASSERT_NE(root("CompareViriSheetView"), nullptr);
+  EXPECT_NE(root("CompareViriSheetView")->GetComponent<Vesko::View::CompareViriSheetView>(), nullptr);
   // The in-game layout templates' component is known as well.
   EXPECT_TRUE(Engine::ComponentRegistry::Contains("IngameLayout"));
 

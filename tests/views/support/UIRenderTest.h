@@ -28,6 +28,7 @@
 #include "engine/ui/text/FontRegistry.h"
 #include "engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
+#include "views/support/ArtBuildPictures.h"
 
 namespace Testing {
 
@@ -62,14 +63,7 @@ protected:
   // A picture of the art build by its path there ("Harrowmere/Avatar/
   // Harrowmere_Crane@half.png"), as a sprite of the whole picture; null when
   // it is missing or unreadable.
-  static std::shared_ptr<Engine::Sprite> Art(const std::string& path) {
-    std::ifstream file(Engine::Application::StreamingAssetsPath() + "/../content-art/" + path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto texture = std::make_shared<Engine::Texture2D>(1, 1);
-    if (bytes.empty() || !texture->LoadImage(bytes)) return nullptr;
-    return Engine::Sprite::Create(
-        texture, Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
-  }
+  static std::shared_ptr<Engine::Sprite> Art(const std::string& path) { return Testing::ArtBuildPicture(path); }
   static void ResetUI() {
     Engine::Tween::Glidex::ResetForTests();
     Engine::UI::CanvasUpdateRegistry::ResetForTests();

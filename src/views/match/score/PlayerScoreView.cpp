@@ -6,6 +6,7 @@
 
 #include "core/logging/M.h"
 #include "engine/core/Random.h"
+#include "engine/localization/Localize.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -555,7 +556,13 @@ void PlayerScoreView::ChangeLocalPlayScoreStep(ELocalPlayScoreStep step) {
       _SetExitListener([this] { QuitGame(); });
       break;
   }
-  if (UI::VeskoButton* exit = m_ExitButton.get()) exit->SetText(U::GetLocalization(label));
+  if (UI::VeskoButton* exit = m_ExitButton.get()) {
+    // A label that translates its own term keeps the new one, so a
+    // language change or the button's next showing keeps the step's label.
+    if (Engine::UI::TextLabel* text = exit->Label())
+      if (auto* localize = text->GetComponent<Engine::Localization::Localize>()) localize->SetTerm(label);
+    exit->SetText(U::GetLocalization(label));
+  }
 }
 
 void PlayerScoreView::_SendToMainScreen(int situation) {

@@ -55,6 +55,7 @@ public:
   static constexpr const char* kMurderCardsTerm = "GeneralInGame/Text/MurderCards";
   static constexpr const char* kConfirmTerm = "Buttons/Button/Confirm";
   static constexpr const char* kQuitTerm = "Buttons/Button/Quit";
+  static constexpr const char* kBackTerm = "Buttons/Button/Back";
   static constexpr float kCompanionTravelTime = 0.1f;
   static constexpr float kHideWait = 0.5f;
 

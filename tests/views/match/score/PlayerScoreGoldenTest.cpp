@@ -1,13 +1,17 @@
-// The personal score sheet with its arrest photograph, drawn offscreen and
-// compared with its stored picture once the fly-in has landed: the
-// polaroid with the photograph and the caption naming the accuser, the
-// three solution cards (two ticked, one crossed), the red stamp of a wrong
-// accusation with its text in the stamp colour, the score numbers and the
-// Exit button of a lost single-player match. Rebuild the picture after a
-// deliberate change with VESKO_UPDATE_GOLDEN=1.
+// The personal score sheet as the in-game scene builds it, with its arrest
+// photograph, drawn offscreen and compared with its stored picture once the
+// fly-in has landed with the shipped start pose: the polaroid with the
+// photograph and its caption, the three solution cards (two ticked, one
+// crossed) and the cards spilled from the envelope, the red stamp of a
+// wrong accusation with its text in the stamp colour, the score numbers and
+// the Exit button of a lost single-player match, labelled by its term, all
+// in the shipped English texts. Rebuild the picture after a deliberate
+// change with VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +20,13 @@
 
 #include "tests/engine/localization/LocalizationTestSupport.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/core/Random.h"
 #include "engine/localization/Localizer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
@@ -30,8 +38,10 @@
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/settings/EndGameFeedbackSettings.h"
 #include "support/GoldenImage.h"
+#include "support/TestSupport.h"
 #include "views/match/score/PlayerScoreFixture.h"
-#include "views/match/score/ScoreScreenFixture.h"
+#include "views/match/SuggestionCardView.h"
+#include "views/support/ArtBuildPictures.h"
 #include "views/support/UIRenderTest.h"
 
 namespace {
@@ -61,6 +71,25 @@ std::shared_ptr<Texture2D> Photograph() {
   return texture;
 }
 
+// The English text table of that name: "@prefix P" lines, then
+// "Key = Text" lines naming the term P + Key.
+nlohmann::json TextTable(const std::string& table) {
+  const std::filesystem::path root = std::filesystem::path(Testing::SourcePath(__FILE__)).parent_path() / "../../../..";
+  std::ifstream file(root / "content/src/Text/en-GB" / (table + ".txt"));
+  nlohmann::json terms = nlohmann::json::object();
+  std::string prefix, line;
+  while (std::getline(file, line)) {
+    if (line.rfind("@prefix ", 0) == 0) {
+      prefix = line.substr(8);
+      continue;
+    }
+    const auto equals = line.find(" = ");
+    if (line.empty() || line[0] == '#' || equals == std::string::npos) continue;
+    terms[prefix + line.substr(0, equals)] = line.substr(equals + 3);
+  }
+  return terms;
+}
+
 class PlayerScoreGoldenTest : public Testing::UIRenderTest {
 protected:
   void TearDown() override {
@@ -74,40 +103,45 @@ TEST_F(PlayerScoreGoldenTest, ALostMatchWithItsPhotograph) {
   StartGraphics(RendererBackend::Auto, kWidth, kHeight);
   Testing::MainCamera(Color(0.1f, 0.1f, 0.13f, 1.0f));
   SceneObject* canvasObject = SceneObject::Create("Canvas");
-  canvasObject->AddComponent<RectTransform>()->SetSizeDelta({static_cast<float>(kWidth), static_cast<float>(kHeight)});
+  // The sheet is laid out for a 1920 x 1080 screen, drawn at two thirds.
+  using Vesko::View::PlayerScoreViewTemplate;
+  canvasObject->AddComponent<RectTransform>()->SetSizeDelta(
+      {PlayerScoreViewTemplate::kReferenceWidth, PlayerScoreViewTemplate::kReferenceHeight});
   auto* canvas = canvasObject->AddComponent<Canvas>();
+  canvas->SetScaleFactor(static_cast<float>(kWidth) / PlayerScoreViewTemplate::kReferenceWidth);
 
   using Localization::Localizer;
   Localizer::Reset();
   Localizer::SetSystemLanguageCode(std::string());
   Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
   Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
-  const nlohmann::json terms = {{"GeneralInGame/Text/FoundMurderer", "{0} named the culprit"},
-                                {"GeneralInGame/Text/MurdererGotAway", "The culprit got away"},
-                                {"GeneralInGame/Text/IncorrectAccusation", "WRONG"},
-                                {"GeneralInGame/Text/MurderCards", "Murder cards: {0} of 3"},
-                                {"Buttons/Button/Quit", "Exit"}};
-  Localizer::AddTermsText("en-GB", terms.dump());
+  // The shipped English texts: the sheet's terms, the buttons, the card names.
+  for (const char* table : {"GeneralInGame", "Buttons", "Harrowmere"}) {
+    const nlohmann::json terms = TextTable(table);
+    ASSERT_FALSE(terms.empty()) << "no text table " << table;
+    Localizer::AddTermsText("en-GB", terms.dump());
+  }
   Localizer::Initialize();
 
-  UPlayersTesting::Match match{{{"ann", Vesko::Data::EPlayerType::Human, "", "Ann"},
-                                {"ben", Vesko::Data::EPlayerType::AI, "", "Ben"}},
+  UPlayersTesting::Match match{{{"ann", Vesko::Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ann"},
+                                {"ben", Vesko::Data::EPlayerType::AI, "Harrowmere_Quell", "Ben"}},
                                "ann"};
   Vesko::Events::EventDispatcherRegistry registry;
   match.context.SetEventDispatcher(&registry);
-  const auto content = UPlayersTesting::BuiltContent();
-  ASSERT_NE(content, nullptr);
-  const ScoreTesting::TwoOfEachDeck cards(*content);
-  ASSERT_NE(cards.deck, nullptr);
-  match.gameData->ACTION_SetCardDeck(cards.deck);
-  match.gameData->ACTION_SetSolution(cards.Solution());
+  const auto& store = *match.context.GetDataStore();
+  const auto deck = Vesko::Data::GameCardDeck::Create(store, "Harrowmere", {"Harrowmere_Vantreece", "Harrowmere_Quell"});
+  ASSERT_NE(deck, nullptr);
+  const auto card = [&](const char* id) { return Vesko::Data::GameCardSet(deck->GetGameCardIdForCardId(id)); };
+  match.gameData->ACTION_SetCardDeck(deck);
+  match.gameData->ACTION_SetSolution(card("Harrowmere_Quell") | card("Harrowmere_Sextant") | card("Harrowmere_Aviary"));
   ASSERT_TRUE(match.gameData->ACTION_SetPlayOrder({0, 1}));
   // Ann accused with the wrong weapon and is out.
-  const Vesko::Data::GameCardSet accusation = cards.Card(0, 0) | cards.Card(1, 1) | cards.Card(2, 0);
+  const Vesko::Data::GameCardSet accusation =
+      card("Harrowmere_Quell") | card("Harrowmere_Hatpin") | card("Harrowmere_Aviary");
   match.gameData->GameHistory().RegisterAction(std::make_shared<Vesko::Action::ActionAccuse>("ann", accusation));
   match.Player("ann").ACTION_SetOut();
   Vesko::Data::ScoreController::Scope scores(std::make_shared<Vesko::Data::ScoreControllerInstance>());
-  Vesko::Data::ScoreController::CalculateScoreOnAccusation(*match.gameData, *content, "ann", accusation, false);
+  Vesko::Data::ScoreController::CalculateScoreOnAccusation(*match.gameData, store, "ann", accusation, false);
 
   ScoreTesting::ScoreSheet sheet(canvasObject);
   for (TextLabel* label : sheet.root->GetComponentsInChildren<TextLabel>(true)) label->SetFont(m_Sans);
@@ -115,18 +149,16 @@ TEST_F(PlayerScoreGoldenTest, ALostMatchWithItsPhotograph) {
   settings->CorrectStampColor = Color(0.16f, 0.55f, 0.27f, 1.0f);
   settings->IncorrectStampColor = Color(0.75f, 0.13f, 0.13f, 1.0f);
   settings->NoAccusationStampColor = Color(0.45f, 0.45f, 0.45f, 1.0f);
-  // The polaroid shrinks towards the scale point from 3.5 times its place:
-  // it lands at (-400, 20), left of the sheet.
-  settings->PhotographStartPosition = {-1400.0f, 70.0f};
   // Short timings: the picture is of the landed pose, not of the flight.
   settings->TimeToViewPhotograph = 0.1f;
   settings->TimeToTravel = 0.2f;
   sheet.view->SetSettings(settings);
-  sheet.view->m_Canvas = canvas;
   sheet.view->Init(match.context);
   sheet.photographer.picture = Photograph();
   sheet.photographer.TakeTheShot();
 
+  // The cards spilled from the envelope are drawn at random: the same ones each run.
+  Engine::Random::InitState(1912);
   auto show = registry.ViewFeedbackDispatchers.ShowPlayerScoreDispatcher.Dispatch("ann", false);
   show->OnStart();
   for (int i = 0; i < 300 && !show->IsFinished(); ++i) {
@@ -135,7 +167,27 @@ TEST_F(PlayerScoreGoldenTest, ALostMatchWithItsPhotograph) {
   }
   ASSERT_TRUE(show->IsFinished());
   show->OnEnd();
-  sheet.exit->SetText(Vesko::U::GetLocalization("Buttons/Button/Quit"));
+  // The art build's pictures in place of the bundles' (which the match
+  // loads from its own collections): every card of the sheet, the three
+  // solution cards and the three spilled from the envelope.
+  const auto frame = Testing::ArtBuildPicture("Harrowmere/CardFrame/Harrowmere@half.png");
+  const auto cardBack = Testing::ArtBuildPicture("Common/CardBack/BaseCardBack@half.png");
+  ASSERT_TRUE(frame && cardBack) << "the art build's pictures are missing";
+  int dressed = 0;
+  for (auto* widget : sheet.root->GetComponentsInChildren<Vesko::View::SuggestionCardView>(true)) {
+    std::shared_ptr<Sprite> picture;
+    for (const char* folder : {"Suspect", "Weapon", "Room"})
+      if (!picture)
+        picture = Testing::ArtBuildPicture("Harrowmere/" + std::string(folder) + "/" + widget->CardId() + "@half.png");
+    ASSERT_TRUE(picture) << widget->CardId();
+    widget->Front()->SetSprite(frame);
+    if (widget->SuspectTint()) widget->SuspectTint()->SetSprite(frame);
+    widget->Back()->SetSprite(cardBack);
+    widget->Picture()->SetSprite(picture);
+    widget->Picture()->SetEnabled(true);
+    ++dressed;
+  }
+  EXPECT_EQ(dressed, 6);
   Frame();
   Frame();
 

@@ -12,9 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/localization/LocalizationTestSupport.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/localization/Localizer.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/tween/Glidex.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RawImage.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
@@ -271,9 +277,26 @@ TEST_F(PlayerScoreViewTest, ThePolaroidShowsEveryPhotographUntilCleanup) {
 }
 
 TEST_F(PlayerScoreViewTest, APhoneShowsTheBackButtonOnlyWhileComparing) {
+  using Engine::Localization::Localizer;
+  struct English {
+    English() {
+      Localizer::Reset();
+      Localizer::SetSystemLanguageCode(std::string());
+      Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
+      Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}, {"name": "Dansk", "code": "da"}])j");
+      Localizer::AddTermsText("en-GB", R"j({"Buttons/Button/Confirm": "Confirm", "Buttons/Button/Quit": "Quit"})j");
+      Localizer::AddTermsText("da", R"j({"Buttons/Button/Confirm": "Bekræft", "Buttons/Button/Quit": "Afslut"})j");
+      Localizer::Initialize();
+      Localizer::SetCurrentLanguageCode("en-GB");
+    }
+    ~English() { Localizer::Reset(); }
+  } english;
   ScoreMatch game;
   ScoreTesting::ScoreSheet sheet;
   sheet.view->Init(game.match.context);
+  // The phone's sheet is up, its button shown.
+  sheet.view->SetVisible(true);
+  sheet.exit->sceneObject()->SetActive(true);
   using Step = PlayerScoreView::ELocalPlayScoreStep;
   const struct {
     Step step;
@@ -288,10 +311,13 @@ TEST_F(PlayerScoreViewTest, APhoneShowsTheBackButtonOnlyWhileComparing) {
     sheet.view->ChangeLocalPlayScoreStep(c.step);
     EXPECT_EQ(sheet.back->sceneObject()->activeSelf(), c.back);
     EXPECT_EQ(sheet.exit->GetText(), U::GetLocalization(c.label));
+    // The label translates the step's term in a new language too.
+    Localizer::SetCurrentLanguageCode("da");
+    EXPECT_EQ(sheet.exit->GetText(), U::GetLocalization(c.label));
+    EXPECT_EQ(sheet.exit->GetText(), c.step == Step::CaseFile || c.step == Step::Passive ? "Afslut" : "Bekræft");
+    Localizer::SetCurrentLanguageCode("en-GB");
   }
   // The last step quits; off a phone that leaves for the case files.
-  sheet.view->SetVisible(true);
-  sheet.exit->sceneObject()->SetActive(true);
   sheet.exit->InvokeClick();
   EXPECT_EQ(tasks.asked, std::vector<std::string>{"case files"});
 }

@@ -1,8 +1,8 @@
-// The comparison of viri sheets: the other players' buttons in play order
-// from the seat after this device's, the toggle rule between sheets, the
-// waiting sign for a sheet not yet arrived, leaving for the score screen,
-// and the local-play main screen's side-by-side slots with the sheets
-// fitted into them.
+// The comparison of viri sheets, in the tree the in-game scene builds: the
+// other players' buttons in play order from the seat after this device's,
+// the toggle rule between sheets, the waiting sign for a sheet not yet
+// arrived, leaving for the score screen, and the local-play main screen's
+// side-by-side slots with the sheets fitted into them.
 
 #include "views/virisheet/comparison/CompareViriSheetView.h"
 
@@ -32,6 +32,7 @@
 #include "ui/controls/VeskoButton.h"
 #include "ui/popups/IPopupTasks.h"
 #include "views/virisheet/ViriSheetView.h"
+#include "views/virisheet/comparison/CompareViriSheetViewTemplate.h"
 #include "views/virisheet/comparison/PlayerViriSheetToggleButtonView.h"
 
 namespace {
@@ -65,27 +66,16 @@ class CompareViriSheetViewTest : public ViriSheetTesting::SheetEnvironmentTest {
 protected:
   void TearDown() override {
     if (view && view->GameContext()) view->Cleanup();
-    if (root) Engine::DestroyImmediate(root);
+    if (screen) Engine::DestroyImmediate(screen);
     SheetEnvironmentTest::TearDown();
   }
 
-  // The screen with its containers, waiting sign and a button template.
+  // The shipped tree of the view on a 1920 x 1080 screen.
   void Build(ViriSheetTesting::SheetMatch& sheet) {
     sheet.match.context.SetEventDispatcher(&registry);
-    root = Box(nullptr, "Compare", {1800.0f, 1000.0f})->sceneObject();
-    view = root->AddComponent<CompareViriSheetView>();
-    view->m_LocalPlayViriSheetContainer = Box(root, "LocalPlay", {1800.0f, 1000.0f});
-    view->m_ComparisonViriSheetContainer = Box(root, "Sheets", {1200.0f, 1000.0f});
-    view->m_ComparisonPlayerEntryContainer = Box(root, "Buttons", {600.0f, 200.0f});
-    view->m_WaitingForViriSheetData = Box(root, "Waiting")->sceneObject();
-    view->m_LocalPlayerScore = Box(root, "Score")->sceneObject()->AddComponent<Engine::UI::TextLabel>();
-    SceneObject* entry = Box(root, "Entry", {180.0f, 60.0f})->sceneObject();
-    auto* button = entry->AddComponent<PlayerViriSheetToggleButtonView>();
-    button->m_PlayerSelectedButton = Box(entry, "Button")->sceneObject()->AddComponent<Vesko::UI::VeskoButton>();
-    button->m_SelectedState = Box(entry, "Selected")->sceneObject();
-    button->m_PlayerScore = Box(entry, "Score")->sceneObject()->AddComponent<Engine::UI::TextLabel>();
-    button->m_WinnerBadge = Box(entry, "Badge")->sceneObject();
-    view->m_EntryTemplate = button;
+    screen = Box(nullptr, "Screen", {1920.0f, 1080.0f})->sceneObject();
+    view = CompareViriSheetViewTemplate::BuildInto(screen);
+    root = view->sceneObject();
     view->SetSheetMaker([](Vesko::Logic::GameContext& context, Engine::Transform* parent) {
       ViriSheetTesting::SheetTree tree =
           ViriSheetTesting::BuildSheet(parent ? parent->sceneObject() : nullptr, {1200.0f, 2000.0f});
@@ -113,6 +103,7 @@ protected:
   bool Selected(const std::string& player) const { return view->Button(player)->Selected(); }
 
   Vesko::Events::EventDispatcherRegistry registry;
+  SceneObject* screen = nullptr;
   SceneObject* root = nullptr;
   CompareViriSheetView* view = nullptr;
 };
