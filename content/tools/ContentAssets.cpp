@@ -503,6 +503,7 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       for (const char* kind : {"Note", "Tool"})
         names.push_back(std::string("ViriSheet") + kind + "Number_" + std::to_string(n));
     for (const char* tool : {"Numbers", "Eraser", "Undo", "Redo"}) names.push_back(std::string("ViriSheetTool") + tool);
+    names.push_back("ViriSheetRowHeaderCircle");
     for (const std::string& name : names)
       if (const ArtLibrary::Picture* drawn = art.Take("ViriSheet", name))
         writer.PutInSheet("ui_spritesheets", "Spritesheets/ViriSheetTextIcons", name, drawn->reference);

@@ -491,6 +491,7 @@ TEST(BuiltContentViriSheet, EverySymbolTheSheetLooksUpIsDrawnInItsSheet) {
   for (const std::string tool :
        {U::ViriSheetNoteText(EViriSheetNote::Numbers), std::string("Eraser"), std::string("Undo"), std::string("Redo")})
     found.emplace_back(tool, U::LoadViriSheetToolSymbolFromAtlas(*sheet, tool));
+  found.emplace_back("row header circle", sheet->GetSprite("ViriSheetRowHeaderCircle"));
   for (const auto& [what, sprite] : found) {
     SCOPED_TRACE(what);
     ASSERT_NE(sprite, nullptr);

@@ -74,6 +74,10 @@ void ViriSheetRowHeader::SetColour(const Engine::Color& highlightColour) {
   }
 }
 
+void ViriSheetRowHeader::SetCircleSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
+  if (Engine::UI::Image* circle = m_Circle.get(); circle && sprite) circle->SetSprite(sprite);
+}
+
 void ViriSheetRowHeader::Layout(const Engine::Vector2& position, const Engine::Vector2& size,
                                 const Engine::Vector2& rowEnd) {
   auto* rect = GetComponent<Engine::UI::RectTransform>();

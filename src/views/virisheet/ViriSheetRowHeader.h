@@ -6,6 +6,7 @@
 // None, Cross, Tick; the display follows the note the sheet then applies.
 // Once an automatic envelope note shows, manual ones are ignored.
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -24,6 +25,10 @@ class Image;
 class RectTransform;
 class TextLabel;
 }  // namespace Engine::UI
+namespace Engine {
+class Sprite;
+}  // namespace Engine
+
 namespace Vesko::Data {
 class PlayerData;
 }
@@ -60,6 +65,8 @@ public:
 
   // The highlight takes the colour and starts transparent.
   void SetColour(const Engine::Color& highlightColour);
+  // The drawn loop of an envelope tick, from the sheet's symbol atlas.
+  void SetCircleSprite(const std::shared_ptr<Engine::Sprite>& sprite);
   // The header cell's top-left corner and size, and the row's far right
   // end (only its x counts).
   void Layout(const Engine::Vector2& position, const Engine::Vector2& size, const Engine::Vector2& rowEnd);

@@ -239,6 +239,10 @@ void ViriSheetView::SetSymbolAtlas(std::shared_ptr<Engine::SpriteSheet> atlas) {
   if (ItemPlayerHypothesisView* cell = m_CellTemplate.get()) cell->SetHypothesisAtlas(atlas);
   for (const auto& cell : m_Cells)
     if (ItemPlayerHypothesisView* c = cell.get()) c->SetHypothesisAtlas(atlas);
+  const std::shared_ptr<Engine::Sprite> circle = atlas ? atlas->GetSprite(kRowHeaderCircleSprite) : nullptr;
+  if (ViriSheetRowHeader* header = m_RowHeaderTemplate.get()) header->SetCircleSprite(circle);
+  for (const auto& header : m_RowHeaders)
+    if (ViriSheetRowHeader* h = header.get()) h->SetCircleSprite(circle);
   for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar})
     if (ViriSheetToolbar* toolbar = bar.get()) toolbar->SetSymbolAtlas(atlas);
 }
@@ -482,6 +486,8 @@ void ViriSheetView::SetStyle(const std::string& viriSheetVanityItemId) {
   if (!style) {
     if (instance) Engine::Object::DestroyImmediate(instance);
     M::LogError(kLogChannel, "No viri-sheet style '" + id + "' to show; the sheet keeps its own paper");
+    // Highlights in the standard colours, never in the cells' unset ones.
+    _ApplyStyleColours(ViriSheetStyleSettings());
     return;
   }
   ++m_StyleLoads;
@@ -520,6 +526,10 @@ void ViriSheetView::SetStyle(const std::string& viriSheetVanityItemId) {
   for (std::size_t i = 0; i < m_CategoryHeaders.size() && i < sprites.size(); ++i)
     if (UIRect* rect = m_CategoryHeaders[i].get())
       if (auto* image = rect->GetComponentInChildren<UI::NonDeformingSliceableImage>(true)) image->SetSprite(sprites[i]);
+  _ApplyStyleColours(settings);
+}
+
+void ViriSheetView::_ApplyStyleColours(const ViriSheetStyleSettings& settings) {
   if (ViriSheetCellOutline* outline = m_ActiveCellOutlineRenderer.get())
     outline->SetOutlineColour(settings.ActiveCellOutlineColour());
   for (const auto& cell : m_Cells)

@@ -69,6 +69,7 @@ class ViriSheetCellOutline;
 class ViriSheetOwnerView;
 class ViriSheetRowHeader;
 class ViriSheetStyle;
+class ViriSheetStyleSettings;
 class ViriSheetToolbar;
 class ViriSheetHighlights;
 
@@ -77,6 +78,8 @@ class ViriSheetView : public Engine::Cloneable<ViriSheetView, BaseView>,
                       public IViriSheetView {
 public:
   static constexpr const char* kLogChannel = "ViriSheetView";
+  // The loop round an envelope-ticked row's name, in the symbol atlas.
+  static constexpr const char* kRowHeaderCircleSprite = "ViriSheetRowHeaderCircle";
   static constexpr int kNumColumnHeaders = ViriSheetLayout::kNumPlayerColumns;
   static constexpr int kNumRowHeaders = ViriSheetLayout::kNumRows;
   static constexpr int kNumCells = kNumRowHeaders * kNumColumnHeaders;
@@ -320,6 +323,9 @@ private:
   Utils::BitSet32 _AutomaticNotes(const std::string& playerId, int cardIndex) const;
   // The category labels in the current language (also on a language change).
   void _LocalizeCategoryHeaders();
+  // The highlight and outline colours of a style to the cells, the row
+  // headers and the edit outline.
+  void _ApplyStyleColours(const ViriSheetStyleSettings& settings);
 
   std::vector<Engine::Ref<PlayerPortraitView>> m_ColumnHeaders;
   std::vector<Engine::Ref<Engine::UI::RectTransform>> m_CategoryHeaders;

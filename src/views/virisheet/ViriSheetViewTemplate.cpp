@@ -25,6 +25,7 @@
 #include "views/virisheet/ViriSheetRowHeader.h"
 #include "views/virisheet/ViriSheetToolBarFocusPlane.h"
 #include "views/virisheet/ViriSheetToolButton.h"
+#include "views/virisheet/ViriSheetStyleSettings.h"
 #include "views/virisheet/ViriSheetView.h"
 
 namespace Vesko::View {
@@ -43,6 +44,13 @@ RectTransform* TopLeft(SceneObject* object, Vector2 size = {0.0f, 0.0f}, Vector2
   rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
   rect->SetPivot(pivot);
   rect->SetSizeDelta(size);
+  return rect;
+}
+
+// A band along its parent's top, as wide as the parent.
+RectTransform* TopWide(SceneObject* object) {
+  RectTransform* rect = TopLeft(object);
+  rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   return rect;
 }
 
@@ -149,7 +157,15 @@ ViriSheetRowHeader* ViriSheetViewTemplate::MakeRowHeaderTemplate(SceneObject* pa
   TopLeft(label, {400.0f, 120.0f}, {0.0f, 0.5f})->SetAnchoredPosition({30.0f, -82.0f});
   header->m_HeaderLabel = label->AddComponent<Engine::UI::TextLabel>();
   header->m_HeaderLabel->SetColor({0.12f, 0.1f, 0.1f, 1.0f});
+  // One line: a long name shrinks to half size, then ends in an ellipsis;
+  // it never breaks inside a word.
   header->m_HeaderLabel->SetFontSize(80.0f);
+  header->m_HeaderLabel->SetEnableAutoSizing(true);
+  header->m_HeaderLabel->SetFontSizeMin(40.0f);
+  header->m_HeaderLabel->SetFontSizeMax(80.0f);
+  header->m_HeaderLabel->SetWordWrapping(false);
+  header->m_HeaderLabel->SetOverflowMode(Engine::UI::TextOverflowMode::Ellipsis);
+  header->m_HeaderLabel->SetVerticalAlignment(Engine::UI::VerticalAlignment::Middle);
   SceneObject* owner = Child("Owner", object);
   header->m_OwnerContainer = owner->AddComponent<RectTransform>();
   header->m_OwnerImageBg = ImageChild("OwnerBg", owner, {60.0f, 60.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
@@ -161,7 +177,10 @@ ViriSheetRowHeader* ViriSheetViewTemplate::MakeRowHeaderTemplate(SceneObject* pa
     image->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
     *slot = image;
   }
-  header->m_Circle = ImageChild("Circle", object, {420.0f, 140.0f}, {0.1f, 0.1f, 0.1f, 1.0f});
+  // The loop's own ink: the sprite comes from the sheet's symbol atlas.
+  header->m_Circle = ImageChild("Circle", object, {420.0f, 140.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+  // Round the label: centred on it.
+  TopLeft(header->m_Circle->sceneObject(), {420.0f, 140.0f}, {0.5f, 0.5f})->SetAnchoredPosition({230.0f, -82.0f});
   return header;
 }
 
@@ -246,7 +265,9 @@ ViriSheetViewTemplate::Sheet ViriSheetViewTemplate::BuildSheet(SceneObject* pare
   view->m_ScrollView = TopLeft(scroll);
   view->m_ScrollViewportMask = scroll->AddComponent<Engine::UI::RectMask2D>();
   SceneObject* scrollContent = Child("ScrollContent", scroll);
-  view->m_ScrollViewContent = TopLeft(scrollContent);
+  // As wide as the scroll view (the layout sets only its height), so that the
+  // category headings' horizontal anchor is a share of the sheet's width.
+  view->m_ScrollViewContent = TopWide(scrollContent);
   view->m_SectionLineRenderer = Line("SectionLines", scrollContent, ink);
   view->m_InactiveSectionLineRenderer = Line("InactiveSectionLines", scrollContent, faint);
   view->m_GridLineRenderer = Line("GridLines", scrollContent, ink);
@@ -256,14 +277,22 @@ ViriSheetViewTemplate::Sheet ViriSheetViewTemplate::BuildSheet(SceneObject* pare
   view->m_RowHeadersContainer = TopLeft(Child("RowHeaders", scrollContent));
   view->m_RowHeaderTemplate = MakeRowHeaderTemplate(scrollContent);
   SceneObject* categories = Child("Categories", scrollContent);
-  view->m_CategroyHeaderContainer = TopLeft(categories);
+  view->m_CategroyHeaderContainer = TopWide(categories);
   SceneObject* categoryTemplate = Child("Category", Holder(scrollContent));
   view->m_CategroyHeaderTemplate = TopLeft(categoryTemplate, {300.0f, 80.0f}, {0.5f, 0.5f});
+  // Where a style without its own headers puts them, also before any style.
+  const float headingX = ViriSheetStyleSettings().CategoryHeaderAnchorX();
+  view->m_CategroyHeaderTemplate->SetAnchors({headingX, 1.0f}, {headingX, 1.0f});
   SceneObject* categoryLabel = Child("Label", categoryTemplate);
   TopLeft(categoryLabel, {300.0f, 80.0f});
   auto* categoryText = categoryLabel->AddComponent<Engine::UI::TextLabel>();
   categoryText->SetColor({0.12f, 0.1f, 0.1f, 1.0f});
   categoryText->SetFontSize(60.0f);
+  categoryText->SetEnableAutoSizing(true);
+  categoryText->SetFontSizeMin(30.0f);
+  categoryText->SetFontSizeMax(60.0f);
+  categoryText->SetWordWrapping(false);
+  categoryText->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
   for (auto* button : {&view->m_OpenButton, &view->m_ZoomButton}) {
     SceneObject* object = Child(button == &view->m_OpenButton ? "OpenButton" : "ZoomButton", tree.root);
     TopLeft(object, {120.0f, 120.0f});

@@ -1,7 +1,8 @@
 // The viri sheet of its registered template drawn offscreen in its
 // edit-mode column (the right 40% of the screen) with the built symbols and
 // its sidebar, at four screen sizes with three and six players, with a few
-// notes of each kind, compared with its stored pictures. Rebuild them after
+// notes of each kind and the shipped English names, compared with its stored
+// pictures. Rebuild them after
 // a deliberate change with VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
@@ -31,6 +33,7 @@
 #include "game/state/GameCardDeck.h"
 #include "support/GoldenImage.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "views/support/ShippedTexts.h"
 #include "views/support/UIRenderTest.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
@@ -74,22 +77,17 @@ TEST_P(ViriSheetGoldenTest, TheSheetInItsColumn) {
 
   Vesko::Events::EventDispatcherRegistry registry;
   ViriSheetTesting::SheetMatch sheet(players);
-  // The cards' names (their record names) and the category labels.
-  nlohmann::json terms = {{"GeneralInGame/Text/Who", "Who?"},
-                          {"GeneralInGame/Text/What", "What?"},
-                          {"GeneralInGame/Text/Where", "Where?"}};
-  const auto* store = sheet.match.context.GetDataStore();
-  for (const std::string& id : sheet.match.gameData->CardDeck()->GetDataStoreCards())
-    if (const auto card = store->GetCardById(id)) {
-      terms[card->LocKey] = card->Name;
-      terms[card->LocKeyAbbreviated] = card->Name.substr(0, 8);
-    }
+  // The shipped English texts: the cards' names and the category labels.
   using Engine::Localization::Localizer;
   Localizer::Reset();
   Localizer::SetSystemLanguageCode(std::string());
   Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
   Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
-  Localizer::AddTermsText("en-GB", terms.dump());
+  for (const char* table : {"GeneralInGame", "Harrowmere"}) {
+    const nlohmann::json terms = Testing::ShippedTerms(table);
+    ASSERT_FALSE(terms.empty()) << "no text table " << table;
+    Localizer::AddTermsText("en-GB", terms.dump());
+  }
   Localizer::Initialize();
   sheet.match.context.SetEventDispatcher(&registry);
   // The sheet as the in-game scene makes it, with the built symbols.
@@ -124,6 +122,34 @@ TEST_P(ViriSheetGoldenTest, TheSheetInItsColumn) {
                                                                       : Vesko::View::EViriSheetMode::Edit);
   for (int i = 0; i < 40; ++i) Frame();
   EXPECT_FLOAT_EQ(view->PixelSize(), 2160.0f / static_cast<float>(height));
+  // Every name on one line inside its label (long names show their short
+  // form), every category heading whole and inside the sheet's width.
+  for (const auto& ref : view->RowHeaders()) {
+    TextLabel* label = ref.get() ? ref->m_HeaderLabel.get() : nullptr;
+    ASSERT_NE(label, nullptr);
+    label->ForceMeshUpdate(true);
+    const std::string text = label->text();
+    EXPECT_FALSE(text.empty()) << "row " << ref->CardIndex();
+    EXPECT_EQ(text.find('/'), std::string::npos) << text << " is a text key, not a name";
+    EXPECT_EQ(label->textInfo().lineCount(), 1) << text;
+    EXPECT_LE(label->GetRenderedValues(false).x, label->rectTransform()->rect().width + 0.5f) << text;
+  }
+  EXPECT_EQ(view->RowHeaders()[0]->m_HeaderLabel->text(), "Vantreece");
+  EXPECT_EQ(view->RowHeaders()[15]->m_HeaderLabel->text(), "Cellar");
+  const float sheetLeft = view->m_ScrollView->GetWorldCorners()[0].x;
+  const float sheetRight = view->m_ScrollView->GetWorldCorners()[2].x;
+  for (const auto& ref : view->CategoryHeaders()) {
+    RectTransform* header = ref.get();
+    ASSERT_NE(header, nullptr);
+    auto* label = header->GetComponentInChildren<TextLabel>(true);
+    ASSERT_NE(label, nullptr);
+    label->ForceMeshUpdate(true);
+    EXPECT_EQ(label->textInfo().lineCount(), 1) << label->text();
+    EXPECT_LE(label->GetRenderedValues(false).x, label->rectTransform()->rect().width + 0.5f) << label->text();
+    const auto corners = header->GetWorldCorners();
+    EXPECT_GE(corners[0].x, sheetLeft - 0.5f) << label->text();
+    EXPECT_LE(corners[2].x, sheetRight + 0.5f) << label->text();
+  }
 
   if (!HasPixels()) {
     view->Cleanup();

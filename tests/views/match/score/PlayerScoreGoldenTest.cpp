@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +40,7 @@
 #include "views/match/score/PlayerScoreFixture.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/support/ArtBuildPictures.h"
+#include "views/support/ShippedTexts.h"
 #include "views/support/UIRenderTest.h"
 
 namespace {
@@ -71,25 +70,6 @@ std::shared_ptr<Texture2D> Photograph() {
   return texture;
 }
 
-// The English text table of that name: "@prefix P" lines, then
-// "Key = Text" lines naming the term P + Key.
-nlohmann::json TextTable(const std::string& table) {
-  const std::filesystem::path root = std::filesystem::path(Testing::SourcePath(__FILE__)).parent_path() / "../../../..";
-  std::ifstream file(root / "content/src/Text/en-GB" / (table + ".txt"));
-  nlohmann::json terms = nlohmann::json::object();
-  std::string prefix, line;
-  while (std::getline(file, line)) {
-    if (line.rfind("@prefix ", 0) == 0) {
-      prefix = line.substr(8);
-      continue;
-    }
-    const auto equals = line.find(" = ");
-    if (line.empty() || line[0] == '#' || equals == std::string::npos) continue;
-    terms[prefix + line.substr(0, equals)] = line.substr(equals + 3);
-  }
-  return terms;
-}
-
 class PlayerScoreGoldenTest : public Testing::UIRenderTest {
 protected:
   void TearDown() override {
@@ -117,7 +97,7 @@ TEST_F(PlayerScoreGoldenTest, ALostMatchWithItsPhotograph) {
   Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
   // The shipped English texts: the sheet's terms, the buttons, the card names.
   for (const char* table : {"GeneralInGame", "Buttons", "Harrowmere"}) {
-    const nlohmann::json terms = TextTable(table);
+    const nlohmann::json terms = Testing::ShippedTerms(table);
     ASSERT_FALSE(terms.empty()) << "no text table " << table;
     Localizer::AddTermsText("en-GB", terms.dump());
   }

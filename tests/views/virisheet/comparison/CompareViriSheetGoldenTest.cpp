@@ -42,6 +42,7 @@
 #include "support/GoldenImage.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/support/ArtBuildPictures.h"
+#include "views/support/ShippedTexts.h"
 #include "views/support/UIRenderTest.h"
 #include "views/virisheet/ViriSheetView.h"
 #include "views/virisheet/ViriSheetViewTemplate.h"
@@ -79,22 +80,18 @@ TEST_F(CompareViriSheetGoldenTest, TheWinnersSheetPicked) {
 
   ViriSheetTesting::SheetMatch sheet(3, "s0");
   Vesko::Data::GameData& game = *sheet.match.gameData;
-  nlohmann::json terms = {{"GeneralInGame/Text/Who", "Who?"},
-                          {"GeneralInGame/Text/What", "What?"},
-                          {"GeneralInGame/Text/Where", "Where?"},
-                          {"Buttons/Button/Back", "Back"}};
   const auto* store = sheet.match.context.GetDataStore();
-  for (const std::string& id : game.CardDeck()->GetDataStoreCards())
-    if (const auto card = store->GetCardById(id)) {
-      terms[card->LocKey] = card->Name;
-      terms[card->LocKeyAbbreviated] = card->Name.substr(0, 8);
-    }
   using Localization::Localizer;
   Localizer::Reset();
   Localizer::SetSystemLanguageCode(std::string());
   Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
   Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
-  Localizer::AddTermsText("en-GB", terms.dump());
+  // The shipped English texts: the sheet's headings, the card names, the buttons.
+  for (const char* table : {"GeneralInGame", "Harrowmere", "Buttons"}) {
+    const nlohmann::json terms = Testing::ShippedTerms(table);
+    ASSERT_FALSE(terms.empty()) << "no text table " << table;
+    Localizer::AddTermsText("en-GB", terms.dump());
+  }
   Localizer::Initialize();
 
   // s1 named the envelope; s0 accused wrongly before.
