@@ -37,6 +37,7 @@
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/ViriSheetOwnerHandIndicator.h"
 #include "views/virisheet/ViriSheetOwnerView.h"
+#include "views/virisheet/ViriSheetStyleSettings.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
 #include "views/virisheet/ViriSheetStyle.h"
 
@@ -194,11 +195,20 @@ TEST_F(ViriSheetViewTest, AStyleThatDoesNotLoadFallsBackToTheDefaultOne) {
   EXPECT_TRUE(log.Contains("unable to load ViriSheetStyle 'Missing', falling back to default ViriSheetStyle"));
   ASSERT_NE(view->GetViriSheetStyle(), nullptr);
   EXPECT_EQ(view->StyleLoads(), 1);
-  // Nothing loads at all: logged, and the sheet keeps its own paper.
+  // Nothing loads at all: logged, and the sheet keeps its own paper and
+  // highlights in the standard colours, not in whatever its cells had.
+  ItemPlayerHypothesisView* cell = view->Cells()[0].get();
+  ASSERT_NE(cell, nullptr);
+  cell->SetColours({0.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
   handler->servesSingle = nullptr;
   view->SetStyle("Other");
   EXPECT_EQ(view->GetViriSheetStyle(), nullptr);
   EXPECT_TRUE(log.Contains("No viri-sheet style"));
+  const Engine::Color standard = Vesko::View::ViriSheetStyleSettings().HighlightCellColour();
+  const Engine::Color shown = cell->m_Highlight->color();
+  EXPECT_FLOAT_EQ(shown.r, standard.r);
+  EXPECT_FLOAT_EQ(shown.g, standard.g);
+  EXPECT_FLOAT_EQ(shown.b, standard.b);
   view->Cleanup();
 }
 
