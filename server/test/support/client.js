@@ -181,11 +181,23 @@ export class Connection {
     return this.closed;
   }
 
+  /**
+   * Closes with a handshake; a peer that does not answer it within two
+   * seconds (a server starved on a loaded machine) loses the connection
+   * instead, so that a test file's teardown never waits for ever.
+   */
   close() {
     if (this.ws.readyState === WebSocket.OPEN || this.ws.readyState === WebSocket.CONNECTING) {
       this.ws.close(1000);
     }
-    return this.closed;
+    let timer;
+    const late = new Promise((resolve) => {
+      timer = setTimeout(() => {
+        this.ws.terminate();
+        resolve();
+      }, 2000);
+    });
+    return Promise.race([this.closed, late.then(() => this.closed)]).finally(() => clearTimeout(timer));
   }
 }
 
