@@ -55,7 +55,8 @@ std::shared_ptr<Engine::Asset> ResolveModel(const std::string& reference, std::s
     }
     // A skinned mesh takes its skin's inverse bind matrices as its bind poses.
     for (const Engine::GltfNode& node : model->nodes)
-      if (node.mesh >= 0 && node.skin >= 0 && model->meshes[node.mesh].mesh &&
+      if (node.mesh >= 0 && node.skin >= 0 && node.mesh < static_cast<int>(model->meshes.size()) &&
+          node.skin < static_cast<int>(model->skins.size()) && model->meshes[node.mesh].mesh &&
           !model->meshes[node.mesh].mesh->joints().empty())
         model->meshes[node.mesh].mesh->SetBindposes(model->skins[node.skin].inverseBindMatrices);
     std::map<std::string, std::shared_ptr<Engine::Mesh>> meshes;
