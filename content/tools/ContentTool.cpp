@@ -34,6 +34,7 @@
 #include "content/tools/SourceTree.h"
 #include "content/tools/DiceSceneWriter.h"
 #include "content/tools/TokenModelWriter.h"
+#include "content/tools/FigureModelWriter.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/MetadataCollection.h"
 #include "core/datastore/MetadataCollectionFile.h"
@@ -321,6 +322,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   BoardSceneWriter::Write(content, bundles);
   if (content.boardScenesMade) CompanionBoardWriter::Write(content, bundles);
   if (content.boardScenesMade) TokenModelWriter::Add(content, bundles, diag);
+  if (content.boardScenesMade) FigureModelWriter::Add(content, bundles, diag);
   if (content.HasCollection("DieFace")) DiceSceneWriter::Add(content, options.paletteFolder, bundles, diag);
   menus.Add(bundles);
   layouts.Add(bundles);

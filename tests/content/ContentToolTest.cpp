@@ -190,11 +190,13 @@ TEST(ContentTool, TheAuthoredContentBuildsTheSameBundlesEveryTime) {
                 .exitCode,
             0);
   EXPECT_EQ(ReadText(out + "/pc/pc/AssetBundleManifest.json"), ReadText(again + "/pc/pc/AssetBundleManifest.json"));
-  // The generated board scenes, their board data and meshes, the tokens.
+  // The generated board scenes, their board data and meshes, the tokens, figures and weapons.
   for (const char* file : {"/pc/harrowmere_3d/Scenes/Harrowmere.template.json",
                            "/pc/harrowmere_3d/GameAssets/3D/Boards/Harrowmere/Board.gltf",
                            "/pc/ingame/GameAssets/3D/BoardData/Saltmarsh.template.json",
-                           "/pc/harrowmere_ui/GameAssets/3D/Tokens/Harrowmere/Tokens.gltf"}) {
+                           "/pc/harrowmere_ui/GameAssets/3D/Tokens/Harrowmere/Tokens.gltf",
+                           "/pc/harrowmere_ui/GameAssets/3D/Figures/Harrowmere/Figures.gltf",
+                           "/pc/harrowmere_ui/GameAssets/3D/Weapons/Harrowmere/Weapons.gltf"}) {
     EXPECT_FALSE(ReadText(out + file).empty()) << file;
     EXPECT_EQ(ReadText(out + file), ReadText(again + file)) << file;
   }

@@ -53,6 +53,12 @@ std::shared_ptr<Engine::Asset> ResolveModel(const std::string& reference, std::s
       error = "the model " + file + " cannot be read";
       return nullptr;
     }
+    // A skinned mesh takes its skin's inverse bind matrices as its bind poses.
+    for (const Engine::GltfNode& node : model->nodes)
+      if (node.mesh >= 0 && node.skin >= 0 && node.mesh < static_cast<int>(model->meshes.size()) &&
+          node.skin < static_cast<int>(model->skins.size()) && model->meshes[node.mesh].mesh &&
+          !model->meshes[node.mesh].mesh->joints().empty())
+        model->meshes[node.mesh].mesh->SetBindposes(model->skins[node.skin].inverseBindMatrices);
     std::map<std::string, std::shared_ptr<Engine::Mesh>> meshes;
     for (const Engine::GltfMesh& m : model->meshes) meshes.emplace(m.name, m.mesh);
     cached = Models().emplace(file, std::move(meshes)).first;

@@ -24,6 +24,7 @@ public:
 
   void SetActive(bool active) override;
   Engine::IAnimator* GetAnimator() const override { return m_Animator.get(); }
+  Engine::Renderer* ModelRenderer() const { return m_ModelRenderer.get(); }
   Engine::Transform* TargetLocator() const override { return m_SuspectTargetLocator.get(); }
   Engine::Transform* WeaponLocator() const override { return m_WeaponParentLocator.get(); }
   Engine::Transform* WeaponCameraLocator() const override { return m_WeaponVCamLocator.get(); }

@@ -23,6 +23,7 @@ public:
   void SetAlpha(float alpha, EFade mode) override;
   float GetAlpha() const override { return m_Alpha; }
   Engine::Transform* LookAtTarget() const override { return m_LookAtTarget.get(); }
+  Engine::Renderer* ModelRenderer() const { return m_ModelRenderer.get(); }
   Engine::SceneObject* GetSceneObject() const override { return sceneObject(); }
   void FEEDBACK_SetMatCap(std::shared_ptr<Engine::Texture2D> matcap) override;
 

@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "views/board/BoardPhysics.h"
 #include "views/board/BoardSceneComponents.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +29,7 @@
 #include "views/board/dice/DiceControllerInputHandler.h"
 #include "views/board/dice/DicePhysicsSimulator.h"
 #include "views/board/dice/StaticDie.h"
+#include "views/board/reenactment/FigureSceneComponents.h"
 
 namespace Vesko::View {
 
@@ -47,7 +49,7 @@ Engine::Color Hex(const std::string& text) {
 }
 
 void ReadRenderer(Engine::Component& c, const Value& fields) {
-  auto& renderer = dynamic_cast<Engine::MeshRenderer&>(c);
+  auto& renderer = dynamic_cast<Engine::Renderer&>(c);
   const std::string shader = fields.value("m_Shader", std::string("Lit/Simple"));
   if (!Engine::Shader::Find(shader)) throw std::runtime_error("there is no shader '" + shader + "'");
   std::vector<std::shared_ptr<Engine::Material>> materials;
@@ -183,6 +185,8 @@ void BoardSceneEngineComponents::Register() {
         dynamic_cast<Engine::MeshFilter&>(c).SetSharedMesh(std::move(mesh));
       });
   ComponentRegistry::Register("MeshRenderer", Make<Engine::MeshRenderer>(), ReadRenderer);
+  ComponentRegistry::Register("SkinnedMeshRenderer", Make<Engine::SkinnedMeshRenderer>(), ReadRenderer);
+  FigureSceneComponents::Register();  // binds the skinned renderer's references, with the figures' own classes
   ComponentRegistry::Register("Camera", Make<Engine::Camera>(), ReadCamera);
   ComponentRegistry::Register("Light", Make<Engine::Light>(), ReadLight);
   ComponentRegistry::Register("CameraFrustumShifter", Make<CameraFrustumShifter>());

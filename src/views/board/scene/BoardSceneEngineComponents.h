@@ -9,6 +9,9 @@
 //   MeshFilter          m_Mesh: {"$asset": "<bundle>/<model>.gltf#<mesh>"}
 //   MeshRenderer        m_Shader (a built-in shader), m_Colours ("#rrggbb",
 //                       one material per submesh)
+//   SkinnedMeshRenderer the same fields; its mesh, bones and root bone as
+//                       FigureSceneComponents reads them (with the figures'
+//                       animator and model views)
 //   Camera              m_FieldOfView, m_NearClipPlane, m_FarClipPlane
 //   Light               m_Color, m_Intensity (directional; it shines along the object's forward)
 //   CameraFrustumShifter  no fields (it shifts the camera on its object)

@@ -1,0 +1,86 @@
+// The figures the content build makes: the animator controller holds every
+// state the reenactments, cutscenes and foyer play, on its parameter, and
+// the suspects' costumes stand apart seen from the front.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "content/tools/FigureClips.h"
+#include "content/tools/FigureModelWriter.h"
+#include "content/tools/FigureRig.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/AnimationHash.h"
+
+namespace {
+
+using namespace Vesko::ContentBuild;
+
+TEST(FigureModelWriterTest, TheControllerPlaysEveryStateOnItsParameter) {
+  const auto controller = Engine::AnimatorController::FromJson(FigureClips::Controller().dump());
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->layers.size(), 2u);
+  const std::vector<std::string> base = {"suspect_weapon_idle",  "suspect_weapon_misc", "suspect_weapon_stick",
+                                         "suspect_weapon_bigstick", "suspect_weapon_stab", "suspect_weapon_gun",
+                                         "suspect_won",          "suspect_lost",        "suspect_handcuffed",
+                                         "victim_sitting"};
+  for (const std::string& state : base) {
+    int layer = -1;
+    const Engine::AnimatorState* found = controller->FindState(Engine::AnimationHash(state), -1, &layer);
+    ASSERT_NE(found, nullptr) << state;
+    EXPECT_EQ(layer, 0) << state;
+    EXPECT_EQ(found->motionTimeParameter, Engine::AnimationHash("MotionTime")) << state;
+    ASSERT_NE(found->clip, nullptr) << state;
+    EXPECT_GT(found->clip->length, 0.0f) << state;
+    EXPECT_FALSE(found->clip->curves.empty()) << state;
+  }
+  int layer = -1;
+  const Engine::AnimatorState* fade = controller->FindState(Engine::AnimationHash("suspect_fadein"), -1, &layer);
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(layer, 1);
+  EXPECT_EQ(fade->motionTimeParameter, Engine::AnimationHash("MotionTimeEffects"));
+  // Shown whole unless a fade-in drives it.
+  for (const auto& parameter : controller->parameters)
+    if (parameter.name == "MotionTimeEffects") EXPECT_EQ(parameter.defaultValue, 1.0f);
+}
+
+TEST(FigureModelWriterTest, TheRigHasAboutTwentyBonesUnderOneRoot) {
+  EXPECT_EQ(FigureRig::kBoneCount, 20);
+  for (int b = 1; b < FigureRig::kBoneCount; ++b) {
+    EXPECT_GE(FigureRig::BoneOf(b).parent, 0) << FigureRig::BoneOf(b).name;
+    EXPECT_LT(FigureRig::BoneOf(b).parent, b) << "parents come first";
+  }
+  EXPECT_EQ(FigureRig::Path(FigureRig::HandR), "Root/Hips/Spine/Chest/ShoulderR/UpperArmR/ForearmR/HandR");
+  EXPECT_GT(FigureRig::RestPosition(FigureRig::Head).y, 1.4f);
+}
+
+// Two costumes' front outlines share at most this part of what either covers.
+constexpr float kMostSharedOutline = 0.85f;
+
+TEST(FigureModelWriterTest, SuspectsOutlinesArePairwiseDistinct) {
+  constexpr int kSize = 96;
+  const std::vector<std::string> costumes = FigureModelWriter::Costumes();
+  ASSERT_EQ(costumes.size(), 6u);
+  std::vector<std::vector<bool>> masks;
+  for (const std::string& costume : costumes) {
+    masks.push_back(FigureModelWriter::FrontMask(costume, kSize));
+    std::size_t covered = 0;
+    for (bool on : masks.back()) covered += on;
+    EXPECT_GT(covered, static_cast<std::size_t>(kSize * kSize / 20)) << costume << " draws an outline";
+  }
+  for (std::size_t a = 0; a < masks.size(); ++a)
+    for (std::size_t b = a + 1; b < masks.size(); ++b) {
+      std::size_t both = 0, either = 0;
+      for (std::size_t i = 0; i < masks[a].size(); ++i) {
+        both += masks[a][i] && masks[b][i];
+        either += masks[a][i] || masks[b][i];
+      }
+      const float shared = either ? static_cast<float>(both) / static_cast<float>(either) : 1.0f;
+      EXPECT_LT(shared, kMostSharedOutline) << costumes[a] << " and " << costumes[b];
+      RecordProperty(costumes[a] + "_" + costumes[b], std::to_string(shared));
+    }
+}
+
+}  // namespace
