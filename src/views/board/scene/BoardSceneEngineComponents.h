@@ -8,7 +8,8 @@
 //
 //   MeshFilter          m_Mesh: {"$asset": "<bundle>/<model>.gltf#<mesh>"}
 //   MeshRenderer        m_Shader (a built-in shader), m_Colours ("#rrggbb",
-//                       one material per submesh)
+//                       one material per submesh); reference m_MainTex: a
+//                       picture ("<bundle>/<path>.png") on every material
 //   Camera              m_FieldOfView, m_NearClipPlane, m_FarClipPlane
 //   Light               m_Color, m_Intensity (directional; it shines along the object's forward)
 //   CameraFrustumShifter  no fields (it shifts the camera on its object)
