@@ -8,15 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "content/tools/ArtPalette.h"
 #include "content/tools/BoardCompiler.h"
 #include "content/tools/BoardDressing.h"
 #include "content/tools/BoardSceneWriter.h"
+#include "content/tools/SourceTree.h"
 #include "content/tools/TextUtil.h"
 
 namespace {
@@ -25,10 +24,9 @@ using namespace Vesko::ContentBuild;
 using Json = nlohmann::ordered_json;
 
 std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string text;
+  SourceTree::ReadFile(path, text);
+  return text;
 }
 
 struct Made {
