@@ -27,6 +27,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr float kPi = 3.14159265358979f;
+constexpr float kPropSpread = 1.2f;
 
 // [SECTION] Noise
 
@@ -559,6 +560,8 @@ void BoardDressing::AddMeshes(ModelFile& model, const Engine::BoardGrid& grid, f
     kind.body0(b);
     b.SetSubmesh(1);
     kind.trim1(b);
+    // Drawn at a lesser scale; on the board they spread to fill most of a square.
+    b.Transform(glm::scale(Engine::Matrix4x4(1.0f), Vector3(kPropSpread, 1.0f, kPropSpread)));
     float top = 0.0f;
     for (const Vector3& p : b.positions()) top = std::max(top, p.y);
     Heights()[std::string("Prop_") + kind.name] = top;
@@ -590,7 +593,8 @@ std::vector<PropPlacement> BoardDressing::PropsOf(const std::string& roomName, c
                                                   const DressingPalette& palette, const RgbaColour& roomColour,
                                                   std::size_t roomIndex) {
   const RoomKit& kit = KitOf(roomName);
-  const std::size_t count = std::min(freeSquares.size(), kit.props.size());
+  // A piece for about every third free square, the kit over again in a large room.
+  const std::size_t count = std::min(freeSquares.size(), std::max(kit.props.size(), freeSquares.size() / 3));
   const RgbaColour accent = palette.accents[roomIndex % palette.accents.size()];
   auto colour = [&](Look look) {
     switch (look) {
@@ -614,7 +618,7 @@ std::vector<PropPlacement> BoardDressing::PropsOf(const std::string& roomName, c
   std::vector<PropPlacement> out;
   const auto seed = static_cast<std::uint32_t>(NameHash(roomName));
   for (std::size_t i = 0; i < count; ++i) {
-    const PropKind* kind = KindNamed(kit.props[i]);
+    const PropKind* kind = KindNamed(kit.props[i % kit.props.size()]);
     if (!kind) continue;
     PropPlacement p;
     p.mesh = std::string("Prop_") + kind->name;
