@@ -177,11 +177,12 @@ TEST(BoardDressing, RoomsAreFurnishedByWhatTheirNameSays) {
   EXPECT_TRUE(BoardDressing::PropsOf("Chapel", {}, palette, palette.accents[0], 3).empty());
 }
 
-TEST(BoardDressing, TheBuiltBundlesHoldEveryFloorTexture) {
+TEST(BoardDressing, TheBuiltBundlesHoldEveryFloorTextureTheSameEveryBuild) {
   for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
     SCOPED_TRACE(theme);
     const Made m = Make(theme);
     ASSERT_FALSE(m.files.textures.empty());
+    EXPECT_EQ(Make(theme).files.textures, m.files.textures);  // the same bytes every build
     for (const auto& [path, png] : m.files.textures)
       EXPECT_EQ(ReadText(std::string(VESKO_CONTENT_BUILD_DIR) + "/pc/" + ToLower(theme) + "_3d/" + path), png) << path;
   }
