@@ -10,8 +10,10 @@
 #include <set>
 
 #include "content/tools/ArtPalette.h"
+#include "content/tools/BoardDressing.h"
 #include "content/tools/BoardSceneCheck.h"
 #include "content/tools/BundleWriter.h"
+#include "content/tools/Canvas.h"
 #include "content/tools/ContentSet.h"
 #include "content/tools/ModelFile.h"
 #include "content/tools/TextUtil.h"
@@ -44,12 +46,6 @@ constexpr float kCameraBlendSeconds = 1.0f;
 constexpr int kCameraPriority = 10;
 constexpr const char* kCameraParent = "CameraParent";
 
-Engine::LatheOptions LatheOptions(int segments) {
-  Engine::LatheOptions options;
-  options.segments = segments;
-  return options;
-}
-
 // Numbers as short, stable text: four decimals, no negative zero.
 double Round(double v) {
   const double r = std::round(v * 10000.0) / 10000.0;
@@ -80,6 +76,18 @@ public:
   SceneBuilder(const BoardModel& board, const BoardSceneTheme& theme) : m_Board(board), m_Theme(theme) {
     m_ModelReference = theme.bundle + "/" + ModelPath() + "#";
     BuildGrid();
+    m_Dress = {ParseHexColour(Colour(kGround)), ParseHexColour(Colour(kInk)), ParseHexColour(Colour(kIvory)),
+               ParseHexColour(Colour(kOchre)), ParseHexColour(Colour(kGrey)), {}};
+    for (std::size_t i = kFirstAccent; i < theme.palette.size(); ++i)
+      m_Dress.accents.push_back(ParseHexColour(theme.palette[i]));
+    if (m_Dress.accents.empty()) m_Dress.accents.push_back(m_Dress.ochre);
+  }
+
+  // A floor texture of the board's own (name without extension); its "$asset" reference.
+  std::string AddTexture(const std::string& name, std::string png) {
+    const std::string path = BoardDressing::TexturePath(BoardSceneWriter::kModelFolder, m_Theme.themeId, name);
+    m_Textures.emplace_back(path, std::move(png));
+    return m_Theme.bundle + "/" + path;
   }
 
   std::string ModelPath() const {
@@ -213,7 +221,9 @@ public:
       if (area.isCorridor) continue;
       auto sub = board.roomSubmeshes.find(room++);
       if (sub == board.roomSubmeshes.end()) continue;
-      AddMesh("Floor_" + area.name, Pick(mesh, {mesh.GetTriangles(sub->second)}));
+      auto floor = Pick(mesh, {mesh.GetTriangles(sub->second)});
+      BoardDressing::TileByWorld(*floor, BoardDressing::kRoomTextureSquares);
+      AddMesh("Floor_" + area.name, std::move(floor));
       const Box box = BoundsOf(area.spaces);
       std::vector<std::uint32_t> own;
       for (std::size_t t = 0; t < wallTaken.size(); ++t) {
@@ -233,8 +243,10 @@ public:
     for (std::size_t t = 0; t < wallTaken.size(); ++t)
       if (!wallTaken[t])
         for (int k = 0; k < 3; ++k) restWalls.push_back(walls[t * 3 + static_cast<std::size_t>(k)]);
+    auto corridor = Pick(mesh, {mesh.GetTriangles(Engine::BoardMesh::kCorridor)});
+    BoardDressing::TileByWorld(*corridor, 1.0f);
+    AddMesh("Corridor", std::move(corridor));
     AddMesh("Board", Pick(mesh, {mesh.GetTriangles(Engine::BoardMesh::kBase),
-                                 mesh.GetTriangles(Engine::BoardMesh::kCorridor),
                                  mesh.GetTriangles(Engine::BoardMesh::kDoor),
                                  mesh.GetTriangles(Engine::BoardMesh::kSecretPassage), restWalls}));
 
@@ -258,28 +270,19 @@ public:
 
     // Shared shapes, scaled where they are used.
     AddMesh("Slab", Engine::Primitives::Cube(Vector3(1.0f)));
-    AddMesh("Prop_Table", Engine::Primitives::RoundedBox(Vector3(0.7f, 0.12f, 0.5f), 0.04f, 2));
-    AddMesh("Prop_Stool", Engine::Primitives::Cylinder(0.16f, 0.32f, 16));
-    AddMesh("Prop_Lamp", Engine::Lathe::Revolve(Engine::Lathe::SmoothProfile(
-                                                    {{0.0f, 0.0f}, {0.14f, 0.0f}, {0.05f, 0.08f}, {0.04f, 0.4f},
-                                                     {0.18f, 0.42f}, {0.1f, 0.6f}, {0.0f, 0.62f}},
-                                                    2),
-                                                LatheOptions(24), "Prop_Lamp"));
-    AddMesh("Prop_Urn", Engine::Lathe::Revolve(Engine::Lathe::SmoothProfile(
-                                                   {{0.0f, 0.0f}, {0.1f, 0.0f}, {0.2f, 0.15f}, {0.16f, 0.34f},
-                                                    {0.09f, 0.42f}, {0.12f, 0.48f}, {0.0f, 0.48f}},
-                                                   3),
-                                               LatheOptions(24), "Prop_Urn"));
+    BoardDressing::AddMeshes(m_Model, m_Grid, kWallHeight, options.wallThickness);
     AddMesh("Door", Engine::Primitives::RoundedBox(Vector3(0.86f, 0.5f, 0.06f), 0.02f, 2));
   }
 
-  void MeshComponents(Json& node, const std::string& mesh, std::vector<std::string> colours) const {
+  void MeshComponents(Json& node, const std::string& mesh, std::vector<std::string> colours,
+                      const std::string& texture = {}) const {
     Json filter;
     filter["m_Mesh"] = Json{{"$asset", m_ModelReference + mesh}};
     AddComponent(node, "MeshFilter", filter);
     Json renderer;
     renderer["m_Shader"] = kShader;
     renderer["m_Colours"] = colours;
+    if (!texture.empty()) renderer["m_MainTex"] = Json{{"$asset", texture}};
     AddComponent(node, "MeshRenderer", renderer);
   }
 
@@ -322,7 +325,12 @@ public:
     const std::string colour = Hex(area.colour);
 
     Json floor = Node("Floor");
-    MeshComponents(floor, "Floor_" + area.name, {colour});
+    const FloorKind kind = BoardDressing::FloorOf(area.name);
+    const std::string floorTexture =
+        AddTexture(std::string("Floor_") + BoardDressing::FloorName(kind) + "_" + area.name,
+                   BoardDressing::PaintFloor(kind, area.colour, m_Dress, NameHash(m_Theme.themeId + area.name)));
+    // The texture carries the room's colour.
+    MeshComponents(floor, "Floor_" + area.name, {Colour(kWhite)}, floorTexture);
     Add(room, floor);
     Json walls = Node("Walls");
     MeshComponents(walls, "Walls_" + area.name, {Colour(kInk)});
@@ -336,12 +344,15 @@ public:
     Add(room, Node("Murderer", At(pick(2, 3))));
 
     Json props = Node("Props");
-    static const char* const kProps[] = {"Prop_Table", "Prop_Stool", "Prop_Lamp", "Prop_Urn"};
-    static const float kPropLift[] = {0.36f, 0.16f, 0.0f, 0.0f};
-    for (std::size_t i = 0; i < 4; ++i) {
-      Json prop = Node(std::string(kProps[i]).substr(5) + "_" + std::to_string(i), At(pick(i, 4), kPropLift[i]));
-      prop["rotation"] = V3(0, static_cast<double>((roomIndex * 37 + i * 90) % 360), 0);
-      MeshComponents(prop, kProps[i], {i % 2 == 0 ? Colour(kOchre) : Accent(roomIndex + i)});
+    std::vector<Vector3> spots;
+    // The furniture keeps off the squares the victim and the murderer are staged on.
+    for (Coord c : free)
+      if (!(c == pick(1, 3)) && !(c == pick(2, 3))) spots.push_back(At(c));
+    const std::vector<PropPlacement> placed = BoardDressing::PropsOf(area.name, spots, m_Dress, area.colour, roomIndex);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      Json prop = Node(placed[i].mesh.substr(5) + "_" + std::to_string(i), placed[i].position);
+      prop["rotation"] = V3(0, placed[i].yaw, 0);
+      MeshComponents(prop, placed[i].mesh, placed[i].colours);
       Add(props, prop);
     }
     Add(room, props);
@@ -424,9 +435,15 @@ public:
 
     Json boardRoot = Node("ROOT_board");
     Json boardMesh = Node("Board");
-    MeshComponents(boardMesh, "Board",
-                   {Colour(kGround), Hex(m_Board.areas.front().colour), Colour(kOchre), Colour(kTeal), Colour(kInk)});
+    MeshComponents(boardMesh, "Board", {Colour(kGround), Colour(kOchre), Colour(kTeal), Colour(kInk)});
     Add(boardRoot, boardMesh);
+    Json corridor = Node("Corridor");
+    MeshComponents(corridor, "Corridor", {Colour(kWhite)},
+                   AddTexture("Corridor", BoardDressing::PaintCorridor(m_Dress, NameHash(m_Theme.themeId))));
+    Add(boardRoot, corridor);
+    Json caps = Node("WallCaps");
+    MeshComponents(caps, "WallCaps", {Colour(kOchre)});
+    Add(boardRoot, caps);
     Json walkable = Node("WalkableGeometry");
     walkable["layer"] = kWalkPathLayer;
     Json walkFilter;
@@ -571,6 +588,7 @@ public:
   }
 
   const ModelFile& Model() const { return m_Model; }
+  std::vector<std::pair<std::string, std::string>>& Textures() { return m_Textures; }
 
 private:
   const BoardModel& m_Board;
@@ -579,6 +597,8 @@ private:
   Coord m_Origin;
   Engine::BoardGrid m_Grid;
   ModelFile m_Model;
+  DressingPalette m_Dress;
+  std::vector<std::pair<std::string, std::string>> m_Textures;  // path in the bundle, PNG bytes
 };
 
 // indent -1: one line (for the machine-made square lists).
@@ -604,6 +624,7 @@ bool BoardSceneWriter::Make(const BoardModel& board, const BoardSceneTheme& them
   out.scene = TemplateText(SceneTemplateName(theme.themeId), std::move(scene), 1);
   out.boardData = TemplateText(BoardDataTemplateName(board.id), builder.BoardData(), -1);
   out.model = builder.Model().Text(board.id);
+  out.textures = std::move(builder.Textures());
   if (out.model.empty()) {
     diag.Error(board.where, "board scene " + board.id + ": its meshes cannot be written as glTF");
     return false;
@@ -645,7 +666,7 @@ void BoardSceneWriter::Generate(ContentSet& content, const std::string& paletteF
     BoardSceneFiles files;
     if (!Make(*board, t, files, diag)) continue;
     GeneratedBoardScene g{themeId, boardId, t.bundle, std::move(files.scene), std::move(files.boardData),
-                          std::move(files.model), {}};
+                          std::move(files.model), {}, std::move(files.textures)};
     g.sceneRoot = std::make_shared<const Json>(Json::parse(g.sceneText)["root"]);
     content.boardScenes.push_back(std::move(g));
   }
@@ -656,6 +677,7 @@ void BoardSceneWriter::Write(const ContentSet& content, BundleWriter& out) {
     out.Add(g.bundle, std::string(kSceneFolder) + "/" + g.themeId + ".template.json", g.sceneText);
     out.Add(kBoardDataBundle, std::string(kBoardDataFolder) + "/" + g.boardId + ".template.json", g.boardDataText);
     out.Add(g.bundle, std::string(kModelFolder) + "/" + g.themeId + "/Board.gltf", g.modelText);
+    for (const auto& [path, png] : g.textures) out.Add(g.bundle, path, png);
   }
 }
 

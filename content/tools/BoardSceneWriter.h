@@ -9,6 +9,7 @@
 //
 //   <bundle>/Scenes/<theme>.template.json
 //   <bundle>/GameAssets/3D/Boards/<theme>/Board.gltf
+//   <bundle>/GameAssets/3D/Boards/<theme>/Textures/*.png  (floors, BoardDressing)
 //   ingame/GameAssets/3D/BoardData/<board id>.template.json
 //
 // Every name the game looks up is checked (BoardSceneCheck) before anything
@@ -29,6 +30,7 @@ struct BoardSceneFiles {
   std::string scene;      // the scene template's text
   std::string boardData;  // the board-data template's text
   std::string model;      // the glTF text of the meshes
+  std::vector<std::pair<std::string, std::string>> textures;  // floor textures: path in the bundle, PNG bytes
 };
 
 struct BoardSceneTheme {

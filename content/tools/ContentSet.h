@@ -31,6 +31,7 @@ struct GeneratedBoardScene {
   std::string bundle;
   std::string sceneText, boardDataText, modelText;
   std::shared_ptr<const Engine::Json::Value> sceneRoot;  // the scene template's root object
+  std::vector<std::pair<std::string, std::string>> textures;  // path in the bundle, PNG bytes
 };
 
 struct ContentObject {

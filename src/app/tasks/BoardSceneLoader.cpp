@@ -11,6 +11,7 @@
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/geometry/GltfLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +34,14 @@ std::map<std::string, std::map<std::string, std::shared_ptr<Engine::Mesh>>>& Mod
 std::shared_ptr<Engine::Asset> ResolveModel(const std::string& reference, std::string& error) {
   const std::size_t slash = reference.find('/');
   const std::size_t hash = reference.rfind('#');
+  if (slash != std::string::npos && slash > 0 && hash == std::string::npos &&
+      Engine::AssetKinds::Of(reference) == Engine::AssetKind::Texture) {
+    const std::string bundle = reference.substr(0, slash);
+    const std::string path = Engine::AssetKinds::WithoutExtension(reference.substr(slash + 1));
+    auto texture = Qzt::ResourceSystem::ResourceSystem::Load<Engine::Texture2D>(path, bundle, kContextTag);
+    if (!texture) error = "the bundle " + bundle + " holds no picture " + reference.substr(slash + 1);
+    return texture;
+  }
   if (slash == std::string::npos || slash == 0 || hash == std::string::npos || hash < slash) {
     error = "a model reference reads '<bundle>/<path>#<mesh>'";
     return nullptr;

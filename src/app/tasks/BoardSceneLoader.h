@@ -10,6 +10,8 @@
 // them through the resource system (context "ingame"), each model file
 // read once while its meshes are in use (a scene build lets go of the
 // files whose meshes nothing holds any more).
+// A reference without "#" to a picture ("<bundle>/<path>.png") is a texture
+// of the bundle.
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Camera.h"
@@ -59,6 +60,15 @@ void ReadRenderer(Engine::Component& c, const Value& fields) {
     materials.push_back(std::move(material));
   }
   renderer.SetSharedMaterials(std::move(materials));
+}
+
+// The picture every material of the renderer shows (its colour tints it).
+void BindRenderer(Engine::Component& c, const std::string& field, Engine::SceneObject*,
+                  const std::shared_ptr<Engine::Asset>& asset) {
+  auto texture = std::dynamic_pointer_cast<Engine::Texture2D>(asset);
+  if (field != "m_MainTex" || !texture) throw std::runtime_error("MeshRenderer takes a picture as m_MainTex only");
+  for (const auto& material : dynamic_cast<Engine::MeshRenderer&>(c).sharedMaterials())
+    material->SetMainTexture(texture);
 }
 
 void ReadCamera(Engine::Component& c, const Value& fields) {
@@ -185,6 +195,7 @@ void BoardSceneEngineComponents::Register() {
         dynamic_cast<Engine::MeshFilter&>(c).SetSharedMesh(std::move(mesh));
       });
   ComponentRegistry::Register("MeshRenderer", Make<Engine::MeshRenderer>(), ReadRenderer);
+  ComponentRegistry::SetReferenceBinder("MeshRenderer", BindRenderer);
   ComponentRegistry::Register("SkinnedMeshRenderer", Make<Engine::SkinnedMeshRenderer>(), ReadRenderer);
   FigureSceneComponents::Register();  // binds the skinned renderer's references, with the figures' own classes
   ComponentRegistry::Register("Camera", Make<Engine::Camera>(), ReadCamera);

@@ -8,7 +8,8 @@
 //
 //   MeshFilter          m_Mesh: {"$asset": "<bundle>/<model>.gltf#<mesh>"}
 //   MeshRenderer        m_Shader (a built-in shader), m_Colours ("#rrggbb",
-//                       one material per submesh)
+//                       one material per submesh); reference m_MainTex: a
+//                       picture ("<bundle>/<path>.png") on every material
 //   SkinnedMeshRenderer the same fields; its mesh, bones and root bone as
 //                       FigureSceneComponents reads them (with the figures'
 //                       animator and model views)

@@ -17,6 +17,7 @@
 #include "app/tasks/BoardSceneSource.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -121,7 +123,9 @@ TEST_F(BoardSceneLoadTest, EveryThemeSceneLoadsWithItsObjectsAndMeshesAndLogsNot
       EXPECT_GT(filter->sharedMesh()->vertexCount(), 0) << room->Name;
       auto* renderer = floor->sceneObject()->GetComponent<Engine::MeshRenderer>();
       ASSERT_NE(renderer, nullptr);
-      EXPECT_EQ(renderer->sharedMaterials().size(), 1u);
+      ASSERT_EQ(renderer->sharedMaterials().size(), 1u);
+      // The floor's texture comes from the theme's bundle.
+      EXPECT_NE(renderer->sharedMaterials()[0]->GetTexture("_MainTex").texture2D(), nullptr) << room->Name;
       // Each door's detectors and finders are triggers.
       Engine::Transform* doors = ref->Find("Doors");
       ASSERT_NE(doors, nullptr);
@@ -232,6 +236,15 @@ TEST_F(BoardSceneLoadTest, RigFieldsThatDoNotFitAreRefusedWithTheReason) {
   EXPECT_NE(error.find("without the component it needs"), std::string::npos) << error;
   EXPECT_FALSE(Engine::ComponentRegistry::BindReference("CameraOverMind", *rig, "m_Lens", plain, nullptr, error));
   EXPECT_NE(error.find("CameraOverMind takes no reference m_Lens"), std::string::npos) << error;
+  // A renderer's picture is a texture, and only m_MainTex.
+  auto renderer = Engine::ComponentRegistry::Create("MeshRenderer");
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_FALSE(Engine::ComponentRegistry::BindReference("MeshRenderer", *renderer, "m_MainTex", nullptr,
+                                                        std::make_shared<Engine::Mesh>(), error));
+  EXPECT_NE(error.find("takes a picture as m_MainTex only"), std::string::npos) << error;
+  EXPECT_FALSE(Engine::ComponentRegistry::BindReference("MeshRenderer", *renderer, "m_Bump", nullptr,
+                                                        std::make_shared<Engine::Texture2D>(2, 2), error));
+  EXPECT_NE(error.find("takes a picture as m_MainTex only"), std::string::npos) << error;
   Engine::Object::DestroyImmediate(plain);
 }
 
