@@ -49,29 +49,7 @@ using Engine::Transform;
 using Vesko::GameBoard;
 using Vesko::View::ECutscene;
 
-class StageSceneLoadTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Engine::FrameLoop::ResetForTests();
-    BoardSceneTesting::UseBuiltContent();
-  }
-  void TearDown() override {
-    BoardSceneTesting::ForgetBuiltContent();
-    Engine::FrameLoop::ResetForTests();
-  }
-
-  static Engine::Scene Load(const std::string& themeId) {
-    const auto theme = BoardTesting::BuiltContent().GetThemeById(themeId);
-    Vesko::BoardSceneSource source{themeId, theme ? theme->AssetBundle : std::string()};
-    EXPECT_TRUE(Vesko::BoardSceneLoader::Register(source));
-    return Engine::SceneManager::LoadScene(themeId, Engine::LoadSceneMode::Additive);
-  }
-  static SceneObject* Root(const Engine::Scene& scene, const std::string& name) {
-    for (SceneObject* root : scene.GetRootSceneObjects())
-      if (root && root->name() == name) return root;
-    return nullptr;
-  }
-};
+class StageSceneLoadTest : public BoardSceneTesting::LoadedSceneTest {};
 
 class RigGameView : public BoardSceneFakes::FakeGameView {
 public:
