@@ -116,7 +116,7 @@ bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnosti
           c.Fail("RoomsHighlights/" + area.name, std::string("lacks '") + kParts[i] + "' as child " + std::to_string(i));
       }
     }
-    c.Need(stages, "ReenactmentLocators", "Stage_" + area.name);
+    c.Need(stages, "ReenactmentLocators", area.name);
     c.Need(cameras, "CameraParent", area.name);
     c.Need(cameras, "CameraParent", area.name + "TopView");
     c.Need(cameras, "CameraParent", area.name + kAspectSuffix);

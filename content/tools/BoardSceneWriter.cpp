@@ -16,6 +16,7 @@
 #include "content/tools/Canvas.h"
 #include "content/tools/ContentSet.h"
 #include "content/tools/ModelFile.h"
+#include "content/tools/StageSceneWriter.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
 #include "engine/geometry/BoardGrid.h"
@@ -525,11 +526,6 @@ public:
       Add(entry, tap);
       Add(highlights, entry);
 
-      Json stage = Node("Stage_" + area.name, box.Centre());
-      for (const char* part : {"Suspect", "Victim", "Overview", "SuspectCloseUp", "WeaponCloseUp", "Reenactment"})
-        Add(stage, Node(part));
-      Add(stages, stage);
-
       views.push_back(VirtualCamera(area.name, box.Centre(), 7.0f, 50.0f));
       views.push_back(VirtualCamera(area.name + "TopView", box.Centre(), 9.0f, 89.0f));
       ++roomIndex;
@@ -566,6 +562,7 @@ public:
     Add(root, boardRoot);
     for (Json* part : {&tokens, &labels, &passages, &highlights, &grid, &stages, &cameras, &lighting})
       Add(root, *part);
+    StageSceneWriter::Add(m_Board, m_ModelReference, Colour(kGrey), root);
     return root;
   }
 

@@ -123,13 +123,17 @@ const Engine::Json::Value* ObjectAt(const Engine::Json::Value& root, const std::
   return at;
 }
 
-// "<scene>/<child>/<child>...": the scene by its theme, then the path.
-bool SceneHasObject(const ContentSet& content, const std::string& path) {
-  const std::size_t slash = path.find('/');
-  const std::string scene = path.substr(0, slash);
+bool Meets(const Engine::Json::Value* object, const std::string& entry);
+
+// "<scene>/<child>/<child>..." with an optional "#<what>:<value>" (see
+// Meets): the scene by its theme, then the path.
+bool SceneHasObject(const ContentSet& content, const std::string& entry) {
+  const std::size_t slash = entry.find('/');
+  const std::string scene = entry.substr(0, slash);
   for (const GeneratedBoardScene& g : content.boardScenes)
     if (g.themeId == scene && g.sceneRoot)
-      return slash != std::string::npos && ObjectAt(*g.sceneRoot, path.substr(slash + 1)) != nullptr;
+      return slash != std::string::npos &&
+             Meets(ObjectAt(*g.sceneRoot, entry.substr(slash + 1, entry.find('#') - slash - 1)), entry);
   return false;
 }
 
@@ -141,9 +145,14 @@ bool DiceSceneHas(const std::string& entry) {
     scene["children"] = Engine::Json::Value::array({DiceSceneWriter::SceneRoot()});
     return scene;
   }();
+  const std::string path = entry.substr(0, entry.find('#'));
+  return Meets(ObjectAt(root, std::string(DiceSceneWriter::kSceneName) + "/" + path), entry);
+}
+
+// The object is there and, when the entry ends in "#<what>:<value>", has
+// that layer, tag or a component of that type.
+bool Meets(const Engine::Json::Value* object, const std::string& entry) {
   const std::size_t hash = entry.find('#');
-  const std::string path = entry.substr(0, hash);
-  const Engine::Json::Value* object = ObjectAt(root, std::string(DiceSceneWriter::kSceneName) + "/" + path);
   if (!object || hash == std::string::npos) return object != nullptr;
   const std::string requirement = entry.substr(hash + 1);
   const std::size_t colon = requirement.find(':');

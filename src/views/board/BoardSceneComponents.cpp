@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "views/board/BoardSpaceObject.h"
+#include "views/board/cutscene/CutsceneSceneComponents.h"
 #include "views/board/reenactment/ReenactmentSceneComponents.h"
 #include "views/board/tokens/BoardRoomHighlight.h"
 
@@ -11,6 +12,7 @@ void BoardSceneComponents::Register() {
   Engine::ComponentRegistry::Register<BoardSpaceObject>("BoardSpaceObject");
   Engine::ComponentRegistry::Register<BoardRoomHighlight>("BoardRoomHighlight");
   ReenactmentSceneComponents::Register();
+  CutsceneSceneComponents::Register();
 }
 
 }  // namespace Vesko::View

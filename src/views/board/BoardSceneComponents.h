@@ -2,7 +2,8 @@
 // Registers the board scene's own components with the ComponentRegistry,
 // so that the board templates can name them: "BoardSpaceObject" (field
 // "m_BoardSpaceId": {"x", "y"}), "BoardRoomHighlight" (no fields) and a
-// room's reenactment stage, "ReenactmentView" (see ReenactmentSceneComponents).
+// room's reenactment stage, "ReenactmentView" (see ReenactmentSceneComponents),
+// and the cutscenes, the foyer and the photographer (CutsceneSceneComponents).
 // Called once at start-up, before the board templates are read.
 
 namespace Vesko::View {

@@ -41,15 +41,33 @@ int Count(const std::string& text, const std::string& what) {
 }
 
 
+// A game generated headless into data up to the trigger, as a developer
+// makes one, with every seat played by the computer (this device's
+// included) so that the turns go on without a player's input.
+void GenerateComputerGame(const fs::path& data, const std::string& trigger, const std::string& seed) {
+  const Testing::ChildResult made = Testing::RunChild(
+      "run_vesko_quick_game", {"--headless", "-persistentPathOverride", data.string(), "--quick-game", trigger, seed});
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const fs::path save = data / "SaveGames" / "generated.vz2";
+  std::string text = FileText(save);
+  const std::string off = "\"m_AITakeover\":false";
+  ASSERT_GT(Count(text, off), 0);
+  for (auto at = text.find(off); at != std::string::npos; at = text.find(off, at))
+    text.replace(at, off.size(), "\"m_AITakeover\":true");
+  std::ofstream(save, std::ios::binary | std::ios::trunc) << text;
+}
+
 }  // namespace
 
-// args: the data folder, the log file, the turn starts to wait for. Loads
-// the data folder's generated save in a window, waits until that many turn
-// starts were presented (or five minutes), then sends SIGTERM; exits with the
+// args: the data folder, the log file, the turn starts to wait for and,
+// optionally, the log line to count in their place. Loads the data folder's
+// generated save in a window, waits until that many turn starts (or lines)
+// were presented (or five minutes), then sends SIGTERM; exits with the
 // game's exit code (99: the turns never came, 100 + a signal that killed it).
 VESKO_TEST_CHILD(vesko_plays_turns) {
   const std::string log = args.at(1);
   const int wanted = std::stoi(args.at(2));
+  const std::string counted = args.size() > 3 ? args.at(3) : std::string(kTurnStartLine);
   const pid_t game = fork();
   if (game == 0) {
     unsetenv("DISPLAY");
@@ -67,7 +85,7 @@ VESKO_TEST_CHILD(vesko_plays_turns) {
   int status = 0;
   for (int i = 0; i < 3000 && !reached && !ended; ++i) {
     usleep(100 * 1000);
-    reached = Count(FileText(log), kTurnStartLine) >= wanted;
+    reached = Count(FileText(log), counted) >= wanted;
     ended = waitpid(game, &status, WNOHANG) == game;
   }
   if (!ended) {
@@ -85,21 +103,7 @@ TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
   if (Testing::KeepGlAwayUnderSanitizer())
     GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
   const fs::path data = Testing::NewTempSubdir("vesko-in-game");
-  // Generated headless, as a developer makes one.
-  const Testing::ChildResult made = Testing::RunChild(
-      "run_vesko_quick_game",
-      {"--headless", "-persistentPathOverride", data.string(), "--quick-game", "trigger=FirstMove", "seed=5"});
-  ASSERT_EQ(made.exitCode, 0) << made.output;
-  // Every seat played by the computer, this device's included, so that the
-  // turns go on without a player's input.
-  const fs::path save = data / "SaveGames" / "generated.vz2";
-  std::string text = FileText(save);
-  const std::string off = "\"m_AITakeover\":false";
-  ASSERT_GT(Count(text, off), 0);
-  for (auto at = text.find(off); at != std::string::npos; at = text.find(off, at))
-    text.replace(at, off.size(), "\"m_AITakeover\":true");
-  std::ofstream(save, std::ios::binary | std::ios::trunc) << text;
-
+  ASSERT_NO_FATAL_FAILURE(GenerateComputerGame(data, "trigger=FirstMove", "seed=5"));
   const Testing::ChildResult r = Testing::RunChild(
       "vesko_plays_turns", {data.string(), (data / "game.log").string(), std::to_string(kTurnStarts)});
   const std::string& out = r.output;
@@ -119,4 +123,25 @@ TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
         "Attempting to wait on a Dice throw which isn't happening"})
     EXPECT_EQ(out.find(missing), std::string::npos) << missing << "\n" << out;
   EXPECT_NE(out.find("quit with code 0"), std::string::npos) << out;
+}
+
+// A game loaded just after an accusation plays on to the arrest in a
+// window: the accusation's stage and cameras, the foyer, both cutscenes and
+// the photograph find everything they look up in the loaded board scene.
+TEST(VeskoInGame, AGameLoadedAtAnAccusationPlaysOnToTheArrestWithEveryStageCameraAndTimeline) {
+  if (Testing::KeepGlAwayUnderSanitizer())
+    GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
+  const fs::path data = Testing::NewTempSubdir("vesko-arrest");
+  ASSERT_NO_FATAL_FAILURE(GenerateComputerGame(data, "trigger=Accusation", "seed=5"));
+  const Testing::ChildResult r = Testing::RunChild(
+      "vesko_plays_turns", {data.string(), (data / "game.log").string(), "1", "Taking the photograph"});
+  const std::string& out = r.output;
+  if (out.find("no OpenGL window could be opened") != std::string::npos)
+    GTEST_SKIP() << "no OpenGL window with SDL's offscreen driver here";
+  ASSERT_NE(r.exitCode, 99) << "the photograph was never taken\n" << out;
+  EXPECT_EQ(r.exitCode, 0) << out;
+  for (const char* missing :
+       {"does not exist!", "Tried to fetch camera called", "No camera to activate", "The intro has no slot",
+        "The arrest has no slot", "No SnapshotCamera", "No snapshot camera", "A second reenactment for the room"})
+    EXPECT_EQ(out.find(missing), std::string::npos) << missing << "\n" << out;
 }

@@ -1,9 +1,12 @@
 #include "presentation/steps/scene/FeedbackMatchEntrySteps.h"
 
+#include <vector>
+
 #include "app/FrontendController.h"
 #include "app/GameController.h"
 #include "app/IAdaptiveResolution.h"
 #include "core/logging/M.h"
+#include "engine/scene/SceneObject.h"
 #include "game/host/IGameView.h"
 #include "views/board/CameraOverMind.h"
 #include "views/board/PhotographerController.h"
@@ -11,7 +14,14 @@
 namespace Vesko::Feedback {
 
 void FeedbackInitPhographController::OnEnd() {
-  if (m_PhotographerController != nullptr) m_PhotographerController->Init(*m_GameContext);
+  View::PhotographerController* controller = m_PhotographerController;
+  // Without one handed in, the loaded board scene's own photographer.
+  if (controller == nullptr) {
+    const std::vector<View::PhotographerController*> found =
+        Engine::FindObjectsOfType<View::PhotographerController>(true);
+    if (!found.empty()) controller = found.front();
+  }
+  if (controller != nullptr) controller->Init(*m_GameContext);
 }
 
 void FeedbackGameViewInit::OnStart() {

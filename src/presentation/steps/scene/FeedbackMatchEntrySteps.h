@@ -19,7 +19,8 @@ class PhotographerController;
 
 namespace Vesko::Feedback {
 
-// On end.
+// On end; without a photographer handed in, the first one of the loaded
+// scenes (inactive ones too).
 class FeedbackInitPhographController : public Feedback {
 public:
   FeedbackInitPhographController(View::PhotographerController* controller, Logic::GameContext& gameContext)

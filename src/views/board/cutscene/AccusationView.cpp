@@ -23,6 +23,11 @@ void AccusationView::SetLocators(std::vector<Engine::Transform*> locators) {
   for (Engine::Transform* locator : locators) m_Locators.emplace_back(locator);
 }
 
+void AccusationView::SetLocator(std::size_t seat, Engine::Transform* locator) {
+  if (m_Locators.size() <= seat) m_Locators.resize(seat + 1);
+  m_Locators[seat] = locator;
+}
+
 void AccusationView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
   if (Events::EventDispatcherRegistry* registry = gameContext.GetEventDispatcher(); registry && !m_Subscribed) {

@@ -19,6 +19,10 @@ public:
   static constexpr const char* kLogChannel = "AccusationView";
 
   void SetLocators(std::vector<Engine::Transform*> locators);
+  // One seat's locator (0 first); the seats before it stay as they are, or empty.
+  void SetLocator(std::size_t seat, Engine::Transform* locator);
+  std::size_t LocatorCount() const { return m_Locators.size(); }
+  Engine::Transform* Locator(std::size_t seat) const { return seat < m_Locators.size() ? m_Locators[seat].get() : nullptr; }
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;

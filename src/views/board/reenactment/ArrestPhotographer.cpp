@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/logging/M.h"
 #include "engine/cameras/VirtualCamera.h"
@@ -25,11 +26,14 @@ using QztLogger::M;
 
 constexpr float kAspect = 1.7777778f;
 
+// Under the rig; before the presenter has its rig (the photographer is set
+// up right after the board scene loads), among every loaded camera.
 Engine::Camera* FindSnapshotCamera(CameraOverMind* rig) {
   auto* component = dynamic_cast<Engine::Component*>(rig);
   Engine::SceneObject* root = component ? component->sceneObject() : nullptr;
-  if (!root) return nullptr;
-  for (Engine::Camera* camera : root->GetComponentsInChildren<Engine::Camera>(true))
+  const std::vector<Engine::Camera*> cameras =
+      root ? root->GetComponentsInChildren<Engine::Camera>(true) : Engine::FindObjectsOfType<Engine::Camera>(true);
+  for (Engine::Camera* camera : cameras)
     if (camera->sceneObject() && camera->sceneObject()->name() == ArrestPhotographer::kSnapshotCameraName)
       return camera;
   return nullptr;

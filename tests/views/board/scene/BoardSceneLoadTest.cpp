@@ -55,35 +55,7 @@ using Vesko::BoardSceneLoader;
 using Vesko::GameBoard;
 using Vesko::Utils::Coord;
 
-class BoardSceneLoadTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Engine::FrameLoop::ResetForTests();
-    BoardSceneTesting::UseBuiltContent();
-  }
-  void TearDown() override {
-    BoardSceneTesting::ForgetBuiltContent();
-    Engine::FrameLoop::ResetForTests();
-  }
-
-  static std::string BundleOf(const std::string& themeId) {
-    const auto theme = BoardTesting::BuiltContent().GetThemeById(themeId);
-    return theme ? theme->AssetBundle : std::string();
-  }
-
-  // Loads the theme's scene the way the board-load step does.
-  static Engine::Scene Load(const std::string& themeId) {
-    Vesko::BoardSceneSource source{themeId, BundleOf(themeId)};
-    EXPECT_TRUE(BoardSceneLoader::Register(source));
-    return Engine::SceneManager::LoadScene(themeId, Engine::LoadSceneMode::Additive);
-  }
-
-  static SceneObject* Root(const Engine::Scene& scene, const std::string& name) {
-    for (SceneObject* root : scene.GetRootSceneObjects())
-      if (root && root->name() == name) return root;
-    return nullptr;
-  }
-};
+class BoardSceneLoadTest : public BoardSceneTesting::LoadedSceneTest {};
 
 void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what) {
   EXPECT_NEAR(a.x, b.x, 1e-3f) << what;

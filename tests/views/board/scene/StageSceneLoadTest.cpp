@@ -1,0 +1,181 @@
+// The built board scenes of every theme, loaded as a match loads them, hold
+// everything the reenactment stages, the cutscenes, the foyer and the
+// arrest photographer look up: a stage per room with its six containers,
+// the shared stage cameras and a foyer camera per intro slot on the rig,
+// both timelines with their slots, the seats of the foyer in seat order
+// standing where the intro slots stand, and a photographer that finds its
+// snapshot camera and the arrest's own camera.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tasks/BoardSceneLoader.h"
+#include "app/tasks/BoardSceneSource.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/timeline/TimelineDirector.h"
+#include "game/board/BoardTestSupport.h"
+#include "game/content/Theme.h"
+#include "game/content/VeskoDataStore.h"
+#include "game/events/EventDispatcherRegistry.h"
+#include "game/logic/GameContext.h"
+#include "presentation/steps/BoardSceneFakes.h"
+#include "support/TestSupport.h"
+#include "views/board/camera/BoardCameraOverMind.h"
+#include "views/board/camera/FollowCameraSwitcher.h"
+#include "views/board/camera/MarketingCameraVignette.h"
+#include "views/board/cutscene/AccusationView.h"
+#include "views/board/cutscene/BoardCutsceneView.h"
+#include "views/board/reenactment/ArrestPhotographer.h"
+#include "views/board/reenactment/BoardReenactmentView.h"
+#include "views/board/reenactment/SuspectView.h"
+#include "views/board/reenactment/WeaponView.h"
+#include "views/board/scene/BoardSceneTestSupport.h"
+
+namespace {
+
+using Engine::SceneObject;
+using Engine::Transform;
+using Vesko::GameBoard;
+using Vesko::View::ECutscene;
+
+class StageSceneLoadTest : public BoardSceneTesting::LoadedSceneTest {};
+
+class RigGameView : public BoardSceneFakes::FakeGameView {
+public:
+  Vesko::View::CameraOverMind* rig = nullptr;
+  Vesko::View::CameraOverMind* GetCameraOverMind() override { return rig; }
+};
+
+void ExpectSamePlace(const Transform* a, const Transform* b, const std::string& what) {
+  ASSERT_NE(a, nullptr) << what;
+  ASSERT_NE(b, nullptr) << what;
+  EXPECT_NEAR(a->position().x, b->position().x, 1e-4f) << what;
+  EXPECT_NEAR(a->position().y, b->position().y, 1e-4f) << what;
+  EXPECT_NEAR(a->position().z, b->position().z, 1e-4f) << what;
+}
+
+TEST_F(StageSceneLoadTest, EveryThemeHoldsTheStagesCamerasSlotsAndTimelinesItsViewsLookUp) {
+  for (const auto& theme : BoardTesting::BuiltContent().GetAllThemes()) {
+    SCOPED_TRACE(theme->UniqueId);
+    Testing::LogCapture log;
+    const Engine::Scene scene = Load(theme->UniqueId);
+    ASSERT_TRUE(scene.IsValid());
+    const auto board = BoardTesting::BuiltContent().GetGameBoardById(theme->BoardId);
+    ASSERT_NE(board, nullptr);
+
+    // One stage per room, keyed (as the presenter keys them) by its object's
+    // name, which is the room's; six distinct containers on the stage.
+    SceneObject* stages = Root(scene, "ReenactmentLocators");
+    ASSERT_NE(stages, nullptr);
+    std::set<std::string> staged;
+    for (auto* stage : stages->GetComponentsInChildren<Vesko::View::BoardReenactmentView>(true)) {
+      staged.insert(stage->sceneObject()->name());
+      EXPECT_EQ(stage->RoomName(), stage->sceneObject()->name());
+      const std::set<Transform*> containers = {stage->SuspectContainer(),         stage->VictimContainer(),
+                                               stage->OverviewContainer(),        stage->SuspectCloseUpContainer(),
+                                               stage->WeaponCloseUpContainer(),   stage->ReenactmentContainer()};
+      EXPECT_EQ(containers.size(), 6u) << stage->RoomName();
+      EXPECT_EQ(containers.count(nullptr), 0u) << stage->RoomName();
+      for (Transform* container : containers)
+        if (container) EXPECT_EQ(container->parent(), stage->transform()) << stage->RoomName();
+    }
+    std::set<std::string> rooms;
+    for (const GameBoard::Location* room : board->Locations()) rooms.insert(room->Name);
+    EXPECT_EQ(staged, rooms);
+
+    // The rig registers the four stage cameras and a foyer camera per slot.
+    SceneObject* cameras = Root(scene, "CameraParent");
+    ASSERT_NE(cameras, nullptr);
+    auto* rig = cameras->GetComponent<Vesko::View::BoardCameraOverMind>();
+    ASSERT_NE(rig, nullptr);
+    rig->Init(Vesko::Data::EGameType::SinglePlayer, nullptr, nullptr);
+    for (int mode = 1; mode <= 4; ++mode) {
+      const char* name =
+          Vesko::View::BoardReenactmentView::CameraNameForMode(static_cast<Vesko::View::ReenactmentView::EReenactmentCameraMode>(mode));
+      SceneObject* camera = rig->GetCameraByName(name);
+      ASSERT_NE(camera, nullptr) << name;
+      EXPECT_NE(camera->GetComponent<Engine::VirtualCamera>(), nullptr) << name;
+    }
+
+    // The cutscenes: the intro's slots as direct children, the arrest's
+    // anywhere beneath it, both timelines asleep until played.
+    std::vector<Vesko::View::BoardCutsceneView*> cutscenes =
+        Engine::FindObjectsOfType<Vesko::View::BoardCutsceneView>(true);
+    ASSERT_EQ(cutscenes.size(), 1u);
+    Vesko::View::BoardCutsceneView& view = *cutscenes.front();
+    EXPECT_NE(view.GetComponent<Vesko::View::CutsceneViewLink>(), nullptr);
+    SceneObject* intro = view.CutsceneObject(ECutscene::Intro);
+    SceneObject* arrest = view.CutsceneObject(ECutscene::Arrest);
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(arrest, nullptr);
+    EXPECT_FALSE(intro->activeSelf());
+    EXPECT_FALSE(arrest->activeSelf());
+    for (ECutscene cutscene : {ECutscene::Intro, ECutscene::Arrest}) {
+      auto* director = dynamic_cast<Engine::TimelineDirector*>(view.GetTimeline(cutscene));
+      ASSERT_NE(director, nullptr);
+      EXPECT_GT(director->Duration(), 1.0);
+    }
+    for (int seat = 1; seat <= 6; ++seat) {
+      const std::string slot = "p" + std::to_string(seat);
+      EXPECT_NE(intro->transform()->Find(slot), nullptr) << slot;
+      EXPECT_NE(rig->GetCameraByName("Foyer_" + slot), nullptr) << slot;
+    }
+    for (const char* slot : {"Winner", "Arrested", "p1", "p2", "p3", "p4", "ExtraWin", "ExtraLoss"})
+      EXPECT_NE(Vesko::View::BoardCutsceneView::FindSlot(arrest, slot), nullptr) << slot;
+
+    // The foyer's seats, in seat order, stand where the intro's slots stand:
+    // the foyer camera aims at the slot while the seat's figure is shown.
+    std::vector<Vesko::View::AccusationView*> foyers = Engine::FindObjectsOfType<Vesko::View::AccusationView>(true);
+    ASSERT_EQ(foyers.size(), 1u);
+    ASSERT_EQ(foyers.front()->LocatorCount(), 6u);
+    for (std::size_t seat = 0; seat < 6; ++seat)
+      ExpectSamePlace(foyers.front()->Locator(seat), intro->transform()->Find("p" + std::to_string(seat + 1)),
+                      "seat " + std::to_string(seat + 1));
+
+    // The arrest's camera is live while its timeline plays, and only then.
+    auto* arrestCamera = arrest->transform()->Find("ArrestCamera")->sceneObject()->GetComponent<Engine::VirtualCamera>();
+    ASSERT_NE(arrestCamera, nullptr);
+    view.StartCutscene(ECutscene::Arrest);
+    EXPECT_TRUE(arrest->activeSelf());
+    EXPECT_TRUE(arrestCamera->isActiveAndEnabled());
+    view.CleanupCutscene(ECutscene::Arrest);
+    EXPECT_FALSE(arrest->activeSelf());
+
+    // The photographer finds the rig's snapshot camera and takes the arrest
+    // camera's lens.
+    std::vector<Vesko::View::ArrestPhotographer*> photographers =
+        Engine::FindObjectsOfType<Vesko::View::ArrestPhotographer>(true);
+    ASSERT_EQ(photographers.size(), 1u);
+    Vesko::Events::EventDispatcherRegistry registry;
+    Vesko::Logic::GameContext context;
+    RigGameView gameView;
+    gameView.rig = rig;
+    context.SetEventDispatcher(&registry);
+    context.SetGameView(&gameView);
+    photographers.front()->Init(context);
+    ASSERT_NE(photographers.front()->SnapshotCamera(), nullptr);
+    EXPECT_EQ(photographers.front()->SnapshotCamera()->sceneObject()->parent(), cameras);
+    EXPECT_FALSE(photographers.front()->SnapshotCamera()->sceneObject()->activeSelf());
+    ASSERT_NE(photographers.front()->RenderTarget(), nullptr);
+    photographers.front()->TakeTheShot();
+    EXPECT_FLOAT_EQ(photographers.front()->SnapshotCamera()->fieldOfView(), arrestCamera->fieldOfView);
+    photographers.front()->Cleanup();
+
+    rig->Cleanup(nullptr, nullptr);
+    for (const auto& line : log.Lines()) EXPECT_LT(line.level, Engine::LogLevel::Warning) << line.text;
+    Engine::SceneManager::UnloadScene(scene);
+  }
+}
+
+}  // namespace
