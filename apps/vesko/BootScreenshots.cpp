@@ -1,8 +1,11 @@
 #include "BootScreenshots.h"
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "core/logging/M.h"
 #include "engine/core/Log.h"
@@ -22,6 +25,13 @@ struct State {
   std::mutex mutex;  // the log hook may run on any thread
   std::deque<Pending> pending;
   std::string folder;
+  struct Watched {
+    std::string text;
+    int wanted = 1;  // the occurrence to picture
+    int seen = 0;
+  };
+  std::vector<Watched> lines;
+  int lineFrames = 0;
   int written = 0;
 };
 
@@ -73,13 +83,40 @@ void Capture() {
 void BootScreenshots::Start(const std::string& folder) {
   S().folder = folder;
   Engine::Log::AddHook([](Engine::LogLevel, const std::string& line) {
-    const std::string name = MarkerName(line);
-    if (name.empty()) return;
     State& s = S();
     std::lock_guard lock(s.mutex);
-    s.pending.push_back(Pending{name, kFramesAfterMarker});
+    for (std::size_t i = 0; i < s.lines.size(); ++i) {
+      State::Watched& watched = s.lines[i];
+      if (watched.seen >= watched.wanted || line.find(watched.text) == std::string::npos) continue;
+      if (++watched.seen < watched.wanted) continue;
+      s.pending.push_back(Pending{"LINE-" + std::to_string(i + 1), s.lineFrames});
+    }
+    const std::string name = MarkerName(line);
+    if (!name.empty()) s.pending.push_back(Pending{name, kFramesAfterMarker});
   });
   Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, Capture);
+}
+
+void BootScreenshots::WatchLines(const std::string& texts, int frames) {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  s.lines.clear();
+  std::size_t start = 0;
+  while (start <= texts.size()) {
+    const std::size_t bar = std::min(texts.find('|', start), texts.size());
+    std::string text = texts.substr(start, bar - start);
+    int wanted = 1;
+    // "text#n": the n-th line holding text.
+    const std::size_t hash = text.rfind('#');
+    if (hash != std::string::npos && hash + 1 < text.size() &&
+        text.find_first_not_of("0123456789", hash + 1) == std::string::npos && text.size() - hash <= 4) {
+      wanted = std::max(1, std::stoi(text.substr(hash + 1)));
+      text.resize(hash);
+    }
+    if (!text.empty()) s.lines.push_back({text, wanted, 0});
+    start = bar + 1;
+  }
+  s.lineFrames = frames;
 }
 
 int BootScreenshots::Count() { return S().written; }

@@ -52,8 +52,15 @@ TextLabel* Label(SceneObject* parent, const char* text, float size, const Color&
 }
 
 bool s_Reached = false;
+// The menu's own objects, put away while a match is on the screen.
+Engine::Ref<SceneObject> s_Root;
 
 }  // namespace
+
+void PlaceholderMainMenu::SetHiddenByMatch(bool hidden) {
+  if (SceneObject* root = s_Root.get())
+    if (root->activeSelf() == hidden) root->SetActive(!hidden);
+}
 
 bool PlaceholderMainMenu::Reached() { return s_Reached; }
 
@@ -73,6 +80,7 @@ void PlaceholderMainMenu::RegisterMenus(bool headless, bool unattended) {
 }
 
 void PlaceholderMainMenu::BuildView(SceneObject* root) {
+  s_Root = root;
   if (!Camera::main()) {
     auto* camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
     camera->sceneObject()->SetTag("MainCamera");

@@ -31,6 +31,9 @@ public:
   static void RegisterMenus(bool headless, bool unattended);
   // The menu has been shown (and not closed since).
   static bool Reached();
+  // Until the front end switches to its in-game menus, a match presented in
+  // the window puts the menu's objects away, and its end brings them back.
+  static void SetHiddenByMatch(bool hidden);
 
   void BuildView(Engine::SceneObject* root) override;
   void OnLoad() override;

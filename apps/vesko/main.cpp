@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -108,7 +109,10 @@ constexpr Option kOptions[] = {
     {"-resetPlayerPrefs", nullptr, "empty the player's stored data at start-up"},
     {"-invite", "<text>", "an accepted game invitation (\"+lobby 1234\"), taken once the menus are up"},
     {"-muteEngineLog", nullptr, "write no log lines to the console"},
+    {"-windowSize", "<w>x<h>", "open the game window at that size in pixels (default 1280x720)"},
     {"-screenshotDir", "<dir>", "write a picture of the window per boot phase into <dir> (development)"},
+    {"-screenshotOnLine", "<text>", "with -screenshotDir: a picture after the first log line holding <text> (several: a|b)"},
+    {"-screenshotFrames", "<n>", "the frames between that line and its picture (default 2)"},
     {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
     {"-skipTitleWait", nullptr, "the title screen waits for no key or click (development)"},
     {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
@@ -156,6 +160,24 @@ bool HasDisplay() {
   const char* w = std::getenv("WAYLAND_DISPLAY");
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   return (x && *x) || (w && *w) || (driver && std::string(driver) == "offscreen");
+}
+
+// "-windowSize <w>x<h>": the window's size. A size that does not read, or
+// one outside 320x240 to 7680x4320, keeps the default with an error line.
+void ApplyWindowSize(Engine::WindowSettings& window) {
+  std::string text;
+  if (!Engine::Application::TryGetArgument("-windowSize", text)) return;
+  int width = 0, height = 0;
+  char x = 0, rest = 0;
+  std::istringstream in(text);
+  const bool read = static_cast<bool>(in >> width >> x >> height) && (x == 'x' || x == 'X') && !(in >> rest);
+  if (!read || width < 320 || height < 240 || width > 7680 || height > 4320) {
+    QztLogger::M::LogError("Vesko", "-windowSize takes a size such as 1920x1080, not '" + text + "'; the window keeps " +
+                             std::to_string(window.width) + "x" + std::to_string(window.height));
+    return;
+  }
+  window.width = width;
+  window.height = height;
 }
 
 // "--load <name>": the saved match <data>/SaveGames/<name>.vz2 goes to the
@@ -248,6 +270,7 @@ int main(int argc, char** argv) {
   if (!headless) {
     Engine::GraphicsSettings graphics;
     graphics.window.title = Engine::Application::ProductName();
+    ApplyWindowSize(graphics.window);
     Engine::Graphics::Initialize(graphics);
     if (Engine::Graphics::backend() == Engine::RendererBackend::Null) {
       M::LogWarning("Vesko", "display found but no OpenGL window could be opened (the reason is above): headless run");
@@ -359,8 +382,20 @@ int main(int argc, char** argv) {
   bool quickReported = false;
 
   std::string screenshotDir;
-  if (Engine::Application::TryGetArgument("-screenshotDir", screenshotDir))
+  if (Engine::Application::TryGetArgument("-screenshotDir", screenshotDir)) {
     Vesko::App::BootScreenshots::Start(screenshotDir);
+    std::string line, frames;
+    if (Engine::Application::TryGetArgument("-screenshotOnLine", line)) {
+      Engine::Application::TryGetArgument("-screenshotFrames", frames);
+      int count = Vesko::App::BootScreenshots::kFramesAfterMarker;
+      try {
+        if (!frames.empty()) count = std::max(0, std::stoi(frames));
+      } catch (const std::exception&) {
+        M::LogError("Vesko", "-screenshotFrames takes a whole number, not '" + frames + "'");
+      }
+      Vesko::App::BootScreenshots::WatchLines(line, count);
+    }
+  }
   // A window's frames are paced; a headless boot goes as fast as it can.
   if (!headless) Engine::FrameLoop::SetTargetFrameRate(kWindowFrameRate);
   const bool quitAfterMenu = headless || Engine::Application::HasFlag("-quitAfterMainMenu");
@@ -369,6 +404,11 @@ int main(int argc, char** argv) {
   int menuFrame = -1;
   Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&] {
     ++frames;
+    if (!headless) {
+      const Vesko::Logic::GameContext* match =
+          app->m_GameController ? app->m_GameController->GameContext() : nullptr;
+      Vesko::App::PlaceholderMainMenu::SetHiddenByMatch(match && match->GetGameView());
+    }
     // The boot queue's last task shows the application's first menu.
     if (menuFrame < 0 && Vesko::App::PlaceholderMainMenu::Reached()) {
       if (!headless) PlayFrontendMusic();

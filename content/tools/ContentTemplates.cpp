@@ -20,6 +20,17 @@ constexpr TemplateFile kTemplates[] = {
     {"orbix_ui", "Orbix/OrbixInitialiser"},
     {"orbix_ui", "Orbix/OrbixHubViewManagerWrapper"},
     {"ingame", "Views/Ingame/GameView", true},
+    // The views the match makes at run time, each from its class's template.
+    {"ingame", "Views/Ingame/SuggestionCardView", true},
+    {"ingame", "Views/Ingame/SolutionCardView", true},
+    {"ingame", "Views/Ingame/SuggestionPreview", true},
+    {"ingame", "Views/Ingame/SuggestionCardOptionView", true},
+    {"ingame", "Views/Ingame/SuggestionCategoryOptionView", true},
+    {"ingame", "Views/Ingame/AvatarFrameView", true},
+    {"ingame", "Views/Ingame/ViriCardView", true},
+    {"ingame", "Views/Ingame/ViriSheetView", true},
+    {"ingame", "Views/Ingame/PlayerScoreView", true},
+    {"ingame", "Views/Ingame/CompareViriSheetView", true},
 };
 
 }  // namespace

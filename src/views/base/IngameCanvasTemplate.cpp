@@ -6,6 +6,7 @@
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/RectTransform.h"
+#include "views/base/IngameHudTemplate.h"
 #include "views/base/UIRootView.h"
 #include "views/layout/IngameLayout.h"
 #include "views/layout/SafeArea.h"
@@ -62,6 +63,7 @@ SceneObject* IngameCanvasTemplate::Build() {
   layout->m_RightContainer = right;
   if (Engine::TemplateRegistry::Contains(ViriSheetViewTemplate::kTemplateName))
     Engine::TemplateRegistry::Instantiate(ViriSheetViewTemplate::kTemplateName, right->sceneObject());
+  IngameHudTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
 
   uiRoot->SetInGameLayout(layout);
   uiRoot->SetInGameUICanvasScaler(scaler);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -18,6 +19,9 @@
 #include <vector>
 
 #include "GameWindowSupport.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/codec/Bytes.h"
+#include "support/GoldenImage.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -40,13 +44,11 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-
-// A game generated headless into data up to the trigger, as a developer
-// makes one, with every seat played by the computer (this device's
-// included) so that the turns go on without a player's input.
-void GenerateComputerGame(const fs::path& data, const std::string& trigger, const std::string& seed) {
+// A generated save of the trigger, every seat played by the computer.
+void MakeSave(const fs::path& data, const std::string& trigger) {
   const Testing::ChildResult made = Testing::RunChild(
-      "run_vesko_quick_game", {"--headless", "-persistentPathOverride", data.string(), "--quick-game", trigger, seed});
+      "run_vesko_quick_game",
+      {"--headless", "-persistentPathOverride", data.string(), "--quick-game", "trigger=" + trigger, "seed=5"});
   ASSERT_EQ(made.exitCode, 0) << made.output;
   const fs::path save = data / "SaveGames" / "generated.vz2";
   std::string text = FileText(save);
@@ -57,17 +59,13 @@ void GenerateComputerGame(const fs::path& data, const std::string& trigger, cons
   std::ofstream(save, std::ios::binary | std::ios::trunc) << text;
 }
 
-}  // namespace
-
-// args: the data folder, the log file, the turn starts to wait for and,
-// optionally, the log line to count in their place. Loads the data folder's
-// generated save in a window, waits until that many turn starts (or lines)
-// were presented (or five minutes), then sends SIGTERM; exits with the
-// game's exit code (99: the turns never came, 100 + a signal that killed it).
-VESKO_TEST_CHILD(vesko_plays_turns) {
-  const std::string log = args.at(1);
-  const int wanted = std::stoi(args.at(2));
-  const std::string counted = args.size() > 3 ? args.at(3) : std::string(kTurnStartLine);
+// Runs the game in a window (SDL's offscreen driver) with the arguments
+// after the program's name, its output in the log file, until reached(the
+// log) holds or tenths tenths of a second pass, then sends SIGTERM; prints
+// the log and answers the game's exit code (99: never reached, 100 + a
+// signal that killed it).
+int PlayInAWindow(const std::string& log, const std::vector<std::string>& arguments, int tenths,
+                  const std::function<bool(const std::string&)>& reached) {
   const pid_t game = fork();
   if (game == 0) {
     unsetenv("DISPLAY");
@@ -76,25 +74,42 @@ VESKO_TEST_CHILD(vesko_plays_turns) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Testing::WithoutLeakCheckForTheGlDrivers();
     if (!freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(98);
-    execl(VESKO_EXECUTABLE, "vesko", "-persistentPathOverride", args.at(0).c_str(), "-skipTitleWait",
-          "--quick-game", "load=generated", nullptr);
+    std::vector<char*> argv{const_cast<char*>("vesko")};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(VESKO_EXECUTABLE, argv.data());
     _exit(127);
   }
-  bool reached = false;
+  bool done = false;
   bool ended = false;
   int status = 0;
-  for (int i = 0; i < 3000 && !reached && !ended; ++i) {
+  for (int i = 0; i < tenths && !done && !ended; ++i) {
     usleep(100 * 1000);
-    reached = Count(FileText(log), counted) >= wanted;
+    done = reached(FileText(log));
     ended = waitpid(game, &status, WNOHANG) == game;
   }
   if (!ended) {
-    kill(game, reached ? SIGTERM : SIGKILL);
+    kill(game, done ? SIGTERM : SIGKILL);
     waitpid(game, &status, 0);
   }
   std::cout << FileText(log);
-  if (!reached) return 99;
+  if (!done) return 99;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+}  // namespace
+
+// args: the data folder, the log file, the turn starts to wait for and,
+// optionally, the log line to count in their place. Loads the data folder's
+// generated save in a window, waits until that many turn starts (or lines)
+// were presented (or five minutes), then sends SIGTERM; exits with the
+// game's exit code (99: the turns never came, 100 + a signal that killed it).
+VESKO_TEST_CHILD(vesko_plays_turns) {
+  const int wanted = std::stoi(args.at(2));
+  const std::string counted = args.size() > 3 ? args.at(3) : std::string(kTurnStartLine);
+  return PlayInAWindow(args.at(1), {"-persistentPathOverride", args.at(0), "-skipTitleWait", "--quick-game",
+                                    "load=generated"},
+                       3000, [&](const std::string& log) { return Count(log, counted) >= wanted; });
 }
 
 TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
@@ -103,7 +118,9 @@ TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
   if (Testing::KeepGlAwayUnderSanitizer())
     GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
   const fs::path data = Testing::NewTempSubdir("vesko-in-game");
-  ASSERT_NO_FATAL_FAILURE(GenerateComputerGame(data, "trigger=FirstMove", "seed=5"));
+  // Generated headless, as a developer makes one.
+  ASSERT_NO_FATAL_FAILURE(MakeSave(data, "FirstMove"));
+
   const Testing::ChildResult r = Testing::RunChild(
       "vesko_plays_turns", {data.string(), (data / "game.log").string(), std::to_string(kTurnStarts)});
   const std::string& out = r.output;
@@ -132,7 +149,7 @@ TEST(VeskoInGame, AGameLoadedAtAnAccusationPlaysOnToTheArrestWithEveryStageCamer
   if (Testing::KeepGlAwayUnderSanitizer())
     GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
   const fs::path data = Testing::NewTempSubdir("vesko-arrest");
-  ASSERT_NO_FATAL_FAILURE(GenerateComputerGame(data, "trigger=Accusation", "seed=5"));
+  ASSERT_NO_FATAL_FAILURE(MakeSave(data, "Accusation"));
   const Testing::ChildResult r = Testing::RunChild(
       "vesko_plays_turns", {data.string(), (data / "game.log").string(), "1", "Taking the photograph"});
   const std::string& out = r.output;
@@ -144,4 +161,75 @@ TEST(VeskoInGame, AGameLoadedAtAnAccusationPlaysOnToTheArrestWithEveryStageCamer
        {"does not exist!", "Tried to fetch camera called", "No camera to activate", "The intro has no slot",
         "The arrest has no slot", "No SnapshotCamera", "No snapshot camera", "A second reenactment for the room"})
     EXPECT_EQ(out.find(missing), std::string::npos) << missing << "\n" << out;
+}
+
+namespace {
+
+// The whole screen of a match played in a 1920 x 1080 window once it is
+// over: a match loaded after its end shows this device's score sheet over
+// the board.
+constexpr const char* kEndLine = "[LoadGameLogic] Loading Done";
+constexpr int kEndFrames = 150;
+
+// The picture written for the watched line, empty when none was.
+fs::path LinePicture(const fs::path& folder) {
+  if (!fs::exists(folder)) return {};
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().find("-LINE-1.png") != std::string::npos) return entry.path();
+  return {};
+}
+
+void ExpectNothingMissing(const std::string& out) {
+  for (const char* missing : {"no game view", "does not exist!", "is missing", "Failed to find prefab", "Could not find",
+                              "could not be found", "the score sheet never shows", "Failed to load", "Could not load"})
+    EXPECT_EQ(out.find(missing), std::string::npos) << missing << "\n" << out;
+}
+
+void ExpectPictureLikeGolden(const fs::path& picture, const char* golden) {
+  SCOPED_TRACE(golden);
+  ASSERT_FALSE(picture.empty());
+  const std::string bytes = FileText(picture);
+  const Engine::Bytes encoded(bytes.begin(), bytes.end());
+  Engine::Texture2D shot(1, 1);
+  ASSERT_TRUE(shot.LoadImage(Engine::ByteView(encoded)));
+  EXPECT_EQ(shot.width(), 1920);
+  EXPECT_EQ(shot.height(), 1080);
+  // The board under the HUD moves with the frame times, so the pictures
+  // are compared loosely: the HUD's place and colours, not every pixel.
+  const Testing::GoldenTolerance loose{48, 0.08};
+  const Testing::GoldenResult result = Testing::CompareWithGolden(shot, Testing::GoldenPath(__FILE__, golden), loose);
+  EXPECT_TRUE(result.ok) << result.message;
+}
+
+}  // namespace
+
+// args: the data folder, the log file, the pictures' folder, the line to
+// picture, the frames after it. Loads the data folder's generated save in a
+// 1920 x 1080 window until the picture is written (or ten minutes), then
+// sends SIGTERM. Exit codes as vesko_plays_turns (99: no picture).
+VESKO_TEST_CHILD(vesko_pictures_match) {
+  return PlayInAWindow(args.at(1),
+                       {"-persistentPathOverride", args.at(0), "-skipTitleWait", "-windowSize", "1920x1080",
+                        "-screenshotDir", args.at(2), "-screenshotOnLine", args.at(3), "-screenshotFrames", args.at(4),
+                        "--quick-game", "load=generated"},
+                       6000, [](const std::string& log) { return log.find("-LINE-1.png") != std::string::npos; });
+}
+
+TEST(VeskoInGame, AFinishedMatchLoadedInAWindowShowsItsScoreSheetOverTheBoard) {
+  if (Testing::KeepGlAwayUnderSanitizer())
+    GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
+  const fs::path data = Testing::NewTempSubdir("vesko-finished-match");
+  ASSERT_NO_FATAL_FAILURE(MakeSave(data, "GameEnded"));
+  const fs::path shots = data / "pictures";
+  fs::create_directories(shots);
+  const Testing::ChildResult r = Testing::RunChild(
+      "vesko_pictures_match",
+      {data.string(), (data / "game.log").string(), shots.string(), kEndLine, std::to_string(kEndFrames)});
+  const std::string& out = r.output;
+  if (out.find("no OpenGL window could be opened") != std::string::npos)
+    GTEST_SKIP() << "no OpenGL window with SDL's offscreen driver here";
+  ASSERT_NE(r.exitCode, 99) << "the score sheet never came\n" << out;
+  EXPECT_EQ(r.exitCode, 0) << out;
+  ExpectNothingMissing(out);
+  ExpectPictureLikeGolden(LinePicture(shots), "in_game_score_sheet.png");
 }

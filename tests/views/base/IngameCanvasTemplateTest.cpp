@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/DefaultAssetBundleLoader.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
 #include "support/TestSupport.h"
@@ -27,7 +29,22 @@
 #include "views/layout/SafeArea.h"
 #include "views/match/presenter/GameView.h"
 #include "views/match/presenter/GameViewTemplate.h"
+#include "views/match/ConfirmReadyView.h"
+#include "views/match/FadeEffectView.h"
+#include "views/match/PostWrongAccusationView.h"
+#include "views/match/RoomIntroView.h"
+#include "views/match/StartTurnView.h"
+#include "views/match/TurnEndOptionsView.h"
+#include "views/match/TurnStatusBannerView.h"
+#include "views/match/VignetteEffectView.h"
+#include "views/match/accusation/AccusationOutcomeView.h"
+#include "views/match/interaction/PlayerInteractionView.h"
+#include "views/match/interaction/ReplyView.h"
+#include "views/match/interaction/RequestView.h"
+#include "views/match/playerorder/PlayerOrderView.h"
+#include "views/match/score/PlayerScoreView.h"
 #include "views/virisheet/ViriSheetView.h"
+#include "views/virisheet/comparison/CompareViriSheetView.h"
 
 namespace {
 
@@ -96,6 +113,53 @@ TEST_F(IngameCanvasTemplateTest, TheSheetSitsInTheRightColumnOfTheSafeArea) {
     root->Cleanup();
     Engine::Object::DestroyImmediate(canvas);
   }
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+// Each in-game view sits once in its place, where the presenter finds it:
+// the turn-order strip in the header, the turn's banners and prompts in the
+// left column, the vignette under everything, the fade, score sheet and
+// comparison over the whole screen.
+TEST_F(IngameCanvasTemplateTest, EveryHudViewSitsOnceInItsContainer) {
+  Engine::Screen::SetHeadlessSize(1920, 1080);
+  Testing::LogCapture log;
+  Engine::SceneObject* canvas = Engine::TemplateRegistry::Instantiate(Vesko::View::IngameCanvasTemplate::kTemplateName);
+  ASSERT_NE(canvas, nullptr);
+  auto* layout = canvas->GetComponentInChildren<IngameLayout>(true);
+  ASSERT_NE(layout, nullptr);
+  Engine::SceneObject* header = layout->m_HeaderContainer->sceneObject();
+  Engine::SceneObject* left = layout->LeftContainer()->sceneObject();
+  const auto isUnder = [](Engine::Component* view, Engine::SceneObject* container) {
+    for (Engine::Transform* t = view ? view->transform() : nullptr; t; t = t->parent())
+      if (t->sceneObject() == container) return true;
+    return false;
+  };
+  const auto expectOne = [&](auto* typed, const char* name, Engine::SceneObject* container) {
+    SCOPED_TRACE(name);
+    using T = std::remove_pointer_t<decltype(typed)>;
+    const auto found = Engine::FindObjectsOfType<T>(true);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(isUnder(found[0], container));
+  };
+  expectOne(static_cast<Vesko::View::PlayerOrderView*>(nullptr), "turn order", header);
+  expectOne(static_cast<Vesko::View::RoomIntroView*>(nullptr), "room title", left);
+  expectOne(static_cast<Vesko::View::PlayerInteractionView*>(nullptr), "interaction", left);
+  expectOne(static_cast<Vesko::View::RequestView*>(nullptr), "request", left);
+  expectOne(static_cast<Vesko::View::ReplyView*>(nullptr), "reply", left);
+  expectOne(static_cast<Vesko::View::TurnStatusBannerView*>(nullptr), "turn banner", left);
+  expectOne(static_cast<Vesko::View::StartTurnView*>(nullptr), "start of turn", left);
+  expectOne(static_cast<Vesko::View::TurnEndOptionsView*>(nullptr), "turn-end options", left);
+  expectOne(static_cast<Vesko::View::ConfirmReadyView*>(nullptr), "ready", left);
+  expectOne(static_cast<Vesko::View::AccusationOutcomeView*>(nullptr), "accusation outcome", left);
+  expectOne(static_cast<Vesko::View::PostWrongAccusationView*>(nullptr), "wrong accusation", left);
+  expectOne(static_cast<Vesko::View::VignetteEffectView*>(nullptr), "vignette", canvas);
+  expectOne(static_cast<Vesko::View::FadeEffectView*>(nullptr), "fade", canvas);
+  expectOne(static_cast<Vesko::View::PlayerScoreView*>(nullptr), "score sheet", canvas);
+  expectOne(static_cast<Vesko::View::CompareViriSheetView*>(nullptr), "comparison", canvas);
+  // The vignette draws first, under the layout and its sheet.
+  EXPECT_EQ(canvas->transform()->GetChild(0)->sceneObject()->GetComponent<Vesko::View::VignetteEffectView>(),
+            Engine::FindObjectsOfType<Vesko::View::VignetteEffectView>(true)[0]);
+  Engine::Object::DestroyImmediate(canvas);
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
 }
 

@@ -1,0 +1,418 @@
+#include "views/base/IngameHudTemplate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/localization/Localize.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/GraphicRaycaster.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/text/TextLabel.h"
+#include "presentation/widgets/Banner.h"
+#include "ui/controls/VeskoButton.h"
+#include "views/match/ConfirmReadyView.h"
+#include "views/match/FadeEffectView.h"
+#include "views/match/PostWrongAccusationView.h"
+#include "views/match/RoomIntroView.h"
+#include "views/match/StartTurnView.h"
+#include "views/match/TurnEndOptionsView.h"
+#include "views/match/TurnStatusBannerView.h"
+#include "views/match/VignetteEffectView.h"
+#include "views/layout/CurveLayout.h"
+#include "views/match/SuggestionCardViewTemplate.h"
+#include "views/match/accusation/AccusationOutcomeView.h"
+#include "views/match/interaction/InteractingPlayerView.h"
+#include "views/match/interaction/PlayerInteractionView.h"
+#include "views/match/interaction/ReplyView.h"
+#include "views/match/interaction/RequestView.h"
+#include "views/match/infobanner/AccusationOutcomeBanner.h"
+#include "views/match/playerorder/PlayerOrderView.h"
+#include "views/match/score/PlayerScoreViewTemplate.h"
+#include "views/virisheet/comparison/CompareViriSheetViewTemplate.h"
+
+namespace Vesko::View {
+
+namespace {
+
+using Engine::Color;
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::UI::Image;
+using Engine::UI::RectTransform;
+using Engine::UI::TextLabel;
+
+// The HUD's palette: smoked glass plates with a brass rule, ivory words.
+const Color kPlate(0.07f, 0.06f, 0.08f, 0.86f);
+const Color kBrass(0.8f, 0.64f, 0.33f, 1.0f);
+const Color kIvory(0.96f, 0.93f, 0.86f, 1.0f);
+const Color kButtonPlate(0.16f, 0.12f, 0.1f, 0.94f);
+const Color kAccuseButtonPlate(0.45f, 0.1f, 0.09f, 0.96f);
+const Color kVignette(0.02f, 0.02f, 0.03f, 1.0f);
+
+RectTransform* Stretch(SceneObject* object) {
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  rect->SetAnchoredPosition({0.0f, 0.0f});
+  return rect;
+}
+
+SceneObject* Layer(SceneObject* parent, const char* name) {
+  SceneObject* object = SceneObject::Create(name, parent);
+  Stretch(object);
+  return object;
+}
+
+// A box of that size, anchored (and pivoted) at anchor of its parent.
+RectTransform* Box(SceneObject* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 position) {
+  auto* rect = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+Image* Paint(SceneObject* object, const Color& colour, std::shared_ptr<Engine::Sprite> sprite = nullptr) {
+  auto* image = object->AddComponent<Image>();
+  image->SetColor(colour);
+  if (sprite) image->SetSprite(std::move(sprite));
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+TextLabel* Words(SceneObject* parent, float fontSize, float inset = 24.0f) {
+  SceneObject* object = SceneObject::Create("Label", parent);
+  auto* rect = Stretch(object);
+  rect->SetSizeDelta({-2.0f * inset, 0.0f});
+  auto* label = object->AddComponent<TextLabel>();
+  label->SetFontSize(fontSize);
+  label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
+  label->SetColor(kIvory);
+  label->SetRichText(true);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+// A picture of width x height white texels whose alpha is alpha(u, v), u
+// and v in [0, 1] from the lower left corner.
+std::shared_ptr<Engine::Sprite> Draw(int width, int height, const std::function<float(float, float)>& alpha) {
+  auto texture = std::make_shared<Engine::Texture2D>(width, height);
+  texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
+  std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width * height), Engine::Color32(255, 255, 255, 0));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float a = alpha((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                            (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
+      pixels[static_cast<std::size_t>(y * width + x)].a =
+          static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+}
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+// Dark at v = 1, clear at v = 0.
+std::shared_ptr<Engine::Sprite> EdgeShade() {
+  static const auto sprite = Draw(4, 128, [](float, float v) { return 0.85f * Smooth(v) * Smooth(v); });
+  return sprite;
+}
+
+// Clear in an oval around the centre, dark towards the corners.
+std::shared_ptr<Engine::Sprite> FullShade() {
+  static const auto sprite = Draw(128, 72, [](float u, float v) {
+    const float d = std::hypot((u - 0.5f) * 2.0f, (v - 0.5f) * 2.0f) / std::sqrt(2.0f);
+    return 0.9f * Smooth((d - 0.45f) / 0.55f);
+  });
+  return sprite;
+}
+
+// A plate with soft ends: full in the middle, fading out over the outer
+// fifth on either side, so a banner reads as a band of light.
+std::shared_ptr<Engine::Sprite> BandShade() {
+  static const auto sprite = Draw(256, 8, [](float u, float) { return Smooth(std::min(u, 1.0f - u) / 0.2f); });
+  return sprite;
+}
+
+std::shared_ptr<Engine::Sprite> Disc() {
+  static const auto sprite =
+      Draw(96, 96, [](float u, float v) { return std::clamp((0.5f - std::hypot(u - 0.5f, v - 0.5f)) * 96.0f, 0.0f, 1.0f); });
+  return sprite;
+}
+
+// A band banner: the soft plate, a brass rule above and below, the words.
+UI::Banner* AddBanner(SceneObject* parent, const char* name, Vector2 size, Vector2 anchor, Vector2 position,
+                      float fontSize) {
+  RectTransform* rect = Box(parent, name, size, anchor, position);
+  SceneObject* object = rect->sceneObject();
+  Image* plate = Paint(object, kPlate, BandShade());
+  auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
+  group->SetInteractable(false);
+  for (const float edge : {0.0f, 1.0f}) {
+    RectTransform* rule = Box(object, edge > 0.5f ? "RuleTop" : "RuleBottom", {0.0f, 4.0f}, {0.5f, edge}, {0.0f, 0.0f});
+    rule->SetAnchors({0.0f, edge}, {1.0f, edge});
+    rule->SetSizeDelta({0.0f, 4.0f});
+    Paint(rule->sceneObject(), kBrass, BandShade());
+  }
+  TextLabel* label = Words(object, fontSize);
+  auto* banner = object->AddComponent<UI::Banner>();
+  banner->SetParts(plate, label, group, rect);
+  return banner;
+}
+
+UI::VeskoButton* AddButton(SceneObject* parent, const char* name, const char* term, const Color& plateColour,
+                           Vector2 anchor, Vector2 position) {
+  RectTransform* rect = Box(parent, name, {560.0f, 150.0f}, anchor, position);
+  SceneObject* object = rect->sceneObject();
+  auto* plate = object->AddComponent<Image>();
+  plate->SetColor(plateColour);
+  RectTransform* rule = Box(object, "Rule", {0.0f, 6.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
+  rule->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  rule->SetSizeDelta({0.0f, 6.0f});
+  Paint(rule->sceneObject(), kBrass);
+  auto* button = object->AddComponent<UI::VeskoButton>();
+  button->SetBackground(plate);
+  TextLabel* label = Words(object, 58.0f);
+  label->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
+  button->SetLabel(label);
+  return button;
+}
+
+template <class T>
+T* AddView(SceneObject* parent, const char* name) {
+  return Layer(parent, name)->AddComponent<T>();
+}
+
+void BuildHeader(SceneObject* header) {
+  SceneObject* strip = Layer(header, "PlayerOrderView");
+  auto* canvas = strip->AddComponent<Engine::UI::Canvas>();
+  strip->AddComponent<Engine::UI::GraphicRaycaster>();
+  // The frames hang from the top of the strip, the active one drops below.
+  RectTransform* frames = Box(strip, "Frames", {0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, -20.0f});
+  frames->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  frames->SetPivot({0.5f, 1.0f});
+  frames->SetSizeDelta({0.0f, 210.0f});
+  frames->SetLocalScale({IngameHudTemplate::kFrameScale, IngameHudTemplate::kFrameScale, 1.0f});
+  auto* row = frames->sceneObject()->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetSpacing(14.0f);
+  row->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+  RectTransform* coin = Box(strip, "KeyQuestionCoin", {96.0f, 96.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+  Image* coinImage = Paint(coin->sceneObject(), kBrass, Disc());
+
+  auto* view = strip->AddComponent<PlayerOrderView>();
+  view->SetParts({canvas, frames->transform(), coinImage, nullptr});
+}
+
+// The exchange of a suggestion or accusation: the two players' poses at the
+// foot of the column, the requested cards on a strip along a shallow curve,
+// and the answer with its card in the middle.
+void BuildExchange(SceneObject* left) {
+  {
+    auto* view = AddView<PlayerInteractionView>(left, "PlayerInteractionView");
+    const auto pose = [&](const char* name, Vector2 anchor, float x) {
+      auto* player = AddView<InteractingPlayerView>(view->sceneObject(), name);
+      RectTransform* picture = Box(player->sceneObject(), "Pose", {760.0f, 1520.0f}, anchor, {x, 0.0f});
+      player->SetParts(Paint(picture->sceneObject(), Color(1.0f, 1.0f, 1.0f, 1.0f)));
+      return player;
+    };
+    InteractingPlayerView* active = pose("ActivePlayer", {0.0f, 0.0f}, 60.0f);
+    InteractingPlayerView* passive = pose("PassivePlayer", {1.0f, 0.0f}, -60.0f);
+    view->SetParts(active, passive, nullptr);
+  }
+  {
+    auto* view = AddView<RequestView>(left, "RequestView");
+    constexpr float kSlotWidth = SuggestionCardViewTemplate::kWidth * 1.6f;
+    constexpr float kSlotHeight = SuggestionCardViewTemplate::kHeight * 1.6f;
+    RectTransform* strip = Box(view->sceneObject(), "Strip", {kSlotWidth * 4.0f, kSlotHeight + 80.0f}, {0.0f, 0.0f},
+                               RequestView::PositionFor(RequestView::EPosition::Default));
+    Paint(strip->sceneObject(), kPlate, BandShade());
+    UI::Banner* wait = AddBanner(strip->sceneObject(), "WaitBanner", {RequestView::kWaitWidth, 120.0f}, {0.5f, 0.5f},
+                                 {0.0f, 0.0f}, 80.0f);
+    wait->sceneObject()->SetActive(false);
+    SceneObject* curve = Layer(strip->sceneObject(), "Curve");
+    std::vector<RectTransform*> points;
+    const float xs[] = {-0.5f, -0.17f, 0.17f, 0.5f};
+    const float ys[] = {0.0f, 30.0f, 30.0f, 0.0f};
+    for (int i = 0; i < 4; ++i)
+      points.push_back(Box(curve, "Point" + std::to_string(i), {1.0f, 1.0f}, {0.5f, 0.5f},
+                           {xs[i] * kSlotWidth * 3.2f, ys[i]}));
+    auto* layout = curve->AddComponent<CurveLayout>();
+    layout->SetCurvePoints(points);
+    layout->SetSpacing(24.0f);
+    RectTransform* slot = Box(view->sceneObject(), "SlotTemplate", {kSlotWidth, kSlotHeight}, {0.5f, 0.5f}, {0.0f, 0.0f});
+    SceneObject* card = SuggestionCardViewTemplate::Build();
+    card->transform()->SetParent(slot->transform(), false);
+    card->transform()->SetLocalScale({1.6f, 1.6f, 1.0f});
+    slot->sceneObject()->SetActive(false);
+    view->SetParts(layout, strip, slot, wait, wait->sceneObject(), nullptr);
+  }
+  {
+    auto* view = AddView<ReplyView>(left, "ReplyView");
+    UI::Banner* name = AddBanner(view->sceneObject(), "PlayerNameBanner", {1200.0f, 110.0f}, {0.5f, 0.5f},
+                                 {0.0f, 420.0f}, 64.0f);
+    UI::Banner* info = AddBanner(view->sceneObject(), "InfoBanner", {1600.0f, 100.0f}, {0.5f, 0.5f}, {0.0f, 300.0f},
+                                 52.0f);
+    RectTransform* cards = Box(view->sceneObject(), "Cards",
+                               {SuggestionCardViewTemplate::kWidth, SuggestionCardViewTemplate::kHeight}, {0.5f, 0.5f},
+                               {0.0f, -120.0f});
+    cards->SetLocalScale({2.0f, 2.0f, 1.0f});
+    view->SetParts(cards->transform(), info, name);
+  }
+}
+
+// The room's title as a suggestion begins: the name between two brass
+// lines that grow out from it, and where the room's card is shown.
+void BuildRoomIntro(SceneObject* left) {
+  auto* view = AddView<RoomIntroView>(left, "RoomIntroView");
+  SceneObject* title = Box(view->sceneObject(), "Title", {2400.0f, 200.0f}, {0.5f, 1.0f}, {0.0f, -260.0f})->sceneObject();
+  auto* group = title->AddComponent<Engine::UI::CanvasGroup>();
+  group->SetInteractable(false);
+  TextLabel* name = Words(title, 110.0f, 500.0f);
+  const auto line = [&](const char* lineName, Vector2 anchor, float x) {
+    RectTransform* rect = Box(title, lineName, {RoomIntroView::kLineWidth, 8.0f}, anchor, {x, 0.0f});
+    Paint(rect->sceneObject(), kBrass);
+    return rect;
+  };
+  RectTransform* right = line("LineRight", {0.0f, 0.5f}, 1720.0f);
+  RectTransform* leftLine = line("LineLeft", {1.0f, 0.5f}, -1720.0f);
+  RectTransform* card = Box(view->sceneObject(), "CardTarget", {SuggestionCardViewTemplate::kWidth,
+                                                               SuggestionCardViewTemplate::kHeight},
+                            {0.5f, 0.5f}, {0.0f, 80.0f});
+  card->SetLocalScale({2.0f, 2.0f, 1.0f});
+  view->SetParts(group, name, right, leftLine, card->transform());
+}
+
+void BuildLeft(SceneObject* left) {
+  BuildRoomIntro(left);
+  BuildExchange(left);
+  // The status of the turn: who is being waited for, who rolls.
+  {
+    auto* view = AddView<TurnStatusBannerView>(left, "TurnStatusBannerView");
+    view->m_InfoBanner = AddBanner(view->sceneObject(), "Banner", {1800.0f, 120.0f}, {0.5f, 0.0f},
+                                   {0.0f, view->m_BottomPosition}, 60.0f);
+    view->m_TopYYAnchor = {1.0f, 1.0f};
+    view->m_TopPosition = -120.0f;
+    view->m_MiddleYYAnchor = {0.0f, 0.0f};
+    view->m_MiddleTopYYAnchor = {0.0f, 0.0f};
+    view->m_BottomYYAnchor = {0.0f, 0.0f};
+  }
+  // The seat whose turn begins: its portrait, its suspect's name, the prompt.
+  {
+    auto* view = AddView<StartTurnView>(left, "StartTurnView");
+    RectTransform* avatar = Box(view->sceneObject(), "Avatar", {420.0f, 420.0f}, {0.5f, 0.5f}, {0.0f, 200.0f});
+    Image* avatarImage = Paint(avatar->sceneObject(), Color(1.0f, 1.0f, 1.0f, 1.0f));
+    UI::Banner* name = AddBanner(view->sceneObject(), "CharacterName", {1400.0f, 110.0f}, {0.5f, 0.5f},
+                                 {0.0f, -80.0f}, 64.0f);
+    UI::Banner* info = AddBanner(view->sceneObject(), "Info", {1600.0f, 100.0f}, {0.5f, 0.5f}, {0.0f, -200.0f}, 50.0f);
+    view->SetParts(avatarImage, avatar, name, info);
+  }
+  // A human seat's end of turn: end it, or accuse.
+  {
+    auto* view = AddView<TurnEndOptionsView>(left, "TurnEndOptionsView");
+    view->m_EndTurnButton = AddButton(view->sceneObject(), "EndTurnButton", IngameHudTemplate::kEndTurnTerm,
+                                      kButtonPlate, {0.5f, 0.0f}, {-320.0f, 120.0f});
+    view->m_AccusationButton = AddButton(view->sceneObject(), "AccuseButton", IngameHudTemplate::kAccuseTerm,
+                                         kAccuseButtonPlate, {0.5f, 0.0f}, {320.0f, 120.0f});
+  }
+  {
+    auto* view = AddView<ConfirmReadyView>(left, "ConfirmReadyView");
+    view->m_ConfirmReadyButton = AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm,
+                                           kButtonPlate, {0.5f, 0.0f}, {0.0f, 120.0f});
+  }
+  // The accusation's outcome over the board.
+  {
+    auto* view = AddView<AccusationOutcomeView>(left, "AccusationOutcomeView");
+    RectTransform* rect = Box(view->sceneObject(), "OutcomeBanner", {2400.0f, 260.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+    SceneObject* object = rect->sceneObject();
+    Paint(object, kPlate, BandShade());
+    AccusationOutcomeBanner::Parts parts;
+    parts.CanvasGroup = object->AddComponent<Engine::UI::CanvasGroup>();
+    parts.BannerRect = rect;
+    parts.BannerLabel = Words(object, 76.0f, 320.0f);
+    RectTransform* stamp = Box(object, "Outcome", {200.0f, 200.0f}, {0.0f, 0.5f}, {380.0f, 0.0f});
+    parts.AccusationOutcomeIndicator = Paint(stamp->sceneObject(), kIvory);
+    parts.CorrectAccusationSprite = PlayerScoreViewTemplate::TickSprite();
+    parts.IncorrectAccusationSprite = PlayerScoreViewTemplate::CrossSprite();
+    RectTransform* print = Box(object, "Fingerprint", {200.0f, 200.0f}, {1.0f, 0.5f}, {-380.0f, 0.0f});
+    parts.FingerprintImage = Paint(print->sceneObject(), kBrass, Disc());
+    auto* banner = object->AddComponent<AccusationOutcomeBanner>();
+    banner->SetParts(parts);
+    view->SetParts(banner);
+  }
+  // The notice that a wrong accuser's seat is played on by the computer.
+  {
+    auto* view = AddView<PostWrongAccusationView>(left, "PostWrongAccusationView");
+    RectTransform* plate = Box(view->sceneObject(), "Notice", {2000.0f, 140.0f}, {0.5f, 1.0f}, {0.0f, -80.0f});
+    Paint(plate->sceneObject(), kPlate, BandShade());
+    view->SetLabel(Words(plate->sceneObject(), 52.0f, 120.0f));
+  }
+}
+
+void BuildVignette(SceneObject* root) {
+  SceneObject* layer = Layer(root, "VignetteEffectView");
+  layer->transform()->SetAsFirstSibling();
+  RectTransform* top = Box(layer, "Top", {0.0f, 700.0f}, {0.5f, 1.0f}, {0.0f, 0.0f});
+  top->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  top->SetSizeDelta({0.0f, 700.0f});
+  RectTransform* bottom = Box(layer, "Bottom", {0.0f, 700.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
+  bottom->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  bottom->SetSizeDelta({0.0f, 700.0f});
+  // The bottom shade is the top one upside down.
+  bottom->SetLocalScale({1.0f, -1.0f, 1.0f});
+  SceneObject* full = Layer(layer, "Full");
+  auto* view = layer->AddComponent<VignetteEffectView>();
+  view->SetParts(Paint(top->sceneObject(), kVignette, EdgeShade()), Paint(bottom->sceneObject(), kVignette, EdgeShade()),
+                 Paint(full, kVignette, FullShade()));
+}
+
+void BuildFade(SceneObject* root) {
+  SceneObject* layer = Layer(root, "FadeEffectView");
+  auto* canvas = layer->AddComponent<Engine::UI::Canvas>();
+  layer->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0.0f);
+  Paint(Layer(layer, "Colour"), Color(0.0f, 0.0f, 0.0f, 1.0f));
+  layer->AddComponent<FadeEffectView>()->m_Canvas = canvas;
+}
+
+// A layer of 1920 x 1080 scaled to the reference size, for the trees drawn
+// at that size.
+SceneObject* HalfSizeLayer(SceneObject* root, const char* name) {
+  RectTransform* rect = Box(root, name, {PlayerScoreViewTemplate::kReferenceWidth,
+                                         PlayerScoreViewTemplate::kReferenceHeight},
+                            {0.5f, 0.5f}, {0.0f, 0.0f});
+  rect->SetLocalScale({2.0f, 2.0f, 1.0f});
+  return rect->sceneObject();
+}
+
+}  // namespace
+
+void IngameHudTemplate::BuildInto(const Containers& containers) {
+  if (containers.root) BuildVignette(containers.root);
+  if (containers.header) BuildHeader(containers.header->sceneObject());
+  if (containers.left) BuildLeft(containers.left->sceneObject());
+  if (!containers.root) return;
+  BuildFade(containers.root);
+  PlayerScoreViewTemplate::BuildInto(HalfSizeLayer(containers.root, "ScoreLayer"));
+  CompareViriSheetViewTemplate::BuildInto(HalfSizeLayer(containers.root, "ComparisonLayer"));
+}
+
+}  // namespace Vesko::View
