@@ -1,6 +1,7 @@
 #include "content/tools/CompanionBoardWriter.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,8 +41,10 @@ Json Image(const char* colour = nullptr, Taps taps = Taps::Take) {
   return image;
 }
 
-Json Object(std::string name, Json components, Json children = Json::array()) {
-  Json node = {{"name", std::move(name)}, {"components", std::move(components)}};
+// The components are a vector, never a braced Json: a one-element braced
+// list makes an array with g++ but a copy of its element with clang.
+Json Object(std::string name, std::vector<Json> components, Json children = Json::array()) {
+  Json node = {{"name", std::move(name)}, {"components", Json(std::move(components))}};
   if (!children.empty()) node["children"] = std::move(children);
   return node;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,19 @@ void ExpectPicture(const std::string& name) {
 
 class ReenactmentGoldenTest : public Testing::RenderTest {};
 
+// Cleans a stage's scene up however the test leaves its scope (a skip
+// returns early): the views must leave the match's context before it goes.
+class CleanUpAtScopeEnd {
+public:
+  explicit CleanUpAtScopeEnd(std::function<void()> cleanUp) : m_CleanUp(std::move(cleanUp)) {}
+  ~CleanUpAtScopeEnd() { m_CleanUp(); }
+  CleanUpAtScopeEnd(const CleanUpAtScopeEnd&) = delete;
+  CleanUpAtScopeEnd& operator=(const CleanUpAtScopeEnd&) = delete;
+
+private:
+  std::function<void()> m_CleanUp;
+};
+
 TEST_F(ReenactmentGoldenTest, EachWeaponKindHalfWayThroughItsMotion) {
   StartGraphics(RendererBackend::Auto, 160, 120);
   for (const char* kind : {"stick", "stab", "gun", "bigstick", "misc"}) {
@@ -73,6 +87,11 @@ TEST_F(ReenactmentGoldenTest, EachWeaponKindHalfWayThroughItsMotion) {
     auto* stage = room->AddComponent<ReenactmentScene::Stage>();
     ReenactmentScene::PlaceContainers(*stage, room);
     stage->Init(context);
+    const CleanUpAtScopeEnd cleanUp([&] {
+      stage->Cleanup();
+      rig->Cleanup(&registry, nullptr);
+      Object::DestroyImmediate(world);
+    });
 
     Vesko::Feedback::FeedbackController queue;
     queue.Add(registry.ViewFeedbackDispatchers.PlayingAccusationReenactment.Dispatch(gameData->CardDeck()->CardSet()));
@@ -90,9 +109,6 @@ TEST_F(ReenactmentGoldenTest, EachWeaponKindHalfWayThroughItsMotion) {
     Frame();
     if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
     ExpectPicture(std::string("reenactment_") + kind + ".png");
-    stage->Cleanup();
-    rig->Cleanup(&registry, nullptr);
-    Object::DestroyImmediate(world);
   }
 }
 
@@ -121,6 +137,11 @@ TEST_F(ReenactmentGoldenTest, TheArrestCutsceneAtThreeMoments) {
   RecordingTimeline* timeline = ReenactmentScene::MakeArrest(root, 3.0);
   cutscenes->SetTimeline(Vesko::View::ECutscene::Arrest, timeline);
   cutscenes->Init(context);
+  const CleanUpAtScopeEnd cleanUp([&] {
+    cutscenes->Cleanup();
+    rig->Cleanup(&registry, nullptr);
+    Object::DestroyImmediate(world);
+  });
 
   // As the end of the match stages it: the figures placed, then the play
   // with their animations set 0.2 s into it.
@@ -143,9 +164,6 @@ TEST_F(ReenactmentGoldenTest, TheArrestCutsceneAtThreeMoments) {
     if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
     ExpectPicture("arrest_frame" + std::to_string(at) + ".png");
   }
-  cutscenes->Cleanup();
-  rig->Cleanup(&registry, nullptr);
-  Object::DestroyImmediate(world);
 }
 
 }  // namespace
