@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -114,16 +115,44 @@ namespace {
 
 constexpr const char* kReportFdVariable = "VESKO_TEST_REPORT_FD";
 
-[[noreturn]] void ExecChild(const std::string& name, const std::vector<std::string>& args) {
-  setenv("VESKO_TEST_TEMP_DIR", TempDir().c_str(), 1);
-  std::vector<std::string> argvStore = {"/proc/self/exe", "--vesko-child", name};
-  argvStore.insert(argvStore.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& s : argvStore) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  execv("/proc/self/exe", argv.data());
-  _exit(127);
-}
+// A child's command line and environment, made before the fork: a test
+// process runs threads (servers, workers), and a forked child of a threaded
+// process may only make async-signal-safe calls until it execs. An
+// allocation there (setenv, a string) can wait for ever on a lock another
+// thread held at the fork, which hung the child before its exec now and then
+// (most often under AddressSanitizer, whose allocator takes such locks).
+class PreparedExec {
+public:
+  PreparedExec(const std::string& name, const std::vector<std::string>& args, int reportFd) {
+    m_Args = {"/proc/self/exe", "--vesko-child", name};
+    m_Args.insert(m_Args.end(), args.begin(), args.end());
+    const std::string tempDirEntry = std::string("VESKO_TEST_TEMP_DIR=") + TempDir();
+    const std::string reportEntry = std::string(kReportFdVariable) + "=" + std::to_string(reportFd);
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+      const std::string_view text(*entry);
+      if (text.starts_with("VESKO_TEST_TEMP_DIR=") || text.starts_with(std::string(kReportFdVariable) + "=")) continue;
+      m_Environment.emplace_back(text);
+    }
+    m_Environment.push_back(tempDirEntry);
+    if (reportFd >= 0) m_Environment.push_back(reportEntry);
+    for (auto& arg : m_Args) m_Argv.push_back(arg.data());
+    m_Argv.push_back(nullptr);
+    for (auto& entry : m_Environment) m_Envp.push_back(entry.data());
+    m_Envp.push_back(nullptr);
+  }
+
+  // In the forked child: only the exec (async-signal-safe).
+  [[noreturn]] void Exec() const {
+    execve("/proc/self/exe", m_Argv.data(), m_Envp.data());
+    _exit(127);
+  }
+
+private:
+  std::vector<std::string> m_Args;
+  std::vector<std::string> m_Environment;
+  std::vector<char*> m_Argv;
+  std::vector<char*> m_Envp;
+};
 
 }  // namespace
 
@@ -131,6 +160,7 @@ ChildResult RunChild(const std::string& name, const std::vector<std::string>& ar
   ChildResult result;
   int pipefd[2];
   if (pipe(pipefd) != 0) return result;
+  const PreparedExec exec(name, args, -1);
   std::fflush(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
@@ -138,7 +168,7 @@ ChildResult RunChild(const std::string& name, const std::vector<std::string>& ar
     dup2(pipefd[1], 2);
     close(pipefd[0]);
     close(pipefd[1]);
-    ExecChild(name, args);
+    exec.Exec();
   }
   close(pipefd[1]);
   char buf[4096];
@@ -157,18 +187,19 @@ RunningChild::RunningChild(const std::string& name, const std::vector<std::strin
   TempDir();  // made here, not in the child
   int pipefd[2];
   if (pipe2(pipefd, O_CLOEXEC) != 0) return;
+  const PreparedExec exec(name, args, pipefd[1]);
+  const char* logFile = logPath.c_str();
   std::fflush(nullptr);
   m_Pid = fork();
   if (m_Pid == 0) {
-    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int log = open(logFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (log >= 0) {
       dup2(log, 1);
       dup2(log, 2);
     }
     // Only the report channel's write end crosses the exec.
     fcntl(pipefd[1], F_SETFD, 0);
-    setenv(kReportFdVariable, std::to_string(pipefd[1]).c_str(), 1);
-    ExecChild(name, args);
+    exec.Exec();
   }
   close(pipefd[1]);
   if (m_Pid < 0) {
