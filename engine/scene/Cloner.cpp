@@ -72,7 +72,8 @@ void Cloner::CloneComponents(const SceneObject* source, SceneObject* clone, Clon
                  className + ">); the copy goes without it");
       continue;
     }
-    if (typeid(*copy) != typeid(*original)) {
+    const Component& copied = *copy;
+    if (typeid(copied) != typeid(*original)) {
       Log::Error("Instantiate: " + className + " on '" + source->m_Name + "' was copied as " +
                  std::string(copy->className()) + " (derive it from Cloneable<" + className + ">)");
       if (!isTransform) continue;

@@ -12,11 +12,10 @@ namespace Vesko {
 
 class WaitForSceneLoadingCompletionTask : public AppTask {
 public:
-  explicit WaitForSceneLoadingCompletionTask(Logic::GameContext& gameContext) : m_GameContext(&gameContext) {}
+  // The context names the match being torn down; the wait itself is on the
+  // program's one scene loader.
+  explicit WaitForSceneLoadingCompletionTask(Logic::GameContext& /*gameContext*/) {}
   bool IsFinished() override;
-
-private:
-  Logic::GameContext* m_GameContext;
 };
 
 }  // namespace Vesko

@@ -33,7 +33,9 @@ public:
   template <class T>
   std::shared_ptr<T> GetSettings() const {
     for (const auto& entry : m_Settings) {
-      if (entry && typeid(*entry) == typeid(T)) return std::static_pointer_cast<T>(entry);
+      if (!entry) continue;
+      const Engine::DataAsset& asset = *entry;
+      if (typeid(asset) == typeid(T)) return std::static_pointer_cast<T>(entry);
     }
     return nullptr;
   }
