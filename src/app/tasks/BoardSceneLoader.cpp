@@ -9,6 +9,7 @@
 #include "core/logging/M.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/AssetKind.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
@@ -41,6 +42,15 @@ std::shared_ptr<Engine::Asset> ResolveModel(const std::string& reference, std::s
     auto texture = Qzt::ResourceSystem::ResourceSystem::Load<Engine::Texture2D>(path, bundle, kContextTag);
     if (!texture) error = "the bundle " + bundle + " holds no picture " + reference.substr(slash + 1);
     return texture;
+  }
+  // A sprite (of an atlas page, with its nine-slice border) for UI images.
+  if (slash != std::string::npos && slash > 0 && hash == std::string::npos &&
+      Engine::AssetKinds::Of(reference) == Engine::AssetKind::Sprite) {
+    const std::string bundle = reference.substr(0, slash);
+    const std::string path = Engine::AssetKinds::WithoutExtension(reference.substr(slash + 1));
+    auto sprite = Qzt::ResourceSystem::ResourceSystem::Load<Engine::Sprite>(path, bundle, kContextTag);
+    if (!sprite) error = "the bundle " + bundle + " holds no sprite " + reference.substr(slash + 1);
+    return sprite;
   }
   if (slash == std::string::npos || slash == 0 || hash == std::string::npos || hash < slash) {
     error = "a model reference reads '<bundle>/<path>#<mesh>'";
