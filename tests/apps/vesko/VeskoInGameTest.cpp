@@ -137,7 +137,8 @@ TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
         "No camera to activate", "Tried to fetch camera called", "Failed to find board scene camera",
         "No board data for", "The match has no board to show", "Could not start loading the board scene",
         "No in-game camera", "is missing", "Could not create the match presenter",
-        "Attempting to wait on a Dice throw which isn't happening"})
+        "Attempting to wait on a Dice throw which isn't happening", "No viri-sheet style",
+        "unable to load ViriSheetStyle"})
     EXPECT_EQ(out.find(missing), std::string::npos) << missing << "\n" << out;
   EXPECT_NE(out.find("quit with code 0"), std::string::npos) << out;
 }
