@@ -132,6 +132,8 @@ TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
   // The presenter is there, with its board and its rig.
   EXPECT_NE(out.find("[GameView] GameView init ended"), std::string::npos) << out;
   EXPECT_GE(Count(out, kTurnStartLine), kTurnStarts) << out;
+  // The sheet set up in its owner's style.
+  EXPECT_NE(out.find("[ViriSheetView] Setup - Done"), std::string::npos) << out;
   for (const char* missing :
        {"no game view", "does not exist!", "Failed to get matcap", "Could not find matcap", "could not highlight room",
         "No camera to activate", "Tried to fetch camera called", "Failed to find board scene camera",
