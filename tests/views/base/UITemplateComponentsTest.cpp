@@ -16,42 +16,31 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "tests/views/support/TemplateFieldsTest.h"
 
 namespace {
 
 using namespace Engine;
 
-class UITemplateComponentsTest : public ::testing::Test {
+class UITemplateComponentsTest : public Testing::TemplateFieldsTest {
 protected:
   void SetUp() override {
-    FrameLoop::ResetForTests();
+    TemplateFieldsTest::SetUp();
     Vesko::View::UITemplateComponents::Register();
     texture = std::make_shared<Texture2D>(64, 32);
     sprite = Sprite::Create(texture, Rect(0.0f, 0.0f, 64.0f, 32.0f), Vector2(0.5f), 100.0f, Vector4(8.0f));
-    TemplateAsset::SetAssetResolver([this](const std::string& reference, std::string& error) -> std::shared_ptr<Asset> {
-      if (reference == "ui/Plate.sprite.json") return sprite;
-      if (reference == "ui/Plate.png") return texture;
-      if (reference == "ui/Words.txt") return std::make_shared<TextAsset>("Words", Bytes{});
-      error = "not in the test's bundle";
-      return nullptr;
-    });
-  }
-  void TearDown() override {
-    TemplateAsset::SetAssetResolver({});
-    TemplateRegistry::ResetForTests();
-    FrameLoop::ResetForTests();
+    served = {{"ui/Plate.sprite.json", sprite},
+              {"ui/Plate.png", texture},
+              {"ui/Words.txt", std::make_shared<TextAsset>("Words", Bytes{})}};
   }
 
   static std::shared_ptr<TemplateAsset> Make(const std::string& rect, const std::string& image, std::string& error) {
-    const std::string text = R"({"name": "UnderTest", "root": {"components": [{"type": "RectTransform", "fields": )" +
-                             rect + R"(}, {"type": "Image", "fields": )" + image + "}]}}";
-    auto description = TemplateAsset::Parse(text, "UnderTest", error);
-    return description ? TemplateAsset::Create(description, error) : nullptr;
+    return MakeTemplate(R"({"name": "UnderTest", "root": {"components": [{"type": "RectTransform", "fields": )" + rect +
+                            R"(}, {"type": "Image", "fields": )" + image + "}]}}",
+                        "UnderTest", error);
   }
 
   std::shared_ptr<Texture2D> texture;

@@ -25,6 +25,7 @@
 #include "game/state/PlayerData.h"
 #include "support/TestSupport.h"
 #include "tests/views/board/scene/BoardSceneTestSupport.h"
+#include "tests/views/support/TemplateFieldsTest.h"
 #include "tests/views/virisheet/ViriSheetGoldenSupport.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "ui/widgets/NonDeformingSliceableImage.h"
@@ -128,31 +129,21 @@ TEST_F(ViriSheetBuiltStylesTest, EachCosmeticsStyleReachesTheSheet) {
 }
 
 // A style template's fields, read by the template loader.
-class ViriSheetStyleTemplateTest : public ::testing::Test {
+class ViriSheetStyleTemplateTest : public Testing::TemplateFieldsTest {
 protected:
   void SetUp() override {
-    FrameLoop::ResetForTests();
+    TemplateFieldsTest::SetUp();
     ViriSheetStyle::RegisterTemplateComponent();
-    TemplateAsset::SetAssetResolver([](const std::string& reference, std::string& error) -> std::shared_ptr<Asset> {
-      if (reference == "virisheet_test/Words.txt") return std::make_shared<TextAsset>("Words", Bytes{});
-      error = "not in the test's bundle";
-      return nullptr;
-    });
-  }
-  void TearDown() override {
-    TemplateAsset::SetAssetResolver({});
-    TemplateRegistry::ResetForTests();
-    FrameLoop::ResetForTests();
+    served = {{"virisheet_test/Words.txt", std::make_shared<TextAsset>("Words", Bytes{})}};
   }
 
   // A style whose component has these fields, its layers Background (a
   // rectangle) and Plain (an object without one).
   static std::shared_ptr<TemplateAsset> Make(const std::string& fields, std::string& error) {
-    const std::string text = R"({"name": "StyleUnderTest", "root": {"components": [{"type": "RectTransform"},
+    return MakeTemplate(R"({"name": "StyleUnderTest", "root": {"components": [{"type": "RectTransform"},
         {"type": "ViriSheetStyle", "fields": )" + fields + R"(}],
-        "children": [{"name": "Background", "components": [{"type": "RectTransform"}]}, {"name": "Plain"}]}})";
-    auto description = TemplateAsset::Parse(text, "StyleUnderTest", error);
-    return description ? TemplateAsset::Create(description, error) : nullptr;
+        "children": [{"name": "Background", "components": [{"type": "RectTransform"}]}, {"name": "Plain"}]}})",
+                        "StyleUnderTest", error);
   }
 };
 
