@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar", "Pose",    "Room",     "Icon",
-                              "CaseFile", "Theme", "ViriSheet", "Menu",   "Hud",    "DieFace", "Companion"};
+                              "CaseFile", "Theme", "ViriSheet", "Menu",   "Hud",    "DieFace", "Companion", "ViriSheetStyle"};
 
 // The plate's text area against the colour of its words.
 void CheckLegible(const ArtLibrary::Picture& picture, const std::string& textColour, Diagnostics& diag) {

@@ -22,6 +22,8 @@
 //                            white and greys, stretched ones with a nine-slice border (SvgArt.h)
 //   DieFace/<face asset>     a die face record's picture at Dice/Faces/<asset>.png in "dice", and
 //                            its cell of the die's face atlas (DieFaceAtlas.h)
+//   ViriSheetStyle/<vanity id>_<part>  a viri-sheet style's Paper, Heading and Toolbar, in the
+//                            style's own bundle (ViriSheetStyleWriter.h)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <array>

@@ -17,6 +17,7 @@
 #include "content/tools/DieFaceAtlas.h"
 #include "content/tools/MatcapPalette.h"
 #include "content/tools/TextUtil.h"
+#include "content/tools/ViriSheetStyleWriter.h"
 #include "core/datastore/Metadata.h"
 #include "game/content/GameAsset.h"
 
@@ -283,6 +284,18 @@ private:
   std::set<std::pair<std::string, std::string>> m_Single;
 };
 
+// The viri sheet view reads a style straight from a bundle of its own: the
+// style's template and its drawn parts (ViriSheetStyleWriter.h).
+void AddViriSheetStyle(const std::string& id, const ArtLibrary& art, PictureWriter& writer, BundleWriter& out) {
+  std::set<std::string> drawn;
+  for (const std::string& part : ViriSheetStyleWriter::Parts())
+    if (const ArtLibrary::Picture* p = art.Take(ViriSheetStyleWriter::kRole, ViriSheetStyleWriter::Drawing(id, part))) {
+      writer.PutArtAt(ViriSheetStyleWriter::Bundle(id), ViriSheetStyleWriter::PicturePath(id, part), *p);
+      drawn.insert(part);
+    }
+  out.Add(ViriSheetStyleWriter::Bundle(id), ViriSheetStyleWriter::TemplatePath(id), ViriSheetStyleWriter::Template(id, drawn));
+}
+
 }  // namespace
 
 std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const ContentSet& content, BundleWriter& out,
@@ -413,17 +426,13 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       writer.Put(*a, {{"ViriCardIcon"}}, [=] { return Icon(128, r->record->UniqueId, colour); });
     } else if (const ArtLibrary::Picture* drawn =
                    type == "ViriSheetStyle" || type == "Dice" ? art.Take("Icon", r->record->UniqueId) : nullptr) {
-      // The viri sheet view reads its style straight from a bundle of its own.
-      if (type == "ViriSheetStyle")
-        writer.PutSingle("virisheet_" + ToLower(r->record->UniqueId),
-                         "UI/ViriSheetStyle/" + r->record->UniqueId + ".png", drawn->reference);
+      if (type == "ViriSheetStyle") AddViriSheetStyle(r->record->UniqueId, art, writer, out);
       writer.PutArt(*a, {{}}, drawn->reference);
       for (const char* v : {"PickerOption", "Preview"}) writer.PutArt(*a, {{v}, shop}, drawn->half);
       continue;
     } else if (type == "ViriSheetStyle") {
       picture = Sheet(512, 512, colour);
-      // The viri sheet view reads its style straight from a bundle of its own.
-      out.Add("virisheet_" + ToLower(r->record->UniqueId), "UI/ViriSheetStyle/" + r->record->UniqueId + ".png", picture);
+      AddViriSheetStyle(r->record->UniqueId, art, writer, out);
       writer.Put(*a, {{}}, [=] { return picture; });
     } else if (const ArtLibrary::Picture* icon = type == "Avatar" ? art.Take("Icon", r->record->UniqueId) : nullptr) {
       writer.PutArt(*a, {{}}, icon->reference);

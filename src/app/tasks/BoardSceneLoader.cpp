@@ -9,6 +9,7 @@
 #include "core/logging/M.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/AssetKind.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
@@ -34,13 +35,19 @@ std::map<std::string, std::map<std::string, std::shared_ptr<Engine::Mesh>>>& Mod
 std::shared_ptr<Engine::Asset> ResolveModel(const std::string& reference, std::string& error) {
   const std::size_t slash = reference.find('/');
   const std::size_t hash = reference.rfind('#');
+  // A picture: a texture, or a sprite (of an atlas page, with its nine-slice
+  // border) for UI images.
+  const Engine::AssetKind kind = Engine::AssetKinds::Of(reference);
   if (slash != std::string::npos && slash > 0 && hash == std::string::npos &&
-      Engine::AssetKinds::Of(reference) == Engine::AssetKind::Texture) {
+      (kind == Engine::AssetKind::Texture || kind == Engine::AssetKind::Sprite)) {
     const std::string bundle = reference.substr(0, slash);
     const std::string path = Engine::AssetKinds::WithoutExtension(reference.substr(slash + 1));
-    auto texture = Qzt::ResourceSystem::ResourceSystem::Load<Engine::Texture2D>(path, bundle, kContextTag);
-    if (!texture) error = "the bundle " + bundle + " holds no picture " + reference.substr(slash + 1);
-    return texture;
+    using Qzt::ResourceSystem::ResourceSystem;
+    std::shared_ptr<Engine::Asset> picture;
+    if (kind == Engine::AssetKind::Texture) picture = ResourceSystem::Load<Engine::Texture2D>(path, bundle, kContextTag);
+    else picture = ResourceSystem::Load<Engine::Sprite>(path, bundle, kContextTag);
+    if (!picture) error = "the bundle " + bundle + " holds no picture " + reference.substr(slash + 1);
+    return picture;
   }
   if (slash == std::string::npos || slash == 0 || hash == std::string::npos || hash < slash) {
     error = "a model reference reads '<bundle>/<path>#<mesh>'";

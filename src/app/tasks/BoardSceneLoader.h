@@ -11,7 +11,8 @@
 // read once while its meshes are in use (a scene build lets go of the
 // files whose meshes nothing holds any more).
 // A reference without "#" to a picture ("<bundle>/<path>.png") is a texture
-// of the bundle.
+// of the bundle, and one to "<bundle>/<path>.sprite.json" a sprite of it
+// (an atlas picture with its nine-slice border).
 
 #include <string>
 

@@ -12,6 +12,7 @@
 #include "views/match/preview/SuggestionPreviewTemplate.h"
 #include "views/match/score/PlayerScoreViewTemplate.h"
 #include "views/match/viricard/ViriCardViewTemplate.h"
+#include "views/virisheet/ViriSheetStyle.h"
 #include "views/virisheet/ViriSheetViewTemplate.h"
 #include "views/virisheet/comparison/CompareViriSheetViewTemplate.h"
 
@@ -53,6 +54,8 @@ void IngameViewTemplates::Register() {
     if (!Engine::TemplateRegistry::Contains(entry.name)) entry.registerBuilder();
   // The in-game layout templates of the "layout" bundle name this component.
   IngameLayout::RegisterTemplateComponent();
+  // The viri-sheet styles' templates of their own bundles name this one.
+  ViriSheetStyle::RegisterTemplateComponent();
 }
 
 }  // namespace Vesko::View

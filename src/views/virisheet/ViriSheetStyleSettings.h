@@ -1,5 +1,6 @@
 #pragma once
-// What one viri-sheet style sets: its background geometry, the category
+// What one viri-sheet style sets: the sheet's sidebar width, floating button
+// size and content margin, its background geometry, the category
 // header art (suspects, weapons, rooms), the header anchor and label colour
 // used when the style has no header template, the floating toolbar's
 // background and the colours of highlighted, indicated and edited cells.
@@ -9,6 +10,7 @@
 
 #include "engine/math/Color.h"
 #include "views/virisheet/ViriSheetBackgroundLayoutParams.h"
+#include "views/virisheet/ViriSheetLayout.h"
 
 namespace Engine {
 class Sprite;
@@ -20,6 +22,7 @@ class ViriSheetStyleSettings {
 public:
   using SpritePtr = std::shared_ptr<Engine::Sprite>;
 
+  const ViriSheetLayout::LayoutParams& StyleLayoutParams() const { return m_StyleLayoutParams; }
   const ViriSheetBackgroundLayoutParams& BackgroundParams() const { return m_BackgroundParams; }
   const SpritePtr& CategoryHeaderSuspects() const { return m_CategoryHeaderSuspects; }
   const SpritePtr& CategoryHeaderWeapons() const { return m_CategoryHeaderWeapons; }
@@ -37,6 +40,7 @@ public:
   }
 
   // Authored on the style's template; public for the content loader and tests.
+  ViriSheetLayout::LayoutParams m_StyleLayoutParams;
   ViriSheetBackgroundLayoutParams m_BackgroundParams;
   SpritePtr m_CategoryHeaderSuspects;
   SpritePtr m_CategoryHeaderWeapons;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Glidex.h"
 #include "engine/ui/core/Image.h"
@@ -49,6 +50,7 @@ ViriSheetToolbar::ViriSheetToolbar(const ViriSheetToolbar& other)
       m_SubmenuToolButtonContainer(other.m_SubmenuToolButtonContainer),
       m_FocusPlane(other.m_FocusPlane),
       m_BackgroundImage(other.m_BackgroundImage),
+      m_UnstyledColour(other.m_UnstyledColour),
       m_CloseInputIndicatorParent(other.m_CloseInputIndicatorParent),
       m_ToolButtons(other.m_ToolButtons),
       m_SubmenuToolButtons(other.m_SubmenuToolButtons),
@@ -210,7 +212,14 @@ void ViriSheetToolbar::SetSymbolAtlas(const std::shared_ptr<Engine::SpriteSheet>
 }
 
 void ViriSheetToolbar::Stylise(std::shared_ptr<Engine::Sprite> background) {
-  if (Engine::UI::Image* image = m_BackgroundImage.get()) image->SetSprite(std::move(background));
+  Engine::UI::Image* image = m_BackgroundImage.get();
+  if (!image) return;
+  // A style's picture in its own colours, stretched by its border; without
+  // one the bar's own plain colour again.
+  if (!m_UnstyledColour) m_UnstyledColour = image->color();
+  image->SetColor(background ? Engine::Color(1.0f, 1.0f, 1.0f, 1.0f) : *m_UnstyledColour);
+  if (background && background->border() != Engine::Vector4(0.0f)) image->SetType(Engine::UI::Image::Type::Sliced);
+  image->SetSprite(std::move(background));
 }
 
 // ---------------------------------------------------------------------------

@@ -15,9 +15,11 @@
 // (a subclass does not count).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
 #include "game/feedback/IFeedback.h"
 #include "game/state/ViriSheetChangeManualAction.h"
@@ -111,6 +113,7 @@ public:
   // Change the status when made, not when played.
   Feedback::FeedbackPtr CreateOpenToolbarFeedback();
   Feedback::FeedbackPtr CreateCloseToolbarFeedback();
+  // The bar's background picture of the sheet's style; null: the bar's own.
   void Stylise(std::shared_ptr<Engine::Sprite> background);
   // The symbols of the buttons and of the buttons' templates.
   void SetSymbolAtlas(const std::shared_ptr<Engine::SpriteSheet>& atlas);
@@ -145,6 +148,8 @@ public:
   Engine::Ref<Engine::UI::RectTransform> m_SubmenuToolButtonContainer;
   Engine::Ref<ViriSheetToolBarFocusPlane> m_FocusPlane;
   Engine::Ref<Engine::UI::Image> m_BackgroundImage;
+  // The background's colour before a style first set its picture.
+  std::optional<Engine::Color> m_UnstyledColour;
   Engine::Ref<Engine::UI::RectTransform> m_CloseInputIndicatorParent;
 
 protected:

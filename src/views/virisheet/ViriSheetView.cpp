@@ -9,6 +9,7 @@
 #include "app/settings/ScreenController.h"
 #include "core/logging/M.h"
 #include "core/resources/ResourceSystem.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/localization/Localizer.h"
@@ -155,6 +156,7 @@ ViriSheetView::ViriSheetView(const ViriSheetView& other)
       m_EnableEditModeFocusPlane(other.m_EnableEditModeFocusPlane),
       m_EditModeFocusColor(other.m_EditModeFocusColor),
       m_EditModeFocusPlane(other.m_EditModeFocusPlane),
+      m_PlainPaper(other.m_PlainPaper),
       m_AdjustToPixelGrid(other.m_AdjustToPixelGrid),
       m_ShowToolbarInOverview(other.m_ShowToolbarInOverview),
       m_LayoutUpdateMode(other.m_LayoutUpdateMode),
@@ -460,8 +462,24 @@ void ViriSheetView::ClearStyle() {
     if (UIRect* rect = layer.get()) U::DestroyChildrenImmediately(*rect->transform());
   for (const auto& header : m_CategoryHeaders)
     if (UIRect* rect = header.get())
-      if (auto* image = rect->GetComponentInChildren<UI::NonDeformingSliceableImage>(true)) image->SetSprite(nullptr);
+      if (auto* image = rect->GetComponentInChildren<UI::NonDeformingSliceableImage>(true)) _SetHeaderPlate(*image, nullptr);
+  for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar})
+    if (ViriSheetToolbar* toolbar = bar.get()) toolbar->Stylise(nullptr);
   m_ViriSheetStyle = nullptr;
+  _ShowPlainPaper(true);
+}
+
+void ViriSheetView::_ShowPlainPaper(bool show) {
+  for (const auto& paper : m_PlainPaper)
+    if (Engine::UI::Image* image = paper.get()) image->SetEnabled(show);
+}
+
+// A heading's plate shows only with a picture: without one an image would
+// draw a plain block behind the words.
+void ViriSheetView::_SetHeaderPlate(Engine::UI::Image& plate, std::shared_ptr<Engine::Sprite> sprite) {
+  plate.SetEnabled(sprite != nullptr);
+  if (sprite && sprite->border() != Engine::Vector4(0.0f)) plate.SetType(Engine::UI::Image::Type::Sliced);
+  plate.SetSprite(std::move(sprite));
 }
 
 void ViriSheetView::SetStyle(const std::string& viriSheetVanityItemId) {
@@ -525,7 +543,12 @@ void ViriSheetView::SetStyle(const std::string& viriSheetVanityItemId) {
   _LocalizeCategoryHeaders();
   for (std::size_t i = 0; i < m_CategoryHeaders.size() && i < sprites.size(); ++i)
     if (UIRect* rect = m_CategoryHeaders[i].get())
-      if (auto* image = rect->GetComponentInChildren<UI::NonDeformingSliceableImage>(true)) image->SetSprite(sprites[i]);
+      if (auto* image = rect->GetComponentInChildren<UI::NonDeformingSliceableImage>(true)) _SetHeaderPlate(*image, sprites[i]);
+  // Both tool bars on the style's card: the sidebar stands beside the
+  // style's paper, where the sheet's own plain paper no longer backs it.
+  for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar})
+    if (ViriSheetToolbar* toolbar = bar.get()) toolbar->Stylise(settings.FloatingToolBarBackgroundImage());
+  _ShowPlainPaper(false);
   _ApplyStyleColours(settings);
 }
 
@@ -734,9 +757,11 @@ void ViriSheetView::Layout(EViriSheetMode cacheMode) {
   in.CacheMode = cacheMode;
   const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
   in.NumPlayers = gameData ? gameData->GetNumPlayers(false) : 4;
-  in.SidebarWidth = m_LayoutParams.SidebarWidth;
+  // The sidebar and the paper as the style has them; the margin always the sheet's own.
+  const ViriSheetStyle* style = m_ViriSheetStyle.get();
+  in.SidebarWidth = style ? style->StyleSettings().StyleLayoutParams().SidebarWidth : m_LayoutParams.SidebarWidth;
   in.ContentMargin = m_LayoutParams.ContentMargin;
-  if (const ViriSheetStyle* style = m_ViriSheetStyle.get()) in.Background = style->StyleSettings().BackgroundParams();
+  if (style) in.Background = style->StyleSettings().BackgroundParams();
   in.Content = m_ContentLayoutParams;
   in.Options = m_LayoutOptions;
   in.PreviousSectionLineThickness = m_SectionLineRenderer.get() ? m_SectionLineRenderer->thickness() : 0.0f;

@@ -31,6 +31,7 @@
 #include "views/virisheet/ViriSheetToolbarLink.h"
 
 namespace Engine {
+class Sprite;
 class SpriteSheet;
 }
 namespace Engine::UI {
@@ -298,6 +299,9 @@ public:
   bool m_EnableEditModeFocusPlane = true;
   Engine::Color m_EditModeFocusColor{0.0f, 0.0f, 0.0f, 0.2f};
   Engine::Ref<Engine::UI::Image> m_EditModeFocusPlane;
+  // The sheet's own plain paper, shown only while no style is loaded (a
+  // style brings its own).
+  std::vector<Engine::Ref<Engine::UI::Image>> m_PlainPaper;
   bool m_AdjustToPixelGrid = true;
   bool m_ShowToolbarInOverview = false;
   ELayoutUpdateMode m_LayoutUpdateMode = ELayoutUpdateMode::Automatic;
@@ -326,6 +330,8 @@ private:
   // The highlight and outline colours of a style to the cells, the row
   // headers and the edit outline.
   void _ApplyStyleColours(const ViriSheetStyleSettings& settings);
+  void _ShowPlainPaper(bool show);
+  static void _SetHeaderPlate(Engine::UI::Image& plate, std::shared_ptr<Engine::Sprite> sprite);
 
   std::vector<Engine::Ref<PlayerPortraitView>> m_ColumnHeaders;
   std::vector<Engine::Ref<Engine::UI::RectTransform>> m_CategoryHeaders;

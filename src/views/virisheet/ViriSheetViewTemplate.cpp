@@ -223,9 +223,10 @@ ViriSheetViewTemplate::Sheet ViriSheetViewTemplate::BuildSheet(SceneObject* pare
   tree.view = view;
   view->m_OurRect = own;
   view->m_CanvasGroup = tree.root->AddComponent<Engine::UI::CanvasGroup>();
-  // The sheet's paper: a plain panel behind the grid.
-  ImageChild("Paper", tree.root, size, {0.96f, 0.94f, 0.88f, 1.0f})->GetComponent<RectTransform>()->SetAnchors(
-      {0.0f, 0.0f}, {1.0f, 1.0f});
+  // The sheet's paper: a plain panel behind the grid until a style brings its own.
+  Image* plainPaper = ImageChild("Paper", tree.root, size, {0.96f, 0.94f, 0.88f, 1.0f});
+  plainPaper->GetComponent<RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  view->m_PlainPaper.push_back(plainPaper);
   SceneObject* container = Child("Container", tree.root);
   view->m_ViriSheetContainer = TopLeft(container);
   for (auto* slot : {&view->m_ViriSheetStyleLayerBack, &view->m_ViriSheetStyleLayer, &view->m_ViriSheetStyleLayerFront}) {
@@ -283,6 +284,15 @@ ViriSheetViewTemplate::Sheet ViriSheetViewTemplate::BuildSheet(SceneObject* pare
   // Where a style without its own headers puts them, also before any style.
   const float headingX = ViriSheetStyleSettings().CategoryHeaderAnchorX();
   view->m_CategroyHeaderTemplate->SetAnchors({headingX, 1.0f}, {headingX, 1.0f});
+  // The style's plate behind the heading, a little larger than its words;
+  // off until a style gives it a picture.
+  SceneObject* categoryPlate = Child("Plate", categoryTemplate);
+  auto* plateRect = categoryPlate->AddComponent<RectTransform>();
+  plateRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  plateRect->SetSizeDelta({120.0f, 24.0f});
+  auto* plate = categoryPlate->AddComponent<Vesko::UI::NonDeformingSliceableImage>();
+  plate->SetRaycastTarget(false);
+  plate->SetEnabled(false);
   SceneObject* categoryLabel = Child("Label", categoryTemplate);
   TopLeft(categoryLabel, {300.0f, 80.0f});
   auto* categoryText = categoryLabel->AddComponent<Engine::UI::TextLabel>();
@@ -414,6 +424,7 @@ SceneObject* ViriSheetViewTemplate::Build() {
   auto* containerPaper = view->m_ViriSheetContainer->sceneObject()->AddComponent<Image>();
   containerPaper->SetColor(kPaper);
   containerPaper->SetRaycastTarget(false);
+  view->m_PlainPaper.push_back(containerPaper);
   view->m_SidebarToolbar = BuildSidebar(sheet.root).toolbar;
   view->m_SidebarToolbar->transform()->SetSiblingIndex(view->m_ViriSheetContainer->transform()->GetSiblingIndex());
   view->m_FloatingToolbar = BuildFloatingBar(sheet.root).toolbar;

@@ -132,12 +132,15 @@ TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
   // The presenter is there, with its board and its rig.
   EXPECT_NE(out.find("[GameView] GameView init ended"), std::string::npos) << out;
   EXPECT_GE(Count(out, kTurnStartLine), kTurnStarts) << out;
+  // The sheet set up in its owner's style.
+  EXPECT_NE(out.find("[ViriSheetView] Setup - Done"), std::string::npos) << out;
   for (const char* missing :
        {"no game view", "does not exist!", "Failed to get matcap", "Could not find matcap", "could not highlight room",
         "No camera to activate", "Tried to fetch camera called", "Failed to find board scene camera",
         "No board data for", "The match has no board to show", "Could not start loading the board scene",
         "No in-game camera", "is missing", "Could not create the match presenter",
-        "Attempting to wait on a Dice throw which isn't happening"})
+        "Attempting to wait on a Dice throw which isn't happening", "No viri-sheet style",
+        "unable to load ViriSheetStyle"})
     EXPECT_EQ(out.find(missing), std::string::npos) << missing << "\n" << out;
   EXPECT_NE(out.find("quit with code 0"), std::string::npos) << out;
 }

@@ -2,27 +2,23 @@
 // edit-mode column (the right 40% of the screen) with the built symbols and
 // its sidebar, at four screen sizes with three and six players, with a few
 // notes of each kind and the shipped English names, compared with its stored
-// pictures. Rebuild them after
-// a deliberate change with VESKO_UPDATE_GOLDEN=1.
+// pictures; and at 1920 x 1080 in each cosmetic's style, loaded from the
+// built bundles as a match loads it. Rebuild them after a deliberate change
+// with VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 
-#include <nlohmann/json.hpp>
-
-#include "../../engine/localization/LocalizationTestSupport.h"
 #include "engine/localization/Localizer.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/core/Application.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Canvas.h"
-#include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/events/EventDispatcherRegistry.h"
@@ -30,17 +26,21 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/content/Card.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/state/PlayerCustomisationData.h"
+#include "game/state/PlayerData.h"
 #include "game/state/GameCardDeck.h"
 #include "support/GoldenImage.h"
+#include "support/TestSupport.h"
+#include "tests/views/board/scene/BoardSceneTestSupport.h"
+#include "tests/views/virisheet/ViriSheetGoldenSupport.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
-#include "views/support/ShippedTexts.h"
 #include "views/support/UIRenderTest.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
 #include "views/virisheet/ViriSheetToolButton.h"
 #include "views/virisheet/ViriSheetToolbar.h"
+#include "views/virisheet/ViriSheetStyle.h"
 #include "views/virisheet/ViriSheetView.h"
-#include "views/virisheet/ViriSheetViewTemplate.h"
 
 namespace {
 
@@ -48,28 +48,34 @@ using namespace Engine;
 using namespace Engine::UI;
 using Vesko::Data::EViriSheetNote;
 
-class ViriSheetGoldenTest : public Testing::UIRenderTest,
-                            public ::testing::WithParamInterface<std::tuple<int, int, int>> {
+// The sheet drawn at a screen size for a number of players, in a style when
+// one is named (from the built content's bundles, as a match loads it), and
+// compared with its stored picture.
+class ViriSheetPictureTest : public Testing::UIRenderTest {
 protected:
   void TearDown() override {
     Engine::Localization::Localizer::Reset();
+    if (m_BuiltContent) BoardSceneTesting::ForgetBuiltContent();
     UIRenderTest::TearDown();
   }
+
+  void DrawAndCompare(int width, int height, int players, const std::string& style, const std::string& name);
+
+  bool m_BuiltContent = false;
 };
 
-TEST_P(ViriSheetGoldenTest, TheSheetInItsColumn) {
-  const auto [width, height, players] = GetParam();
+void ViriSheetPictureTest::DrawAndCompare(int width, int height, int players, const std::string& style,
+                                          const std::string& name) {
+  if (!style.empty()) {
+    // The owner's equipped style is found in its bundle, as in a match.
+    BoardSceneTesting::UseBuiltContent();
+    m_BuiltContent = true;
+    Vesko::View::ViriSheetStyle::RegisterTemplateComponent();
+  }
   StartGraphics(RendererBackend::Auto, width, height);
-  SceneObject* cameraObject = SceneObject::Create("Main Camera");
-  cameraObject->AddComponent<Camera>()->SetBackgroundColor({0.18f, 0.22f, 0.2f, 1.0f});
-  SceneObject* canvasObject = SceneObject::Create("Canvas");
-  canvasObject->AddComponent<RectTransform>();
-  auto* canvas = canvasObject->AddComponent<Canvas>();
-  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({3840.0f, 2160.0f});
-  scaler->SetMatchWidthOrHeight(1.0f);
-  SceneObject* column = SceneObject::Create("Column", canvasObject);
+  const ViriSheetTesting::GoldenCanvas screen = ViriSheetTesting::MakeGoldenCanvas({3840.0f, 2160.0f}, {0.18f, 0.22f, 0.2f, 1.0f});
+  Canvas* canvas = screen.canvas;
+  SceneObject* column = SceneObject::Create("Column", screen.object);
   auto* columnRect = column->AddComponent<RectTransform>();
   columnRect->SetAnchors({0.6f, 0.0f}, {1.0f, 1.0f});
   columnRect->SetSizeDelta({0.0f, 0.0f});
@@ -77,32 +83,28 @@ TEST_P(ViriSheetGoldenTest, TheSheetInItsColumn) {
 
   Vesko::Events::EventDispatcherRegistry registry;
   ViriSheetTesting::SheetMatch sheet(players);
+  if (!style.empty())
+    sheet.match.Player("s0").ACTION_SetCustomisationData(
+        std::make_shared<Vesko::Data::PlayerCustomisationData>(style, "BaseCardBack", "BaseDice", nullptr));
   // The shipped English texts: the cards' names and the category labels.
-  using Engine::Localization::Localizer;
-  Localizer::Reset();
-  Localizer::SetSystemLanguageCode(std::string());
-  Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
-  Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
-  for (const char* table : {"GeneralInGame", "Harrowmere"}) {
-    const nlohmann::json terms = Testing::ShippedTerms(table);
-    ASSERT_FALSE(terms.empty()) << "no text table " << table;
-    Localizer::AddTermsText("en-GB", terms.dump());
-  }
-  Localizer::Initialize();
+  ASSERT_TRUE(ViriSheetTesting::UseShippedEnglish({"GeneralInGame", "Harrowmere"}));
   sheet.match.context.SetEventDispatcher(&registry);
   // The sheet as the in-game scene makes it, with the built symbols.
-  TemplateRegistry::ResetForTests();
-  Vesko::View::ViriSheetViewTemplate::Register();
-  SceneObject* root = TemplateRegistry::Instantiate(Vesko::View::ViriSheetViewTemplate::kTemplateName, column);
-  ASSERT_NE(root, nullptr);
-  auto* view = root->GetComponent<Vesko::View::ViriSheetView>();
-  view->m_Canvas = canvas;
+  auto* view = ViriSheetTesting::MakeTemplateSheet(column, canvas);
+  ASSERT_NE(view, nullptr);
   auto bundle = AssetBundle::LoadFromFile(Application::StreamingAssetsPath() + "/pc/ui_spritesheets");
   ASSERT_NE(bundle, nullptr);
   Frame();
   view->SetSymbolAtlas(bundle->LoadAsset<SpriteSheet>("Spritesheets/ViriSheetTextIcons"));
   view->Init(sheet.match.context);
+  Testing::LogCapture log;
   view->Setup("s0", false, true);
+  if (!style.empty()) {
+    EXPECT_FALSE(log.Contains("No viri-sheet style")) << style;
+    EXPECT_FALSE(log.Contains("unable to load ViriSheetStyle")) << style;
+    ASSERT_NE(view->GetViriSheetStyle(), nullptr) << style;
+    EXPECT_EQ(view->GetViriSheetStyle()->sceneObject()->name(), style);
+  }
   view->SetVisible(true);
   // Measured as the in-game layout's caching does: the overview first.
   view->Layout(Vesko::View::EViriSheetMode::Overview);
@@ -158,13 +160,21 @@ TEST_P(ViriSheetGoldenTest, TheSheetInItsColumn) {
   }
   const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
   ASSERT_TRUE(shot);
-  const std::string name =
-      "virisheet_" + std::to_string(width) + "x" + std::to_string(height) + "_" + std::to_string(players) + "p.png";
   const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, name));
   EXPECT_TRUE(result.ok) << result.message;
   view->Cleanup();
   TemplateRegistry::ResetForTests();
   bundle->Unload(true);
+}
+
+class ViriSheetGoldenTest : public ViriSheetPictureTest,
+                            public ::testing::WithParamInterface<std::tuple<int, int, int>> {};
+
+TEST_P(ViriSheetGoldenTest, TheSheetInItsColumn) {
+  const auto [width, height, players] = GetParam();
+  DrawAndCompare(width, height, players, "",
+                 "virisheet_" + std::to_string(width) + "x" + std::to_string(height) + "_" + std::to_string(players) +
+                     "p.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndPlayers, ViriSheetGoldenTest,
@@ -176,5 +186,21 @@ INSTANTIATE_TEST_SUITE_P(ScreensAndPlayers, ViriSheetGoldenTest,
                            return std::to_string(std::get<0>(info.param)) + "x" + std::to_string(std::get<1>(info.param)) +
                                   "_" + std::to_string(std::get<2>(info.param)) + "p";
                          });
+
+// Each cosmetic's style on the sheet in a match, at 1920 x 1080: its paper,
+// its category plates and its colours.
+class ViriSheetStyleGoldenTest : public ViriSheetPictureTest,
+                                 public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
+
+TEST_P(ViriSheetStyleGoldenTest, TheEquippedStyle) {
+  const auto [style, players] = GetParam();
+  DrawAndCompare(1920, 1080, players, style, "virisheet_style_" + style + "_" + std::to_string(players) + "p.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ViriSheetStyleGoldenTest,
+                         ::testing::Values(std::make_tuple(std::string("BaseViriSheet"), 6),
+                                           std::make_tuple(std::string("Harrowmere_ViriSheet"), 4),
+                                           std::make_tuple(std::string("Saltmarsh_ViriSheet"), 3)),
+                         [](const auto& info) { return std::get<0>(info.param); });
 
 }  // namespace

@@ -28,7 +28,9 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "views/base/IngameCanvasTemplate.h"
 #include "views/base/IngameViewTemplates.h"
+#include "views/layout/SafeArea.h"
 #include "views/match/presenter/GameView.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetCellOutline.h"
@@ -212,6 +214,24 @@ TEST_F(ViriSheetViewTemplateTest, AResizedColumnLaysTheSheetOutAgainOnlyInItsMod
     Engine::Object::Destroy(view->sceneObject());
     Engine::FrameLoop::Step(0.0f);
   }
+}
+
+// The sheet lays itself out to whole screen pixels: a uniform scale from
+// the safe area's lists would put every line and cell between pixels, so
+// neither the sheet nor anything above or inside it is on them.
+TEST_F(ViriSheetViewTemplateTest, TheInGameCanvasNeverScalesTheSheet) {
+  IngameViewTemplates::Register();
+  SceneObject* root = Engine::TemplateRegistry::Instantiate(IngameCanvasTemplate::kTemplateName);
+  ASSERT_NE(root, nullptr);
+  auto* sheet = root->GetComponentInChildren<ViriSheetView>(true);
+  auto* area = root->GetComponentInChildren<SafeArea>(true);
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_NE(area, nullptr);
+  const auto touchesSheet = [&](Engine::Transform* t) {
+    return t && (t->IsChildOf(sheet->transform()) || sheet->transform()->IsChildOf(t));
+  };
+  for (const auto& ref : area->m_ObjectsToScaleDown) EXPECT_FALSE(touchesSheet(ref.get())) << ref->name();
+  for (const auto& ref : area->m_ObjectsToScaleUp) EXPECT_FALSE(touchesSheet(ref.get())) << ref->name();
 }
 
 }  // namespace

@@ -3,15 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/math/Color.h"
-#include "engine/ui/core/Image.h"
-#include "engine/ui/core/RectTransform.h"
-#include "engine/ui/text/TextLabel.h"
+#include "views/base/UITemplateComponents.h"
 #include "views/board/companion/CompanionBoardSpaceView.h"
 #include "views/board/companion/CompanionBoardThemeData.h"
 #include "views/board/companion/RoomInputHandler.h"
@@ -27,50 +23,9 @@ float Number(const Value& v, const std::string& field) {
   return v.get<float>();
 }
 
-Engine::Vector2 Pair(const Value& v, const std::string& field) {
-  if (!v.is_array() || v.size() != 2) throw std::runtime_error(field + " must be two numbers");
-  return Engine::Vector2(Number(v[0], field), Number(v[1], field));
-}
-
 Engine::Vector3 Triple(const Value& v, const std::string& field) {
   if (!v.is_array() || v.size() != 3) throw std::runtime_error(field + " must be three numbers");
   return Engine::Vector3(Number(v[0], field), Number(v[1], field), Number(v[2], field));
-}
-
-void ReadRect(Engine::Component& c, const Value& fields) {
-  auto& rect = dynamic_cast<Engine::UI::RectTransform&>(c);
-  for (const auto& [field, value] : fields.items()) {
-    if (field == "m_AnchoredPosition") rect.SetAnchoredPosition(Pair(value, field));
-    else if (field == "m_SizeDelta") rect.SetSizeDelta(Pair(value, field));
-    else throw std::runtime_error("RectTransform has no field " + field);
-  }
-}
-
-void ReadImage(Engine::Component& c, const Value& fields) {
-  auto& graphic = dynamic_cast<Engine::UI::Graphic&>(c);
-  for (const auto& [field, value] : fields.items()) {
-    if (field == "m_RaycastTarget") {
-      if (!value.is_boolean()) throw std::runtime_error("m_RaycastTarget must be true or false");
-      graphic.SetRaycastTarget(value.get<bool>());
-      continue;
-    }
-    if (field != "m_Color") throw std::runtime_error(std::string(c.className()) + " has no field " + field);
-    const std::optional<Engine::Color> colour =
-        value.is_string() ? Engine::Color::ParseHtml(value.get<std::string>()) : std::nullopt;
-    if (!colour) throw std::runtime_error("m_Color reads #rrggbb or #rrggbbaa");
-    graphic.SetColor(*colour);
-  }
-}
-
-// A label's text comes from the view; the template sets its size, centred.
-void ReadText(Engine::Component& c, const Value& fields) {
-  auto& text = dynamic_cast<Engine::UI::TextLabel&>(c);
-  text.SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
-  for (const auto& [field, value] : fields.items()) {
-    if (field == "m_FontSize") text.SetFontSize(Number(value, field));
-    else if (field == "m_Color" || field == "m_RaycastTarget") ReadImage(c, Value{{field, value}});
-    else throw std::runtime_error("TextLabel has no field " + field);
-  }
 }
 
 void ReadSquare(Engine::Component& c, const Value& fields) {
@@ -109,9 +64,7 @@ Engine::ComponentRegistry::Factory Make() {
 
 void CompanionBoardComponents::Register() {
   using Engine::ComponentRegistry;
-  ComponentRegistry::Register("RectTransform", Make<Engine::UI::RectTransform>(), ReadRect);
-  ComponentRegistry::Register("Image", Make<Engine::UI::Image>(), ReadImage);
-  ComponentRegistry::Register("TextLabel", Make<Engine::UI::TextLabel>(), ReadText);
+  UITemplateComponents::Register();
   ComponentRegistry::Register("CompanionBoardSpaceView", Make<CompanionBoardSpaceView>(), ReadSquare);
   ComponentRegistry::Register("RoomInputHandler", Make<RoomInputHandler>());
   ComponentRegistry::Register("CompanionBoardThemeData", Make<CompanionBoardThemeData>(), ReadTheme);

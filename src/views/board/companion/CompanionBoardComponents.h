@@ -1,8 +1,6 @@
 #pragma once
 // Registers what the companion's 2D board templates name with the
-// ComponentRegistry: "RectTransform" (fields "m_AnchoredPosition" and
-// "m_SizeDelta", two numbers each), "Image" (field "m_Color", "#rrggbb" or
-// "#rrggbbaa"), "TextLabel" (fields "m_FontSize" and "m_Color", centred),
+// ComponentRegistry: the UI components of UITemplateComponents,
 // "CompanionBoardSpaceView" (field "m_BoardSpaceId": {"x",
 // "y"}), "RoomInputHandler" (no fields) and "CompanionBoardThemeData"
 // (field "Adjustments": a list of {"ViriSheetMode": number, "Position":

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "tests/engine/localization/LocalizationTestSupport.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/core/Application.h"
@@ -23,7 +20,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Canvas.h"
-#include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -40,9 +36,9 @@
 #include "game/state/ScoreController.h"
 #include "game/state/ViriSheetNotes.h"
 #include "support/GoldenImage.h"
+#include "tests/views/virisheet/ViriSheetGoldenSupport.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/support/ArtBuildPictures.h"
-#include "views/support/ShippedTexts.h"
 #include "views/support/UIRenderTest.h"
 #include "views/virisheet/ViriSheetView.h"
 #include "views/virisheet/ViriSheetViewTemplate.h"
@@ -68,31 +64,17 @@ protected:
 TEST_F(CompareViriSheetGoldenTest, TheWinnersSheetPicked) {
   constexpr int kWidth = 1280, kHeight = 720;
   StartGraphics(RendererBackend::Auto, kWidth, kHeight);
-  Testing::MainCamera(Color(0.14f, 0.17f, 0.16f, 1.0f));
-  SceneObject* canvasObject = SceneObject::Create("Canvas");
-  canvasObject->AddComponent<RectTransform>();
-  auto* canvas = canvasObject->AddComponent<Canvas>();
-  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1920.0f, 1080.0f});
-  scaler->SetMatchWidthOrHeight(1.0f);
+  const ViriSheetTesting::GoldenCanvas screen =
+      ViriSheetTesting::MakeGoldenCanvas({1920.0f, 1080.0f}, Color(0.14f, 0.17f, 0.16f, 1.0f));
+  SceneObject* canvasObject = screen.object;
+  Canvas* canvas = screen.canvas;
   Frame();
 
   ViriSheetTesting::SheetMatch sheet(3, "s0");
   Vesko::Data::GameData& game = *sheet.match.gameData;
   const auto* store = sheet.match.context.GetDataStore();
-  using Localization::Localizer;
-  Localizer::Reset();
-  Localizer::SetSystemLanguageCode(std::string());
-  Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
-  Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
   // The shipped English texts: the sheet's headings, the card names, the buttons.
-  for (const char* table : {"GeneralInGame", "Harrowmere", "Buttons"}) {
-    const nlohmann::json terms = Testing::ShippedTerms(table);
-    ASSERT_FALSE(terms.empty()) << "no text table " << table;
-    Localizer::AddTermsText("en-GB", terms.dump());
-  }
-  Localizer::Initialize();
+  ASSERT_TRUE(ViriSheetTesting::UseShippedEnglish({"GeneralInGame", "Harrowmere", "Buttons"}));
 
   // s1 named the envelope; s0 accused wrongly before.
   std::int64_t envelope = 0;
