@@ -50,6 +50,33 @@ float SoundRenderer::PeakDb(const std::vector<float>& samples) {
   return peak > 0 ? 20 * std::log10(peak) : -200.0f;
 }
 
+std::int64_t SoundRenderer::RecipeSamples(const SoundClip& clip) {
+  return std::llround(clip.length * kFrequency) + (clip.handOver > 0 ? std::llround(clip.handOver * kFrequency) : 0);
+}
+
+bool SoundRenderer::HasItsLength(const SoundClip& clip, const std::string& wavPath, std::string& error) {
+  std::ifstream in(wavPath, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = bytes.str();
+  std::string decodeError;
+  const auto pcm = Engine::WavFile::Decode(Engine::AsBytes(text), decodeError);
+  if (!pcm) {
+    error = "cannot read the rendered clip " + wavPath + ": " + decodeError;
+    return false;
+  }
+  const auto frames = static_cast<std::int64_t>(pcm->samples.size()) / std::max(pcm->channels, 1);
+  if (pcm->frequency != kFrequency || frames != RecipeSamples(clip)) {
+    std::ostringstream why;
+    why << "clip " << clip.name << " came out " << frames << " samples at " << pcm->frequency << " Hz; its recipe ("
+        << clip.length << " s and " << clip.handOver << " s of hand-over) makes " << RecipeSamples(clip) << " at "
+        << kFrequency << " Hz";
+    error = why.str();
+    return false;
+  }
+  return true;
+}
+
 bool SoundRenderer::Sox(const std::vector<std::string>& args, const std::string& log, std::string& error) const {
   std::vector<std::string> all{m_Sox, "-R", "-V1"};
   all.insert(all.end(), args.begin(), args.end());
@@ -167,6 +194,7 @@ bool SoundRenderer::Render(const SoundClip& clip, float loudnessDb, const std::s
                                  Number(gain)};
   if (clip.handOver > 0) final.insert(final.end(), {"pad", "0", Samples(clip.handOver)});
   if (!Sox(final, log, error)) return false;
+  if (!HasItsLength(clip, work + "out.wav", error)) return false;
   fs::rename(work + "out.wav", outPath, ec);
   if (ec) {
     error = "cannot write " + outPath + ": " + ec.message();
