@@ -111,23 +111,34 @@ TEST_F(DiceCameraGoldenTest, EachSkinsDiceThroughTheDiceCamera) {
   ASSERT_TRUE(boardCamera->cameraStack().Add(camera));
   const auto& content = BoardTesting::BuiltContent();
   const std::shared_ptr<const Vesko::DataStore::VeskoDataStore> store(std::shared_ptr<void>(), &content);
-  for (const char* skin : {"BaseDice", "Harrowmere_Dice", "Saltmarsh_Dice"}) {
-    SCOPED_TRACE(skin);
-    controller->_DebugInit(store, Vesko::DataStore::EDiceConfig::Classic, content.GetVanityItem(skin),
-                           scene.GetPhysicsScene());
+  using Vesko::DataStore::EDiceConfig;
+  // Each skin's pip dice, then the variant die's and the viri-card set's drawn faces.
+  const struct {
+    const char* skin;
+    EDiceConfig config;
+    const char* golden;
+  } cases[] = {{"BaseDice", EDiceConfig::Classic, "BaseDice"},
+               {"Harrowmere_Dice", EDiceConfig::Classic, "Harrowmere_Dice"},
+               {"Saltmarsh_Dice", EDiceConfig::Classic, "Saltmarsh_Dice"},
+               {"BaseDice", EDiceConfig::Variant, "BaseDice_Variant"},
+               {"Harrowmere_Dice", EDiceConfig::ClassicViri, "Harrowmere_Dice_ClassicViri"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    controller->_DebugInit(store, c.config, content.GetVanityItem(c.skin), scene.GetPhysicsScene());
     Engine::Random::InitState(7);  // the dice's resting turn is drawn at random
     controller->FEEDBACK_ResetDice(true);
     EXPECT_FALSE(camera->isActiveAndEnabled()) << "the dice stay hidden until shown";
     controller->FEEDBACK_ShowDice(true);
     Frame();
     Frame();
-    // Each die a body and its faces; nothing of the board.
-    EXPECT_EQ(camera->lastDrawCount(), 2 * controller->DieCount()) << "the dice camera draws the dice and nothing else";
+    // Each die its body and, for a pip die, its pits; nothing of the board.
+    EXPECT_GE(camera->lastDrawCount(), controller->DieCount());
+    EXPECT_LE(camera->lastDrawCount(), 2 * controller->DieCount()) << "the dice camera draws the dice and nothing else";
     if (HasPixels()) {
       const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
       ASSERT_TRUE(shot);
       const Testing::GoldenResult result = Testing::CompareWithGolden(
-          *shot, Testing::GoldenPath(__FILE__, std::string("dice_camera_") + skin + ".png"), {8, 0.01});
+          *shot, Testing::GoldenPath(__FILE__, std::string("dice_camera_") + c.golden + ".png"), {8, 0.01});
       EXPECT_TRUE(result.ok) << result.message;
     }
     controller->_DebugCleanup();
