@@ -12,6 +12,7 @@
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/BoardSceneSource.h"
 #include "content/tools/Canvas.h"
+#include "content/tools/TextUtil.h"
 #include "core/logging/M.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/DefaultAssetBundleLoader.h"
@@ -65,10 +66,6 @@ constexpr int kEffectsLayer = 1;  // the figures' controller: the base layer, th
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
 std::string Number(float t) { return t == 0.0f ? "0" : t == 1.0f ? "1" : "0.5"; }
@@ -326,7 +323,7 @@ void Figures(Studio& studio, const std::string& themeId, Page& page) {
   for (float t : kTimes) {
     frame();
     const auto model = theme ? ResourceManager::TryLoadGameAssetResource<Engine::TemplateAsset>(
-                                   *theme, Lower(themeId) + "_3d", "ingame", {"Victim"})
+                                   *theme, Vesko::ContentBuild::ToLower(themeId) + "_3d", "ingame", {"Victim"})
                              : nullptr;
     SceneObject* victim = model ? studio.Keep(model->Instantiate()) : nullptr;
     if (!victim) {

@@ -27,6 +27,22 @@ protected:
     ArtManifest::Parse(text, "ArtManifest.txt", m_Folder, diag).Check(m_Bundles, diag);
     return diag;
   }
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  // Each manifest reports its fault.
+  template <std::size_t N>
+  void ExpectEachReported(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const Diagnostics diag = Check(c.text);
+      std::ostringstream printed;
+      diag.Print(printed);
+      EXPECT_TRUE(diag.Contains(c.message)) << printed.str();
+    }
+  }
   std::string m_Folder;
   BundleWriter m_Bundles;
 };
@@ -41,11 +57,6 @@ TEST_F(ArtManifestTest, AcceptsAManifestNamingEveryCoveredOutput) {
 }
 
 TEST_F(ArtManifestTest, RefusesOutputsWithoutALineAndLinesWithoutAnOutput) {
-  struct Case {
-    const char* name;
-    std::string text;
-    const char* message;
-  };
   const Case cases[] = {
       {"covered output without a line", "@covers audio\n", "the output audio Audio/Click.wav has no line"},
       {"newly covered bundle", kGood + "@covers pictures\n", "the output pictures UI/Logo.png has no line"},
@@ -59,13 +70,7 @@ TEST_F(ArtManifestTest, RefusesOutputsWithoutALineAndLinesWithoutAnOutput) {
        "expected <bundle> <path>"},
       {"named twice", kGood + "audio Audio/Click.wav | audio/ui.recipe | sox | own work\n", "is named twice"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Diagnostics diag = Check(c.text);
-    std::ostringstream printed;
-    diag.Print(printed);
-    EXPECT_TRUE(diag.Contains(c.message)) << printed.str();
-  }
+  ExpectEachReported(cases);
 }
 
 TEST(ArtManifestPattern, StarStaysInASegmentAndTwoStarsCrossThem) {
@@ -124,11 +129,6 @@ TEST_F(ArtManifestPatternTest, APatternLineCoversEveryOutputItMatches) {
 }
 
 TEST_F(ArtManifestPatternTest, RefusesUncoveredOutputsStrayPatternsAndAmbiguousOnes) {
-  struct Case {
-    const char* name;
-    std::string text;
-    const char* message;
-  };
   const Case cases[] = {
       {"covered part without a line", kGood + "@covers harrowmere_ui/GameAssets/3D/**\n",
        "the output harrowmere_ui GameAssets/3D/Tokens/Tokens.gltf has no line"},
@@ -148,13 +148,7 @@ TEST_F(ArtManifestPatternTest, RefusesUncoveredOutputsStrayPatternsAndAmbiguousO
        "the source art/gone.txt of harrowmere_3d ** is not there"},
       {"covers with a pattern for a bundle", kGood + "@covers *_3d\n", "@covers takes bundle names"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Diagnostics diag = Check(c.text);
-    std::ostringstream printed;
-    diag.Print(printed);
-    EXPECT_TRUE(diag.Contains(c.message)) << printed.str();
-  }
+  ExpectEachReported(cases);
 }
 
 TEST_F(ArtManifestPatternTest, AnExactLineWinsOverThePatternsMatchingItsOutput) {

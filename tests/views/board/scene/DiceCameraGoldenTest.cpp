@@ -56,17 +56,6 @@ protected:
     RenderTest::TearDown();
   }
 
-  // As the dice-load step loads it: by name, in a physics world of its own.
-  static Engine::Scene LoadDice() {
-    EXPECT_TRUE(Vesko::BoardSceneLoader::RegisterDiceScene());
-    auto operation = Engine::SceneManager::LoadSceneAsync(
-        Vesko::View::IDiceController::SCENE_NAME,
-        {Engine::LoadSceneMode::Additive, Engine::LocalPhysicsMode::Physics3D});
-    EXPECT_NE(operation, nullptr);
-    for (int i = 0; operation && !operation->isDone() && i < 5; ++i) Engine::FrameLoop::Step(0.02f);
-    return operation && operation->isDone() ? operation->scene() : Engine::Scene();
-  }
-
   static Engine::Scene LoadBoard() {
     const auto theme = BoardTesting::BuiltContent().GetThemeById(kTheme);
     if (!theme || !Vesko::BoardSceneLoader::Register({kTheme, theme->AssetBundle})) return {};
@@ -95,7 +84,7 @@ TEST_F(DiceCameraGoldenTest, EachSkinsDiceThroughTheDiceCamera) {
   auto* boardCamera = real->sceneObject()->GetComponent<Engine::Camera>();
   ASSERT_NE(boardCamera, nullptr);
   boardCamera->SetBackgroundColor({0.09f, 0.08f, 0.07f, 1.0f});
-  const Engine::Scene scene = LoadDice();
+  const Engine::Scene scene = BoardSceneTesting::LoadDiceScene();
   ASSERT_TRUE(scene.IsValid());
   SceneObject* holder = Root(scene, "DiceController");
   ASSERT_NE(holder, nullptr);
