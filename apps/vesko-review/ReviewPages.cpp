@@ -305,7 +305,7 @@ void Figures(Studio& studio, const std::string& themeId, Page& page) {
   auto frame = [&]() { studio.Light({0.0f, 1.4f, 5.2f}, {0.0f, 0.95f, 0.0f}, 40.0f); };
   for (float yaw : kYaws) {
     frame();
-    pose("suspect_weapon_idle", 0.0f, 180.0f + yaw, false);
+    pose("suspect_weapon_idle", 0.0f, yaw, false);  // the figures face +Z, the camera
     page.shots.push_back(studio.Take(themeId + " turned " + std::to_string(static_cast<int>(yaw))));
     studio.Clear();
   }
@@ -313,7 +313,7 @@ void Figures(Studio& studio, const std::string& themeId, Page& page) {
     const bool armed = std::string(state).rfind("suspect_weapon_", 0) == 0;
     for (float t : kTimes) {
       frame();
-      pose(state, t, 200.0f, armed);
+      pose(state, t, 20.0f, armed);
       page.shots.push_back(studio.Take(std::string(state) + " " + Number(t)));
       studio.Clear();
     }
@@ -329,7 +329,7 @@ void Figures(Studio& studio, const std::string& themeId, Page& page) {
     if (!victim) {
       studio.Problem(themeId + " has no victim");
     } else {
-      victim->transform()->SetRotation(Engine::Quat::Euler(0.0f, 200.0f, 0.0f));
+      victim->transform()->SetRotation(Engine::Quat::Euler(0.0f, -30.0f, 0.0f));
       if (auto* view = victim->GetComponent<View::ModelSuspectView>()) view->FEEDBACK_SetMatCap(matcap);
       if (auto* animator = victim->GetComponent<Engine::Animator>()) {
         animator->Play(Engine::AnimationHash("victim_sitting"), 0, t);
