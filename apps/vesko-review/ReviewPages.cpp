@@ -200,7 +200,7 @@ void Tokens(Studio& studio, const std::string& themeId, Page& page) {
       view->SetVisibility(true);
       models.push_back(holder);
     }
-  studio.Light({0.0f, 1.2f, -2.0f}, {0.0f, 0.22f, 0.75f}, 42.0f);
+  studio.Light({0.0f, 1.35f, -2.5f}, {0.0f, 0.22f, 0.75f}, 42.0f);
   for (float yaw : kYaws) {
     for (SceneObject* m : models) m->transform()->SetRotation(Engine::Quat::Euler(0.0f, yaw, 0.0f));
     page.shots.push_back(studio.Take(themeId + " tokens " + std::to_string(static_cast<int>(yaw))));
