@@ -11,6 +11,32 @@ namespace Vesko::ContentBuild {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool IsPattern(const std::string& s) { return s.find('*') != std::string::npos; }
+
+bool MatchFrom(const std::string& p, std::size_t pi, const std::string& t, std::size_t ti) {
+  while (pi < p.size()) {
+    if (p[pi] == '*') {
+      const bool deep = pi + 1 < p.size() && p[pi + 1] == '*';
+      const std::size_t rest = pi + (deep ? 2 : 1);
+      for (std::size_t end = ti;; ++end) {
+        if (MatchFrom(p, rest, t, end)) return true;
+        if (end == t.size() || (!deep && t[end] == '/')) return false;
+      }
+    }
+    if (ti == t.size() || p[pi] != t[ti]) return false;
+    ++pi, ++ti;
+  }
+  return ti == t.size();
+}
+
+}  // namespace
+
+bool ArtManifest::Matches(const std::string& pattern, const std::string& text) {
+  return MatchFrom(pattern, 0, text, 0);
+}
+
 ArtManifest ArtManifest::Parse(const std::string& text, const std::string& file, const std::string& baseFolder,
                                Diagnostics& diag) {
   ArtManifest manifest;
@@ -18,7 +44,14 @@ ArtManifest ArtManifest::Parse(const std::string& text, const std::string& file,
   ForEachContentLine(text, file, [&](const std::string& line, const SourceLocation& where) {
     if (line.rfind("@covers", 0) == 0) {
       std::istringstream words(line.substr(7));
-      for (std::string bundle; words >> bundle;) manifest.m_Covers.insert(bundle);
+      for (std::string word; words >> word;) {
+        const std::size_t slash = word.find('/');
+        Cover cover{word.substr(0, slash), slash == std::string::npos ? std::string() : word.substr(slash + 1)};
+        if (cover.bundle.empty() || IsPattern(cover.bundle) || (slash != std::string::npos && cover.path.empty()))
+          diag.Error(where, "@covers takes bundle names, each alone or with a /<path pattern>: " + word);
+        else
+          manifest.m_Covers.push_back(std::move(cover));
+      }
       return;
     }
     std::vector<std::string> fields;
@@ -41,8 +74,14 @@ ArtManifest ArtManifest::Parse(const std::string& text, const std::string& file,
     std::error_code ec;
     if (!fs::is_regular_file(source, ec))
       diag.Error(where, "the source " + sourceFile + " of " + bundle + " " + path + " is not there");
-    if (!manifest.m_Entries.emplace(std::make_pair(bundle, path), entry).second)
+    if (IsPattern(bundle) || IsPattern(path)) {
+      for (const Pattern& other : manifest.m_Patterns)
+        if (other.bundle == bundle && other.path == path)
+          diag.Error(where, bundle + " " + path + " is named twice");
+      manifest.m_Patterns.push_back({bundle, path, entry});
+    } else if (!manifest.m_Entries.emplace(std::make_pair(bundle, path), entry).second) {
       diag.Error(where, bundle + " " + path + " is named twice");
+    }
   });
   return manifest;
 }
@@ -58,9 +97,24 @@ ArtManifest ArtManifest::Read(const std::string& path, Diagnostics& diag) {
   return Parse(text.str(), path, fs::path(path).parent_path().string(), diag);
 }
 
+bool ArtManifest::Covers(const std::string& bundle, const std::string& path) const {
+  for (const Cover& c : m_Covers)
+    if (c.bundle == bundle && (c.path.empty() || Matches(c.path, path))) return true;
+  return false;
+}
+
+std::vector<const ArtManifest::Pattern*> ArtManifest::PatternsOf(const std::string& bundle,
+                                                                 const std::string& path) const {
+  std::vector<const Pattern*> out;
+  for (const Pattern& p : m_Patterns)
+    if (Matches(p.bundle, bundle) && Matches(p.path, path)) out.push_back(&p);
+  return out;
+}
+
 const ArtManifest::Entry* ArtManifest::Find(const std::string& bundle, const std::string& path) const {
-  auto it = m_Entries.find({bundle, path});
-  return it == m_Entries.end() ? nullptr : &it->second;
+  if (auto it = m_Entries.find({bundle, path}); it != m_Entries.end()) return &it->second;
+  const auto patterns = PatternsOf(bundle, path);
+  return patterns.size() == 1 ? &patterns.front()->entry : nullptr;
 }
 
 void ArtManifest::Check(const BundleWriter& bundles, Diagnostics& diag,
@@ -69,19 +123,37 @@ void ArtManifest::Check(const BundleWriter& bundles, Diagnostics& diag,
     diag.Error({m_File, 0},
                "the output " + bundle + " " + path + " has no line (source, tool, licence) in the art manifest");
   };
-  for (const std::string& bundle : m_Covers)
-    for (const std::string& path : bundles.Paths(bundle))
-      if (!Find(bundle, path)) missing(bundle, path);
+  std::map<const Pattern*, int> used;
+  // An output that must have a line: its exact line, else exactly one pattern.
+  auto need = [&](const std::string& bundle, const std::string& path) {
+    if (m_Entries.count({bundle, path})) return;
+    const auto patterns = PatternsOf(bundle, path);
+    for (const Pattern* p : patterns) ++used[p];
+    if (patterns.empty()) {
+      missing(bundle, path);
+    } else if (patterns.size() > 1) {
+      std::string lines;
+      for (const Pattern* p : patterns) lines += " " + std::to_string(p->entry.where.line);
+      diag.Error({m_File, patterns[1]->entry.where.line},
+                 "the output " + bundle + " " + path + " matches more than one pattern line (lines" + lines + ")");
+    }
+  };
+  for (const BundleWriter::BundleSize& bundle : bundles.Sizes())
+    for (const std::string& path : bundles.Paths(bundle.name))
+      if (drawn.count({bundle.name, path}) || Covers(bundle.name, path)) need(bundle.name, path);
   for (const auto& [bundle, path] : drawn)
-    if (!m_Covers.count(bundle) && !Find(bundle, path)) missing(bundle, path);
+    if (!bundles.Has(bundle, path)) need(bundle, path);
   for (const auto& [key, entry] : m_Entries) {
     if (drawn.count(key)) continue;
-    if (!m_Covers.count(key.first))
+    if (!Covers(key.first, key.second))
       diag.Error(entry.where, "the bundle " + key.first + " is not in @covers and " + key.second +
                                   " is not drawn from the art");
     else if (!bundles.Has(key.first, key.second))
       diag.Error(entry.where, key.first + " " + key.second + " is not an output of the build");
   }
+  for (const Pattern& p : m_Patterns)
+    if (!used.count(&p))
+      diag.Error(p.entry.where, p.bundle + " " + p.path + " matches no covered or drawn output of the build");
 }
 
 }  // namespace Vesko::ContentBuild

@@ -553,7 +553,73 @@ std::string BoardDressing::PaintCorridor(const DressingPalette& palette, std::ui
   });
 }
 
+std::string BoardDressing::PaintThreshold(const DressingPalette& palette, std::uint32_t seed) {
+  const RgbaColour stone = Mix(Mix(palette.grey, palette.ivory, 0.35f), palette.ground, 0.2f);
+  const RgbaColour worn = Mix(stone, palette.ivory, 0.45f);
+  const RgbaColour brass = palette.ochre, accent = palette.accents[seed % palette.accents.size()];
+  const RgbaColour mortar = Mix(palette.ink, palette.grey, 0.3f);
+  const float n = static_cast<float>(kTextureSize);
+  return Picture([&](int x, int y) {
+    const float u = (static_cast<float>(x) + 0.5f) / n, v = (static_cast<float>(y) + 0.5f) / n;
+    const float cu = u - 0.5f, cv = v - 0.5f;
+    const float edge = 0.5f - std::max(std::fabs(cu), std::fabs(cv));  // 0 at the rim, 0.5 at the heart
+    const float diamond = std::fabs(cu) + std::fabs(cv);
+    // Worn pale towards the middle, mottled like the corridor's stone.
+    const float wear = std::clamp(1.0f - std::sqrt(cu * cu + cv * cv) / 0.42f, 0.0f, 1.0f);
+    RgbaColour c = Mix(stone, worn, wear * 0.8f);
+    c = Shade(c, (Fbm(u, v, 4, 4, seed) - 0.5f) * 0.26f);
+    if (Unit(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed + 7u) > 0.97f) c = Shade(c, -0.12f);
+    if (edge < 0.035f) return mortar;  // the joint to the room's floor
+    if (edge < 0.075f) return Shade(c, cu < -0.4f || cv < -0.4f ? 0.16f : -0.2f);  // the sill's bevel, lit from the top left
+    if (edge >= 0.11f && edge < 0.135f) {
+      // The brass strip, its corners studded.
+      const bool corner = std::fabs(std::fabs(cu) - std::fabs(cv)) < 0.03f;
+      return Shade(brass, corner ? 0.25f : (Noise(u, v, 16, 16, seed + 3u) - 0.5f) * 0.2f);
+    }
+    if (diamond < 0.2f && diamond >= 0.17f) return Mix(palette.ink, accent, 0.2f);  // the inlay's outline
+    if (diamond < 0.17f) {
+      const bool quarter = (cu > 0) == (cv > 0);  // two shades of the accent, a quarter turn apart
+      return Shade(Mix(accent, stone, 0.15f), quarter ? 0.1f : -0.12f);
+    }
+    return c;
+  });
+}
+
+std::vector<std::string> BoardDressing::DoorColours(const DressingPalette& palette) {
+  const RgbaColour wood = Shade(Mix(palette.ochre, palette.ink, 0.45f), -0.1f);
+  return {Hex(wood), Hex(Shade(wood, -0.3f)), Hex(palette.ochre)};
+}
+
 void BoardDressing::AddMeshes(ModelFile& model, const Engine::BoardGrid& grid, float wallHeight, float wallThickness) {
+  {
+    // The door: the frame round the opening, the sill on the floor, the leaf
+    // open against its hinge jamb (the +X side), reaching into the room.
+    const float half = kDoorOpening / 2.0f, jamb = 0.05f, depth = 0.12f, lintel = 0.05f;
+    const float leafThickness = 0.035f, leafLength = kDoorOpening - 0.04f, leafHeight = kDoorHeight - 0.03f;
+    const float leafX = half - leafThickness / 2.0f - 0.005f, leafZ = depth / 2.0f + leafLength / 2.0f + 0.005f;
+    MeshBuilder b;
+    b.SetSubmesh(0);
+    for (float side : {-1.0f, 1.0f}) Box(b, Vector3(side * (half + jamb / 2), kDoorHeight / 2, 0), Vector3(jamb, kDoorHeight, depth), 0.008f);
+    Box(b, Vector3(0, kDoorHeight + lintel / 2, 0), Vector3(kDoorOpening + 2 * jamb + 0.04f, lintel, depth + 0.02f), 0.01f);
+    Box(b, Vector3(0, 0.008f, 0), Vector3(kDoorOpening, 0.016f, depth + 0.04f));
+    Box(b, Vector3(leafX, leafHeight / 2 + 0.01f, leafZ), Vector3(leafThickness, leafHeight, leafLength), 0.006f);
+    b.SetSubmesh(1);
+    // Two sunk panels a face, upper and lower, proud of the leaf by a hair so they show.
+    for (float face : {-1.0f, 1.0f})
+      for (float panel : {0.3f, 0.72f})
+        Box(b, Vector3(leafX + face * (leafThickness / 2), leafHeight * panel * 0.96f + 0.01f, leafZ),
+            Vector3(0.006f, leafHeight * 0.32f, leafLength * 0.72f));
+    b.SetSubmesh(2);
+    for (float h : {0.2f, 0.8f})  // the hinges on the jamb's edge
+      Box(b, Vector3(half - 0.002f, leafHeight * h, depth / 2 + 0.006f), Vector3(0.012f, 0.05f, 0.02f));
+    for (float face : {-1.0f, 1.0f})  // the knob at the free edge, both faces
+      Revolve(b, {{0.0f, 0.0f}, {0.012f, 0.0f}, {0.01f, 0.012f}, {0.02f, 0.022f}, {0.0f, 0.03f}},
+              glm::translate(Engine::Matrix4x4(1.0f),
+                             Vector3(leafX + face * leafThickness / 2, leafHeight * 0.5f, leafZ + leafLength / 2 - 0.07f)) *
+                  glm::rotate(Engine::Matrix4x4(1.0f), -face * kPi / 2, Vector3(0, 0, 1)),
+              10);
+    model.Add(kDoorMesh, b.Build(kDoorMesh));
+  }
   for (const PropKind& kind : Kinds()) {
     MeshBuilder b;
     b.SetSubmesh(0);

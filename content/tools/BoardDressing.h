@@ -64,7 +64,24 @@ public:
     return modelFolder + "/" + themeId + "/Textures/" + name + ".png";
   }
 
-  // Every prop mesh ("Prop_<kind>") and, from the grid's walls, "WallCaps".
+  // The flagstone of a doorway's square: a sill worn pale in the middle where
+  // feet cross it, a brass strip inlaid round it and a diamond of one of the
+  // accents at its heart: a square pattern, so it reads alike for a door on
+  // any side of its square.
+  static std::string PaintThreshold(const DressingPalette& palette, std::uint32_t seed);
+
+  // The door standing in a doorway, local +Z into the room, its foot on the
+  // floor at y 0 and its opening kDoorOpening wide: a wooden frame (two
+  // jambs, a lintel and a sill across the floor) and the panelled leaf swung
+  // open into the room from its hinge jamb, with brass hinges and a knob.
+  // Submeshes: 0 the frame and leaf, 1 the sunk panels, 2 the brass.
+  static constexpr const char* kDoorMesh = "Door";
+  static constexpr float kDoorOpening = 0.86f;
+  static constexpr float kDoorHeight = 0.44f;
+  // The door mesh's colours, one per submesh.
+  static std::vector<std::string> DoorColours(const DressingPalette& palette);
+
+  // Every prop mesh ("Prop_<kind>"), the door (kDoorMesh) and, from the grid's walls, "WallCaps".
   static void AddMeshes(ModelFile& model, const Engine::BoardGrid& grid, float wallHeight, float wallThickness);
   // The height of a prop mesh (0 for one not made here).
   static float PropHeight(const std::string& mesh);

@@ -248,8 +248,10 @@ public:
     BoardDressing::TileByWorld(*corridor, 1.0f);
     AddMesh("Corridor", std::move(corridor));
     AddMesh("Board", Pick(mesh, {mesh.GetTriangles(Engine::BoardMesh::kBase),
-                                 mesh.GetTriangles(Engine::BoardMesh::kDoor),
                                  mesh.GetTriangles(Engine::BoardMesh::kSecretPassage), restWalls}));
+    auto doorTiles = Pick(mesh, {mesh.GetTriangles(Engine::BoardMesh::kDoor)});
+    BoardDressing::TileByWorld(*doorTiles, 1.0f);  // one threshold a doorway
+    AddMesh("DoorTiles", std::move(doorTiles));
 
     Engine::WalkableGeometryOptions walkOptions;
     walkOptions.includeWalls = true;
@@ -272,7 +274,6 @@ public:
     // Shared shapes, scaled where they are used.
     AddMesh("Slab", Engine::Primitives::Cube(Vector3(1.0f)));
     BoardDressing::AddMeshes(m_Model, m_Grid, kWallHeight, options.wallThickness);
-    AddMesh("Door", Engine::Primitives::RoundedBox(Vector3(0.86f, 0.5f, 0.06f), 0.02f, 2));
   }
 
   void MeshComponents(Json& node, const std::string& mesh, std::vector<std::string> colours,
@@ -377,9 +378,11 @@ public:
     const Vector3 middle = (inside + outside) * 0.5f;
     const bool alongX = door.a.x != door.b.x;
     Json node = Node("Door_" + std::to_string(index), middle);
-    Json model = Node("Model", Vector3(0.0f, 0.25f, 0.0f));
-    model["rotation"] = V3(0, alongX ? 90 : 0, 0);
-    MeshComponents(model, "Door", {Colour(kOchre)});
+    Json model = Node("Model");
+    // The door's leaf opens into the room: its mesh's +Z turned towards the inside.
+    const Vector3 in = inside - middle;
+    model["rotation"] = V3(0, std::round(std::atan2(in.x, in.z) * 180.0 / 3.14159265358979), 0);
+    MeshComponents(model, BoardDressing::kDoorMesh, BoardDressing::DoorColours(m_Dress));
     Add(node, model);
     Json inner = Node("InnerDetector", inside - middle);
     AddBox(inner, Vector3(0.8f, 0.6f, 0.8f), true);
@@ -436,8 +439,12 @@ public:
 
     Json boardRoot = Node("ROOT_board");
     Json boardMesh = Node("Board");
-    MeshComponents(boardMesh, "Board", {Colour(kGround), Colour(kOchre), Colour(kTeal), Colour(kInk)});
+    MeshComponents(boardMesh, "Board", {Colour(kGround), Colour(kTeal), Colour(kInk)});
     Add(boardRoot, boardMesh);
+    Json doorTiles = Node("DoorTiles");
+    MeshComponents(doorTiles, "DoorTiles", {Colour(kWhite)},
+                   AddTexture("Threshold", BoardDressing::PaintThreshold(m_Dress, NameHash(m_Theme.themeId + "Door"))));
+    Add(boardRoot, doorTiles);
     Json corridor = Node("Corridor");
     MeshComponents(corridor, "Corridor", {Colour(kWhite)},
                    AddTexture("Corridor", BoardDressing::PaintCorridor(m_Dress, NameHash(m_Theme.themeId))));

@@ -27,6 +27,7 @@
 #include "content/tools/ContentValidator.h"
 #include "content/tools/ContentVocabulary.h"
 #include "content/tools/InputGlyphs.h"
+#include "content/tools/IntroMusicCheck.h"
 #include "content/tools/Inventory.h"
 #include "content/tools/RecordBuilder.h"
 #include "content/tools/RecordSource.h"
@@ -315,6 +316,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   if (!art.Empty()) Inventory::CheckSprites(inventory, content, bundles, diag);  // a build without the drawn art
   phases << ", pictures " << lap() << " s";
   ContentAssets::AddSounds(content, options.audioFolder, bundles, diag);
+  IntroMusicCheck::Check(content, bundles, diag);
   phases << ", sounds " << lap() << " s";
   ContentAssets::AddFonts(options.fonts, options.fontLicences, bundles, diag);
   InputGlyphs::Add(bundles);

@@ -8,6 +8,7 @@
 #include "content/tools/ArtPalette.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentSet.h"
+#include "content/tools/DieFaceAtlas.h"
 #include "content/tools/ModelFile.h"
 #include "core/datastore/Metadata.h"
 #include "engine/render/Mesh.h"
@@ -25,6 +26,11 @@ using Json = nlohmann::ordered_json;
 // The die's axes in face-record order.
 const Engine::Vector3 kFaceAxes[6] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
 constexpr const char* kDefaultBody = "#f3ede0";
+// The plain die keeps the generator's sunken pips; a die with faces of its
+// own (fewer values, a special face) shows its drawn faces, from its 3 x 2
+// atlas, on a die without pits.
+constexpr const char* kPitDie = "Regular";
+constexpr const char* kDrawnFacesTint = "#ffffff";
 constexpr const char* kDefaultPips = "#1e1c22";
 // One unit a die's edge (Bullet's collision margins want bodies well above
 // a few centimetres): a tray of 10 whose floor's top is at height 0 (the
@@ -130,7 +136,12 @@ Json DiceSceneWriter::SceneRoot() {
   camera["rotation"] = Json::array({90, 0, 0});
   camera["layer"] = kDiceLayer;
   camera["components"].push_back(
-      Component("Camera", {{"m_FieldOfView", 40}, {"m_NearClipPlane", 0.3}, {"m_FarClipPlane", 40}}));
+      Component("Camera", {{"m_FieldOfView", 40},
+                           {"m_NearClipPlane", 0.3},
+                           {"m_FarClipPlane", 40},
+                           // Stacked on the board's (or the phone's) camera, it draws the dice alone over it.
+                           {"m_RenderType", "Overlay"},
+                           {"m_CullingMask", Json::array({kDiceLayer})}}));
   children.push_back(camera);
   Json parent = Object("DiceParent");
   parent["layer"] = kDiceLayer;
@@ -214,6 +225,9 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
     if (!modelWritten) {
       ModelFile model;
       model.Add("Die", Engine::Dice::CreateMesh());
+      Engine::DiceOptions smooth;
+      smooth.pips = false;
+      model.Add("DieDrawn", Engine::Dice::CreateMesh(smooth));
       std::string text = model.Text("dice");
       if (text.empty()) {
         diag.Error(r->where, "dice: the die mesh cannot be written as glTF");
@@ -241,9 +255,13 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
       Json mesh = Object("Model");
       mesh["layer"] = kDiceLayer;
       mesh["scale"] = Json::array({kDieEdge, kDieEdge, kDieEdge});
-      mesh["components"].push_back(Component("MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + "#Die"}}}}));
-      mesh["components"].push_back(
-          Component("MeshRenderer", {{"m_Shader", "Lit/Simple"}, {"m_Colours", Json::array({body, pips})}}));
+      const std::string atlas = DieFaceAtlas::Path(die);
+      const bool drawn = die != kPitDie && out.Has(kBundle, atlas);
+      mesh["components"].push_back(Component(
+          "MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + (drawn ? "#DieDrawn" : "#Die")}}}}));
+      Json renderer = {{"m_Shader", "Lit/Simple"}, {"m_Colours", Json::array({drawn ? kDrawnFacesTint : body, pips})}};
+      if (drawn) renderer["m_MainTex"] = {{"$asset", std::string(kBundle) + "/" + atlas}};
+      mesh["components"].push_back(Component("MeshRenderer", renderer));
       dieRoot["children"] = Json::array({mesh});
       Json templ;
       templ["name"] = file;

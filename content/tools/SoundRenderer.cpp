@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 #include "content/tools/TextUtil.h"
@@ -35,6 +36,18 @@ void Append(std::vector<std::string>& args, const std::string& text) {
 const std::vector<std::string> kPiece{
     "-r", std::to_string(SoundRenderer::kFrequency), "-c", "1", "-b", "32", "-e", "floating-point"};
 
+// The WAV file at path, or nothing with "<what> <path>: <why>" in error.
+std::optional<Engine::PcmData> ReadWav(const std::string& path, const std::string& what, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = bytes.str();
+  std::string decodeError;
+  auto pcm = Engine::WavFile::Decode(Engine::AsBytes(text), decodeError);
+  if (!pcm) error = what + " " + path + ": " + decodeError;
+  return pcm;
+}
+
 }  // namespace
 
 float SoundRenderer::RmsDb(const std::vector<float>& samples) {
@@ -48,6 +61,25 @@ float SoundRenderer::PeakDb(const std::vector<float>& samples) {
   float peak = 0;
   for (float s : samples) peak = std::max(peak, std::fabs(s));
   return peak > 0 ? 20 * std::log10(peak) : -200.0f;
+}
+
+std::int64_t SoundRenderer::RecipeSamples(const SoundClip& clip) {
+  return std::llround(clip.length * kFrequency) + (clip.handOver > 0 ? std::llround(clip.handOver * kFrequency) : 0);
+}
+
+bool SoundRenderer::HasItsLength(const SoundClip& clip, const std::string& wavPath, std::string& error) {
+  const auto pcm = ReadWav(wavPath, "cannot read the rendered clip", error);
+  if (!pcm) return false;
+  const auto frames = static_cast<std::int64_t>(pcm->samples.size()) / std::max(pcm->channels, 1);
+  if (pcm->frequency != kFrequency || frames != RecipeSamples(clip)) {
+    std::ostringstream why;
+    why << "clip " << clip.name << " came out " << frames << " samples at " << pcm->frequency << " Hz; its recipe ("
+        << clip.length << " s and " << clip.handOver << " s of hand-over) makes " << RecipeSamples(clip) << " at "
+        << kFrequency << " Hz";
+    error = why.str();
+    return false;
+  }
+  return true;
 }
 
 bool SoundRenderer::Sox(const std::vector<std::string>& args, const std::string& log, std::string& error) const {
@@ -127,16 +159,8 @@ bool SoundRenderer::Render(const SoundClip& clip, float loudnessDb, const std::s
   }
 
   // Level: the category's loudness, held down where the peaks would pass the limit.
-  std::ifstream in(shaped, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string text = bytes.str();
-  std::string decodeError;
-  const auto pcm = Engine::WavFile::Decode(Engine::AsBytes(text), decodeError);
-  if (!pcm) {
-    error = "cannot read sox's output " + shaped + ": " + decodeError;
-    return false;
-  }
+  const auto pcm = ReadWav(shaped, "cannot read sox's output", error);
+  if (!pcm) return false;
   const float rms = RmsDb(pcm->samples), peak = PeakDb(pcm->samples);
   if (rms < -150) {
     error = "clip " + clip.name + " is silent";
@@ -167,6 +191,7 @@ bool SoundRenderer::Render(const SoundClip& clip, float loudnessDb, const std::s
                                  Number(gain)};
   if (clip.handOver > 0) final.insert(final.end(), {"pad", "0", Samples(clip.handOver)});
   if (!Sox(final, log, error)) return false;
+  if (!HasItsLength(clip, work + "out.wav", error)) return false;
   fs::rename(work + "out.wav", outPath, ec);
   if (ec) {
     error = "cannot write " + outPath + ": " + ec.message();

@@ -5,6 +5,7 @@
 // and last the gain that brings the clip to its category's loudness with its
 // peaks at most -1 dBFS. The result is a mono 16-bit WAV at 44.1 kHz.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
   // its loudness under the peak limit.
   bool Render(const SoundClip& clip, float loudnessDb, const std::string& workFolder, const std::string& outPath,
               std::string& error) const;
+
+  // The samples a rendered clip holds: its body and its hand-over's quiet.
+  static std::int64_t RecipeSamples(const SoundClip& clip);
+  // Whether the WAV file at wavPath is the clip's recipe's length at kFrequency; else false with the reason.
+  static bool HasItsLength(const SoundClip& clip, const std::string& wavPath, std::string& error);
 
   // Level over the whole clip and its highest sample, in dBFS.
   static float RmsDb(const std::vector<float>& samples);

@@ -27,6 +27,22 @@ protected:
     ArtManifest::Parse(text, "ArtManifest.txt", m_Folder, diag).Check(m_Bundles, diag);
     return diag;
   }
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  // Each manifest reports its fault.
+  template <std::size_t N>
+  void ExpectEachReported(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const Diagnostics diag = Check(c.text);
+      std::ostringstream printed;
+      diag.Print(printed);
+      EXPECT_TRUE(diag.Contains(c.message)) << printed.str();
+    }
+  }
   std::string m_Folder;
   BundleWriter m_Bundles;
 };
@@ -41,11 +57,6 @@ TEST_F(ArtManifestTest, AcceptsAManifestNamingEveryCoveredOutput) {
 }
 
 TEST_F(ArtManifestTest, RefusesOutputsWithoutALineAndLinesWithoutAnOutput) {
-  struct Case {
-    const char* name;
-    std::string text;
-    const char* message;
-  };
   const Case cases[] = {
       {"covered output without a line", "@covers audio\n", "the output audio Audio/Click.wav has no line"},
       {"newly covered bundle", kGood + "@covers pictures\n", "the output pictures UI/Logo.png has no line"},
@@ -59,13 +70,100 @@ TEST_F(ArtManifestTest, RefusesOutputsWithoutALineAndLinesWithoutAnOutput) {
        "expected <bundle> <path>"},
       {"named twice", kGood + "audio Audio/Click.wav | audio/ui.recipe | sox | own work\n", "is named twice"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Diagnostics diag = Check(c.text);
-    std::ostringstream printed;
-    diag.Print(printed);
-    EXPECT_TRUE(diag.Contains(c.message)) << printed.str();
+  ExpectEachReported(cases);
+}
+
+TEST(ArtManifestPattern, StarStaysInASegmentAndTwoStarsCrossThem) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"MatCap/*.png", "MatCap/MatCap_Harrowmere.png", true},
+      {"MatCap/*.png", "MatCap/Rooms/MatCap_Harrowmere.png", false},
+      {"MatCap/**.png", "MatCap/Rooms/MatCap_Harrowmere.png", true},
+      {"GameAssets/3D/**", "GameAssets/3D/Tokens/Harrowmere/Tokens.gltf", true},
+      {"GameAssets/3D/**", "GameAssets/UI/Logo.png", false},
+      {"*_3d", "harrowmere_3d", true},
+      {"*_3d", "harrowmere_ui", false},
+      {"MatCap_*Room*.png", "MatCap_MapRoom_Lit.png", true},
+      {"*.png", "Board.png.gltf", false},
+      {"*", "", true},
+      {"a*", "", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ArtManifest::Matches(c.pattern, c.text), c.matches) << c.pattern << " against " << c.text;
+}
+
+class ArtManifestPatternTest : public ArtManifestTest {
+protected:
+  void SetUp() override {
+    ArtManifestTest::SetUp();
+    m_Bundles.Add("harrowmere_3d", "MatCap/MatCap_Harrowmere.png", "PNG");
+    m_Bundles.Add("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png", "PNG");
+    m_Bundles.Add("harrowmere_3d", "Scenes/Harrowmere.template.json", "{}");
+    m_Bundles.Add("harrowmere_ui", "GameAssets/3D/Tokens/Tokens.gltf", "{}");
+    m_Bundles.Add("harrowmere_ui", "UI/Icon.png", "PNG");  // outside the covered part
   }
+};
+
+const std::string kPatterns =
+    kGood +
+    "@covers harrowmere_3d harrowmere_ui/GameAssets/3D/**\n"
+    "*_3d MatCap/MatCap_*.png | audio/ui.recipe#palette | content_tool | own work\n"
+    "harrowmere_3d Scenes/Harrowmere.template.json | audio/ui.recipe | content_tool | own work\n"
+    "harrowmere_ui GameAssets/3D/**.gltf | audio/ui.recipe | content_tool | own work\n";
+
+TEST_F(ArtManifestPatternTest, APatternLineCoversEveryOutputItMatches) {
+  Diagnostics diag;
+  const ArtManifest manifest = ArtManifest::Parse(kPatterns, "ArtManifest.txt", m_Folder, diag);
+  manifest.Check(m_Bundles, diag);
+  std::ostringstream printed;
+  diag.Print(printed);
+  EXPECT_FALSE(diag.HasErrors()) << printed.str();
+  ASSERT_NE(manifest.Find("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png"), nullptr);
+  EXPECT_EQ(manifest.Find("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png")->source, "audio/ui.recipe#palette");
+  EXPECT_TRUE(manifest.Covers("harrowmere_ui", "GameAssets/3D/Tokens/Tokens.gltf"));
+  EXPECT_FALSE(manifest.Covers("harrowmere_ui", "UI/Icon.png"));
+}
+
+TEST_F(ArtManifestPatternTest, RefusesUncoveredOutputsStrayPatternsAndAmbiguousOnes) {
+  const Case cases[] = {
+      {"covered part without a line", kGood + "@covers harrowmere_ui/GameAssets/3D/**\n",
+       "the output harrowmere_ui GameAssets/3D/Tokens/Tokens.gltf has no line"},
+      {"star does not cross a folder", kGood + "@covers harrowmere_ui/GameAssets/3D/**\n" +
+                                           "harrowmere_ui GameAssets/3D/*.gltf | audio/ui.recipe | t | own work\n",
+       "the output harrowmere_ui GameAssets/3D/Tokens/Tokens.gltf has no line"},
+      {"pattern matching nothing", kPatterns + "*_3d Boards/*.gltf | audio/ui.recipe | t | own work\n",
+       "*_3d Boards/*.gltf matches no covered or drawn output"},
+      {"pattern outside the covered part", kPatterns + "harrowmere_ui UI/*.png | audio/ui.recipe | t | own work\n",
+       "harrowmere_ui UI/*.png matches no covered or drawn output"},
+      {"two patterns for one output", kPatterns + "harrowmere_3d MatCap/*Chapel.png | audio/ui.recipe | t | own work\n",
+       "the output harrowmere_3d MatCap/MatCap_Harrowmere_Chapel.png matches more than one pattern line (lines 4 7)"},
+      {"pattern named twice", kPatterns + "*_3d MatCap/MatCap_*.png | audio/ui.recipe | t | own work\n",
+       "*_3d MatCap/MatCap_*.png is named twice"},
+      {"pattern's source not there", kGood + "@covers harrowmere_3d\n" +
+                                         "harrowmere_3d ** | art/gone.txt | t | own work\n",
+       "the source art/gone.txt of harrowmere_3d ** is not there"},
+      {"covers with a pattern for a bundle", kGood + "@covers *_3d\n", "@covers takes bundle names"},
+  };
+  ExpectEachReported(cases);
+}
+
+TEST_F(ArtManifestPatternTest, AnExactLineWinsOverThePatternsMatchingItsOutput) {
+  const std::string text = kPatterns + "harrowmere_3d MatCap/*Chapel.png | audio/ui.recipe | t | own work\n" +
+                           "harrowmere_3d MatCap/MatCap_Harrowmere_Chapel.png | audio/ui.recipe#chapel | t | own work\n";
+  Diagnostics diag;
+  const ArtManifest manifest = ArtManifest::Parse(text, "ArtManifest.txt", m_Folder, diag);
+  manifest.Check(m_Bundles, diag);
+  std::ostringstream printed;
+  diag.Print(printed);
+  // The exact line settles the output; the narrower pattern then matches nothing left to it.
+  EXPECT_TRUE(diag.Contains("harrowmere_3d MatCap/*Chapel.png matches no covered or drawn output")) << printed.str();
+  EXPECT_FALSE(diag.Contains("more than one pattern line")) << printed.str();
+  ASSERT_NE(manifest.Find("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png"), nullptr);
+  EXPECT_EQ(manifest.Find("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png")->source, "audio/ui.recipe#chapel");
 }
 
 }  // namespace

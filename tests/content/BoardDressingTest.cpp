@@ -187,3 +187,47 @@ TEST(BoardDressing, TheBuiltBundlesHoldEveryFloorTextureTheSameEveryBuild) {
       EXPECT_EQ(ReadText(std::string(VESKO_CONTENT_BUILD_DIR) + "/pc/" + ToLower(theme) + "_3d/" + path), png) << path;
   }
 }
+
+// Every doorway: its door square paved with the theme's threshold stone, and
+// its door (frame, sill and the leaf) turned so the leaf opens into the room,
+// in the door's three colours and never taller than a prop may be.
+TEST(BoardDressing, EachDoorwayHasItsThresholdAndADoorOpeningIntoTheRoom) {
+  for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
+    SCOPED_TRACE(theme);
+    const Made m = Make(theme);
+    ASSERT_FALSE(m.root.is_null());
+    const Json* boardRoot = Child(m.root, "ROOT_board");
+    ASSERT_NE(boardRoot, nullptr);
+    const Json* tiles = Child(*boardRoot, "DoorTiles");
+    ASSERT_NE(tiles, nullptr);
+    const std::string threshold = TextureOf(*tiles);
+    EXPECT_NE(threshold.find("/Textures/Threshold.png"), std::string::npos) << threshold;
+    // The door-tile colour is no longer among the board's own: the tiles are their own mesh.
+    EXPECT_EQ((*Component(*Child(*boardRoot, "Board"), "MeshRenderer"))["fields"]["m_Colours"].size(), 3u);
+    int doors = 0;
+    for (const BoardArea& area : m.board.areas) {
+      if (area.isCorridor) continue;
+      const Json* room = Child(*boardRoot, "room_" + ToLower(area.name));
+      ASSERT_NE(room, nullptr);
+      for (const Json& door : (*Child(*room, "Doors"))["children"]) {
+        SCOPED_TRACE(door["name"].get<std::string>());
+        ++doors;
+        const Json* model = Child(door, "Model");
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(MeshOf(*model).substr(MeshOf(*model).rfind('#') + 1), BoardDressing::kDoorMesh);
+        EXPECT_EQ((*Component(*model, "MeshRenderer"))["fields"]["m_Colours"].size(), 3u);
+        // The model's +Z, turned by its yaw, points at the inner detector (inside the room).
+        const float yaw = model->contains("rotation") ? (*model)["rotation"][1].get<float>() * 3.14159265f / 180 : 0;
+        const Json& inner = (*Child(door, "InnerDetector"))["position"];
+        const float ix = inner[0].get<float>(), iz = inner[2].get<float>();
+        EXPECT_GT(std::sin(yaw) * ix + std::cos(yaw) * iz, 0.3f) << "yaw " << yaw;
+      }
+    }
+    EXPECT_GT(doors, 0);
+  }
+  EXPECT_LE(BoardDressing::kDoorHeight + 0.05f, BoardDressing::kMaxPropHeight);
+  // The threshold is painted from its seed alone: the same bytes every build.
+  DressingPalette palette{{0.2f, 0.3f, 0.2f, 1}, {0.1f, 0.1f, 0.1f, 1}, {0.9f, 0.9f, 0.8f, 1}, {0.8f, 0.6f, 0.1f, 1},
+                          {0.5f, 0.5f, 0.5f, 1}, {{0.7f, 0.2f, 0.2f, 1}}};
+  EXPECT_EQ(BoardDressing::PaintThreshold(palette, 7), BoardDressing::PaintThreshold(palette, 7));
+}

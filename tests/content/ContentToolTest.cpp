@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "engine/assets/WavFile.h"
 #include "support/TestSupport.h"
 
 extern char** environ;
@@ -486,4 +488,30 @@ TEST(ContentTool, ClipsNeedTheArtManifestAndEveryAudioRecordItsClip) {
       RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", out, "--audio", empty, "--art-manifest", VESKO_ART_MANIFEST});
   EXPECT_TRUE(ReportsAt(missing, "Common/Audio.rec", 11, "audio record Music_FrontEnd_Intro has no clip")) << missing.output;
   EXPECT_FALSE(fs::exists(out + "/pc/pc/AssetBundleManifest.json"));
+}
+
+// The intro music plays over the intro cutscene and hands over to its loop as
+// the timeline ends: a clip of another length fails the build at its record.
+TEST(ContentTool, EachThemesIntroMusicLastsAsLongAsItsIntroTimeline) {
+  const std::string audio = Testing::NewTempSubdir("intro-clips");
+  for (const auto& entry : fs::directory_iterator(VESKO_CONTENT_AUDIO_DIR))
+    if (entry.path().extension() == ".wav")
+      fs::create_symlink(entry.path(), fs::path(audio) / entry.path().filename());
+  Engine::PcmData longer;
+  longer.channels = 1;
+  longer.frequency = 44100;
+  longer.samples.resize(44100 * 5);
+  for (std::size_t i = 0; i < longer.samples.size(); ++i) longer.samples[i] = 0.3f * std::sin(0.05f * i);
+  fs::remove(fs::path(audio) / "Music_Harrowmere_Intro.wav");
+  const Engine::Bytes wav = Engine::WavFile::Encode16(longer);
+  std::ofstream(fs::path(audio) / "Music_Harrowmere_Intro.wav", std::ios::binary)
+      .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+
+  const std::string out = Testing::NewTempSubdir("content-out") + "/content-build";
+  const ToolResult r = RunTool({"--src", VESKO_CONTENT_SOURCE_DIR, "--out", out, "--audio", audio, "--palettes",
+                                VESKO_CONTENT_ART_SOURCE_DIR});
+  EXPECT_TRUE(ReportsAt(r, "Harrowmere/Audio.rec", 10,
+                        "Music_Harrowmere_Intro lasts 5 s (its body and hand-over in content/audio/), the intro "
+                        "timeline of Harrowmere's board scene 4 s"));
+  EXPECT_EQ(r.output.find("Music_Saltmarsh_Intro lasts"), std::string::npos) << r.output;
 }

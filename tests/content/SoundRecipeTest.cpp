@@ -186,3 +186,36 @@ TEST(SoundRenderer, RefusesWhatCannotBeRenderedAsWritten) {
 
 }  // namespace
 }  // namespace Vesko::ContentBuild
+
+namespace Vesko::ContentBuild {
+namespace {
+
+// A rendered clip holds its body and its hand-over's quiet, to the sample, at 44.1 kHz.
+TEST(SoundRenderer, ARenderedClipMustBeItsRecipesLength) {
+  const std::string folder = Testing::NewTempSubdir("clip-length");
+  auto write = [&](const std::string& name, int frequency, std::size_t frames) {
+    Engine::PcmData pcm;
+    pcm.channels = 1;
+    pcm.frequency = frequency;
+    pcm.samples.assign(frames, 0.1f);
+    const Engine::Bytes bytes = Engine::WavFile::Encode16(pcm);
+    const std::string path = folder + "/" + name + ".wav";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  };
+  SoundClip clip;
+  clip.name = "Chime";
+  clip.length = 1.5f;
+  clip.handOver = 0.25f;
+  std::string error;
+  EXPECT_TRUE(SoundRenderer::HasItsLength(clip, write("exact", 44100, 77175), error)) << error;
+  EXPECT_FALSE(SoundRenderer::HasItsLength(clip, write("short", 44100, 77174), error));
+  EXPECT_NE(error.find("clip Chime came out 77174 samples at 44100 Hz"), std::string::npos) << error;
+  EXPECT_FALSE(SoundRenderer::HasItsLength(clip, write("rate", 48000, 77175), error));
+  EXPECT_FALSE(SoundRenderer::HasItsLength(clip, folder + "/none.wav", error));
+  EXPECT_NE(error.find("cannot read the rendered clip"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace Vesko::ContentBuild

@@ -42,16 +42,16 @@ public:
         m_M(spansPerCell),
         m_Half(o.size * 0.5f),
         m_PipRadius(o.pipRadius * o.size),
-        m_PipDepth(o.pipDepth * o.size) {}
+        m_PipDepth(o.pipDepth * o.size),
+        m_Pips(o.pips) {}
 
   void Face(int boxFace) {
     m_Face = &BoxGrid::Faces()[static_cast<size_t>(boxFace)];
     m_Value = kFaceValue[static_cast<size_t>(boxFace)];
     m_Cache.clear();
     bool pip[3][3] = {};
-    for (const Vector2& p : Dice::PipLayout(m_Value)) {
-      pip[static_cast<int>(p.x) + 1][static_cast<int>(p.y) + 1] = true;
-    }
+    if (m_Pips)
+      for (const Vector2& p : Dice::PipLayout(m_Value)) pip[static_cast<int>(p.x) + 1][static_cast<int>(p.y) + 1] = true;
     const int n = static_cast<int>(m_Lines.size());
     m_B.SetSubmesh(Dice::kBodySubmesh);
     for (int iv = 0; iv + 1 < n; ++iv) {
@@ -155,6 +155,7 @@ private:
   float m_Half;
   float m_PipRadius;
   float m_PipDepth;
+  bool m_Pips;
   const BoxGrid::Face* m_Face = nullptr;
   int m_Value = 1;
   std::map<std::pair<int, int>, std::uint32_t> m_Cache;

@@ -27,6 +27,9 @@ struct DiceOptions {
   float pipRadius = 0.085f;  // share of size
   float pipDepth = 0.035f;   // share of size
   int pipSegments = 16;      // around each pip, rounded up to a multiple of 4
+  // False: flat faces without pits (submesh 1 stays empty), for a die whose
+  // faces are pictures in its atlas.
+  bool pips = true;
 };
 
 class Dice {

@@ -39,6 +39,39 @@ TEST(DiceTest, MeshIsOneClosedSolidWithPipsApart) {
   EXPECT_FALSE(MeshChecks::Check(*mesh, Dice::kBodySubmesh).Closed());
 }
 
+// A die whose faces are pictures: the same rounded cube, closed on its own,
+// every face flat and mapped into its cell of the 3 x 2 atlas.
+TEST(DiceTest, WithoutPipsTheFacesAreFlatAndMapTheirAtlasCells) {
+  DiceOptions options;
+  options.pips = false;
+  const auto mesh = Dice::CreateMesh(options);
+  ASSERT_EQ(mesh->subMeshCount(), 2);
+  EXPECT_TRUE(mesh->GetTriangles(Dice::kPipSubmesh).empty());
+  const MeshChecks::Report r = MeshChecks::Check(*mesh, Dice::kBodySubmesh);
+  EXPECT_TRUE(r.Closed()) << "open " << r.openEdges << " overused " << r.overusedEdges;
+  EXPECT_EQ(r.windingMismatches, 0);
+  EXPECT_GT(r.volume, 0.95f);
+  const auto& v = mesh->vertices();
+  const auto& n = mesh->normals();
+  const auto& uv = mesh->uv0();
+  for (int face = 1; face <= 6; ++face) {
+    SCOPED_TRACE(face);
+    const Vector3 normal = Dice::FaceNormal(face);
+    const float u0 = static_cast<float>((face - 1) % 3) / 3.0f, v0 = face <= 3 ? 0.5f : 0.0f;
+    int onFace = 0;
+    for (std::uint32_t i : mesh->GetTriangles(Dice::kBodySubmesh)) {
+      if (glm::dot(n[i], normal) < 0.999f) continue;
+      ++onFace;
+      EXPECT_NEAR(glm::dot(v[i], normal), 0.5f, 1e-5f) << "no pits: the face is flat";
+      EXPECT_GE(uv[i].x, u0 - 1e-5f);
+      EXPECT_LE(uv[i].x, u0 + 1.0f / 3.0f + 1e-5f);
+      EXPECT_GE(uv[i].y, v0 - 1e-5f);
+      EXPECT_LE(uv[i].y, v0 + 0.5f + 1e-5f);
+    }
+    EXPECT_GT(onFace, 0);
+  }
+}
+
 TEST(DiceTest, EachFaceCarriesItsNumberOfPips) {
   DiceOptions options;
   const auto mesh = Dice::CreateMesh(options);

@@ -20,6 +20,7 @@
 #include "game/board/BoardTestSupport.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/host/IDiceController.h"
 #include "engine/scene/SceneManager.h"
 #include "views/board/scene/BoardSceneEngineComponents.h"
 
@@ -39,6 +40,17 @@ inline void ForgetBuiltContent() {
   Vesko::BoardSceneLoader::ClearModelCache();
   Engine::TemplateAsset::SetAssetResolver({});
   Qzt::ResourceSystem::ResourceSystem::ResetForTests();
+}
+
+// The dice scene as the dice-load step loads it: by name, in a physics
+// world of its own; invalid (failing the test) when it does not load.
+inline Engine::Scene LoadDiceScene() {
+  EXPECT_TRUE(Vesko::BoardSceneLoader::RegisterDiceScene());
+  auto operation = Engine::SceneManager::LoadSceneAsync(
+      Vesko::View::IDiceController::SCENE_NAME, {Engine::LoadSceneMode::Additive, Engine::LocalPhysicsMode::Physics3D});
+  EXPECT_NE(operation, nullptr);
+  for (int i = 0; operation && !operation->isDone() && i < 5; ++i) Engine::FrameLoop::Step(0.02f);
+  return operation && operation->isDone() ? operation->scene() : Engine::Scene();
 }
 
 // The built content in place for each test; Load registers a theme's scene

@@ -49,15 +49,7 @@ protected:
   }
 
   // Loads the dice scene the way the dice-load step does.
-  static Engine::Scene Load() {
-    EXPECT_TRUE(Vesko::BoardSceneLoader::RegisterDiceScene());
-    auto operation = Engine::SceneManager::LoadSceneAsync(
-        Vesko::View::IDiceController::SCENE_NAME,
-        {Engine::LoadSceneMode::Additive, Engine::LocalPhysicsMode::Physics3D});
-    EXPECT_NE(operation, nullptr);
-    for (int i = 0; operation && !operation->isDone() && i < 5; ++i) Engine::FrameLoop::Step(0.02f);
-    return operation && operation->isDone() ? operation->scene() : Engine::Scene();
-  }
+  static Engine::Scene Load() { return BoardSceneTesting::LoadDiceScene(); }
 
   static SceneObject* Root(const Engine::Scene& scene, const std::string& name) {
     for (SceneObject* root : scene.GetRootSceneObjects())
