@@ -327,7 +327,8 @@ void BuildLeft(SceneObject* left) {
     view->m_InfoBanner = AddBanner(view->sceneObject(), "Banner", {1800.0f, 120.0f}, {0.5f, 0.0f},
                                    {0.0f, view->m_BottomPosition}, 60.0f);
     view->m_TopYYAnchor = {1.0f, 1.0f};
-    view->m_TopPosition = -120.0f;
+    // Clear of the turn-order frames, which hang a little below the header.
+    view->m_TopPosition = -180.0f;
     view->m_MiddleYYAnchor = {0.0f, 0.0f};
     view->m_MiddleTopYYAnchor = {0.0f, 0.0f};
     view->m_BottomYYAnchor = {0.0f, 0.0f};
