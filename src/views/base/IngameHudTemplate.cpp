@@ -397,7 +397,10 @@ void BuildVignette(SceneObject* root) {
   RectTransform* bottom = Box(layer, "Bottom", {0.0f, 700.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
   bottom->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   bottom->SetSizeDelta({0.0f, 700.0f});
-  // The top shade is the bottom one upside down.
+  // The top shade is the bottom one upside down, turned about its middle so
+  // that it stays on the screen.
+  top->SetPivot({0.5f, 0.5f});
+  top->SetAnchoredPosition({0.0f, -350.0f});
   top->SetLocalScale({1.0f, -1.0f, 1.0f});
   SceneObject* full = Layer(layer, "Full");
   auto* view = layer->AddComponent<VignetteEffectView>();

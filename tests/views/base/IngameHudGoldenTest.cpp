@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/localization/Localizer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/FrameLoop.h"
@@ -26,7 +24,6 @@
 #include "game/logic/GameLogic.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "support/GoldenImage.h"
-#include "tests/engine/localization/LocalizationTestSupport.h"
 #include "views/base/HudKit.h"
 #include "views/base/IngameHudTemplate.h"
 #include "views/match/TurnEndOptionsView.h"
@@ -55,17 +52,7 @@ protected:
     templates->Add(Vesko::View::AvatarFrameViewTemplate::kTemplateName, &Vesko::View::AvatarFrameViewTemplate::Build);
     match.context.SetEventDispatcher(&registry);
     match.gameLogic.SetPlayerLogicType("ada", Vesko::Logic::EPlayerLogicType::Human);
-    using Localization::Localizer;
-    Localizer::Reset();
-    Localizer::SetSystemLanguageCode(std::string());
-    Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
-    Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
-    for (const char* table : {"GeneralInGame", "Buttons", "Harrowmere"}) {
-      const nlohmann::json terms = Testing::ShippedTerms(table);
-      ASSERT_FALSE(terms.empty()) << "no text table " << table;
-      Localizer::AddTermsText("en-GB", terms.dump());
-    }
-    Localizer::Initialize();
+    Testing::UseShippedEnglish({"GeneralInGame", "Buttons", "Harrowmere"});
   }
   void TearDown() override {
     for (Vesko::View::BaseView* view : initialised) view->Cleanup();
@@ -144,7 +131,7 @@ TEST_F(IngameHudGoldenTest, TheStripBannersAndButtonsInTheDrawnKit) {
   Play(views.ShowPlayerOrderViewDispatcher.Dispatch(), "strip");
   Play(banner->_OnShowTurnBanner("Your turn: end it, or accuse", Vesko::View::TurnStatusBannerView::EPosition::Top),
        "banner");
-  const auto solved = Localization::Localizer::GetTranslation("GeneralInGame/Text/CorrectAccusation1");
+  const auto solved = Engine::Localization::Localizer::GetTranslation("GeneralInGame/Text/CorrectAccusation1");
   ASSERT_TRUE(solved.has_value());
   Play(outcome->_ShowAccusationOutcome(true, *solved), "outcome");
   Play(options->_OnShowTurnEndOptions("ada"), "options");

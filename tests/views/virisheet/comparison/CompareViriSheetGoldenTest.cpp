@@ -81,18 +81,8 @@ TEST_F(CompareViriSheetGoldenTest, TheWinnersSheetPicked) {
   ViriSheetTesting::SheetMatch sheet(3, "s0");
   Vesko::Data::GameData& game = *sheet.match.gameData;
   const auto* store = sheet.match.context.GetDataStore();
-  using Localization::Localizer;
-  Localizer::Reset();
-  Localizer::SetSystemLanguageCode(std::string());
-  Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
-  Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
   // The shipped English texts: the sheet's headings, the card names, the buttons.
-  for (const char* table : {"GeneralInGame", "Harrowmere", "Buttons"}) {
-    const nlohmann::json terms = Testing::ShippedTerms(table);
-    ASSERT_FALSE(terms.empty()) << "no text table " << table;
-    Localizer::AddTermsText("en-GB", terms.dump());
-  }
-  Localizer::Initialize();
+  Testing::UseShippedEnglish({"GeneralInGame", "Harrowmere", "Buttons"});
 
   // s1 named the envelope; s0 accused wrongly before.
   std::int64_t envelope = 0;
