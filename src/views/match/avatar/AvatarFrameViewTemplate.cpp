@@ -1,5 +1,9 @@
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 
+#include <cmath>
+#include <memory>
+
+#include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/CanvasGroup.h"
@@ -8,6 +12,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "presentation/widgets/Banner.h"
 #include "views/base/HudKit.h"
+#include "views/base/PaintedPicture.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/KeyQuestionIndicator.h"
@@ -56,6 +61,19 @@ Engine::UI::TextLabel* Label(SceneObject* parent, const char* name, const Engine
   label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
   label->SetRaycastTarget(false);
   return label;
+}
+
+// The selection arrow: a triangle pointing down at the frame.
+std::shared_ptr<Engine::Sprite> ArrowSprite() {
+  static const std::shared_ptr<Engine::Sprite> sprite = PaintedPicture::PaintNormalised(
+      32, 32,
+      [](float u, float v) {
+        // Inside when below the top edge and within the two slanted sides.
+        const float halfWidth = 0.45f * (v - 0.08f) / 0.84f;
+        return v >= 0.08f && v <= 0.92f && std::abs(u - 0.5f) <= halfWidth ? 1.0f : 0.0f;
+      },
+      2);
+  return sprite;
 }
 
 }  // namespace
@@ -138,8 +156,9 @@ SceneObject* AvatarFrameViewTemplate::Build() {
   parts.arrowWrapper = parts.arrowWrapperScenode->GetComponent<RectTransform>();
   parts.selectionEnabledArrowScenode = Child(parts.arrowWrapperScenode, "Arrow", {32.0f, 32.0f});
   parts.selectionEnabledArrow = Picture(parts.selectionEnabledArrowScenode, {1.0f, 1.0f, 1.0f, 1.0f});
+  parts.selectionEnabledArrow->SetSprite(ArrowSprite());
   parts.selectionEnabledArrowHighlightedScenode = Child(parts.arrowWrapperScenode, "ArrowHovered", {36.0f, 36.0f});
-  Picture(parts.selectionEnabledArrowHighlightedScenode, AvatarFrameView::kHoveredGlowColor);
+  Picture(parts.selectionEnabledArrowHighlightedScenode, AvatarFrameView::kHoveredGlowColor)->SetSprite(ArrowSprite());
   parts.playerHighlightScenode->SetActive(false);
   parts.arrowWrapperScenode->SetActive(false);
   parts.selectionEnabledArrowHighlightedScenode->SetActive(false);
