@@ -29,6 +29,8 @@
 #include "views/match/TurnEndOptionsView.h"
 #include "views/match/TurnStatusBannerView.h"
 #include "views/match/VignetteEffectView.h"
+#include "views/base/HudKit.h"
+#include "views/base/PaintedPicture.h"
 #include "views/layout/CurveLayout.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/accusation/AccusationOutcomeView.h"
@@ -52,12 +54,13 @@ using Engine::UI::Image;
 using Engine::UI::RectTransform;
 using Engine::UI::TextLabel;
 
-// The HUD's palette: smoked glass plates with a brass rule, ivory words.
-const Color kPlate(0.07f, 0.06f, 0.08f, 0.86f);
-const Color kBrass(0.8f, 0.64f, 0.33f, 1.0f);
-const Color kIvory(0.96f, 0.93f, 0.86f, 1.0f);
-const Color kButtonPlate(0.16f, 0.12f, 0.1f, 0.94f);
-const Color kAccuseButtonPlate(0.45f, 0.1f, 0.09f, 0.96f);
+// The HUD's palette: the drawn kit's (HudKit), and without the kit smoked
+// glass plates with a brass rule.
+constexpr Color kPlate = HudKit::kSmokeColour;
+constexpr Color kBrass = HudKit::kBrassColour;
+constexpr Color kIvory = HudKit::kIvoryColour;
+const Color kButtonPlate(0.72f, 0.56f, 0.27f, 1.0f);
+const Color kAccuseButtonPlate(0.62f, 0.14f, 0.13f, 1.0f);
 const Color kVignette(0.02f, 0.02f, 0.03f, 1.0f);
 
 RectTransform* Stretch(SceneObject* object) {
@@ -105,38 +108,22 @@ TextLabel* Words(SceneObject* parent, float fontSize, float inset = 24.0f) {
   return label;
 }
 
-// A picture of width x height white texels whose alpha is alpha(u, v), u
-// and v in [0, 1] from the lower left corner.
-std::shared_ptr<Engine::Sprite> Draw(int width, int height, const std::function<float(float, float)>& alpha) {
-  auto texture = std::make_shared<Engine::Texture2D>(width, height);
-  texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
-  std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width * height), Engine::Color32(255, 255, 255, 0));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const float a = alpha((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-                            (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
-      pixels[static_cast<std::size_t>(y * width + x)].a =
-          static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply();
-  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
-}
-
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return t * t * (3.0f - 2.0f * t);
 }
 
-// Dark at v = 1, clear at v = 0.
+// The stand-ins of the kit's vignettes. Dark at v = 0, clear at v = 1, as
+// the kit's edge is.
 std::shared_ptr<Engine::Sprite> EdgeShade() {
-  static const auto sprite = Draw(4, 128, [](float, float v) { return 0.85f * Smooth(v) * Smooth(v); });
+  static const auto sprite =
+      PaintedPicture::PaintNormalised(4, 128, [](float, float v) { return 0.85f * Smooth(1.0f - v) * Smooth(1.0f - v); });
   return sprite;
 }
 
 // Clear in an oval around the centre, dark towards the corners.
 std::shared_ptr<Engine::Sprite> FullShade() {
-  static const auto sprite = Draw(128, 72, [](float u, float v) {
+  static const auto sprite = PaintedPicture::PaintNormalised(128, 72, [](float u, float v) {
     const float d = std::hypot((u - 0.5f) * 2.0f, (v - 0.5f) * 2.0f) / std::sqrt(2.0f);
     return 0.9f * Smooth((d - 0.45f) / 0.55f);
   });
@@ -146,49 +133,78 @@ std::shared_ptr<Engine::Sprite> FullShade() {
 // A plate with soft ends: full in the middle, fading out over the outer
 // fifth on either side, so a banner reads as a band of light.
 std::shared_ptr<Engine::Sprite> BandShade() {
-  static const auto sprite = Draw(256, 8, [](float u, float) { return Smooth(std::min(u, 1.0f - u) / 0.2f); });
+  static const auto sprite =
+      PaintedPicture::PaintNormalised(256, 8, [](float u, float) { return Smooth(std::min(u, 1.0f - u) / 0.2f); });
   return sprite;
 }
 
 std::shared_ptr<Engine::Sprite> Disc() {
-  static const auto sprite =
-      Draw(96, 96, [](float u, float v) { return std::clamp((0.5f - std::hypot(u - 0.5f, v - 0.5f)) * 96.0f, 0.0f, 1.0f); });
+  static const auto sprite = PaintedPicture::PaintNormalised(
+      96, 96, [](float u, float v) { return std::clamp((0.5f - std::hypot(u - 0.5f, v - 0.5f)) * 96.0f, 0.0f, 1.0f); });
   return sprite;
 }
 
-// A band banner: the soft plate, a brass rule above and below, the words.
-UI::Banner* AddBanner(SceneObject* parent, const char* name, Vector2 size, Vector2 anchor, Vector2 position,
-                      float fontSize) {
-  RectTransform* rect = Box(parent, name, size, anchor, position);
-  SceneObject* object = rect->sceneObject();
+// The ribbon of a banner of that size on object, and how far its words keep
+// from the ends: the kit's glow behind the kit's ribbon, or without the kit
+// the soft plate between two brass rules.
+struct Ribbon {
+  Image* plate = nullptr;
+  float inset = 24.0f;
+};
+
+Ribbon AddRibbon(SceneObject* object, Vector2 size) {
+  if (Image* ribbon = HudKit::AddRibbon(object, size.y).ribbon) return {ribbon, HudKit::kRibbonTail};
   Image* plate = Paint(object, kPlate, BandShade());
-  auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
-  group->SetInteractable(false);
   for (const float edge : {0.0f, 1.0f}) {
     RectTransform* rule = Box(object, edge > 0.5f ? "RuleTop" : "RuleBottom", {0.0f, 4.0f}, {0.5f, edge}, {0.0f, 0.0f});
     rule->SetAnchors({0.0f, edge}, {1.0f, edge});
     rule->SetSizeDelta({0.0f, 4.0f});
     Paint(rule->sceneObject(), kBrass, BandShade());
   }
-  TextLabel* label = Words(object, fontSize);
+  return {plate, 24.0f};
+}
+
+// A banner: its ribbon, the words.
+UI::Banner* AddBanner(SceneObject* parent, const char* name, Vector2 size, Vector2 anchor, Vector2 position,
+                      float fontSize) {
+  RectTransform* rect = Box(parent, name, size, anchor, position);
+  SceneObject* object = rect->sceneObject();
+  auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
+  group->SetInteractable(false);
+  const Ribbon ribbon = AddRibbon(object, size);
+  TextLabel* label = Words(object, fontSize, ribbon.inset);
   auto* banner = object->AddComponent<UI::Banner>();
-  banner->SetParts(plate, label, group, rect);
+  banner->SetParts(ribbon.plate, label, group, rect);
   return banner;
 }
 
+// A button of the kit: its pressed plate under the one at rest, which the
+// button hides while held down. Without the kit, a flat plate over a brass
+// rule.
 UI::VeskoButton* AddButton(SceneObject* parent, const char* name, const char* term, const Color& plateColour,
                            Vector2 anchor, Vector2 position) {
   RectTransform* rect = Box(parent, name, {560.0f, 150.0f}, anchor, position);
   SceneObject* object = rect->sceneObject();
-  auto* plate = object->AddComponent<Image>();
-  plate->SetColor(plateColour);
-  RectTransform* rule = Box(object, "Rule", {0.0f, 6.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
-  rule->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-  rule->SetSizeDelta({0.0f, 6.0f});
-  Paint(rule->sceneObject(), kBrass);
-  auto* button = object->AddComponent<UI::VeskoButton>();
-  button->SetBackground(plate);
-  TextLabel* label = Words(object, 58.0f);
+  UI::VeskoButton* button = nullptr;
+  float inset = 24.0f;
+  if (HudKit::Sprite(HudKit::kButton)) {
+    Image* pressed = HudKit::AddImage(object, HudKit::kButtonPressed, plateColour);
+    pressed->SetRaycastTarget(true);
+    button = object->AddComponent<UI::VeskoButton>();
+    button->SetTargetGraphic(pressed);
+    button->SetBackground(HudKit::AddImage(Layer(object, "Rest"), HudKit::kButton, plateColour));
+    inset = 56.0f;
+  } else {
+    auto* plate = object->AddComponent<Image>();
+    plate->SetColor(plateColour);
+    RectTransform* rule = Box(object, "Rule", {0.0f, 6.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
+    rule->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rule->SetSizeDelta({0.0f, 6.0f});
+    Paint(rule->sceneObject(), kBrass);
+    button = object->AddComponent<UI::VeskoButton>();
+    button->SetBackground(plate);
+  }
+  TextLabel* label = Words(object, 58.0f, inset);
   label->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
   button->SetLabel(label);
   return button;
@@ -245,7 +261,7 @@ void BuildExchange(SceneObject* left) {
     constexpr float kSlotHeight = SuggestionCardViewTemplate::kHeight * 1.6f;
     RectTransform* strip = Box(view->sceneObject(), "Strip", {kSlotWidth * 4.0f, kSlotHeight + 80.0f}, {0.0f, 0.0f},
                                RequestView::PositionFor(RequestView::EPosition::Default));
-    Paint(strip->sceneObject(), kPlate, BandShade());
+    HudKit::AddImage(strip->sceneObject(), HudKit::kPlate, kPlate, BandShade());
     UI::Banner* wait = AddBanner(strip->sceneObject(), "WaitBanner", {RequestView::kWaitWidth, 120.0f}, {0.5f, 0.5f},
                                  {0.0f, 0.0f}, 80.0f);
     wait->sceneObject()->SetActive(false);
@@ -311,7 +327,8 @@ void BuildLeft(SceneObject* left) {
     view->m_InfoBanner = AddBanner(view->sceneObject(), "Banner", {1800.0f, 120.0f}, {0.5f, 0.0f},
                                    {0.0f, view->m_BottomPosition}, 60.0f);
     view->m_TopYYAnchor = {1.0f, 1.0f};
-    view->m_TopPosition = -120.0f;
+    // Clear of the turn-order frames, which hang a little below the header.
+    view->m_TopPosition = -180.0f;
     view->m_MiddleYYAnchor = {0.0f, 0.0f};
     view->m_MiddleTopYYAnchor = {0.0f, 0.0f};
     view->m_BottomYYAnchor = {0.0f, 0.0f};
@@ -344,15 +361,18 @@ void BuildLeft(SceneObject* left) {
     auto* view = AddView<AccusationOutcomeView>(left, "AccusationOutcomeView");
     RectTransform* rect = Box(view->sceneObject(), "OutcomeBanner", {2400.0f, 260.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
     SceneObject* object = rect->sceneObject();
-    Paint(object, kPlate, BandShade());
+    AddRibbon(object, rect->sizeDelta());
     AccusationOutcomeBanner::Parts parts;
     parts.CanvasGroup = object->AddComponent<Engine::UI::CanvasGroup>();
     parts.BannerRect = rect;
     parts.BannerLabel = Words(object, 76.0f, 320.0f);
     RectTransform* stamp = Box(object, "Outcome", {200.0f, 200.0f}, {0.0f, 0.5f}, {380.0f, 0.0f});
     parts.AccusationOutcomeIndicator = Paint(stamp->sceneObject(), kIvory);
-    parts.CorrectAccusationSprite = PlayerScoreViewTemplate::TickSprite();
-    parts.IncorrectAccusationSprite = PlayerScoreViewTemplate::CrossSprite();
+    // The kit's stamps, or the score sheet's marks.
+    parts.CorrectAccusationSprite = HudKit::Sprite(HudKit::kOutcomeCorrect);
+    if (!parts.CorrectAccusationSprite) parts.CorrectAccusationSprite = PlayerScoreViewTemplate::TickSprite();
+    parts.IncorrectAccusationSprite = HudKit::Sprite(HudKit::kOutcomeWrong);
+    if (!parts.IncorrectAccusationSprite) parts.IncorrectAccusationSprite = PlayerScoreViewTemplate::CrossSprite();
     RectTransform* print = Box(object, "Fingerprint", {200.0f, 200.0f}, {1.0f, 0.5f}, {-380.0f, 0.0f});
     parts.FingerprintImage = Paint(print->sceneObject(), kBrass, Disc());
     auto* banner = object->AddComponent<AccusationOutcomeBanner>();
@@ -363,7 +383,7 @@ void BuildLeft(SceneObject* left) {
   {
     auto* view = AddView<PostWrongAccusationView>(left, "PostWrongAccusationView");
     RectTransform* plate = Box(view->sceneObject(), "Notice", {2000.0f, 140.0f}, {0.5f, 1.0f}, {0.0f, -80.0f});
-    Paint(plate->sceneObject(), kPlate, BandShade());
+    HudKit::AddImage(plate->sceneObject(), HudKit::kPlate, kPlate, BandShade(), 2.0f);
     view->SetLabel(Words(plate->sceneObject(), 52.0f, 120.0f));
   }
 }
@@ -377,12 +397,17 @@ void BuildVignette(SceneObject* root) {
   RectTransform* bottom = Box(layer, "Bottom", {0.0f, 700.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
   bottom->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   bottom->SetSizeDelta({0.0f, 700.0f});
-  // The bottom shade is the top one upside down.
-  bottom->SetLocalScale({1.0f, -1.0f, 1.0f});
+  // The top shade is the bottom one upside down, turned about its middle so
+  // that it stays on the screen.
+  top->SetPivot({0.5f, 0.5f});
+  top->SetAnchoredPosition({0.0f, -350.0f});
+  top->SetLocalScale({1.0f, -1.0f, 1.0f});
   SceneObject* full = Layer(layer, "Full");
   auto* view = layer->AddComponent<VignetteEffectView>();
-  view->SetParts(Paint(top->sceneObject(), kVignette, EdgeShade()), Paint(bottom->sceneObject(), kVignette, EdgeShade()),
-                 Paint(full, kVignette, FullShade()));
+  view->SetParts(HudKit::AddImage(top->sceneObject(), HudKit::kVignetteEdge, kVignette, EdgeShade()),
+                 HudKit::AddImage(bottom->sceneObject(), HudKit::kVignetteEdge, kVignette, EdgeShade()),
+                 HudKit::AddImage(full, HudKit::kVignette, kVignette, FullShade()));
+  view->SetShadeColor(kVignette);
 }
 
 void BuildFade(SceneObject* root) {

@@ -18,7 +18,9 @@
 //     CompareViriSheetView         the comparison of sheets, likewise
 //
 // Sizes are in the canvas's reference units (3840 x 2160); the trees drawn
-// for 1920 x 1080 sit in a layer of that size scaled by two.
+// for 1920 x 1080 sit in a layer of that size scaled by two. The banners,
+// buttons, plates, vignettes and outcome stamps are the match's drawn kit
+// (HudKit), sliced to their sizes; without it, pictures painted in code.
 
 namespace Engine {
 class SceneObject;

@@ -31,6 +31,11 @@ void VignetteEffectView::SetParts(Engine::UI::Image* top, Engine::UI::Image* bot
   m_VignetteFull = full;
 }
 
+void VignetteEffectView::SetShadeColor(const Engine::Color& shade) {
+  COLOR_VISIBLE = Engine::Color(shade.r, shade.g, shade.b, 1.0f);
+  COLOR_INVISIBLE = Engine::Color(shade.r, shade.g, shade.b, 0.0f);
+}
+
 void VignetteEffectView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
   SetVisible(true);

@@ -32,6 +32,11 @@ public:
   VignetteEffectView(const VignetteEffectView& other);
 
   void SetParts(Engine::UI::Image* top, Engine::UI::Image* bottom, Engine::UI::Image* full);
+  // The shade the images fade to, fully opaque, and from, fully clear (its
+  // alpha is not used; white by default, for pictures that carry their own
+  // colour). The pictures' own alpha shapes the vignette.
+  void SetShadeColor(const Engine::Color& shade);
+  const Engine::Color& VisibleColor() const { return COLOR_VISIBLE; }
 
   // Shows the view, clears the three images and subscribes.
   void Init(Logic::GameContext& gameContext) override;

@@ -1,5 +1,5 @@
 // The card widget drawn offscreen with the art build's pictures (card art,
-// the theme's card frame, the base card back) and compared with
+// the theme's card frame, the base card back) and the content's fonts, and compared with
 // its stored picture: a suspect card's front with its tint and corners, a
 // card's back, and a weapon card of the envelope halfway through its flip.
 // Rebuild the picture after a deliberate change with VESKO_UPDATE_GOLDEN=1.
@@ -27,6 +27,7 @@
 #include "views/match/SolutionCardView.h"
 #include "views/match/SolutionCardViewTemplate.h"
 #include "views/match/SuggestionCardView.h"
+#include "views/support/BuiltContentResources.h"
 #include "views/support/RecordingSounds.h"
 #include "views/support/UIRenderTest.h"
 #include "views/support/ViewTemplateSupport.h"
@@ -43,13 +44,16 @@ class SuggestionCardGoldenTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
     UIRenderTest::SetUp();
+    // The names are set in the content's fonts.
+    content = std::make_unique<Testing::BuiltContentResources>();
     Vesko::Feedback::IPresentationServices::Install(std::make_shared<Testing::RecordingSounds>());
-    templates = std::make_unique<Testing::ViewTemplates>();
+    templates = std::make_unique<Testing::ViewTemplates>(content->Handler());
     templates->AddCardWidget();
     templates->Add(Vesko::View::SolutionCardViewTemplate::kTemplateName, &Vesko::View::SolutionCardViewTemplate::Build);
   }
   void TearDown() override {
     templates.reset();
+    content.reset();
     Vesko::Feedback::IPresentationServices::Install(nullptr);
     UIRenderTest::TearDown();
   }
@@ -66,6 +70,7 @@ protected:
     return card;
   }
 
+  std::unique_ptr<Testing::BuiltContentResources> content;
   std::unique_ptr<Testing::ViewTemplates> templates;
   UPlayersTesting::Match match{{{"ada", Vesko::Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ada"},
                                 {"bo", Vesko::Data::EPlayerType::Human, "Harrowmere_Quell", "Bo"}},
@@ -100,6 +105,7 @@ TEST_F(SuggestionCardGoldenTest, FrontBackAndMidFlip) {
   const auto vantreece = Art("Harrowmere/Suspect/Harrowmere_Vantreece@half.png");
   const auto sextant = Art("Harrowmere/Weapon/Harrowmere_Sextant@half.png");
   ASSERT_TRUE(frame && cardBack && vantreece && sextant) << "the art build's pictures are missing";
+  ASSERT_GT(content->Fonts(), 0) << "the content's fonts are missing";
   for (SuggestionCardView* card : {front, back, static_cast<SuggestionCardView*>(flipping)}) {
     card->Front()->SetSprite(frame);
     if (card->SuspectTint()) card->SuspectTint()->SetSprite(frame);

@@ -137,6 +137,29 @@ TEST_F(VignetteEffectViewTest, EdgeFadesOverPoint35sAndTheFullVignetteOverItsDur
   EXPECT_FLOAT_EQ(full->color().a, 0.0f);
 }
 
+// The HUD's shade: the images clear to it and fade to it opaque, keeping
+// its colour all the way (a white default would light the screen's edges).
+TEST_F(VignetteEffectViewTest, TheImagesFadeInTheShadeColourTheTemplateGives) {
+  const Engine::Color shade(0.02f, 0.02f, 0.03f, 0.4f);
+  view->Cleanup();
+  view->SetShadeColor(shade);
+  view->Init(context);
+  auto& views = registry.ViewFeedbackDispatchers;
+  const auto expectShade = [&](Image* image, float alpha) {
+    EXPECT_FLOAT_EQ(image->color().r, shade.r);
+    EXPECT_FLOAT_EQ(image->color().g, shade.g);
+    EXPECT_FLOAT_EQ(image->color().b, shade.b);
+    EXPECT_FLOAT_EQ(image->color().a, alpha);
+  };
+  for (Image* image : {top, bottom, full}) expectShade(image, 0.0f);
+  Play(views.SetVignetteEffect.Dispatch(EEdge::Bottom, true));
+  Play(views.SetFullVignetteEffect.Dispatch(true, 0.1f));
+  expectShade(bottom, 1.0f);
+  expectShade(full, 1.0f);
+  Play(views.SetVignetteEffect.Dispatch(EEdge::Bottom, false));
+  expectShade(bottom, 0.0f);
+}
+
 TEST_F(VignetteEffectViewTest, CleanupRemovesEverySubscription) {
   view->Cleanup();
   auto& views = registry.ViewFeedbackDispatchers;

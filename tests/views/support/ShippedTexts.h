@@ -1,14 +1,22 @@
 #pragma once
 // The English text tables the content build ships, read from their sources,
-// for views drawn with the words a player reads.
+// for views drawn with the words a player reads, and the localiser set up
+// with them.
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include <initializer_list>
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/localization/Localizer.h"
 #include "support/TestSupport.h"
+#include "tests/engine/localization/LocalizationTestSupport.h"
 
 namespace Testing {
 
@@ -30,6 +38,24 @@ inline nlohmann::json ShippedTerms(const std::string& table) {
     terms[prefix + line.substr(0, equals)] = line.substr(equals + 3);
   }
   return terms;
+}
+
+// The localiser reset to English alone with the shipped tables of those
+// names (fails, naming it, when a table is missing); Localizer::Reset
+// undoes it.
+inline ::testing::AssertionResult UseShippedEnglish(std::initializer_list<const char*> tables) {
+  using Engine::Localization::Localizer;
+  Localizer::Reset();
+  Localizer::SetSystemLanguageCode(std::string());
+  Localizer::SetStorage(std::make_shared<NoLanguageStorage>());
+  Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
+  for (const char* table : tables) {
+    const nlohmann::json terms = ShippedTerms(table);
+    if (terms.empty()) return ::testing::AssertionFailure() << "no text table " << table;
+    Localizer::AddTermsText("en-GB", terms.dump());
+  }
+  Localizer::Initialize();
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace Testing

@@ -18,12 +18,14 @@ class ViewTemplates::Handler final : public Testing::StubResourceLoadHandler {
 public:
   AssetList assets;
   std::vector<std::string> names;
+  std::shared_ptr<Qzt::ResourceSystem::ResourceLoadHandler> behind;
 
   // A template by its own path ("Views/Ingame/<name>"), as views load
   // single in-game templates.
-  std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection, const std::string&,
+  std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection, const std::string& tag,
                                            const Engine::AssetType& type) override {
-    if (collection != Vesko::View::ViewFactory::kCollection) return nullptr;
+    if (collection != Vesko::View::ViewFactory::kCollection)
+      return behind ? behind->LoadAsset(path, collection, tag, type) : nullptr;
     for (std::size_t i = 0; i < assets.size() && i < names.size(); ++i)
       if (path == std::string(Vesko::View::ViewFactory::kTemplatePath) + "/" + names[i] && type.Matches(*assets[i]))
         return assets[i];
@@ -40,7 +42,9 @@ public:
   }
 };
 
-ViewTemplates::ViewTemplates() : m_Handler(std::make_shared<Handler>()) {
+ViewTemplates::ViewTemplates(std::shared_ptr<Qzt::ResourceSystem::ResourceLoadHandler> behind)
+    : m_Handler(std::make_shared<Handler>()) {
+  m_Handler->behind = std::move(behind);
   Qzt::ResourceSystem::ResourceSystem::Init(m_Handler);
 }
 

@@ -9,6 +9,8 @@
 //   auto* card = ViewFactory::CreateView<SuggestionCardView>(context, parent);
 //
 // Each template is also served alone at "Views/Ingame/<name>" of "ingame".
+// Assets of other collections come from the handler behind, when given
+// (the built content's, for views that load the drawn kit).
 //
 // The destructor forgets the factories' templates and resets the resource
 // system.
@@ -20,12 +22,15 @@
 namespace Engine {
 class SceneObject;
 }
+namespace Qzt::ResourceSystem {
+class ResourceLoadHandler;
+}
 
 namespace Testing {
 
 class ViewTemplates {
 public:
-  ViewTemplates();
+  explicit ViewTemplates(std::shared_ptr<Qzt::ResourceSystem::ResourceLoadHandler> behind = nullptr);
   ~ViewTemplates();
   ViewTemplates(const ViewTemplates&) = delete;
   ViewTemplates& operator=(const ViewTemplates&) = delete;

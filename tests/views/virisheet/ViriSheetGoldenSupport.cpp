@@ -1,17 +1,13 @@
 #include "tests/views/virisheet/ViriSheetGoldenSupport.h"
 
-#include <nlohmann/json.hpp>
 
 #include <string>
 
-#include "../../engine/localization/LocalizationTestSupport.h"
-#include "engine/localization/Localizer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/RectTransform.h"
-#include "views/support/ShippedTexts.h"
 #include "views/support/UIRenderTest.h"
 #include "views/virisheet/ViriSheetView.h"
 #include "views/virisheet/ViriSheetViewTemplate.h"
@@ -32,21 +28,6 @@ GoldenCanvas MakeGoldenCanvas(const Vector2& reference, const Color& background)
   scaler->SetReferenceResolution(reference);
   scaler->SetMatchWidthOrHeight(1.0f);
   return made;
-}
-
-::testing::AssertionResult UseShippedEnglish(std::initializer_list<const char*> tables) {
-  using Engine::Localization::Localizer;
-  Localizer::Reset();
-  Localizer::SetSystemLanguageCode(std::string());
-  Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
-  Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
-  for (const char* table : tables) {
-    const nlohmann::json terms = Testing::ShippedTerms(table);
-    if (terms.empty()) return ::testing::AssertionFailure() << "no text table " << table;
-    Localizer::AddTermsText("en-GB", terms.dump());
-  }
-  Localizer::Initialize();
-  return ::testing::AssertionSuccess();
 }
 
 Vesko::View::ViriSheetView* MakeTemplateSheet(SceneObject* parent, Canvas* canvas) {

@@ -31,9 +31,6 @@ struct GoldenCanvas {
 // A camera clearing to background and a canvas scaled from reference by its height.
 GoldenCanvas MakeGoldenCanvas(const Engine::Vector2& reference, const Engine::Color& background);
 
-// English ("en-GB") with the shipped terms of the tables; fails naming a missing table.
-::testing::AssertionResult UseShippedEnglish(std::initializer_list<const char*> tables);
-
 // The sheet of the registered template under parent (TemplateRegistry
 // reset first), drawn on canvas; null when the template builds nothing.
 Vesko::View::ViriSheetView* MakeTemplateSheet(Engine::SceneObject* parent, Engine::UI::Canvas* canvas);

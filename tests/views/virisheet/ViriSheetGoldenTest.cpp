@@ -33,6 +33,7 @@
 #include "support/TestSupport.h"
 #include "tests/views/board/scene/BoardSceneTestSupport.h"
 #include "tests/views/virisheet/ViriSheetGoldenSupport.h"
+#include "views/support/ShippedTexts.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/support/UIRenderTest.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
@@ -87,7 +88,7 @@ void ViriSheetPictureTest::DrawAndCompare(int width, int height, int players, co
     sheet.match.Player("s0").ACTION_SetCustomisationData(
         std::make_shared<Vesko::Data::PlayerCustomisationData>(style, "BaseCardBack", "BaseDice", nullptr));
   // The shipped English texts: the cards' names and the category labels.
-  ASSERT_TRUE(ViriSheetTesting::UseShippedEnglish({"GeneralInGame", "Harrowmere"}));
+  ASSERT_TRUE(Testing::UseShippedEnglish({"GeneralInGame", "Harrowmere"}));
   sheet.match.context.SetEventDispatcher(&registry);
   // The sheet as the in-game scene makes it, with the built symbols.
   auto* view = ViriSheetTesting::MakeTemplateSheet(column, canvas);

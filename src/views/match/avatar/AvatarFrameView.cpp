@@ -93,6 +93,7 @@ AvatarFrameView::AvatarFrameView(const AvatarFrameView& other)
       m_ArrowWrapper(other.m_ArrowWrapper),
       m_ArrowWrapperScenode(other.m_ArrowWrapperScenode),
       m_Frame(other.m_Frame),
+      m_FrameColor(other.m_FrameColor),
       m_Ornament(other.m_Ornament),
       m_ViriCardChosenLocation(other.m_ViriCardChosenLocation),
       m_ViriCardChosenLocationScenode(other.m_ViriCardChosenLocationScenode),
@@ -116,6 +117,7 @@ void AvatarFrameView::SetParts(const Parts& parts) {
   m_ArrowWrapper = parts.arrowWrapper;
   m_ArrowWrapperScenode = parts.arrowWrapperScenode;
   m_Frame = parts.frame;
+  m_FrameColor = parts.frameColor;
   m_Ornament = parts.ornament;
   m_ViriCardChosenLocation = parts.viriCardChosenLocation;
   m_ViriCardChosenLocationScenode = parts.viriCardChosenLocationScenode;
@@ -262,7 +264,7 @@ void AvatarFrameView::FEEDBACK_SetAvatarActive(bool active) {
     banner->SetTextColor(tint);
   }
   Tint(m_Ornament, tint);
-  Tint(m_Frame, tint);
+  Tint(m_Frame, Engine::Color(m_FrameColor.r * c, m_FrameColor.g * c, m_FrameColor.b * c, m_FrameColor.a));
   Tint(m_PlayerAvatar, tint);
 }
 

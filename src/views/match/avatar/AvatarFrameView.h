@@ -95,6 +95,9 @@ public:
     Engine::UI::RectTransform* arrowWrapper = nullptr;
     Engine::SceneObject* arrowWrapperScenode = nullptr;
     Engine::UI::Image* frame = nullptr;
+    // The frame picture's own colour, which the active and inactive tints
+    // darken (white: the tint alone).
+    Engine::Color frameColor{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::UI::Image* ornament = nullptr;
     Engine::UI::TextLabel* viriCardChosenLocation = nullptr;
     Engine::SceneObject* viriCardChosenLocationScenode = nullptr;
@@ -218,6 +221,7 @@ private:
   Engine::Ref<Engine::UI::RectTransform> m_ArrowWrapper;
   Engine::Ref<Engine::SceneObject> m_ArrowWrapperScenode;
   Engine::Ref<Engine::UI::Image> m_Frame;
+  Engine::Color m_FrameColor{1.0f, 1.0f, 1.0f, 1.0f};
   Engine::Ref<Engine::UI::Image> m_Ornament;
   Engine::Ref<Engine::UI::TextLabel> m_ViriCardChosenLocation;
   Engine::Ref<Engine::SceneObject> m_ViriCardChosenLocationScenode;

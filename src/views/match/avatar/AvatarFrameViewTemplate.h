@@ -7,10 +7,12 @@
 //   pointer, the frame view)
 //     Highlight            the selection glow around the frame, off
 //     Content              what the active-player slide moves
-//       Frame              the frame picture
+//       Backing            (kit) a smoked plate behind the portrait
+//       Frame              the frame picture (kit: the brass frame, drawn
+//                          over the portrait's edge)
 //       Avatar             the portrait
-//       Ornament           a strip along the frame's top
-//       NameBanner         the name on a banner in the player's colour
+//       Ornament           (no kit) a strip along the frame's top
+//       NameBanner         the name on a plate in the player's colour
 //       ReplyIndicator     beside the portrait, off
 //       KeyQuestionIndicator  the key token counter, off
 //       ChosenLocation     the viri-card location badge, off
@@ -19,6 +21,9 @@
 //     ArrowWrapper         above the frame, off
 //       Arrow              the selection arrow
 //       ArrowHovered       its hovered form, off
+//
+// "Kit" is the match's drawn kit (HudKit), when it loads; without it the
+// frame and name plate are flat colours.
 //
 // The card fan is a curve layout of the HUD's own; a template that has one
 // wires it through AvatarFrameView::SetParts.

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/localization/Localize.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +15,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
+#include "views/base/PaintedPicture.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/score/MurderCardView.h"
@@ -68,26 +66,8 @@ Engine::UI::TextLabel* Text(SceneObject* parent, const std::string& name, Vector
 
 void Tilt(RectTransform* rect, float degrees) { rect->SetLocalRotation(Engine::Quat::Euler(0.0f, 0.0f, degrees)); }
 
-// A picture of size x size white texels whose alpha is coverage(x, y) in
-// [0, 1], sampled at the texel's centre with four sub-samples.
-std::shared_ptr<Engine::Sprite> Draw(int width, int height, const std::function<float(float, float)>& coverage) {
-  auto texture = std::make_shared<Engine::Texture2D>(width, height);
-  texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
-  std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width * height), Engine::Color32(255, 255, 255, 0));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      float sum = 0.0f;
-      for (int s = 0; s < 4; ++s)
-        sum += coverage(static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(s % 2),
-                        static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(s / 2));
-      pixels[static_cast<std::size_t>(y * width + x)].a =
-          static_cast<std::uint8_t>(std::clamp(sum / 4.0f, 0.0f, 1.0f) * 255.0f + 0.5f);
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply();
-  return Engine::Sprite::Create(
-      texture, Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
-}
+// The marks are painted with four sub-samples a texel, which smooths their edges.
+constexpr int kSubSamples = 2;
 
 // Distance from p to the segment a-b.
 float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
@@ -158,27 +138,27 @@ UI::VeskoButton* PlayerScoreViewTemplate::AddButton(SceneObject* parent, const s
 }
 
 std::shared_ptr<Engine::Sprite> PlayerScoreViewTemplate::TickSprite() {
-  static const std::shared_ptr<Engine::Sprite> sprite = Draw(96, 96, [](float x, float y) {
+  static const std::shared_ptr<Engine::Sprite> sprite = PaintedPicture::Paint(96, 96, [](float x, float y) {
     // A short down-stroke into a long up-stroke, y upwards.
     const float d = std::min(SegmentDistance(x, y, 16.0f, 50.0f, 38.0f, 22.0f),
                              SegmentDistance(x, y, 38.0f, 22.0f, 82.0f, 78.0f));
     return Stroke(d, 8.5f);
-  });
+  }, kSubSamples);
   return sprite;
 }
 
 std::shared_ptr<Engine::Sprite> PlayerScoreViewTemplate::CrossSprite() {
-  static const std::shared_ptr<Engine::Sprite> sprite = Draw(96, 96, [](float x, float y) {
+  static const std::shared_ptr<Engine::Sprite> sprite = PaintedPicture::Paint(96, 96, [](float x, float y) {
     const float d = std::min(SegmentDistance(x, y, 20.0f, 20.0f, 76.0f, 76.0f),
                              SegmentDistance(x, y, 20.0f, 76.0f, 76.0f, 20.0f));
     return Stroke(d, 8.5f);
-  });
+  }, kSubSamples);
   return sprite;
 }
 
 std::shared_ptr<Engine::Sprite> PlayerScoreViewTemplate::StampSprite() {
   constexpr int kW = 360, kH = 120;
-  static const std::shared_ptr<Engine::Sprite> sprite = Draw(kW, kH, [](float x, float y) {
+  static const std::shared_ptr<Engine::Sprite> sprite = PaintedPicture::Paint(kW, kH, [](float x, float y) {
     // Distance inside a rounded rectangle (corner radius 18) from its edge.
     constexpr float kRadius = 18.0f, kBand = 9.0f;
     const float qx = std::max(std::abs(x - kW / 2.0f) - (kW / 2.0f - 4.0f - kRadius), 0.0f);
@@ -188,18 +168,18 @@ std::shared_ptr<Engine::Sprite> PlayerScoreViewTemplate::StampSprite() {
     // Worn ink: a fine ripple leaves gaps along the band.
     const float wear = std::sin(x * 0.37f + y * 0.11f) * std::sin(y * 0.53f - x * 0.07f);
     return wear > 0.82f ? 0.35f : 1.0f;
-  });
+  }, kSubSamples);
   return sprite;
 }
 
 std::shared_ptr<Engine::Sprite> PlayerScoreViewTemplate::DotSprite() {
-  static const std::shared_ptr<Engine::Sprite> sprite =
-      Draw(64, 64, [](float x, float y) { return std::hypot(x - 32.0f, y - 32.0f) <= 30.0f ? 1.0f : 0.0f; });
+  static const std::shared_ptr<Engine::Sprite> sprite = PaintedPicture::Paint(
+      64, 64, [](float x, float y) { return std::hypot(x - 32.0f, y - 32.0f) <= 30.0f ? 1.0f : 0.0f; }, kSubSamples);
   return sprite;
 }
 
 std::shared_ptr<Engine::Sprite> PlayerScoreViewTemplate::StarSprite() {
-  static const std::shared_ptr<Engine::Sprite> sprite = Draw(96, 96, [](float x, float y) {
+  static const std::shared_ptr<Engine::Sprite> sprite = PaintedPicture::Paint(96, 96, [](float x, float y) {
     // Even-odd test against the ten corners, a point upwards.
     constexpr float kPi = 3.14159265f;
     float cx[10], cy[10];
@@ -213,7 +193,7 @@ std::shared_ptr<Engine::Sprite> PlayerScoreViewTemplate::StarSprite() {
     for (int i = 0, j = 9; i < 10; j = i++)
       if ((cy[i] > y) != (cy[j] > y) && x < (cx[j] - cx[i]) * (y - cy[i]) / (cy[j] - cy[i]) + cx[i]) inside = !inside;
     return inside ? 1.0f : 0.0f;
-  });
+  }, kSubSamples);
   return sprite;
 }
 

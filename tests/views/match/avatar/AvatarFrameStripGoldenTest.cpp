@@ -1,5 +1,6 @@
-// A strip of three avatar frames drawn offscreen and compared with its
-// stored picture: the first player active (the others with the inactive
+// A strip of three avatar frames in the match's drawn kit, with the art
+// build's portraits and the content's fonts, drawn offscreen and compared
+// with its stored picture: the first player active (the others with the inactive
 // look), the other two in selection mode, the middle one hovered (green
 // glow and the hovered arrow) and the last at the strip's idle glow alpha.
 // Rebuild the picture after a deliberate change with VESKO_UPDATE_GOLDEN=1.
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/ScreenCapture.h"
@@ -30,9 +30,11 @@
 #include "game/utils/UPlayersTestSupport.h"
 #include "support/GoldenImage.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
+#include "views/base/HudKit.h"
 #include "views/base/ViewFactory.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
+#include "views/support/BuiltContentResources.h"
 #include "views/support/ViewTemplateSupport.h"
 #include "views/support/UIRenderTest.h"
 
@@ -48,12 +50,15 @@ class AvatarFrameStripGoldenTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
     UIRenderTest::SetUp();
+    // The frames are built in the drawn kit, their names set in the content's fonts.
+    content = std::make_unique<Testing::BuiltContentResources>();
     match.context.SetEventDispatcher(&registry);
-    templates = std::make_unique<Testing::ViewTemplates>();
+    templates = std::make_unique<Testing::ViewTemplates>(content->Handler());
     templates->Add(Vesko::View::AvatarFrameViewTemplate::kTemplateName, &Vesko::View::AvatarFrameViewTemplate::Build);
   }
   void TearDown() override {
     templates.reset();
+    content.reset();
     UIRenderTest::TearDown();
   }
 
@@ -62,6 +67,7 @@ protected:
                                 {"bo", Vesko::Data::EPlayerType::Human, "Harrowmere_Quell", "Bo"},
                                 {"cy", Vesko::Data::EPlayerType::Human, "Harrowmere_Sallow", "Cy"}},
                                "ada"};
+  std::unique_ptr<Testing::BuiltContentResources> content;
   std::unique_ptr<Testing::ViewTemplates> templates;
 };
 
@@ -73,24 +79,20 @@ TEST_F(AvatarFrameStripGoldenTest, AStripInSelectionModeWithOneHovered) {
   auto* strip = SceneObject::Create("Strip", canvasObject)->AddComponent<RectTransform>();
   strip->SetSizeDelta(Vector2(static_cast<float>(kWidth), static_cast<float>(kHeight)));
 
-  // Pictures in place of the content's sprites: a flat frame and a lit
-  // sphere for the portrait, so that the tints show on them.
-  auto frameTexture = std::make_shared<Texture2D>(4, 4);
-  frameTexture->SetPixels32(std::vector<Color32>(16, Color32(92, 70, 52, 255)));
-  frameTexture->Apply();
-  const auto frameSprite = Sprite::Create(frameTexture, Rect(0, 0, 4, 4));
-  const auto portraitTexture = Testing::MakeMatcap(Color32(214, 190, 160, 255), Color32(60, 48, 64, 255));
-  const auto portraitSprite = Sprite::Create(portraitTexture, Rect(0, 0, 64, 64));
-
+  ASSERT_TRUE(Vesko::View::HudKit::Sprite(Vesko::View::HudKit::kFrame)) << "the drawn kit is missing";
+  ASSERT_GT(content->Fonts(), 0) << "the content's fonts are missing";
   AvatarFrameView* frames[3] = {};
   const char* ids[3] = {"ada", "bo", "cy"};
   for (int i = 0; i < 3; ++i) {
     frames[i] = Vesko::View::ViewFactory::CreateView<AvatarFrameView>(match.context, strip->transform());
     ASSERT_NE(frames[i], nullptr);
     SceneObject* root = frames[i]->sceneObject();
-    root->transform()->Find("Content/Frame")->sceneObject()->GetComponent<Image>()->SetSprite(frameSprite);
-    root->transform()->Find("Content/Avatar")->sceneObject()->GetComponent<Image>()->SetSprite(portraitSprite);
     frames[i]->Setup(match.gameData->GetPlayerById(ids[i]));
+    // The art build's portrait in place of the bundles' (which the match
+    // loads from its own collections).
+    const auto portrait = Art("Harrowmere/Avatar/" + *match.Player(ids[i]).SuspectId() + "@half.png");
+    ASSERT_NE(portrait, nullptr) << "the art build's portrait is missing";
+    root->transform()->Find("Content/Avatar")->sceneObject()->GetComponent<Image>()->SetSprite(portrait);
     frames[i]->SetVisible(true);
     frames[i]->SetPosition({-190.0f + 190.0f * static_cast<float>(i), -40.0f});
     frames[i]->FEEDBACK_SetAvatarActive(i == 0);

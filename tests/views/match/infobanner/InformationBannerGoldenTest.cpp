@@ -1,5 +1,6 @@
-// The information strip drawn offscreen mid-opening and open, compared with
-// the stored pictures: 70 % into a 0.4 s show the strip is wide, the canvas
+// The information strip drawn offscreen mid-opening and open, in the
+// match's drawn kit (ribbon and glow) and the content's fonts, compared with
+// the stored pictures: 70 % into a 0.4 s show the ribbon is wide, the canvas
 // opaque and the glow half in; open, the glow is full. Rebuild the pictures
 // after a deliberate change with VESKO_UPDATE_GOLDEN=1.
 
@@ -18,7 +19,10 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/feedback/FeedbackController.h"
 #include "support/GoldenImage.h"
+#include "views/base/HudKit.h"
 #include "views/match/infobanner/InformationBannerView.h"
+#include "views/match/infobanner/InformationBannerViewTemplate.h"
+#include "views/support/BuiltContentResources.h"
 #include "views/support/UIRenderTest.h"
 
 namespace {
@@ -35,36 +39,19 @@ TEST_F(InformationBannerGoldenTest, MidOpeningAndOpen) {
   Testing::MainCamera(Color(0.07f, 0.08f, 0.11f, 1.0f));
   SceneObject* canvas = Testing::ScreenCanvas();
 
-  // The strip at a third of its size, so the open width fits the picture.
-  SceneObject* bannerObject = SceneObject::Create("Banner", canvas);
-  auto* strip = bannerObject->AddComponent<RectTransform>();
-  strip->SetSizeDelta({1200.0f, 300.0f});
-  bannerObject->transform()->SetLocalScale({1.0f / 3.0f, 1.0f / 3.0f, 1.0f});
-  auto* group = bannerObject->AddComponent<CanvasGroup>();
-  SceneObject* glowObject = SceneObject::Create("Glow", bannerObject);
-  auto* glowRect = glowObject->AddComponent<RectTransform>();
-  glowRect->SetAnchorMin({0.0f, 0.0f});
-  glowRect->SetAnchorMax({1.0f, 1.0f});
-  glowRect->SetSizeDelta({60.0f, 60.0f});
-  auto* glow = glowObject->AddComponent<Image>();
-  glow->SetColor(Color(0.98f, 0.78f, 0.3f, 1.0f));
-  SceneObject* backgroundObject = SceneObject::Create("Background", bannerObject);
-  auto* background = backgroundObject->AddComponent<RectTransform>();
-  background->SetAnchorMin({0.0f, 0.5f});
-  background->SetAnchorMax({1.0f, 0.5f});
-  background->SetSizeDelta({0.0f, 0.0f});
-  backgroundObject->AddComponent<Image>()->SetColor(Color(0.45f, 0.08f, 0.1f, 1.0f));
-  SceneObject* labelObject = SceneObject::Create("Label", bannerObject);
-  auto* labelRect = labelObject->AddComponent<RectTransform>();
-  labelRect->SetSizeDelta({2400.0f, 200.0f});
-  auto* label = labelObject->AddComponent<TextLabel>();
-  label->SetFont(m_Sans);
-  label->SetFontSize(110.0f);
-  label->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-  label->SetText("Coins change hands");
-  auto* view = bannerObject->AddComponent<InformationBannerView>();
-  view->SetParts(strip, group, glow, background);
+  // The banner as the HUD builds it, in the drawn kit and the content's
+  // fonts, at a third of its size so the open width fits the picture.
+  Testing::BuiltContentResources content;
+  ASSERT_TRUE(Vesko::View::HudKit::Sprite(Vesko::View::HudKit::kBanner)) << "the drawn kit is missing";
+  ASSERT_GT(content.Fonts(), 0) << "the content's fonts are missing";
+  const auto built = Vesko::View::InformationBannerViewTemplate::BuildInto(canvas, "Banner", 300.0f, 110.0f);
+  ASSERT_TRUE(built.view && built.label);
+  built.view->transform()->SetLocalScale({1.0f / 3.0f, 1.0f / 3.0f, 1.0f});
+  built.label->SetText("Coins change hands");
+  InformationBannerView* view = built.view;
   view->SetBackgroundHeight(240.0f);
+  Image* glow = view->transform()->Find("Glow")->sceneObject()->GetComponent<Image>();
+  ASSERT_NE(glow, nullptr);
 
   Vesko::Feedback::FeedbackController controller;
   controller.Add(view->CreateShowFeedback(0.4f, Vesko::Feedback::EEasing::None));

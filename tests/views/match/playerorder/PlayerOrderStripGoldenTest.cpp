@@ -1,8 +1,9 @@
 // The six-seat turn-order strip drawn offscreen and compared with its
 // stored picture: laid out from this device's seat (the third in turn
 // order), the second seat active, the fifth out (grey) and the sixth
-// showing its reply, each frame with its suspect's portrait from the art
-// build. Rebuild the picture after a deliberate change with
+// showing its reply, each frame in the match's drawn kit (brass frame,
+// name plate in the seat's colour, the content's fonts) with its suspect's
+// portrait from the art build. Rebuild the picture after a deliberate change with
 // VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneObject.h"
@@ -25,9 +25,11 @@
 #include "game/utils/UPlayersTestSupport.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "support/GoldenImage.h"
+#include "views/base/HudKit.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/match/playerorder/PlayerOrderView.h"
+#include "views/support/BuiltContentResources.h"
 #include "views/support/UIRenderTest.h"
 #include "views/support/ViewTemplateSupport.h"
 
@@ -44,13 +46,16 @@ class PlayerOrderStripGoldenTest : public Testing::UIRenderTest {
 protected:
   void SetUp() override {
     UIRenderTest::SetUp();
+    // The frames are built in the drawn kit, their names set in the content's fonts.
+    content = std::make_unique<Testing::BuiltContentResources>();
     match.context.SetEventDispatcher(&registry);
-    templates = std::make_unique<Testing::ViewTemplates>();
+    templates = std::make_unique<Testing::ViewTemplates>(content->Handler());
     templates->Add(Vesko::View::AvatarFrameViewTemplate::kTemplateName, &Vesko::View::AvatarFrameViewTemplate::Build);
   }
   void TearDown() override {
     if (view) view->Cleanup();
     templates.reset();
+    content.reset();
     UIRenderTest::TearDown();
   }
 
@@ -62,6 +67,7 @@ protected:
                                 {"eli", Vesko::Data::EPlayerType::Human, "Harrowmere_Fenwright", "Eli"},
                                 {"fay", Vesko::Data::EPlayerType::AI, "Harrowmere_Marchbank", "Fay"}},
                                "eli"};
+  std::unique_ptr<Testing::BuiltContentResources> content;
   std::unique_ptr<Testing::ViewTemplates> templates;
   PlayerOrderView* view = nullptr;
 };
@@ -71,6 +77,8 @@ TEST_F(PlayerOrderStripGoldenTest, SixSeatsFromThisDevicesSeatWithActiveOutAndRe
   StartGraphics(RendererBackend::Auto, kWidth, kHeight);
   Testing::MainCamera(kBackground.ToColor());
   SceneObject* canvasObject = Testing::ScreenCanvas();
+  ASSERT_TRUE(Vesko::View::HudKit::Sprite(Vesko::View::HudKit::kFrame)) << "the drawn kit is missing";
+  ASSERT_GT(content->Fonts(), 0) << "the content's fonts are missing";
   ASSERT_TRUE(match.gameData->ACTION_SetPlayOrder({2, 0, 4, 5, 1, 3}));
 
   SceneObject* stripObject = SceneObject::Create("PlayerOrder", canvasObject);
@@ -97,21 +105,14 @@ TEST_F(PlayerOrderStripGoldenTest, SixSeatsFromThisDevicesSeatWithActiveOutAndRe
   Vesko::Feedback::FeedbackController queue;
   queue.Add(views.SetupPlayerOrderViewDispatcher.Dispatch());
   // The art build's portraits in place of the bundles' (which the match
-  // loads from its own collections) on a flat frame, so that the tints and
-  // the grey show on them.
-  auto frameTexture = std::make_shared<Texture2D>(4, 4);
-  frameTexture->SetPixels32(std::vector<Color32>(16, Color32(92, 70, 52, 255)));
-  frameTexture->Apply();
-  const auto frameSprite = Sprite::Create(frameTexture, Rect(0, 0, 4, 4));
+  // loads from its own collections), in the frames of the drawn kit.
   ASSERT_EQ(view->PlayerAvatarFrameViews().size(), 6u);
   for (const auto& frame : view->PlayerAvatarFrameViews()) {
     const auto& suspect = match.Player(frame->PlayerId()).SuspectId();
     ASSERT_TRUE(suspect.has_value());
     const auto portrait = Art("Harrowmere/Avatar/" + *suspect + "@half.png");
     ASSERT_NE(portrait, nullptr) << "the art build's portrait of " << *suspect << " is missing";
-    Transform* root = frame->sceneObject()->transform();
-    root->Find("Content/Frame")->sceneObject()->GetComponent<Image>()->SetSprite(frameSprite);
-    root->Find("Content/Avatar")->sceneObject()->GetComponent<Image>()->SetSprite(portrait);
+    frame->sceneObject()->transform()->Find("Content/Avatar")->sceneObject()->GetComponent<Image>()->SetSprite(portrait);
   }
   queue.Add(views.ShowPlayerOrderViewDispatcher.Dispatch());
   for (const auto& frame : view->PlayerAvatarFrameViews()) frame->FEEDBACK_SetAvatarActive(false);

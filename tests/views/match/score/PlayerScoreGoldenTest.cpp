@@ -90,18 +90,8 @@ TEST_F(PlayerScoreGoldenTest, ALostMatchWithItsPhotograph) {
   auto* canvas = canvasObject->AddComponent<Canvas>();
   canvas->SetScaleFactor(static_cast<float>(kWidth) / PlayerScoreViewTemplate::kReferenceWidth);
 
-  using Localization::Localizer;
-  Localizer::Reset();
-  Localizer::SetSystemLanguageCode(std::string());
-  Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
-  Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"}])j");
   // The shipped English texts: the sheet's terms, the buttons, the card names.
-  for (const char* table : {"GeneralInGame", "Buttons", "Harrowmere"}) {
-    const nlohmann::json terms = Testing::ShippedTerms(table);
-    ASSERT_FALSE(terms.empty()) << "no text table " << table;
-    Localizer::AddTermsText("en-GB", terms.dump());
-  }
-  Localizer::Initialize();
+  ASSERT_TRUE(Testing::UseShippedEnglish({"GeneralInGame", "Buttons", "Harrowmere"}));
 
   UPlayersTesting::Match match{{{"ann", Vesko::Data::EPlayerType::Human, "Harrowmere_Vantreece", "Ann"},
                                 {"ben", Vesko::Data::EPlayerType::AI, "Harrowmere_Quell", "Ben"}},

@@ -37,6 +37,7 @@
 #include "game/state/ViriSheetNotes.h"
 #include "support/GoldenImage.h"
 #include "tests/views/virisheet/ViriSheetGoldenSupport.h"
+#include "views/support/ShippedTexts.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/support/ArtBuildPictures.h"
 #include "views/support/UIRenderTest.h"
@@ -74,7 +75,7 @@ TEST_F(CompareViriSheetGoldenTest, TheWinnersSheetPicked) {
   Vesko::Data::GameData& game = *sheet.match.gameData;
   const auto* store = sheet.match.context.GetDataStore();
   // The shipped English texts: the sheet's headings, the card names, the buttons.
-  ASSERT_TRUE(ViriSheetTesting::UseShippedEnglish({"GeneralInGame", "Harrowmere", "Buttons"}));
+  ASSERT_TRUE(Testing::UseShippedEnglish({"GeneralInGame", "Harrowmere", "Buttons"}));
 
   // s1 named the envelope; s0 accused wrongly before.
   std::int64_t envelope = 0;
