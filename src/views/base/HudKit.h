@@ -40,6 +40,7 @@ public:
   static constexpr const char* kVignetteEdge = "VignetteEdge";
   static constexpr const char* kOutcomeCorrect = "OutcomeCorrect";
   static constexpr const char* kOutcomeWrong = "OutcomeWrong";
+  static constexpr const char* kFingerprint = "Fingerprint";
 
   // The kit's tints: oxblood ribbons in a warm glow, brass frames and
   // buttons, smoked plates, ivory words.

@@ -374,7 +374,9 @@ void BuildLeft(SceneObject* left) {
     parts.IncorrectAccusationSprite = HudKit::Sprite(HudKit::kOutcomeWrong);
     if (!parts.IncorrectAccusationSprite) parts.IncorrectAccusationSprite = PlayerScoreViewTemplate::CrossSprite();
     RectTransform* print = Box(object, "Fingerprint", {200.0f, 200.0f}, {1.0f, 0.5f}, {-380.0f, 0.0f});
-    parts.FingerprintImage = Paint(print->sceneObject(), kBrass, Disc());
+    // The kit's print, white for the outcome to tint; a disc without it.
+    std::shared_ptr<Engine::Sprite> fingerprint = HudKit::Sprite(HudKit::kFingerprint);
+    parts.FingerprintImage = Paint(print->sceneObject(), kBrass, fingerprint ? fingerprint : Disc());
     auto* banner = object->AddComponent<AccusationOutcomeBanner>();
     banner->SetParts(parts);
     view->SetParts(banner);

@@ -56,7 +56,7 @@ TEST_F(HudKitTest, StretchedPicturesComeSlicedAndWholeOnesWhole) {
   EXPECT_EQ(vignette->type(), Image::Type::Simple);
   EXPECT_FLOAT_EQ(vignette->pixelsPerUnitMultiplier(), 1.0f);
   for (const char* name : {HudKit::kBannerGlow, HudKit::kButton, HudKit::kButtonPressed, HudKit::kPlate, HudKit::kFrame,
-                           HudKit::kVignetteEdge, HudKit::kOutcomeCorrect, HudKit::kOutcomeWrong})
+                           HudKit::kVignetteEdge, HudKit::kOutcomeCorrect, HudKit::kOutcomeWrong, HudKit::kFingerprint})
     EXPECT_NE(HudKit::Sprite(name), nullptr) << name;
   EXPECT_NE(HudKit::AddRibbon(Object(), 120.0f).glow, nullptr);
 }
