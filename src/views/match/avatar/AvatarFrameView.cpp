@@ -37,6 +37,13 @@ namespace Vesko::View {
 
 namespace {
 
+// Ivory words on a dark plate, near-black ones on a light plate (a seat
+// colour whose relative lightness passes about 0.55).
+Engine::Color NameInkFor(const Engine::Color& plate) {
+  const float lightness = 0.2126f * plate.r + 0.7152f * plate.g + 0.0722f * plate.b;
+  return lightness > 0.55f ? Engine::Color(0.12f, 0.1f, 0.09f, 1.0f) : Engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
 template <auto Method, class Dispatcher>
 void Subscription(Dispatcher& dispatcher, AvatarFrameView* view, bool subscribe) {
   using Handler = typename Dispatcher::Handler;
@@ -195,6 +202,8 @@ void AvatarFrameView::Setup(const std::shared_ptr<Data::PlayerData>& player) {
     banner->SetText(player->GetLocalizedPlayerName(*m_GameContext));
     m_BannerBaseColor = U::GetPlayerColorForPlayerId(*m_GameContext, player->PlayerId());
     banner->SetColor(m_BannerBaseColor);
+    m_BannerInk = NameInkFor(m_BannerBaseColor);
+    banner->SetTextColor(m_BannerInk);
   }
   _SetupKeyQuestionIndicator();
   if (ReplyIndicator* reply = m_ReplyIndicator.get()) reply->Hide();
@@ -261,7 +270,7 @@ void AvatarFrameView::FEEDBACK_SetAvatarActive(bool active) {
     const float f = active ? kActiveBannerFactor : kInactiveBannerFactor;
     banner->SetColor(Engine::Color(m_BannerBaseColor.r * f, m_BannerBaseColor.g * f, m_BannerBaseColor.b * f,
                                    m_BannerBaseColor.a));
-    banner->SetTextColor(tint);
+    banner->SetTextColor(Engine::Color(m_BannerInk.r * c, m_BannerInk.g * c, m_BannerInk.b * c, m_BannerInk.a));
   }
   Tint(m_Ornament, tint);
   Tint(m_Frame, Engine::Color(m_FrameColor.r * c, m_FrameColor.g * c, m_FrameColor.b * c, m_FrameColor.a));
