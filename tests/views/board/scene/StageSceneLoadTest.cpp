@@ -4,11 +4,13 @@
 // the shared stage cameras and a foyer camera per intro slot on the rig,
 // both timelines with their slots, the seats of the foyer in seat order
 // standing where the intro slots stand, and a photographer that finds its
-// snapshot camera and the arrest's own camera.
+// snapshot camera and the arrest's own camera; and the arrest's slots hold
+// every seat of a six-seat match once, whatever the outcome.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/state/GameCardDeck.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
 #include "presentation/steps/BoardSceneFakes.h"
 #include "support/TestSupport.h"
 #include "views/board/camera/BoardCameraOverMind.h"
@@ -179,3 +184,74 @@ TEST_F(StageSceneLoadTest, EveryThemeHoldsTheStagesCamerasSlotsAndTimelinesItsVi
 }
 
 }  // namespace
+
+namespace {
+
+// Who stands in each slot of the arrest: "Winner:Marchbank p1:Vantreece ...",
+// the slots in the given order, an empty slot left out.
+std::string Staging(SceneObject* arrest, const std::vector<const char*>& slots) {
+  std::string text;
+  for (const char* name : slots) {
+    SceneObject* slot = Vesko::View::BoardCutsceneView::FindSlot(arrest, name);
+    if (!slot) return std::string("no slot ") + name;
+    for (auto* model : slot->GetComponentsInChildren<Vesko::View::SuspectView>(true)) {
+      const std::string object = model->GetSceneObject()->name();  // "Harrowmere_Suspect_<name>(Clone)"
+      const std::size_t from = object.rfind('_') + 1;
+      text += (text.empty() ? "" : " ") + std::string(name) + ":" + object.substr(from, object.find('(') - from);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+// Six seats, whatever the outcome: every seat's suspect stands in the
+// arrest exactly once, one to a slot, the others numbered without gaps and
+// then in the outcome's overflow slot.
+TEST_F(StageSceneLoadTest, TheArrestOfSixSeatsStandsEverySeatOnceOneToASlot) {
+  const Engine::Scene scene = Load("Harrowmere");
+  ASSERT_TRUE(scene.IsValid());
+  auto* view = Engine::FindObjectsOfType<Vesko::View::BoardCutsceneView>(true).front();
+  auto gameData = std::make_shared<Vesko::Data::GameData>();
+  gameData->ACTION_SetThemeId(std::string("Harrowmere"));
+  std::vector<std::shared_ptr<Vesko::Data::PlayerData>> players;
+  std::vector<std::string> suspects;
+  for (const char* name : {"Vantreece", "Quell", "Sallow", "Fenwright", "Crane", "Marchbank"}) {
+    const std::string id = std::string("seat_") + name;
+    players.push_back(std::make_shared<Vesko::Data::PlayerData>(id, Vesko::Data::EPlayerType::AI, id, id, std::nullopt,
+                                                                std::nullopt));
+    suspects.push_back(std::string("Harrowmere_") + name);
+    players.back()->ACTION_SetSuspectId(suspects.back(), std::nullopt);
+  }
+  gameData->ACTION_SetPlayers(players);
+  const auto& store = BoardTesting::BuiltContent();
+  gameData->ACTION_SetCardDeck(Vesko::Data::GameCardDeck::Create(store, "Harrowmere", suspects));
+  Vesko::Logic::GameContext context(gameData, std::shared_ptr<const Vesko::DataStore::VeskoDataStore>(
+                                                  &store, [](const Vesko::DataStore::VeskoDataStore*) {}));
+  view->Init(context);
+  SceneObject* arrest = view->CutsceneObject(ECutscene::Arrest);
+  const std::vector<const char*> slots = {"Winner", "Arrested", "p1", "p2", "p3", "p4", "ExtraWin", "ExtraLoss"};
+  struct Case {
+    const char* name;
+    std::string winner, culprit;
+    bool won;
+    std::string staged;
+  };
+  const Case cases[] = {
+      {"Marchbank caught Crane", "seat_Marchbank", "Harrowmere_Crane", true,
+       "Winner:Marchbank Arrested:Crane p1:Vantreece p2:Quell p3:Sallow p4:Fenwright"},
+      {"Crane accused Crane", "seat_Crane", "Harrowmere_Crane", true,
+       "Winner:Crane p1:Vantreece p2:Quell p3:Sallow p4:Fenwright ExtraWin:Marchbank"},
+      {"nobody caught Quell", "", "Harrowmere_Quell", false,
+       "Arrested:Quell p1:Vantreece p2:Sallow p3:Fenwright p4:Crane ExtraLoss:Marchbank"},
+  };
+  for (const Case& c : cases) {
+    view->SetupArrestCutscene(c.winner, c.culprit, c.won);
+    view->SetupArrestCutsceneAnimations(c.winner, c.culprit, c.won);
+    EXPECT_EQ(Staging(arrest, slots), c.staged) << c.name;
+    for (const std::string& suspect : suspects)
+      EXPECT_NE(view->GetSuspectParentObjectInCutscene(suspect, ECutscene::Arrest), nullptr) << c.name << " " << suspect;
+  }
+  view->Cleanup();
+  Engine::SceneManager::UnloadScene(scene);
+}
