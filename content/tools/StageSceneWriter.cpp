@@ -163,25 +163,27 @@ Vector3 RowMiddle() { return Vector3(0.0f, Joint(FigureRig::Hips), Seat(0).z * 0
 Vector3 SeatCamera(int i) { return Seat(i) + Vector3(0.0f, Joint(FigureRig::Head) + 0.03f, -0.62f); }
 Vector3 SeatHead(int i) { return Seat(i) + Vector3(0.0f, Joint(FigureRig::Head), 0.0f); }
 
-// The arrest's set, relative to its middle: the pair in front, the others
-// fanning out behind them, each overflow slot taking the place of the one
-// of the pair that stays empty when it is used ("ExtraWin" when the winner
-// was the culprit, so nobody stands in "Arrested"; "ExtraLoss" when nobody
-// won, so "Winner" is empty).
+// The arrest's set, relative to its middle: a group portrait, narrow
+// enough that the square window of the score sheet's polaroid keeps every
+// figure of its middle. The pair in front, two beside them, two behind in
+// the gaps (seen over the front row's shoulders); each overflow slot takes
+// the place of the one of the pair that stays empty when it is used
+// ("ExtraWin" when the winner was the culprit, so nobody stands in
+// "Arrested"; "ExtraLoss" when nobody won, so "Winner" is empty).
 struct ArrestSlot {
   const char* name;
   Vector3 at;
   float yaw;
 };
 const ArrestSlot kArrestSlots[] = {
-    {"Winner", {-0.24f, 0.0f, 0.0f}, 170.0f},   {"Arrested", {0.24f, 0.0f, 0.0f}, 190.0f},
-    {"p1", {-0.7f, 0.0f, 0.22f}, 165.0f},       {"p2", {0.7f, 0.0f, 0.22f}, 195.0f},
-    {"p3", {-1.12f, 0.0f, 0.48f}, 160.0f},      {"p4", {1.12f, 0.0f, 0.48f}, 200.0f},
-    {"ExtraWin", {0.3f, 0.0f, 0.3f}, 190.0f},   {"ExtraLoss", {-0.3f, 0.0f, 0.3f}, 170.0f},
+    {"Winner", {-0.22f, 0.0f, 0.0f}, 170.0f},   {"Arrested", {0.22f, 0.0f, 0.0f}, 190.0f},
+    {"p1", {-0.64f, 0.0f, 0.14f}, 165.0f},      {"p2", {0.64f, 0.0f, 0.14f}, 195.0f},
+    {"p3", {-0.43f, 0.0f, 0.58f}, 172.0f},      {"p4", {0.43f, 0.0f, 0.58f}, 188.0f},
+    {"ExtraWin", {0.22f, 0.0f, 0.04f}, 190.0f}, {"ExtraLoss", {-0.22f, 0.0f, 0.04f}, 170.0f},
 };
 // The arrest's shot, relative to its middle, and where it looks.
-const Vector3 kArrestCamera(0.0f, 0.72f, -1.95f);
-Vector3 ArrestAim() { return Vector3(0.0f, Joint(FigureRig::Hips) * 0.95f, 0.22f); }
+const Vector3 kArrestCamera(0.0f, 0.76f, -1.85f);
+Vector3 ArrestAim() { return Vector3(0.0f, Joint(FigureRig::Hips), 0.25f); }
 
 Json Timeline(double seconds, const std::string& camera) {
   return Json{{"duration", seconds},
