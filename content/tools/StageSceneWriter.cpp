@@ -22,6 +22,10 @@ constexpr int kPriority = 10;
 // The hall stands this far beyond the board's far edge, out of every board
 // camera's view; the arrest's corner of it lies further along.
 constexpr float kFoyerDistance = 30.0f;
+// And this far above the board: a camera that looks out level over the
+// board (a menu's figure studio, a stage turned to the far side) passes
+// under it.
+constexpr float kFoyerHeight = 20.0f;
 constexpr float kArrestOffsetX = 14.0f;
 constexpr float kSeatSpacing = 0.46f;
 constexpr const char* kWallColour = "#7a7266";
@@ -322,7 +326,7 @@ void StageSceneWriter::Add(const BoardModel& board, const std::string& modelRefe
 
   for (const char* name : kStageCameras) Child(*cameras, VirtualCamera(name, Vector3(0.0f), Vector3(0.0f)));
   // The board's far edge is z = 0; the hall lies beyond it.
-  const Vector3 foyer(width / 2.0f, 0.0f, kFoyerDistance);
+  const Vector3 foyer(width / 2.0f, kFoyerHeight, kFoyerDistance);
   const Vector3 arrestAt = foyer + Vector3(kArrestOffsetX, 0.0f, 0.0f);
   for (int i = 0; i < kSeats; ++i) {
     const Vector3 at = foyer + SeatCamera(i);

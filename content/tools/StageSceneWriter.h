@@ -14,7 +14,7 @@
 //                                rig's origin: a stage hangs them on its
 //                                containers)
 //   CameraParent/Foyer_p1 ... Foyer_p6   one camera per intro slot
-//   Foyer                        the entrance hall beyond the board's far
+//   Foyer                        the entrance hall beyond and above the board's far
 //                                edge: its floor and "AccusationView" with
 //                                the seats' locators Seat_1 ... Seat_6
 //   Hall                         the floors and back walls of the hall and
