@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <set>
@@ -254,4 +255,42 @@ TEST_F(StageSceneLoadTest, TheArrestOfSixSeatsStandsEverySeatOnceOneToASlot) {
   }
   view->Cleanup();
   Engine::SceneManager::UnloadScene(scene);
+}
+
+// No piece of a room's furniture stands between a stage's shots and its
+// figures: every prop is clear of the ground line from each shot to the
+// figures' containers.
+TEST_F(StageSceneLoadTest, NoFurnitureStandsBetweenAStagesShotsAndItsFigures) {
+  for (const auto& theme : BoardTesting::BuiltContent().GetAllThemes()) {
+    SCOPED_TRACE(theme->UniqueId);
+    const Engine::Scene scene = Load(theme->UniqueId);
+    ASSERT_TRUE(scene.IsValid());
+    SceneObject* board = Root(scene, "ROOT_board");
+    ASSERT_NE(board, nullptr);
+    int stages = 0;
+    for (auto* stage : Root(scene, "ReenactmentLocators")->GetComponentsInChildren<Vesko::View::BoardReenactmentView>(true)) {
+      std::string room = "room_" + stage->RoomName();
+      for (char& c : room) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      Transform* props = board->transform()->Find(room + "/Props");
+      ASSERT_NE(props, nullptr) << room;
+      const Transform* shots[] = {stage->OverviewContainer(), stage->ReenactmentContainer(),
+                                  stage->SuspectCloseUpContainer(), stage->WeaponCloseUpContainer()};
+      const Transform* figures[] = {stage->SuspectContainer(), stage->VictimContainer()};
+      for (int i = 0; i < props->childCount(); ++i) {
+        const Engine::Vector3 prop = props->GetChild(i)->position();
+        for (const Transform* shot : shots)
+          for (const Transform* figure : figures) {
+            // The prop's distance from the ground line between the two.
+            const Engine::Vector2 a(shot->position().x, shot->position().z), b(figure->position().x, figure->position().z);
+            const Engine::Vector2 p(prop.x, prop.z), ab = b - a;
+            const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+            EXPECT_GT(glm::length(p - (a + ab * t)), 0.5f)
+                << stage->RoomName() << ": " << props->GetChild(i)->sceneObject()->name() << " stands in a shot";
+          }
+      }
+      ++stages;
+    }
+    EXPECT_GT(stages, 0);
+    Engine::SceneManager::UnloadScene(scene);
+  }
 }
