@@ -3,7 +3,8 @@
 // accusation reenactment for each kind of weapon motion half way through
 // ("MotionTime" 0.5) through the stage's end camera; the arrest of a
 // six-seat match at three moments through the arrest's camera, and the
-// photograph taken of it; the foyer's cameras on their seats; the intro.
+// photograph taken of it; the intro; the foyer's cameras on their seats and
+// the hall's own camera.
 // Each figure and weapon must stand whole in its shot. A channel may differ
 // by 8, at most 1 % of the pixels more: drivers round lighting differently.
 // Rebuild the pictures after a deliberate change with VESKO_UPDATE_GOLDEN=1.
@@ -38,6 +39,7 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/AnimationHashes.h"
+#include "presentation/steps/camera/FeedbackSetVirtualCameraState.h"
 #include "presentation/steps/common/FeedbackWait.h"
 #include "presentation/steps/reenactment/FeedbackReenactmentViewSteps.h"
 #include "support/GoldenImage.h"
@@ -269,8 +271,8 @@ TEST_F(TheatreGoldenTest, TheArrestOfASixSeatMatchAtThreeMomentsAndItsPhotograph
   ExpectPicture(*picture, "arrest_photograph.png");
 }
 
-// The foyer's figures at their seats, each seat's camera turned on it in
-// turn, then the intro through its own camera.
+// The intro through its own camera; then the foyer's figures at their
+// seats, each seat's camera turned on it in turn, and the hall's camera.
 TEST_F(TheatreGoldenTest, TheFoyerCamerasOnTheirSeatsAndTheIntro) {
   StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
@@ -305,6 +307,11 @@ TEST_F(TheatreGoldenTest, TheFoyerCamerasOnTheirSeatsAndTheIntro) {
     queue.Add(views.SetFoyerCameraLookingAtSuspectState.Dispatch(suspect, false));
     PlayToEnd();
   }
+  // The hall's own camera, on while an accusation is announced.
+  queue.Add(std::make_shared<Vesko::Feedback::FeedbackSetVirtualCameraState>(*context, rig, "Foyer", true, true));
+  PlayToEnd();
+  Frames(2);
+  ExpectScreen("foyer_hall.png");
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 // the shared stage cameras and a foyer camera per intro slot on the rig,
 // both timelines with their slots, the seats of the foyer in seat order
 // standing where the intro slots stand, and a photographer that finds its
-// snapshot camera and the arrest's own camera; and the arrest's slots hold
-// every seat of a six-seat match once, whatever the outcome.
+// snapshot camera and the arrest's own camera; the arrest's slots hold
+// every seat of a six-seat match once, whatever the outcome; and no
+// furniture stands in a stage's shots.
 
 #include <gtest/gtest.h>
 
