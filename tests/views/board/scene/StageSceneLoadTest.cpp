@@ -177,6 +177,13 @@ TEST_F(StageSceneLoadTest, EveryThemeHoldsTheStagesCamerasSlotsAndTimelinesItsVi
     ASSERT_NE(photographers.front()->RenderTarget(), nullptr);
     photographers.front()->TakeTheShot();
     EXPECT_FLOAT_EQ(photographers.front()->SnapshotCamera()->fieldOfView(), arrestCamera->fieldOfView);
+    // It stands where the arrest's camera does and looks the same way, so
+    // the photograph is the arrest's shot.
+    const Transform* snapshot = photographers.front()->SnapshotCamera()->transform();
+    ExpectSamePlace(snapshot, arrestCamera->transform(), "the snapshot camera");
+    const Engine::Vector3 ahead = snapshot->rotation() * Engine::Vector3(0.0f, 0.0f, 1.0f);
+    const Engine::Vector3 arrestAhead = arrestCamera->transform()->rotation() * Engine::Vector3(0.0f, 0.0f, 1.0f);
+    EXPECT_GT(glm::dot(ahead, arrestAhead), 0.9999f);
     photographers.front()->Cleanup();
 
     rig->Cleanup(nullptr, nullptr);
