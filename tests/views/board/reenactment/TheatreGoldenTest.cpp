@@ -1,7 +1,8 @@
 // The built board scene's theatre drawn offscreen through its own cameras,
 // with the built figures, and compared with the stored pictures: a room's
 // accusation reenactment for each kind of weapon motion half way through
-// ("MotionTime" 0.5) through the stage's end camera; the arrest of a
+// ("MotionTime" 0.5) through the stage's end camera, then its other three
+// shots; the arrest of a
 // six-seat match at three moments through the arrest's camera, and the
 // photograph taken of it; the intro; the foyer's cameras on their seats and
 // the hall's own camera.
@@ -19,6 +20,7 @@
 
 #include "engine/cameras/CameraBrain.h"
 #include "engine/json/EnumInfo.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
@@ -44,7 +46,6 @@
 #include "presentation/steps/reenactment/FeedbackReenactmentViewSteps.h"
 #include "support/GoldenImage.h"
 #include "tests/views/board/reenactment/ReenactmentScene.h"
-#include "engine/render/Camera.h"
 #include "views/board/camera/BoardCameraOverMind.h"
 #include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/camera/FollowCameraSwitcher.h"
