@@ -155,8 +155,14 @@ const std::vector<std::string>& FigureClips::BaseStates() {
 Json FigureClips::Controller() {
   static const char* kClipOf[] = {"idle", "misc", "stick", "bigstick", "stab", "gun", "won", "lost", "handcuffed", "sitting"};
   Json states = Json::array();
-  for (std::size_t i = 0; i < BaseStates().size(); ++i)
-    states.push_back({{"name", BaseStates()[i]}, {"clip", kClipOf[i]}, {"motionTime", "MotionTime"}});
+  // The cutscenes only tell their figures which state to play: the
+  // arrest's states run on the clock and hold their last pose.
+  for (std::size_t i = 0; i < BaseStates().size(); ++i) {
+    const std::string& name = BaseStates()[i];
+    const bool onTheClock = name == "suspect_won" || name == "suspect_lost" || name == "suspect_handcuffed";
+    if (onTheClock) states.push_back({{"name", name}, {"clip", kClipOf[i]}});
+    else states.push_back({{"name", name}, {"clip", kClipOf[i]}, {"motionTime", "MotionTime"}});
+  }
   Json effects = Json::array({{{"name", "suspect_fadein"}, {"clip", "fadein"}, {"motionTime", "MotionTimeEffects"}}});
   return {{"parameters", Json::array({{{"name", "MotionTime"}, {"default", 0}}, {{"name", "MotionTimeEffects"}, {"default", 1}}})},
           {"clips", Clips()},

@@ -1,9 +1,11 @@
 #pragma once
 // The authored keyframe clips of the figures and the animator controller
 // that plays them, as the controller file's JSON (clips inline). The base
-// layer's states all stand at the "MotionTime" parameter's normalised
-// time: "suspect_weapon_" + idle, misc, stick, bigstick, stab, gun, then
-// "suspect_won", "suspect_lost", "suspect_handcuffed" and "victim_sitting";
+// layer's states "suspect_weapon_" + idle, misc, stick, bigstick, stab,
+// gun and "victim_sitting" stand at the "MotionTime" parameter's
+// normalised time (the reenactment steps drive it); the arrest's
+// "suspect_won", "suspect_lost" and "suspect_handcuffed" play on the clock
+// and hold their last pose;
 // the "Effects" layer's "suspect_fadein" dissolves the body in from the
 // feet on "MotionTimeEffects" (1 by default: fully shown).
 //

@@ -18,6 +18,7 @@
 #include "content/tools/FigureRig.h"
 #include "content/tools/ModelFile.h"
 #include "content/tools/TextUtil.h"
+#include "engine/json/EnumInfo.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/geometry/GltfWriter.h"
 #include "engine/render/geometry/Lathe.h"
@@ -27,6 +28,7 @@
 #include "game/content/GameAsset.h"
 #include "game/content/Suspect.h"
 #include "game/content/Theme.h"
+#include "game/content/Weapon.h"
 
 namespace Vesko::ContentBuild {
 
@@ -454,8 +456,11 @@ Json FigureTemplate(const std::string& name, float scale, const std::string& mes
   return templ;
 }
 
+// alongTheArm: a weapon that is aimed or thrust (a gun, a blade) points
+// out of the fist along the forearm, so it points where the arm does;
+// the others stand up out of the fist like a club's handle.
 Json WeaponTemplate(const std::string& name, const std::string& meshReference, const std::string& shader,
-                    const std::vector<std::string>& colours, float length) {
+                    const std::vector<std::string>& colours, float length, bool alongTheArm = false) {
   Json model;
   model["name"] = "Model";
   model["components"] = Json::array(
@@ -464,6 +469,8 @@ Json WeaponTemplate(const std::string& name, const std::string& meshReference, c
   Json target = {{"name", "LookAtTarget"}, {"position", Json::array({0.0f, 0.0f, length * 0.5f})}};
   Json root;
   root["name"] = name;
+  // The hand's -Y runs on from the forearm; +Z turned onto it.
+  if (alongTheArm) root["rotation"] = Json::array({90.0f, 0.0f, 0.0f});
   root["components"] = Json::array({{{"type", "ModelWeaponView"},
                                      {"fields", {{"m_ModelRenderer", Ref("Model")}, {"m_LookAtTarget", Ref("LookAtTarget")}}}}});
   root["children"] = Json::array({model, target});
@@ -675,13 +682,16 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
       continue;
     }
     WeaponMaker maker;
-    const float length = MakeWeapon(name, content.Text(*r, "MotionType"), maker);
+    // The record's motion kind by name ("Stab").
+    const auto* typed = dynamic_cast<const DataStore::Weapon*>(weapon);
+    const std::string motion = typed ? Engine::Json::EnumToString(typed->MotionType) : content.Text(*r, "MotionType");
+    const float length = MakeWeapon(name, motion, maker);
     const std::string meshName = "Weapon_" + name;
     const std::string modelPath = std::string(kWeaponFolder) + "/" + themeId + "/Weapons.gltf";
     weapons[bundle + "/" + modelPath].emplace_back(meshName, maker.b.Build(meshName));
     out.Add(bundle, "GameAssets/" + path.dir + "/" + path.file + ".template.json",
             Dump(WeaponTemplate(path.file, bundle + "/" + modelPath + "#" + meshName, "Matcap",
-                                {"#9aa0a6", "#8a5a32", "#b8d4d8"}, length)));
+                                {"#9aa0a6", "#8a5a32", "#b8d4d8"}, length, motion == "Gun" || motion == "Stab")));
   }
   for (auto& [file, meshes] : weapons) {
     const std::size_t slash = file.find('/');

@@ -11,7 +11,8 @@
 // - per theme its victim, the "Victim" variation of the theme's template
 //   path in the theme's bundle (lower-case theme id + "_3d");
 // - per weapon its model with the target its close-up camera looks at
-//   ("LookAtTarget"), held in the hand at the origin and pointing along +Z;
+//   ("LookAtTarget"), held in the hand at the origin and pointing along +Z
+//   (a gun or a blade turned to point on along the forearm);
 // - "Prefabs/3D/Silhouette" and "Prefabs/3D/Weapon_Silhouette" in the
 //   "ingame" bundle, shown while nothing is picked.
 //

@@ -3,7 +3,9 @@
 // arrest photograph stand on and look through.
 //
 //   ReenactmentLocators/<Room>   one stage per room (component
-//                                "ReenactmentView"), at the room's middle,
+//                                "ReenactmentView"), near the room's middle
+//                                and turned so that no furniture stands
+//                                between its shots and its figures,
 //                                with its six containers: Suspect, Victim,
 //                                Overview, SuspectCloseUp, WeaponCloseUp,
 //                                Reenactment
@@ -12,9 +14,11 @@
 //                                rig's origin: a stage hangs them on its
 //                                containers)
 //   CameraParent/Foyer_p1 ... Foyer_p6   one camera per intro slot
-//   Foyer                        the entrance hall beyond the board's far
+//   Foyer                        the entrance hall beyond and above the board's far
 //                                edge: its floor and "AccusationView" with
 //                                the seats' locators Seat_1 ... Seat_6
+//   Hall                         the floors and back walls of the hall and
+//                                the arrest's corner
 //   Cutscenes                    "CutsceneView" (and its in-game link) over
 //                                the two timelines: Intro (slots p1 ... p6
 //                                as direct children, its own camera) and
@@ -25,8 +29,9 @@
 //
 // The shared "Foyer" camera is turned on the hall, and "SnapshotCamera"
 // becomes a real (inactive) camera standing where the arrest's camera does.
-// Figures are laid out for models about 0.7 units tall, under the rooms'
-// roofs.
+// Every stage container, cutscene slot and seat that holds a figure scales
+// it by kFigureScale, so the built figures (about 1.8 units tall) stand
+// about 0.7 tall, under the rooms' roofs; the shots are framed for that.
 
 #include <string>
 
@@ -39,7 +44,7 @@ namespace Vesko::ContentBuild {
 class StageSceneWriter {
 public:
   static constexpr int kSeats = 6;
-  static constexpr int kArrestSideSlots = 4;
+  static constexpr float kFigureScale = 0.38f;
   static constexpr const char* kStageCameras[4] = {"Reenactment", "ReenactmentSuspect", "ReenactmentWeapon",
                                                    "ReenactmentEnd"};
   static constexpr const char* kStageContainers[6] = {"Suspect",        "Victim",        "Overview",

@@ -1,6 +1,7 @@
 // The figures the content build makes: the animator controller holds every
-// state the reenactments, cutscenes and foyer play, on its parameter, and
-// the suspects' costumes stand apart seen from the front.
+// state the reenactments, cutscenes and foyer play, on its parameter or
+// (the arrest's) on the clock, and the suspects' costumes stand apart seen
+// from the front.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@ namespace {
 
 using namespace Vesko::ContentBuild;
 
-TEST(FigureModelWriterTest, TheControllerPlaysEveryStateOnItsParameter) {
+// The reenactment steps drive "MotionTime"; the arrest only names its
+// states, which play on the clock and hold their end.
+TEST(FigureModelWriterTest, TheControllerPlaysEveryStateOnItsParameterOrTheArrestsOnTheClock) {
   const auto controller = Engine::AnimatorController::FromJson(FigureClips::Controller().dump());
   ASSERT_NE(controller, nullptr);
   ASSERT_EQ(controller->layers.size(), 2u);
@@ -31,7 +34,13 @@ TEST(FigureModelWriterTest, TheControllerPlaysEveryStateOnItsParameter) {
     const Engine::AnimatorState* found = controller->FindState(Engine::AnimationHash(state), -1, &layer);
     ASSERT_NE(found, nullptr) << state;
     EXPECT_EQ(layer, 0) << state;
-    EXPECT_EQ(found->motionTimeParameter, Engine::AnimationHash("MotionTime")) << state;
+    const bool arrest = state == "suspect_won" || state == "suspect_lost" || state == "suspect_handcuffed";
+    if (arrest) {
+      EXPECT_EQ(found->motionTimeParameter, 0) << state;
+      EXPECT_FALSE(found->loop) << state;
+    } else {
+      EXPECT_EQ(found->motionTimeParameter, Engine::AnimationHash("MotionTime")) << state;
+    }
     ASSERT_NE(found->clip, nullptr) << state;
     EXPECT_GT(found->clip->length, 0.0f) << state;
     EXPECT_FALSE(found->clip->curves.empty()) << state;

@@ -184,8 +184,22 @@ void PlayerScoreView::Cleanup() {
 }
 
 void PlayerScoreView::SetPolaroidSprite(const Engine::TextureRef& texture) {
-  if (PlayerScoreContentView* content = m_InstantiatedContent.get())
-    if (Engine::UI::RawImage* polaroid = content->m_Polaroid.get()) polaroid->SetTexture(texture);
+  PlayerScoreContentView* content = m_InstantiatedContent.get();
+  Engine::UI::RawImage* polaroid = content ? content->m_Polaroid.get() : nullptr;
+  if (!polaroid) return;
+  polaroid->SetTexture(texture);
+  // The photograph is wider than the polaroid's window: its middle fills
+  // the window, cropped, never squeezed.
+  Engine::Rect shown(0.0f, 0.0f, 1.0f, 1.0f);
+  const Engine::UI::RectTransform* frame = polaroid->rectTransform();
+  const Engine::Rect window = frame ? frame->rect() : Engine::Rect();
+  if (texture.width() > 0 && texture.height() > 0 && window.width > 0.0f && window.height > 0.0f) {
+    const float picture = static_cast<float>(texture.width()) / static_cast<float>(texture.height());
+    const float hole = window.width / window.height;
+    if (picture > hole) shown = Engine::Rect((1.0f - hole / picture) * 0.5f, 0.0f, hole / picture, 1.0f);
+    else shown = Engine::Rect(0.0f, (1.0f - picture / hole) * 0.5f, 1.0f, picture / hole);
+  }
+  polaroid->SetUVRect(shown);
 }
 
 void PlayerScoreView::_OnConfirmReadyButtonPressed() {

@@ -109,7 +109,8 @@ TEST_F(FigureGoldenTest, EachSuspectInAPoseOnTheThemesMatcap) {
     auto* animator = figure->GetComponent<Engine::Animator>();
     animator->Play(Engine::AnimationHash(states[i]), 0, 0.0f);
     animator->SetFloat("MotionTime", 0.7f);
-    animator->Evaluate(0.0f);
+    // The arrest's states play on the clock: 0.7 of their 2 s.
+    animator->Evaluate(1.4f);
   }
   Compare("figures_Harrowmere.png");
 }

@@ -59,7 +59,8 @@ protected:
     auto* animator = view.sceneObject()->GetComponent<Engine::Animator>();
     animator->Play(Engine::AnimationHash(state), 0, 0.0f);
     animator->SetFloat("MotionTime", 1.0f);
-    animator->Evaluate(0.0f);
+    // The arrest's states play on the clock: to their end.
+    animator->Evaluate(2.5f);
     return view.WeaponLocator()->position();
   }
 

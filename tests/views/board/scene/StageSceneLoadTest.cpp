@@ -4,11 +4,15 @@
 // the shared stage cameras and a foyer camera per intro slot on the rig,
 // both timelines with their slots, the seats of the foyer in seat order
 // standing where the intro slots stand, and a photographer that finds its
-// snapshot camera and the arrest's own camera.
+// snapshot camera and the arrest's own camera; the arrest's slots hold
+// every seat of a six-seat match once, whatever the outcome; and no
+// furniture stands in a stage's shots.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +33,9 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/logic/GameContext.h"
+#include "game/state/GameCardDeck.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
 #include "presentation/steps/BoardSceneFakes.h"
 #include "support/TestSupport.h"
 #include "views/board/camera/BoardCameraOverMind.h"
@@ -170,6 +177,13 @@ TEST_F(StageSceneLoadTest, EveryThemeHoldsTheStagesCamerasSlotsAndTimelinesItsVi
     ASSERT_NE(photographers.front()->RenderTarget(), nullptr);
     photographers.front()->TakeTheShot();
     EXPECT_FLOAT_EQ(photographers.front()->SnapshotCamera()->fieldOfView(), arrestCamera->fieldOfView);
+    // It stands where the arrest's camera does and looks the same way, so
+    // the photograph is the arrest's shot.
+    const Transform* snapshot = photographers.front()->SnapshotCamera()->transform();
+    ExpectSamePlace(snapshot, arrestCamera->transform(), "the snapshot camera");
+    const Engine::Vector3 ahead = snapshot->rotation() * Engine::Vector3(0.0f, 0.0f, 1.0f);
+    const Engine::Vector3 arrestAhead = arrestCamera->transform()->rotation() * Engine::Vector3(0.0f, 0.0f, 1.0f);
+    EXPECT_GT(glm::dot(ahead, arrestAhead), 0.9999f);
     photographers.front()->Cleanup();
 
     rig->Cleanup(nullptr, nullptr);
@@ -179,3 +193,112 @@ TEST_F(StageSceneLoadTest, EveryThemeHoldsTheStagesCamerasSlotsAndTimelinesItsVi
 }
 
 }  // namespace
+
+namespace {
+
+// Who stands in each slot of the arrest: "Winner:Marchbank p1:Vantreece ...",
+// the slots in the given order, an empty slot left out.
+std::string Staging(SceneObject* arrest, const std::vector<const char*>& slots) {
+  std::string text;
+  for (const char* name : slots) {
+    SceneObject* slot = Vesko::View::BoardCutsceneView::FindSlot(arrest, name);
+    if (!slot) return std::string("no slot ") + name;
+    for (auto* model : slot->GetComponentsInChildren<Vesko::View::SuspectView>(true)) {
+      const std::string object = model->GetSceneObject()->name();  // "Harrowmere_Suspect_<name>(Clone)"
+      const std::size_t from = object.rfind('_') + 1;
+      text += (text.empty() ? "" : " ") + std::string(name) + ":" + object.substr(from, object.find('(') - from);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+// Six seats, whatever the outcome: every seat's suspect stands in the
+// arrest exactly once, one to a slot, the others numbered without gaps and
+// then in the outcome's overflow slot.
+TEST_F(StageSceneLoadTest, TheArrestOfSixSeatsStandsEverySeatOnceOneToASlot) {
+  const Engine::Scene scene = Load("Harrowmere");
+  ASSERT_TRUE(scene.IsValid());
+  auto* view = Engine::FindObjectsOfType<Vesko::View::BoardCutsceneView>(true).front();
+  auto gameData = std::make_shared<Vesko::Data::GameData>();
+  gameData->ACTION_SetThemeId(std::string("Harrowmere"));
+  std::vector<std::shared_ptr<Vesko::Data::PlayerData>> players;
+  std::vector<std::string> suspects;
+  for (const char* name : {"Vantreece", "Quell", "Sallow", "Fenwright", "Crane", "Marchbank"}) {
+    const std::string id = std::string("seat_") + name;
+    players.push_back(std::make_shared<Vesko::Data::PlayerData>(id, Vesko::Data::EPlayerType::AI, id, id, std::nullopt,
+                                                                std::nullopt));
+    suspects.push_back(std::string("Harrowmere_") + name);
+    players.back()->ACTION_SetSuspectId(suspects.back(), std::nullopt);
+  }
+  gameData->ACTION_SetPlayers(players);
+  const auto& store = BoardTesting::BuiltContent();
+  gameData->ACTION_SetCardDeck(Vesko::Data::GameCardDeck::Create(store, "Harrowmere", suspects));
+  Vesko::Logic::GameContext context(gameData, std::shared_ptr<const Vesko::DataStore::VeskoDataStore>(
+                                                  &store, [](const Vesko::DataStore::VeskoDataStore*) {}));
+  view->Init(context);
+  SceneObject* arrest = view->CutsceneObject(ECutscene::Arrest);
+  const std::vector<const char*> slots = {"Winner", "Arrested", "p1", "p2", "p3", "p4", "ExtraWin", "ExtraLoss"};
+  struct Case {
+    const char* name;
+    std::string winner, culprit;
+    bool won;
+    std::string staged;
+  };
+  const Case cases[] = {
+      {"Marchbank caught Crane", "seat_Marchbank", "Harrowmere_Crane", true,
+       "Winner:Marchbank Arrested:Crane p1:Vantreece p2:Quell p3:Sallow p4:Fenwright"},
+      {"Crane accused Crane", "seat_Crane", "Harrowmere_Crane", true,
+       "Winner:Crane p1:Vantreece p2:Quell p3:Sallow p4:Fenwright ExtraWin:Marchbank"},
+      {"nobody caught Quell", "", "Harrowmere_Quell", false,
+       "Arrested:Quell p1:Vantreece p2:Sallow p3:Fenwright p4:Crane ExtraLoss:Marchbank"},
+  };
+  for (const Case& c : cases) {
+    view->SetupArrestCutscene(c.winner, c.culprit, c.won);
+    view->SetupArrestCutsceneAnimations(c.winner, c.culprit, c.won);
+    EXPECT_EQ(Staging(arrest, slots), c.staged) << c.name;
+    for (const std::string& suspect : suspects)
+      EXPECT_NE(view->GetSuspectParentObjectInCutscene(suspect, ECutscene::Arrest), nullptr) << c.name << " " << suspect;
+  }
+  view->Cleanup();
+  Engine::SceneManager::UnloadScene(scene);
+}
+
+// No piece of a room's furniture stands between a stage's shots and its
+// figures: every prop is clear of the ground line from each shot to the
+// figures' containers.
+TEST_F(StageSceneLoadTest, NoFurnitureStandsBetweenAStagesShotsAndItsFigures) {
+  for (const auto& theme : BoardTesting::BuiltContent().GetAllThemes()) {
+    SCOPED_TRACE(theme->UniqueId);
+    const Engine::Scene scene = Load(theme->UniqueId);
+    ASSERT_TRUE(scene.IsValid());
+    SceneObject* board = Root(scene, "ROOT_board");
+    ASSERT_NE(board, nullptr);
+    int stages = 0;
+    for (auto* stage : Root(scene, "ReenactmentLocators")->GetComponentsInChildren<Vesko::View::BoardReenactmentView>(true)) {
+      std::string room = "room_" + stage->RoomName();
+      for (char& c : room) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      Transform* props = board->transform()->Find(room + "/Props");
+      ASSERT_NE(props, nullptr) << room;
+      const Transform* shots[] = {stage->OverviewContainer(), stage->ReenactmentContainer(),
+                                  stage->SuspectCloseUpContainer(), stage->WeaponCloseUpContainer()};
+      const Transform* figures[] = {stage->SuspectContainer(), stage->VictimContainer()};
+      for (int i = 0; i < props->childCount(); ++i) {
+        const Engine::Vector3 prop = props->GetChild(i)->position();
+        for (const Transform* shot : shots)
+          for (const Transform* figure : figures) {
+            // The prop's distance from the ground line between the two.
+            const Engine::Vector2 a(shot->position().x, shot->position().z), b(figure->position().x, figure->position().z);
+            const Engine::Vector2 p(prop.x, prop.z), ab = b - a;
+            const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+            EXPECT_GT(glm::length(p - (a + ab * t)), 0.5f)
+                << stage->RoomName() << ": " << props->GetChild(i)->sceneObject()->name() << " stands in a shot";
+          }
+      }
+      ++stages;
+    }
+    EXPECT_GT(stages, 0);
+    Engine::SceneManager::UnloadScene(scene);
+  }
+}

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 
 #include "tests/engine/localization/LocalizationTestSupport.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/codec/Bytes.h"
 #include "engine/core/Random.h"
 #include "engine/localization/Localizer.h"
 #include "engine/render/ScreenCapture.h"
@@ -48,25 +51,15 @@ namespace {
 using namespace Engine;
 using namespace Engine::UI;
 
-// A dusk-lit room behind a dark figure, standing in for the board's photograph.
+// The arrest's photograph as the board scene's photographer takes it (the
+// theatre's golden picture of a six-seat arrest).
 std::shared_ptr<Texture2D> Photograph() {
-  constexpr int kW = 150, kH = 140;
-  auto texture = std::make_shared<Texture2D>(kW, kH);
-  std::vector<Color32> pixels(kW * kH);
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      const float t = static_cast<float>(y) / kH;
-      Color32 c(static_cast<std::uint8_t>(60 + 120 * t), static_cast<std::uint8_t>(45 + 70 * t),
-                static_cast<std::uint8_t>(70 + 40 * t), 255);
-      const int dx = x - kW / 2;
-      const bool head = dx * dx + (y - 95) * (y - 95) < 15 * 15;
-      const bool body = y < 82 && y > 10 && dx > -28 + (82 - y) / 6 && dx < 28 - (82 - y) / 6;
-      if (head || body) c = Color32(28, 24, 30, 255);
-      if (y < 10) c = Color32(90, 70, 50, 255);  // the floor
-      pixels[static_cast<std::size_t>(y * kW + x)] = c;
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply();
+  std::ifstream in(Testing::GoldenPath(__FILE__, "../../../board/reenactment/golden/arrest_photograph.png"),
+                   std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const Engine::Bytes encoded(bytes.begin(), bytes.end());
+  auto texture = std::make_shared<Texture2D>(1, 1);
+  if (!texture->LoadImage(Engine::ByteView(encoded))) return nullptr;
   return texture;
 }
 
@@ -125,6 +118,7 @@ TEST_F(PlayerScoreGoldenTest, ALostMatchWithItsPhotograph) {
   sheet.view->SetSettings(settings);
   sheet.view->Init(match.context);
   sheet.photographer.picture = Photograph();
+  ASSERT_NE(sheet.photographer.picture, nullptr);
   sheet.photographer.TakeTheShot();
 
   // The cards spilled from the envelope are drawn at random: the same ones each run.
