@@ -176,12 +176,37 @@ void CompanionBoardView::_LoadBoard(Logic::GameContext& gameContext) {
     }
     m_BoardObject = instance;
   }
-  if (Engine::UI::AspectRatioFitter* fitter = m_UIAspectFitter.get()) fitter->SetEnabled(true);
+  if (Engine::UI::AspectRatioFitter* fitter = m_UIAspectFitter.get()) {
+    const auto* boardRect = m_BoardObject->GetComponent<Engine::UI::RectTransform>();
+    const Engine::Vector2 size = boardRect ? boardRect->sizeDelta() : Engine::Vector2(0.0f);
+    if (size.x > 0.0f && size.y > 0.0f) fitter->SetAspectRatio(size.x / size.y);
+    if (fitter->aspectMode() == Engine::UI::AspectRatioFitter::AspectMode::None)
+      fitter->SetAspectMode(Engine::UI::AspectRatioFitter::AspectMode::FitInParent);
+    fitter->SetEnabled(true);
+  }
+  m_FittedTo = Engine::Vector2(0.0f);
+  _FitBoard();
   _BindSquares();
   _CreateTokens(gameContext);
   if (Engine::Transform* labels = FindBelow(m_BoardObject->transform(), kLabelsName)) labels->SetAsLastSibling();
   const Data::GameData* gameData = gameContext.GetGameData();
   _ReadAdjustments(gameData ? gameData->ThemeId().value_or("") : std::string());
+}
+
+void CompanionBoardView::_FitBoard() {
+  Engine::UI::RectTransform* own = RectTransform();
+  auto* boardRect = m_BoardObject ? m_BoardObject->GetComponent<Engine::UI::RectTransform>() : nullptr;
+  if (own == nullptr || boardRect == nullptr || !m_UIAspectFitter) return;
+  const Engine::Vector2 room = own->rect().size();
+  const Engine::Vector2 board = boardRect->sizeDelta();
+  if (room.x <= 0.0f || room.y <= 0.0f || board.x <= 0.0f || board.y <= 0.0f || room == m_FittedTo) return;
+  m_FittedTo = room;
+  // The whole board inside the view, in its middle.
+  const float scale = std::min(room.x / board.x, room.y / board.y);
+  boardRect->SetAnchors(Engine::Vector2(0.5f), Engine::Vector2(0.5f));
+  boardRect->SetPivot(Engine::Vector2(0.5f));
+  boardRect->SetAnchoredPosition(Engine::Vector2(0.0f));
+  boardRect->SetLocalScale(Engine::Vector3(scale, scale, 1.0f));
 }
 
 void CompanionBoardView::_BindSquares() {
@@ -277,6 +302,10 @@ void CompanionBoardView::Cleanup() {
   _UnbindSquares();
   m_BoardSpaceViewCache.clear();
   m_HighlightedSpaces.clear();
+  // The tokens stay on the board until the next match's Init; the match's
+  // registry they listen to goes before them.
+  for (auto& [id, token] : m_PlayerViews)
+    if (CompanionPlayerView* view = token.get()) view->Release();
   m_PlayerViews.clear();
   m_RoomsHighlights.clear();
   m_BoardSpaceViews.clear();
@@ -327,6 +356,7 @@ void CompanionBoardView::_Unsubscribe() {
 }
 
 void CompanionBoardView::Update() {
+  _FitBoard();
   if (m_InternalFeedbackController) m_InternalFeedbackController->OnUpdate();
 }
 
