@@ -5,8 +5,8 @@
 // in the phone's portrait canvas. Each time the phone's owner moves, his
 // board shows and takes taps, lights the move choice (the square or room
 // the rules then take among it), slides to Overview and back to Hide; a
-// tap on where he went picks a spot there, and the tokens follow every
-// seat. Run headless (the null renderer) and in a small offscreen window;
+// touch through the phone's event system on where he went picks a spot
+// there, and the tokens follow every seat. Run headless (the null renderer) and in a small offscreen window;
 // neither may log a missing asset, sprite, clip, matcap or prefab.
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
-#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/StandaloneInputModule.h"
 #include "game/actions/ActionCreateLobby.h"
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionSetPlayerStates.h"
@@ -52,6 +53,7 @@
 #include "views/board/companion/CompanionBoardView.h"
 #include "views/board/companion/CompanionRoomHighlight.h"
 #include "views/board/companion/RoomInputHandler.h"
+#include "tests/engine/ui/events/EventTestSupport.h"
 #include "views/support/UIRenderTest.h"
 
 namespace {
@@ -101,7 +103,9 @@ private:
 // every seat each frame.
 class FakeCompanionPresenter : public View::IGameView {
 public:
-  FakeCompanionPresenter(CompanionBoardView& board, FakeLocalPlayLink*& link) : m_Board(board), m_Link(link) {}
+  FakeCompanionPresenter(CompanionBoardView& board, FakeLocalPlayLink*& link,
+                         std::shared_ptr<UITesting::ScriptedInput> input)
+      : m_Board(board), m_Link(link), m_Input(std::move(input)) {}
   ~FakeCompanionPresenter() override { _Unsubscribe(); }
 
   void SetContext(Logic::GameContext& context) override {
@@ -166,50 +170,81 @@ private:
     auto& views = m_Context->GetEventDispatcher()->ViewFeedbackDispatchers;
     using Feedback::MakeFeedbackDispatchEvent;
     auto steps = std::make_shared<Feedback::SequentialFeedback>();
-    steps->Add(std::make_shared<CallStep>([this, to] { _Tap(to); }));
+    steps->Add(std::make_shared<TapStep>(*this, to));
     steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeModeDispatcher, View::EViriSheetMode::Hide));
-    steps->Add(std::make_shared<CallStep>([this] { ++MovesPresented; }));
     steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionBoardViewInteractabilityState, Owner(), false));
     steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionBoardViewVisibilityState, Owner(), false));
+    steps->Add(std::make_shared<CallStep>([this] { ++MovesPresented; }));
     return steps;
   }
 
-  // Where the owner went was lit; a tap there picks a spot in that room, or
-  // that square.
-  void _Tap(Utils::Coord to) {
-    ++OwnerMoves;
+  // The owner's finger on where he went: down in one frame, up in the
+  // next, through the phone's event system; then what it chose.
+  class TapStep : public Feedback::Feedback {
+  public:
+    TapStep(FakeCompanionPresenter& presenter, Utils::Coord to) : m_Presenter(presenter), m_To(to) {}
+    void OnStart() override { m_Frame = 0; }
+    void OnUpdate() override {
+      if (m_Frame == 0) m_Presenter._Touch(m_To, Engine::UI::TouchPhase::Began);
+      else if (m_Frame == 1) m_Presenter._Touch(m_To, Engine::UI::TouchPhase::Ended);
+      else if (m_Frame == 2) m_Presenter._Check(m_To);
+      ++m_Frame;
+    }
+    bool IsFinished() override { return m_Frame > 2; }
+
+  private:
+    FakeCompanionPresenter& m_Presenter;
+    Utils::Coord m_To;
+    int m_Frame = 0;
+  };
+
+  // The screen point of the destination: a room's outline, or the square.
+  void _Touch(Utils::Coord to, Engine::UI::TouchPhase phase) {
+    if (phase == Engine::UI::TouchPhase::Began) {
+      ++OwnerMoves;
+      m_ChosenBefore = m_Link ? m_Link->Chosen.size() : 0;
+    }
+    const GameBoard* board = m_Board.Board();
+    const GameBoard::Location* room = board ? board->GetBoardLocation(to) : nullptr;
+    const Engine::Transform* spot = nullptr;
+    if (room != nullptr) {
+      View::CompanionRoomHighlight* highlight = m_Board.FindRoomHighlight(room->Name);
+      if (highlight && highlight->OutlineImage()) spot = highlight->OutlineImage()->transform();
+    } else if (View::CompanionBoardSpaceView* square = m_Board.FindBoardSpaceView(to)) {
+      spot = square->transform();
+    }
+    if (spot == nullptr) return;
+    Engine::UI::Touch touch;
+    const Engine::Vector3 at = spot->position();
+    touch.position = Engine::Vector2(at.x, at.y);
+    touch.phase = phase;
+    m_Input->touches = {touch};
+  }
+
+  // Where the owner went was lit, and the tap there picked a spot in that
+  // room, or that square.
+  void _Check(Utils::Coord to) {
+    m_Input->touches.clear();
     Engine::SceneObject* shown = m_Board.BoardObject();
     if (shown == nullptr || !shown->activeInHierarchy()) Problems.push_back("the board was not shown for the move");
     if (m_Board.CurrentMode() != View::EViriSheetMode::Overview)
       Problems.push_back("the board was not in its Overview place for the move");
     const GameBoard* board = m_Board.Board();
     const GameBoard::Location* room = board ? board->GetBoardLocation(to) : nullptr;
-    const std::size_t before = m_Link ? m_Link->Chosen.size() : 0;
     if (room != nullptr) {
       View::CompanionRoomHighlight* highlight = m_Board.FindRoomHighlight(room->Name);
       const bool lit = highlight && highlight->OutlineImage() &&
                        highlight->OutlineImage()->sceneObject()->activeInHierarchy();
       if (!lit) Problems.push_back("the owner went to " + room->Name + ", which was not lit");
       LitDestinations += lit ? 1 : 0;
-      auto* input = highlight && highlight->OutlineImage()
-                        ? highlight->OutlineImage()->sceneObject()->GetComponent<View::RoomInputHandler>()
-                        : nullptr;
-      if (input != nullptr) {
-        Engine::UI::PointerEventData event(nullptr);
-        input->OnPointerClick(event);
-      }
     } else {
       const auto& lit = m_Board.HighlightedSpaces();
       View::CompanionBoardSpaceView* square = m_Board.FindBoardSpaceView(to);
       const bool wasLit = square && std::find(lit.begin(), lit.end(), square) != lit.end();
       if (!wasLit) Problems.push_back("the owner went to " + to.ToString() + ", which was not lit");
       LitDestinations += wasLit ? 1 : 0;
-      if (square != nullptr) {
-        Engine::UI::PointerEventData event(nullptr);
-        square->OnPointerClick(event);
-      }
     }
-    if (m_Link == nullptr || m_Link->Chosen.size() != before + 1) {
+    if (m_Link == nullptr || m_Link->Chosen.size() != m_ChosenBefore + 1) {
       Problems.push_back("a tap on " + to.ToString() + " chose nothing");
       return;
     }
@@ -231,6 +266,8 @@ private:
 
   CompanionBoardView& m_Board;
   FakeLocalPlayLink*& m_Link;
+  std::shared_ptr<UITesting::ScriptedInput> m_Input;
+  std::size_t m_ChosenBefore = 0;
   Logic::GameContext* m_Context = nullptr;
   bool m_Ready = false;
   std::unordered_map<std::string, Utils::Coord> m_Shown;
@@ -258,8 +295,16 @@ protected:
     const CompanionBoardTesting::PhoneScene phone;
     ASSERT_TRUE(phone.Ready()) << "the companion sheet's pictures";
 
+    // The phone's touch screen: an event system reading scripted touches.
+    auto input = std::make_shared<UITesting::ScriptedInput>();
+    Engine::SceneObject* events = Engine::SceneObject::Create("EventSystem");
+    events->AddComponent<Engine::UI::EventSystem>();
+    auto* module = events->AddComponent<Engine::UI::StandaloneInputModule>();
+    module->SetInputOverride(input);
+    module->SetForceModuleActive(true);
+
     FakeLocalPlayLink* link = nullptr;
-    FakeCompanionPresenter presenter(*phone.View(), link);
+    FakeCompanionPresenter presenter(*phone.View(), link, input);
     Host::OfflineMatchNetwork network;
     Logic::Match::Parts parts;
     parts.Store = store;
@@ -289,6 +334,7 @@ protected:
         if (Feedback::FeedbackController* queue = match.FeedbackController()) queue->OnUpdate();
         presenter.Frame();
         clock->Update();
+        input->EndFrame();
       }
       EXPECT_GE(presenter.MovesPresented, kOwnerMoves) << "in " << frames << " frames";
       EXPECT_GT(link->Updates, 0) << "the match ticks its local-play link";
@@ -301,6 +347,7 @@ protected:
     EXPECT_EQ(presenter.LitDestinations, presenter.OwnerMoves);
     EXPECT_EQ(presenter.PickedInDestination, presenter.OwnerMoves);
     for (const std::string& problem : presenter.Problems) ADD_FAILURE() << problem;
+    Engine::Object::DestroyImmediate(events);
     for (const auto& line : log.Lines()) {
       if (line.level < Engine::LogLevel::Warning) continue;
       for (const char* missing : {"missing", "not found", "could not find", "does not exist", "failed to load",
