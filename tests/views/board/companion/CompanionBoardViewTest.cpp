@@ -439,6 +439,24 @@ TEST_F(CompanionBoardViewTest, TokensTakeTheirSuspectsColourAndStandOnTheirSquar
   EXPECT_EQ(view->HighlightedSpaces().size(), 1u);
 }
 
+// The tokens stay on the board after the match until the next Init
+// destroys them; the clean-up lets them go of the match's registry, which
+// goes first, so nothing of theirs answers it any more.
+TEST_F(CompanionBoardViewTest, CleanupLetsTheTokensGoOfTheMatchsRegistry) {
+  MakeView();
+  auto* token = dynamic_cast<Vesko::View::CompanionPlayerView*>(view->GetPlayerView("owner"));
+  ASSERT_NE(token, nullptr);
+  CompanionBoardView::ReachableSpaces reach;
+  reach[FirstCorridorSquare()] = 1;
+  auto& potentialMoves = registry.ViewFeedbackDispatchers.ShowPlayerPotencialMoves;
+  EXPECT_EQ(potentialMoves.SubscriberCount(), 2);
+  EXPECT_EQ(potentialMoves.Dispatch(std::string("owner"), reach)->Count(), 1);
+  view->Cleanup();
+  EXPECT_EQ(potentialMoves.SubscriberCount(), 0);
+  EXPECT_TRUE(potentialMoves.Dispatch(std::string("owner"), reach)->Empty());
+  EXPECT_EQ(token->PlayerData(), nullptr);
+}
+
 }  // namespace
 
 namespace {
