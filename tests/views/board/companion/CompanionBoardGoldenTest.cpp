@@ -151,6 +151,11 @@ TEST_F(CompanionBoardGoldenTest, TheBuiltBoardFitsThePhoneAndShowsAMoveChoiceInE
 
   CompanionBoardView* view = phone.View();
   view->Init(context);
+  // The view lets go of the context before it goes, also on an early return.
+  struct CleanupAtExit {
+    CompanionBoardView* view;
+    ~CleanupAtExit() { view->Cleanup(); }
+  } cleanup{view};
   ASSERT_NE(view->BoardObject(), nullptr);
   view->SetVisible(true);
   Vesko::Feedback::FeedbackController steps;
