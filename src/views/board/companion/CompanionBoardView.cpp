@@ -20,6 +20,7 @@
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/LocalInputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackCall.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/SequentialFeedback.h"
@@ -69,18 +70,6 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
 }
-
-// Runs a call when it starts and is done.
-class FeedbackCall : public Feedback::Feedback {
-public:
-  explicit FeedbackCall(std::function<void()> call) : m_Call(std::move(call)) {}
-  void OnStart() override {
-    if (m_Call) m_Call();
-  }
-
-private:
-  std::function<void()> m_Call;
-};
 
 }  // namespace
 
@@ -450,7 +439,7 @@ std::shared_ptr<Feedback::IFeedback> CompanionBoardView::_OnVisibilityStateChang
         registry->ViewFeedbackDispatchers.ChangeCompanionCallToActionVisibilityState, false));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(this, newState));
   Engine::Ref<Engine::SceneObject> background = m_BlackBG;
-  sequence->Add(std::make_shared<FeedbackCall>([background, newState] {
+  sequence->Add(std::make_shared<Feedback::FeedbackCall>([background, newState] {
     if (Engine::SceneObject* object = background.get()) object->SetActive(newState);
   }));
   if (!newState) {
@@ -458,7 +447,7 @@ std::shared_ptr<Feedback::IFeedback> CompanionBoardView::_OnVisibilityStateChang
       sequence->Add(Feedback::MakeFeedbackDispatchEvent(
           registry->ViewFeedbackDispatchers.ChangeCompanionCallToActionVisibilityState, true));
     Engine::Ref<CompanionBoardView> self(this);
-    sequence->Add(std::make_shared<FeedbackCall>([self] {
+    sequence->Add(std::make_shared<Feedback::FeedbackCall>([self] {
       if (CompanionBoardView* view = self.get()) view->Reset();
     }));
   }
@@ -472,7 +461,7 @@ std::shared_ptr<Feedback::IFeedback> CompanionBoardView::_OnInteractibilityState
   if (local == nullptr || local->LocalPlayerId() != playerId) return nullptr;
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   Engine::Ref<Engine::UI::GraphicRaycaster> raycaster = m_CABoardViewRaycaster;
-  sequence->Add(std::make_shared<FeedbackCall>([raycaster, newState] {
+  sequence->Add(std::make_shared<Feedback::FeedbackCall>([raycaster, newState] {
     if (Engine::UI::GraphicRaycaster* r = raycaster.get()) r->SetEnabled(newState);
   }));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackViewSetInteractable>(this, newState));

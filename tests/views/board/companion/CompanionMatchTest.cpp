@@ -35,6 +35,7 @@
 #include "game/events/ActionFeedbackEventDispatchers.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackCall.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/SequentialFeedback.h"
@@ -85,16 +86,6 @@ public:
   int Updates = 0;
   std::vector<Network::RemoteFeedbackEvent> Sent;
   std::vector<Utils::Coord> Chosen;
-};
-
-// A step that runs a call when it starts.
-class CallStep : public Feedback::Feedback {
-public:
-  explicit CallStep(std::function<void()> call) : m_Call(std::move(call)) {}
-  void OnStart() override { m_Call(); }
-
-private:
-  std::function<void()> m_Call;
 };
 
 // The companion presenter's part in a move: for the owner's move choice the
@@ -174,7 +165,7 @@ private:
     steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetChangeModeDispatcher, View::EViriSheetMode::Hide));
     steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionBoardViewInteractabilityState, Owner(), false));
     steps->Add(MakeFeedbackDispatchEvent(views.ChangeCompanionBoardViewVisibilityState, Owner(), false));
-    steps->Add(std::make_shared<CallStep>([this] { ++MovesPresented; }));
+    steps->Add(std::make_shared<Feedback::FeedbackCall>([this] { ++MovesPresented; }));
     return steps;
   }
 
