@@ -113,11 +113,15 @@ std::string CompanionBoardWriter::TemplateText(const BoardModel& board) {
 
   const float width = static_cast<float>(maxX - minX + 1) * kTile;
   const float height = static_cast<float>(maxY - minY + 1) * kTile;
+  // The root's rectangle, which the phone fits to its screen, leaves room
+  // around the squares for the rooms' glow at the board's edges.
+  const float outerWidth = width + 2.0f * kRim;
+  const float outerHeight = height + 2.0f * kRim;
   Json adjustments = {{{"ViriSheetMode", kHide}, {"Position", {0, 0, 0}}},
                       {{"ViriSheetMode", kEdit}, {"Position", {0, kEditOffsetY, 0}}},
                       {{"ViriSheetMode", kOverview}, {"Position", {0, kOverviewOffsetY, 0}}}};
   Json root = Object(TemplateName(board.id),
-                     {Rect(0, 0, width, height), {{"type", "CompanionBoardThemeData"}, {"fields", {{"Adjustments", adjustments}}}}},
+                     {Rect(0, 0, outerWidth, outerHeight), {{"type", "CompanionBoardThemeData"}, {"fields", {{"Adjustments", adjustments}}}}},
                      {Object("Squares", {Rect(0, 0, width, height)}, std::move(squares)),
                       Object("RoomHighlight", {Rect(0, 0, width, height)}, std::move(highlights)),
                       Object("Labels", {Rect(0, 0, width, height)}, std::move(labels))});

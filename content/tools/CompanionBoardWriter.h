@@ -25,6 +25,8 @@ public:
   static constexpr const char* kFolder = "GameAssets/UI/BoardData";
   static constexpr const char* kBundleSuffix = "_ui";
   static constexpr float kTile = 40.0f;
+  // Room around the squares on each side of the root's rectangle.
+  static constexpr float kRim = 20.0f;
   // The board's rectangle for the Hide, Edit and Overview modes: where it
   // slides, in canvas units from its anchor.
   static constexpr float kEditOffsetY = 620.0f;

@@ -20,6 +20,7 @@
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/LocalInputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackCall.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/SequentialFeedback.h"
@@ -69,18 +70,6 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
 }
-
-// Runs a call when it starts and is done.
-class FeedbackCall : public Feedback::Feedback {
-public:
-  explicit FeedbackCall(std::function<void()> call) : m_Call(std::move(call)) {}
-  void OnStart() override {
-    if (m_Call) m_Call();
-  }
-
-private:
-  std::function<void()> m_Call;
-};
 
 }  // namespace
 
@@ -176,12 +165,37 @@ void CompanionBoardView::_LoadBoard(Logic::GameContext& gameContext) {
     }
     m_BoardObject = instance;
   }
-  if (Engine::UI::AspectRatioFitter* fitter = m_UIAspectFitter.get()) fitter->SetEnabled(true);
+  if (Engine::UI::AspectRatioFitter* fitter = m_UIAspectFitter.get()) {
+    const auto* boardRect = m_BoardObject->GetComponent<Engine::UI::RectTransform>();
+    const Engine::Vector2 size = boardRect ? boardRect->sizeDelta() : Engine::Vector2(0.0f);
+    if (size.x > 0.0f && size.y > 0.0f) fitter->SetAspectRatio(size.x / size.y);
+    if (fitter->aspectMode() == Engine::UI::AspectRatioFitter::AspectMode::None)
+      fitter->SetAspectMode(Engine::UI::AspectRatioFitter::AspectMode::FitInParent);
+    fitter->SetEnabled(true);
+  }
+  m_FittedTo = Engine::Vector2(0.0f);
+  _FitBoard();
   _BindSquares();
   _CreateTokens(gameContext);
   if (Engine::Transform* labels = FindBelow(m_BoardObject->transform(), kLabelsName)) labels->SetAsLastSibling();
   const Data::GameData* gameData = gameContext.GetGameData();
   _ReadAdjustments(gameData ? gameData->ThemeId().value_or("") : std::string());
+}
+
+void CompanionBoardView::_FitBoard() {
+  Engine::UI::RectTransform* own = RectTransform();
+  auto* boardRect = m_BoardObject ? m_BoardObject->GetComponent<Engine::UI::RectTransform>() : nullptr;
+  if (own == nullptr || boardRect == nullptr || !m_UIAspectFitter) return;
+  const Engine::Vector2 room = own->rect().size();
+  const Engine::Vector2 board = boardRect->sizeDelta();
+  if (room.x <= 0.0f || room.y <= 0.0f || board.x <= 0.0f || board.y <= 0.0f || room == m_FittedTo) return;
+  m_FittedTo = room;
+  // The whole board inside the view, in its middle.
+  const float scale = std::min(room.x / board.x, room.y / board.y);
+  boardRect->SetAnchors(Engine::Vector2(0.5f), Engine::Vector2(0.5f));
+  boardRect->SetPivot(Engine::Vector2(0.5f));
+  boardRect->SetAnchoredPosition(Engine::Vector2(0.0f));
+  boardRect->SetLocalScale(Engine::Vector3(scale, scale, 1.0f));
 }
 
 void CompanionBoardView::_BindSquares() {
@@ -277,6 +291,10 @@ void CompanionBoardView::Cleanup() {
   _UnbindSquares();
   m_BoardSpaceViewCache.clear();
   m_HighlightedSpaces.clear();
+  // The tokens stay on the board until the next match's Init; the match's
+  // registry they listen to goes before them.
+  for (auto& [id, token] : m_PlayerViews)
+    if (CompanionPlayerView* view = token.get()) view->Release();
   m_PlayerViews.clear();
   m_RoomsHighlights.clear();
   m_BoardSpaceViews.clear();
@@ -327,6 +345,7 @@ void CompanionBoardView::_Unsubscribe() {
 }
 
 void CompanionBoardView::Update() {
+  _FitBoard();
   if (m_InternalFeedbackController) m_InternalFeedbackController->OnUpdate();
 }
 
@@ -420,7 +439,7 @@ std::shared_ptr<Feedback::IFeedback> CompanionBoardView::_OnVisibilityStateChang
         registry->ViewFeedbackDispatchers.ChangeCompanionCallToActionVisibilityState, false));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackViewSetVisible>(this, newState));
   Engine::Ref<Engine::SceneObject> background = m_BlackBG;
-  sequence->Add(std::make_shared<FeedbackCall>([background, newState] {
+  sequence->Add(std::make_shared<Feedback::FeedbackCall>([background, newState] {
     if (Engine::SceneObject* object = background.get()) object->SetActive(newState);
   }));
   if (!newState) {
@@ -428,7 +447,7 @@ std::shared_ptr<Feedback::IFeedback> CompanionBoardView::_OnVisibilityStateChang
       sequence->Add(Feedback::MakeFeedbackDispatchEvent(
           registry->ViewFeedbackDispatchers.ChangeCompanionCallToActionVisibilityState, true));
     Engine::Ref<CompanionBoardView> self(this);
-    sequence->Add(std::make_shared<FeedbackCall>([self] {
+    sequence->Add(std::make_shared<Feedback::FeedbackCall>([self] {
       if (CompanionBoardView* view = self.get()) view->Reset();
     }));
   }
@@ -442,7 +461,7 @@ std::shared_ptr<Feedback::IFeedback> CompanionBoardView::_OnInteractibilityState
   if (local == nullptr || local->LocalPlayerId() != playerId) return nullptr;
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   Engine::Ref<Engine::UI::GraphicRaycaster> raycaster = m_CABoardViewRaycaster;
-  sequence->Add(std::make_shared<FeedbackCall>([raycaster, newState] {
+  sequence->Add(std::make_shared<Feedback::FeedbackCall>([raycaster, newState] {
     if (Engine::UI::GraphicRaycaster* r = raycaster.get()) r->SetEnabled(newState);
   }));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackViewSetInteractable>(this, newState));

@@ -100,6 +100,11 @@ public:
 
   // [SECTION] Settings
   void SetTokenTemplate(Engine::SceneObject* tokenTemplate);
+  // The fitter that keeps the board's rectangle (the view's, or a frame
+  // the view stretches over) at the loaded board's aspect inside its
+  // parent; the view then scales the board to fill its own rectangle,
+  // centred, whatever the screen's shape. Without one the board keeps its
+  // authored size.
   void SetAspectFitter(Engine::UI::AspectRatioFitter* fitter);
   void SetRaycaster(Engine::UI::GraphicRaycaster* raycaster);
   Engine::UI::GraphicRaycaster* Raycaster() const;
@@ -175,6 +180,7 @@ private:
   void _BindSquares();
   void _CreateTokens(Logic::GameContext& gameContext);
   void _ReadAdjustments(const std::string& themeId);
+  void _FitBoard();
   void _LoadRoomHighlights(Logic::GameContext& gameContext);
   void _LightSquare(CompanionBoardSpaceView& square, const GameBoard::Location* playerRoom);
   void _Subscribe(Logic::GameContext& gameContext);
@@ -183,6 +189,8 @@ private:
 
   Engine::Ref<Engine::SceneObject> m_TokenTemplate;
   Engine::Ref<Engine::UI::AspectRatioFitter> m_UIAspectFitter;
+  // The view's size the loaded board was last fitted to.
+  Engine::Vector2 m_FittedTo{0.0f};
   std::vector<Engine::Ref<CompanionBoardSpaceView>> m_BoardSpaceViews;
   Engine::Ref<Engine::UI::GraphicRaycaster> m_CABoardViewRaycaster;
   Engine::Ref<Engine::SceneObject> m_BlackBG;

@@ -52,6 +52,11 @@ void CompanionPlayerView::_Unsubscribe() {
   m_EventDispatcher = nullptr;
 }
 
+void CompanionPlayerView::Release() {
+  _Unsubscribe();
+  m_PlayerData.reset();
+}
+
 void CompanionPlayerView::OnDestroy() { _Unsubscribe(); }
 
 void CompanionPlayerView::SetVisibility(bool visible) {

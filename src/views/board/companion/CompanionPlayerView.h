@@ -43,6 +43,9 @@ public:
   // The token image: the one set, else the one on the same object.
   Engine::UI::Image* Representation() const;
   const std::shared_ptr<Data::PlayerData>& PlayerData() const { return m_PlayerData; }
+  // Lets go of the match's event registry (the board's clean-up, before the
+  // match goes): a token left on the board then holds nothing of it.
+  void Release();
 
   // [SECTION] IPlayerView
   void SetVisibility(bool visible) override;

@@ -8,7 +8,13 @@
 #include "core/resources/ResourceSystemSettings.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/assets/SpriteSheet.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasScaler.h"
+#include "engine/ui/core/GraphicRaycaster.h"
+#include "engine/ui/layout/AspectRatioFitter.h"
+#include "views/board/companion/CompanionPlayerView.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/board/GameBoard.h"
@@ -114,5 +120,73 @@ BuiltResources::BuiltResources() {
 }
 
 BuiltResources::~BuiltResources() { Qzt::ResourceSystem::ResourceSystem::ResetForTests(); }
+
+namespace {
+
+RectTransform* Stretched(SceneObject* object) {
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+  rect->SetSizeDelta(Vector2(0.0f));
+  return rect;
+}
+
+}  // namespace
+
+PhoneScene::PhoneScene() {
+  const auto sheet = Qzt::ResourceSystem::ResourceSystem::IsInitialized()
+                         ? Qzt::ResourceSystem::ResourceSystem::Load<Engine::SpriteSheet>("Spritesheets/CompanionBoard",
+                                                                                         "ui_companion", "global")
+                         : nullptr;
+  const auto plain = sheet ? sheet->GetSprite("CompanionGridDefault") : nullptr;
+  const auto lit = sheet ? sheet->GetSprite("CompanionGridHighlighted") : nullptr;
+  const auto tokenPicture = sheet ? sheet->GetSprite("CompanionToken") : nullptr;
+  if (!plain || !lit || !tokenPicture) return;
+
+  m_Canvas = SceneObject::Create("CompanionCanvas");
+  m_Canvas->AddComponent<RectTransform>();
+  m_Canvas->AddComponent<Engine::UI::Canvas>();
+  auto* scaler = m_Canvas->AddComponent<Engine::UI::CanvasScaler>();
+  scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(Vector2(kReferenceWidth, kReferenceHeight));
+  scaler->SetScreenMatchMode(Engine::UI::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+  scaler->SetMatchWidthOrHeight(0.0f);
+  auto* raycaster = m_Canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+
+  SceneObject* background = SceneObject::Create("BlackBG", m_Canvas);
+  Stretched(background);
+  background->AddComponent<Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
+  background->SetActive(false);
+
+  SceneObject* frame = SceneObject::Create("BoardFrame", m_Canvas);
+  Stretched(frame);
+  auto* fitter = frame->AddComponent<Engine::UI::AspectRatioFitter>();
+  fitter->SetEnabled(false);
+
+  // The token as the scene holds it: the drawn token, large enough for the
+  // board's 0.3 scale.
+  m_TokenTemplate = SceneObject::Create("CompanionToken");
+  m_TokenTemplate->AddComponent<RectTransform>()->SetSizeDelta(Vector2(96.0f, 96.0f));
+  auto* tokenImage = m_TokenTemplate->AddComponent<Image>();
+  tokenImage->SetSprite(tokenPicture);
+  tokenImage->SetRaycastTarget(false);
+  m_TokenTemplate->AddComponent<Vesko::View::CompanionPlayerView>();
+  m_TokenTemplate->SetActive(false);
+
+  SceneObject* viewObject = SceneObject::Create("CompanionBoard", frame);
+  Stretched(viewObject);
+  m_View = viewObject->AddComponent<CompanionBoardView>();
+  m_View->SetGridSprites(lit, plain);
+  m_View->SetDarkenColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
+  m_View->SetTokenTemplate(m_TokenTemplate);
+  m_View->SetAspectFitter(fitter);
+  m_View->SetRaycaster(raycaster);
+  m_View->SetBlackBackground(background);
+}
+
+PhoneScene::~PhoneScene() {
+  if (m_View != nullptr) m_View->Cleanup();
+  if (m_Canvas != nullptr) Engine::Object::DestroyImmediate(m_Canvas);
+  if (m_TokenTemplate != nullptr) Engine::Object::DestroyImmediate(m_TokenTemplate);
+}
 
 }  // namespace CompanionBoardTesting

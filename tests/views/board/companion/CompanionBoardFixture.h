@@ -18,6 +18,9 @@ class SceneObject;
 namespace Vesko {
 class GameBoard;
 }
+namespace Vesko::View {
+class CompanionBoardView;
+}
 
 namespace CompanionBoardTesting {
 
@@ -42,6 +45,32 @@ public:
 
 private:
   bool m_Ready = false;
+};
+
+// The phone's screen as the companion scene lays it out: a portrait canvas
+// scaled from kReference, a black background, the board's frame over the
+// canvas holding the view's aspect fitter, the view stretched over the
+// frame, and the companion sheet's squares and token. Needs the built
+// resources (BuiltResources) alive; the view is not initialised yet.
+class PhoneScene {
+public:
+  static constexpr float kReferenceWidth = 1080.0f;
+  static constexpr float kReferenceHeight = 1920.0f;
+
+  PhoneScene();
+  ~PhoneScene();
+  PhoneScene(const PhoneScene&) = delete;
+  PhoneScene& operator=(const PhoneScene&) = delete;
+  // False when the companion sheet or its pictures are not built.
+  bool Ready() const { return m_View != nullptr; }
+
+  Engine::SceneObject* Canvas() const { return m_Canvas; }
+  Vesko::View::CompanionBoardView* View() const { return m_View; }
+
+private:
+  Engine::SceneObject* m_Canvas = nullptr;
+  Engine::SceneObject* m_TokenTemplate = nullptr;
+  Vesko::View::CompanionBoardView* m_View = nullptr;
 };
 
 }  // namespace CompanionBoardTesting

@@ -26,6 +26,7 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/content/Suspect.h"
+#include "game/feedback/FeedbackController.h"
 #include "views/board/companion/CompanionPlayerView.h"
 #include "views/board/companion/CompanionRoomHighlight.h"
 #include "game/logic/GameContext.h"
@@ -46,6 +47,9 @@ using Vesko::View::CompanionBoardView;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 320;
+// A portrait phone's screen, small.
+constexpr int kPhoneWidth = 270;
+constexpr int kPhoneHeight = 480;
 
 std::shared_ptr<Engine::Sprite> Solid(const Engine::Color32& colour) {
   auto texture = std::make_shared<Engine::Texture2D>(1, 1);
@@ -112,21 +116,19 @@ protected:
   }
 };
 
-// The shipped board: the template of the board's UI bundle, the sheet's
-// plain and lit squares, and two seat tokens in their suspects' colours.
-TEST_F(CompanionBoardGoldenTest, TheBuiltBoardShowsAMoveChoiceInItsDrawnSquaresAndTokens) {
-  StartGraphics(Engine::RendererBackend::Auto, kWidth, kHeight);
+// The shipped board on a phone: the template of the board's UI bundle in
+// the companion scene's portrait canvas, fitted by the view's aspect
+// fitter (the whole board across the screen, in its middle), the sheet's
+// plain and lit squares and two seat tokens in their suspects' colours;
+// then the move choice's Overview place, the board slid up above the sheet.
+TEST_F(CompanionBoardGoldenTest, TheBuiltBoardFitsThePhoneAndShowsAMoveChoiceInEachPlace) {
+  StartGraphics(Engine::RendererBackend::Auto, kPhoneWidth, kPhoneHeight);
   Testing::MainCamera(Color(0.1f, 0.1f, 0.12f, 1.0f));
-  SceneObject* canvas = Testing::ScreenCanvas();
   const CompanionBoardTesting::BuiltResources resources;
   ASSERT_TRUE(resources.Ready()) << "the built content's resource settings";
-  const auto sheet = Qzt::ResourceSystem::ResourceSystem::Load<Engine::SpriteSheet>("Spritesheets/CompanionBoard",
-                                                                                   "ui_companion", "global");
-  ASSERT_NE(sheet, nullptr);
-  const auto plain = sheet->GetSprite("CompanionGridDefault");
-  const auto lit = sheet->GetSprite("CompanionGridHighlighted");
-  const auto tokenPicture = sheet->GetSprite("CompanionToken");
-  ASSERT_TRUE(plain && lit && tokenPicture);
+  const CompanionBoardTesting::PhoneScene phone;
+  ASSERT_TRUE(phone.Ready()) << "the companion sheet's pictures";
+  SceneObject* canvas = phone.Canvas();
 
   const auto& store = BoardTesting::BuiltContent();
   const std::string boardId = store.GetBoardIds().front();
@@ -147,34 +149,18 @@ TEST_F(CompanionBoardGoldenTest, TheBuiltBoardShowsAMoveChoiceInItsDrawnSquaresA
       gameData, std::shared_ptr<const Vesko::DataStore::VeskoDataStore>(std::shared_ptr<void>(), &store),
       std::make_shared<Vesko::LocalGameData>(std::string("owner"), nullptr));
 
-  // The token template as the companion scene holds it: the drawn token,
-  // large enough for the board's 0.3 scale.
-  SceneObject* tokenTemplate = SceneObject::Create("CompanionToken");
-  tokenTemplate->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta(Engine::Vector2(96.0f, 96.0f));
-  auto* tokenImage = tokenTemplate->AddComponent<Engine::UI::Image>();
-  tokenImage->SetSprite(tokenPicture);
-  tokenImage->SetRaycastTarget(false);
-  tokenTemplate->AddComponent<Vesko::View::CompanionPlayerView>();
-  tokenTemplate->SetActive(false);
-
-  SceneObject* viewObject = SceneObject::Create("CompanionBoard", canvas);
-  viewObject->AddComponent<Engine::UI::RectTransform>();
-  auto* view = viewObject->AddComponent<CompanionBoardView>();
-  view->SetGridSprites(lit, plain);
-  view->SetDarkenColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
-  view->SetTokenTemplate(tokenTemplate);
+  CompanionBoardView* view = phone.View();
   view->Init(context);
+  // The view lets go of the context before it goes, also on an early return.
   struct CleanupAtExit {
     CompanionBoardView* view;
     ~CleanupAtExit() { view->Cleanup(); }
   } cleanup{view};
   ASSERT_NE(view->BoardObject(), nullptr);
-  // The whole board inside the picture.
-  const Engine::Vector2 size = view->BoardObject()->GetComponent<Engine::UI::RectTransform>()->sizeDelta();
-  ASSERT_GT(size.x, 0.0f);
-  const float fit = 0.95f * std::min(kWidth / size.x, kHeight / size.y);
-  viewObject->transform()->SetLocalScale(Engine::Vector3(fit, fit, 1.0f));
   view->SetVisible(true);
+  Vesko::Feedback::FeedbackController steps;
+  steps.Add(view->OnModeChange(Vesko::View::EViriSheetMode::Hide));
+  steps.OnUpdate();
 
   const GameBoard::Location* home = board->Locations()[0];
   const Coord spot = board->GetTokenRoomLocators(*home).front();
@@ -194,9 +180,25 @@ TEST_F(CompanionBoardGoldenTest, TheBuiltBoardShowsAMoveChoiceInItsDrawnSquaresA
   Frame();
   Frame();
 
+  // Fitted: the board spans the portrait screen's width, in its middle,
+  // and none of it is outside the screen.
+  const auto corners = view->BoardObject()->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+  const auto screen = canvas->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+  const float screenWidth = screen[2].x - screen[0].x;
+  const float screenHeight = screen[2].y - screen[0].y;
+  ASSERT_GT(screenWidth, 0.0f);
+  EXPECT_NEAR(corners[2].x - corners[0].x, screenWidth, 0.01f * screenWidth);
+  EXPECT_NEAR((corners[0].x + corners[2].x) * 0.5f, (screen[0].x + screen[2].x) * 0.5f, 0.01f * screenWidth);
+  EXPECT_NEAR((corners[0].y + corners[2].y) * 0.5f, (screen[0].y + screen[2].y) * 0.5f, 0.01f * screenHeight);
+  EXPECT_GE(corners[0].y, screen[0].y);
+  EXPECT_LE(corners[2].y, screen[2].y);
+
   // A tap on a lit room's name lands on the room's outline, not on the
   // label, floor or darkening drawn over it.
-  auto* raycaster = canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+  // The view takes taps once made interactable, as for the owner's choice.
+  auto* raycaster = view->Raycaster();
+  ASSERT_NE(raycaster, nullptr);
+  raycaster->SetEnabled(true);
   int litRooms = 0;
   for (const GameBoard::Location* room : board->Locations()) {
     const Vesko::View::CompanionRoomHighlight* highlight = view->FindRoomHighlight(room->Name);
@@ -215,13 +217,34 @@ TEST_F(CompanionBoardGoldenTest, TheBuiltBoardShowsAMoveChoiceInItsDrawnSquaresA
   }
   EXPECT_GE(litRooms, 2);
 
-  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const bool pixels = HasPixels();
+  if (pixels) {
+    const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    const Testing::GoldenResult result =
+        Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "companion_board_built.png"));
+    EXPECT_TRUE(result.ok) << result.message;
+  }
+
+  // Overview: the board slides up by its adjustment over 0.3 s and stays
+  // whole on the screen above the sheet's part.
+  steps.Add(view->OnModeChange(Vesko::View::EViriSheetMode::Overview));
+  steps.OnUpdate();
+  for (int i = 0; i < 30; ++i) {
+    Frame();
+    steps.OnUpdate();
+  }
+  EXPECT_TRUE(steps.IsFinished());
+  Frame();
+  const auto lifted = view->BoardObject()->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+  EXPECT_GT(lifted[0].y, corners[0].y);
+  EXPECT_LE(lifted[2].y, screen[2].y);
+  if (!pixels) VESKO_GOLDEN_SKIP(noPixelsReason());
   const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
   ASSERT_TRUE(shot);
   const Testing::GoldenResult result =
-      Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "companion_board_built.png"));
+      Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "companion_board_built_overview.png"));
   EXPECT_TRUE(result.ok) << result.message;
-  Engine::Object::DestroyImmediate(tokenTemplate);
 }
 
 TEST_F(CompanionBoardGoldenTest, AMoveChoiceLightsTheOwnersRoomTheReachedRoomAndSquares) {

@@ -26,6 +26,7 @@
 #include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/layout/AspectRatioFitter.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
@@ -436,6 +437,81 @@ TEST_F(CompanionBoardViewTest, TokensTakeTheirSuspectsColourAndStandOnTheirSquar
   EXPECT_EQ(token->OnShowPlayerPotencialMoves("rival", reach), nullptr);
   Present(registry.ViewFeedbackDispatchers.ShowPlayerPotencialMoves, std::string("owner"), reach);
   EXPECT_EQ(view->HighlightedSpaces().size(), 1u);
+}
+
+// The tokens stay on the board after the match until the next Init
+// destroys them; the clean-up lets them go of the match's registry, which
+// goes first, so nothing of theirs answers it any more.
+TEST_F(CompanionBoardViewTest, CleanupLetsTheTokensGoOfTheMatchsRegistry) {
+  MakeView();
+  auto* token = dynamic_cast<Vesko::View::CompanionPlayerView*>(view->GetPlayerView("owner"));
+  ASSERT_NE(token, nullptr);
+  CompanionBoardView::ReachableSpaces reach;
+  reach[FirstCorridorSquare()] = 1;
+  auto& potentialMoves = registry.ViewFeedbackDispatchers.ShowPlayerPotencialMoves;
+  EXPECT_EQ(potentialMoves.SubscriberCount(), 2);
+  EXPECT_EQ(potentialMoves.Dispatch(std::string("owner"), reach)->Count(), 1);
+  view->Cleanup();
+  EXPECT_EQ(potentialMoves.SubscriberCount(), 0);
+  EXPECT_TRUE(potentialMoves.Dispatch(std::string("owner"), reach)->Empty());
+  EXPECT_EQ(token->PlayerData(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The loaded board fills the view's rectangle keeping its aspect, in its
+// middle, on a tall and on a wide screen, and again once the screen
+// changes shape; the fitter takes the board's aspect.
+TEST_F(CompanionBoardViewTest, TheAspectFitterFitsTheWholeBoardIntoTheViewCentred) {
+  struct Case {
+    Engine::Vector2 screen, resized;
+  };
+  const Case cases[] = {{{400.0f, 1000.0f}, {1000.0f, 400.0f}}, {{1000.0f, 400.0f}, {300.0f, 300.0f}}};
+  const Engine::Vector2 boardSize(800.0f, 1000.0f);
+  for (const Case& c : cases) {
+    SceneObject* screen = SceneObject::Create("Screen");
+    auto* screenRect = screen->AddComponent<Engine::UI::RectTransform>();
+    screenRect->SetSizeDelta(c.screen);
+    SceneObject* frame = SceneObject::Create("BoardFrame", screen);
+    auto* frameRect = frame->AddComponent<Engine::UI::RectTransform>();
+    frameRect->SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
+    frameRect->SetSizeDelta(Engine::Vector2(0.0f));
+    auto* fitter = frame->AddComponent<Engine::UI::AspectRatioFitter>();
+    fitter->SetEnabled(false);
+    SceneObject* object = SceneObject::Create("CompanionBoard", frame);
+    auto* viewRect = object->AddComponent<Engine::UI::RectTransform>();
+    viewRect->SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(1.0f));
+    viewRect->SetSizeDelta(Engine::Vector2(0.0f));
+    auto* fitted = object->AddComponent<CompanionBoardView>();
+    fitted->SetAspectFitter(fitter);
+    SceneObject* loaded = CompanionBoardTesting::BuildBoardObject(*board, CompanionBoardTesting::AllModes());
+    loaded->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta(boardSize);
+    fitted->SetBoardObject(loaded);
+    fitted->Init(*context);
+    EXPECT_TRUE(fitter->enabled());
+    EXPECT_FLOAT_EQ(fitter->aspectRatio(), 0.8f);
+
+    const auto expectFitted = [&](Engine::Vector2 size) {
+      SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+      const auto board = loaded->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+      const auto whole = screenRect->GetWorldCorners();
+      const float width = board[2].x - board[0].x, height = board[2].y - board[0].y;
+      // One side touches the screen's, the other is inside it.
+      const float scale = std::min(size.x / boardSize.x, size.y / boardSize.y);
+      EXPECT_NEAR(width, boardSize.x * scale, 0.01f);
+      EXPECT_NEAR(height, boardSize.y * scale, 0.01f);
+      EXPECT_NEAR(board[0].x + board[2].x, whole[0].x + whole[2].x, 0.01f);
+      EXPECT_NEAR(board[0].y + board[2].y, whole[0].y + whole[2].y, 0.01f);
+    };
+    expectFitted(c.screen);
+    screenRect->SetSizeDelta(c.resized);
+    Engine::FrameLoop::Step(kFrame);
+    expectFitted(c.resized);
+    fitted->Cleanup();
+    Engine::Object::DestroyImmediate(screen);
+  }
 }
 
 }  // namespace
