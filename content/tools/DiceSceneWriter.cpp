@@ -130,7 +130,9 @@ Json DiceSceneWriter::SceneRoot() {
   camera["rotation"] = Json::array({90, 0, 0});
   camera["layer"] = kDiceLayer;
   camera["components"].push_back(
-      Component("Camera", {{"m_FieldOfView", 40}, {"m_NearClipPlane", 0.3}, {"m_FarClipPlane", 40}}));
+      Component("Camera", {{"m_FieldOfView", 40}, {"m_NearClipPlane", 0.3}, {"m_FarClipPlane", 40},
+                           // Drawn in the stack of the board's camera, the dice only.
+                           {"m_RenderType", "Overlay"}, {"m_CullingMask", Json::array({kDiceLayer})}}));
   children.push_back(camera);
   Json parent = Object("DiceParent");
   parent["layer"] = kDiceLayer;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 
@@ -19,6 +20,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "views/board/BoardPhysics.h"
 #include "views/board/BoardSceneComponents.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "views/board/camera/BoardCameraOverMind.h"
@@ -76,6 +78,25 @@ void ReadCamera(Engine::Component& c, const Value& fields) {
   if (fields.contains("m_FieldOfView")) camera.SetFieldOfView(fields["m_FieldOfView"].get<float>());
   if (fields.contains("m_NearClipPlane")) camera.SetNearClipPlane(fields["m_NearClipPlane"].get<float>());
   if (fields.contains("m_FarClipPlane")) camera.SetFarClipPlane(fields["m_FarClipPlane"].get<float>());
+  // An overlay draws only inside the stack of the camera it is put on.
+  if (fields.contains("m_RenderType")) {
+    const Value& type = fields["m_RenderType"];
+    if (type == "Overlay") camera.SetRenderType(Engine::CameraRenderType::Overlay);
+    else if (type == "Base") camera.SetRenderType(Engine::CameraRenderType::Base);
+    else throw std::runtime_error("a camera's m_RenderType is \"Base\" or \"Overlay\"");
+  }
+  // The layers the camera draws, by name.
+  if (fields.contains("m_CullingMask")) {
+    const Value& names = fields["m_CullingMask"];
+    if (!names.is_array()) throw std::runtime_error("a camera's m_CullingMask lists layer names");
+    std::uint32_t mask = 0;
+    for (const Value& name : names) {
+      const int layer = name.is_string() ? Engine::LayerMask::NameToLayer(name.get<std::string>()) : -1;
+      if (layer < 0) throw std::runtime_error("a camera's m_CullingMask names an unknown layer: " + name.dump());
+      mask |= 1u << layer;
+    }
+    camera.SetCullingMask(Engine::LayerMask(mask));
+  }
 }
 
 void ReadLight(Engine::Component& c, const Value& fields) {
