@@ -80,7 +80,7 @@ const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 // The button row's height above the column's foot, under the hand's band.
 constexpr float kButtonRowY = 120.0f;
 // The card rows' centre above the column's foot.
-constexpr float kCardRowY = 620.0f;
+constexpr float kCardRowY = 700.0f;
 
 RectTransform* Stretch(SceneObject* object) {
   auto* rect = object->AddComponent<RectTransform>();
@@ -322,7 +322,7 @@ View* BuildPicker(SceneObject* left, const char* name) {
   SceneObject* object = view->sceneObject();
   typename View::Parts parts;
   parts.optionPicker = AddCardOptionPicker(object, 40.0f);
-  RectTransform* previewPlace = Box(object, "Preview", {1200.0f, 500.0f}, {0.5f, 0.0f}, {380.0f, 330.0f});
+  RectTransform* previewPlace = Box(object, "Preview", {1200.0f, 500.0f}, {0.5f, 0.0f}, {380.0f, 560.0f});
   previewPlace->SetLocalScale({1.5f, 1.5f, 1.0f});
   parts.suggestionPreview = SuggestionPreviewTemplate::BuildInto(previewPlace->sceneObject());
   parts.submitButton = AddButton(object, "SubmitButton", IngameMatchViewsTemplate::kConfirmTerm, {0.5f, 0.0f},
@@ -340,8 +340,11 @@ void BuildPickers(SceneObject* left) {
   accusation->SetCancelButton(
       AddButton(accusation->sceneObject(), "CancelButton", IngameMatchViewsTemplate::kCancelTerm, {0.5f, 0.0f},
                 {60.0f, kButtonRowY}));
-  if (auto* submit = accusation->sceneObject()->transform()->Find("SubmitButton"))
+  if (auto* submit = accusation->sceneObject()->transform()->Find("SubmitButton")) {
     if (auto* image = submit->sceneObject()->GetComponent<Image>()) image->SetColor(kAccusePlate);
+    if (auto* term = submit->sceneObject()->GetComponentInChildren<Engine::Localization::Localize>(true))
+      term->SetTerm(IngameHudTemplate::kAccuseTerm);
+  }
 }
 
 // A fanned row of cards over a soft band at the foot of the column.
