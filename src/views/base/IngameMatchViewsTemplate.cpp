@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/localization/Localize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/CanvasGroup.h"
@@ -22,6 +19,7 @@
 #include "presentation/widgets/Banner.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/widgets/PlayerAvatar.h"
+#include "views/base/TemplateDrawing.h"
 #include "views/match/ConfirmReadyView.h"
 #include "views/match/SettingsView.h"
 #include "views/match/SuggestionCardView.h"
@@ -77,28 +75,21 @@ const Color kButtonPlate(0.16f, 0.12f, 0.1f, 0.94f);
 const Color kAccusePlate(0.45f, 0.1f, 0.09f, 0.96f);
 const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
+using Draw = TemplateDrawing;
+
+// Ivory words, the match screen's.
+TextLabel* Words(SceneObject* parent, float fontSize, float inset = 24.0f) {
+  return Draw::Words(parent, fontSize, kIvory, inset);
+}
+
 // The button row's height above the column's foot, under the hand's band.
 constexpr float kButtonRowY = 120.0f;
 // The card rows' centre above the column's foot.
 constexpr float kCardRowY = 700.0f;
 
-RectTransform* Stretch(SceneObject* object) {
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->SetSizeDelta({0.0f, 0.0f});
-  rect->SetAnchoredPosition({0.0f, 0.0f});
-  return rect;
-}
-
-SceneObject* Layer(SceneObject* parent, const char* name) {
-  SceneObject* object = SceneObject::Create(name, parent);
-  Stretch(object);
-  return object;
-}
-
 template <class T>
 T* AddView(SceneObject* parent, const char* name) {
-  return Layer(parent, name)->AddComponent<T>();
+  return Draw::Layer(parent, name)->AddComponent<T>();
 }
 
 // Every view starts hidden, as its Init leaves it; the presenter finds the
@@ -108,67 +99,26 @@ void HideViews(SceneObject* container, int firstChild) {
   for (int i = firstChild; i < parent->childCount(); ++i) parent->GetChild(i)->sceneObject()->SetActive(false);
 }
 
-// A box of that size, anchored (and pivoted) at anchor of its parent.
-RectTransform* Box(SceneObject* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 position) {
-  auto* rect = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
-  rect->SetAnchors(anchor, anchor);
-  rect->SetPivot(anchor);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
-// A band across its parent at edge (0 the foot, 1 the top), height high.
-RectTransform* Band(SceneObject* parent, const char* name, float edge, float height, float y) {
-  RectTransform* rect = Box(parent, name, {0.0f, height}, {0.5f, edge}, {0.0f, y});
-  rect->SetAnchors({0.0f, edge}, {1.0f, edge});
-  rect->SetSizeDelta({0.0f, height});
-  return rect;
-}
-
-// A picture of width x height white texels whose alpha is alpha(u, v), u
-// and v in [0, 1] from the lower left corner.
-std::shared_ptr<Engine::Sprite> Draw(int width, int height, const std::function<float(float, float)>& alpha) {
-  auto texture = std::make_shared<Engine::Texture2D>(width, height);
-  texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
-  std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width * height), Engine::Color32(255, 255, 255, 0));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const float a = alpha((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-                            (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
-      pixels[static_cast<std::size_t>(y * width + x)].a =
-          static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply();
-  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
-}
-
-float Smooth(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
-
 // Soft at the ends, full in the middle: the bands of the pickers.
 std::shared_ptr<Engine::Sprite> SoftBand() {
-  static const auto sprite = Draw(256, 8, [](float u, float) { return Smooth(std::min(u, 1.0f - u) / 0.15f); });
+  static const auto sprite = Draw::Draw(256, 8, [](float u, float) { return Draw::Smooth(std::min(u, 1.0f - u) / 0.15f); });
   return sprite;
 }
 
 // A panel whose corners are rounded off and whose edge fades over a few
 // texels, so a tall plate reads as a card table rather than a box.
 std::shared_ptr<Engine::Sprite> SoftPanel() {
-  static const auto sprite = Draw(64, 128, [](float u, float v) {
+  static const auto sprite = Draw::Draw(64, 128, [](float u, float v) {
     const float dx = std::max(0.0f, std::abs(u - 0.5f) * 64.0f - 26.0f);
     const float dy = std::max(0.0f, std::abs(v - 0.5f) * 128.0f - 58.0f);
-    return Smooth((6.0f - std::hypot(dx, dy)) / 3.0f);
+    return Draw::Smooth((6.0f - std::hypot(dx, dy)) / 3.0f);
   });
   return sprite;
 }
 
 // A ring: the brass rim of the revolver drum and the settings dial.
 std::shared_ptr<Engine::Sprite> Ring(float inner) {
-  return Draw(128, 128, [inner](float u, float v) {
+  return Draw::Draw(128, 128, [inner](float u, float v) {
     const float r = std::hypot(u - 0.5f, v - 0.5f);
     return std::clamp((0.5f - r) * 128.0f, 0.0f, 1.0f) * std::clamp((r - inner) * 128.0f, 0.0f, 1.0f);
   });
@@ -176,7 +126,7 @@ std::shared_ptr<Engine::Sprite> Ring(float inner) {
 
 // The revolver's drum: a disc with six chambers and a centre pin.
 std::shared_ptr<Engine::Sprite> Drum() {
-  static const auto sprite = Draw(128, 128, [](float u, float v) {
+  static const auto sprite = Draw::Draw(128, 128, [](float u, float v) {
     const float r = std::hypot(u - 0.5f, v - 0.5f);
     float a = std::clamp((0.48f - r) * 128.0f, 0.0f, 1.0f);
     for (int k = 0; k < 6; ++k) {
@@ -192,7 +142,7 @@ std::shared_ptr<Engine::Sprite> Drum() {
 
 // A cog of eight teeth around a hole: the settings button's face.
 std::shared_ptr<Engine::Sprite> Cog() {
-  static const auto sprite = Draw(128, 128, [](float u, float v) {
+  static const auto sprite = Draw::Draw(128, 128, [](float u, float v) {
     const float x = u - 0.5f, y = v - 0.5f;
     const float r = std::hypot(x, y);
     const float angle = std::atan2(y, x);
@@ -204,31 +154,10 @@ std::shared_ptr<Engine::Sprite> Cog() {
 
 // A glow that is brightest in the middle of a band and gone at its edges.
 std::shared_ptr<Engine::Sprite> Glow() {
-  static const auto sprite = Draw(128, 32, [](float u, float v) {
-    return 0.7f * Smooth(std::min(u, 1.0f - u) / 0.3f) * Smooth(1.0f - std::abs(v - 0.5f) * 2.0f);
+  static const auto sprite = Draw::Draw(128, 32, [](float u, float v) {
+    return 0.7f * Draw::Smooth(std::min(u, 1.0f - u) / 0.3f) * Draw::Smooth(1.0f - std::abs(v - 0.5f) * 2.0f);
   });
   return sprite;
-}
-
-Image* Paint(SceneObject* object, const Color& colour, std::shared_ptr<Engine::Sprite> sprite = nullptr) {
-  auto* image = object->AddComponent<Image>();
-  image->SetColor(colour);
-  if (sprite) image->SetSprite(std::move(sprite));
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-TextLabel* Words(SceneObject* parent, float fontSize, float inset = 24.0f) {
-  SceneObject* object = SceneObject::Create("Label", parent);
-  auto* rect = Stretch(object);
-  rect->SetSizeDelta({-2.0f * inset, 0.0f});
-  auto* label = object->AddComponent<TextLabel>();
-  label->SetFontSize(fontSize);
-  label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
-  label->SetColor(kIvory);
-  label->SetRichText(true);
-  label->SetRaycastTarget(false);
-  return label;
 }
 
 void Translate(TextLabel* label, const char* term) {
@@ -237,12 +166,12 @@ void Translate(TextLabel* label, const char* term) {
 
 UI::VeskoButton* AddButton(SceneObject* parent, const char* name, const char* term, Vector2 anchor, Vector2 position,
                            const Color& plateColour = kButtonPlate, Vector2 size = {560.0f, 150.0f}) {
-  RectTransform* rect = Box(parent, name, size, anchor, position);
+  RectTransform* rect = Draw::Box(parent, name, size, anchor, position);
   SceneObject* object = rect->sceneObject();
   auto* plate = object->AddComponent<Image>();
   plate->SetColor(plateColour);
-  RectTransform* rule = Band(object, "Rule", 0.0f, 6.0f, 0.0f);
-  Paint(rule->sceneObject(), kBrass);
+  RectTransform* rule = Draw::Band(object, "Rule", 0.0f, 6.0f, 0.0f);
+  Draw::Paint(rule->sceneObject(), kBrass);
   auto* button = object->AddComponent<UI::VeskoButton>();
   button->SetBackground(plate);
   TextLabel* label = Words(object, size.y * 0.39f);
@@ -254,13 +183,13 @@ UI::VeskoButton* AddButton(SceneObject* parent, const char* name, const char* te
 // A soft band with a brass rule above and below and its words.
 UI::Banner* AddBanner(SceneObject* parent, const char* name, Vector2 size, Vector2 anchor, Vector2 position,
                       float fontSize) {
-  RectTransform* rect = Box(parent, name, size, anchor, position);
+  RectTransform* rect = Draw::Box(parent, name, size, anchor, position);
   SceneObject* object = rect->sceneObject();
-  Image* plate = Paint(object, kPlate, SoftBand());
+  Image* plate = Draw::Paint(object, kPlate, SoftBand());
   auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
   group->SetInteractable(false);
   for (const float edge : {0.0f, 1.0f})
-    Paint(Band(object, edge > 0.5f ? "RuleTop" : "RuleBottom", edge, 4.0f, 0.0f)->sceneObject(), kBrass, SoftBand());
+    Draw::Paint(Draw::Band(object, edge > 0.5f ? "RuleTop" : "RuleBottom", edge, 4.0f, 0.0f)->sceneObject(), kBrass, SoftBand());
   TextLabel* label = Words(object, fontSize);
   auto* banner = object->AddComponent<UI::Banner>();
   banner->SetParts(plate, label, group, rect);
@@ -270,16 +199,16 @@ UI::Banner* AddBanner(SceneObject* parent, const char* name, Vector2 size, Vecto
 // The widening strip of a key question: the strip, its background plate,
 // its glow and what the owner puts on it.
 InformationBannerView* AddInformationBanner(SceneObject* parent, const char* name, float y, float height) {
-  RectTransform* rect = Box(parent, name, {InformationBannerView::kOpenWidth, height}, {0.5f, 0.5f}, {0.0f, y});
+  RectTransform* rect = Draw::Box(parent, name, {InformationBannerView::kOpenWidth, height}, {0.5f, 0.5f}, {0.0f, y});
   SceneObject* object = rect->sceneObject();
   auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
   group->SetInteractable(false);
-  SceneObject* background = Layer(object, "Background");
-  Paint(background, kPlate, SoftBand());
-  SceneObject* glowObject = Layer(object, "Glow");
-  Image* glow = Paint(glowObject, Color(kBrass.r, kBrass.g, kBrass.b, 0.5f), Glow());
+  SceneObject* background = Draw::Layer(object, "Background");
+  Draw::Paint(background, kPlate, SoftBand());
+  SceneObject* glowObject = Draw::Layer(object, "Glow");
+  Image* glow = Draw::Paint(glowObject, Color(kBrass.r, kBrass.g, kBrass.b, 0.5f), Glow());
   for (const float edge : {0.0f, 1.0f})
-    Paint(Band(background, edge > 0.5f ? "RuleTop" : "RuleBottom", edge, 4.0f, 0.0f)->sceneObject(), kBrass,
+    Draw::Paint(Draw::Band(background, edge > 0.5f ? "RuleTop" : "RuleBottom", edge, 4.0f, 0.0f)->sceneObject(), kBrass,
           SoftBand());
   auto* banner = object->AddComponent<InformationBannerView>();
   banner->SetParts(rect, group, glow, background->GetComponent<RectTransform>());
@@ -289,17 +218,17 @@ InformationBannerView* AddInformationBanner(SceneObject* parent, const char* nam
 // A column of card options on a plate at the left of the board, the
 // category's name above it.
 SuggestionCardOptionPickerView* AddCardOptionPicker(SceneObject* parent, float x) {
-  RectTransform* plate = Box(parent, "CardOptions", {IngameMatchViewsTemplate::kPickerWidth, 1520.0f}, {0.0f, 0.5f},
+  RectTransform* plate = Draw::Box(parent, "CardOptions", {IngameMatchViewsTemplate::kPickerWidth, 1520.0f}, {0.0f, 0.5f},
                              {x, 80.0f});
-  Paint(plate->sceneObject(), kPanel, SoftPanel());
-  SceneObject* header = Box(plate->sceneObject(), "CategoryHeader", {IngameMatchViewsTemplate::kPickerWidth, 130.0f},
+  Draw::Paint(plate->sceneObject(), kPanel, SoftPanel());
+  SceneObject* header = Draw::Box(plate->sceneObject(), "CategoryHeader", {IngameMatchViewsTemplate::kPickerWidth, 130.0f},
                             {0.5f, 1.0f}, {0.0f, 0.0f})
                             ->sceneObject();
-  Paint(Band(header, "Rule", 0.0f, 4.0f, 0.0f)->sceneObject(), kBrass, SoftBand());
+  Draw::Paint(Draw::Band(header, "Rule", 0.0f, 4.0f, 0.0f)->sceneObject(), kBrass, SoftBand());
   TextLabel* name = Words(header, 64.0f);
   name->SetColor(kBrass);
   header->SetActive(false);
-  RectTransform* content = Box(plate->sceneObject(), "Content", {IngameMatchViewsTemplate::kPickerWidth - 80.0f, 1300.0f},
+  RectTransform* content = Draw::Box(plate->sceneObject(), "Content", {IngameMatchViewsTemplate::kPickerWidth - 80.0f, 1300.0f},
                                {0.5f, 1.0f}, {0.0f, -160.0f});
   auto* column = content->sceneObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
   column->SetChildControlWidth(false);
@@ -322,7 +251,7 @@ View* BuildPicker(SceneObject* left, const char* name) {
   SceneObject* object = view->sceneObject();
   typename View::Parts parts;
   parts.optionPicker = AddCardOptionPicker(object, 40.0f);
-  RectTransform* previewPlace = Box(object, "Preview", {1200.0f, 500.0f}, {0.5f, 0.0f}, {380.0f, 560.0f});
+  RectTransform* previewPlace = Draw::Box(object, "Preview", {1200.0f, 500.0f}, {0.5f, 0.0f}, {380.0f, 560.0f});
   previewPlace->SetLocalScale({1.5f, 1.5f, 1.0f});
   parts.suggestionPreview = SuggestionPreviewTemplate::BuildInto(previewPlace->sceneObject());
   parts.submitButton = AddButton(object, "SubmitButton", IngameMatchViewsTemplate::kConfirmTerm, {0.5f, 0.0f},
@@ -349,15 +278,15 @@ void BuildPickers(SceneObject* left) {
 
 // A fanned row of cards over a soft band at the foot of the column.
 HorizontalCardLayout* AddCardRow(SceneObject* parent) {
-  RectTransform* band = Band(parent, "CardBand", 0.0f, 760.0f, kCardRowY - 380.0f);
-  Paint(band->sceneObject(), kPlate, SoftBand());
-  RectTransform* row = Band(band->sceneObject(), "CardRow", 0.5f, SuggestionCardViewTemplate::kHeight * 2.0f, 0.0f);
+  RectTransform* band = Draw::Band(parent, "CardBand", 0.0f, 760.0f, kCardRowY - 380.0f);
+  Draw::Paint(band->sceneObject(), kPlate, SoftBand());
+  RectTransform* row = Draw::Band(band->sceneObject(), "CardRow", 0.5f, SuggestionCardViewTemplate::kHeight * 2.0f, 0.0f);
   return row->sceneObject()->AddComponent<HorizontalCardLayout>();
 }
 
 // A row of options laid side by side, centred.
 RectTransform* AddOptionRow(SceneObject* parent, const char* name, Vector2 size, float y, float spacing) {
-  RectTransform* row = Box(parent, name, size, {0.5f, 0.0f}, {0.0f, y});
+  RectTransform* row = Draw::Box(parent, name, size, {0.5f, 0.0f}, {0.0f, y});
   auto* layout = row->sceneObject()->AddComponent<Engine::UI::HorizontalLayoutGroup>();
   layout->SetChildControlWidth(false);
   layout->SetChildControlHeight(false);
@@ -397,26 +326,26 @@ void BuildKeyQuestions(SceneObject* left) {
     InformationBannerView* banner = AddInformationBanner(view->sceneObject(), "Banner", 260.0f,
                                                          view->m_DefaultBannerHeight);
     SceneObject* strip = banner->sceneObject();
-    RectTransform* title = Box(strip, "Title", {2000.0f, 110.0f}, {0.5f, 0.5f}, {0.0f, 50.0f});
+    RectTransform* title = Draw::Box(strip, "Title", {2000.0f, 110.0f}, {0.5f, 0.5f}, {0.0f, 50.0f});
     view->m_Title = Words(title->sceneObject(), 80.0f);
     view->m_Title->SetColor(kBrass);
-    RectTransform* text = Box(strip, "Text", {2400.0f, 90.0f}, {0.5f, 0.5f}, {0.0f, -55.0f});
+    RectTransform* text = Draw::Box(strip, "Text", {2400.0f, 90.0f}, {0.5f, 0.5f}, {0.0f, -55.0f});
     view->m_Text = Words(text->sceneObject(), 54.0f);
     view->m_BannerView = banner;
   }
   {
     auto* view = AddView<FollowUpCoinsTransferBannerView>(left, "FollowUpCoinsTransferBannerView");
     InformationBannerView* banner = AddInformationBanner(view->sceneObject(), "Banner", 0.0f, 520.0f);
-    SceneObject* elements = Layer(banner->sceneObject(), "Elements");
+    SceneObject* elements = Draw::Layer(banner->sceneObject(), "Elements");
     auto* group = elements->AddComponent<Engine::UI::CanvasGroup>();
     group->SetInteractable(false);
     const auto pose = [&](const char* name, float x) {
-      RectTransform* rect = Box(elements, name, {420.0f, 840.0f}, {0.5f, 0.5f}, {x, 160.0f});
-      return Paint(rect->sceneObject(), kWhite);
+      RectTransform* rect = Draw::Box(elements, name, {420.0f, 840.0f}, {0.5f, 0.5f}, {x, 160.0f});
+      return Draw::Paint(rect->sceneObject(), kWhite);
     };
     Image* active = pose("ActivePlayer", -900.0f);
     Image* passive = pose("PassivePlayer", 900.0f);
-    RectTransform* cardPlace = Box(elements, "Card", {SuggestionCardViewTemplate::kWidth,
+    RectTransform* cardPlace = Draw::Box(elements, "Card", {SuggestionCardViewTemplate::kWidth,
                                                       SuggestionCardViewTemplate::kHeight},
                                    {0.5f, 0.5f}, {0.0f, 0.0f});
     cardPlace->SetLocalScale({1.4f, 1.4f, 1.0f});
@@ -463,13 +392,13 @@ void BuildHand(SceneObject* left) {
 
 void BuildSettings(SceneObject* header) {
   auto* view = AddView<SettingsView>(header, "SettingsView");
-  RectTransform* rect = Box(view->sceneObject(), "SettingsButton", {150.0f, 150.0f}, {0.0f, 1.0f}, {20.0f, -20.0f});
+  RectTransform* rect = Draw::Box(view->sceneObject(), "SettingsButton", {150.0f, 150.0f}, {0.0f, 1.0f}, {20.0f, -20.0f});
   SceneObject* object = rect->sceneObject();
   auto* plate = object->AddComponent<Image>();
   plate->SetColor(kButtonPlate);
   plate->SetSprite(Ring(0.0f));
-  Paint(Box(object, "Rim", {150.0f, 150.0f}, {0.5f, 0.5f}, {0.0f, 0.0f})->sceneObject(), kBrass, Ring(0.44f));
-  Paint(Box(object, "Cog", {96.0f, 96.0f}, {0.5f, 0.5f}, {0.0f, 0.0f})->sceneObject(), kIvory, Cog());
+  Draw::Paint(Draw::Box(object, "Rim", {150.0f, 150.0f}, {0.5f, 0.5f}, {0.0f, 0.0f})->sceneObject(), kBrass, Ring(0.44f));
+  Draw::Paint(Draw::Box(object, "Cog", {96.0f, 96.0f}, {0.5f, 0.5f}, {0.0f, 0.0f})->sceneObject(), kIvory, Cog());
   auto* button = object->AddComponent<UI::VeskoButton>();
   button->SetBackground(plate);
   view->SetSettingButton(button);
@@ -481,17 +410,17 @@ void BuildPlayerOrderDetermination(SceneObject* root) {
   PlayerOrderDeterminationView::Parts parts;
   parts.choosingFirstPlayerBanner = AddBanner(object, "ChoosingBanner", {1800.0f, 140.0f}, {0.5f, 0.5f},
                                               {0.0f, 360.0f}, 70.0f);
-  RectTransform* drumRect = Box(object, "Revolver", {420.0f, 420.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+  RectTransform* drumRect = Draw::Box(object, "Revolver", {420.0f, 420.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
   SceneObject* drum = drumRect->sceneObject();
-  Paint(drum, Color(0.25f, 0.22f, 0.21f, 1.0f), Drum());
-  Paint(Box(drum, "Rim", {420.0f, 420.0f}, {0.5f, 0.5f}, {0.0f, 0.0f})->sceneObject(), kBrass, Ring(0.46f));
+  Draw::Paint(drum, Color(0.25f, 0.22f, 0.21f, 1.0f), Drum());
+  Draw::Paint(Draw::Box(drum, "Rim", {420.0f, 420.0f}, {0.5f, 0.5f}, {0.0f, 0.0f})->sceneObject(), kBrass, Ring(0.46f));
   auto* drumGroup = drum->AddComponent<Engine::UI::CanvasGroup>();
   drumGroup->SetAlpha(0.0f);
   parts.revolverIndicator = drum->AddComponent<LoadingRevolverIndicator>();
   parts.revolverIndicator->SetCanvasGroup(drumGroup);
   parts.infoBanner = AddBanner(object, "InfoBanner", {1800.0f, 150.0f}, {0.5f, 0.5f}, {0.0f, -80.0f}, 76.0f);
-  RectTransform* avatar = Box(object, "Avatar", {520.0f, 520.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
-  parts.playerAvatar = Paint(avatar->sceneObject(), Color(1.0f, 1.0f, 1.0f, 0.0f));
+  RectTransform* avatar = Draw::Box(object, "Avatar", {520.0f, 520.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+  parts.playerAvatar = Draw::Paint(avatar->sceneObject(), Color(1.0f, 1.0f, 1.0f, 0.0f));
   view->SetParts(parts);
   object->SetActive(false);
 }
@@ -500,7 +429,7 @@ void BuildViriCardDrawn(SceneObject* root) {
   auto* view = AddView<ViriCardDrawnView>(root, "ViriCardDrawnView");
   SceneObject* object = view->sceneObject();
   // The resting place, from the middle of the left edge.
-  RectTransform* left = Box(object, "LeftPosition", {SuggestionCardViewTemplate::kWidth,
+  RectTransform* left = Draw::Box(object, "LeftPosition", {SuggestionCardViewTemplate::kWidth,
                                                      SuggestionCardViewTemplate::kHeight},
                             {0.0f, 0.5f}, ViriCardDrawnView::kSidePosition);
   left->SetPivot({0.5f, 0.5f});
@@ -519,35 +448,35 @@ void BuildViriCardDrawn(SceneObject* root) {
 // The final scores, drawn for 1920 x 1080: the outcome's banner, the row of
 // entries and the two buttons.
 void BuildGameScore(SceneObject* root) {
-  RectTransform* layer = Box(root, "GameScoreLayer", {PlayerScoreViewTemplate::kReferenceWidth,
+  RectTransform* layer = Draw::Box(root, "GameScoreLayer", {PlayerScoreViewTemplate::kReferenceWidth,
                                                       PlayerScoreViewTemplate::kReferenceHeight},
                              {0.5f, 0.5f}, {0.0f, 0.0f});
   layer->SetLocalScale({2.0f, 2.0f, 1.0f});
   auto* view = AddView<GameScoreView>(layer->sceneObject(), "GameScoreView");
   SceneObject* object = view->sceneObject();
-  Paint(object, Color(0.03f, 0.03f, 0.04f, 0.72f));
+  Draw::Paint(object, Color(0.03f, 0.03f, 0.04f, 0.72f));
   GameScoreView::Parts parts;
 
-  RectTransform* bannerRect = Box(object, "OutcomeBanner", {1300.0f, 130.0f}, {0.5f, 1.0f}, {0.0f, -90.0f});
+  RectTransform* bannerRect = Draw::Box(object, "OutcomeBanner", {1300.0f, 130.0f}, {0.5f, 1.0f}, {0.0f, -90.0f});
   SceneObject* bannerObject = bannerRect->sceneObject();
-  Paint(bannerObject, kPlate, SoftBand());
+  Draw::Paint(bannerObject, kPlate, SoftBand());
   AccusationOutcomeBanner::Parts banner;
   banner.CanvasGroup = bannerObject->AddComponent<Engine::UI::CanvasGroup>();
   banner.BannerRect = bannerRect;
   banner.BannerLabel = Words(bannerObject, 44.0f, 170.0f);
-  RectTransform* stamp = Box(bannerObject, "Outcome", {96.0f, 96.0f}, {0.0f, 0.5f}, {40.0f, 0.0f});
-  banner.AccusationOutcomeIndicator = Paint(stamp->sceneObject(), kIvory);
+  RectTransform* stamp = Draw::Box(bannerObject, "Outcome", {96.0f, 96.0f}, {0.0f, 0.5f}, {40.0f, 0.0f});
+  banner.AccusationOutcomeIndicator = Draw::Paint(stamp->sceneObject(), kIvory);
   banner.CorrectAccusationSprite = PlayerScoreViewTemplate::TickSprite();
   banner.IncorrectAccusationSprite = PlayerScoreViewTemplate::CrossSprite();
-  RectTransform* iconRect = Box(bannerObject, "PlayerIcon", {96.0f, 96.0f}, {1.0f, 0.5f}, {-40.0f, 0.0f});
+  RectTransform* iconRect = Draw::Box(bannerObject, "PlayerIcon", {96.0f, 96.0f}, {1.0f, 0.5f}, {-40.0f, 0.0f});
   auto* icon = iconRect->sceneObject()->AddComponent<UI::PlayerAvatar>();
-  icon->SetAvatarImage(Paint(iconRect->sceneObject(), kWhite));
+  icon->SetAvatarImage(Draw::Paint(iconRect->sceneObject(), kWhite));
   banner.PlayerAvatar = icon;
   auto* outcome = bannerObject->AddComponent<AccusationOutcomeBanner>();
   outcome->SetParts(banner);
   parts.infoBanner = outcome;
 
-  RectTransform* container = Box(object, "Scores", {1800.0f, 560.0f}, {0.5f, 0.5f}, {0.0f, 10.0f});
+  RectTransform* container = Draw::Box(object, "Scores", {1800.0f, 560.0f}, {0.5f, 0.5f}, {0.0f, 10.0f});
   auto* row = container->sceneObject()->AddComponent<Engine::UI::HorizontalLayoutGroup>();
   row->SetChildControlWidth(false);
   row->SetChildControlHeight(false);
@@ -558,10 +487,10 @@ void BuildGameScore(SceneObject* root) {
   parts.playerScoreContainer = container;
 
   // The entry template, off and outside the container.
-  SceneObject* entryObject = Box(object, "EntryTemplate", {230.0f, 400.0f}, {0.5f, 0.5f}, {0.0f, 0.0f})->sceneObject();
+  SceneObject* entryObject = Draw::Box(object, "EntryTemplate", {230.0f, 400.0f}, {0.5f, 0.5f}, {0.0f, 0.0f})->sceneObject();
   PlayerAvatarScoreView::Parts entry;
-  entry.scaler = Box(entryObject, "Scaler", {230.0f, 400.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
-  Paint(entry.scaler->sceneObject(), kPanel, SoftPanel());
+  entry.scaler = Draw::Box(entryObject, "Scaler", {230.0f, 400.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+  Draw::Paint(entry.scaler->sceneObject(), kPanel, SoftPanel());
   entry.scalerLayout = entry.scaler->sceneObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
   entry.scalerLayout->SetChildControlWidth(false);
   entry.scalerLayout->SetChildControlHeight(false);
@@ -570,17 +499,17 @@ void BuildGameScore(SceneObject* root) {
   entry.scalerLayout->SetSpacing(8.0f);
   entry.scalerLayout->SetPadding(Engine::UI::RectOffset(0, 0, 18, 0));
   SceneObject* scaler = entry.scaler->sceneObject();
-  entry.playerPortrait = Paint(Box(scaler, "Portrait", {190.0f, 190.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(),
+  entry.playerPortrait = Draw::Paint(Draw::Box(scaler, "Portrait", {190.0f, 190.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(),
                                kWhite);
-  entry.playerName = Words(Box(scaler, "Name", {220.0f, 50.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(), 28.0f, 6.0f);
-  entry.playerScore = Words(Box(scaler, "Score", {220.0f, 70.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(), 50.0f, 6.0f);
+  entry.playerName = Words(Draw::Box(scaler, "Name", {220.0f, 50.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(), 28.0f, 6.0f);
+  entry.playerScore = Words(Draw::Box(scaler, "Score", {220.0f, 70.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(), 50.0f, 6.0f);
   entry.playerScore->SetColor(kBrass);
-  entry.award = Box(scaler, "Award", {44.0f, 44.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject();
-  Paint(entry.award, kBrass, Ring(0.0f));
-  RectTransform* avatarRect = Box(scaler, "Avatar", {80.0f, 80.0f}, {0.0f, 1.0f}, {12.0f, -12.0f});
+  entry.award = Draw::Box(scaler, "Award", {44.0f, 44.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject();
+  Draw::Paint(entry.award, kBrass, Ring(0.0f));
+  RectTransform* avatarRect = Draw::Box(scaler, "Avatar", {80.0f, 80.0f}, {0.0f, 1.0f}, {12.0f, -12.0f});
   avatarRect->sceneObject()->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
   entry.playerAvatar = avatarRect->sceneObject()->AddComponent<UI::PlayerAvatar>();
-  entry.playerAvatar->SetAvatarImage(Paint(avatarRect->sceneObject(), kWhite));
+  entry.playerAvatar->SetAvatarImage(Draw::Paint(avatarRect->sceneObject(), kWhite));
   auto* entryView = entryObject->AddComponent<PlayerAvatarScoreView>();
   entryView->SetParts(entry);
   entryObject->SetActive(false);
