@@ -17,15 +17,18 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
 #include "views/match/ConfirmReadyView.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/cardrow/HorizontalCardLayout.h"
 #include "views/match/pickers/PlayerOptionPickerView.h"
 #include "views/match/pickers/PlayerOptionView.h"
+#include "views/match/pickers/PlayerOptionViewTemplate.h"
 #include "views/match/pickers/SuggestionCardOptionPickerView.h"
 #include "views/match/pickers/SuggestionCategoryOptionPickerView.h"
 #include "views/match/viricard/ViriCardView.h"
+#include "views/support/ViewTemplateSupport.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "game/events/EventDispatcherRegistry.h"
@@ -132,8 +135,8 @@ protected:
   }
 
   UPlayersTesting::Match match{{{"ada", Data::EPlayerType::Human, "", "Ada"},
-                                {"bo", Data::EPlayerType::AI, "", "Bo"},
-                                {"cy", Data::EPlayerType::AI, "", "Cy"}},
+                                {"bo", Data::EPlayerType::Human, "", "Bo"},
+                                {"cy", Data::EPlayerType::Human, "", "Cy"}},
                                "ada"};
   Events::EventDispatcherRegistry registry;
   LocalDataSystemLogic notes{nullptr, &registry};
@@ -193,6 +196,35 @@ TEST_F(IngameMatchViewsTemplateTest, ThePresenterFindsAndInitialisesEachPlacedVi
   Engine::Object::DestroyImmediate(made);
   // (The bare match has no board or dice; only the views are asked here.)
   for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Failed to find prefab"), std::string::npos) << line.text;
+}
+
+// A viri card's seat choice lists the other seats as options made from the
+// player option's template, under the picker's row, each naming its seat.
+TEST_F(IngameMatchViewsTemplateTest, TheViriCardSeatChoiceMakesAnOptionPerSeatFromItsTemplate) {
+  Testing::LogCapture log;
+  Testing::ViewTemplates templates;
+  templates.Add(View::PlayerOptionViewTemplate::kTemplateName, &View::PlayerOptionViewTemplate::Build);
+  SceneObject* canvas = Engine::TemplateRegistry::Instantiate(View::IngameCanvasTemplate::kTemplateName);
+  ASSERT_NE(canvas, nullptr);
+  auto* choice = canvas->GetComponentInChildren<View::ViriCardPickPlayerView>(true);
+  ASSERT_NE(choice, nullptr);
+  View::PlayerOptionPickerView* picker = choice->m_PlayerPicker.get();
+  ASSERT_NE(picker, nullptr);
+  picker->Init(match.context);
+  picker->FEEDBACK_SetupView({"bo", "cy"});
+  ASSERT_EQ(picker->OptionViews().size(), 2u);
+  std::vector<std::string> names;
+  for (View::PlayerOptionView* option : picker->OptionViews()) {
+    EXPECT_TRUE(IsUnder(option, picker->sceneObject()));
+    auto* label = option->sceneObject()->GetComponentInChildren<Engine::UI::TextLabel>(true);
+    ASSERT_NE(label, nullptr);
+    names.push_back(label->text());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Bo", "Cy"}));
+  picker->FEEDBACK_ResetView();
+  picker->Cleanup();
+  Engine::Object::DestroyImmediate(canvas);
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace
