@@ -33,7 +33,7 @@ namespace Vesko::View {
 class IngameMatchViewsTemplate {
 public:
   static constexpr float kHandScale = 1.6f;
-  static constexpr float kDrawnCardScale = 1.3f;
+  static constexpr float kDrawnCardScale = 1.2f;
   static constexpr float kPickerWidth = 760.0f;
   static constexpr const char* kConfirmTerm = "Buttons/Button/Confirm";
   static constexpr const char* kCancelTerm = "Buttons/Button/Cancel";
