@@ -26,6 +26,7 @@ constexpr TemplateFile kTemplates[] = {
     {"ingame", "Views/Ingame/SuggestionPreview", true},
     {"ingame", "Views/Ingame/SuggestionCardOptionView", true},
     {"ingame", "Views/Ingame/SuggestionCategoryOptionView", true},
+    {"ingame", "Views/Ingame/PlayerOptionView", true},
     {"ingame", "Views/Ingame/AvatarFrameView", true},
     {"ingame", "Views/Ingame/ViriCardView", true},
     {"ingame", "Views/Ingame/ViriSheetView", true},

@@ -7,6 +7,7 @@
 #include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/RectTransform.h"
 #include "views/base/IngameHudTemplate.h"
+#include "views/base/IngameMatchViewsTemplate.h"
 #include "views/base/UIRootView.h"
 #include "views/layout/IngameLayout.h"
 #include "views/layout/SafeArea.h"
@@ -64,6 +65,7 @@ SceneObject* IngameCanvasTemplate::Build() {
   if (Engine::TemplateRegistry::Contains(ViriSheetViewTemplate::kTemplateName))
     Engine::TemplateRegistry::Instantiate(ViriSheetViewTemplate::kTemplateName, right->sceneObject());
   IngameHudTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
+  IngameMatchViewsTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
 
   uiRoot->SetInGameLayout(layout);
   uiRoot->SetInGameUICanvasScaler(scaler);

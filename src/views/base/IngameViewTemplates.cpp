@@ -7,6 +7,7 @@
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/match/categoryoption/SuggestionCategoryOptionViewTemplate.h"
+#include "views/match/pickers/PlayerOptionViewTemplate.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
@@ -31,6 +32,7 @@ constexpr Entry kEntries[] = {
     {SuggestionPreviewTemplate::kTemplateName, &SuggestionPreviewTemplate::Register},
     {SuggestionCardOptionViewTemplate::kTemplateName, &SuggestionCardOptionViewTemplate::Register},
     {SuggestionCategoryOptionViewTemplate::kTemplateName, &SuggestionCategoryOptionViewTemplate::Register},
+    {PlayerOptionViewTemplate::kTemplateName, &PlayerOptionViewTemplate::Register},
     {AvatarFrameViewTemplate::kTemplateName, &AvatarFrameViewTemplate::Register},
     {GameViewTemplate::kTemplateName, &GameViewTemplate::Register},
     {ViriCardViewTemplate::kTemplateName, &ViriCardViewTemplate::Register},

@@ -236,3 +236,33 @@ TEST(VeskoInGame, AFinishedMatchLoadedInAWindowShowsItsScoreSheetOverTheBoard) {
   ExpectNothingMissing(out);
   ExpectPictureLikeGolden(LinePicture(shots), "in_game_score_sheet.png");
 }
+
+namespace {
+
+// The first turn's roll, a few frames in: the turn-order strip is up over
+// the board, the banner names the seat rolling and the dice fly over both.
+constexpr const char* kFirstRollLine = "[ARollDiceState] player";
+constexpr int kFirstRollFrames = 3;
+
+}  // namespace
+
+TEST(VeskoInGame, TheFirstTurnsRollShowsTheStripTheBannerAndTheDiceOverTheBoard) {
+  if (Testing::KeepGlAwayUnderSanitizer())
+    GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
+  const fs::path data = Testing::NewTempSubdir("vesko-first-turn");
+  ASSERT_NO_FATAL_FAILURE(MakeSave(data, "FirstTurn"));
+  const fs::path shots = data / "pictures";
+  fs::create_directories(shots);
+  const Testing::ChildResult r = Testing::RunChild(
+      "vesko_pictures_match",
+      {data.string(), (data / "game.log").string(), shots.string(), kFirstRollLine, std::to_string(kFirstRollFrames)});
+  const std::string& out = r.output;
+  if (out.find("no OpenGL window could be opened") != std::string::npos)
+    GTEST_SKIP() << "no OpenGL window with SDL's offscreen driver here";
+  ASSERT_NE(r.exitCode, 99) << "the first roll never came\n" << out;
+  EXPECT_EQ(r.exitCode, 0) << out;
+  // Every view of the match screen was there to be found and initialised.
+  ExpectNothingMissing(out);
+  EXPECT_NE(out.find("[GameView] GameView init ended"), std::string::npos) << out;
+  ExpectPictureLikeGolden(LinePicture(shots), "in_game_first_roll.png");
+}

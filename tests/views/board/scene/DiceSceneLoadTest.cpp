@@ -89,6 +89,14 @@ TEST_F(DiceSceneLoadTest, LoadsByNameWithEveryObjectWired) {
   SceneObject* camera = Root(scene, "DiceCamera");
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->layer(), Engine::LayerMask::NameToLayer(Vesko::View::IDiceController::LAYER_NAME));
+  // The dice draw in the board camera's stack, over the board and under the
+  // interface: a base camera of its own would draw the whole board again
+  // from above the tray, over the board's picture and its interface.
+  auto* lens = camera->GetComponent<Engine::Camera>();
+  ASSERT_NE(lens, nullptr);
+  EXPECT_EQ(lens->renderType(), Engine::CameraRenderType::Overlay);
+  EXPECT_EQ(lens->cullingMask().value(),
+            1u << Engine::LayerMask::NameToLayer(Vesko::View::IDiceController::LAYER_NAME));
 
   SceneObject* holder = Root(scene, "DiceController");
   ASSERT_NE(holder, nullptr);
