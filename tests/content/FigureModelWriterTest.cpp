@@ -52,7 +52,9 @@ TEST(FigureModelWriterTest, TheControllerPlaysEveryStateOnItsParameterOrTheArres
   EXPECT_EQ(fade->motionTimeParameter, Engine::AnimationHash("MotionTimeEffects"));
   // Shown whole unless a fade-in drives it.
   for (const auto& parameter : controller->parameters)
-    if (parameter.name == "MotionTimeEffects") EXPECT_EQ(parameter.defaultValue, 1.0f);
+    if (parameter.name == "MotionTimeEffects") {
+      EXPECT_EQ(parameter.defaultValue, 1.0f);
+    }
 }
 
 TEST(FigureModelWriterTest, TheRigHasAboutTwentyBonesUnderOneRoot) {

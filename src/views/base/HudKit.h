@@ -49,6 +49,9 @@ public:
   static constexpr Engine::Color kBrassColour{0.8f, 0.64f, 0.33f, 1.0f};
   static constexpr Engine::Color kSmokeColour{0.07f, 0.06f, 0.08f, 0.86f};
   static constexpr Engine::Color kIvoryColour{0.96f, 0.93f, 0.86f, 1.0f};
+  // The buttons' plates: brass, and oxblood for the accusation's.
+  static constexpr Engine::Color kButtonColour{0.72f, 0.56f, 0.27f, 1.0f};
+  static constexpr Engine::Color kAccuseButtonColour{0.62f, 0.14f, 0.13f, 1.0f};
   // How far a ribbon's glow reaches beyond its ends (and, at most, half its
   // height above and below), and how far words keep from its tails.
   static constexpr float kGlowReach = 160.0f;

@@ -31,6 +31,7 @@
 #include "views/match/VignetteEffectView.h"
 #include "views/base/HudKit.h"
 #include "views/base/PaintedPicture.h"
+#include "views/base/TemplateDrawing.h"
 #include "views/layout/CurveLayout.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/accusation/AccusationOutcomeView.h"
@@ -53,71 +54,22 @@ using Engine::Vector2;
 using Engine::UI::Image;
 using Engine::UI::RectTransform;
 using Engine::UI::TextLabel;
+using Draw = TemplateDrawing;
 
 // The HUD's palette: the drawn kit's (HudKit), and without the kit smoked
 // glass plates with a brass rule.
 constexpr Color kPlate = HudKit::kSmokeColour;
 constexpr Color kBrass = HudKit::kBrassColour;
 constexpr Color kIvory = HudKit::kIvoryColour;
-const Color kButtonPlate(0.72f, 0.56f, 0.27f, 1.0f);
-const Color kAccuseButtonPlate(0.62f, 0.14f, 0.13f, 1.0f);
+constexpr Color kButtonPlate = HudKit::kButtonColour;
+constexpr Color kAccuseButtonPlate = HudKit::kAccuseButtonColour;
 const Color kVignette(0.02f, 0.02f, 0.03f, 1.0f);
-
-RectTransform* Stretch(SceneObject* object) {
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->SetSizeDelta({0.0f, 0.0f});
-  rect->SetAnchoredPosition({0.0f, 0.0f});
-  return rect;
-}
-
-SceneObject* Layer(SceneObject* parent, const char* name) {
-  SceneObject* object = SceneObject::Create(name, parent);
-  Stretch(object);
-  return object;
-}
-
-// A box of that size, anchored (and pivoted) at anchor of its parent.
-RectTransform* Box(SceneObject* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 position) {
-  auto* rect = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
-  rect->SetAnchors(anchor, anchor);
-  rect->SetPivot(anchor);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
-Image* Paint(SceneObject* object, const Color& colour, std::shared_ptr<Engine::Sprite> sprite = nullptr) {
-  auto* image = object->AddComponent<Image>();
-  image->SetColor(colour);
-  if (sprite) image->SetSprite(std::move(sprite));
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-TextLabel* Words(SceneObject* parent, float fontSize, float inset = 24.0f) {
-  SceneObject* object = SceneObject::Create("Label", parent);
-  auto* rect = Stretch(object);
-  rect->SetSizeDelta({-2.0f * inset, 0.0f});
-  auto* label = object->AddComponent<TextLabel>();
-  label->SetFontSize(fontSize);
-  label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
-  label->SetColor(kIvory);
-  label->SetRichText(true);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
-float Smooth(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
 
 // The stand-ins of the kit's vignettes. Dark at v = 0, clear at v = 1, as
 // the kit's edge is.
 std::shared_ptr<Engine::Sprite> EdgeShade() {
   static const auto sprite =
-      PaintedPicture::PaintNormalised(4, 128, [](float, float v) { return 0.85f * Smooth(1.0f - v) * Smooth(1.0f - v); });
+      PaintedPicture::PaintNormalised(4, 128, [](float, float v) { return 0.85f * Draw::Smooth(1.0f - v) * Draw::Smooth(1.0f - v); });
   return sprite;
 }
 
@@ -125,16 +77,8 @@ std::shared_ptr<Engine::Sprite> EdgeShade() {
 std::shared_ptr<Engine::Sprite> FullShade() {
   static const auto sprite = PaintedPicture::PaintNormalised(128, 72, [](float u, float v) {
     const float d = std::hypot((u - 0.5f) * 2.0f, (v - 0.5f) * 2.0f) / std::sqrt(2.0f);
-    return 0.9f * Smooth((d - 0.45f) / 0.55f);
+    return 0.9f * Draw::Smooth((d - 0.45f) / 0.55f);
   });
-  return sprite;
-}
-
-// A plate with soft ends: full in the middle, fading out over the outer
-// fifth on either side, so a banner reads as a band of light.
-std::shared_ptr<Engine::Sprite> BandShade() {
-  static const auto sprite =
-      PaintedPicture::PaintNormalised(256, 8, [](float u, float) { return Smooth(std::min(u, 1.0f - u) / 0.2f); });
   return sprite;
 }
 
@@ -144,83 +88,17 @@ std::shared_ptr<Engine::Sprite> Disc() {
   return sprite;
 }
 
-// The ribbon of a banner of that size on object, and how far its words keep
-// from the ends: the kit's glow behind the kit's ribbon, or without the kit
-// the soft plate between two brass rules.
-struct Ribbon {
-  Image* plate = nullptr;
-  float inset = 24.0f;
-};
-
-Ribbon AddRibbon(SceneObject* object, Vector2 size) {
-  if (Image* ribbon = HudKit::AddRibbon(object, size.y).ribbon) return {ribbon, HudKit::kRibbonTail};
-  Image* plate = Paint(object, kPlate, BandShade());
-  for (const float edge : {0.0f, 1.0f}) {
-    RectTransform* rule = Box(object, edge > 0.5f ? "RuleTop" : "RuleBottom", {0.0f, 4.0f}, {0.5f, edge}, {0.0f, 0.0f});
-    rule->SetAnchors({0.0f, edge}, {1.0f, edge});
-    rule->SetSizeDelta({0.0f, 4.0f});
-    Paint(rule->sceneObject(), kBrass, BandShade());
-  }
-  return {plate, 24.0f};
-}
-
-// A banner: its ribbon, the words.
-UI::Banner* AddBanner(SceneObject* parent, const char* name, Vector2 size, Vector2 anchor, Vector2 position,
-                      float fontSize) {
-  RectTransform* rect = Box(parent, name, size, anchor, position);
-  SceneObject* object = rect->sceneObject();
-  auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
-  group->SetInteractable(false);
-  const Ribbon ribbon = AddRibbon(object, size);
-  TextLabel* label = Words(object, fontSize, ribbon.inset);
-  auto* banner = object->AddComponent<UI::Banner>();
-  banner->SetParts(ribbon.plate, label, group, rect);
-  return banner;
-}
-
-// A button of the kit: its pressed plate under the one at rest, which the
-// button hides while held down. Without the kit, a flat plate over a brass
-// rule.
-UI::VeskoButton* AddButton(SceneObject* parent, const char* name, const char* term, const Color& plateColour,
-                           Vector2 anchor, Vector2 position) {
-  RectTransform* rect = Box(parent, name, {560.0f, 150.0f}, anchor, position);
-  SceneObject* object = rect->sceneObject();
-  UI::VeskoButton* button = nullptr;
-  float inset = 24.0f;
-  if (HudKit::Sprite(HudKit::kButton)) {
-    Image* pressed = HudKit::AddImage(object, HudKit::kButtonPressed, plateColour);
-    pressed->SetRaycastTarget(true);
-    button = object->AddComponent<UI::VeskoButton>();
-    button->SetTargetGraphic(pressed);
-    button->SetBackground(HudKit::AddImage(Layer(object, "Rest"), HudKit::kButton, plateColour));
-    inset = 56.0f;
-  } else {
-    auto* plate = object->AddComponent<Image>();
-    plate->SetColor(plateColour);
-    RectTransform* rule = Box(object, "Rule", {0.0f, 6.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
-    rule->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rule->SetSizeDelta({0.0f, 6.0f});
-    Paint(rule->sceneObject(), kBrass);
-    button = object->AddComponent<UI::VeskoButton>();
-    button->SetBackground(plate);
-  }
-  TextLabel* label = Words(object, 58.0f, inset);
-  label->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
-  button->SetLabel(label);
-  return button;
-}
-
 template <class T>
 T* AddView(SceneObject* parent, const char* name) {
-  return Layer(parent, name)->AddComponent<T>();
+  return Draw::Layer(parent, name)->AddComponent<T>();
 }
 
 void BuildHeader(SceneObject* header) {
-  SceneObject* strip = Layer(header, "PlayerOrderView");
+  SceneObject* strip = Draw::Layer(header, "PlayerOrderView");
   auto* canvas = strip->AddComponent<Engine::UI::Canvas>();
   strip->AddComponent<Engine::UI::GraphicRaycaster>();
   // The frames hang from the top of the strip, the active one drops below.
-  RectTransform* frames = Box(strip, "Frames", {0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, -20.0f});
+  RectTransform* frames = Draw::Box(strip, "Frames", {0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, -20.0f});
   frames->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   frames->SetPivot({0.5f, 1.0f});
   frames->SetSizeDelta({0.0f, 210.0f});
@@ -232,8 +110,8 @@ void BuildHeader(SceneObject* header) {
   row->SetChildForceExpandHeight(false);
   row->SetSpacing(14.0f);
   row->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
-  RectTransform* coin = Box(strip, "KeyQuestionCoin", {96.0f, 96.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
-  Image* coinImage = Paint(coin->sceneObject(), kBrass, Disc());
+  RectTransform* coin = Draw::Box(strip, "KeyQuestionCoin", {96.0f, 96.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+  Image* coinImage = Draw::Paint(coin->sceneObject(), kBrass, Disc());
 
   auto* view = strip->AddComponent<PlayerOrderView>();
   view->SetParts({canvas, frames->transform(), coinImage, nullptr});
@@ -247,8 +125,8 @@ void BuildExchange(SceneObject* left) {
     auto* view = AddView<PlayerInteractionView>(left, "PlayerInteractionView");
     const auto pose = [&](const char* name, Vector2 anchor, float x) {
       auto* player = AddView<InteractingPlayerView>(view->sceneObject(), name);
-      RectTransform* picture = Box(player->sceneObject(), "Pose", {760.0f, 1520.0f}, anchor, {x, 0.0f});
-      player->SetParts(Paint(picture->sceneObject(), Color(1.0f, 1.0f, 1.0f, 1.0f)));
+      RectTransform* picture = Draw::Box(player->sceneObject(), "Pose", {760.0f, 1520.0f}, anchor, {x, 0.0f});
+      player->SetParts(Draw::Paint(picture->sceneObject(), Color(1.0f, 1.0f, 1.0f, 1.0f)));
       return player;
     };
     InteractingPlayerView* active = pose("ActivePlayer", {0.0f, 0.0f}, 60.0f);
@@ -259,23 +137,23 @@ void BuildExchange(SceneObject* left) {
     auto* view = AddView<RequestView>(left, "RequestView");
     constexpr float kSlotWidth = SuggestionCardViewTemplate::kWidth * 1.6f;
     constexpr float kSlotHeight = SuggestionCardViewTemplate::kHeight * 1.6f;
-    RectTransform* strip = Box(view->sceneObject(), "Strip", {kSlotWidth * 4.0f, kSlotHeight + 80.0f}, {0.0f, 0.0f},
+    RectTransform* strip = Draw::Box(view->sceneObject(), "Strip", {kSlotWidth * 4.0f, kSlotHeight + 80.0f}, {0.0f, 0.0f},
                                RequestView::PositionFor(RequestView::EPosition::Default));
-    HudKit::AddImage(strip->sceneObject(), HudKit::kPlate, kPlate, BandShade());
-    UI::Banner* wait = AddBanner(strip->sceneObject(), "WaitBanner", {RequestView::kWaitWidth, 120.0f}, {0.5f, 0.5f},
+    HudKit::AddImage(strip->sceneObject(), HudKit::kPlate, kPlate, Draw::SoftBand());
+    UI::Banner* wait = Draw::AddBanner(strip->sceneObject(), "WaitBanner", {RequestView::kWaitWidth, 120.0f}, {0.5f, 0.5f},
                                  {0.0f, 0.0f}, 80.0f);
     wait->sceneObject()->SetActive(false);
-    SceneObject* curve = Layer(strip->sceneObject(), "Curve");
+    SceneObject* curve = Draw::Layer(strip->sceneObject(), "Curve");
     std::vector<RectTransform*> points;
     const float xs[] = {-0.5f, -0.17f, 0.17f, 0.5f};
     const float ys[] = {0.0f, 30.0f, 30.0f, 0.0f};
     for (int i = 0; i < 4; ++i)
-      points.push_back(Box(curve, "Point" + std::to_string(i), {1.0f, 1.0f}, {0.5f, 0.5f},
+      points.push_back(Draw::Box(curve, "Point" + std::to_string(i), {1.0f, 1.0f}, {0.5f, 0.5f},
                            {xs[i] * kSlotWidth * 3.2f, ys[i]}));
     auto* layout = curve->AddComponent<CurveLayout>();
     layout->SetCurvePoints(points);
     layout->SetSpacing(24.0f);
-    RectTransform* slot = Box(view->sceneObject(), "SlotTemplate", {kSlotWidth, kSlotHeight}, {0.5f, 0.5f}, {0.0f, 0.0f});
+    RectTransform* slot = Draw::Box(view->sceneObject(), "SlotTemplate", {kSlotWidth, kSlotHeight}, {0.5f, 0.5f}, {0.0f, 0.0f});
     SceneObject* card = SuggestionCardViewTemplate::Build();
     card->transform()->SetParent(slot->transform(), false);
     card->transform()->SetLocalScale({1.6f, 1.6f, 1.0f});
@@ -284,11 +162,11 @@ void BuildExchange(SceneObject* left) {
   }
   {
     auto* view = AddView<ReplyView>(left, "ReplyView");
-    UI::Banner* name = AddBanner(view->sceneObject(), "PlayerNameBanner", {1200.0f, 110.0f}, {0.5f, 0.5f},
+    UI::Banner* name = Draw::AddBanner(view->sceneObject(), "PlayerNameBanner", {1200.0f, 110.0f}, {0.5f, 0.5f},
                                  {0.0f, 420.0f}, 64.0f);
-    UI::Banner* info = AddBanner(view->sceneObject(), "InfoBanner", {1600.0f, 100.0f}, {0.5f, 0.5f}, {0.0f, 300.0f},
+    UI::Banner* info = Draw::AddBanner(view->sceneObject(), "InfoBanner", {1600.0f, 100.0f}, {0.5f, 0.5f}, {0.0f, 300.0f},
                                  52.0f);
-    RectTransform* cards = Box(view->sceneObject(), "Cards",
+    RectTransform* cards = Draw::Box(view->sceneObject(), "Cards",
                                {SuggestionCardViewTemplate::kWidth, SuggestionCardViewTemplate::kHeight}, {0.5f, 0.5f},
                                {0.0f, -120.0f});
     cards->SetLocalScale({2.0f, 2.0f, 1.0f});
@@ -300,18 +178,18 @@ void BuildExchange(SceneObject* left) {
 // lines that grow out from it, and where the room's card is shown.
 void BuildRoomIntro(SceneObject* left) {
   auto* view = AddView<RoomIntroView>(left, "RoomIntroView");
-  SceneObject* title = Box(view->sceneObject(), "Title", {2400.0f, 200.0f}, {0.5f, 1.0f}, {0.0f, -260.0f})->sceneObject();
+  SceneObject* title = Draw::Box(view->sceneObject(), "Title", {2400.0f, 200.0f}, {0.5f, 1.0f}, {0.0f, -260.0f})->sceneObject();
   auto* group = title->AddComponent<Engine::UI::CanvasGroup>();
   group->SetInteractable(false);
-  TextLabel* name = Words(title, 110.0f, 500.0f);
+  TextLabel* name = Draw::IvoryWords(title, 110.0f, 500.0f);
   const auto line = [&](const char* lineName, Vector2 anchor, float x) {
-    RectTransform* rect = Box(title, lineName, {RoomIntroView::kLineWidth, 8.0f}, anchor, {x, 0.0f});
-    Paint(rect->sceneObject(), kBrass);
+    RectTransform* rect = Draw::Box(title, lineName, {RoomIntroView::kLineWidth, 8.0f}, anchor, {x, 0.0f});
+    Draw::Paint(rect->sceneObject(), kBrass);
     return rect;
   };
   RectTransform* right = line("LineRight", {0.0f, 0.5f}, 1720.0f);
   RectTransform* leftLine = line("LineLeft", {1.0f, 0.5f}, -1720.0f);
-  RectTransform* card = Box(view->sceneObject(), "CardTarget", {SuggestionCardViewTemplate::kWidth,
+  RectTransform* card = Draw::Box(view->sceneObject(), "CardTarget", {SuggestionCardViewTemplate::kWidth,
                                                                SuggestionCardViewTemplate::kHeight},
                             {0.5f, 0.5f}, {0.0f, 80.0f});
   card->SetLocalScale({2.0f, 2.0f, 1.0f});
@@ -324,7 +202,7 @@ void BuildLeft(SceneObject* left) {
   // The status of the turn: who is being waited for, who rolls.
   {
     auto* view = AddView<TurnStatusBannerView>(left, "TurnStatusBannerView");
-    view->m_InfoBanner = AddBanner(view->sceneObject(), "Banner", {1800.0f, 120.0f}, {0.5f, 0.0f},
+    view->m_InfoBanner = Draw::AddBanner(view->sceneObject(), "Banner", {1800.0f, 120.0f}, {0.5f, 0.0f},
                                    {0.0f, view->m_BottomPosition}, 60.0f);
     view->m_TopYYAnchor = {1.0f, 1.0f};
     // Clear of the turn-order frames, which hang a little below the header.
@@ -336,47 +214,47 @@ void BuildLeft(SceneObject* left) {
   // The seat whose turn begins: its portrait, its suspect's name, the prompt.
   {
     auto* view = AddView<StartTurnView>(left, "StartTurnView");
-    RectTransform* avatar = Box(view->sceneObject(), "Avatar", {420.0f, 420.0f}, {0.5f, 0.5f}, {0.0f, 200.0f});
-    Image* avatarImage = Paint(avatar->sceneObject(), Color(1.0f, 1.0f, 1.0f, 1.0f));
-    UI::Banner* name = AddBanner(view->sceneObject(), "CharacterName", {1400.0f, 110.0f}, {0.5f, 0.5f},
+    RectTransform* avatar = Draw::Box(view->sceneObject(), "Avatar", {420.0f, 420.0f}, {0.5f, 0.5f}, {0.0f, 200.0f});
+    Image* avatarImage = Draw::Paint(avatar->sceneObject(), Color(1.0f, 1.0f, 1.0f, 1.0f));
+    UI::Banner* name = Draw::AddBanner(view->sceneObject(), "CharacterName", {1400.0f, 110.0f}, {0.5f, 0.5f},
                                  {0.0f, -80.0f}, 64.0f);
-    UI::Banner* info = AddBanner(view->sceneObject(), "Info", {1600.0f, 100.0f}, {0.5f, 0.5f}, {0.0f, -200.0f}, 50.0f);
+    UI::Banner* info = Draw::AddBanner(view->sceneObject(), "Info", {1600.0f, 100.0f}, {0.5f, 0.5f}, {0.0f, -200.0f}, 50.0f);
     view->SetParts(avatarImage, avatar, name, info);
   }
   // A human seat's end of turn: end it, or accuse.
   {
     auto* view = AddView<TurnEndOptionsView>(left, "TurnEndOptionsView");
-    view->m_EndTurnButton = AddButton(view->sceneObject(), "EndTurnButton", IngameHudTemplate::kEndTurnTerm,
+    view->m_EndTurnButton = Draw::AddButton(view->sceneObject(), "EndTurnButton", IngameHudTemplate::kEndTurnTerm,
                                       kButtonPlate, {0.5f, 0.0f}, {-320.0f, 120.0f});
-    view->m_AccusationButton = AddButton(view->sceneObject(), "AccuseButton", IngameHudTemplate::kAccuseTerm,
+    view->m_AccusationButton = Draw::AddButton(view->sceneObject(), "AccuseButton", IngameHudTemplate::kAccuseTerm,
                                          kAccuseButtonPlate, {0.5f, 0.0f}, {320.0f, 120.0f});
   }
   {
     auto* view = AddView<ConfirmReadyView>(left, "ConfirmReadyView");
-    view->m_ConfirmReadyButton = AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm,
+    view->m_ConfirmReadyButton = Draw::AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm,
                                            kButtonPlate, {0.5f, 0.0f}, {0.0f, 120.0f});
   }
   // The accusation's outcome over the board.
   {
     auto* view = AddView<AccusationOutcomeView>(left, "AccusationOutcomeView");
-    RectTransform* rect = Box(view->sceneObject(), "OutcomeBanner", {2400.0f, 260.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+    RectTransform* rect = Draw::Box(view->sceneObject(), "OutcomeBanner", {2400.0f, 260.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
     SceneObject* object = rect->sceneObject();
-    AddRibbon(object, rect->sizeDelta());
+    Draw::AddRibbon(object, rect->sizeDelta());
     AccusationOutcomeBanner::Parts parts;
     parts.CanvasGroup = object->AddComponent<Engine::UI::CanvasGroup>();
     parts.BannerRect = rect;
-    parts.BannerLabel = Words(object, 76.0f, 320.0f);
-    RectTransform* stamp = Box(object, "Outcome", {200.0f, 200.0f}, {0.0f, 0.5f}, {380.0f, 0.0f});
-    parts.AccusationOutcomeIndicator = Paint(stamp->sceneObject(), kIvory);
+    parts.BannerLabel = Draw::IvoryWords(object, 76.0f, 320.0f);
+    RectTransform* stamp = Draw::Box(object, "Outcome", {200.0f, 200.0f}, {0.0f, 0.5f}, {380.0f, 0.0f});
+    parts.AccusationOutcomeIndicator = Draw::Paint(stamp->sceneObject(), kIvory);
     // The kit's stamps, or the score sheet's marks.
     parts.CorrectAccusationSprite = HudKit::Sprite(HudKit::kOutcomeCorrect);
     if (!parts.CorrectAccusationSprite) parts.CorrectAccusationSprite = PlayerScoreViewTemplate::TickSprite();
     parts.IncorrectAccusationSprite = HudKit::Sprite(HudKit::kOutcomeWrong);
     if (!parts.IncorrectAccusationSprite) parts.IncorrectAccusationSprite = PlayerScoreViewTemplate::CrossSprite();
-    RectTransform* print = Box(object, "Fingerprint", {200.0f, 200.0f}, {1.0f, 0.5f}, {-380.0f, 0.0f});
+    RectTransform* print = Draw::Box(object, "Fingerprint", {200.0f, 200.0f}, {1.0f, 0.5f}, {-380.0f, 0.0f});
     // The kit's print, white for the outcome to tint; a disc without it.
     std::shared_ptr<Engine::Sprite> fingerprint = HudKit::Sprite(HudKit::kFingerprint);
-    parts.FingerprintImage = Paint(print->sceneObject(), kBrass, fingerprint ? fingerprint : Disc());
+    parts.FingerprintImage = Draw::Paint(print->sceneObject(), kBrass, fingerprint ? fingerprint : Disc());
     auto* banner = object->AddComponent<AccusationOutcomeBanner>();
     banner->SetParts(parts);
     view->SetParts(banner);
@@ -384,19 +262,19 @@ void BuildLeft(SceneObject* left) {
   // The notice that a wrong accuser's seat is played on by the computer.
   {
     auto* view = AddView<PostWrongAccusationView>(left, "PostWrongAccusationView");
-    RectTransform* plate = Box(view->sceneObject(), "Notice", {2000.0f, 140.0f}, {0.5f, 1.0f}, {0.0f, -80.0f});
-    HudKit::AddImage(plate->sceneObject(), HudKit::kPlate, kPlate, BandShade(), 2.0f);
-    view->SetLabel(Words(plate->sceneObject(), 52.0f, 120.0f));
+    RectTransform* plate = Draw::Box(view->sceneObject(), "Notice", {2000.0f, 140.0f}, {0.5f, 1.0f}, {0.0f, -80.0f});
+    HudKit::AddImage(plate->sceneObject(), HudKit::kPlate, kPlate, Draw::SoftBand(), 2.0f);
+    view->SetLabel(Draw::IvoryWords(plate->sceneObject(), 52.0f, 120.0f));
   }
 }
 
 void BuildVignette(SceneObject* root) {
-  SceneObject* layer = Layer(root, "VignetteEffectView");
+  SceneObject* layer = Draw::Layer(root, "VignetteEffectView");
   layer->transform()->SetAsFirstSibling();
-  RectTransform* top = Box(layer, "Top", {0.0f, 700.0f}, {0.5f, 1.0f}, {0.0f, 0.0f});
+  RectTransform* top = Draw::Box(layer, "Top", {0.0f, 700.0f}, {0.5f, 1.0f}, {0.0f, 0.0f});
   top->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   top->SetSizeDelta({0.0f, 700.0f});
-  RectTransform* bottom = Box(layer, "Bottom", {0.0f, 700.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
+  RectTransform* bottom = Draw::Box(layer, "Bottom", {0.0f, 700.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
   bottom->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   bottom->SetSizeDelta({0.0f, 700.0f});
   // The top shade is the bottom one upside down, turned about its middle so
@@ -404,7 +282,7 @@ void BuildVignette(SceneObject* root) {
   top->SetPivot({0.5f, 0.5f});
   top->SetAnchoredPosition({0.0f, -350.0f});
   top->SetLocalScale({1.0f, -1.0f, 1.0f});
-  SceneObject* full = Layer(layer, "Full");
+  SceneObject* full = Draw::Layer(layer, "Full");
   auto* view = layer->AddComponent<VignetteEffectView>();
   view->SetParts(HudKit::AddImage(top->sceneObject(), HudKit::kVignetteEdge, kVignette, EdgeShade()),
                  HudKit::AddImage(bottom->sceneObject(), HudKit::kVignetteEdge, kVignette, EdgeShade()),
@@ -413,17 +291,17 @@ void BuildVignette(SceneObject* root) {
 }
 
 void BuildFade(SceneObject* root) {
-  SceneObject* layer = Layer(root, "FadeEffectView");
+  SceneObject* layer = Draw::Layer(root, "FadeEffectView");
   auto* canvas = layer->AddComponent<Engine::UI::Canvas>();
   layer->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0.0f);
-  Paint(Layer(layer, "Colour"), Color(0.0f, 0.0f, 0.0f, 1.0f));
+  Draw::Paint(Draw::Layer(layer, "Colour"), Color(0.0f, 0.0f, 0.0f, 1.0f));
   layer->AddComponent<FadeEffectView>()->m_Canvas = canvas;
 }
 
 // A layer of 1920 x 1080 scaled to the reference size, for the trees drawn
 // at that size.
 SceneObject* HalfSizeLayer(SceneObject* root, const char* name) {
-  RectTransform* rect = Box(root, name, {PlayerScoreViewTemplate::kReferenceWidth,
+  RectTransform* rect = Draw::Box(root, name, {PlayerScoreViewTemplate::kReferenceWidth,
                                          PlayerScoreViewTemplate::kReferenceHeight},
                             {0.5f, 0.5f}, {0.0f, 0.0f});
   rect->SetLocalScale({2.0f, 2.0f, 1.0f});

@@ -19,6 +19,8 @@
 #include "presentation/widgets/Banner.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/widgets/PlayerAvatar.h"
+#include "views/base/HudKit.h"
+#include "views/base/PaintedPicture.h"
 #include "views/base/TemplateDrawing.h"
 #include "views/match/ConfirmReadyView.h"
 #include "views/match/SettingsView.h"
@@ -66,21 +68,16 @@ using Engine::UI::RectTransform;
 using Engine::UI::TextAnchor;
 using Engine::UI::TextLabel;
 
-// The match screen's palette, as the HUD's: smoked glass, brass, ivory.
-const Color kPlate(0.07f, 0.06f, 0.08f, 0.86f);
+// The match screen's palette, the HUD's kit's: smoked glass, brass, ivory.
+constexpr Color kPlate = HudKit::kSmokeColour;
 const Color kPanel(0.09f, 0.08f, 0.1f, 0.92f);
-const Color kBrass(0.8f, 0.64f, 0.33f, 1.0f);
-const Color kIvory(0.96f, 0.93f, 0.86f, 1.0f);
-const Color kButtonPlate(0.16f, 0.12f, 0.1f, 0.94f);
-const Color kAccusePlate(0.45f, 0.1f, 0.09f, 0.96f);
+constexpr Color kBrass = HudKit::kBrassColour;
+constexpr Color kIvory = HudKit::kIvoryColour;
+constexpr Color kButtonPlate = HudKit::kButtonColour;
+constexpr Color kAccusePlate = HudKit::kAccuseButtonColour;
 const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 using Draw = TemplateDrawing;
-
-// Ivory words, the match screen's.
-TextLabel* Words(SceneObject* parent, float fontSize, float inset = 24.0f) {
-  return Draw::Words(parent, fontSize, kIvory, inset);
-}
 
 // The button row's height above the column's foot, under the hand's band.
 constexpr float kButtonRowY = 120.0f;
@@ -99,16 +96,10 @@ void HideViews(SceneObject* container, int firstChild) {
   for (int i = firstChild; i < parent->childCount(); ++i) parent->GetChild(i)->sceneObject()->SetActive(false);
 }
 
-// Soft at the ends, full in the middle: the bands of the pickers.
-std::shared_ptr<Engine::Sprite> SoftBand() {
-  static const auto sprite = Draw::Draw(256, 8, [](float u, float) { return Draw::Smooth(std::min(u, 1.0f - u) / 0.15f); });
-  return sprite;
-}
-
 // A panel whose corners are rounded off and whose edge fades over a few
 // texels, so a tall plate reads as a card table rather than a box.
 std::shared_ptr<Engine::Sprite> SoftPanel() {
-  static const auto sprite = Draw::Draw(64, 128, [](float u, float v) {
+  static const auto sprite = PaintedPicture::PaintNormalised(64, 128, [](float u, float v) {
     const float dx = std::max(0.0f, std::abs(u - 0.5f) * 64.0f - 26.0f);
     const float dy = std::max(0.0f, std::abs(v - 0.5f) * 128.0f - 58.0f);
     return Draw::Smooth((6.0f - std::hypot(dx, dy)) / 3.0f);
@@ -118,7 +109,7 @@ std::shared_ptr<Engine::Sprite> SoftPanel() {
 
 // A ring: the brass rim of the revolver drum and the settings dial.
 std::shared_ptr<Engine::Sprite> Ring(float inner) {
-  return Draw::Draw(128, 128, [inner](float u, float v) {
+  return PaintedPicture::PaintNormalised(128, 128, [inner](float u, float v) {
     const float r = std::hypot(u - 0.5f, v - 0.5f);
     return std::clamp((0.5f - r) * 128.0f, 0.0f, 1.0f) * std::clamp((r - inner) * 128.0f, 0.0f, 1.0f);
   });
@@ -126,7 +117,7 @@ std::shared_ptr<Engine::Sprite> Ring(float inner) {
 
 // The revolver's drum: a disc with six chambers and a centre pin.
 std::shared_ptr<Engine::Sprite> Drum() {
-  static const auto sprite = Draw::Draw(128, 128, [](float u, float v) {
+  static const auto sprite = PaintedPicture::PaintNormalised(128, 128, [](float u, float v) {
     const float r = std::hypot(u - 0.5f, v - 0.5f);
     float a = std::clamp((0.48f - r) * 128.0f, 0.0f, 1.0f);
     for (int k = 0; k < 6; ++k) {
@@ -142,7 +133,7 @@ std::shared_ptr<Engine::Sprite> Drum() {
 
 // A cog of eight teeth around a hole: the settings button's face.
 std::shared_ptr<Engine::Sprite> Cog() {
-  static const auto sprite = Draw::Draw(128, 128, [](float u, float v) {
+  static const auto sprite = PaintedPicture::PaintNormalised(128, 128, [](float u, float v) {
     const float x = u - 0.5f, y = v - 0.5f;
     const float r = std::hypot(x, y);
     const float angle = std::atan2(y, x);
@@ -154,47 +145,12 @@ std::shared_ptr<Engine::Sprite> Cog() {
 
 // A glow that is brightest in the middle of a band and gone at its edges.
 std::shared_ptr<Engine::Sprite> Glow() {
-  static const auto sprite = Draw::Draw(128, 32, [](float u, float v) {
+  static const auto sprite = PaintedPicture::PaintNormalised(128, 32, [](float u, float v) {
     return 0.7f * Draw::Smooth(std::min(u, 1.0f - u) / 0.3f) * Draw::Smooth(1.0f - std::abs(v - 0.5f) * 2.0f);
   });
   return sprite;
 }
 
-void Translate(TextLabel* label, const char* term) {
-  label->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
-}
-
-UI::VeskoButton* AddButton(SceneObject* parent, const char* name, const char* term, Vector2 anchor, Vector2 position,
-                           const Color& plateColour = kButtonPlate, Vector2 size = {560.0f, 150.0f}) {
-  RectTransform* rect = Draw::Box(parent, name, size, anchor, position);
-  SceneObject* object = rect->sceneObject();
-  auto* plate = object->AddComponent<Image>();
-  plate->SetColor(plateColour);
-  RectTransform* rule = Draw::Band(object, "Rule", 0.0f, 6.0f, 0.0f);
-  Draw::Paint(rule->sceneObject(), kBrass);
-  auto* button = object->AddComponent<UI::VeskoButton>();
-  button->SetBackground(plate);
-  TextLabel* label = Words(object, size.y * 0.39f);
-  if (term) Translate(label, term);
-  button->SetLabel(label);
-  return button;
-}
-
-// A soft band with a brass rule above and below and its words.
-UI::Banner* AddBanner(SceneObject* parent, const char* name, Vector2 size, Vector2 anchor, Vector2 position,
-                      float fontSize) {
-  RectTransform* rect = Draw::Box(parent, name, size, anchor, position);
-  SceneObject* object = rect->sceneObject();
-  Image* plate = Draw::Paint(object, kPlate, SoftBand());
-  auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
-  group->SetInteractable(false);
-  for (const float edge : {0.0f, 1.0f})
-    Draw::Paint(Draw::Band(object, edge > 0.5f ? "RuleTop" : "RuleBottom", edge, 4.0f, 0.0f)->sceneObject(), kBrass, SoftBand());
-  TextLabel* label = Words(object, fontSize);
-  auto* banner = object->AddComponent<UI::Banner>();
-  banner->SetParts(plate, label, group, rect);
-  return banner;
-}
 
 // The widening strip of a key question: the strip, its background plate,
 // its glow and what the owner puts on it.
@@ -204,12 +160,12 @@ InformationBannerView* AddInformationBanner(SceneObject* parent, const char* nam
   auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
   group->SetInteractable(false);
   SceneObject* background = Draw::Layer(object, "Background");
-  Draw::Paint(background, kPlate, SoftBand());
+  Draw::Paint(background, kPlate, Draw::SoftBand());
   SceneObject* glowObject = Draw::Layer(object, "Glow");
   Image* glow = Draw::Paint(glowObject, Color(kBrass.r, kBrass.g, kBrass.b, 0.5f), Glow());
   for (const float edge : {0.0f, 1.0f})
     Draw::Paint(Draw::Band(background, edge > 0.5f ? "RuleTop" : "RuleBottom", edge, 4.0f, 0.0f)->sceneObject(), kBrass,
-          SoftBand());
+          Draw::SoftBand());
   auto* banner = object->AddComponent<InformationBannerView>();
   banner->SetParts(rect, group, glow, background->GetComponent<RectTransform>());
   return banner;
@@ -224,8 +180,8 @@ SuggestionCardOptionPickerView* AddCardOptionPicker(SceneObject* parent, float x
   SceneObject* header = Draw::Box(plate->sceneObject(), "CategoryHeader", {IngameMatchViewsTemplate::kPickerWidth, 130.0f},
                             {0.5f, 1.0f}, {0.0f, 0.0f})
                             ->sceneObject();
-  Draw::Paint(Draw::Band(header, "Rule", 0.0f, 4.0f, 0.0f)->sceneObject(), kBrass, SoftBand());
-  TextLabel* name = Words(header, 64.0f);
+  Draw::Paint(Draw::Band(header, "Rule", 0.0f, 4.0f, 0.0f)->sceneObject(), kBrass, Draw::SoftBand());
+  TextLabel* name = Draw::IvoryWords(header, 64.0f);
   name->SetColor(kBrass);
   header->SetActive(false);
   RectTransform* content = Draw::Box(plate->sceneObject(), "Content", {IngameMatchViewsTemplate::kPickerWidth - 80.0f, 1300.0f},
@@ -254,8 +210,7 @@ View* BuildPicker(SceneObject* left, const char* name) {
   RectTransform* previewPlace = Draw::Box(object, "Preview", {1200.0f, 500.0f}, {0.5f, 0.0f}, {380.0f, 560.0f});
   previewPlace->SetLocalScale({1.5f, 1.5f, 1.0f});
   parts.suggestionPreview = SuggestionPreviewTemplate::BuildInto(previewPlace->sceneObject());
-  parts.submitButton = AddButton(object, "SubmitButton", IngameMatchViewsTemplate::kConfirmTerm, {0.5f, 0.0f},
-                                 {380.0f, kButtonRowY});
+  parts.submitButton = Draw::AddButton(object, "SubmitButton", IngameMatchViewsTemplate::kConfirmTerm, kButtonPlate, {0.5f, 0.0f}, {380.0f, kButtonRowY});
   view->SetParts(parts);
   return view;
 }
@@ -267,10 +222,11 @@ void BuildPickers(SceneObject* left) {
   if (auto* submit = accusation->sceneObject()->transform()->Find("SubmitButton"))
     submit->sceneObject()->GetComponent<RectTransform>()->SetAnchoredPosition({700.0f, kButtonRowY});
   accusation->SetCancelButton(
-      AddButton(accusation->sceneObject(), "CancelButton", IngameMatchViewsTemplate::kCancelTerm, {0.5f, 0.0f},
-                {60.0f, kButtonRowY}));
+      Draw::AddButton(accusation->sceneObject(), "CancelButton", IngameMatchViewsTemplate::kCancelTerm, kButtonPlate, {0.5f, 0.0f}, {60.0f, kButtonRowY}));
   if (auto* submit = accusation->sceneObject()->transform()->Find("SubmitButton")) {
-    if (auto* image = submit->sceneObject()->GetComponent<Image>()) image->SetColor(kAccusePlate);
+    // Both of the kit's plates (pressed and at rest), or the flat one.
+    for (Image* image : submit->sceneObject()->GetComponentsInChildren<Image>(true))
+      if (!image->sceneObject()->GetComponent<TextLabel>()) image->SetColor(kAccusePlate);
     if (auto* term = submit->sceneObject()->GetComponentInChildren<Engine::Localization::Localize>(true))
       term->SetTerm(IngameHudTemplate::kAccuseTerm);
   }
@@ -279,7 +235,7 @@ void BuildPickers(SceneObject* left) {
 // A fanned row of cards over a soft band at the foot of the column.
 HorizontalCardLayout* AddCardRow(SceneObject* parent) {
   RectTransform* band = Draw::Band(parent, "CardBand", 0.0f, 760.0f, kCardRowY - 380.0f);
-  Draw::Paint(band->sceneObject(), kPlate, SoftBand());
+  Draw::Paint(band->sceneObject(), kPlate, Draw::SoftBand());
   RectTransform* row = Draw::Band(band->sceneObject(), "CardRow", 0.5f, SuggestionCardViewTemplate::kHeight * 2.0f, 0.0f);
   return row->sceneObject()->AddComponent<HorizontalCardLayout>();
 }
@@ -310,16 +266,14 @@ void BuildKeyQuestions(SceneObject* left) {
   }
   {
     auto* view = AddView<PickFollowUpQuestionPlayerView>(left, "PickFollowUpQuestionPlayerView");
-    view->m_ConfirmPickButton = AddButton(view->sceneObject(), "ConfirmButton", IngameMatchViewsTemplate::kConfirmTerm,
-                                          {0.5f, 0.0f}, {0.0f, kButtonRowY});
+    view->m_ConfirmPickButton = Draw::AddButton(view->sceneObject(), "ConfirmButton", IngameMatchViewsTemplate::kConfirmTerm, kButtonPlate, {0.5f, 0.0f}, {0.0f, kButtonRowY});
   }
   {
     auto* view = AddView<PickReadyOrFollowUpView>(left, "PickReadyOrFollowUpView");
-    view->m_ConfirmReadyButton = AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm,
-                                           {0.5f, 0.0f}, {-320.0f, kButtonRowY});
+    view->m_ConfirmReadyButton = Draw::AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm, kButtonPlate, {0.5f, 0.0f}, {-320.0f, kButtonRowY});
     // Its label is written by the view: the term and the key's sprite.
     view->m_FollowUpQuestionButton =
-        AddButton(view->sceneObject(), "AskButton", nullptr, {0.5f, 0.0f}, {320.0f, kButtonRowY});
+        Draw::AddButton(view->sceneObject(), "AskButton", nullptr, kButtonPlate, {0.5f, 0.0f}, {320.0f, kButtonRowY});
   }
   {
     auto* view = AddView<FollowUpCallToActionView>(left, "FollowUpCallToActionView");
@@ -327,10 +281,10 @@ void BuildKeyQuestions(SceneObject* left) {
                                                          view->m_DefaultBannerHeight);
     SceneObject* strip = banner->sceneObject();
     RectTransform* title = Draw::Box(strip, "Title", {2000.0f, 110.0f}, {0.5f, 0.5f}, {0.0f, 50.0f});
-    view->m_Title = Words(title->sceneObject(), 80.0f);
+    view->m_Title = Draw::IvoryWords(title->sceneObject(), 80.0f);
     view->m_Title->SetColor(kBrass);
     RectTransform* text = Draw::Box(strip, "Text", {2400.0f, 90.0f}, {0.5f, 0.5f}, {0.0f, -55.0f});
-    view->m_Text = Words(text->sceneObject(), 54.0f);
+    view->m_Text = Draw::IvoryWords(text->sceneObject(), 54.0f);
     view->m_BannerView = banner;
   }
   {
@@ -359,8 +313,7 @@ void BuildViriCardChoices(SceneObject* left, ConfirmReadyView* ready) {
   {
     auto* view = AddView<ViriCardPickCardView>(left, "ViriCardPickCardView");
     view->m_CardLayout = AddCardRow(view->sceneObject());
-    view->m_ConfirmationButton = AddButton(view->sceneObject(), "ConfirmButton", IngameMatchViewsTemplate::kConfirmTerm,
-                                           {0.5f, 0.0f}, {0.0f, kButtonRowY});
+    view->m_ConfirmationButton = Draw::AddButton(view->sceneObject(), "ConfirmButton", IngameMatchViewsTemplate::kConfirmTerm, kButtonPlate, {0.5f, 0.0f}, {0.0f, kButtonRowY});
     view->m_ConfirmReadyView = ready;
   }
   {
@@ -370,13 +323,11 @@ void BuildViriCardChoices(SceneObject* left, ConfirmReadyView* ready) {
     auto* picker = row->sceneObject()->AddComponent<PlayerOptionPickerView>();
     picker->SetContainer(row->transform());
     view->m_PlayerPicker = picker;
-    view->m_ConfirmPickButton = AddButton(view->sceneObject(), "ConfirmButton", IngameMatchViewsTemplate::kConfirmTerm,
-                                          {0.5f, 0.0f}, {0.0f, kButtonRowY});
+    view->m_ConfirmPickButton = Draw::AddButton(view->sceneObject(), "ConfirmButton", IngameMatchViewsTemplate::kConfirmTerm, kButtonPlate, {0.5f, 0.0f}, {0.0f, kButtonRowY});
   }
   {
     auto* view = AddView<ViriCardReadyToContinueView>(left, "ViriCardReadyToContinueView");
-    view->m_ConfirmReadyButton = AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm,
-                                           {0.5f, 0.0f}, {0.0f, kButtonRowY});
+    view->m_ConfirmReadyButton = Draw::AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm, kButtonPlate, {0.5f, 0.0f}, {0.0f, kButtonRowY});
     view->m_ConfirmReadyView = ready;
   }
 }
@@ -408,7 +359,7 @@ void BuildPlayerOrderDetermination(SceneObject* root) {
   auto* view = AddView<PlayerOrderDeterminationView>(root, "PlayerOrderDeterminationView");
   SceneObject* object = view->sceneObject();
   PlayerOrderDeterminationView::Parts parts;
-  parts.choosingFirstPlayerBanner = AddBanner(object, "ChoosingBanner", {1800.0f, 140.0f}, {0.5f, 0.5f},
+  parts.choosingFirstPlayerBanner = Draw::AddBanner(object, "ChoosingBanner", {1800.0f, 140.0f}, {0.5f, 0.5f},
                                               {0.0f, 360.0f}, 70.0f);
   RectTransform* drumRect = Draw::Box(object, "Revolver", {420.0f, 420.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
   SceneObject* drum = drumRect->sceneObject();
@@ -418,7 +369,7 @@ void BuildPlayerOrderDetermination(SceneObject* root) {
   drumGroup->SetAlpha(0.0f);
   parts.revolverIndicator = drum->AddComponent<LoadingRevolverIndicator>();
   parts.revolverIndicator->SetCanvasGroup(drumGroup);
-  parts.infoBanner = AddBanner(object, "InfoBanner", {1800.0f, 150.0f}, {0.5f, 0.5f}, {0.0f, -80.0f}, 76.0f);
+  parts.infoBanner = Draw::AddBanner(object, "InfoBanner", {1800.0f, 150.0f}, {0.5f, 0.5f}, {0.0f, -80.0f}, 76.0f);
   RectTransform* avatar = Draw::Box(object, "Avatar", {520.0f, 520.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
   parts.playerAvatar = Draw::Paint(avatar->sceneObject(), Color(1.0f, 1.0f, 1.0f, 0.0f));
   view->SetParts(parts);
@@ -437,9 +388,9 @@ void BuildViriCardDrawn(SceneObject* root) {
   cardObject->transform()->SetParent(left->transform(), false);
   cardObject->transform()->SetLocalScale(
       {IngameMatchViewsTemplate::kDrawnCardScale, IngameMatchViewsTemplate::kDrawnCardScale, 1.0f});
-  UI::Banner* none = AddBanner(object, "NoOwnershipBanner", {2400.0f, 140.0f}, {0.5f, 0.5f}, {0.0f, 520.0f}, 70.0f);
+  UI::Banner* none = Draw::AddBanner(object, "NoOwnershipBanner", {2400.0f, 140.0f}, {0.5f, 0.5f}, {0.0f, 520.0f}, 70.0f);
   none->sceneObject()->SetActive(false);
-  UI::Banner* call = AddBanner(object, "CallToActionBanner", {2400.0f, 140.0f}, {0.5f, 0.0f}, {0.0f, 420.0f}, 64.0f);
+  UI::Banner* call = Draw::AddBanner(object, "CallToActionBanner", {2400.0f, 140.0f}, {0.5f, 0.0f}, {0.0f, 420.0f}, 64.0f);
   call->sceneObject()->SetActive(false);
   view->SetParts(cardObject->GetComponent<ViriCardView>(), left, none, none->sceneObject(), call, call->sceneObject());
   object->SetActive(false);
@@ -459,11 +410,11 @@ void BuildGameScore(SceneObject* root) {
 
   RectTransform* bannerRect = Draw::Box(object, "OutcomeBanner", {1300.0f, 130.0f}, {0.5f, 1.0f}, {0.0f, -90.0f});
   SceneObject* bannerObject = bannerRect->sceneObject();
-  Draw::Paint(bannerObject, kPlate, SoftBand());
+  Draw::Paint(bannerObject, kPlate, Draw::SoftBand());
   AccusationOutcomeBanner::Parts banner;
   banner.CanvasGroup = bannerObject->AddComponent<Engine::UI::CanvasGroup>();
   banner.BannerRect = bannerRect;
-  banner.BannerLabel = Words(bannerObject, 44.0f, 170.0f);
+  banner.BannerLabel = Draw::IvoryWords(bannerObject, 44.0f, 170.0f);
   RectTransform* stamp = Draw::Box(bannerObject, "Outcome", {96.0f, 96.0f}, {0.0f, 0.5f}, {40.0f, 0.0f});
   banner.AccusationOutcomeIndicator = Draw::Paint(stamp->sceneObject(), kIvory);
   banner.CorrectAccusationSprite = PlayerScoreViewTemplate::TickSprite();
@@ -501,8 +452,8 @@ void BuildGameScore(SceneObject* root) {
   SceneObject* scaler = entry.scaler->sceneObject();
   entry.playerPortrait = Draw::Paint(Draw::Box(scaler, "Portrait", {190.0f, 190.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(),
                                kWhite);
-  entry.playerName = Words(Draw::Box(scaler, "Name", {220.0f, 50.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(), 28.0f, 6.0f);
-  entry.playerScore = Words(Draw::Box(scaler, "Score", {220.0f, 70.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(), 50.0f, 6.0f);
+  entry.playerName = Draw::IvoryWords(Draw::Box(scaler, "Name", {220.0f, 50.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(), 28.0f, 6.0f);
+  entry.playerScore = Draw::IvoryWords(Draw::Box(scaler, "Score", {220.0f, 70.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject(), 50.0f, 6.0f);
   entry.playerScore->SetColor(kBrass);
   entry.award = Draw::Box(scaler, "Award", {44.0f, 44.0f}, {0.5f, 1.0f}, {0.0f, 0.0f})->sceneObject();
   Draw::Paint(entry.award, kBrass, Ring(0.0f));
@@ -515,10 +466,8 @@ void BuildGameScore(SceneObject* root) {
   entryObject->SetActive(false);
   parts.playerAvatarScoreViewPrefab = entryView;
 
-  parts.compareViriSheetButton = AddButton(object, "CompareButton", IngameMatchViewsTemplate::kConfirmTerm,
-                                           {0.5f, 0.0f}, {170.0f, 60.0f}, kButtonPlate, {300.0f, 80.0f});
-  parts.mainMenuButton = AddButton(object, "MainMenuButton", IngameMatchViewsTemplate::kMainMenuTerm, {0.5f, 0.0f},
-                                   {-170.0f, 60.0f}, kButtonPlate, {300.0f, 80.0f});
+  parts.compareViriSheetButton = Draw::AddButton(object, "CompareButton", IngameMatchViewsTemplate::kConfirmTerm, kButtonPlate, {0.5f, 0.0f}, {170.0f, 60.0f}, {300.0f, 80.0f});
+  parts.mainMenuButton = Draw::AddButton(object, "MainMenuButton", IngameMatchViewsTemplate::kMainMenuTerm, kButtonPlate, {0.5f, 0.0f}, {-170.0f, 60.0f}, {300.0f, 80.0f});
   view->SetParts(parts);
   object->SetActive(false);
 }

@@ -1,15 +1,18 @@
 #include "views/base/TemplateDrawing.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "engine/assets/Texture2D.h"
+#include "engine/localization/Localize.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "presentation/widgets/Banner.h"
+#include "ui/controls/VeskoButton.h"
+#include "views/base/HudKit.h"
+#include "views/base/PaintedPicture.h"
 
 namespace Vesko::View {
 
@@ -71,26 +74,69 @@ Engine::UI::TextLabel* TemplateDrawing::Words(SceneObject* parent, float fontSiz
   return label;
 }
 
-std::shared_ptr<Engine::Sprite> TemplateDrawing::Draw(int width, int height,
-                                                      const std::function<float(float, float)>& alpha) {
-  auto texture = std::make_shared<Engine::Texture2D>(width, height);
-  texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
-  std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width * height), Engine::Color32(255, 255, 255, 0));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const float a = alpha((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-                            (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
-      pixels[static_cast<std::size_t>(y * width + x)].a =
-          static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
-    }
-  texture->SetPixels32(pixels);
-  texture->Apply();
-  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+Engine::UI::TextLabel* TemplateDrawing::IvoryWords(SceneObject* parent, float fontSize, float inset) {
+  return Words(parent, fontSize, HudKit::kIvoryColour, inset);
 }
 
 float TemplateDrawing::Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return t * t * (3.0f - 2.0f * t);
+}
+
+std::shared_ptr<Engine::Sprite> TemplateDrawing::SoftBand() {
+  static const auto sprite =
+      PaintedPicture::PaintNormalised(256, 8, [](float u, float) { return Smooth(std::min(u, 1.0f - u) / 0.2f); });
+  return sprite;
+}
+
+TemplateDrawing::Ribbon TemplateDrawing::AddRibbon(SceneObject* object, Vector2 size) {
+  if (Engine::UI::Image* ribbon = HudKit::AddRibbon(object, size.y).ribbon) return {ribbon, HudKit::kRibbonTail};
+  Engine::UI::Image* plate = Paint(object, HudKit::kSmokeColour, SoftBand());
+  for (const float edge : {0.0f, 1.0f})
+    Paint(Band(object, edge > 0.5f ? "RuleTop" : "RuleBottom", edge, 4.0f, 0.0f)->sceneObject(), HudKit::kBrassColour,
+          SoftBand());
+  return {plate, 24.0f};
+}
+
+UI::Banner* TemplateDrawing::AddBanner(SceneObject* parent, const std::string& name, Vector2 size, Vector2 anchor,
+                                       Vector2 position, float fontSize) {
+  RectTransform* rect = Box(parent, name, size, anchor, position);
+  SceneObject* object = rect->sceneObject();
+  auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
+  group->SetInteractable(false);
+  const Ribbon ribbon = AddRibbon(object, size);
+  Engine::UI::TextLabel* label = IvoryWords(object, fontSize, ribbon.inset);
+  auto* banner = object->AddComponent<UI::Banner>();
+  banner->SetParts(ribbon.plate, label, group, rect);
+  return banner;
+}
+
+UI::VeskoButton* TemplateDrawing::AddButton(SceneObject* parent, const std::string& name, const char* term,
+                                            const Engine::Color& plateColour, Vector2 anchor, Vector2 position,
+                                            Vector2 size) {
+  RectTransform* rect = Box(parent, name, size, anchor, position);
+  SceneObject* object = rect->sceneObject();
+  UI::VeskoButton* button = nullptr;
+  float inset = 24.0f;
+  if (HudKit::Sprite(HudKit::kButton)) {
+    Engine::UI::Image* pressed = HudKit::AddImage(object, HudKit::kButtonPressed, plateColour);
+    pressed->SetRaycastTarget(true);
+    button = object->AddComponent<UI::VeskoButton>();
+    button->SetTargetGraphic(pressed);
+    button->SetBackground(HudKit::AddImage(Layer(object, "Rest"), HudKit::kButton, plateColour));
+    inset = 56.0f;
+  } else {
+    auto* plate = object->AddComponent<Engine::UI::Image>();
+    plate->SetColor(plateColour);
+    Paint(Band(object, "Rule", 0.0f, 6.0f, 0.0f)->sceneObject(), HudKit::kBrassColour);
+    button = object->AddComponent<UI::VeskoButton>();
+    button->SetBackground(plate);
+  }
+  // 58 on the standard 150-high button.
+  Engine::UI::TextLabel* label = IvoryWords(object, size.y * (58.0f / 150.0f), inset);
+  if (term) label->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
+  button->SetLabel(label);
+  return button;
 }
 
 }  // namespace Vesko::View

@@ -48,12 +48,18 @@ void InteractingPlayerView::SetPose(EPose pose) {
   if (!suspect) {
     QztLogger::M::LogError(kLogChannel, "No suspect record to show in pose " + std::string(PoseName(pose)) +
                                             " (suspect '" + m_SuspectId + "')");
-    if (auto* image = m_PlayerAvatar.get()) image->SetSprite(nullptr);
+    if (auto* image = m_PlayerAvatar.get()) {
+      image->SetSprite(nullptr);
+      image->SetEnabled(false);
+    }
     return;
   }
-  if (auto* image = m_PlayerAvatar.get())
+  if (auto* image = m_PlayerAvatar.get()) {
     image->SetSprite(ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(
         *suspect, suspect->PosesAssetBundle, kPoseContextTag, {"Pose", PoseName(pose)}));
+    // A pose that could not be loaded shows nothing, never a blank slab.
+    image->SetEnabled(image->sprite() != nullptr);
+  }
 }
 
 void InteractingPlayerView::Cleanup() {

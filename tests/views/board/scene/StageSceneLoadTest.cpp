@@ -95,7 +95,9 @@ TEST_F(StageSceneLoadTest, EveryThemeHoldsTheStagesCamerasSlotsAndTimelinesItsVi
       EXPECT_EQ(containers.size(), 6u) << stage->RoomName();
       EXPECT_EQ(containers.count(nullptr), 0u) << stage->RoomName();
       for (Transform* container : containers)
-        if (container) EXPECT_EQ(container->parent(), stage->transform()) << stage->RoomName();
+        if (container) {
+          EXPECT_EQ(container->parent(), stage->transform()) << stage->RoomName();
+        }
     }
     std::set<std::string> rooms;
     for (const GameBoard::Location* room : board->Locations()) rooms.insert(room->Name);

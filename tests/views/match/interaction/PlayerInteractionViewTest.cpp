@@ -74,6 +74,9 @@ TEST_F(PlayerInteractionViewTest, PosesFollowTheInteraction) {
     EXPECT_TRUE(active->Visible());
     EXPECT_EQ(active->Pose(), pose);
     EXPECT_EQ(active->SuspectId(), *match.Player("bo").SuspectId());
+    // This match ships no pose pictures: the picture draws nothing (an
+    // image without one would be a blank slab).
+    EXPECT_FALSE(active->sceneObject()->GetComponent<Engine::UI::Image>()->enabled());
   }
   Play(dispatchers.ShowPassivePlayerInteractionViewDispatcher.Dispatch("cy"));
   EXPECT_TRUE(passive->Visible());

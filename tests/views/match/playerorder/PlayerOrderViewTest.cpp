@@ -189,9 +189,10 @@ TEST_F(PlayerOrderViewTest, OnlyTheCompanionInVariantShowsEveryFramesKeyToken) {
     ASSERT_TRUE(steps) << "a parallel container, empty or not";
     EXPECT_EQ(steps->Count(), c.steps);
     Play(steps);
-    if (c.steps > 0)
+    if (c.steps > 0) {
       for (const auto& frame : view->PlayerAvatarFrameViews())
         EXPECT_TRUE(frame->sceneObject()->transform()->Find("Content/KeyQuestionIndicator")->sceneObject()->activeSelf());
+    }
   }
   match.context.SetGameView(nullptr);
 }
