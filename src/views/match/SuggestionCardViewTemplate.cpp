@@ -108,6 +108,11 @@ Engine::SceneObject* SuggestionCardViewTemplate::BuildCard(const char* templateN
   nameRect->SetAnchoredPosition({0.0f, 14.0f});
   auto* name = nameObject->AddComponent<Engine::UI::TextLabel>();
   name->SetFontSize(26.0f);
+  // A long name shrinks onto the card's one line rather than run off its foot.
+  name->SetWordWrapping(false);
+  name->SetEnableAutoSizing(true);
+  name->SetFontSizeMin(14.0f);
+  name->SetFontSizeMax(26.0f);
   name->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
   name->SetColor({0.12f, 0.1f, 0.09f, 1.0f});
   name->SetRaycastTarget(false);
