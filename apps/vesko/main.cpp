@@ -117,7 +117,8 @@ constexpr Option kOptions[] = {
     {"-screenshotFrames", "<n>", "the frames between that line and its picture (default 2)"},
     {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
     {"-skipTitleWait", nullptr, "the title screen waits for no key or click (development)"},
-    {"-timeScale", "<x>", "run the game's clock x times as fast, 0.1 to 50 (default 1; development)"},
+    {"-timeScale", "<x>", "run the game's clock x times as fast, 0.1 to 100 (default 1; development)"},
+    {"-renderEvery", "<n>", "draw every n-th frame only, at most 60 drawn a second, 1 to 30 (default 1; development)"},
     {"-stepTimeLimit", "<s>", "log a presentation step still running after <s> seconds of game time (development)"},
     {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
     {"-qaPort", "<port>", "take QA commands as JSON lines on 127.0.0.1:<port> (development builds)"},
@@ -205,16 +206,22 @@ std::optional<double> NumberOption(const char* name, double lowest, double highe
 
 // "-timeScale <x>": the scaled clock, which the match, its presentation and
 // its computer seats run on, goes x times as fast as the frames; the debug
-// helper's fast key works on top of it. "-stepTimeLimit <s>": a
+// helper's fast key works on top of it, and the sounds' positions follow
+// it. "-renderEvery <n>": only every
+// n-th frame is drawn. "-stepTimeLimit <s>": a
 // presentation step still running after s seconds of that clock is logged.
 void ApplyClockOptions() {
-  if (const auto scale = NumberOption("-timeScale", 0.1, 50.0)) {
+  if (const auto scale = NumberOption("-timeScale", 0.1, 100.0)) {
     Engine::Time::SetTimeScale(static_cast<float>(*scale));
     Vesko::DebugHelper::SetNormalTimeScale(static_cast<float>(*scale));
+    // What waits for a sound to end waits the scaled time.
+    Engine::AudioSource::FollowTimeScale(true);
     std::ostringstream text;
     text << "the game's clock runs " << *scale << " times as fast";
     QztLogger::M::Log("Vesko", text.str());
   }
+  if (const auto every = NumberOption("-renderEvery", 1.0, 30.0))
+    Engine::FrameLoop::SetRenderInterval(static_cast<int>(*every));
   if (const auto limit = NumberOption("-stepTimeLimit", 1.0, 86400.0))
     Vesko::Feedback::StepWatchdog::SetLimit(*limit);
 }
@@ -436,8 +443,8 @@ int main(int argc, char** argv) {
     }
   }
   ApplyClockOptions();
-  // A window's frames are paced; a headless boot goes as fast as it can.
-  if (!headless) Engine::FrameLoop::SetTargetFrameRate(kWindowFrameRate);
+  // A window's drawn frames are paced; a headless boot goes as fast as it can.
+  if (!headless) Engine::FrameLoop::SetTargetFrameRate(kWindowFrameRate * Engine::FrameLoop::renderInterval());
   const bool quitAfterMenu = headless || Engine::Application::HasFlag("-quitAfterMainMenu");
 
   int frames = 0;
