@@ -206,8 +206,8 @@ std::optional<double> NumberOption(const char* name, double lowest, double highe
 
 // "-timeScale <x>": the scaled clock, which the match, its presentation and
 // its computer seats run on, goes x times as fast as the frames; the debug
-// helper's fast key works on top of it, and the sounds' positions follow
-// it. "-renderEvery <n>": only every
+// helper's fast key works on top of it, the sounds' positions follow it,
+// and no frame brings more than a second of it. "-renderEvery <n>": only every
 // n-th frame is drawn. "-stepTimeLimit <s>": a
 // presentation step still running after s seconds of that clock is logged.
 void ApplyClockOptions() {
@@ -216,6 +216,10 @@ void ApplyClockOptions() {
     Vesko::DebugHelper::SetNormalTimeScale(static_cast<float>(*scale));
     // What waits for a sound to end waits the scaled time.
     Engine::AudioSource::FollowTimeScale(true);
+    // A slow frame (a load, a busy machine) brings at most a second of the
+    // scaled clock, so that it cannot pass a step's time in a few frames.
+    if (*scale > 1.0)
+      Engine::Time::SetMaximumDeltaTime(std::min(Engine::Time::maximumDeltaTime(), static_cast<float>(1.0 / *scale)));
     std::ostringstream text;
     text << "the game's clock runs " << *scale << " times as fast";
     QztLogger::M::Log("Vesko", text.str());
