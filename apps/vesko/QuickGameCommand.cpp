@@ -6,6 +6,7 @@
 #include "app/settings/SettingsController.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
+#include "engine/json/EnumInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
@@ -28,6 +29,17 @@ std::optional<int> WholeNumber(const std::string& text) {
   const auto [stop, problem] = std::from_chars(text.data(), end, value);
   if (problem != std::errc() || stop != end || text.empty()) return std::nullopt;
   return value;
+}
+
+// The seats a generated match may have.
+constexpr int kFewestPlayers = 3;
+constexpr int kMostPlayers = 6;
+
+// The variants a match is played in; None is no variant to play.
+std::optional<Data::EGameMode> GeneratedMode(const std::string& name) {
+  for (const Data::EGameMode mode : {Data::EGameMode::Classic, Data::EGameMode::Variant, Data::EGameMode::ViriCards})
+    if (Engine::Json::EnumToString(mode) == name) return mode;
+  return std::nullopt;
 }
 
 std::string TriggerNames() {
@@ -77,6 +89,21 @@ std::optional<QuickGameCommand> QuickGameCommand::Parse(const std::vector<std::s
         return std::nullopt;
       }
       (key == "seed" ? command.Seed : command.MaxAttempts) = *number;
+    } else if (key == "players") {
+      const auto number = WholeNumber(value);
+      if (!number || *number < kFewestPlayers || *number > kMostPlayers) {
+        error = "players takes a whole number from " + std::to_string(kFewestPlayers) + " to " +
+                std::to_string(kMostPlayers) + ", not '" + value + "'";
+        return std::nullopt;
+      }
+      command.Players = *number;
+    } else if (key == "mode") {
+      const auto mode = GeneratedMode(value);
+      if (!mode) {
+        error = "mode takes Classic, Variant or ViriCards, not '" + value + "'";
+        return std::nullopt;
+      }
+      command.Mode = *mode;
     } else if (key == "linear") {
       if (value != "0" && value != "1") {
         error = "linear takes 0 or 1, not '" + value + "'";
@@ -90,7 +117,7 @@ std::optional<QuickGameCommand> QuickGameCommand::Parse(const std::vector<std::s
       }
       command.LoadName = value;
     } else {
-      error = "unknown key '" + key + "' (the keys: trigger, seed, linear, attempts, load)";
+      error = "unknown key '" + key + "' (the keys: trigger, seed, linear, attempts, load, mode, players)";
       return std::nullopt;
     }
   }
@@ -104,6 +131,8 @@ QuickGame* QuickGameCommand::Launch(std::shared_ptr<const DataStore::VeskoDataSt
   quick->SetGenerateGameSeed(Seed);
   quick->SetGenerateGameSeedLinear(LinearSeed);
   quick->SetGenerateGameMaxAttempts(MaxAttempts);
+  quick->SetGenerateGameMode(Mode);
+  quick->SetGenerateGameNumPlayers(Players);
   if (LoadName) {
     quick->SetLoadGame(true);
     quick->SetLoadGameName(*LoadName);

@@ -9,6 +9,9 @@
 //   linear=<0|1>     after a failed attempt try seed + 1 (default 0)
 //   attempts=<n>     matches to try (default 10)
 //   load=<name>      load the saved game <name> instead of generating
+//   mode=<name>      the rules variant to generate (Classic, Variant,
+//                    ViriCards; default Classic)
+//   players=<n>      the seats of the generated match (3 to 6; default 6)
 //
 // Once the program's main menu is up, a quick-game component made from the
 // command plays its matches with the application's content and hands the
@@ -37,6 +40,8 @@ struct QuickGameCommand {
   bool LinearSeed = false;
   int MaxAttempts = 10;
   std::optional<std::string> LoadName;
+  Data::EGameMode Mode = Data::EGameMode::Classic;
+  int Players = 6;
 
   // The words that follow the flag in the arguments (those of the form
   // key=value, up to the first that is not); null without the flag.

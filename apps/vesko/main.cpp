@@ -53,6 +53,7 @@
 #include "core/storage/PersistentStorage.h"
 #include "diagnostics/DevelopmentAppServices.h"
 #include "diagnostics/DevelopmentTools.h"
+#include "diagnostics/debug/DebugHelper.h"
 #include "diagnostics/qa/QACommandRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -63,6 +64,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actions/ActionTypes.h"
+#include "game/feedback/StepWatchdog.h"
 #include "game/logic/GameContext.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/simulation/Simulation.h"
@@ -103,8 +105,8 @@ constexpr Option kOptions[] = {
     {"-seed", "<n>", "the headless match's seed (default 1); a seed plays the same match every run"},
     {"--load", "<name>", "load the saved match <name> (development)"},
     {Vesko::App::QuickGameCommand::kFlag, "trigger=<name> seed=<n> ...",
-     "generate a match up to the trigger's action and load it; also linear=<0|1>, attempts=<n>, load=<name>"
-     " (development)"},
+     "generate a match up to the trigger's action and load it; also linear=<0|1>, attempts=<n>, load=<name>,"
+     " mode=<Classic|Variant|ViriCards>, players=<3-6> (development)"},
     {"-persistentPathOverride", "<dir>", "keep the player's data in <dir>"},
     {"-resetPlayerPrefs", nullptr, "empty the player's stored data at start-up"},
     {"-invite", "<text>", "an accepted game invitation (\"+lobby 1234\"), taken once the menus are up"},
@@ -115,6 +117,9 @@ constexpr Option kOptions[] = {
     {"-screenshotFrames", "<n>", "the frames between that line and its picture (default 2)"},
     {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
     {"-skipTitleWait", nullptr, "the title screen waits for no key or click (development)"},
+    {"-timeScale", "<x>", "run the game's clock x times as fast, 0.1 to 100 (default 1; development)"},
+    {"-renderEvery", "<n>", "draw every n-th frame only, at most 60 drawn a second, 1 to 30 (default 1; development)"},
+    {"-stepTimeLimit", "<s>", "log a presentation step still running after <s> seconds of game time (development)"},
     {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
     {"-qaPort", "<port>", "take QA commands as JSON lines on 127.0.0.1:<port> (development builds)"},
 };
@@ -178,6 +183,51 @@ void ApplyWindowSize(Engine::WindowSettings& window) {
   }
   window.width = width;
   window.height = height;
+}
+
+// The number the option is given, or none: without the option, and (with an
+// error line) for a value that does not read or lies outside lowest to
+// highest.
+std::optional<double> NumberOption(const char* name, double lowest, double highest) {
+  std::string text;
+  if (!Engine::Application::TryGetArgument(name, text)) return std::nullopt;
+  double value = 0.0;
+  char rest = 0;
+  std::istringstream in(text);
+  if (!(in >> value) || (in >> rest) || !(value >= lowest && value <= highest)) {
+    std::ostringstream range;
+    range << lowest << " to " << highest;
+    QztLogger::M::LogError("Vesko", std::string(name) + " takes a number from " + range.str() + ", not '" + text +
+                                        "'; it is left out");
+    return std::nullopt;
+  }
+  return value;
+}
+
+// "-timeScale <x>": the scaled clock, which the match, its presentation and
+// its computer seats run on, goes x times as fast as the frames; the debug
+// helper's fast key works on top of it, the sounds' positions follow it,
+// and no frame brings more than a second of it. "-renderEvery <n>": only every
+// n-th frame is drawn. "-stepTimeLimit <s>": a
+// presentation step still running after s seconds of that clock is logged.
+void ApplyClockOptions() {
+  if (const auto scale = NumberOption("-timeScale", 0.1, 100.0)) {
+    Engine::Time::SetTimeScale(static_cast<float>(*scale));
+    Vesko::DebugHelper::SetNormalTimeScale(static_cast<float>(*scale));
+    // What waits for a sound to end waits the scaled time.
+    Engine::AudioSource::FollowTimeScale(true);
+    // A slow frame (a load, a busy machine) brings at most a second of the
+    // scaled clock, so that it cannot pass a step's time in a few frames.
+    if (*scale > 1.0)
+      Engine::Time::SetMaximumDeltaTime(std::min(Engine::Time::maximumDeltaTime(), static_cast<float>(1.0 / *scale)));
+    std::ostringstream text;
+    text << "the game's clock runs " << *scale << " times as fast";
+    QztLogger::M::Log("Vesko", text.str());
+  }
+  if (const auto every = NumberOption("-renderEvery", 1.0, 30.0))
+    Engine::FrameLoop::SetRenderInterval(static_cast<int>(*every));
+  if (const auto limit = NumberOption("-stepTimeLimit", 1.0, 86400.0))
+    Vesko::Feedback::StepWatchdog::SetLimit(*limit);
 }
 
 // "--load <name>": the saved match <data>/SaveGames/<name>.vz2 goes to the
@@ -396,8 +446,9 @@ int main(int argc, char** argv) {
       Vesko::App::BootScreenshots::WatchLines(line, count);
     }
   }
-  // A window's frames are paced; a headless boot goes as fast as it can.
-  if (!headless) Engine::FrameLoop::SetTargetFrameRate(kWindowFrameRate);
+  ApplyClockOptions();
+  // A window's drawn frames are paced; a headless boot goes as fast as it can.
+  if (!headless) Engine::FrameLoop::SetTargetFrameRate(kWindowFrameRate * Engine::FrameLoop::renderInterval());
   const bool quitAfterMenu = headless || Engine::Application::HasFlag("-quitAfterMainMenu");
 
   int frames = 0;

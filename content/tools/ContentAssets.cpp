@@ -341,7 +341,7 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
             return Portrait(256, 256, name + (second ? "2" : "1"), second ? Mix(colour, kInk, 0.2f) : colour, false);
           });
         }
-        for (const char* pose : {"Default", "Answer", "Won", "Lost", "FullBody"}) {
+        for (const char* pose : {"Default", "Answer", "Won", "Lost", "FullBody", "Suggestion", "Accusation"}) {
           const bool full = std::string(pose) == "FullBody";
           writer.PutDrawnOr(art.Take("Pose", r->record->UniqueId + "_" + pose), *a, {{"Pose", pose}, poses},
                             [=] { return Portrait(256, full ? 512 : 384, name, colour, full); });
@@ -395,6 +395,9 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       writer.PutArt(*a, {{"CardImageBackground"}, ui}, frame->reference);
     else
       writer.Put(*a, {{"CardImageBackground"}, ui}, [=] { return Sheet(256, 384, colour); });
+    // The suspect cards' own frame; without it they show the plain one.
+    if (const ArtLibrary::Picture* frame = art.Take("CardFrame", r->record->UniqueId + "_Suspect"))
+      writer.PutArt(*a, {{"CardImageBackground", "Suspect"}, ui}, frame->reference);
     writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_ViriSheetBg"), *a, {{"ViriSheetBg"}, ui},
                       [=] { return Sheet(512, 512, colour); });
     writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_CaseFileViriID"), *a, {{"CaseFile", "ViriID"}, ui},
@@ -413,6 +416,9 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     if (const ArtLibrary::Picture* back = type == "CardBack" ? art.Take("CardBack", r->record->UniqueId) : nullptr) {
       writer.PutArt(*a, {{title}}, back->reference);
       writer.PutArt(*a, {{"CardBackSmall", title}}, back->half);
+      // The match's cards and the sheet's hand indicator ask without the title.
+      writer.PutArt(*a, {{}}, back->reference);
+      writer.PutArt(*a, {{"CardBackSmall"}}, back->half);
       const ArtLibrary::Picture* icon = art.Take("Icon", r->record->UniqueId);
       writer.PutDrawnOr(icon, *a, {{"ViriCardIcon", title}}, [=] { return Icon(128, r->record->UniqueId, colour); });
       writer.PutDrawnOr(icon, *a, {{"ViriCardIcon"}}, [=] { return Icon(128, r->record->UniqueId, colour); });

@@ -70,6 +70,11 @@ void AudioSource::SetTime(float seconds) {
 
 float AudioSource::length() const { return m_Clip ? m_Clip->length() : 0.0f; }
 
+bool AudioSource::s_FollowTimeScale = false;
+
+void AudioSource::FollowTimeScale(bool follow) { s_FollowTimeScale = follow; }
+bool AudioSource::FollowsTimeScale() { return s_FollowTimeScale; }
+
 void AudioSource::Awake() {
   if (m_PlayOnAwake && m_Clip) Play();
 }
@@ -78,7 +83,7 @@ void AudioSource::Update() {
   AudioMixer::RenderFrame();
   if (!m_Playing || m_StartedInFrame == Time::frameCount()) return;
   const double clipLength = length();
-  m_Time += static_cast<double>(Time::unscaledDeltaTime()) * m_Pitch;
+  m_Time += static_cast<double>(s_FollowTimeScale ? Time::deltaTime() : Time::unscaledDeltaTime()) * m_Pitch;
   if (m_Time < clipLength) return;
   if (m_Loop && clipLength > 0.0) {
     m_Time = std::fmod(m_Time, clipLength);

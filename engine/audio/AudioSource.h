@@ -8,6 +8,10 @@
 // started inside a frame begins counting with the frame after it. A clip
 // that ends on its own leaves the position at the clip's length until the
 // source is played, stopped or moved again; Stop puts it back to 0.
+//
+// A program running its clock faster for development can have every
+// source's position follow the scaled clock instead (FollowTimeScale), so
+// that what waits for a sound to end waits the scaled time too.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +25,11 @@ class AudioClip;
 class AudioSource : public Cloneable<AudioSource> {
 public:
   static constexpr float kMaxPitch = 3.0f;
+
+  // Every source's position follows the scaled clock (true) or the
+  // unscaled one (false, the default).
+  static void FollowTimeScale(bool follow);
+  static bool FollowsTimeScale();
 
   AudioSource();
   // The settings (clip, volume, pitch, loop, mute, play on awake), never the playback.
@@ -67,6 +76,7 @@ protected:
   void OnDisable() override;
 
 private:
+  static bool s_FollowTimeScale;
   friend class AudioMixer;
 
   std::shared_ptr<AudioClip> m_Clip;

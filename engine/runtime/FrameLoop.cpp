@@ -34,6 +34,7 @@ struct LoopState {
   std::vector<Hook> hooks;
   int nextHookId = 1;
   int targetFrameRate = -1;
+  int renderInterval = 1;
   int maxFixedSteps = 8;
   int fixedStepsLastFrame = 0;
   float fixedAccumulator = 0.0f;
@@ -171,7 +172,7 @@ void FrameLoop::Step(float unscaledDelta) {
   RunHooks(FrameHook::AnimationApplied);
   RunHooks(FrameHook::LateUpdate);
   Lifecycle::RunLateUpdate();
-  RunHooks(FrameHook::Render);
+  if (L().renderInterval <= 1 || Time::frameCount() % L().renderInterval == 0) RunHooks(FrameHook::Render);
   RoutineScheduler::RunPhase(RoutinePhase::EndOfFrame);
   Lifecycle::ProcessDeferredDestroys();
   Lifecycle::FreeDestroyed();
@@ -205,6 +206,8 @@ int FrameLoop::Run() {
 
 void FrameLoop::SetTargetFrameRate(int framesPerSecond) { L().targetFrameRate = framesPerSecond; }
 int FrameLoop::targetFrameRate() { return L().targetFrameRate; }
+void FrameLoop::SetRenderInterval(int frames) { L().renderInterval = frames < 1 ? 1 : frames; }
+int FrameLoop::renderInterval() { return L().renderInterval; }
 
 void FrameLoop::SetMaximumFixedStepsPerFrame(int steps) { L().maxFixedSteps = std::max(1, steps); }
 int FrameLoop::maximumFixedStepsPerFrame() { return L().maxFixedSteps; }
@@ -233,6 +236,7 @@ void FrameLoop::ResetForTests() {
   LoopState& s = L();
   s.hooks.clear();
   s.targetFrameRate = -1;
+  s.renderInterval = 1;
   s.maxFixedSteps = 8;
   s.fixedStepsLastFrame = 0;
   s.fixedAccumulator = 0.0f;

@@ -67,6 +67,11 @@ public:
   // (the renderer's vertical sync paces them).
   static void SetTargetFrameRate(int framesPerSecond);
   static int targetFrameRate();
+  // The Render hooks run on every n-th frame only (1 or less: every frame,
+  // the default): a development option that plays the frames' updates
+  // faster on a slow renderer. A frame without them shows the last one.
+  static void SetRenderInterval(int frames);
+  static int renderInterval();
   // Default 8: a slow frame drops fixed steps rather than spiralling.
   static void SetMaximumFixedStepsPerFrame(int steps);
   static int maximumFixedStepsPerFrame();

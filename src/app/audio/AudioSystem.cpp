@@ -509,14 +509,15 @@ Engine::Routine AudioSystem::_FollowUpTrigger(Engine::Ref<AudioSource> source, f
   OnFollowUpTriggered.Invoke(followUpAudio, loopFollowUp);
 }
 
-// Fades follow real time, so a paused game does not hold a fade half way.
+// Fades follow real time, so a paused game does not hold a fade half way;
+// on a clock run faster for development they follow it as the sounds do.
 Engine::Routine AudioSystem::_Fade(float from, float to, float duration, std::function<void(float)> apply,
                                    Callback onEnd) {
   float elapsed = 0.0f;
   while (duration > 0.0f && elapsed < duration) {
     apply(from + (to - from) * (elapsed / duration));
     co_await Engine::NextFrame{};
-    elapsed += Engine::Time::unscaledDeltaTime();
+    elapsed += Engine::AudioSource::FollowsTimeScale() ? Engine::Time::deltaTime() : Engine::Time::unscaledDeltaTime();
   }
   apply(to);
   if (onEnd) onEnd();

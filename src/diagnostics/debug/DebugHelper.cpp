@@ -1,5 +1,6 @@
 #include "diagnostics/debug/DebugHelper.h"
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -29,6 +30,7 @@ namespace Vesko {
 using QztLogger::M;
 
 bool DebugHelper::s_Open = true;
+float DebugHelper::s_NormalTimeScale = 1.0f;
 
 namespace {
 
@@ -54,7 +56,11 @@ Data::GameCardSet DrawOne(Data::GameCardSet set) {
 
 void DebugHelper::Update(Logic::GameContext* gameContext) {
   if (gameContext) _HandleKeys(*gameContext);
-  Engine::Time::SetTimeScale(Held(Engine::KeyCode::LeftShift) ? kFastTimeScale : 1.0f);
+  Engine::Time::SetTimeScale(Held(Engine::KeyCode::LeftShift) ? kFastTimeScale : s_NormalTimeScale);
+}
+
+void DebugHelper::SetNormalTimeScale(float scale) {
+  s_NormalTimeScale = std::isfinite(scale) && scale >= 0.0f ? scale : 1.0f;
 }
 
 void DebugHelper::_HandleKeys(Logic::GameContext& gameContext) {

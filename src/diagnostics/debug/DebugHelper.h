@@ -11,7 +11,8 @@
 //       envelope), the others outside the envelope, drawn from the engine's
 //       shared generator. With an empty hand it logs and does nothing.
 // In every frame, match or not, the game runs ten times faster while the
-// left shift key is held.
+// left shift key is held, and at its normal time scale otherwise (1 unless
+// the program set another: the game's -timeScale option).
 
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ public:
   static constexpr float kFastTimeScale = 10.0f;
 
   static void Update(Logic::GameContext* gameContext);
+  // The time scale without the shift key; not finite or below zero: 1.
+  static void SetNormalTimeScale(float scale);
+  static float NormalTimeScale() { return s_NormalTimeScale; }
   // "Solution: " and every card's name followed by ", ", in card order.
   static void PrintSolution(const DataStore::VeskoDataStore& dataStore, const Data::GameData& gameData,
                             const Data::GameCardSet& solution);
@@ -45,7 +49,10 @@ public:
 
   // Whether the next F shows the hand (true) or hides it.
   static bool IsOpen() { return s_Open; }
-  static void ResetForTests() { s_Open = true; }
+  static void ResetForTests() {
+    s_Open = true;
+    s_NormalTimeScale = 1.0f;
+  }
 
 private:
   static void _HandleKeys(Logic::GameContext& gameContext);
@@ -53,6 +60,7 @@ private:
   static std::optional<std::string> _LocalPlayerId(const Logic::GameContext& gameContext);
 
   static bool s_Open;
+  static float s_NormalTimeScale;
 };
 
 }  // namespace Vesko

@@ -32,6 +32,8 @@ public:
   bool IsFinished() override;
 
   std::string ToString() const override;
+  // The action's presentation while it runs.
+  const IFeedback* RunningChild() const override { return m_Feedback.get(); }
 
   const std::shared_ptr<Action::BaseAction>& GetAction() const { return m_Action; }
   bool Skip() const { return m_Skip; }

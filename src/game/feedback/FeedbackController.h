@@ -30,6 +30,8 @@ public:
 
   // The text forms of the active top-level steps, in queue order.
   std::vector<std::string> DEBUG_GetActiveFeedbacks() const;
+  // The current top-level entry; null while the queue is idle.
+  std::shared_ptr<FeedbackWrapper> CurrentEntry() const { return _IndexInRange() ? _Current() : nullptr; }
 
 protected:
   void _StartNext() override;

@@ -39,6 +39,7 @@ public:
     feedback->OnEnd();
   }
   bool IsFinished() override { return !m_Feedback || m_Feedback->IsFinished(); }
+  const IFeedback* RunningChild() const override { return m_Feedback.get(); }
 
   Dispatcher& GetDispatcher() const { return *m_Dispatcher; }
   const std::tuple<Args...>& Params() const { return m_Params; }

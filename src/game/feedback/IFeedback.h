@@ -22,6 +22,10 @@ public:
   // The text form shown by debugging tools: the step's type name unless a
   // step says more about itself.
   virtual std::string ToString() const;
+  // The child step this one is waiting on now, for the same tools (a
+  // container's running child, an action's presentation); null for a step
+  // that plays no other.
+  virtual const IFeedback* RunningChild() const { return nullptr; }
 };
 
 using FeedbackPtr = std::shared_ptr<IFeedback>;

@@ -40,6 +40,12 @@ void ParallelFeedback::OnEnd() {
   }
 }
 
+const IFeedback* ParallelFeedback::RunningChild() const {
+  for (const auto& child : m_FeedbackList)
+    if (child->State() == FeedbackWrapper::EState::Active) return child->Feedback().get();
+  return nullptr;
+}
+
 bool ParallelFeedback::IsFinished() {
   for (const auto& child : m_FeedbackList)
     if (child->State() != FeedbackWrapper::EState::Finished) return false;

@@ -23,6 +23,8 @@ public:
   // Ends the active children; pending ones are never started.
   void OnEnd() override;
   bool IsFinished() override;
+  // The first child that has started and not finished.
+  const IFeedback* RunningChild() const override;
 
   void Add(FeedbackPtr feedback) override;
 

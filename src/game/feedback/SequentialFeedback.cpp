@@ -70,4 +70,10 @@ void SequentialFeedback::OnEnd() {
 
 bool SequentialFeedback::IsFinished() { return !_IndexInRange(); }
 
+const IFeedback* SequentialFeedback::RunningChild() const {
+  if (!_IndexInRange()) return nullptr;
+  const auto& current = m_FeedbackQueue[m_CurrentFeedbackIndex];
+  return current->State() == FeedbackWrapper::EState::Active ? current->Feedback().get() : nullptr;
+}
+
 }  // namespace Vesko::Feedback

@@ -25,6 +25,8 @@ public:
   // end state; children added meanwhile are played the same way.
   void OnEnd() override;
   bool IsFinished() override;
+  // The current child while it runs.
+  const IFeedback* RunningChild() const override;
 
   void Add(FeedbackPtr feedback) override;
 

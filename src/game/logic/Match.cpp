@@ -97,6 +97,11 @@ void Match::Update() {
   if (!CurrentLogic()) return;
   m_Notes->Update(*m_LocalGameData, Data());
   if (m_LocalPlay) m_LocalPlay->OnUpdate();
+  if (Feedback::StepWatchdog::Limit() > 0.0) {
+    const double now = m_TimeProvider->GetTime();
+    m_PresentationWatchdog.Watch(m_FeedbackController ? m_FeedbackController->CurrentEntry() : nullptr, now);
+    m_NotesWatchdog.Watch(m_Notes->FeedbackController().CurrentEntry(), now);
+  }
 }
 
 }  // namespace Vesko::Logic

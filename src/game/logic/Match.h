@@ -20,6 +20,7 @@
 #include <string>
 
 #include "game/actions/BaseAction.h"
+#include "game/feedback/StepWatchdog.h"
 
 namespace Vesko {
 class LocalDataSystemLogic;
@@ -101,7 +102,9 @@ public:
   bool StartLoad(const Data::LoadGameOptions& options, std::optional<std::string>* humanPlayerId = nullptr);
 
   // One frame: the game logic, then (unless the match has gone) the notes
-  // and the local-play link.
+  // and the local-play link; then the watchdogs (StepWatchdog.h) see the
+  // current steps of the presentation queue and of the notes' queue, on the
+  // match clock.
   void Update();
 
   GameContext& Context() { return *m_Context; }
@@ -132,6 +135,8 @@ private:
   std::unique_ptr<Feedback::FeedbackController> m_FeedbackController;
   std::unique_ptr<Network::LocalPlayNetworkHandler> m_LocalPlay;
   std::unique_ptr<GameContext> m_Context;
+  Feedback::StepWatchdog m_PresentationWatchdog{"the match's presentation"};
+  Feedback::StepWatchdog m_NotesWatchdog{"the notes' presentation"};
 };
 
 }  // namespace Vesko::Logic

@@ -127,6 +127,8 @@ void QuickGame::Start() {
   options.LinearSeed = m_GenerateGameSeedLinear;
   options.MaxAttempts = m_GenerateGameMaxAttempts;
   options.Seed = m_GenerateGameSeed;
+  options.GameMode = m_GenerateGameMode;
+  options.NumPlayers = m_GenerateGameNumPlayers;
   const Data::LoadGameOptions loadGameOptions = _OverrideLoadGameOptions(Data::LoadGameOptions());
   // The routine is this component's: it stops if the component goes first.
   m_Generation = StartRoutine(PerformGenerateGame(

@@ -110,6 +110,12 @@ public:
   void SetGenerateGameSeed(int value) { m_GenerateGameSeed = value; }
   bool GenerateGameSeedLinear() const { return m_GenerateGameSeedLinear; }
   void SetGenerateGameSeedLinear(bool value) { m_GenerateGameSeedLinear = value; }
+  // The rules variant and the seat count of the generated matches (the
+  // load option GameMode above does not make the game).
+  Data::EGameMode GenerateGameMode() const { return m_GenerateGameMode; }
+  void SetGenerateGameMode(Data::EGameMode value) { m_GenerateGameMode = value; }
+  int GenerateGameNumPlayers() const { return m_GenerateGameNumPlayers; }
+  void SetGenerateGameNumPlayers(int value) { m_GenerateGameNumPlayers = value; }
   const std::vector<ActionTrigger>& GenerateGameActionTriggers() const { return m_GenerateGameActionTriggers; }
   void SetGenerateGameActionTriggers(std::vector<ActionTrigger> value) {
     m_GenerateGameActionTriggers = std::move(value);
@@ -163,6 +169,8 @@ private:
   int m_GenerateGameMaxAttempts = 10;
   int m_GenerateGameSeed = 0;
   bool m_GenerateGameSeedLinear = false;
+  Data::EGameMode m_GenerateGameMode = Data::EGameMode::Classic;
+  int m_GenerateGameNumPlayers = 6;
   std::vector<ActionTrigger> m_GenerateGameActionTriggers;
 
   std::shared_ptr<const DataStore::VeskoDataStore> m_DataStore;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "GameWindowSupport.h"
+#include "MissingThingLines.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/codec/Bytes.h"
 #include "support/GoldenImage.h"
@@ -44,11 +45,28 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// A generated save of the trigger, every seat played by the computer.
-void MakeSave(const fs::path& data, const std::string& trigger) {
-  const Testing::ChildResult made = Testing::RunChild(
-      "run_vesko_quick_game",
-      {"--headless", "-persistentPathOverride", data.string(), "--quick-game", "trigger=" + trigger, "seed=5"});
+// The whole log line that holds the text.
+std::string LineHolding(const std::string& log, const std::string& text) {
+  const auto at = log.find(text);
+  if (at == std::string::npos) return {};
+  const auto from = log.rfind('\n', at);
+  const auto to = log.find('\n', at);
+  return log.substr(from == std::string::npos ? 0 : from + 1, to == std::string::npos ? std::string::npos : to - from - 1);
+}
+
+// No line of the log says a lookup found nothing (each miss shows its line).
+void ExpectNothingMissing(const std::string& out) {
+  for (const std::string& missing : Testing::MissingThingLines())
+    EXPECT_EQ(out.find(missing), std::string::npos) << LineHolding(out, missing);
+}
+
+// A generated save of the trigger, every seat played by the computer; more
+// are further words of the quick-game command (mode=, players=).
+void MakeSave(const fs::path& data, const std::string& trigger, const std::vector<std::string>& more = {}) {
+  std::vector<std::string> command{"--headless", "-persistentPathOverride", data.string(), "--quick-game",
+                                   "trigger=" + trigger, "seed=5"};
+  command.insert(command.end(), more.begin(), more.end());
+  const Testing::ChildResult made = Testing::RunChild("run_vesko_quick_game", command);
   ASSERT_EQ(made.exitCode, 0) << made.output;
   const fs::path save = data / "SaveGames" / "generated.vz2";
   std::string text = FileText(save);
@@ -134,14 +152,7 @@ TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
   EXPECT_GE(Count(out, kTurnStartLine), kTurnStarts) << out;
   // The sheet set up in its owner's style.
   EXPECT_NE(out.find("[ViriSheetView] Setup - Done"), std::string::npos) << out;
-  for (const char* missing :
-       {"no game view", "does not exist!", "Failed to get matcap", "Could not find matcap", "could not highlight room",
-        "No camera to activate", "Tried to fetch camera called", "Failed to find board scene camera",
-        "No board data for", "The match has no board to show", "Could not start loading the board scene",
-        "No in-game camera", "is missing", "Could not create the match presenter",
-        "Attempting to wait on a Dice throw which isn't happening", "No viri-sheet style",
-        "unable to load ViriSheetStyle"})
-    EXPECT_EQ(out.find(missing), std::string::npos) << missing << "\n" << out;
+  ExpectNothingMissing(out);
   EXPECT_NE(out.find("quit with code 0"), std::string::npos) << out;
 }
 
@@ -182,11 +193,6 @@ fs::path LinePicture(const fs::path& folder) {
   return {};
 }
 
-void ExpectNothingMissing(const std::string& out) {
-  for (const char* missing : {"no game view", "does not exist!", "is missing", "Failed to find prefab", "Could not find",
-                              "could not be found", "the score sheet never shows", "Failed to load", "Could not load"})
-    EXPECT_EQ(out.find(missing), std::string::npos) << missing << "\n" << out;
-}
 
 void ExpectPictureLikeGolden(const fs::path& picture, const char* golden) {
   SCOPED_TRACE(golden);
@@ -265,4 +271,61 @@ TEST(VeskoInGame, TheFirstTurnsRollShowsTheStripTheBannerAndTheDiceOverTheBoard)
   ExpectNothingMissing(out);
   EXPECT_NE(out.find("[GameView] GameView init ended"), std::string::npos) << out;
   ExpectPictureLikeGolden(LinePicture(shots), "in_game_first_roll.png");
+
+namespace {
+
+// A whole match in a small window on a fast clock: the computer seats'
+// pauses, the walks, the reenactments and the cutscenes keep their lengths
+// in match time, and a step of the match's queues still running after a
+// minute of it is logged.
+constexpr const char* kScoreScreenLine = "[PlayerScoreView] The score screen is up";
+constexpr const char* kStuckStepLine = "[StepWatchdog]";
+
+
+// Generates the match of the mode at its start, every seat the computer's,
+// and plays it in a window up to the score screen.
+void PlayAWholeMatch(const std::string& mode) {
+  const fs::path data = Testing::NewTempSubdir("vesko-whole-match-" + mode);
+  ASSERT_NO_FATAL_FAILURE(MakeSave(data, "GameStart", {"mode=" + mode, "players=4"}));
+  const std::string mark = std::string("\"m_GameMode\":") + (mode == "Variant" ? "1" : "2");
+  ASSERT_NE(FileText(data / "SaveGames" / "generated.vz2").find(mark), std::string::npos) << "not a match of " << mode;
+  const Testing::ChildResult r =
+      Testing::RunChild("vesko_plays_a_whole_match", {data.string(), (data / "game.log").string()});
+  const std::string& out = r.output;
+  if (out.find("no OpenGL window could be opened") != std::string::npos)
+    GTEST_SKIP() << "no OpenGL window with SDL's offscreen driver here";
+  EXPECT_EQ(out.find(kStuckStepLine), std::string::npos) << LineHolding(out, kStuckStepLine);
+  ASSERT_NE(r.exitCode, 99) << "the score screen never came\n" << out;
+  EXPECT_EQ(r.exitCode, 0) << out;
+  ExpectNothingMissing(out);
+}
+
+}  // namespace
+
+// args: the data folder and the log file. Loads the generated save in a
+// small window on a clock 60 times as fast, drawing every fourth frame, with
+// a minute of match time for any step, until the score screen is up, a step outlives its minute or
+// five minutes pass; then SIGTERM. Exit codes as vesko_plays_turns (99: the
+// score screen never came).
+VESKO_TEST_CHILD(vesko_plays_a_whole_match) {
+  return PlayInAWindow(args.at(1),
+                       {"-persistentPathOverride", args.at(0), "-skipTitleWait", "-windowSize", "320x240",
+                        "-timeScale", "60", "-renderEvery", "4", "-stepTimeLimit", "60", "--quick-game",
+                        "load=generated"},
+                       3000, [](const std::string& log) {
+                         return log.find(kScoreScreenLine) != std::string::npos ||
+                                log.find(kStuckStepLine) != std::string::npos;
+                       });
+}
+
+TEST(VeskoInGame, AWholeVariantMatchPlaysToItsScoreScreenWithEveryStepEndingAndNothingMissing) {
+  if (Testing::KeepGlAwayUnderSanitizer())
+    GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
+  PlayAWholeMatch("Variant");
+}
+
+TEST(VeskoInGame, AWholeViriCardsMatchPlaysToItsScoreScreenWithEveryStepEndingAndNothingMissing) {
+  if (Testing::KeepGlAwayUnderSanitizer())
+    GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
+  PlayAWholeMatch("ViriCards");
 }

@@ -64,6 +64,8 @@ TEST(VeskoQuickGame, ItsWordsAreReadOrRefusedWithAReason) {
     bool linear = false;
     int attempts = 10;
     std::string load;
+    Vesko::Data::EGameMode mode = Vesko::Data::EGameMode::Classic;
+    int players = 6;
   };
   const Case cases[] = {
       {{}, "", "", 0, false, 10, ""},
@@ -86,7 +88,14 @@ TEST(VeskoQuickGame, ItsWordsAreReadOrRefusedWithAReason) {
       {{"attempts=0"}, "attempts takes a whole number of at least 1"},
       {{"linear=yes"}, "linear takes 0 or 1"},
       {{"load="}, "load takes the name of a saved game"},
-      {{"players=3"}, "unknown key 'players'"},
+      {{"mode=ViriCards", "players=3"}, "", "", 0, false, 10, "", Vesko::Data::EGameMode::ViriCards, 3},
+      {{"mode=Variant", "players=6"}, "", "", 0, false, 10, "", Vesko::Data::EGameMode::Variant, 6},
+      {{"mode=None"}, "mode takes Classic, Variant or ViriCards, not 'None'"},
+      {{"mode=variant"}, "mode takes Classic, Variant or ViriCards"},
+      {{"players=2"}, "players takes a whole number from 3 to 6, not '2'"},
+      {{"players=7"}, "players takes a whole number from 3 to 6"},
+      {{"players=four"}, "players takes a whole number from 3 to 6"},
+      {{"colour=red"}, "unknown key 'colour'"},
       {{"FirstMove"}, "'FirstMove' is not key=value"},
   };
   for (const Case& c : cases) {
@@ -104,6 +113,8 @@ TEST(VeskoQuickGame, ItsWordsAreReadOrRefusedWithAReason) {
     EXPECT_EQ(command->LinearSeed, c.linear);
     EXPECT_EQ(command->MaxAttempts, c.attempts);
     EXPECT_EQ(command->LoadName.value_or(""), c.load);
+    EXPECT_EQ(command->Mode, c.mode);
+    EXPECT_EQ(command->Players, c.players);
   }
 }
 

@@ -487,6 +487,22 @@ TEST_F(QuickGameTest, TheComponentGeneratesWritesTheSeedBackAndLoadsWithItsSetti
   EXPECT_TRUE(fs::exists(fs::path(elsewhere) / "generated.vz2"));
 }
 
+// The component's generation settings make the game: its rules variant and
+// its seat count.
+TEST_F(QuickGameTest, TheComponentGeneratesAMatchOfItsVariantAndSeatCount) {
+  auto* quick = Engine::SceneObject::Create("QuickGame")->AddComponent<QuickGame>();
+  quick->SetDataStore(content);
+  quick->SetLoadGameLastDirectory(folder);
+  quick->SetGenerateGameActionTriggers(Triggers({"GameStart"}));
+  quick->SetGenerateGameSeed(kSeed);
+  quick->SetGenerateGameMode(Vesko::Data::EGameMode::ViriCards);
+  quick->SetGenerateGameNumPlayers(4);
+  Engine::FrameLoop::Step(0.016f);
+  ASSERT_EQ(host.loads.size(), 1u);
+  EXPECT_EQ(Loaded().game->GameMode(), Vesko::Data::EGameMode::ViriCards);
+  EXPECT_EQ(Loaded().game->GetNumPlayers(false), 4);
+}
+
 // The component's load: a name is looked up by its bare name in the
 // configured folder; a missing, blank, damaged or negative-version save is
 // the error line and nothing is loaded. A loaded save gets the component's

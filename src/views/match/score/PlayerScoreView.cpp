@@ -482,6 +482,8 @@ Feedback::FeedbackPtr PlayerScoreView::ConstructShowFeedback(const std::string& 
   sequence->Add(std::make_shared<FeedbackRun>(this, [correctAccusation](PlayerScoreView& view) {
     SetActive(view.m_ExitButton.get(), !correctAccusation);
     SetActive(view.m_ContinueButton.get(), correctAccusation);
+    M::Log(kLogChannel, std::string("The score screen is up with its ") + (correctAccusation ? "Continue" : "Exit") +
+                            " button");
   }));
   sequence->Add(std::make_shared<Feedback::Common::FeedbackSetCanvasOverrideSorting>(m_Canvas.get(), !correctAccusation));
   return sequence;
