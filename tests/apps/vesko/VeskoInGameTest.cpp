@@ -271,6 +271,7 @@ TEST(VeskoInGame, TheFirstTurnsRollShowsTheStripTheBannerAndTheDiceOverTheBoard)
   ExpectNothingMissing(out);
   EXPECT_NE(out.find("[GameView] GameView init ended"), std::string::npos) << out;
   ExpectPictureLikeGolden(LinePicture(shots), "in_game_first_roll.png");
+}
 
 namespace {
 
