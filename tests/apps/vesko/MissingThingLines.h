@@ -33,6 +33,8 @@ inline const std::vector<std::string>& MissingThingLines() {
       "Attempting to wait on a Dice throw which isn't happening", "the score sheet never shows",
       // The viri sheet's style.
       "No viri-sheet style", "unable to load ViriSheetStyle",
+      // A card id the match's deck does not hold.
+      "The deck has no card", "holds no card",
       // Whatever else a lookup reports it could not find or load.
       "Could not find", "could not be found", "Failed to load", "Could not load"};
   return lines;

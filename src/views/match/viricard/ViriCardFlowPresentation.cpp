@@ -178,7 +178,7 @@ FeedbackPtr GameView::_OnSetPlayerState_ViriCardPickCardAction(Action::ActionSet
     const auto current = gameData->GetCurrentPlayer();
     steps->Add(MakeFeedbackDispatchEvent(views.ShowActivePlayerRequestDispatcher,
                                          current ? current->PlayerId() : seat, EInteractionType::Wait,
-                                         Data::GameCardSet(0x7FFFFFFF)));
+                                         Data::GameCardSet(~std::int64_t{0})));
   }
   steps->Add(MakeFeedbackDispatchEvent(
       views.ShowTurnStatusBannerViewAtPosition,
