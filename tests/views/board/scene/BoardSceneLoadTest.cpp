@@ -104,7 +104,7 @@ TEST_F(BoardSceneLoadTest, EveryThemeSceneLoadsWithItsObjectsAndMeshesAndLogsNot
       EXPECT_EQ(doors->childCount(), static_cast<int>(room->GetDoors().size())) << room->Name;
       for (int d = 0; d < doors->childCount(); ++d)
         for (const char* part : {"InnerDetector", "OuterDetector", "FinderA", "FinderB"}) {
-          Engine::Transform* t = doors->GetChild(d)->Find(part);
+          Engine::Transform* t = doors->GetChild(d)->Find(std::string("Detectors/") + part);
           ASSERT_NE(t, nullptr) << part;
           auto* box = t->sceneObject()->GetComponent<Engine::BoxCollider>();
           ASSERT_NE(box, nullptr) << part;
