@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -138,30 +136,9 @@ TEST_F(BuiltDoorsTest, EveryDoorFindsItsSquareAndRoomAndATokenPassingSwingsItOpe
 
 namespace {
 
-// A door's fields or references that do not fit fail the scene's load
-// naming the field.
-TEST_F(BuiltDoorsTest, DoorFieldsAndReferencesThatDoNotFitAreRefusedWithTheReason) {
-  struct FieldCase {
-    const char* type;
-    const char* fields;
-    const char* reason;
-  };
-  const FieldCase fields[] = {
-      {"ClipPlayer", R"({"m_Clip": 3})", "ClipPlayer.m_Clip is a clip"},
-      {"ClipPlayer", R"({"m_Clip": {"name": "open", "wrap": "Sometimes"}})", "not a well-formed clip"},
-      {"ClipPlayer", R"({"m_Loop": true})", "ClipPlayer has no field m_Loop"},
-      {"DoorAnimationTrigger", R"({"m_OpenAudio": 5})", "DoorAnimationTrigger.m_OpenAudio is an audio record name"},
-      {"DoorAnimationTrigger", R"({"m_Volume": 1})", "DoorAnimationTrigger has no field m_Volume"},
-      {"DoorPlayerDetector", R"({"m_InteriorDoor": "yes"})", "m_InteriorDoor is true or false"},
-  };
-  for (const FieldCase& c : fields) {
-    SCOPED_TRACE(std::string(c.type) + " " + c.fields);
-    auto component = Engine::ComponentRegistry::Create(c.type);
-    ASSERT_NE(component, nullptr);
-    std::string error;
-    EXPECT_FALSE(Engine::ComponentRegistry::ReadFields(c.type, *component, Engine::Json::Value::parse(c.fields), error));
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-  }
+// A door trigger's references that do not fit fail the scene's load naming
+// the field (its fields are tried with the rig's, in BoardSceneLoadTest).
+TEST_F(BuiltDoorsTest, DoorReferencesThatDoNotFitAreRefusedWithTheReason) {
   struct ReferenceCase {
     const char* field;
     bool object;
