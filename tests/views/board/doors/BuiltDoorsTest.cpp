@@ -3,10 +3,12 @@
 // finders, the corridor square its door opens onto and the room record it
 // belongs to, and switched its volumes off; switched on for a move, a token
 // entering its inner side swings the leaf open with its sound and leaving
-// its outer side swings it shut with the other.
+// its outer side swings it shut with the other; the move step walking a
+// token out of a room opens and shuts the door it leaves by.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -23,8 +26,11 @@
 #include "game/content/Room.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/feedback/FeedbackController.h"
 #include "game/host/IPresentationServices.h"
 #include "presentation/steps/BoardSceneFakes.h"
+#include "presentation/steps/board/FeedbackMovePlayer.h"
+#include "presentation/steps/board/ITokenAudio.h"
 #include "views/board/doors/BoardDoors.h"
 #include "views/board/doors/DoorAnimationTrigger.h"
 #include "views/board/doors/DoorPlayerDetector.h"
@@ -135,6 +141,67 @@ TEST_F(BuiltDoorsTest, EveryDoorFindsItsSquareAndRoomAndATokenPassingSwingsItOpe
 }  // namespace
 
 namespace {
+
+// The move step walking a token out of the Boathouse over the loaded
+// scene's doors: the door it leaves by opens on request, swings its leaf,
+// and shuts when the token arrives; every door ends switched off and shut.
+TEST_F(BuiltDoorsTest, AWalkOutOfARoomOpensAndShutsTheSceneDoorItLeavesBy) {
+  auto audio = std::make_shared<BoardSceneFakes::AudioRecorder>();
+  Vesko::Feedback::IPresentationServices::Install(audio);
+  Vesko::Feedback::ITokenAudio::Install(audio);
+  {
+    MoverTesting::MoverBoard match("Harrowmere");
+    ASSERT_TRUE(match.Valid());
+    const Engine::Scene scene = Load("Harrowmere");
+    SceneObject* board = Root(scene, "ROOT_board");
+    ASSERT_NE(board, nullptr);
+    Vesko::View::BoardDoors::Init(*board->transform(), *match.context, *match.board, match.view);
+    for (int frame = 0; frame < 5; ++frame) Engine::FrameLoop::Step(0.02f);
+    Engine::Transform* doors = board->transform()->Find("room_boathouse/Doors");
+    ASSERT_NE(doors, nullptr);
+    std::vector<DoorAnimationTrigger*> triggers;
+    for (int d = 0; d < doors->childCount(); ++d)
+      triggers.push_back(doors->GetChild(d)->sceneObject()->GetComponent<DoorAnimationTrigger>());
+
+    MoverTesting::MoverToken& token = match.Token(0);
+    const auto* boathouse = match.board->GetBoardLocationByName("Boathouse");
+    ASSERT_NE(boathouse, nullptr);
+    const Vesko::Utils::Coord from = boathouse->Area->Spaces.front(), to(8, 3);
+    match.Place(token, from, to);
+    token.player->SetReachableSpaces(
+        match.board->GetReachableSpaces(Vesko::Data::EGameMode::Classic, {}, from, 6, {}, false));
+    token.agent->SetSpeed(8.0f);
+    Vesko::Feedback::FeedbackController controller;
+    controller.Add(std::make_shared<Vesko::Feedback::FeedbackMovePlayer>(
+        *match.context, "p1", std::vector<Vesko::Utils::Coord>{from, to}, false, false));
+    int openedWhileWalking = 0;
+    float widestSwing = 0.0f;
+    for (int frame = 0; frame < 300; ++frame) {
+      Engine::FrameLoop::Step(0.05f);
+      controller.OnUpdate();
+      if (controller.IsFinished()) break;
+      for (DoorAnimationTrigger* trigger : triggers)
+        if (token.mover->Moving() && trigger->State() == DoorAnimationTrigger::EState::Open) {
+          ++openedWhileWalking;
+          widestSwing = std::max(widestSwing, LeafReach(*trigger).z);
+        }
+    }
+    ASSERT_TRUE(controller.IsFinished());
+    EXPECT_GT(openedWhileWalking, 0);
+    EXPECT_GT(widestSwing, 0.9f);  // the leaf stood open into the room
+    for (int frame = 0; frame < 20; ++frame) Engine::FrameLoop::Step(0.05f);
+    for (DoorAnimationTrigger* trigger : triggers) {
+      EXPECT_EQ(trigger->State(), DoorAnimationTrigger::EState::Closed);
+      EXPECT_FALSE(trigger->TriggerObject()->activeSelf());
+      EXPECT_NEAR(LeafReach(*trigger).x, -1.0f, 1e-3f);
+    }
+    EXPECT_EQ(audio->Lines("play SFX_Door"), (Strings{"play SFX_DoorOpen", "play SFX_DoorClose"}));
+    Vesko::View::BoardDoors::Cleanup(*board->transform(), *match.context);
+    Engine::SceneManager::UnloadScene(scene);
+  }
+  Vesko::Feedback::ITokenAudio::Install(nullptr);
+  Vesko::Feedback::IPresentationServices::Install(nullptr);
+}
 
 // A door trigger's references that do not fit fail the scene's load naming
 // the field (its fields are tried with the rig's, in BoardSceneLoadTest).
