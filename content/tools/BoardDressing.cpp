@@ -587,38 +587,55 @@ std::string BoardDressing::PaintThreshold(const DressingPalette& palette, std::u
 
 std::vector<std::string> BoardDressing::DoorColours(const DressingPalette& palette) {
   const RgbaColour wood = Shade(Mix(palette.ochre, palette.ink, 0.45f), -0.1f);
+  return {Hex(wood), Hex(palette.ochre)};
+}
+
+std::vector<std::string> BoardDressing::DoorLeafColours(const DressingPalette& palette) {
+  const RgbaColour wood = Shade(Mix(palette.ochre, palette.ink, 0.45f), -0.1f);
   return {Hex(wood), Hex(Shade(wood, -0.3f)), Hex(palette.ochre)};
+}
+
+Vector3 BoardDressing::DoorHinge() {
+  return Vector3(kDoorOpening / 2.0f - kDoorLeafThickness / 2.0f - 0.005f, 0.0f, kDoorFrameDepth / 2.0f + 0.005f);
 }
 
 void BoardDressing::AddMeshes(ModelFile& model, const Engine::BoardGrid& grid, float wallHeight, float wallThickness) {
   {
-    // The door: the frame round the opening, the sill on the floor, the leaf
-    // open against its hinge jamb (the +X side), reaching into the room.
-    const float half = kDoorOpening / 2.0f, jamb = 0.05f, depth = 0.12f, lintel = 0.05f;
-    const float leafThickness = 0.035f, leafLength = kDoorOpening - 0.04f, leafHeight = kDoorHeight - 0.03f;
-    const float leafX = half - leafThickness / 2.0f - 0.005f, leafZ = depth / 2.0f + leafLength / 2.0f + 0.005f;
+    // The door's frame round the opening and the sill on the floor, with the
+    // brass hinges on the hinge jamb (the +X side).
+    const float half = kDoorOpening / 2.0f, jamb = 0.05f, depth = kDoorFrameDepth, lintel = 0.05f;
+    const float leafHeight = kDoorHeight - 0.03f;
     MeshBuilder b;
     b.SetSubmesh(0);
     for (float side : {-1.0f, 1.0f}) Box(b, Vector3(side * (half + jamb / 2), kDoorHeight / 2, 0), Vector3(jamb, kDoorHeight, depth), 0.008f);
     Box(b, Vector3(0, kDoorHeight + lintel / 2, 0), Vector3(kDoorOpening + 2 * jamb + 0.04f, lintel, depth + 0.02f), 0.01f);
     Box(b, Vector3(0, 0.008f, 0), Vector3(kDoorOpening, 0.016f, depth + 0.04f));
-    Box(b, Vector3(leafX, leafHeight / 2 + 0.01f, leafZ), Vector3(leafThickness, leafHeight, leafLength), 0.006f);
+    b.SetSubmesh(1);
+    for (float h : {0.2f, 0.8f})  // the hinges on the jamb's edge
+      Box(b, Vector3(half - 0.002f, leafHeight * h, depth / 2 + 0.006f), Vector3(0.012f, 0.05f, 0.02f));
+    model.Add(kDoorMesh, b.Build(kDoorMesh));
+  }
+  {
+    // The leaf about its hinge line (the origin), as it stands open: reaching
+    // along +Z from the hinge. Turned -90 degrees about Y it spans the opening.
+    const float leafThickness = kDoorLeafThickness, leafLength = kDoorOpening - 0.04f, leafHeight = kDoorHeight - 0.03f;
+    MeshBuilder b;
+    b.SetSubmesh(0);
+    Box(b, Vector3(0, leafHeight / 2 + 0.01f, leafLength / 2), Vector3(leafThickness, leafHeight, leafLength), 0.006f);
     b.SetSubmesh(1);
     // Two sunk panels a face, upper and lower, proud of the leaf by a hair so they show.
     for (float face : {-1.0f, 1.0f})
       for (float panel : {0.3f, 0.72f})
-        Box(b, Vector3(leafX + face * (leafThickness / 2), leafHeight * panel * 0.96f + 0.01f, leafZ),
+        Box(b, Vector3(face * (leafThickness / 2), leafHeight * panel * 0.96f + 0.01f, leafLength / 2),
             Vector3(0.006f, leafHeight * 0.32f, leafLength * 0.72f));
     b.SetSubmesh(2);
-    for (float h : {0.2f, 0.8f})  // the hinges on the jamb's edge
-      Box(b, Vector3(half - 0.002f, leafHeight * h, depth / 2 + 0.006f), Vector3(0.012f, 0.05f, 0.02f));
     for (float face : {-1.0f, 1.0f})  // the knob at the free edge, both faces
       Revolve(b, {{0.0f, 0.0f}, {0.012f, 0.0f}, {0.01f, 0.012f}, {0.02f, 0.022f}, {0.0f, 0.03f}},
               glm::translate(Engine::Matrix4x4(1.0f),
-                             Vector3(leafX + face * leafThickness / 2, leafHeight * 0.5f, leafZ + leafLength / 2 - 0.07f)) *
+                             Vector3(face * leafThickness / 2, leafHeight * 0.5f, leafLength - 0.07f)) *
                   glm::rotate(Engine::Matrix4x4(1.0f), -face * kPi / 2, Vector3(0, 0, 1)),
               10);
-    model.Add(kDoorMesh, b.Build(kDoorMesh));
+    model.Add(kDoorLeafMesh, b.Build(kDoorLeafMesh));
   }
   for (const PropKind& kind : Kinds()) {
     MeshBuilder b;

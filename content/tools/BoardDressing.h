@@ -72,16 +72,25 @@ public:
 
   // The door standing in a doorway, local +Z into the room, its foot on the
   // floor at y 0 and its opening kDoorOpening wide: a wooden frame (two
-  // jambs, a lintel and a sill across the floor) and the panelled leaf swung
-  // open into the room from its hinge jamb, with brass hinges and a knob.
-  // Submeshes: 0 the frame and leaf, 1 the sunk panels, 2 the brass.
+  // jambs, a lintel and a sill across the floor) with brass hinges on its +X
+  // jamb (submeshes: 0 the frame, 1 the brass), and apart from it the
+  // panelled leaf (kDoorLeafMesh) about its hinge line, drawn open: reaching
+  // into the room along +Z; standing at DoorHinge() in the frame's space and
+  // turned -90 degrees about Y it closes the opening (submeshes: 0 the leaf,
+  // 1 the sunk panels, 2 the brass knobs).
   static constexpr const char* kDoorMesh = "Door";
+  static constexpr const char* kDoorLeafMesh = "DoorLeaf";
   static constexpr float kDoorOpening = 0.86f;
   static constexpr float kDoorHeight = 0.44f;
-  // The door mesh's colours, one per submesh.
+  static constexpr float kDoorFrameDepth = 0.12f;
+  static constexpr float kDoorLeafThickness = 0.035f;
+  // The frame's and the leaf's colours, one per submesh.
   static std::vector<std::string> DoorColours(const DressingPalette& palette);
+  static std::vector<std::string> DoorLeafColours(const DressingPalette& palette);
+  // Where the leaf's hinge line stands in the frame's space.
+  static Engine::Vector3 DoorHinge();
 
-  // Every prop mesh ("Prop_<kind>"), the door (kDoorMesh) and, from the grid's walls, "WallCaps".
+  // Every prop mesh ("Prop_<kind>"), the door (kDoorMesh, kDoorLeafMesh) and, from the grid's walls, "WallCaps".
   static void AddMeshes(ModelFile& model, const Engine::BoardGrid& grid, float wallHeight, float wallThickness);
   // The height of a prop mesh (0 for one not made here).
   static float PropHeight(const std::string& mesh);

@@ -29,13 +29,15 @@ std::size_t ChildCount(const Json& node) {
   return it == node.end() ? 0 : it->size();
 }
 
-bool HasComponent(const Json& node, const std::string& type) {
+const Json* Component(const Json& node, const std::string& type) {
   auto it = node.find("components");
-  if (it == node.end()) return false;
+  if (it == node.end()) return nullptr;
   for (const Json& c : *it)
-    if (c.value("type", std::string()) == type) return true;
-  return false;
+    if (c.value("type", std::string()) == type) return &c;
+  return nullptr;
 }
+
+bool HasComponent(const Json& node, const std::string& type) { return Component(node, type) != nullptr; }
 
 std::array<double, 3> Vec(const Json& node, const char* key) {
   std::array<double, 3> v{0, 0, 0};
@@ -122,20 +124,56 @@ bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnosti
     c.Need(cameras, "CameraParent", area.name + kAspectSuffix);
     c.Need(cameras, "CameraParent", area.name + "TopView" + kAspectSuffix);
 
-    // Doors: both finders over the square they report.
+    // Doors: a working trigger each, both finders over the square they report.
     const Json* doors = c.Need(room, roomPath, "Doors");
     for (std::size_t i = 0; doors && i < area.doors.size(); ++i) {
       const std::string doorPath = roomPath + "/Doors/Door_" + std::to_string(i);
       const Json* door = c.Need(doors, roomPath + "/Doors", "Door_" + std::to_string(i));
       if (!door) continue;
-      c.Need(door, doorPath, "InnerDetector");
-      c.Need(door, doorPath, "OuterDetector");
+      const Json* model = c.Need(door, doorPath, "Model");
+      if (model) {
+        c.Need(model, doorPath + "/Model", "Leaf");
+        const Json* player = Component(*model, "ClipPlayer");
+        if (!player || !player->contains("fields") || !(*player)["fields"].contains("m_Clip"))
+          c.Fail(doorPath + "/Model", "has no ClipPlayer with the door's open clip");
+      }
+      const std::string partsPath = doorPath + "/" + kDoorDetectors;
+      const Json* parts = c.Need(door, doorPath, kDoorDetectors);
+      const Json* trigger = Component(*door, kDoorTrigger);
+      if (!trigger) {
+        c.Fail(doorPath, std::string("has no ") + kDoorTrigger);
+      } else {
+        const Json fields = trigger->value("fields", Json::object());
+        for (const char* sound : {"m_OpenAudio", "m_CloseAudio"})
+          if (!fields.contains(sound) || !fields[sound].is_string() || fields[sound].get<std::string>().empty())
+            c.Fail(doorPath, std::string("has a ") + kDoorTrigger + " without " + sound);
+        const std::pair<const char*, std::string> wanted[] = {
+            {"m_Animation", doorPath + "/Model"},
+            {"m_TriggerObject", partsPath},
+            {"m_DoorFinderColliders.0", partsPath + "/FinderA"},
+            {"m_DoorFinderColliders.1", partsPath + "/FinderB"},
+            {"m_PlayerDetectors.0", partsPath + "/InnerDetector"},
+            {"m_PlayerDetectors.1", partsPath + "/OuterDetector"}};
+        for (const auto& [field, target] : wanted) {
+          const bool points = fields.contains(field) && fields[field].is_object() &&
+                              fields[field].value("$object", std::string()) == target;
+          if (!points) c.Fail(doorPath, std::string("has a ") + kDoorTrigger + " whose " + field + " is not '" + target + "'");
+        }
+      }
+      for (const char* name : {"InnerDetector", "OuterDetector"}) {
+        const Json* detector = c.Need(parts, partsPath, name);
+        if (detector && !HasComponent(*detector, "DoorPlayerDetector"))
+          c.Fail(partsPath + "/" + name, "has no DoorPlayerDetector");
+      }
       const auto doorAt = Vec(*door, "position");
+      const auto partsAt = parts ? Vec(*parts, "position") : std::array<double, 3>{0, 0, 0};
       const Coord square = area.doors[i].b;
       const double left = square.x - board.boundsLower.x, top = square.y - board.boundsLower.y;
       for (const char* finderName : {"FinderA", "FinderB"}) {
-        const Json* finder = c.Need(door, doorPath, finderName);
+        const Json* finder = c.Need(parts, partsPath, finderName);
         if (!finder) continue;
+        if (!HasComponent(*finder, "DoorAnimationDoorFinder"))
+          c.Fail(partsPath + "/" + finderName, "has no DoorAnimationDoorFinder");
         const auto local = Vec(*finder, "position");
         double half[3] = {0, 0, 0};
         for (const Json& comp : finder->value("components", Json::array()))
@@ -143,11 +181,11 @@ bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnosti
             const auto size = Vec(comp["fields"], "size");
             for (int k = 0; k < 3; ++k) half[k] = size[static_cast<std::size_t>(k)] / 2;
           }
-        const double x = doorAt[0] + local[0], z = doorAt[2] + local[2];
+        const double x = doorAt[0] + partsAt[0] + local[0], z = doorAt[2] + partsAt[2] + local[2];
         // The square spans [left, left + 1] along x and [-(top + 1), -top] along z.
         const bool overlaps = half[0] > 0 && half[2] > 0 && x + half[0] > left && x - half[0] < left + 1 &&
                               z + half[2] > -(top + 1) && z - half[2] < -top;
-        if (!overlaps) c.Fail(doorPath + "/" + finderName, "does not overlap its square " + square.ToString());
+        if (!overlaps) c.Fail(partsPath + "/" + finderName, "does not overlap its square " + square.ToString());
       }
     }
   }

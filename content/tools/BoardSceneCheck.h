@@ -3,8 +3,11 @@
 // object the game looks up by name is there (rooms with their locators and
 // roofs, the locator roots with a child per room, the room highlights, the
 // cameras and their rig), the real camera comes first under "CameraParent", and each
-// door's two finders overlap the square they report. Faults name the board
-// and the object.
+// door is a working one: its trigger with both sounds named and its
+// references to the door's clip player, finders and detectors (the sounds
+// themselves are checked as inventory sound names), an open clip on the
+// clip player, and its two finders overlapping the square they report. Faults name the board and the
+// object.
 
 #include <string>
 
@@ -28,6 +31,14 @@ public:
   static constexpr const char* kCameraFollow = "CameraFollow";
   static constexpr const char* kSnapshotCamera = "SnapshotCamera";
   static constexpr const char* kAspectSuffix = " 4:3";
+
+  // Each door "Door_<i>" under a room's "Doors": the trigger on it, the clip
+  // player on its "Model" (the leaf "Model/Leaf"), and under kDoorDetectors
+  // "InnerDetector", "OuterDetector", "FinderA" and "FinderB".
+  static constexpr const char* kDoorTrigger = "DoorAnimationTrigger";
+  static constexpr const char* kDoorDetectors = "Detectors";
+  static constexpr const char* kDoorOpenAudio = "SFX_DoorOpen";
+  static constexpr const char* kDoorCloseAudio = "SFX_DoorClose";
 };
 
 }  // namespace Vesko::ContentBuild

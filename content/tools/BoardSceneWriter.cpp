@@ -46,6 +46,10 @@ constexpr float kCameraFov = 40.0f;
 constexpr float kCameraBlendSeconds = 1.0f;
 constexpr int kCameraPriority = 10;
 constexpr const char* kCameraParent = "CameraParent";
+constexpr const char* kDoorDetectors = BoardSceneCheck::kDoorDetectors;
+constexpr const char* kDoorOpenAudio = BoardSceneCheck::kDoorOpenAudio;
+constexpr const char* kDoorCloseAudio = BoardSceneCheck::kDoorCloseAudio;
+constexpr float kDoorSwingSeconds = 0.6f;
 
 // Numbers as short, stable text: four decimals, no negative zero.
 double Round(double v) {
@@ -360,7 +364,9 @@ public:
     Add(room, props);
 
     Json doors = Node("Doors");
-    for (std::size_t i = 0; i < area.doors.size(); ++i) Add(doors, Door(area.doors[i], i));
+    const std::string doorsPath = std::string("ROOT_board/") + room.value("name", std::string()) + "/Doors/";
+    for (std::size_t i = 0; i < area.doors.size(); ++i)
+      Add(doors, Door(area.doors[i], i, doorsPath + "Door_" + std::to_string(i)));
     Add(room, doors);
 
     // The roof, three levels under the board's root, hidden while a move is chosen.
@@ -373,7 +379,31 @@ public:
     return room;
   }
 
-  Json Door(const BoardPassage& door, std::size_t index) {
+  // The leaf's swing from closed (across the opening) to open against its
+  // hinge jamb, reaching into the room, with a little overshoot that settles.
+  static Json DoorOpenClip() {
+    auto turn = [](float time, float degrees) {
+      const double half = degrees * 3.14159265358979 / 360.0;
+      auto r = [](double v) { return std::round(v * 10000.0) / 10000.0; };
+      return Json::array({time, 0.0, r(std::sin(half)), 0.0, r(std::cos(half))});
+    };
+    Json keys = Json::array({turn(0.0f, -90.0f), turn(0.12f, -78.0f), turn(0.42f, -12.0f), turn(0.5f, 4.0f),
+                             turn(kDoorSwingSeconds, 0.0f)});
+    return Json{{"name", "door_open"},
+                {"length", kDoorSwingSeconds},
+                {"wrap", "Once"},
+                {"curves", Json::array({Json{{"path", "Leaf"},
+                                             {"target", "rotation"},
+                                             {"interpolation", "linear"},
+                                             {"keys", keys}}})}};
+  }
+
+  // One door: the frame with its hinged leaf (closed; the trigger's clip
+  // swings it open), and the trigger's volumes under "Detectors", the object
+  // the trigger switches on while a move through the door is presented: a
+  // token detector either side and two finders over the corridor square the
+  // door opens onto, which tell the trigger its squares when the board loads.
+  Json Door(const BoardPassage& door, std::size_t index, const std::string& path) {
     const Vector3 inside = At(door.a), outside = At(door.b);
     const Vector3 middle = (inside + outside) * 0.5f;
     const bool alongX = door.a.x != door.b.x;
@@ -383,20 +413,42 @@ public:
     const Vector3 in = inside - middle;
     model["rotation"] = V3(0, std::round(std::atan2(in.x, in.z) * 180.0 / 3.14159265358979), 0);
     MeshComponents(model, BoardDressing::kDoorMesh, BoardDressing::DoorColours(m_Dress));
+    AddComponent(model, "ClipPlayer", Json{{"m_Clip", DoorOpenClip()}});
+    Json leaf = Node("Leaf", BoardDressing::DoorHinge());
+    leaf["rotation"] = V3(0, -90, 0);
+    MeshComponents(leaf, BoardDressing::kDoorLeafMesh, BoardDressing::DoorLeafColours(m_Dress));
+    Add(model, leaf);
     Add(node, model);
+
+    Json detectors = Node(kDoorDetectors);
     Json inner = Node("InnerDetector", inside - middle);
     AddBox(inner, Vector3(0.8f, 0.6f, 0.8f), true);
-    Add(node, inner);
+    AddComponent(inner, "DoorPlayerDetector", Json{{"m_InteriorDoor", true}});
+    Add(detectors, inner);
     Json outer = Node("OuterDetector", outside - middle);
     AddBox(outer, Vector3(0.8f, 0.6f, 0.8f), true);
-    Add(node, outer);
+    AddComponent(outer, "DoorPlayerDetector", Json{{"m_InteriorDoor", false}});
+    Add(detectors, outer);
     // Two finders over the corridor end, one either side of its middle.
     const Vector3 across = alongX ? Vector3(0.0f, 0.0f, 0.2f) : Vector3(0.2f, 0.0f, 0.0f);
     for (int side = 0; side < 2; ++side) {
       Json finder = Node(side == 0 ? "FinderA" : "FinderB", outside - middle + (side == 0 ? across : -across));
       AddBox(finder, Vector3(0.3f, 0.4f, 0.3f), true);
-      Add(node, finder);
+      AddComponent(finder, "DoorAnimationDoorFinder");
+      Add(detectors, finder);
     }
+    Add(node, detectors);
+
+    const std::string parts = path + "/" + kDoorDetectors + "/";
+    AddComponent(node, BoardSceneCheck::kDoorTrigger,
+                 Json{{"m_OpenAudio", kDoorOpenAudio},
+                      {"m_CloseAudio", kDoorCloseAudio},
+                      {"m_Animation", Json{{"$object", path + "/Model"}}},
+                      {"m_TriggerObject", Json{{"$object", path + "/" + kDoorDetectors}}},
+                      {"m_DoorFinderColliders.0", Json{{"$object", parts + "FinderA"}}},
+                      {"m_DoorFinderColliders.1", Json{{"$object", parts + "FinderB"}}},
+                      {"m_PlayerDetectors.0", Json{{"$object", parts + "InnerDetector"}}},
+                      {"m_PlayerDetectors.1", Json{{"$object", parts + "OuterDetector"}}}});
     return node;
   }
 

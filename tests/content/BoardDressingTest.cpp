@@ -130,7 +130,7 @@ TEST(BoardDressing, EveryRoomHasItsFloorTextureAndFurnitureClearOfTokensAndDoors
       const Json* doors = Child(*room, "Doors");
       for (const Json& door : (*doors)["children"]) {
         const Json& at = door["position"];
-        const Json& inner = (*Child(door, "InnerDetector"))["position"];
+        const Json& inner = (*Child(*Child(door, "Detectors"), "InnerDetector"))["position"];
         kept.push_back(
             Json::array({at[0].get<float>() + inner[0].get<float>(), 0, at[2].get<float>() + inner[2].get<float>()}));
       }
@@ -215,10 +215,16 @@ TEST(BoardDressing, EachDoorwayHasItsThresholdAndADoorOpeningIntoTheRoom) {
         const Json* model = Child(door, "Model");
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(MeshOf(*model).substr(MeshOf(*model).rfind('#') + 1), BoardDressing::kDoorMesh);
-        EXPECT_EQ((*Component(*model, "MeshRenderer"))["fields"]["m_Colours"].size(), 3u);
+        EXPECT_EQ((*Component(*model, "MeshRenderer"))["fields"]["m_Colours"].size(), 2u);
+        // The leaf hangs on the frame's hinge, shut: turned a quarter across the opening.
+        const Json* leaf = Child(*model, "Leaf");
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_EQ(MeshOf(*leaf).substr(MeshOf(*leaf).rfind('#') + 1), BoardDressing::kDoorLeafMesh);
+        EXPECT_EQ((*Component(*leaf, "MeshRenderer"))["fields"]["m_Colours"].size(), 3u);
+        EXPECT_EQ((*leaf)["rotation"][1].get<float>(), -90.0f);
         // The model's +Z, turned by its yaw, points at the inner detector (inside the room).
         const float yaw = model->contains("rotation") ? (*model)["rotation"][1].get<float>() * 3.14159265f / 180 : 0;
-        const Json& inner = (*Child(door, "InnerDetector"))["position"];
+        const Json& inner = (*Child(*Child(door, "Detectors"), "InnerDetector"))["position"];
         const float ix = inner[0].get<float>(), iz = inner[2].get<float>();
         EXPECT_GT(std::sin(yaw) * ix + std::cos(yaw) * iz, 0.3f) << "yaw " << yaw;
       }

@@ -155,10 +155,33 @@ TEST(BoardSceneWriter, AFaultInTheSceneFailsNamingBoardAndObject) {
        "'CameraParent' carries no camera rig (CameraOverMind)"},
       {"a door finder off its square",
        [](Json& r) {
-         Json& finder = Path(r, {"ROOT_board", "room_observatory", "Doors", "Door_0", "FinderB"});
+         Json& finder = Path(r, {"ROOT_board", "room_observatory", "Doors", "Door_0", "Detectors", "FinderB"});
          finder["position"][0] = finder["position"][0].get<double>() + 1.0;
        },
-       "'ROOT_board/room_observatory/Doors/Door_0/FinderB' does not overlap its square"},
+       "'ROOT_board/room_observatory/Doors/Door_0/Detectors/FinderB' does not overlap its square"},
+      {"a door without its trigger",
+       [](Json& r) { Path(r, {"ROOT_board", "room_chapel", "Doors", "Door_0"}).erase("components"); },
+       "'ROOT_board/room_chapel/Doors/Door_0' has no DoorAnimationTrigger"},
+      {"a trigger whose detector is another door's",
+       [](Json& r) {
+         Json& trigger = Path(r, {"ROOT_board", "room_chapel", "Doors", "Door_0"})["components"][0];
+         trigger["fields"]["m_PlayerDetectors.1"]["$object"] = "ROOT_board/room_aviary/Doors/Door_0/Detectors/OuterDetector";
+       },
+       "'ROOT_board/room_chapel/Doors/Door_0' has a DoorAnimationTrigger whose m_PlayerDetectors.1 is not "
+       "'ROOT_board/room_chapel/Doors/Door_0/Detectors/OuterDetector'"},
+      {"a trigger without its closing sound",
+       [](Json& r) {
+         Path(r, {"ROOT_board", "room_chapel", "Doors", "Door_0"})["components"][0]["fields"].erase("m_CloseAudio");
+       },
+       "'ROOT_board/room_chapel/Doors/Door_0' has a DoorAnimationTrigger without m_CloseAudio"},
+      {"a door model without its open clip",
+       [](Json& r) { Path(r, {"ROOT_board", "room_chapel", "Doors", "Door_0", "Model"})["components"].erase(2); },
+       "'ROOT_board/room_chapel/Doors/Door_0/Model' has no ClipPlayer with the door's open clip"},
+      {"a finder that is only a box",
+       [](Json& r) {
+         Path(r, {"ROOT_board", "room_chapel", "Doors", "Door_0", "Detectors", "FinderA"})["components"].erase(1);
+       },
+       "'ROOT_board/room_chapel/Doors/Door_0/Detectors/FinderA' has no DoorAnimationDoorFinder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

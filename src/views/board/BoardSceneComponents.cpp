@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "views/board/BoardSpaceObject.h"
 #include "views/board/cutscene/CutsceneSceneComponents.h"
+#include "views/board/doors/DoorSceneComponents.h"
 #include "views/board/reenactment/ReenactmentSceneComponents.h"
 #include "views/board/tokens/BoardRoomHighlight.h"
 
@@ -13,6 +14,7 @@ void BoardSceneComponents::Register() {
   Engine::ComponentRegistry::Register<BoardRoomHighlight>("BoardRoomHighlight");
   ReenactmentSceneComponents::Register();
   CutsceneSceneComponents::Register();
+  DoorSceneComponents::Register();
 }
 
 }  // namespace Vesko::View

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/logging/M.h"
+#include "engine/animation/Animator.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,7 @@
 #include "views/board/doors/DoorAnimationTrigger.h"
 #include "views/board/movement/NavMeshAgentMover.h"
 #include "views/board/tokens/BoardRoomHighlight.h"
+#include "views/board/tokens/TokenAnimations.h"
 
 namespace Vesko::View {
 
@@ -155,6 +157,11 @@ void BoardView::_CreateTokenViews(Logic::GameContext& gameContext) {
                                       : Engine::SceneObject::Create("PlayerView_" + player->PlayerId(), sceneObject());
     PlayerView* token = object->GetComponent<PlayerView>();
     if (!token) token = object->AddComponent<PlayerView>();
+    // The token's hop, squeeze, bob and settle play on its first child,
+    // which holds the model: a template without them gets them here.
+    if (object->childCount() == 0) Engine::SceneObject::Create(TokenAnimations::kModelHolder, object);
+    if (!object->GetComponent<Engine::Animator>())
+      object->AddComponent<Engine::Animator>()->SetController(TokenAnimations::Controller());
     // Every token walks the board's mesh: a template without its agent and
     // mover gets them here.
     if (m_Navigation) {

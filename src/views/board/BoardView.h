@@ -127,8 +127,10 @@ public:
   // data, instantiated and bound), the scene's pieces handed in by
   // SetBoardObjects (BindBoardScene) and one token view per occupied seat,
   // in seat order, under this view (a copy of the token-view template, else
-  // a bare PlayerView), its model with a collider exactly when the scene
-  // has door triggers. A view that holds a board is shown.
+  // a bare PlayerView), with a navigation agent and mover, an animator
+  // playing TokenAnimations and a first child holding its model (each added
+  // where the template lacks it), its model with a collider exactly when the
+  // scene has door triggers. A view that holds a board is shown.
   void Init(Logic::GameContext& gameContext) override;
   // Clears the highlights, destroys the token views Init made, lets go of
   // the others, empties the caches and drops the board.

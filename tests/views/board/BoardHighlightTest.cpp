@@ -17,6 +17,7 @@
 #include "BoardSceneFixture.h"
 #include "core/resources/ResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/input/Input.h"
@@ -44,6 +45,7 @@
 #include "views/board/movement/NavMeshAgentMover.h"
 #include "views/board/PlayerView.h"
 #include "views/board/VeskoVirtualCursor.h"
+#include "views/board/tokens/TokenAnimations.h"
 
 namespace {
 
@@ -543,6 +545,14 @@ TEST(BoardViewMatch, InitLoadsTheMatchsBoardAndOneTokenPerSeat) {
     ASSERT_NE(mover, nullptr) << id;
     ASSERT_NE(mover->Agent(), nullptr) << id;
     EXPECT_EQ(mover->sceneObject(), token->sceneObject());
+    // Its own animator plays the token's moves on the first child, which holds the model.
+    auto* animator = dynamic_cast<Engine::Animator*>(token->TokenAnimator());
+    ASSERT_NE(animator, nullptr) << id;
+    EXPECT_EQ(animator->sceneObject(), token->sceneObject());
+    for (const char* state : {"Token_Start", "Token_Door", "Token_Travel", "Token_Stop"})
+      EXPECT_GT(token->GetAnimLength(state), 0.0f) << state;
+    ASSERT_GT(token->transform()->childCount(), 0);
+    EXPECT_EQ(token->transform()->GetChild(0)->name(), Vesko::View::TokenAnimations::kModelHolder);
   }
   EXPECT_EQ(view->transform()->childCount(), 2);
   EXPECT_EQ(resources->loads, std::vector<std::string>{"ingame:GameAssets/3D/BoardData/Harrowmere"});

@@ -104,7 +104,7 @@ TEST_F(BoardSceneLoadTest, EveryThemeSceneLoadsWithItsObjectsAndMeshesAndLogsNot
       EXPECT_EQ(doors->childCount(), static_cast<int>(room->GetDoors().size())) << room->Name;
       for (int d = 0; d < doors->childCount(); ++d)
         for (const char* part : {"InnerDetector", "OuterDetector", "FinderA", "FinderB"}) {
-          Engine::Transform* t = doors->GetChild(d)->Find(part);
+          Engine::Transform* t = doors->GetChild(d)->Find(std::string("Detectors/") + part);
           ASSERT_NE(t, nullptr) << part;
           auto* box = t->sceneObject()->GetComponent<Engine::BoxCollider>();
           ASSERT_NE(box, nullptr) << part;
@@ -178,7 +178,7 @@ TEST_F(BoardSceneLoadTest, TheCameraParentCarriesTheRigWithEveryNamedCamera) {
 
 // The rig's fields in a template: a field or reference a class does not
 // take fails the object with the reason.
-TEST_F(BoardSceneLoadTest, RigFieldsThatDoNotFitAreRefusedWithTheReason) {
+TEST_F(BoardSceneLoadTest, RigAndDoorFieldsThatDoNotFitAreRefusedWithTheReason) {
   struct Case {
     const char* type;
     const char* fields;
@@ -190,6 +190,12 @@ TEST_F(BoardSceneLoadTest, RigFieldsThatDoNotFitAreRefusedWithTheReason) {
       {"VirtualCamera", R"({"zoom": 2})", "VirtualCamera has no field zoom"},
       {"CameraBrain", R"({"m_DefaultBlendSeconds": -1})", "0 or more"},
       {"CameraBrain", R"({"m_Blend": 1})", "CameraBrain has no field m_Blend"},
+      {"ClipPlayer", R"({"m_Clip": 3})", "ClipPlayer.m_Clip is a clip"},
+      {"ClipPlayer", R"({"m_Clip": {"name": "open", "wrap": "Sometimes"}})", "not a well-formed clip"},
+      {"ClipPlayer", R"({"m_Loop": true})", "ClipPlayer has no field m_Loop"},
+      {"DoorAnimationTrigger", R"({"m_OpenAudio": 5})", "DoorAnimationTrigger.m_OpenAudio is an audio record name"},
+      {"DoorAnimationTrigger", R"({"m_Volume": 1})", "DoorAnimationTrigger has no field m_Volume"},
+      {"DoorPlayerDetector", R"({"m_InteriorDoor": "yes"})", "m_InteriorDoor is true or false"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.fields);
