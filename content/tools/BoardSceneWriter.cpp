@@ -409,6 +409,17 @@ public:
     return clip;
   }
 
+  // A one-layer controller of those clips, its states [state, clip] in
+  // order, starting in "idle".
+  static Json Controller(const std::string& name, Json clips,
+                         const std::vector<std::pair<std::string, std::string>>& states) {
+    Json list = Json::array();
+    for (const auto& [state, clip] : states) list.push_back(Json{{"name", state}, {"clip", clip}});
+    return Json{{"name", name},
+                {"clips", std::move(clips)},
+                {"layers", Json::array({Json{{"name", "Base Layer"}, {"defaultState", "idle"}, {"states", list}}})}};
+  }
+
   // The room's passage hatch (shut at "shut"): lifted a little and slid
   // aside on opening, back on closing; each plays the room's passage sound
   // as it starts. The open clip comes first: the toggle lasts its length.
@@ -420,12 +431,8 @@ public:
          Slide("hatch_close", kHatchSeconds, "Hatch", {{0.0f, aside}, {0.6f, lifted}, {kHatchSeconds, shut}},
                "ANIMATION_PlayCloseSound"),
          Slide("hatch_shut", 0.0f, "Hatch", {{0.0f, shut}})});
-    Json states = Json::array({Json{{"name", "open_secret_passage"}, {"clip", "hatch_open"}},
-                               Json{{"name", "close_secret_passage"}, {"clip", "hatch_close"}},
-                               Json{{"name", "idle"}, {"clip", "hatch_shut"}}});
-    return Json{{"name", "SecretPassageHatch"},
-                {"clips", clips},
-                {"layers", Json::array({Json{{"name", "Base Layer"}, {"defaultState", "idle"}, {"states", states}}})}};
+    return Controller("SecretPassageHatch", clips,
+                      {{"open_secret_passage", "hatch_open"}, {"close_secret_passage", "hatch_close"}, {"idle", "hatch_shut"}});
   }
 
   // The passage path's last point (at "end") the token rides: it sinks into
@@ -435,12 +442,8 @@ public:
     Json clips = Json::array({Slide("passage_sink", kPassageSinkSeconds, lastPoint, {{0.0f, end}, {kPassageSinkSeconds, below}}),
                               Slide("passage_rise", kPassageSinkSeconds, lastPoint, {{0.0f, below}, {kPassageSinkSeconds, end}}),
                               Slide("passage_rest", 0.0f, lastPoint, {{0.0f, end}})});
-    Json states = Json::array({Json{{"name", "secret_passage"}, {"clip", "passage_sink"}},
-                               Json{{"name", "close_secret_passage"}, {"clip", "passage_rise"}},
-                               Json{{"name", "idle"}, {"clip", "passage_rest"}}});
-    return Json{{"name", "SecretPassagePath"},
-                {"clips", clips},
-                {"layers", Json::array({Json{{"name", "Base Layer"}, {"defaultState", "idle"}, {"states", states}}})}};
+    return Controller("SecretPassagePath", clips,
+                      {{"secret_passage", "passage_sink"}, {"close_secret_passage", "passage_rise"}, {"idle", "passage_rest"}});
   }
 
   // The leaf's swing from closed (across the opening) to open against its
