@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content/tools/TextUtil.h"
 
@@ -77,6 +80,40 @@ private:
   bool m_Ok = true;
 };
 
+// The node's Animator has each state, its clip calling the event named
+// beside it (none for an empty name).
+void CheckStates(Checker& c, const Json& node, const std::string& path,
+                 const std::vector<std::pair<std::string, std::string>>& wanted) {
+  const Json* animator = Component(node, "Animator");
+  const Json* controller = nullptr;
+  if (animator) {
+    const auto fields = animator->find("fields");
+    if (fields != animator->end() && fields->contains("m_Controller")) controller = &(*fields)["m_Controller"];
+  }
+  if (!controller || !controller->is_object()) {
+    c.Fail(path, "has no Animator with a controller");
+    return;
+  }
+  const Json noList = Json::array();
+  for (const auto& [state, event] : wanted) {
+    std::string clip;
+    bool found = false;
+    for (const Json& layer : controller->value("layers", noList))
+      for (const Json& s : layer.value("states", noList))
+        if (!found && s.value("name", std::string()) == state) found = true, clip = s.value("clip", std::string());
+    if (!found) {
+      c.Fail(path, "has no Animator state '" + state + "'");
+      continue;
+    }
+    if (event.empty()) continue;
+    bool calls = false;
+    for (const Json& k : controller->value("clips", noList))
+      if (k.value("name", std::string()) == clip)
+        for (const Json& e : k.value("events", noList)) calls = calls || e.value("function", std::string()) == event;
+    if (!calls) c.Fail(path, "has an Animator state '" + state + "' whose clip does not call " + event);
+  }
+}
+
 }  // namespace
 
 bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnostics& diag) {
@@ -107,7 +144,20 @@ bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnosti
     if (const Json* locators = c.Need(tokens, "TokenLocators", area.name); locators && ChildCount(*locators) != 6)
       c.Fail("TokenLocators/" + area.name, "holds " + std::to_string(ChildCount(*locators)) + " locators, not six");
     c.Need(labels, "LabelLocators", area.name);
-    if (!area.passages.empty()) c.Need(passages, "SecretPassageLocators", area.name);
+    if (!area.passages.empty()) {
+      if (const Json* path = c.Need(passages, "SecretPassageLocators", area.name))
+        CheckStates(c, *path, "SecretPassageLocators/" + area.name,
+                    {{"secret_passage", ""}, {"close_secret_passage", ""}, {"idle", ""}});
+      if (room) {
+        const Json* player = Component(*room, kPassagePlayer);
+        const Json noFields = Json::object();
+        if (!player || player->value("fields", noFields).value("m_RoomName", std::string()) != area.name)
+          c.Fail(roomPath, std::string("has no ") + kPassagePlayer + " for the room " + area.name);
+        CheckStates(c, *room, roomPath,
+                    {{"open_secret_passage", "ANIMATION_PlayOpenSound"},
+                     {"close_secret_passage", "ANIMATION_PlayCloseSound"}});
+      }
+    }
     if (const Json* entry = c.Need(highlights, "RoomsHighlights", area.name)) {
       static const char* const kParts[] = {"Darken", "Highlight", "Hover"};
       const auto& children = entry->find("children");

@@ -39,6 +39,13 @@ public:
   static constexpr const char* kDoorDetectors = "Detectors";
   static constexpr const char* kDoorOpenAudio = "SFX_DoorOpen";
   static constexpr const char* kDoorCloseAudio = "SFX_DoorClose";
+
+  // A room with a secret passage carries kPassagePlayer (its "m_RoomName"
+  // the room's) and an Animator whose "open_secret_passage" and
+  // "close_secret_passage" clips call ANIMATION_PlayOpenSound and
+  // ANIMATION_PlayCloseSound; the room's "SecretPassageLocators" entry has
+  // an Animator with "secret_passage", "close_secret_passage" and "idle".
+  static constexpr const char* kPassagePlayer = "SecretPassageAudioPlayer";
 };
 
 }  // namespace Vesko::ContentBuild

@@ -50,6 +50,9 @@ constexpr const char* kDoorDetectors = BoardSceneCheck::kDoorDetectors;
 constexpr const char* kDoorOpenAudio = BoardSceneCheck::kDoorOpenAudio;
 constexpr const char* kDoorCloseAudio = BoardSceneCheck::kDoorCloseAudio;
 constexpr float kDoorSwingSeconds = 0.6f;
+constexpr float kHatchSeconds = 0.8f;
+constexpr float kPassageSinkSeconds = 1.0f;
+constexpr float kPassageDepth = 0.6f;
 
 // Numbers as short, stable text: four decimals, no negative zero.
 double Round(double v) {
@@ -363,6 +366,17 @@ public:
     }
     Add(room, props);
 
+    if (!area.passages.empty()) {
+      // The passage's hatch, flush on its square: the room's animator slides
+      // it aside and back, and its events sound the room's passage.
+      Json hatch = Node("Hatch", At(area.passages.front().a, 0.012f));
+      hatch["scale"] = V3(0.7, 0.02, 0.7);
+      MeshComponents(hatch, "Slab", {Colour(kOchre)});
+      Add(room, hatch);
+      AddComponent(room, "SecretPassageAudioPlayer", Json{{"m_RoomName", area.name}});
+      AddComponent(room, "Animator", Json{{"m_Controller", HatchController(At(area.passages.front().a, 0.012f))}});
+    }
+
     Json doors = Node("Doors");
     const std::string doorsPath = std::string("ROOT_board/") + room.value("name", std::string()) + "/Doors/";
     for (std::size_t i = 0; i < area.doors.size(); ++i)
@@ -377,6 +391,59 @@ public:
     Add(roof, removable);
     Add(room, roof);
     return room;
+  }
+
+  // A clip moving one object's local position through the keys [time, x, y, z].
+  static Json Slide(const std::string& name, float length, const std::string& path,
+                    const std::vector<std::pair<float, Vector3>>& keys, const char* event = nullptr) {
+    Json k = Json::array();
+    for (const auto& [time, at] : keys) k.push_back(Json::array({time, Round(at.x), Round(at.y), Round(at.z)}));
+    Json clip{{"name", name},
+              {"length", length},
+              {"wrap", "Once"},
+              {"curves", Json::array({Json{{"path", path},
+                                           {"target", "position"},
+                                           {"interpolation", "linear"},
+                                           {"keys", k}}})}};
+    if (event) clip["events"] = Json::array({Json{{"time", 0.0}, {"function", event}}});
+    return clip;
+  }
+
+  // A one-layer controller of those clips, its states [state, clip] in
+  // order, starting in "idle".
+  static Json Controller(const std::string& name, Json clips,
+                         const std::vector<std::pair<std::string, std::string>>& states) {
+    Json list = Json::array();
+    for (const auto& [state, clip] : states) list.push_back(Json{{"name", state}, {"clip", clip}});
+    return Json{{"name", name},
+                {"clips", std::move(clips)},
+                {"layers", Json::array({Json{{"name", "Base Layer"}, {"defaultState", "idle"}, {"states", list}}})}};
+  }
+
+  // The room's passage hatch (shut at "shut"): lifted a little and slid
+  // aside on opening, back on closing; each plays the room's passage sound
+  // as it starts. The open clip comes first: the toggle lasts its length.
+  static Json HatchController(const Vector3& shut) {
+    const Vector3 lifted = shut + Vector3(0.0f, 0.04f, 0.0f), aside = shut + Vector3(0.65f, 0.04f, 0.0f);
+    Json clips = Json::array(
+        {Slide("hatch_open", kHatchSeconds, "Hatch", {{0.0f, shut}, {0.2f, lifted}, {kHatchSeconds, aside}},
+               "ANIMATION_PlayOpenSound"),
+         Slide("hatch_close", kHatchSeconds, "Hatch", {{0.0f, aside}, {0.6f, lifted}, {kHatchSeconds, shut}},
+               "ANIMATION_PlayCloseSound"),
+         Slide("hatch_shut", 0.0f, "Hatch", {{0.0f, shut}})});
+    return Controller("SecretPassageHatch", clips,
+                      {{"open_secret_passage", "hatch_open"}, {"close_secret_passage", "hatch_close"}, {"idle", "hatch_shut"}});
+  }
+
+  // The passage path's last point (at "end") the token rides: it sinks into
+  // the passage on the way in and rises out of it on the way out.
+  static Json PassagePathController(const std::string& lastPoint, const Vector3& end) {
+    const Vector3 below = end - Vector3(0.0f, kPassageDepth, 0.0f);
+    Json clips = Json::array({Slide("passage_sink", kPassageSinkSeconds, lastPoint, {{0.0f, end}, {kPassageSinkSeconds, below}}),
+                              Slide("passage_rise", kPassageSinkSeconds, lastPoint, {{0.0f, below}, {kPassageSinkSeconds, end}}),
+                              Slide("passage_rest", 0.0f, lastPoint, {{0.0f, end}})});
+    return Controller("SecretPassagePath", clips,
+                      {{"secret_passage", "passage_sink"}, {"close_secret_passage", "passage_rise"}, {"idle", "passage_rest"}});
   }
 
   // The leaf's swing from closed (across the opening) to open against its
@@ -564,6 +631,7 @@ public:
         Add(path, Node("Point_1", At(p.a, -0.5f)));
         Add(path, Node("Point_2", At(p.b, -0.5f)));
         Add(path, Node("Point_3", At(p.b)));
+        AddComponent(path, "Animator", Json{{"m_Controller", PassagePathController("Point_3", At(p.b))}});
         Add(passages, path);
       }
 

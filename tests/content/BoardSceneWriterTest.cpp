@@ -182,6 +182,25 @@ TEST(BoardSceneWriter, AFaultInTheSceneFailsNamingBoardAndObject) {
          Path(r, {"ROOT_board", "room_chapel", "Doors", "Door_0", "Detectors", "FinderA"})["components"].erase(1);
        },
        "'ROOT_board/room_chapel/Doors/Door_0/Detectors/FinderA' has no DoorAnimationDoorFinder"},
+      {"a passage room without its sound player",
+       [](Json& r) {
+         Json& components = Path(r, {"ROOT_board", "room_boathouse"})["components"];
+         components.erase(components.begin());
+       },
+       "'ROOT_board/room_boathouse' has no SecretPassageAudioPlayer for the room Boathouse"},
+      {"a passage hatch opening in silence",
+       [](Json& r) {
+         Path(r, {"ROOT_board", "room_boathouse"})["components"][1]["fields"]["m_Controller"]["clips"][0].erase("events");
+       },
+       "'ROOT_board/room_boathouse' has an Animator state 'open_secret_passage' whose clip does not call "
+       "ANIMATION_PlayOpenSound"},
+      {"a passage path that cannot rest",
+       [](Json& r) {
+         Json& states = Path(r, {"SecretPassageLocators", "Boathouse"})["components"][0]["fields"]["m_Controller"]
+                                ["layers"][0]["states"];
+         states.erase(2);
+       },
+       "'SecretPassageLocators/Boathouse' has no Animator state 'idle'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -14,6 +14,7 @@
 #include "views/board/doors/DoorAnimationDoorFinder.h"
 #include "views/board/doors/DoorAnimationTrigger.h"
 #include "views/board/doors/DoorPlayerDetector.h"
+#include "views/board/doors/SecretPassageAudioPlayer.h"
 
 namespace Vesko::View {
 
@@ -59,6 +60,15 @@ void ReadDetector(Engine::Component& c, const Value& fields) {
     if (field != "m_InteriorDoor") throw std::runtime_error("DoorPlayerDetector has no field " + field);
     if (!value.is_boolean()) throw std::runtime_error("DoorPlayerDetector.m_InteriorDoor is true or false");
     detector.m_InteriorDoor = value.get<bool>();
+  }
+}
+
+void ReadPassagePlayer(Engine::Component& c, const Value& fields) {
+  auto& player = dynamic_cast<SecretPassageAudioPlayer&>(c);
+  for (const auto& [field, value] : fields.items()) {
+    if (field != "m_RoomName") throw std::runtime_error("SecretPassageAudioPlayer has no field " + field);
+    if (!value.is_string()) throw std::runtime_error("SecretPassageAudioPlayer.m_RoomName is a room name");
+    player.m_RoomName = value.get<std::string>();
   }
 }
 
@@ -122,6 +132,7 @@ void DoorSceneComponents::Register() {
   ComponentRegistry::Register("DoorPlayerDetector", Make<DoorPlayerDetector>(), ReadDetector);
   ComponentRegistry::Register("DoorAnimationTrigger", Make<DoorAnimationTrigger>(), ReadTrigger);
   ComponentRegistry::SetReferenceBinder("DoorAnimationTrigger", BindTrigger);
+  ComponentRegistry::Register("SecretPassageAudioPlayer", Make<SecretPassageAudioPlayer>(), ReadPassagePlayer);
 }
 
 }  // namespace Vesko::View

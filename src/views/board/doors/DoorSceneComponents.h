@@ -10,6 +10,8 @@
 //     with a DoorPlayerDetector), i from 0 to 7.
 //   "DoorPlayerDetector": "m_InteriorDoor" true or false.
 //   "DoorAnimationDoorFinder": no fields.
+//   "SecretPassageAudioPlayer": "m_RoomName" the room's name, as its record
+//     names it.
 // A field the class does not have, or one of the wrong kind, fails the load
 // naming it. Called by BoardSceneComponents::Register.
 

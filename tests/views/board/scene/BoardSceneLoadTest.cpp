@@ -196,6 +196,8 @@ TEST_F(BoardSceneLoadTest, RigAndDoorFieldsThatDoNotFitAreRefusedWithTheReason) 
       {"DoorAnimationTrigger", R"({"m_OpenAudio": 5})", "DoorAnimationTrigger.m_OpenAudio is an audio record name"},
       {"DoorAnimationTrigger", R"({"m_Volume": 1})", "DoorAnimationTrigger has no field m_Volume"},
       {"DoorPlayerDetector", R"({"m_InteriorDoor": "yes"})", "m_InteriorDoor is true or false"},
+      {"SecretPassageAudioPlayer", R"({"m_RoomName": 2})", "SecretPassageAudioPlayer.m_RoomName is a room name"},
+      {"SecretPassageAudioPlayer", R"({"m_Room": "Cellar"})", "SecretPassageAudioPlayer has no field m_Room"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.fields);
