@@ -118,16 +118,21 @@ int PlayInAWindow(const std::string& log, const std::vector<std::string>& argume
 }  // namespace
 
 // args: the data folder, the log file, the turn starts to wait for and,
-// optionally, the log line to count in their place. Loads the data folder's
-// generated save in a window, waits until that many turn starts (or lines)
-// were presented (or five minutes), then sends SIGTERM; exits with the
-// game's exit code (99: the turns never came, 100 + a signal that killed it).
+// optionally, the log line to count in their place and a clock speed-up.
+// Loads the data folder's generated save in a window, waits until that many
+// turn starts (or lines) were presented (or five minutes), then sends
+// SIGTERM; exits with the game's exit code (99: the turns never came, 100 + a
+// signal that killed it).
 VESKO_TEST_CHILD(vesko_plays_turns) {
   const int wanted = std::stoi(args.at(2));
   const std::string counted = args.size() > 3 ? args.at(3) : std::string(kTurnStartLine);
-  return PlayInAWindow(args.at(1), {"-persistentPathOverride", args.at(0), "-skipTitleWait", "--quick-game",
-                                    "load=generated"},
-                       3000, [&](const std::string& log) { return Count(log, counted) >= wanted; });
+  std::vector<std::string> options{"-persistentPathOverride", args.at(0), "-skipTitleWait"};
+  // A fifth argument: a faster clock in a small window, every other frame drawn.
+  if (args.size() > 4)
+    options.insert(options.end(), {"-windowSize", "640x360", "-timeScale", args.at(4), "-renderEvery", "2"});
+  options.insert(options.end(), {"--quick-game", "load=generated"});
+  return PlayInAWindow(args.at(1), options, 3000,
+                       [&](const std::string& log) { return Count(log, counted) >= wanted; });
 }
 
 TEST(VeskoInGame, AGeneratedGameLoadedInAWindowPlaysTurnsOnItsBoard) {
@@ -165,7 +170,7 @@ TEST(VeskoInGame, AGameLoadedAtAnAccusationPlaysOnToTheArrestWithEveryStageCamer
   const fs::path data = Testing::NewTempSubdir("vesko-arrest");
   ASSERT_NO_FATAL_FAILURE(MakeSave(data, "Accusation"));
   const Testing::ChildResult r = Testing::RunChild(
-      "vesko_plays_turns", {data.string(), (data / "game.log").string(), "1", "Taking the photograph"});
+      "vesko_plays_turns", {data.string(), (data / "game.log").string(), "1", "Taking the photograph", "6"});
   const std::string& out = r.output;
   if (out.find("no OpenGL window could be opened") != std::string::npos)
     GTEST_SKIP() << "no OpenGL window with SDL's offscreen driver here";
