@@ -84,6 +84,18 @@ compare_compilers() {
 # several devices over real sockets, and a machine starved by the rest of the
 # suite can make one of them miss a deadline; a fault fails both runs. A test
 # that passes only the second time is named on its own line, never hidden.
+# ctest starts the costliest tests first when it knows what each cost. A
+# fresh build folder knows nothing, and the long windowed and scenario tests
+# started last would run on alone at the end: tools/test-costs holds the
+# seconds each long test took in an earlier run, seeded where ctest has no
+# figures of its own (it writes its own after every run). A test missing
+# there costs nothing and starts after the long ones.
+seed_test_costs() {
+  local dir="$1" costs="$2"
+  mkdir -p "$dir/Testing/Temporary"
+  [[ -f "$dir/Testing/Temporary/CTestCostData.txt" ]] || cp "$costs" "$dir/Testing/Temporary/CTestCostData.txt"
+}
+
 run_suite() {
   local dir="$1" timeout="$2" failed
   rm -f "$dir/Testing/Temporary/FirstRun.log"
@@ -99,6 +111,7 @@ run_suite() {
 }
 
 status=0
+seed_test_costs "$ROOT/build" "$ROOT/tools/test-costs/suite.txt"
 VESKO_TEST_REQUIRE_GL="${VESKO_TEST_REQUIRE_GL:-${CI:+1}}" run_suite "$ROOT/build" 600 || status=$?
 golden_summary "$ROOT/build" "the suite"
 ((status == 0)) || exit "$status"
@@ -114,6 +127,7 @@ if [[ -n "${CI:-}" ]]; then
   "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
     -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVESKO_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DCMAKE_C_FLAGS_DEBUG=-g1
+  seed_test_costs "$ROOT/build-sanitize" "$ROOT/tools/test-costs/sanitized.txt"
   # The kill test starts one child per kill, each far slower sanitised: 20
   # kills there, 50 in the first pass.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tools/lsan.supp \

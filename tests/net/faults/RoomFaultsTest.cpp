@@ -42,6 +42,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/core/Random.h"
 #include "game/host/room/IMultiplayerController.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -128,8 +129,12 @@ protected:
   }
 
   // Three devices in a listed room ("ann" hosts and is master), on the
-  // board, a few turns in.
+  // board, a few turns in. The process's generator starts from a fixed seed,
+  // so that the master deals the same cards every run: an unseeded deal now
+  // and then let a computer seat make its winning accusation in the first
+  // round, and the match ended before the fault could meet it.
   void StartMatch(const std::string& room) {
+    Engine::Random::InitState(kDealSeed);
     MatchScenario& scenario = *m_Scenario;
     HeadlessDevice& ann = scenario.AddDevice("ann");
     HeadlessDevice& bob = scenario.AddDevice("bob");
@@ -142,7 +147,8 @@ protected:
     }
     for (HeadlessDevice* device : scenario.Devices()) device->SetReady();
     ASSERT_TRUE(scenario.UntilOnBoard());
-    ASSERT_TRUE(scenario.RunUntil([&] { return MatchScenario::Turns(ann) >= 2; }));
+    ASSERT_TRUE(scenario.RunUntil([&] { return MatchScenario::Turns(ann) >= 2 || ann.Ended(); }));
+    ASSERT_FALSE(ann.Ended()) << "the match ended in its first round, before any fault: pick another deal seed";
     ASSERT_TRUE(ann.Facade().IsMaster());
     ASSERT_EQ(cid.Data()->RoomName(), std::optional<std::string>(room)) << "the match knows its room";
     for (HeadlessDevice* device : scenario.Devices())
@@ -162,6 +168,7 @@ protected:
   void ExpectTheSameEnd() {
     ASSERT_TRUE(m_Scenario->UntilEnded()) << "the match did not end on every device";
     const auto devices = m_Scenario->Devices();
+    std::cout << "[ FAULTS   ] the match ended after " << MatchScenario::Turns(*devices[0]) << " rounds" << std::endl;
     for (std::size_t i = 1; i < devices.size(); ++i)
       EXPECT_EQ(E2E::GameDisagreement(devices[0]->GameDataJson(), devices[i]->GameDataJson()), "")
           << devices[0]->Name() << " against " << devices[i]->Name();
@@ -187,6 +194,8 @@ protected:
       EXPECT_TRUE(Record(i).disconnects.empty()) << Device(i).Name() << " lost its connection: "
                                                  << Causes(Record(i).disconnects);
   }
+
+  static constexpr std::int32_t kDealSeed = 20261229;
 
   Testing::LogCapture m_Log;
   std::string m_Skip;
