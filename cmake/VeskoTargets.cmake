@@ -1,3 +1,46 @@
+# vesko_precompile(<target> [TEST]): the standard library, glm (and, for a
+# test program, GoogleTest) headers that nearly every source includes are
+# parsed once per target into a precompiled header instead of once per
+# source: a quarter of the compiling of the test programs, an eighth of the
+# libraries'. Only headers of other projects go in, never ours: a change to
+# one of ours rebuilds just what includes it. A source compiled with options
+# of its own (another optimisation level) keeps out of it
+# (SKIP_PRECOMPILE_HEADERS). GCC's precompiled headers are large (85 MB a
+# library, 120 MB a test program, against clang's 18 and 25): with GCC only
+# the test programs, whose unoptimised sources gain the most, take one.
+option(VESKO_PCH "Precompile the common standard library and third-party headers per target" ON)
+set(VESKO_PCH_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstdint> <cstring> <functional> <map> <memory> <optional> <ostream>
+    <set> <span> <sstream> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
+    <glm/ext/matrix_float4x4.hpp> <glm/ext/quaternion_float.hpp> <glm/ext/vector_float2.hpp>
+    <glm/ext/vector_float3.hpp> <glm/ext/vector_float4.hpp> <glm/ext/vector_int2.hpp> <glm/ext/vector_int3.hpp>
+    <glm/geometric.hpp> <glm/matrix.hpp> <glm/trigonometric.hpp>)
+function(vesko_precompile target)
+  if(NOT VESKO_PCH OR VESKO_FUZZ)
+    return()
+  endif()
+  set(headers ${VESKO_PCH_HEADERS})
+  if("TEST" IN_LIST ARGN)
+    list(APPEND headers <gtest/gtest.h>)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  # C sources take none; $<ANGLE-R> is a header name's closing bracket.
+  list(TRANSFORM headers REPLACE "^<(.*)>$" "$<$<COMPILE_LANGUAGE:CXX>:<\\1$<ANGLE-R>>")
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# vesko_needs_content(<executable>...): a program that reads the built
+# content. Building it builds the content first, but only its link waits for
+# the content (the content's stamp file is one the link depends on): a target
+# dependency would hold back the compiling of all its sources as well, and
+# the build would run the content tool nearly alone.
+function(vesko_needs_content)
+  foreach(target ${ARGN})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_BINARY_DIR}/content-build.stamp")
+  endforeach()
+endfunction()
+
 # vesko_library(<name> <folder>... [DEPS ...] [PRIVATE_DEPS ...] [EXCLUDE <path>...] [FILES <path>...]):
 # a static library of every source below the folders but the excluded ones
 # (paths relative to the current source folder; an excluded folder drops
@@ -27,6 +70,7 @@ function(vesko_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  vesko_precompile(${name})
 endfunction()
 
 # vesko_test(<name> <folder> [DEPS ...]): one GoogleTest binary of every test
@@ -37,6 +81,7 @@ function(vesko_test name folder)
        "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+  vesko_precompile(${name} TEST)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
