@@ -201,6 +201,12 @@ TEST(BoardSceneWriter, AFaultInTheSceneFailsNamingBoardAndObject) {
          states.erase(2);
        },
        "'SecretPassageLocators/Boathouse' has no Animator state 'idle'"},
+      {"a passage path running on into the room at its other end",
+       [](Json& r) {
+         Path(r, {"SecretPassageLocators", "Boathouse"})["children"][1]["position"] =
+             Path(r, {"SecretPassageLocators", "Bathhouse"})["children"][1]["position"];
+       },
+       "'SecretPassageLocators/Boathouse/Point_1' lies outside the room Boathouse"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
