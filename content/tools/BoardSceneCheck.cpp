@@ -121,9 +121,12 @@ bool Over(const BoardModel& board, Coord square, double x, double z) {
   return x >= left && x <= left + 1 && z >= -(top + 1) && z <= -top;
 }
 
-// A room's passage path is its own way down: every point over one of the
-// room's squares, the last (where the token sinks and rises) over the
-// room's passage square.
+// How far above or below the floor a passage path's point may lie.
+constexpr double kPassageFloorReach = 0.25;
+
+// A room's passage path is its own way down: every point on the floor over
+// one of the room's squares, the last (where the token sinks and rises)
+// over the room's passage square.
 void CheckPassagePath(Checker& c, const BoardModel& board, const BoardArea& area, const Json& path,
                       const std::string& pathName) {
   const auto at = Vec(path, "position");
@@ -140,6 +143,9 @@ void CheckPassagePath(Checker& c, const BoardModel& board, const BoardArea& area
     bool inRoom = false;
     for (const Coord square : area.spaces) inRoom = inRoom || Over(board, square, x, z);
     if (!inRoom) c.Fail(name, "lies outside the room " + area.name);
+    // A token walks the points on the room's floor: one far above or below
+    // it is never reached.
+    if (std::abs(at[1] + local[1]) > kPassageFloorReach) c.Fail(name, "lies off the room's floor");
     if (i + 1 == count && !Over(board, area.passages.front().a, x, z))
       c.Fail(name, "is not over the room's passage square " + area.passages.front().a.ToString());
   }

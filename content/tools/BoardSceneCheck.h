@@ -45,7 +45,8 @@ public:
   // "close_secret_passage" clips call ANIMATION_PlayOpenSound and
   // ANIMATION_PlayCloseSound; the room's "SecretPassageLocators" entry has
   // an Animator with "secret_passage", "close_secret_passage" and "idle",
-  // and its points lie in the room, the last over the room's passage square.
+  // and its points lie on the room's floor, the last over the room's
+  // passage square.
   static constexpr const char* kPassagePlayer = "SecretPassageAudioPlayer";
 };
 

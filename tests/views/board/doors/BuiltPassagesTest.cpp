@@ -39,6 +39,7 @@
 #include "views/board/doors/BoardDoors.h"
 #include "views/board/doors/SecretPassageAudioPlayer.h"
 #include "views/board/movement/MoverTestSupport.h"
+#include "support/TestSupport.h"
 #include "views/board/doors/BuiltBoardTest.h"
 
 namespace {
@@ -159,7 +160,8 @@ float Flat(const Engine::Vector3& a, const Engine::Vector3& b) { return std::hyp
 // over the scene's path points: the walk through the start room's points,
 // the sinking at its last, the rising at the arrival room's last, the step
 // onto the mesh there and the walk to the seat's locator. Each step is played
-// to its end with the token's position checked on every frame.
+// to its end with the token's position checked on every frame; no leg waits
+// on a point off the walkable floor.
 TEST_F(BuiltPassagesTest, ATokenSinksAtItsOwnRoomsHatchAndRisesAtTheOtherRoomsHatchBothWays) {
   auto audio = std::make_shared<BoardSceneFakes::AudioRecorder>();
   Vesko::Feedback::IPresentationServices::Install(audio);
@@ -171,6 +173,7 @@ TEST_F(BuiltPassagesTest, ATokenSinksAtItsOwnRoomsHatchAndRisesAtTheOtherRoomsHa
   MoverTesting::MoverToken& token = game.Token(0);
   token.agent->SetSpeed(8.0f);
   Vesko::Logic::GameContext& context = *game.context;
+  Testing::LogCapture log;
 
   // Each room with a passage, as the room left: both ways of every passage.
   int moves = 0;
@@ -244,6 +247,8 @@ TEST_F(BuiltPassagesTest, ATokenSinksAtItsOwnRoomsHatchAndRisesAtTheOtherRoomsHa
     ++moves;
   }
   EXPECT_GE(moves, 2);
+  // Every point of the way is one the token can stand on.
+  EXPECT_FALSE(log.Contains("possibly stuck"));
   Close();
   Vesko::Feedback::ITokenAudio::Install(nullptr);
   Vesko::Feedback::IPresentationServices::Install(nullptr);
