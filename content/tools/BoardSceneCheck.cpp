@@ -114,6 +114,43 @@ void CheckStates(Checker& c, const Json& node, const std::string& path,
   }
 }
 
+// Whether the point (x, z on the ground) lies over the square, which spans
+// [left, left + 1] along x and [-(top + 1), -top] along z.
+bool Over(const BoardModel& board, Coord square, double x, double z) {
+  const double left = square.x - board.boundsLower.x, top = square.y - board.boundsLower.y;
+  return x >= left && x <= left + 1 && z >= -(top + 1) && z <= -top;
+}
+
+// How far above or below the floor a passage path's point may lie.
+constexpr double kPassageFloorReach = 0.25;
+
+// A room's passage path is its own way down: every point on the floor over
+// one of the room's squares, the last (where the token sinks and rises)
+// over the room's passage square.
+void CheckPassagePath(Checker& c, const BoardModel& board, const BoardArea& area, const Json& path,
+                      const std::string& pathName) {
+  const auto at = Vec(path, "position");
+  const std::size_t count = ChildCount(path);
+  if (count == 0) {
+    c.Fail(pathName, "has no path points");
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const Json& point = path["children"][i];
+    const auto local = Vec(point, "position");
+    const double x = at[0] + local[0], z = at[2] + local[2];
+    const std::string name = pathName + "/" + point.value("name", std::string());
+    bool inRoom = false;
+    for (const Coord square : area.spaces) inRoom = inRoom || Over(board, square, x, z);
+    if (!inRoom) c.Fail(name, "lies outside the room " + area.name);
+    // A token walks the points on the room's floor: one far above or below
+    // it is never reached.
+    if (std::abs(at[1] + local[1]) > kPassageFloorReach) c.Fail(name, "lies off the room's floor");
+    if (i + 1 == count && !Over(board, area.passages.front().a, x, z))
+      c.Fail(name, "is not over the room's passage square " + area.passages.front().a.ToString());
+  }
+}
+
 }  // namespace
 
 bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnostics& diag) {
@@ -145,9 +182,11 @@ bool BoardSceneCheck::Check(const BoardModel& board, const Json& root, Diagnosti
       c.Fail("TokenLocators/" + area.name, "holds " + std::to_string(ChildCount(*locators)) + " locators, not six");
     c.Need(labels, "LabelLocators", area.name);
     if (!area.passages.empty()) {
-      if (const Json* path = c.Need(passages, "SecretPassageLocators", area.name))
-        CheckStates(c, *path, "SecretPassageLocators/" + area.name,
-                    {{"secret_passage", ""}, {"close_secret_passage", ""}, {"idle", ""}});
+      if (const Json* path = c.Need(passages, "SecretPassageLocators", area.name)) {
+        const std::string pathName = "SecretPassageLocators/" + area.name;
+        CheckStates(c, *path, pathName, {{"secret_passage", ""}, {"close_secret_passage", ""}, {"idle", ""}});
+        CheckPassagePath(c, board, area, *path, pathName);
+      }
       if (room) {
         const Json* player = Component(*room, kPassagePlayer);
         const Json noFields = Json::object();

@@ -44,7 +44,9 @@ public:
   // the room's) and an Animator whose "open_secret_passage" and
   // "close_secret_passage" clips call ANIMATION_PlayOpenSound and
   // ANIMATION_PlayCloseSound; the room's "SecretPassageLocators" entry has
-  // an Animator with "secret_passage", "close_secret_passage" and "idle".
+  // an Animator with "secret_passage", "close_secret_passage" and "idle",
+  // and its points lie on the room's floor, the last over the room's
+  // passage square.
   static constexpr const char* kPassagePlayer = "SecretPassageAudioPlayer";
 };
 

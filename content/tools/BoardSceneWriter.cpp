@@ -315,6 +315,24 @@ public:
     return spots;
   }
 
+  // The room square beside the hatch a token lines up on before it steps
+  // onto the hatch: of the hatch's neighbours in the room, the one nearest
+  // the room's middle (the hatch itself in a room of one square).
+  Coord PassageApproach(const BoardArea& area, Coord hatch) const {
+    const std::set<Coord> room(area.spaces.begin(), area.spaces.end());
+    const Vector3 middle = BoundsOf(area.spaces).Centre(At(hatch).y);
+    Coord best = hatch;
+    float nearest = 0.0f;
+    for (const Coord step : {Coord(0, -1), Coord(1, 0), Coord(0, 1), Coord(-1, 0)}) {
+      const Coord c(hatch.x + step.x, hatch.y + step.y);
+      if (!room.count(c)) continue;
+      const Vector3 apart = At(c) - middle;
+      const float distance = apart.x * apart.x + apart.z * apart.z;
+      if (best == hatch || distance < nearest) nearest = distance, best = c;
+    }
+    return best;
+  }
+
   // Room squares no token, door, label or passage uses, for locators and props.
   std::vector<Coord> FreeSquares(const BoardArea& area) const {
     std::set<Coord> used;
@@ -625,13 +643,13 @@ public:
       Add(labels, label);
 
       if (!area.passages.empty()) {
-        const BoardPassage& p = area.passages.front();
+        // The room's own way down: a token leaving by the passage walks to
+        // the hatch and sinks there; one arriving rises there.
+        const Coord hatch = area.passages.front().a;
         Json path = Node(area.name);
-        Add(path, Node("Point_0", At(p.a)));
-        Add(path, Node("Point_1", At(p.a, -0.5f)));
-        Add(path, Node("Point_2", At(p.b, -0.5f)));
-        Add(path, Node("Point_3", At(p.b)));
-        AddComponent(path, "Animator", Json{{"m_Controller", PassagePathController("Point_3", At(p.b))}});
+        Add(path, Node("Point_0", At(PassageApproach(area, hatch))));
+        Add(path, Node("Point_1", At(hatch)));
+        AddComponent(path, "Animator", Json{{"m_Controller", PassagePathController("Point_1", At(hatch))}});
         Add(passages, path);
       }
 

@@ -201,6 +201,15 @@ TEST(BoardSceneWriter, AFaultInTheSceneFailsNamingBoardAndObject) {
          states.erase(2);
        },
        "'SecretPassageLocators/Boathouse' has no Animator state 'idle'"},
+      {"a passage path running on into the room at its other end",
+       [](Json& r) {
+         Path(r, {"SecretPassageLocators", "Boathouse"})["children"][1]["position"] =
+             Path(r, {"SecretPassageLocators", "Bathhouse"})["children"][1]["position"];
+       },
+       "'SecretPassageLocators/Boathouse/Point_1' lies outside the room Boathouse"},
+      {"a passage path point under the floor",
+       [](Json& r) { Path(r, {"SecretPassageLocators", "Boathouse"})["children"][0]["position"][1] = -0.5; },
+       "'SecretPassageLocators/Boathouse/Point_0' lies off the room's floor"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -78,4 +78,14 @@ public:
   static Ribbon AddRibbon(Engine::SceneObject* object, float height);
 };
 
+// The kit's tints under the names the in-game templates draw with: smoked
+// plates, brass rules and frames, ivory words, brass and oxblood buttons.
+namespace HudPalette {
+inline constexpr Engine::Color kPlate = HudKit::kSmokeColour;
+inline constexpr Engine::Color kBrass = HudKit::kBrassColour;
+inline constexpr Engine::Color kIvory = HudKit::kIvoryColour;
+inline constexpr Engine::Color kButtonPlate = HudKit::kButtonColour;
+inline constexpr Engine::Color kAccusePlate = HudKit::kAccuseButtonColour;
+}  // namespace HudPalette
+
 }  // namespace Vesko::View

@@ -58,11 +58,7 @@ using Draw = TemplateDrawing;
 
 // The HUD's palette: the drawn kit's (HudKit), and without the kit smoked
 // glass plates with a brass rule.
-constexpr Color kPlate = HudKit::kSmokeColour;
-constexpr Color kBrass = HudKit::kBrassColour;
-constexpr Color kIvory = HudKit::kIvoryColour;
-constexpr Color kButtonPlate = HudKit::kButtonColour;
-constexpr Color kAccuseButtonPlate = HudKit::kAccuseButtonColour;
+using namespace HudPalette;
 const Color kVignette(0.02f, 0.02f, 0.03f, 1.0f);
 
 // The stand-ins of the kit's vignettes. Dark at v = 0, clear at v = 1, as
@@ -86,11 +82,6 @@ std::shared_ptr<Engine::Sprite> Disc() {
   static const auto sprite = PaintedPicture::PaintNormalised(
       96, 96, [](float u, float v) { return std::clamp((0.5f - std::hypot(u - 0.5f, v - 0.5f)) * 96.0f, 0.0f, 1.0f); });
   return sprite;
-}
-
-template <class T>
-T* AddView(SceneObject* parent, const char* name) {
-  return Draw::Layer(parent, name)->AddComponent<T>();
 }
 
 void BuildHeader(SceneObject* header) {
@@ -227,7 +218,7 @@ void BuildLeft(SceneObject* left) {
     view->m_EndTurnButton = Draw::AddButton(view->sceneObject(), "EndTurnButton", IngameHudTemplate::kEndTurnTerm,
                                       kButtonPlate, {0.5f, 0.0f}, {-320.0f, 120.0f});
     view->m_AccusationButton = Draw::AddButton(view->sceneObject(), "AccuseButton", IngameHudTemplate::kAccuseTerm,
-                                         kAccuseButtonPlate, {0.5f, 0.0f}, {320.0f, 120.0f});
+                                         kAccusePlate, {0.5f, 0.0f}, {320.0f, 120.0f});
   }
   {
     auto* view = AddView<ConfirmReadyView>(left, "ConfirmReadyView");

@@ -69,12 +69,8 @@ using Engine::UI::TextAnchor;
 using Engine::UI::TextLabel;
 
 // The match screen's palette, the HUD's kit's: smoked glass, brass, ivory.
-constexpr Color kPlate = HudKit::kSmokeColour;
+using namespace HudPalette;
 const Color kPanel(0.09f, 0.08f, 0.1f, 0.92f);
-constexpr Color kBrass = HudKit::kBrassColour;
-constexpr Color kIvory = HudKit::kIvoryColour;
-constexpr Color kButtonPlate = HudKit::kButtonColour;
-constexpr Color kAccusePlate = HudKit::kAccuseButtonColour;
 const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 using Draw = TemplateDrawing;
@@ -83,11 +79,6 @@ using Draw = TemplateDrawing;
 constexpr float kButtonRowY = 120.0f;
 // The card rows' centre above the column's foot.
 constexpr float kCardRowY = 700.0f;
-
-template <class T>
-T* AddView(SceneObject* parent, const char* name) {
-  return Draw::Layer(parent, name)->AddComponent<T>();
-}
 
 // Every view starts hidden, as its Init leaves it; the presenter finds the
 // inactive ones too.

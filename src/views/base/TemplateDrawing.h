@@ -10,9 +10,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
-class SceneObject;
 class Sprite;
 }  // namespace Engine
 namespace Engine::UI {
@@ -73,5 +73,11 @@ public:
                                     const Engine::Color& plateColour, Engine::Vector2 anchor, Engine::Vector2 position,
                                     Engine::Vector2 size = {560.0f, 150.0f});
 };
+
+// A view of class T on a new child of parent over the whole of it.
+template <class T>
+T* AddView(Engine::SceneObject* parent, const std::string& name) {
+  return TemplateDrawing::Layer(parent, name)->AddComponent<T>();
+}
 
 }  // namespace Vesko::View

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "views/base/PaintedPicture.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
 
@@ -48,25 +47,16 @@ Engine::SceneObject* SuggestionCardViewTemplate::Build() {
 std::shared_ptr<Engine::Sprite> SuggestionCardViewTemplate::CornersSprite() {
   // Four brackets at the corners of the card's frame, white on clear so that
   // the corners image tints them: one texel a card unit, 3 units thick.
-  static const std::shared_ptr<Engine::Sprite> sprite = [] {
-    constexpr int kW = static_cast<int>(kWidth), kH = static_cast<int>(kHeight);
+  constexpr int kW = static_cast<int>(kWidth), kH = static_cast<int>(kHeight);
+  static const std::shared_ptr<Engine::Sprite> sprite = PaintedPicture::Paint(kW, kH, [](float fx, float fy) {
     constexpr int kInset = 9, kArm = 34, kThickness = 3;
-    auto texture = std::make_shared<Engine::Texture2D>(kW, kH);
-    texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
-    std::vector<Engine::Color32> pixels(static_cast<std::size_t>(kW * kH), Engine::Color32(255, 255, 255, 0));
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x) {
-        // Distances from the nearest vertical and horizontal card edges.
-        const int dx = std::min(x, kW - 1 - x) - kInset;
-        const int dy = std::min(y, kH - 1 - y) - kInset;
-        if (dx < 0 || dy < 0 || dx >= kArm || dy >= kArm) continue;
-        if (dx < kThickness || dy < kThickness) pixels[static_cast<std::size_t>(y * kW + x)].a = 255;
-      }
-    }
-    texture->SetPixels32(pixels);
-    texture->Apply();
-    return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(kW), static_cast<float>(kH)));
-  }();
+    const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+    // Distances from the nearest vertical and horizontal card edges.
+    const int dx = std::min(x, kW - 1 - x) - kInset;
+    const int dy = std::min(y, kH - 1 - y) - kInset;
+    if (dx < 0 || dy < 0 || dx >= kArm || dy >= kArm) return 0.0f;
+    return dx < kThickness || dy < kThickness ? 1.0f : 0.0f;
+  });
   return sprite;
 }
 

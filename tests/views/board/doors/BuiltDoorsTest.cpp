@@ -35,7 +35,7 @@
 #include "views/board/doors/DoorAnimationTrigger.h"
 #include "views/board/doors/DoorPlayerDetector.h"
 #include "views/board/movement/MoverTestSupport.h"
-#include "views/board/scene/BoardSceneTestSupport.h"
+#include "views/board/doors/BuiltBoardTest.h"
 
 namespace {
 
@@ -44,12 +44,7 @@ using Vesko::View::DoorAnimationTrigger;
 using Vesko::View::DoorPlayerDetector;
 using Strings = std::vector<std::string>;
 
-class BuiltDoorsTest : public BoardSceneTesting::LoadedSceneTest {};
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+class BuiltDoorsTest : public BoardSceneTesting::BuiltBoardTest {};
 
 // Where the leaf reaches from its hinge, in its door frame's space: across
 // the opening (-x) when shut, into the room (+z) when open.
@@ -70,20 +65,13 @@ TEST_F(BuiltDoorsTest, EveryDoorFindsItsSquareAndRoomAndATokenPassingSwingsItOpe
   for (const char* sound : {"SFX_DoorOpen", "SFX_DoorClose"}) EXPECT_NE(store.GetAudio(sound), nullptr) << sound;
   for (const auto& theme : store.GetAllThemes()) {
     SCOPED_TRACE(theme->UniqueId);
-    MoverTesting::MoverBoard match(theme->BoardId);
-    ASSERT_TRUE(match.Valid());
-    match.gameData->ACTION_SetThemeId(theme->UniqueId);
-    const Engine::Scene scene = Load(theme->UniqueId);
-    ASSERT_TRUE(scene.IsValid());
-    SceneObject* board = Root(scene, "ROOT_board");
-    ASSERT_NE(board, nullptr);
-    Vesko::View::BoardDoors::Init(*board->transform(), *match.context, *match.board, match.view);
-    for (int frame = 0; frame < 5; ++frame) Engine::FrameLoop::Step(0.02f);
+    ASSERT_TRUE(Open(*theme));
 
     DoorAnimationTrigger* first = nullptr;
-    for (const Vesko::GameBoard::Location* room : match.board->Locations()) {
+    for (const Vesko::GameBoard::Location* room : match->board->Locations()) {
       SCOPED_TRACE(room->Name);
-      Engine::Transform* doors = board->transform()->Find("room_" + Lower(room->Name) + "/Doors");
+      Engine::Transform* roomObject = RoomObject(room->Name);
+      Engine::Transform* doors = roomObject ? roomObject->Find("Doors") : nullptr;
       ASSERT_NE(doors, nullptr);
       const auto record = store.GetRoom(theme->UniqueId, room->Area->AreaName);
       ASSERT_NE(record, nullptr);
@@ -94,7 +82,7 @@ TEST_F(BuiltDoorsTest, EveryDoorFindsItsSquareAndRoomAndATokenPassingSwingsItOpe
         EXPECT_TRUE(trigger->DoorFound()) << d;
         // Both ends report the corridor square in front of the door.
         const auto& door = room->GetDoors()[static_cast<std::size_t>(d)];
-        const Vesko::Utils::Coord corridor = match.board->GetBoardLocation(door.PointA) ? door.PointB : door.PointA;
+        const Vesko::Utils::Coord corridor = match->board->GetBoardLocation(door.PointA) ? door.PointB : door.PointA;
         EXPECT_EQ(trigger->DoorCoords(), (std::vector<Vesko::Utils::Coord>{corridor, corridor})) << d;
         EXPECT_EQ(trigger->RoomId(), std::optional<std::string>(record->UniqueId)) << d;
         EXPECT_FALSE(trigger->TriggerObject()->activeSelf()) << d;
@@ -118,7 +106,7 @@ TEST_F(BuiltDoorsTest, EveryDoorFindsItsSquareAndRoomAndATokenPassingSwingsItOpe
     ASSERT_NE(outer, nullptr);
     EXPECT_TRUE(inner->m_InteriorDoor);
     EXPECT_FALSE(outer->m_InteriorDoor);
-    Vesko::View::PlayerView& token = *match.Token(0).view;
+    Vesko::View::PlayerView& token = *match->Token(0).view;
     inner->ColliderEntered(token);
     EXPECT_EQ(first->State(), DoorAnimationTrigger::EState::Open);
     for (int frame = 0; frame < 40; ++frame) Engine::FrameLoop::Step(0.02f);
@@ -131,10 +119,8 @@ TEST_F(BuiltDoorsTest, EveryDoorFindsItsSquareAndRoomAndATokenPassingSwingsItOpe
     for (int frame = 0; frame < 40; ++frame) Engine::FrameLoop::Step(0.02f);
     EXPECT_NEAR(LeafReach(*first).x, -1.0f, 1e-3f);
     EXPECT_EQ(audio->Lines("play SFX_Door"), (Strings{"play SFX_DoorOpen", "play SFX_DoorClose"}));
-
-    Vesko::View::BoardDoors::Cleanup(*board->transform(), *match.context);
-    Engine::SceneManager::UnloadScene(scene);
   }
+  Close();
   Vesko::Feedback::IPresentationServices::Install(nullptr);
 }
 
@@ -150,30 +136,25 @@ TEST_F(BuiltDoorsTest, AWalkOutOfARoomOpensAndShutsTheSceneDoorItLeavesBy) {
   Vesko::Feedback::IPresentationServices::Install(audio);
   Vesko::Feedback::ITokenAudio::Install(audio);
   {
-    MoverTesting::MoverBoard match("Harrowmere");
-    ASSERT_TRUE(match.Valid());
-    const Engine::Scene scene = Load("Harrowmere");
-    SceneObject* board = Root(scene, "ROOT_board");
-    ASSERT_NE(board, nullptr);
-    Vesko::View::BoardDoors::Init(*board->transform(), *match.context, *match.board, match.view);
-    for (int frame = 0; frame < 5; ++frame) Engine::FrameLoop::Step(0.02f);
+    ASSERT_TRUE(Open("Harrowmere", "Harrowmere"));
+    MoverTesting::MoverBoard& game = *match;
     Engine::Transform* doors = board->transform()->Find("room_boathouse/Doors");
     ASSERT_NE(doors, nullptr);
     std::vector<DoorAnimationTrigger*> triggers;
     for (int d = 0; d < doors->childCount(); ++d)
       triggers.push_back(doors->GetChild(d)->sceneObject()->GetComponent<DoorAnimationTrigger>());
 
-    MoverTesting::MoverToken& token = match.Token(0);
-    const auto* boathouse = match.board->GetBoardLocationByName("Boathouse");
+    MoverTesting::MoverToken& token = game.Token(0);
+    const auto* boathouse = game.board->GetBoardLocationByName("Boathouse");
     ASSERT_NE(boathouse, nullptr);
     const Vesko::Utils::Coord from = boathouse->Area->Spaces.front(), to(8, 3);
-    match.Place(token, from, to);
+    game.Place(token, from, to);
     token.player->SetReachableSpaces(
-        match.board->GetReachableSpaces(Vesko::Data::EGameMode::Classic, {}, from, 6, {}, false));
+        game.board->GetReachableSpaces(Vesko::Data::EGameMode::Classic, {}, from, 6, {}, false));
     token.agent->SetSpeed(8.0f);
     Vesko::Feedback::FeedbackController controller;
     controller.Add(std::make_shared<Vesko::Feedback::FeedbackMovePlayer>(
-        *match.context, "p1", std::vector<Vesko::Utils::Coord>{from, to}, false, false));
+        *game.context, "p1", std::vector<Vesko::Utils::Coord>{from, to}, false, false));
     int openedWhileWalking = 0;
     float widestSwing = 0.0f;
     for (int frame = 0; frame < 300; ++frame) {
@@ -196,9 +177,8 @@ TEST_F(BuiltDoorsTest, AWalkOutOfARoomOpensAndShutsTheSceneDoorItLeavesBy) {
       EXPECT_NEAR(LeafReach(*trigger).x, -1.0f, 1e-3f);
     }
     EXPECT_EQ(audio->Lines("play SFX_Door"), (Strings{"play SFX_DoorOpen", "play SFX_DoorClose"}));
-    Vesko::View::BoardDoors::Cleanup(*board->transform(), *match.context);
-    Engine::SceneManager::UnloadScene(scene);
   }
+  Close();
   Vesko::Feedback::ITokenAudio::Install(nullptr);
   Vesko::Feedback::IPresentationServices::Install(nullptr);
 }

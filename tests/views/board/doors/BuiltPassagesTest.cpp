@@ -8,13 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/AnimationHash.h"
 #include "engine/math/Vectors.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/IAnimator.h"
 #include "engine/scene/SceneManager.h"
@@ -24,12 +27,20 @@
 #include "game/content/Room.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
+#include "game/feedback/FeedbackController.h"
+#include "game/feedback/ParallelFeedback.h"
+#include "game/feedback/SequentialFeedback.h"
 #include "game/host/IPresentationServices.h"
 #include "presentation/steps/BoardSceneFakes.h"
+#include "presentation/steps/board/BoardStepSupport.h"
+#include "presentation/steps/board/FeedbackMovePlayer.h"
+#include "presentation/steps/board/FeedbackTokenSecretPassageAnim.h"
+#include "presentation/steps/board/ITokenAudio.h"
 #include "views/board/doors/BoardDoors.h"
 #include "views/board/doors/SecretPassageAudioPlayer.h"
 #include "views/board/movement/MoverTestSupport.h"
-#include "views/board/scene/BoardSceneTestSupport.h"
+#include "support/TestSupport.h"
+#include "views/board/doors/BuiltBoardTest.h"
 
 namespace {
 
@@ -37,12 +48,7 @@ using Engine::SceneObject;
 using EEvent = Vesko::View::SecretPassageAnimationEvents::ESecretPassageAnimationEvent;
 using Strings = std::vector<std::string>;
 
-class BuiltPassagesTest : public BoardSceneTesting::LoadedSceneTest {};
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+class BuiltPassagesTest : public BoardSceneTesting::BuiltBoardTest {};
 
 void RunFor(float seconds) {
   for (float t = 0.0f; t < seconds; t += 0.05f) Engine::FrameLoop::Step(0.05f);
@@ -54,22 +60,15 @@ TEST_F(BuiltPassagesTest, EveryPassageRoomSoundsItsPassageOnceWhenArmedAndItsHat
   const auto& store = BoardTesting::BuiltContent();
   for (const auto& theme : store.GetAllThemes()) {
     SCOPED_TRACE(theme->UniqueId);
-    MoverTesting::MoverBoard match(theme->BoardId);
-    ASSERT_TRUE(match.Valid());
-    match.gameData->ACTION_SetThemeId(theme->UniqueId);
-    const Engine::Scene scene = Load(theme->UniqueId);
-    ASSERT_TRUE(scene.IsValid());
-    SceneObject* board = Root(scene, "ROOT_board");
-    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Open(*theme));
+    MoverTesting::MoverBoard& game = *match;
     SceneObject* passages = Root(scene, "SecretPassageLocators");
     ASSERT_NE(passages, nullptr);
-    Vesko::View::BoardDoors::Init(*board->transform(), *match.context, *match.board, match.view);
-    RunFor(0.1f);
 
     int passageRooms = 0;
-    for (const Vesko::GameBoard::Location* room : match.board->Locations()) {
+    for (const Vesko::GameBoard::Location* room : game.board->Locations()) {
       SCOPED_TRACE(room->Name);
-      Engine::Transform* roomObject = match.view.GetRoomReference(room->Name);
+      Engine::Transform* roomObject = game.view.GetRoomReference(room->Name);
       ASSERT_NE(roomObject, nullptr);
       auto* player = roomObject->sceneObject()->GetComponent<Vesko::View::SecretPassageAudioPlayer>();
       if (room->GetSecretPassages().empty()) {
@@ -104,13 +103,13 @@ TEST_F(BuiltPassagesTest, EveryPassageRoomSoundsItsPassageOnceWhenArmedAndItsHat
       EXPECT_TRUE(audio->Lines("play ").empty());
 
       // Armed through the board view (twice still plays once).
-      match.view.ArmSecretPassageAudioPlayer(room->Name, EEvent::Open);
-      match.view.ArmSecretPassageAudioPlayer(room->Name, EEvent::Open);
+      game.view.ArmSecretPassageAudioPlayer(room->Name, EEvent::Open);
+      game.view.ArmSecretPassageAudioPlayer(room->Name, EEvent::Open);
       animator->Play("open_secret_passage");
       RunFor(1.0f);
       EXPECT_EQ(audio->Lines("play "), (Strings{"play " + record->SecretPassageEnterSound}));
       EXPECT_GT(Engine::Vectors::Distance(hatch->localPosition(), shut), 0.5f);  // slid aside
-      match.view.ArmSecretPassageAudioPlayer(room->Name, EEvent::Close);
+      game.view.ArmSecretPassageAudioPlayer(room->Name, EEvent::Close);
       animator->Play("close_secret_passage");
       RunFor(1.0f);
       EXPECT_EQ(audio->Lines("play "),
@@ -135,9 +134,123 @@ TEST_F(BuiltPassagesTest, EveryPassageRoomSoundsItsPassageOnceWhenArmedAndItsHat
       }
     }
     EXPECT_GT(passageRooms, 0);
-    Vesko::View::BoardDoors::Cleanup(*board->transform(), *match.context);
-    Engine::SceneManager::UnloadScene(scene);
   }
+  Close();
+  Vesko::Feedback::IPresentationServices::Install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using Vesko::Feedback::FeedbackPtr;
+
+// Whether the point stands over one of the room's squares.
+bool InRoom(const Vesko::View::BoardView& view, const Vesko::GameBoard::Location& room, const Engine::Vector3& at) {
+  for (const Vesko::Utils::Coord& square : room.Area->Spaces) {
+    const Engine::Vector3 centre = view.GetCoordinateLocalPosition(square);
+    if (std::abs(at.x - centre.x) <= 0.5f + 1e-3f && std::abs(at.z - centre.z) <= 0.5f + 1e-3f) return true;
+  }
+  return false;
+}
+
+float Flat(const Engine::Vector3& a, const Engine::Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The token's steps of a passage move, as the match presenter lines them up
+// over the scene's path points: the walk through the start room's points,
+// the sinking at its last, the rising at the arrival room's last, the step
+// onto the mesh there and the walk to the seat's locator. Each step is played
+// to its end with the token's position checked on every frame; no leg waits
+// on a point off the walkable floor.
+TEST_F(BuiltPassagesTest, ATokenSinksAtItsOwnRoomsHatchAndRisesAtTheOtherRoomsHatchBothWays) {
+  auto audio = std::make_shared<BoardSceneFakes::AudioRecorder>();
+  Vesko::Feedback::IPresentationServices::Install(audio);
+  Vesko::Feedback::ITokenAudio::Install(audio);
+  ASSERT_TRUE(Open("Harrowmere", "Harrowmere"));
+  BindSceneLocators();
+  MoverTesting::MoverBoard& game = *match;
+  Vesko::View::BoardView& view = game.view;
+  MoverTesting::MoverToken& token = game.Token(0);
+  token.agent->SetSpeed(8.0f);
+  Vesko::Logic::GameContext& context = *game.context;
+  Testing::LogCapture log;
+
+  // Each room with a passage, as the room left: both ways of every passage.
+  int moves = 0;
+  for (const Vesko::GameBoard::Location* start : game.board->Locations()) {
+    if (start->GetSecretPassages().empty()) continue;
+    const auto& passage = start->GetSecretPassages().front();
+    const Vesko::GameBoard::Location* end =
+        game.board->GetBoardLocation(start->IsTileInsideLocation(passage.PointA) ? passage.PointB : passage.PointA);
+    ASSERT_NE(end, nullptr);
+    SCOPED_TRACE(start->Name + " to " + end->Name);
+    const Vesko::Utils::Coord from = game.board->GetTokenRoomLocators(*start).front();
+    const Vesko::Utils::Coord to = game.board->GetTokenRoomLocators(*end).front();
+    game.Place(token, from, to);
+    token.player->ACTION_SetRoomLocator(to);
+    ASSERT_TRUE(Vesko::Feedback::UsedSecretPassage(*game.board, "p1", *game.gameData));
+    const std::vector<Engine::Transform*> ways = view.GetSecrePassageLocators(start->Name);
+    const std::vector<Engine::Transform*> outs = view.GetSecrePassageLocators(end->Name);
+    ASSERT_FALSE(ways.empty());
+    ASSERT_FALSE(outs.empty());
+    const Engine::Vector3 startHatch = ways.back()->position(), endHatch = outs.back()->position();
+    EXPECT_TRUE(InRoom(view, *start, startHatch));
+    EXPECT_TRUE(InRoom(view, *end, endHatch));
+
+    // Plays the step to its end; false past the frame limit.
+    const auto play = [&](const FeedbackPtr& step, const std::function<void()>& everyFrame) {
+      Vesko::Feedback::FeedbackController controller;
+      controller.Add(step);
+      for (int frame = 0; frame < 400; ++frame) {
+        Engine::FrameLoop::Step(0.05f);
+        controller.OnUpdate();
+        everyFrame();
+        if (controller.IsFinished()) return true;
+      }
+      return false;
+    };
+    std::vector<Engine::Vector3> wayPoints;
+    for (Engine::Transform* point : ways) wayPoints.push_back(point->position());
+
+    // In: the token keeps to its room on the way to the hatch...
+    int framesOutside = 0;
+    const auto walkIn = std::make_shared<Vesko::Feedback::FeedbackMovePlayer>(context, "p1", wayPoints, false, true, true);
+    ASSERT_TRUE(play(walkIn, [&] { framesOutside += InRoom(view, *start, token.Position()) ? 0 : 1; }));
+    EXPECT_EQ(framesOutside, 0);
+    EXPECT_LT(Flat(token.Position(), startHatch), 0.05f);
+    // ... and sinks there.
+    auto goIn = std::make_shared<Vesko::Feedback::ParallelFeedback>();
+    goIn->Add(std::make_shared<Vesko::Feedback::FeedbackTokenSecretPassageAnim>(true, token.view, ways.back(), context,
+                                                                              goIn.get(), start, &view));
+    float lowest = token.Position().y;
+    ASSERT_TRUE(play(goIn, [&] {
+      EXPECT_LT(Flat(token.Position(), startHatch), 0.05f);
+      lowest = std::min(lowest, token.Position().y);
+    }));
+    EXPECT_LT(lowest, startHatch.y - 0.5f);
+
+    // Out: the token rises out of the arrival room's hatch...
+    auto comeOut = std::make_shared<Vesko::Feedback::ParallelFeedback>();
+    comeOut->Add(std::make_shared<Vesko::Feedback::FeedbackTokenSecretPassageAnim>(false, token.view, outs.back(),
+                                                                                 context, comeOut.get()));
+    ASSERT_TRUE(play(comeOut, [&] { EXPECT_LT(Flat(token.Position(), endHatch), 0.05f); }));
+    EXPECT_NEAR(token.Position().y, endHatch.y, 0.05f);
+    // ... steps onto the mesh there and walks to the seat's locator in the room.
+    auto place = std::make_shared<Vesko::Feedback::SequentialFeedback>();
+    place->Add(std::make_shared<Vesko::Feedback::FeedbackMovePlayer>(
+        context, "p1", view.SnapToWalkable(endHatch).value_or(endHatch), true, false));
+    place->Add(std::make_shared<Vesko::Feedback::FeedbackMovePlayer>(context, "p1", to, false, false));
+    framesOutside = 0;
+    ASSERT_TRUE(play(place, [&] { framesOutside += InRoom(view, *end, token.Position()) ? 0 : 1; }));
+    EXPECT_EQ(framesOutside, 0);
+    EXPECT_LT(Flat(token.Position(), view.GetNavMeshWorldPos(to)), 0.05f);
+    ++moves;
+  }
+  EXPECT_GE(moves, 2);
+  // Every point of the way is one the token can stand on.
+  EXPECT_FALSE(log.Contains("possibly stuck"));
+  Close();
+  Vesko::Feedback::ITokenAudio::Install(nullptr);
   Vesko::Feedback::IPresentationServices::Install(nullptr);
 }
 

@@ -22,6 +22,7 @@
 #include "game/events/LocalEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackCall.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/host/IGameView.h"
 #include "game/local/LocalDataSystemLogic.h"
@@ -48,15 +49,9 @@ using View::PickAccusationView;
 using View::PickSuggestionView;
 using View::SuggestionCardOptionView;
 
-class CallStep : public Feedback::Feedback {
-public:
-  explicit CallStep(std::function<void()> call) : m_Call(std::move(call)) {}
-  void OnStart() override { m_Call(); }
-
-private:
-  std::function<void()> m_Call;
-};
-Feedback::FeedbackPtr Call(std::function<void()> call) { return std::make_shared<CallStep>(std::move(call)); }
+Feedback::FeedbackPtr Call(std::function<void()> call) {
+  return std::make_shared<Feedback::FeedbackCall>(std::move(call));
+}
 
 class PlainView : public Engine::Cloneable<PlainView, View::BaseView> {};
 

@@ -26,6 +26,7 @@
 #include "game/events/InputEventDispatcher.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/Feedback.h"
+#include "game/feedback/FeedbackCall.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/SequentialFeedback.h"
@@ -44,15 +45,6 @@ namespace {
 
 using namespace Vesko;
 using Feedback::MakeFeedbackDispatchEvent;
-
-class Probe : public Feedback::Feedback {
-public:
-  explicit Probe(std::function<void()> probe) : m_Probe(std::move(probe)) {}
-  void OnStart() override { m_Probe(); }
-
-private:
-  std::function<void()> m_Probe;
-};
 
 float Round(float v) { return std::round(v * 100.0f) / 100.0f; }
 
@@ -84,11 +76,11 @@ protected:
     auto& view = setup->registry.ViewFeedbackDispatchers;
     auto feed = std::make_shared<Vesko::Feedback::SequentialFeedback>();
     feed->Add(MakeFeedbackDispatchEvent(view.GameSetupStartDispatcher));
-    feed->Add(std::make_shared<Probe>([this] { shownAtStart = setup->view->Visible(); }));
+    feed->Add(std::make_shared<Feedback::FeedbackCall>([this] { shownAtStart = setup->view->Visible(); }));
     feed->Add(MakeFeedbackDispatchEvent(view.SuggestionCardsShuffleDispatcher));
-    feed->Add(std::make_shared<Probe>([this] { cardsAfterShuffle = setup->LiveCards(); }));
+    feed->Add(std::make_shared<Feedback::FeedbackCall>([this] { cardsAfterShuffle = setup->LiveCards(); }));
     feed->Add(MakeFeedbackDispatchEvent(view.SuggestionCardsDealDispatcher));
-    feed->Add(std::make_shared<Probe>([this] { stateBeforeEnd = State(); }));
+    feed->Add(std::make_shared<Feedback::FeedbackCall>([this] { stateBeforeEnd = State(); }));
     feed->Add(MakeFeedbackDispatchEvent(view.GameSetupEndDispatcher));
     return feed;
   }
