@@ -208,6 +208,10 @@ private:
       style |= FontStyles::Highlight;
       e.markColor = m_Marks.back();
     }
+    if (!m_Outlines.empty()) {
+      style |= FontStyles::Outline;
+      e.outlineColor = m_Outlines.back();
+    }
     e.style = style;
     e.hasColor = !m_Colors.empty();
     if (e.hasColor) e.color = m_Colors.back();
@@ -281,6 +285,18 @@ private:
       m_Marks.push_back(color);
       return length;
     }
+    if (name == "outline" && attributes.size() <= 1) {
+      Color32 color(0, 0, 0, 255);
+      if (own) {
+        auto parsed = ParseColor(own->value);
+        if (!parsed) return 0;
+        color = *parsed;
+      } else if (!attributes.empty()) {
+        return 0;
+      }
+      m_Outlines.push_back(color);
+      return length;
+    }
     if (name == "link" && own && attributes.size() == 1) {
       CloseLink();
       m_Link = static_cast<int>(m_Out.links.size());
@@ -314,6 +330,10 @@ private:
     }
     if (name == "mark") {
       if (!m_Marks.empty()) m_Marks.pop_back();
+      return true;
+    }
+    if (name == "outline") {
+      if (!m_Outlines.empty()) m_Outlines.pop_back();
       return true;
     }
     if (name == "alpha") {
@@ -444,6 +464,7 @@ private:
   std::vector<Color32> m_Colors;
   std::vector<TextSizeValue> m_Sizes;
   std::vector<Color32> m_Marks;
+  std::vector<Color32> m_Outlines;
   std::int16_t m_Alpha = -1;
   int m_Link = -1;
 };
