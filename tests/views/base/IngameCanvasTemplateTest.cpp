@@ -73,6 +73,14 @@ protected:
     Engine::FrameLoop::ResetForTests();
   }
 
+  // A presenter made from its template, as a match's start makes it (in
+  // object), and its UI root.
+  static Vesko::View::UIRootView* MakePresenter(Engine::SceneObject*& object) {
+    object = Engine::TemplateRegistry::Instantiate(Vesko::View::GameViewTemplate::kTemplateName);
+    auto* presenter = object ? object->GetComponent<Vesko::View::GameView>() : nullptr;
+    return presenter ? presenter->GetUIRootView() : nullptr;
+  }
+
   Vesko::Events::EventDispatcherRegistry registry;
   Vesko::Logic::GameContext context{nullptr, nullptr};
 };
@@ -169,11 +177,8 @@ TEST_F(IngameCanvasTemplateTest, EveryHudViewSitsOnceInItsContainer) {
 // The presenter's template carries the canvas as its UI root, so a match's
 // presenter sets the layout up and finds the sheet among its views.
 TEST_F(IngameCanvasTemplateTest, ThePresentersTemplateHoldsTheCanvasAsItsUIRoot) {
-  Engine::SceneObject* object = Engine::TemplateRegistry::Instantiate(Vesko::View::GameViewTemplate::kTemplateName);
-  ASSERT_NE(object, nullptr);
-  auto* presenter = object->GetComponent<Vesko::View::GameView>();
-  ASSERT_NE(presenter, nullptr);
-  Vesko::View::UIRootView* root = presenter->GetUIRootView();
+  Engine::SceneObject* object = nullptr;
+  Vesko::View::UIRootView* root = MakePresenter(object);
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->sceneObject()->transform()->parent()->sceneObject(), object) << "the copy's own canvas";
   EXPECT_NE(root->GetComponentInChildren<Vesko::View::ViriSheetView>(true), nullptr);
@@ -186,11 +191,8 @@ TEST_F(IngameCanvasTemplateTest, ThePresentersTemplateHoldsTheCanvasAsItsUIRoot)
 // (the presenter's, which first hides each view) lifts the cover.
 TEST_F(IngameCanvasTemplateTest, NothingOfTheCanvasShowsInTheFramesOfALoadBeforeThePresentersInit) {
   Engine::Screen::SetHeadlessSize(1920, 1080);
-  Engine::SceneObject* object = Engine::TemplateRegistry::Instantiate(Vesko::View::GameViewTemplate::kTemplateName);
-  ASSERT_NE(object, nullptr);
-  auto* presenter = object->GetComponent<Vesko::View::GameView>();
-  ASSERT_NE(presenter, nullptr);
-  Vesko::View::UIRootView* root = presenter->GetUIRootView();
+  Engine::SceneObject* object = nullptr;
+  Vesko::View::UIRootView* root = MakePresenter(object);
   ASSERT_NE(root, nullptr);
   Engine::SceneObject* canvas = root->sceneObject();
   auto* cover = canvas->GetComponent<Engine::UI::CanvasGroup>();
