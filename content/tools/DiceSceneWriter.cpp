@@ -34,15 +34,22 @@ constexpr const char* kDrawnFacesTint = "#ffffff";
 constexpr const char* kDefaultPips = "#1e1c22";
 // One unit a die's edge (Bullet's collision margins want bodies well above
 // a few centimetres): a tray of 10 whose floor's top is at height 0 (the
-// resting test reads the die's height), walls up to the camera, the dice
-// waiting and held 8 in front of it. The controller's tuning follows.
+// resting test reads the die's height), walls up to the camera. The camera
+// stands high enough over the tray that a die is a small thing in the
+// picture: another seat's waiting dice sit four tenths of the screen's
+// height below its centre, so a die may take at most about a tenth of the
+// screen's height to rest whole above its foot, and the whole tray stays in
+// view in a 4:3 window as in a wide one. The dice wait and are held 17 in
+// front of the camera and come 14 close to show a result, a little larger
+// at the centre. The controller's tuning follows.
 constexpr float kDieEdge = 1.0f;
 constexpr float kTrayHalf = 5.0f;
-constexpr float kWallHeight = 12.0f;
+constexpr float kCameraHeight = 20.0f;
+constexpr float kWallHeight = kCameraHeight;
 constexpr float kFloorThickness = 1.0f;
 constexpr float kWallThickness = 1.0f;
-constexpr float kCameraHeight = 12.0f;
-constexpr float kDiceCameraDistance = 8.0f;
+constexpr float kDiceWaitingDistance = 17.0f;
+constexpr float kDiceResultDistance = 14.0f;
 
 Json Component(const char* type, Json fields = Json::object()) {
   Json c;
@@ -158,9 +165,9 @@ Json DiceSceneWriter::SceneRoot() {
                                                                    {"m_InvalidRollCheck", true},
                                                                    {"m_ThrowForceMult", 3.0},
                                                                    {"m_TorqueMult", 0.5},
-                                                                   {"m_DiceResultCameraOffset", kDiceCameraDistance},
-                                                                   {"m_DiceHoldCameraOffset", kDiceCameraDistance},
-                                                                   {"m_DiceRollReadyCameraOffset", kDiceCameraDistance},
+                                                                   {"m_DiceResultCameraOffset", kDiceResultDistance},
+                                                                   {"m_DiceHoldCameraOffset", kDiceWaitingDistance},
+                                                                   {"m_DiceRollReadyCameraOffset", kDiceWaitingDistance},
                                                                    {"m_DiceHorizontalOffset", 1.0}}));
   children.push_back(controller);
   root["children"] = std::move(children);

@@ -12,6 +12,7 @@ enum class FontStyles : std::uint8_t {
   Underline = 1 << 2,
   Strikethrough = 1 << 3,
   Highlight = 1 << 4,
+  Outline = 1 << 5,
 };
 
 constexpr FontStyles operator|(FontStyles a, FontStyles b) {

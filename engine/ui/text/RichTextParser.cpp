@@ -208,6 +208,10 @@ private:
       style |= FontStyles::Highlight;
       e.markColor = m_Marks.back();
     }
+    if (!m_Outlines.empty()) {
+      style |= FontStyles::Outline;
+      e.outlineColor = m_Outlines.back();
+    }
     e.style = style;
     e.hasColor = !m_Colors.empty();
     if (e.hasColor) e.color = m_Colors.back();
@@ -269,16 +273,15 @@ private:
       m_Sizes.push_back(*size);
       return length;
     }
-    if (name == "mark" && attributes.size() <= 1) {
-      Color32 color(255, 255, 0, 64);
-      if (own) {
-        auto parsed = ParseColor(own->value);
-        if (!parsed) return 0;
-        color = *parsed;
-      } else if (!attributes.empty()) {
-        return 0;
-      }
-      m_Marks.push_back(color);
+    // <mark> and <outline>: a colour of their own, else their default one.
+    const auto ownOrDefaultColour = [&](Color32 fallback) -> std::optional<Color32> {
+      if (!own) return attributes.empty() ? std::optional<Color32>(fallback) : std::nullopt;
+      return attributes.size() == 1 ? ParseColor(own->value) : std::nullopt;
+    };
+    if (name == "mark" || name == "outline") {
+      const auto color = ownOrDefaultColour(name == "mark" ? Color32(255, 255, 0, 64) : Color32(0, 0, 0, 255));
+      if (!color) return 0;
+      (name == "mark" ? m_Marks : m_Outlines).push_back(*color);
       return length;
     }
     if (name == "link" && own && attributes.size() == 1) {
@@ -314,6 +317,10 @@ private:
     }
     if (name == "mark") {
       if (!m_Marks.empty()) m_Marks.pop_back();
+      return true;
+    }
+    if (name == "outline") {
+      if (!m_Outlines.empty()) m_Outlines.pop_back();
       return true;
     }
     if (name == "alpha") {
@@ -444,6 +451,7 @@ private:
   std::vector<Color32> m_Colors;
   std::vector<TextSizeValue> m_Sizes;
   std::vector<Color32> m_Marks;
+  std::vector<Color32> m_Outlines;
   std::int16_t m_Alpha = -1;
   int m_Link = -1;
 };

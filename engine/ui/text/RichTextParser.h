@@ -9,6 +9,8 @@
 //   <alpha=#AA>                    alpha of what follows (</alpha> resets)
 //   <size=N> <size=N%> <size=+N> <size=-N> <size=Nem>   </size> restores
 //   <mark> <mark=#RRGGBBAA>        highlight behind the text
+//   <outline> <outline=#RRGGBB[AA]>  a halo round each glyph (black by default),
+//                                  as wide as the label's outline width
 //   <link="id"> <link=id> ... </link>
 //   <sprite name="X"> <sprite index=N> <sprite=N>, optionally tint=1 and
 //                                  color=#RRGGBB (sprites are white otherwise)
@@ -54,6 +56,7 @@ struct TextElement {
   int linkIndex = -1;
   bool noBreak = false;
   Color32 markColor{255, 255, 0, 64};
+  Color32 outlineColor{0, 0, 0, 255};  // with the Outline style
   // Sprites
   const TextSpriteAsset* spriteAsset = nullptr;
   int spriteIndex = -1;            // in the sprite asset's character table

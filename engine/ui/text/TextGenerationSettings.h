@@ -35,6 +35,11 @@ struct TextGenerationSettings {
   float lineSpacing = 0.0f;
   float characterSpacing = 0.0f;
   float paragraphSpacing = 0.0f;
+  // Glyphs inside <outline> tags get a halo this wide, in hundredths of an
+  // em of their size; with outlineColor opaque at all, every glyph gets one
+  // in that colour (a tag's colour still wins). Sprites never do.
+  float outlineWidth = 8.0f;
+  Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
   bool richText = true;
   const TextSpriteAsset* spriteAsset = nullptr;  // null: the registry's default sprite asset only
   // Glyph pixels per layout unit (a canvas's scale factor): glyphs are

@@ -864,6 +864,55 @@ void Emit(const ParsedText& parsed, Measurement& ms, std::vector<LineSpan>& line
     }
   }
 
+  // Each drawn glyph quad of a character, where the characters' pass puts it.
+  const auto glyphQuads = [&](const Measured& m, float baseline, const auto& quad) {
+    const int px = RasterSize(m.size, settings.pixelsPerUnit);
+    const float scale = m.size / static_cast<float>(px);
+    for (int g = m.glyphStart; g < m.glyphStart + m.glyphCount; ++g) {
+      const PlacedGlyph& pg = ms.glyphs[static_cast<std::size_t>(g)];
+      FontAtlas& atlas = atlasFor(pg.font, m.size);
+      const AtlasGlyph* ag = atlas.GetGlyph(pg.index, pg.synthetic);
+      if (!ag || ag->empty) continue;
+      const float x0 = m.x + pg.x + static_cast<float>(ag->left) * scale;
+      const float y1 = baseline + pg.y + static_cast<float>(ag->top) * scale;
+      const float x1 = x0 + static_cast<float>(ag->width) * scale;
+      const float y0 = y1 - static_cast<float>(ag->height) * scale;
+      quad(atlas, *ag, x0, y0, x1, y1);
+    }
+  };
+  const auto baselineOf = [&](const Measured& m) {
+    return m.line < visibleLines && m.line < static_cast<int>(lines.size())
+               ? offsetY + lines[static_cast<std::size_t>(m.line)].baseline
+               : offsetY;
+  };
+
+  // Outlines next, under every glyph of their texture: copies of each
+  // outlined glyph in the outline's colour, pushed out round a circle (the
+  // glyph's own alpha fades its halo with it).
+  if (settings.buildMesh) {
+    const Color32 labelOutline = ToColor32(settings.outlineColor);
+    for (int i = 0; i < n; ++i) {
+      const TextElement& e = elements[static_cast<std::size_t>(i)];
+      const Measured& m = ms.items[static_cast<std::size_t>(i)];
+      const bool tagged = HasStyle(e.style, FontStyles::Outline);
+      if ((!tagged && labelOutline.a == 0) || m.spriteAsset || !m.font) continue;
+      if (m.hidden || m.line >= visibleLines || m.whitespace || m.zeroWidth) continue;
+      const float width = std::max(0.0f, settings.outlineWidth) * 0.01f * m.size;
+      if (width <= 0.0f) continue;
+      Color32 colour = tagged ? e.outlineColor : labelOutline;
+      colour.a = static_cast<std::uint8_t>(std::lround(colour.a * (ElementColor(e, settings).a / 255.0f)));
+      // Enough steps that the halo's edge shows no corners at a few pixels' width.
+      constexpr int kSteps = 16;
+      glyphQuads(m, baselineOf(m), [&](FontAtlas& atlas, const AtlasGlyph& ag, float x0, float y0, float x1, float y1) {
+        for (int k = 0; k < kSteps; ++k) {
+          const float angle = 6.2831853f * static_cast<float>(k) / kSteps;
+          const float dx = width * std::cos(angle), dy = width * std::sin(angle);
+          mesh.Quad(atlas.texture(), x0 + dx, y0 + dy, x1 + dx, y1 + dy, atlas.GetUV(ag), colour);
+        }
+      });
+    }
+  }
+
   for (int i = 0; i < n; ++i) {
     const TextElement& e = elements[static_cast<std::size_t>(i)];
     Measured& m = ms.items[static_cast<std::size_t>(i)];
@@ -882,9 +931,7 @@ void Emit(const ParsedText& parsed, Measurement& ms, std::vector<LineSpan>& line
     c.spriteIndex = m.spriteIndex;
     c.linkIndex = e.linkIndex;
     const bool lineShown = m.line < visibleLines;
-    const float baseline = lineShown && m.line < static_cast<int>(lines.size())
-                               ? offsetY + lines[static_cast<std::size_t>(m.line)].baseline
-                               : offsetY;
+    const float baseline = baselineOf(m);
     c.origin = m.x;
     c.xAdvance = m.x + m.advance;
     c.baseLine = baseline;
@@ -926,20 +973,10 @@ void Emit(const ParsedText& parsed, Measurement& ms, std::vector<LineSpan>& line
         }
       }
     } else if (m.font) {
-      const int px = RasterSize(m.size, settings.pixelsPerUnit);
-      const float scale = m.size / static_cast<float>(px);
-      for (int g = m.glyphStart; g < m.glyphStart + m.glyphCount; ++g) {
-        const PlacedGlyph& pg = ms.glyphs[static_cast<std::size_t>(g)];
-        FontAtlas& atlas = atlasFor(pg.font, m.size);
-        const AtlasGlyph* ag = atlas.GetGlyph(pg.index, pg.synthetic);
-        if (!ag || ag->empty) continue;
-        const float x0 = m.x + pg.x + static_cast<float>(ag->left) * scale;
-        const float y1 = baseline + pg.y + static_cast<float>(ag->top) * scale;
-        const float x1 = x0 + static_cast<float>(ag->width) * scale;
-        const float y0 = y1 - static_cast<float>(ag->height) * scale;
+      glyphQuads(m, baseline, [&](FontAtlas& atlas, const AtlasGlyph& ag, float x0, float y0, float x1, float y1) {
         extend(x0, y0, x1, y1);
-        if (settings.buildMesh) mesh.Quad(atlas.texture(), x0, y0, x1, y1, atlas.GetUV(*ag), c.color);
-      }
+        if (settings.buildMesh) mesh.Quad(atlas.texture(), x0, y0, x1, y1, atlas.GetUV(ag), c.color);
+      });
     }
     if (drew) {
       c.isVisible = true;

@@ -40,6 +40,8 @@ TextLabel::TextLabel(const TextLabel& other)
       m_LineSpacing(other.m_LineSpacing),
       m_CharacterSpacing(other.m_CharacterSpacing),
       m_ParagraphSpacing(other.m_ParagraphSpacing),
+      m_OutlineWidth(other.m_OutlineWidth),
+      m_OutlineColor(other.m_OutlineColor),
       m_SpriteAsset(other.m_SpriteAsset) {}
 
 TextLabel::~TextLabel() {
@@ -150,6 +152,18 @@ void TextLabel::SetLineSpacing(float value) {
   MarkTextDirty();
 }
 
+void TextLabel::SetOutlineWidth(float value) {
+  if (value == m_OutlineWidth || !std::isfinite(value)) return;
+  m_OutlineWidth = std::max(0.0f, value);
+  MarkTextDirty();
+}
+
+void TextLabel::SetOutlineColor(const Color& color) {
+  if (color == m_OutlineColor) return;
+  m_OutlineColor = color;
+  MarkTextDirty();
+}
+
 void TextLabel::SetCharacterSpacing(float value) {
   if (value == m_CharacterSpacing) return;
   m_CharacterSpacing = value;
@@ -202,6 +216,8 @@ TextGenerationSettings TextLabel::MakeGenerationSettings(const Rect& rect) const
   s.lineSpacing = m_LineSpacing;
   s.characterSpacing = m_CharacterSpacing;
   s.paragraphSpacing = m_ParagraphSpacing;
+  s.outlineWidth = m_OutlineWidth;
+  s.outlineColor = m_OutlineColor;
   s.richText = m_RichText;
   s.spriteAsset = m_SpriteAsset.get();
   s.pixelsPerUnit = rasterScale();

@@ -101,6 +101,12 @@ public:
   virtual void SetCharacterSpacing(float value);
   float paragraphSpacing() const { return m_ParagraphSpacing; }
   virtual void SetParagraphSpacing(float value);
+  // The halo round glyphs in <outline> tags, in hundredths of an em; an
+  // outline colour with any alpha rings every glyph (tags keep theirs).
+  float outlineWidth() const { return m_OutlineWidth; }
+  virtual void SetOutlineWidth(float value);
+  const Color& outlineColor() const { return m_OutlineColor; }
+  virtual void SetOutlineColor(const Color& color);
   // Sprites for <sprite> tags and emoji; null: the registry's default only.
   const std::shared_ptr<TextSpriteAsset>& spriteAsset() const { return m_SpriteAsset; }
   virtual void SetSpriteAsset(std::shared_ptr<TextSpriteAsset> asset);
@@ -174,6 +180,8 @@ protected:
   float m_LineSpacing = 0.0f;
   float m_CharacterSpacing = 0.0f;
   float m_ParagraphSpacing = 0.0f;
+  float m_OutlineWidth = 8.0f;
+  Color m_OutlineColor{0.0f, 0.0f, 0.0f, 0.0f};
   std::shared_ptr<TextSpriteAsset> m_SpriteAsset;
 
   TextInfo m_TextInfo;

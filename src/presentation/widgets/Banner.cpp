@@ -8,6 +8,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "presentation/steps/common/FeedbackFadeAlpha.h"
 #include "presentation/steps/common/FeedbackSetSize.h"
+#include "ui/utils/TextContrast.h"
 
 namespace Vesko::UI {
 
@@ -19,8 +20,10 @@ void Banner::SetParts(Engine::UI::Image* bannerImage, Engine::UI::TextLabel* ban
   m_BannerTransform = bannerTransform;
 }
 
+// A coloured word (a seat's name) is haloed so that dark and light colours
+// alike read on the ribbon.
 void Banner::SetText(const std::string& text) {
-  if (Engine::UI::TextLabel* label = m_BannerLabel.get()) label->SetText(text);
+  if (Engine::UI::TextLabel* label = m_BannerLabel.get()) label->SetText(Utils::TextContrast::OutlineColourSpans(text));
 }
 
 void Banner::SetTextColor(const Engine::Color& color) {

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/RectTransform.h"
@@ -49,6 +50,12 @@ SceneObject* IngameCanvasTemplate::Build() {
   scaler->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
   scaler->SetMatchWidthOrHeight(1.0f);
   root->AddComponent<Engine::UI::GraphicRaycaster>();
+  // Unseen and untouchable until the root view's Init, which comes with the
+  // presenter's once the match's scenes have loaded.
+  auto* cover = root->AddComponent<Engine::UI::CanvasGroup>();
+  cover->SetAlpha(0.0f);
+  cover->SetInteractable(false);
+  cover->SetBlocksRaycasts(false);
   auto* uiRoot = root->AddComponent<UIRootView>();
 
   SceneObject* safeObject = SceneObject::Create("SafeArea", root);

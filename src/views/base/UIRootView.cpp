@@ -5,6 +5,7 @@
 #include "app/settings/ScreenController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/CanvasScaler.h"
 #include "views/layout/IIngameLayout.h"
 
@@ -18,6 +19,11 @@ void UIRootView::Init(Logic::GameContext& gameContext) {
       scaler->SetMatchWidthOrHeight(screen->CanvasScalerScreenMatchValue());
   }
   if (IIngameLayout* layout = m_InGameLayout.get()) layout->Init(gameContext);
+  if (auto* cover = GetComponent<Engine::UI::CanvasGroup>()) {
+    cover->SetAlpha(1.0f);
+    cover->SetInteractable(true);
+    cover->SetBlocksRaycasts(true);
+  }
   m_Canvas = GetComponent<Engine::UI::Canvas>();
   if (Engine::UI::Canvas* canvas = m_Canvas.get()) {
     canvas->SetRenderMode(Engine::UI::RenderMode::ScreenSpaceCamera);

@@ -2,6 +2,9 @@
 // The root of the in-game UI canvas: puts the canvas on the front end's UI
 // camera, keeps the canvas scaler's width-or-height match in step with the
 // screen controller while a match runs, and sets the in-game layout up.
+// A canvas group on the root keeps the whole canvas unseen and untouchable
+// until Init: the canvas is made with the match, frames before its scenes
+// have loaded and the presenter's Init has hidden each view.
 // The screen and front-end controllers are the application's unless set.
 
 #include "engine/scene/Component.h"

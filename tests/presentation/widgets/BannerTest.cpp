@@ -41,6 +41,10 @@ TEST_F(BannerTest, ItsPartsAndItsSteps) {
   banner->ApplyMultiplierToColor(0.5f);
   banner->SetTransparency(0.3f);
   EXPECT_EQ(label->text(), "Your turn");
+  // A coloured name is ringed by the halo that reads round its colour.
+  banner->SetText("<color=#3B3F8F>Dr Fenwright</color> rolls");
+  EXPECT_EQ(label->text(), "<outline=#FFFAF0><color=#3B3F8F>Dr Fenwright</color></outline> rolls");
+  banner->SetText("Your turn");
   EXPECT_EQ(label->color(), Color::red());
   EXPECT_EQ(image->color(), Color(0.25f, 0.5f, 0.125f, 0.4f)) << "alpha too";
   EXPECT_FLOAT_EQ(group->alpha(), 0.3f);

@@ -1,6 +1,7 @@
 // The in-game UI canvas as the program registers it: the safe-area panel,
-// the layout's three containers with the viri sheet in the right one, and
-// the root view setting the layout up from the built "layout" bundle.
+// the layout's three containers with the viri sheet in the right one, the
+// root view setting the layout up from the built "layout" bundle, and
+// nothing of the HUD showing while the match loads.
 
 #include "views/base/IngameCanvasTemplate.h"
 
@@ -18,6 +19,8 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/Graphic.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/events/EventDispatcherRegistry.h"
@@ -68,6 +71,14 @@ protected:
     Engine::TemplateRegistry::ResetForTests();
     Engine::Screen::ResetForTests();
     Engine::FrameLoop::ResetForTests();
+  }
+
+  // A presenter made from its template, as a match's start makes it (in
+  // object), and its UI root.
+  static Vesko::View::UIRootView* MakePresenter(Engine::SceneObject*& object) {
+    object = Engine::TemplateRegistry::Instantiate(Vesko::View::GameViewTemplate::kTemplateName);
+    auto* presenter = object ? object->GetComponent<Vesko::View::GameView>() : nullptr;
+    return presenter ? presenter->GetUIRootView() : nullptr;
   }
 
   Vesko::Events::EventDispatcherRegistry registry;
@@ -166,14 +177,54 @@ TEST_F(IngameCanvasTemplateTest, EveryHudViewSitsOnceInItsContainer) {
 // The presenter's template carries the canvas as its UI root, so a match's
 // presenter sets the layout up and finds the sheet among its views.
 TEST_F(IngameCanvasTemplateTest, ThePresentersTemplateHoldsTheCanvasAsItsUIRoot) {
-  Engine::SceneObject* object = Engine::TemplateRegistry::Instantiate(Vesko::View::GameViewTemplate::kTemplateName);
-  ASSERT_NE(object, nullptr);
-  auto* presenter = object->GetComponent<Vesko::View::GameView>();
-  ASSERT_NE(presenter, nullptr);
-  Vesko::View::UIRootView* root = presenter->GetUIRootView();
+  Engine::SceneObject* object = nullptr;
+  Vesko::View::UIRootView* root = MakePresenter(object);
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->sceneObject()->transform()->parent()->sceneObject(), object) << "the copy's own canvas";
   EXPECT_NE(root->GetComponentInChildren<Vesko::View::ViriSheetView>(true), nullptr);
+  Engine::Object::DestroyImmediate(object);
+}
+
+// A match's presenter is made when the match starts and initialised only
+// once its board and dice scenes have loaded, frames later: in those frames
+// nothing of its canvas may show or take a touch; the root view's Init
+// (the presenter's, which first hides each view) lifts the cover.
+TEST_F(IngameCanvasTemplateTest, NothingOfTheCanvasShowsInTheFramesOfALoadBeforeThePresentersInit) {
+  Engine::Screen::SetHeadlessSize(1920, 1080);
+  Engine::SceneObject* object = nullptr;
+  Vesko::View::UIRootView* root = MakePresenter(object);
+  ASSERT_NE(root, nullptr);
+  Engine::SceneObject* canvas = root->sceneObject();
+  auto* cover = canvas->GetComponent<Engine::UI::CanvasGroup>();
+  ASSERT_NE(cover, nullptr);
+  // A graphic's alpha after the canvas groups above it, up to the canvas.
+  const auto seenAlpha = [&](const Engine::UI::Graphic* graphic) {
+    float alpha = 1.0f;
+    for (const Engine::Transform* t = graphic->transform(); t; t = t->parent()) {
+      const auto* group = t->sceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+      if (group && group->enabled()) {
+        alpha *= group->alpha();
+        if (group->ignoreParentGroups()) break;
+      }
+      if (t->sceneObject() == canvas) break;
+    }
+    return alpha;
+  };
+  const auto graphics = canvas->GetComponentsInChildren<Engine::UI::Graphic>(false);
+  ASSERT_GT(graphics.size(), 50u) << "the views are up as the template makes them";
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    for (const Engine::UI::Graphic* graphic : graphics)
+      EXPECT_EQ(seenAlpha(graphic), 0.0f) << graphic->sceneObject()->name() << " shows";
+    EXPECT_FALSE(cover->blocksRaycasts()) << "nothing takes a touch";
+    EXPECT_FALSE(cover->interactable());
+    Engine::FrameLoop::Step(1.0f / 60.0f);
+  }
+  root->Init(context);
+  EXPECT_EQ(cover->alpha(), 1.0f);
+  EXPECT_TRUE(cover->blocksRaycasts());
+  EXPECT_TRUE(cover->interactable());
+  root->Cleanup();
   Engine::Object::DestroyImmediate(object);
 }
 

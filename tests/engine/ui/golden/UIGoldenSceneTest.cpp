@@ -1,6 +1,6 @@
 // UI scenes drawn offscreen on overlay canvases and compared with stored
 // pictures: a nine-sliced panel, wrapped rich text with a link and an
-// inline sprite, a grid of cells scrolled under a padded rect mask, line
+// inline sprite, outlined words, a grid of cells scrolled under a padded rect mask, line
 // graphics, and stencil masks with a soft rect mask. Every scene also checks what it drew by its geometry, so
 // under the null renderer (no GL) all but the pixels is still tested.
 //
@@ -194,6 +194,70 @@ TEST_F(UIGoldenSceneTest, WrappedRichTextWithALinkAndAnInlineSprite) {
       << "the inline sprite";
   EXPECT_TRUE(Near(PixelAt(*shot, 1, 1), kBackground)) << "background";
   ExpectGolden(*shot, __FILE__, "rich_text.png");
+}
+
+// --- outlined text -----------------------------------------------------------
+
+// Dark and light names on a dark red plate: each outlined word gets a halo
+// of its own colour round every glyph, under the glyphs, and the word
+// without one shows none; a label-wide outline rings every glyph.
+TEST_F(UIGoldenSceneTest, OutlinedWordsGetAHaloOfTheirOwnColourUnderTheirGlyphs) {
+  constexpr int kWidth = 240, kHeight = 100;
+  Canvas* canvas = BuildStage(kWidth, kHeight);
+  auto bold = DejaVu("DejaVuSans-Bold");
+  ASSERT_TRUE(bold);
+  FontRegistry::Register("DejaVuSans-Bold", bold);
+  const Color32 plate(133, 31, 36, 255), navy(59, 63, 143, 255), ivory(255, 250, 240, 255), ink(18, 10, 11, 255);
+  RectTransform* back = Element("Plate", canvas->sceneObject(), {0.0f, 0.0f}, {kWidth, kHeight});
+  back->sceneObject()->AddComponent<Image>()->SetColor(plate.ToColor());
+  const auto word = [&](const char* name, Vector2 at, const std::string& text) {
+    RectTransform* rect = Element(name, canvas->sceneObject(), at, {110.0f, 40.0f});
+    auto* label = rect->sceneObject()->AddComponent<TextLabel>();
+    label->SetFont(bold);
+    label->SetFontSize(26.0f);
+    label->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    label->SetText(text);
+    return label;
+  };
+  TextLabel* outlined = word("Outlined", {-60.0f, 25.0f}, "<outline=#FFFAF0><color=#3B3F8F>Navy</color></outline>");
+  TextLabel* plain = word("Plain", {60.0f, 25.0f}, "<color=#3B3F8F>Navy</color>");
+  word("Gold", {-60.0f, -25.0f}, "<outline><color=#D4A017>Gold</color></outline>");
+  TextLabel* whole = word("Whole", {60.0f, -25.0f}, "Cream");
+  whole->SetColor(Color32(232, 224, 200, 255).ToColor());
+  whole->SetOutlineColor(ink.ToColor());
+  whole->SetOutlineWidth(10.0f);
+  Frame();
+
+  // Sixteen halo copies of every glyph, drawn before the glyphs themselves.
+  const auto quads = [](const TextLabel* label) {
+    int n = 0;
+    for (const TextQuadBatch& batch : label->textInfo().meshes) n += batch.quadCount();
+    return n;
+  };
+  EXPECT_EQ(quads(outlined), 17 * 4);
+  EXPECT_EQ(quads(plain), 4);
+  EXPECT_EQ(quads(whole), 17 * 5);
+  ASSERT_FALSE(outlined->textInfo().meshes.empty());
+  EXPECT_EQ(outlined->textInfo().meshes[0].vertices.front().color, ivory) << "the halo comes first";
+  EXPECT_EQ(outlined->textInfo().meshes[0].vertices.back().color, navy) << "the glyphs over it";
+
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
+  // Pixels of each colour inside a label's box.
+  const auto count = [&](const TextLabel* label, const Color32& colour) {
+    const Rect box = label->rectTransform()->rect();
+    int n = 0;
+    for (float y = box.yMin(); y < box.yMax(); y += 1.0f)
+      for (float x = box.xMin(); x < box.xMax(); x += 1.0f)
+        if (Near(PixelUnder(*shot, *label->transform(), {x, y}), colour, 24)) ++n;
+    return n;
+  };
+  EXPECT_GT(count(outlined, ivory), 60) << "the navy word's ivory halo";
+  EXPECT_GT(count(outlined, navy), 60) << "the navy glyphs over it";
+  EXPECT_EQ(count(plain, ivory), 0) << "no halo without the tag";
+  EXPECT_GT(count(whole, ink), 60) << "the label-wide halo";
+  ExpectGolden(*shot, __FILE__, "outlined_text.png");
 }
 
 // --- a grid in a scroll view under a padded mask ----------------------------

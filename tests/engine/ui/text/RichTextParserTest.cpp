@@ -67,6 +67,8 @@ TEST(RichTextParserTest, MalformedTagsAreShownAsText) {
       {"<<b>x", "<x"},
       {"<b\nx>", "<b|x>"},
       {"<alpha=#F>x", "<alpha=#F>x"},
+      {"<outline=grey-ish>x", "<outline=grey-ish>x"},
+      {"<outline width=2>x", "<outline width=2>x"},
       {"</foo>", "</foo>"},
       {"</b>ok</color></size></link></i>", "ok"},
       {"<noparse><b>x</b></noparse>y", "<b>x</b>y"},
@@ -116,6 +118,15 @@ TEST(RichTextParserTest, StylesNestAndRestore) {
   EXPECT_EQ(m.elements[1].markColor, Color32(255, 0, 255, 128));
   EXPECT_TRUE(m.elements[2].noBreak && m.elements[3].noBreak);
   EXPECT_FALSE(m.elements[1].noBreak);
+
+  // Outlines nest: the inner colour, then the outer again, then none.
+  const ParsedText o = Parse("<outline>a<outline=#FFFAF0>b</outline>c</outline>d");
+  ASSERT_EQ(Shown(o), "abcd");
+  EXPECT_EQ(o.elements[0].outlineColor, Color32(0, 0, 0, 255));
+  EXPECT_EQ(o.elements[1].outlineColor, Color32(255, 250, 240, 255));
+  EXPECT_EQ(o.elements[2].outlineColor, Color32(0, 0, 0, 255));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(HasStyle(o.elements[static_cast<std::size_t>(i)].style, FontStyles::Outline));
+  EXPECT_FALSE(HasStyle(o.elements[3].style, FontStyles::Outline));
 }
 
 TEST(RichTextParserTest, LinksCoverTheirCharactersAndSourceOffsetsPointBack) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +14,17 @@
 #include "app/AppRoot.h"
 #include "app/tasks/BoardSceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/platform/Screen.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/board/BoardTestSupport.h"
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
@@ -44,6 +50,7 @@ protected:
   }
   void TearDown() override {
     Vesko::View::DiceUtils::SetSeedSource({});
+    Engine::Screen::ResetForTests();
     BoardSceneTesting::ForgetBuiltContent();
     Engine::FrameLoop::ResetForTests();
   }
@@ -159,6 +166,77 @@ TEST_F(DiceSceneLoadTest, ControllerMakesEachSkinsDiceFromTheBundleAndASeededThr
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
     controller->_DebugCleanup();
   }
+}
+
+// How a player sees the dice: waiting for the local seat's throw and for
+// another seat's, lying where a seeded throw left them, and glided to the
+// screen's centre as a result, every corner of every die lies inside the
+// picture with a margin to spare, in a wide window and in a 4:3 one.
+TEST_F(DiceSceneLoadTest, TheDiceRestWholeAndWellInsideThePictureAtEveryPlaceTheyAreShown) {
+  const Engine::Scene scene = Load();
+  DiceController* controller = Controller(scene);
+  ASSERT_NE(controller, nullptr);
+  const auto& content = BoardTesting::BuiltContent();
+  controller->_DebugInit(DataStore(), Vesko::DataStore::EDiceConfig::Classic, content.GetVanityItem("BaseDice"),
+                         scene.GetPhysicsScene());
+  ASSERT_EQ(controller->DieCount(), 2);
+  const Engine::Camera* camera = controller->DiceCamera();
+  ASSERT_NE(camera, nullptr);
+  // A die's corners in the picture, 0 to 1 across and up.
+  constexpr float kMargin = 0.04f;
+  const auto expectInside = [&](const char* where) {
+    SCOPED_TRACE(where);
+    for (int i = 0; i < controller->DieCount(); ++i) {
+      const auto* filter = controller->DieAt(i)->sceneObject()->GetComponentInChildren<Engine::MeshFilter>();
+      ASSERT_TRUE(filter && filter->sharedMesh());
+      const Engine::Bounds box = filter->sharedMesh()->bounds();
+      float low = 1.0f, high = 0.0f, left = 1.0f, right = 0.0f;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vector3 local = box.center + box.extents * Engine::Vector3(corner & 1 ? 1.0f : -1.0f,
+                                                                                   corner & 2 ? 1.0f : -1.0f,
+                                                                                   corner & 4 ? 1.0f : -1.0f);
+        const Engine::Vector3 at = camera->WorldToViewportPoint(filter->transform()->TransformPoint(local));
+        EXPECT_GT(at.z, camera->nearClipPlane());
+        low = std::min(low, at.y), high = std::max(high, at.y);
+        left = std::min(left, at.x), right = std::max(right, at.x);
+      }
+      EXPECT_GE(low, kMargin) << "die " << i;
+      EXPECT_LE(high, 1.0f - kMargin) << "die " << i;
+      EXPECT_GE(left, kMargin) << "die " << i;
+      EXPECT_LE(right, 1.0f - kMargin) << "die " << i;
+      // Small beside the board: no die takes more than a seventh of the picture's height.
+      EXPECT_LE(high - low, 1.0f / 7.0f) << "die " << i;
+    }
+  };
+  const struct {
+    int width, height;
+  } windows[] = {{1920, 1080}, {1024, 768}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    Engine::Screen::SetHeadlessSize(window.width, window.height);
+    for (int seed = 0; seed < 3; ++seed) {
+      Engine::Random::InitState(static_cast<std::uint32_t>(seed));  // the waiting dice's turn
+      controller->FEEDBACK_ResetDice(false);
+      expectInside("waiting for another seat's throw");
+      controller->FEEDBACK_ResetDice(true);
+      expectInside("waiting for the local seat's throw");
+      Vesko::View::DiceUtils::SetSeedSource([seed] { return 777u + static_cast<unsigned>(seed); });
+      controller->Roll();
+      for (int i = 0; i < 3000 && controller->Simulator()->IsBusy(); ++i) controller->Simulator()->ReplayTick();
+      ASSERT_FALSE(controller->Simulator()->IsBusy());
+      expectInside("lying where the throw left them");
+      // The result step's targets: the centre of the picture, the rolled faces towards the camera.
+      const Engine::Vector2 centre = controller->GetReferencePointerPos(false, false);
+      const std::vector<int> faces = controller->GetFaceIndices();
+      for (int i = 0; i < controller->DieCount(); ++i) {
+        controller->FEEDBACK_SetDiePosition(i, controller->GetDiePositionForPointerPosition(i, centre, true));
+        controller->FEEDBACK_SetDieRotation(
+            i, controller->GetFaceShowRotationForCamera(i, faces[static_cast<std::size_t>(i)], camera));
+      }
+      expectInside("shown as the result");
+    }
+  }
+  controller->_DebugCleanup();
 }
 
 // A throw asked for before any skin was loaded (no roll view in the scene
