@@ -24,6 +24,8 @@
 //                            its cell of the die's face atlas (DieFaceAtlas.h)
 //   ViriSheetStyle/<vanity id>_<part>  a viri-sheet style's Paper, Heading and Toolbar, in the
 //                            style's own bundle (ViriSheetStyleWriter.h)
+//   Platform/<name>          a platform's icon (Steam, Orbix, PS4, Switch, Xbox) beside a seat and
+//                            in the profile, and the seats' CrossPlay and CrossPlay_CPU (PlatformIcons.h)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <array>
