@@ -480,31 +480,32 @@ TEST(ContactSheet, ShowsEachPackedPictureOnALightAndADarkGround) {
   EXPECT_LT(page.width(), 2 * (2 * box + 3 * gap)) << "the picture at two paths is shown once";
 }
 
-// Drawn outputs need their line even in a bundle the manifest does not cover whole.
-TEST(ArtManifest, HoldsDrawnOutputsOutsideTheCoveredBundles) {
+// A drawn output and a generated one beside it in the same bundle each need their line.
+TEST(ArtManifest, HoldsDrawnAndGeneratedOutputsAlike) {
   const std::string folder = Testing::NewTempSubdir("art-manifest-drawn");
   std::filesystem::create_directories(folder + "/art/Common/CardBack");
   std::ofstream(folder + "/art/Common/CardBack/Back.svg") << "<svg/>";
+  std::ofstream(folder + "/README.md") << "records\n";
   BundleWriter bundles;
   bundles.Add("vanity", "GameAssets/Back.sprite.json", "{}");
-  bundles.Add("vanity", "DataStore/VanityItem.json", "{}");  // generated, not drawn: needs no line
+  bundles.Add("vanity", "DataStore/VanityItem.json", "{}");
   const std::set<std::pair<std::string, std::string>> drawn{{"vanity", "GameAssets/Back.sprite.json"}};
-  const std::string line = "vanity GameAssets/Back.sprite.json | art/Common/CardBack/Back.svg | content_art | own work\n";
+  const std::string back = "vanity GameAssets/Back.sprite.json | art/Common/CardBack/Back.svg | content_art | own work\n";
+  const std::string records = "vanity DataStore/*.json | README.md#records | content_tool | own work\n";
   {
     Diagnostics diag;
-    ArtManifest::Parse("", "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
+    ArtManifest::Parse(back, "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
+    EXPECT_TRUE(diag.Contains("the output vanity DataStore/VanityItem.json has no line")) << Printed(diag);
+  }
+  {
+    Diagnostics diag;
+    ArtManifest::Parse(records, "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
     EXPECT_TRUE(diag.Contains("the output vanity GameAssets/Back.sprite.json has no line")) << Printed(diag);
   }
   {
     Diagnostics diag;
-    ArtManifest::Parse(line, "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
+    ArtManifest::Parse(back + records, "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
     EXPECT_FALSE(diag.HasErrors()) << Printed(diag);
-  }
-  {
-    // Once the picture is no longer drawn, its line names nothing.
-    Diagnostics diag;
-    ArtManifest::Parse(line, "ArtManifest.txt", folder, diag).Check(bundles, diag, {});
-    EXPECT_TRUE(diag.Contains("the bundle vanity is not in @covers")) << Printed(diag);
   }
 }
 
