@@ -362,7 +362,7 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
     if (bundle) bundle->Unload(true);
 }
 
-// The front end's own pictures and the match interface's kit at their fixed
+// The front end's own pictures, the match interface's kit and the platform icons at their fixed
 // paths: drawn, not generated; the kit in white and greys only (the views
 // tint it), the pictures it stretches with their nine-slice border.
 TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) {
@@ -388,6 +388,11 @@ TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) 
       {"ui_hud", "UI/Hud/VignetteEdge", 512, 256, none},
       {"ui_hud", "UI/Hud/OutcomeCorrect", 256, 256, none},
       {"ui_hud", "UI/Hud/OutcomeWrong", 256, 256, none},
+      {"ui_platforms", "UI/CrossPlay/Icon_Steam", 128, 128, none},
+      {"ui_platforms", "UI/CrossPlay/Icon_Switch", 128, 128, none},
+      {"ui_platforms", "UI/CrossPlay/Icon_CrossPlay", 128, 128, none},
+      {"ui_platforms", "UI/CrossPlay/Icon_CrossPlay_CPU", 128, 128, none},
+      {"ui_platforms", "UI/Platforms/Orbix", 128, 128, none},
   };
   std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
   for (const Wanted& w : wanted) {
@@ -423,7 +428,8 @@ TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) 
 
 // The build writes a review page for every bundle with drawn art, beside the bundles.
 TEST(BuiltContentPictures, TheBuildWritesAContactSheetForEveryBundleOfDrawnArt) {
-  for (const char* bundle : {"menus", "ui_hud", "harrowmere_ui", "saltmarsh_poses", "vanity", "ui_spritesheets"}) {
+  for (const char* bundle :
+       {"menus", "ui_hud", "harrowmere_ui", "saltmarsh_poses", "vanity", "ui_spritesheets", "ui_platforms"}) {
     SCOPED_TRACE(bundle);
     const std::string png = ReadText(std::string(VESKO_CONTENT_REVIEW_DIR) + "/" + bundle + ".png");
     Engine::Texture2D page(0, 0);
