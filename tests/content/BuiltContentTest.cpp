@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "content/tools/ContentAssets.h"
 #include "content/tools/DieFaceAtlas.h"
+#include "content/tools/PlatformIcons.h"
 #include "content/tools/SoundRecipe.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
@@ -424,6 +426,50 @@ TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) 
   }
   for (auto& [name, bundle] : bundles)
     if (bundle) bundle->Unload(true);
+}
+
+// The seats' icons sit beside small names: at a third of their size and in
+// greyscale each still differs from every other by its emblem, not only by
+// its hue. Two drawings alike, or one drawing at two names, fail.
+TEST(BuiltContentPictures, ThePlatformIconsDifferInGreyscaleAtAThirdOfTheirSize) {
+  auto bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + Vesko::ContentBuild::PlatformIcons::kBundle);
+  ASSERT_NE(bundle, nullptr);
+  constexpr int kThird = 3;
+  std::vector<std::pair<std::string, std::vector<float>>> greys;
+  for (const auto& icon : Vesko::ContentBuild::PlatformIcons::Icons()) {
+    if (icon.path.rfind("UI/CrossPlay/", 0) != 0) continue;  // the profile's corner icons are the same drawings
+    auto sprite = bundle->LoadAsset<Engine::Sprite>(icon.path);
+    ASSERT_NE(sprite, nullptr) << icon.path;
+    const Engine::Rect r = sprite->rect();
+    const int cells = static_cast<int>(r.width) / kThird;
+    std::vector<float> grey;
+    for (int cy = 0; cy < cells; ++cy)
+      for (int cx = 0; cx < cells; ++cx) {
+        float sum = 0;
+        for (int y = 0; y < kThird; ++y)
+          for (int x = 0; x < kThird; ++x) {
+            const Engine::Color32 c = sprite->texture()->GetPixel(static_cast<int>(r.x) + cx * kThird + x,
+                                                                  static_cast<int>(r.y) + cy * kThird + y);
+            // Over a mid-grey ground, as luminance.
+            const float luma = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255;
+            sum += luma * c.a / 255 + 0.5f * (1 - c.a / 255.0f);
+          }
+        grey.push_back(sum / (kThird * kThird));
+      }
+    greys.emplace_back(icon.path, std::move(grey));
+  }
+  ASSERT_EQ(greys.size(), 7u);
+  for (std::size_t i = 0; i < greys.size(); ++i)
+    for (std::size_t j = i + 1; j < greys.size(); ++j) {
+      ASSERT_EQ(greys[i].second.size(), greys[j].second.size());
+      float difference = 0;
+      for (std::size_t k = 0; k < greys[i].second.size(); ++k)
+        difference += std::abs(greys[i].second[k] - greys[j].second[k]);
+      difference /= static_cast<float>(greys[i].second.size());
+      // The closest two drawn apart differ by about 0.09; one emblem on two grounds would differ far less.
+      EXPECT_GT(difference, 0.05f) << greys[i].first << " and " << greys[j].first;
+    }
+  bundle->Unload(true);
 }
 
 // The build writes a review page for every bundle with drawn art, beside the bundles.
