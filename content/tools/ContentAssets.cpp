@@ -15,6 +15,7 @@
 #include "content/tools/ArtAtlases.h"
 #include "content/tools/Canvas.h"
 #include "content/tools/DieFaceAtlas.h"
+#include "content/tools/InputGlyphs.h"
 #include "content/tools/MatcapPalette.h"
 #include "content/tools/PlatformIcons.h"
 #include "content/tools/TextUtil.h"
@@ -561,6 +562,7 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
 
   writer.Run();
   std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases(review);
+  InputGlyphs::Add(out, art, diag, review);
   art.CheckAllTaken(diag);
   return drawn;
 }

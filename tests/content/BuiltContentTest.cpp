@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "content/tools/ContentAssets.h"
 #include "content/tools/DieFaceAtlas.h"
+#include "content/tools/InputGlyphs.h"
 #include "content/tools/PlatformIcons.h"
 #include "content/tools/SoundRecipe.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
@@ -20,11 +22,13 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Application.h"
 #include "engine/localization/TermStore.h"
+#include "engine/ui/text/TextSpriteAsset.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/FontRegistry.h"
 #include "game/content/AIConfig.h"
@@ -472,10 +476,89 @@ TEST(BuiltContentPictures, ThePlatformIconsDifferInGreyscaleAtAThirdOfTheirSize)
   bundle->Unload(true);
 }
 
+// The gamepad glyphs a hint shows beside its words: every control's sprite
+// is found by name in the layout's asset and cut from a drawn cell of its
+// atlas; the face buttons carry their own hues, and at a third of their size
+// in greyscale any two glyphs still differ in a good number of pixels, so a
+// player tells A from B, L from R and a lit d-pad arm from the others by
+// shape and brightness, not by hue.
+TEST(BuiltContentPictures, EveryGamepadGlyphIsDrawnInItsCellAndToldApartAtAThirdOfItsSize) {
+  using Vesko::ContentBuild::InputGlyphs;
+  auto bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + InputGlyphs::kBundle);
+  ASSERT_NE(bundle, nullptr);
+  const std::string folder = std::string(InputGlyphs::kFolder) + "/";
+  for (const std::string& layout : InputGlyphs::Layouts()) {
+    SCOPED_TRACE(layout);
+    auto data = bundle->LoadAsset<Engine::DataAsset>(folder + layout);
+    auto atlas = bundle->LoadAsset<Engine::Texture2D>(folder + layout + "_Atlas");
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(atlas, nullptr);
+    std::string error;
+    auto asset = Engine::UI::TextSpriteAsset::FromJson(data->text(), atlas, error);
+    ASSERT_NE(asset, nullptr) << error;
+    constexpr int kThird = 3;
+    std::map<std::string, std::vector<float>> greys;
+    std::map<std::string, std::array<float, 3>> hues;
+    for (const std::string& control : InputGlyphs::ControlNames()) {
+      const int index = asset->FindCharacterIndexByName(layout + "_" + control);
+      ASSERT_GE(index, 0) << control;
+      const Engine::Rect r = asset->GetGlyphOfCharacter(index)->rect;
+      ASSERT_EQ(r.width, InputGlyphs::kCell) << control;
+      ASSERT_EQ(r.height, InputGlyphs::kCell) << control;
+      ASSERT_LE(r.x + r.width, static_cast<float>(atlas->width())) << control;
+      ASSERT_LE(r.y + r.height, static_cast<float>(atlas->height())) << control;
+      std::vector<float>& grey = greys[control];
+      std::array<float, 3> hue{};
+      int painted = 0;
+      for (int cy = 0; cy < InputGlyphs::kCell / kThird; ++cy)
+        for (int cx = 0; cx < InputGlyphs::kCell / kThird; ++cx) {
+          float sum = 0;
+          for (int y = 0; y < kThird; ++y)
+            for (int x = 0; x < kThird; ++x) {
+              const Engine::Color32 c =
+                  atlas->GetPixel(static_cast<int>(r.x) + cx * kThird + x, static_cast<int>(r.y) + cy * kThird + y);
+              // Over a mid-grey ground, as luminance.
+              sum += (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255 * c.a / 255 + 0.5f * (1 - c.a / 255.0f);
+              if (c.a < 255) continue;
+              ++painted;
+              hue[0] += c.r;
+              hue[1] += c.g;
+              hue[2] += c.b;
+            }
+          grey.push_back(sum / (kThird * kThird));
+        }
+      // A drawn key fills most of its cell; the cell's edge stays clear so filtering never bleeds.
+      EXPECT_GT(painted, InputGlyphs::kCell * InputGlyphs::kCell / 3) << control;
+      EXPECT_EQ(atlas->GetPixel(static_cast<int>(r.x), static_cast<int>(r.y)).a, 0) << control;
+      hues[control] = hue;
+    }
+    // Summed red, green and blue of the opaque pixels.
+    const auto& a = hues["buttonSouth"];
+    const auto& b = hues["buttonEast"];
+    const auto& x = hues["buttonWest"];
+    const auto& y = hues["buttonNorth"];
+    EXPECT_TRUE(a[1] > a[0] && a[1] > a[2]) << "A is green";
+    EXPECT_TRUE(b[0] > 1.5f * b[1] && b[0] > 1.5f * b[2]) << "B is red";
+    EXPECT_TRUE(x[2] > x[0] && x[2] > x[1]) << "X is blue";
+    EXPECT_TRUE(y[0] > 1.5f * y[2] && y[1] > 1.5f * y[2]) << "Y is yellow";
+    for (auto i = greys.begin(); i != greys.end(); ++i)
+      for (auto j = std::next(i); j != greys.end(); ++j) {
+        int apart = 0;
+        for (std::size_t k = 0; k < i->second.size(); ++k)
+          if (std::abs(i->second[k] - j->second[k]) > 0.15f) ++apart;
+        // The closest two drawn (the d-pad and its lit up arm; L and R pressed) differ in 44 of 1024; one
+        // drawing at two names, or a key without its mark, in none.
+        EXPECT_GE(apart, 20) << i->first << " and " << j->first;
+      }
+  }
+  bundle->Unload(true);
+}
+
 // The build writes a review page for every bundle with drawn art, beside the bundles.
 TEST(BuiltContentPictures, TheBuildWritesAContactSheetForEveryBundleOfDrawnArt) {
   for (const char* bundle :
-       {"menus", "ui_hud", "harrowmere_ui", "saltmarsh_poses", "vanity", "ui_spritesheets", "ui_platforms"}) {
+       {"menus", "ui_hud", "harrowmere_ui", "saltmarsh_poses", "vanity", "ui_spritesheets", "ui_platforms",
+        "ui_inputindicators"}) {
     SCOPED_TRACE(bundle);
     const std::string png = ReadText(std::string(VESKO_CONTENT_REVIEW_DIR) + "/" + bundle + ".png");
     Engine::Texture2D page(0, 0);
