@@ -19,6 +19,7 @@
 #include "content/tools/AtlasPacker.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContactSheet.h"
+#include "content/tools/InputGlyphs.h"
 #include "content/tools/Inventory.h"
 #include "content/tools/SilhouetteCheck.h"
 #include "content/tools/SvgArt.h"
@@ -419,6 +420,70 @@ TEST(SilhouetteCheck, RefusesSuspectsOfOneThemeWithNearlyOneOutline) {
   EXPECT_TRUE(sizes.Contains("drawn at 30 x 20, not the 20 x 20 of Fen_Ash: a theme's full-length poses share one canvas"))
       << Printed(sizes);
   EXPECT_EQ(sizes.ErrorCount(), 4) << Printed(sizes);  // and Moor's three
+}
+
+// The gamepad glyphs' atlas keeps its cells whatever the drawings: a
+// drawing lands in its control's cell, a control without one gets a plain
+// key, and a drawing of the wrong size is refused naming its SVG, its cell
+// left plain rather than read past the picture's end.
+TEST(InputGlyphs, LaysEachDrawingInItsCellAndRefusesOneOfAnotherSize) {
+  const std::string folder = Testing::NewTempSubdir("glyph-art");
+  auto write = [&](const std::string& id, int size, Engine::Color32 colour) {
+    Engine::Texture2D texture(size, size);
+    texture.SetPixels32(std::vector<Engine::Color32>(static_cast<std::size_t>(size) * size, colour));
+    const Engine::Bytes bytes = texture.EncodeToPNG();
+    std::filesystem::create_directories(folder + "/Common/Glyph");
+    for (const char* suffix : {"", "@half"})
+      std::ofstream(folder + "/Common/Glyph/" + id + suffix + ".png", std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  write("buttonWest", InputGlyphs::kCell, Engine::Color32(20, 40, 200, 255));
+  write("buttonNorth", 64, Engine::Color32(220, 180, 20, 255));
+  Diagnostics diag;
+  const ArtLibrary art = ArtLibrary::Read(folder, diag);
+  ASSERT_FALSE(diag.HasErrors()) << Printed(diag);
+  BundleWriter out;
+  ContactSheet review;
+  InputGlyphs::Add(out, art, diag, &review);
+  EXPECT_EQ(diag.ErrorCount(), 1) << Printed(diag);
+  EXPECT_NE(Printed(diag).find("art/Common/Glyph/buttonNorth.svg: error: the glyph buttonNorth is 64 x 64"),
+            std::string::npos)
+      << Printed(diag);
+  art.CheckAllTaken(diag);
+  EXPECT_EQ(diag.ErrorCount(), 1) << "both drawings were taken";
+  EXPECT_EQ(review.Pages().count(InputGlyphs::kBundle), 1u);
+
+  const std::string folderPath = std::string(InputGlyphs::kFolder) + "/XBoxOne";
+  const std::string* json = out.Find(InputGlyphs::kBundle, folderPath + ".json");
+  const std::string* png = out.Find(InputGlyphs::kBundle, folderPath + "_Atlas.png");
+  ASSERT_NE(json, nullptr);
+  ASSERT_NE(png, nullptr);
+  const nlohmann::json asset = nlohmann::json::parse(*json);
+  const std::vector<std::string> controls = InputGlyphs::ControlNames();
+  ASSERT_EQ(asset["characters"].size(), controls.size());
+  AtlasPacker::Picture atlas;
+  std::string error;
+  ASSERT_TRUE(ArtAtlases::Decode(*png, atlas, error)) << error;
+  const int pitch = InputGlyphs::kCell + 2 * InputGlyphs::kGap;
+  EXPECT_EQ(atlas.width, InputGlyphs::kColumns * pitch);
+  // The middle of a cell (rows from the top), by the glyph the character names.
+  auto middle = [&](const std::string& control) {
+    for (const auto& c : asset["characters"])
+      if (c["name"] == "XBoxOne_" + control) {
+        const auto& rect = asset["glyphs"][c["glyph"].get<std::size_t>()]["rect"];
+        const int x = rect[0].get<int>() + rect[2].get<int>() / 2;
+        const int y = atlas.height - (rect[1].get<int>() + rect[3].get<int>() / 2);
+        const std::uint8_t* p = &atlas.rgba[(static_cast<std::size_t>(y) * atlas.width + x) * 4];
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+      }
+    ADD_FAILURE() << "no character for " << control;
+    return std::array<int, 4>{};
+  };
+  EXPECT_EQ(middle("buttonWest"), (std::array<int, 4>{20, 40, 200, 255}));
+  const std::array<int, 4> plain = middle("buttonSouth");
+  EXPECT_EQ(plain[3], 255) << "a plain key";
+  EXPECT_EQ(middle("buttonNorth"), plain) << "the refused drawing leaves a plain key";
+  EXPECT_EQ(middle("select"), plain);
 }
 
 // A rendering with not one painted pixel is refused, naming it.

@@ -63,6 +63,26 @@ std::string ReadText(const std::string& path) {
   return s.str();
 }
 
+// A picture of the texture (x, y, width, height from its bottom-left corner)
+// as a player sees it at a third of its size in greyscale: the mean
+// luminance of each 3 x 3 block, over a mid-grey ground.
+std::vector<float> GreyAtAThird(const Engine::Texture2D& texture, int left, int bottom, int width, int height) {
+  constexpr int kThird = 3;
+  std::vector<float> grey;
+  for (int cy = 0; cy < height / kThird; ++cy)
+    for (int cx = 0; cx < width / kThird; ++cx) {
+      float sum = 0;
+      for (int y = 0; y < kThird; ++y)
+        for (int x = 0; x < kThird; ++x) {
+          const Engine::Color32 c = texture.GetPixel(left + cx * kThird + x, bottom + cy * kThird + y);
+          const float luma = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255;
+          sum += luma * c.a / 255 + 0.5f * (1 - c.a / 255.0f);
+        }
+      grey.push_back(sum / (kThird * kThird));
+    }
+  return grey;
+}
+
 class BuiltContent : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -438,28 +458,14 @@ TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) 
 TEST(BuiltContentPictures, ThePlatformIconsDifferInGreyscaleAtAThirdOfTheirSize) {
   auto bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + Vesko::ContentBuild::PlatformIcons::kBundle);
   ASSERT_NE(bundle, nullptr);
-  constexpr int kThird = 3;
   std::vector<std::pair<std::string, std::vector<float>>> greys;
   for (const auto& icon : Vesko::ContentBuild::PlatformIcons::Icons()) {
     if (icon.path.rfind("UI/CrossPlay/", 0) != 0) continue;  // the profile's corner icons are the same drawings
     auto sprite = bundle->LoadAsset<Engine::Sprite>(icon.path);
     ASSERT_NE(sprite, nullptr) << icon.path;
     const Engine::Rect r = sprite->rect();
-    const int cells = static_cast<int>(r.width) / kThird;
-    std::vector<float> grey;
-    for (int cy = 0; cy < cells; ++cy)
-      for (int cx = 0; cx < cells; ++cx) {
-        float sum = 0;
-        for (int y = 0; y < kThird; ++y)
-          for (int x = 0; x < kThird; ++x) {
-            const Engine::Color32 c = sprite->texture()->GetPixel(static_cast<int>(r.x) + cx * kThird + x,
-                                                                  static_cast<int>(r.y) + cy * kThird + y);
-            // Over a mid-grey ground, as luminance.
-            const float luma = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255;
-            sum += luma * c.a / 255 + 0.5f * (1 - c.a / 255.0f);
-          }
-        grey.push_back(sum / (kThird * kThird));
-      }
+    std::vector<float> grey = GreyAtAThird(*sprite->texture(), static_cast<int>(r.x), static_cast<int>(r.y),
+                                           static_cast<int>(r.width), static_cast<int>(r.height));
     greys.emplace_back(icon.path, std::move(grey));
   }
   ASSERT_EQ(greys.size(), 7u);
@@ -496,7 +502,6 @@ TEST(BuiltContentPictures, EveryGamepadGlyphIsDrawnInItsCellAndToldApartAtAThird
     std::string error;
     auto asset = Engine::UI::TextSpriteAsset::FromJson(data->text(), atlas, error);
     ASSERT_NE(asset, nullptr) << error;
-    constexpr int kThird = 3;
     std::map<std::string, std::vector<float>> greys;
     std::map<std::string, std::array<float, 3>> hues;
     for (const std::string& control : InputGlyphs::ControlNames()) {
@@ -507,29 +512,22 @@ TEST(BuiltContentPictures, EveryGamepadGlyphIsDrawnInItsCellAndToldApartAtAThird
       ASSERT_EQ(r.height, InputGlyphs::kCell) << control;
       ASSERT_LE(r.x + r.width, static_cast<float>(atlas->width())) << control;
       ASSERT_LE(r.y + r.height, static_cast<float>(atlas->height())) << control;
-      std::vector<float>& grey = greys[control];
+      const int left = static_cast<int>(r.x), bottom = static_cast<int>(r.y);
+      greys[control] = GreyAtAThird(*atlas, left, bottom, InputGlyphs::kCell, InputGlyphs::kCell);
       std::array<float, 3> hue{};
       int painted = 0;
-      for (int cy = 0; cy < InputGlyphs::kCell / kThird; ++cy)
-        for (int cx = 0; cx < InputGlyphs::kCell / kThird; ++cx) {
-          float sum = 0;
-          for (int y = 0; y < kThird; ++y)
-            for (int x = 0; x < kThird; ++x) {
-              const Engine::Color32 c =
-                  atlas->GetPixel(static_cast<int>(r.x) + cx * kThird + x, static_cast<int>(r.y) + cy * kThird + y);
-              // Over a mid-grey ground, as luminance.
-              sum += (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255 * c.a / 255 + 0.5f * (1 - c.a / 255.0f);
-              if (c.a < 255) continue;
-              ++painted;
-              hue[0] += c.r;
-              hue[1] += c.g;
-              hue[2] += c.b;
-            }
-          grey.push_back(sum / (kThird * kThird));
+      for (int y = bottom; y < bottom + InputGlyphs::kCell; ++y)
+        for (int x = left; x < left + InputGlyphs::kCell; ++x) {
+          const Engine::Color32 c = atlas->GetPixel(x, y);
+          if (c.a < 255) continue;
+          ++painted;
+          hue[0] += c.r;
+          hue[1] += c.g;
+          hue[2] += c.b;
         }
       // A drawn key fills most of its cell; the cell's edge stays clear so filtering never bleeds.
       EXPECT_GT(painted, InputGlyphs::kCell * InputGlyphs::kCell / 3) << control;
-      EXPECT_EQ(atlas->GetPixel(static_cast<int>(r.x), static_cast<int>(r.y)).a, 0) << control;
+      EXPECT_EQ(atlas->GetPixel(left, bottom).a, 0) << control;
       hues[control] = hue;
     }
     // Summed red, green and blue of the opaque pixels.
