@@ -24,6 +24,10 @@
 //                            its cell of the die's face atlas (DieFaceAtlas.h)
 //   ViriSheetStyle/<vanity id>_<part>  a viri-sheet style's Paper, Heading and Toolbar, in the
 //                            style's own bundle (ViriSheetStyleWriter.h)
+//   Platform/<name>          a platform's icon (Steam, Orbix, PS4, Switch, Xbox) beside a seat and
+//                            in the profile, and the seats' CrossPlay and CrossPlay_CPU (PlatformIcons.h)
+//   Glyph/<control>          a gamepad control's glyph in the glyph layouts' atlases of
+//                            ui_inputindicators, one square cell each (InputGlyphs.h)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <array>

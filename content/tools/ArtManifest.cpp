@@ -43,15 +43,7 @@ ArtManifest ArtManifest::Parse(const std::string& text, const std::string& file,
   manifest.m_File = file;
   ForEachContentLine(text, file, [&](const std::string& line, const SourceLocation& where) {
     if (line.rfind("@covers", 0) == 0) {
-      std::istringstream words(line.substr(7));
-      for (std::string word; words >> word;) {
-        const std::size_t slash = word.find('/');
-        Cover cover{word.substr(0, slash), slash == std::string::npos ? std::string() : word.substr(slash + 1)};
-        if (cover.bundle.empty() || IsPattern(cover.bundle) || (slash != std::string::npos && cover.path.empty()))
-          diag.Error(where, "@covers takes bundle names, each alone or with a /<path pattern>: " + word);
-        else
-          manifest.m_Covers.push_back(std::move(cover));
-      }
+      diag.Error(where, "every output of every bundle needs its line: there is no @covers");
       return;
     }
     std::vector<std::string> fields;
@@ -97,12 +89,6 @@ ArtManifest ArtManifest::Read(const std::string& path, Diagnostics& diag) {
   return Parse(text.str(), path, fs::path(path).parent_path().string(), diag);
 }
 
-bool ArtManifest::Covers(const std::string& bundle, const std::string& path) const {
-  for (const Cover& c : m_Covers)
-    if (c.bundle == bundle && (c.path.empty() || Matches(c.path, path))) return true;
-  return false;
-}
-
 std::vector<const ArtManifest::Pattern*> ArtManifest::PatternsOf(const std::string& bundle,
                                                                  const std::string& path) const {
   std::vector<const Pattern*> out;
@@ -139,21 +125,15 @@ void ArtManifest::Check(const BundleWriter& bundles, Diagnostics& diag,
     }
   };
   for (const BundleWriter::BundleSize& bundle : bundles.Sizes())
-    for (const std::string& path : bundles.Paths(bundle.name))
-      if (drawn.count({bundle.name, path}) || Covers(bundle.name, path)) need(bundle.name, path);
+    for (const std::string& path : bundles.Paths(bundle.name)) need(bundle.name, path);
   for (const auto& [bundle, path] : drawn)
     if (!bundles.Has(bundle, path)) need(bundle, path);
-  for (const auto& [key, entry] : m_Entries) {
-    if (drawn.count(key)) continue;
-    if (!Covers(key.first, key.second))
-      diag.Error(entry.where, "the bundle " + key.first + " is not in @covers and " + key.second +
-                                  " is not drawn from the art");
-    else if (!bundles.Has(key.first, key.second))
+  for (const auto& [key, entry] : m_Entries)
+    if (!bundles.Has(key.first, key.second) && !drawn.count(key))
       diag.Error(entry.where, key.first + " " + key.second + " is not an output of the build");
-  }
   for (const Pattern& p : m_Patterns)
     if (!used.count(&p))
-      diag.Error(p.entry.where, p.bundle + " " + p.path + " matches no covered or drawn output of the build");
+      diag.Error(p.entry.where, p.bundle + " " + p.path + " matches no output of the build");
 }
 
 }  // namespace Vesko::ContentBuild

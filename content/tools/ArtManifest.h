@@ -3,12 +3,11 @@
 // where it comes from, the tool that made it and its licence. One line an
 // output:
 //   <bundle> <path in the bundle> | <source> | <tool> | <licence>
-// "@covers <bundle>..." names the bundles whose every output must have a
-// line; "@covers <bundle>/<path pattern>" covers only the outputs of the
-// bundle under that pattern. A covered output without a line, a line naming
-// no output, or a source that is not there fails the build. A source is a
-// file (relative to the manifest's folder, or absolute for a system
-// package's file), optionally followed by a '#' and the part of it meant.
+// Every output of every bundle must have a line: an output without one, a
+// line naming no output, or a source that is not there fails the build. A
+// source is a file (relative to the manifest's folder, or absolute for a
+// system package's file), optionally followed by a '#' and the part of it
+// meant.
 //
 // Patterns: a bundle or path holding '*' is a pattern; '*' stands for any
 // run of characters but '/', "**" for any run including '/'. An output takes
@@ -42,14 +41,11 @@ public:
                            Diagnostics& diag);
   static ArtManifest Read(const std::string& path, Diagnostics& diag);
 
-  // Every covered output, and every output drawn from the art (drawn: bundle
-  // and path, in any bundle), has an entry; every entry names an output that
-  // is covered or drawn.
+  // Every output of the bundles, and every output drawn from the art (drawn:
+  // bundle and path), has an entry; every entry names one of them.
   void Check(const BundleWriter& bundles, Diagnostics& diag,
              const std::set<std::pair<std::string, std::string>>& drawn = {}) const;
 
-  // Whether the output must have a line (drawn outputs aside).
-  bool Covers(const std::string& bundle, const std::string& path) const;
   // The entry of an output: its exact line, else the one pattern line matching it; null for none or an ambiguous two.
   const Entry* Find(const std::string& bundle, const std::string& path) const;
 
@@ -61,15 +57,10 @@ private:
     std::string bundle, path;
     Entry entry;
   };
-  struct Cover {
-    std::string bundle;
-    std::string path;  // a pattern; empty for the whole bundle
-  };
   // The pattern lines matching the output.
   std::vector<const Pattern*> PatternsOf(const std::string& bundle, const std::string& path) const;
 
   std::string m_File;
-  std::vector<Cover> m_Covers;
   std::map<std::pair<std::string, std::string>, Entry> m_Entries;
   std::vector<Pattern> m_Patterns;
 };

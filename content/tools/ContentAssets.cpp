@@ -15,7 +15,9 @@
 #include "content/tools/ArtAtlases.h"
 #include "content/tools/Canvas.h"
 #include "content/tools/DieFaceAtlas.h"
+#include "content/tools/InputGlyphs.h"
 #include "content/tools/MatcapPalette.h"
+#include "content/tools/PlatformIcons.h"
 #include "content/tools/TextUtil.h"
 #include "content/tools/ViriSheetStyleWriter.h"
 #include "core/datastore/Metadata.h"
@@ -550,17 +552,18 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     if (const ArtLibrary::Picture* drawn = art.Take("Companion", name))
       writer.PutInSheet("ui_companion", "Spritesheets/CompanionBoard", name, drawn->reference);
 
+  // The platform and cross-play icons beside the seats and in the profile.
+  for (const PlatformIcons::Icon& icon : PlatformIcons::Icons()) {
+    if (const ArtLibrary::Picture* drawn = art.Take("Platform", icon.drawing))
+      writer.PutArtAt(PlatformIcons::kBundle, icon.path, *drawn);
+    else
+      writer.Add(PlatformIcons::kBundle, icon.path + ".png", [=, name = icon.drawing] { return Icon(64, name, menu); });
+  }
+
   writer.Run();
   std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases(review);
+  InputGlyphs::Add(out, art, diag, review);
   art.CheckAllTaken(diag);
-
-  // Cross-play icons are named "Icon_" + the platform's display name.
-  for (const char* platform : {"Steam", "Orbix", "PS4", "Switch", "Xbox"})
-    out.Add("ui_platforms", std::string("UI/CrossPlay/Icon_") + platform + ".png", Icon(64, platform, HashColour(platform)));
-  out.Add("ui_platforms", "UI/CrossPlay/Icon_CrossPlay.png", Icon(64, "CrossPlay", menu));
-  for (const char* platform : {"Steam", "Orbix", "PS4", "Switch", "Xbox"})
-    out.Add("ui_platforms", std::string("UI/Platforms/") + platform + ".png", Icon(64, platform, HashColour(platform)));
-  out.Add("ui_platforms", "UI/CrossPlay/Icon_CrossPlay_CPU.png", Icon(64, "CPU", menu));
   return drawn;
 }
 

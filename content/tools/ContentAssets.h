@@ -38,7 +38,8 @@ public:
   // packed into its bundle's atlas; returns the outputs made from it, which
   // the art manifest must name. paletteFolder (content/art) gives the
   // matcaps their theme's colours and light (MatcapPalette.h); review, if
-  // given, receives every drawn picture for the contact sheets.
+  // given, receives every drawn picture for the contact sheets. The gamepad
+  // glyphs' atlases are laid out here too (InputGlyphs.h).
   static std::set<std::pair<std::string, std::string>> AddPictures(const ContentSet& content, BundleWriter& out,
                                                                    Diagnostics& diag, const ArtLibrary& art = {},
                                                                    const std::string& paletteFolder = "",

@@ -26,7 +26,6 @@
 #include "content/tools/ContentSet.h"
 #include "content/tools/ContentValidator.h"
 #include "content/tools/ContentVocabulary.h"
-#include "content/tools/InputGlyphs.h"
 #include "content/tools/IntroMusicCheck.h"
 #include "content/tools/Inventory.h"
 #include "content/tools/RecordBuilder.h"
@@ -319,7 +318,6 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   IntroMusicCheck::Check(content, bundles, diag);
   phases << ", sounds " << lap() << " s";
   ContentAssets::AddFonts(options.fonts, options.fontLicences, bundles, diag);
-  InputGlyphs::Add(bundles);
   ContentTemplates::Add(bundles);
   BoardSceneWriter::Write(content, bundles);
   if (content.boardScenesMade) CompanionBoardWriter::Write(content, bundles);

@@ -1,4 +1,4 @@
-// The art manifest: every covered output has its source, tool and licence.
+// The art manifest: every output of every bundle has its source, tool and licence.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ protected:
     std::filesystem::create_directories(m_Folder + "/audio");
     std::ofstream(m_Folder + "/audio/ui.recipe") << "[Click]\n";
     m_Bundles.Add("audio", "Audio/Click.wav", "RIFF");
-    m_Bundles.Add("pictures", "UI/Logo.png", "PNG");  // not covered yet
+    m_Bundles.Add("pictures", "UI/Logo.png", "PNG");
   }
   Diagnostics Check(const std::string& text) {
     Diagnostics diag;
@@ -47,9 +47,11 @@ protected:
   BundleWriter m_Bundles;
 };
 
-const std::string kGood = "@covers audio\naudio Audio/Click.wav | audio/ui.recipe#Click | sox | own work\n";
+const std::string kClick = "audio Audio/Click.wav | audio/ui.recipe#Click | sox | own work\n";
+const std::string kLogo = "pictures UI/Logo.png | audio/ui.recipe#logo | content_tool | own work\n";
+const std::string kGood = kClick + kLogo;
 
-TEST_F(ArtManifestTest, AcceptsAManifestNamingEveryCoveredOutput) {
+TEST_F(ArtManifestTest, AcceptsAManifestNamingEveryOutput) {
   const Diagnostics diag = Check("# comment\n" + kGood);
   std::ostringstream printed;
   diag.Print(printed);
@@ -58,16 +60,17 @@ TEST_F(ArtManifestTest, AcceptsAManifestNamingEveryCoveredOutput) {
 
 TEST_F(ArtManifestTest, RefusesOutputsWithoutALineAndLinesWithoutAnOutput) {
   const Case cases[] = {
-      {"covered output without a line", "@covers audio\n", "the output audio Audio/Click.wav has no line"},
-      {"newly covered bundle", kGood + "@covers pictures\n", "the output pictures UI/Logo.png has no line"},
+      {"output without a line", kLogo, "the output audio Audio/Click.wav has no line"},
+      {"no bundle is exempt", kClick, "the output pictures UI/Logo.png has no line"},
+      {"empty manifest", "", "the output pictures UI/Logo.png has no line"},
+      {"no @covers", "@covers audio\n" + kGood, "every output of every bundle needs its line: there is no @covers"},
       {"line naming nothing built", kGood + "audio Audio/Gone.wav | audio/ui.recipe | sox | own work\n",
        "audio Audio/Gone.wav is not an output of the build"},
-      {"bundle not covered", kGood + "pictures UI/Logo.png | audio/ui.recipe | rsvg | own work\n",
-       "the bundle pictures is not in @covers"},
-      {"source not there", "@covers audio\naudio Audio/Click.wav | audio/gone.recipe#Click | sox | own work\n",
+      {"line naming another bundle", kGood + "sounds Audio/Click.wav | audio/ui.recipe | sox | own work\n",
+       "sounds Audio/Click.wav is not an output of the build"},
+      {"source not there", kLogo + "audio Audio/Click.wav | audio/gone.recipe#Click | sox | own work\n",
        "the source audio/gone.recipe of audio Audio/Click.wav is not there"},
-      {"licence missing", "@covers audio\naudio Audio/Click.wav | audio/ui.recipe | sox |\n",
-       "expected <bundle> <path>"},
+      {"licence missing", kLogo + "audio Audio/Click.wav | audio/ui.recipe | sox |\n", "expected <bundle> <path>"},
       {"named twice", kGood + "audio Audio/Click.wav | audio/ui.recipe | sox | own work\n", "is named twice"},
   };
   ExpectEachReported(cases);
@@ -104,16 +107,16 @@ protected:
     m_Bundles.Add("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png", "PNG");
     m_Bundles.Add("harrowmere_3d", "Scenes/Harrowmere.template.json", "{}");
     m_Bundles.Add("harrowmere_ui", "GameAssets/3D/Tokens/Tokens.gltf", "{}");
-    m_Bundles.Add("harrowmere_ui", "UI/Icon.png", "PNG");  // outside the covered part
+    m_Bundles.Add("harrowmere_ui", "UI/Icon.png", "PNG");
   }
 };
 
 const std::string kPatterns =
     kGood +
-    "@covers harrowmere_3d harrowmere_ui/GameAssets/3D/**\n"
     "*_3d MatCap/MatCap_*.png | audio/ui.recipe#palette | content_tool | own work\n"
     "harrowmere_3d Scenes/Harrowmere.template.json | audio/ui.recipe | content_tool | own work\n"
-    "harrowmere_ui GameAssets/3D/**.gltf | audio/ui.recipe | content_tool | own work\n";
+    "harrowmere_ui GameAssets/3D/**.gltf | audio/ui.recipe | content_tool | own work\n"
+    "harrowmere_ui UI/*.png | audio/ui.recipe#icon | content_tool | own work\n";
 
 TEST_F(ArtManifestPatternTest, APatternLineCoversEveryOutputItMatches) {
   Diagnostics diag;
@@ -124,29 +127,27 @@ TEST_F(ArtManifestPatternTest, APatternLineCoversEveryOutputItMatches) {
   EXPECT_FALSE(diag.HasErrors()) << printed.str();
   ASSERT_NE(manifest.Find("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png"), nullptr);
   EXPECT_EQ(manifest.Find("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png")->source, "audio/ui.recipe#palette");
-  EXPECT_TRUE(manifest.Covers("harrowmere_ui", "GameAssets/3D/Tokens/Tokens.gltf"));
-  EXPECT_FALSE(manifest.Covers("harrowmere_ui", "UI/Icon.png"));
+  ASSERT_NE(manifest.Find("harrowmere_ui", "UI/Icon.png"), nullptr);
+  EXPECT_EQ(manifest.Find("harrowmere_ui", "UI/Icon.png")->source, "audio/ui.recipe#icon");
 }
 
-TEST_F(ArtManifestPatternTest, RefusesUncoveredOutputsStrayPatternsAndAmbiguousOnes) {
+TEST_F(ArtManifestPatternTest, RefusesUnnamedOutputsStrayPatternsAndAmbiguousOnes) {
+  const std::string others = kGood + "harrowmere_3d ** | audio/ui.recipe | t | own work\n" +
+                             "harrowmere_ui UI/*.png | audio/ui.recipe | t | own work\n";
   const Case cases[] = {
-      {"covered part without a line", kGood + "@covers harrowmere_ui/GameAssets/3D/**\n",
-       "the output harrowmere_ui GameAssets/3D/Tokens/Tokens.gltf has no line"},
-      {"star does not cross a folder", kGood + "@covers harrowmere_ui/GameAssets/3D/**\n" +
-                                           "harrowmere_ui GameAssets/3D/*.gltf | audio/ui.recipe | t | own work\n",
+      {"a folder without its line", others, "the output harrowmere_ui GameAssets/3D/Tokens/Tokens.gltf has no line"},
+      {"star does not cross a folder", others + "harrowmere_ui GameAssets/3D/*.gltf | audio/ui.recipe | t | own work\n",
        "the output harrowmere_ui GameAssets/3D/Tokens/Tokens.gltf has no line"},
       {"pattern matching nothing", kPatterns + "*_3d Boards/*.gltf | audio/ui.recipe | t | own work\n",
-       "*_3d Boards/*.gltf matches no covered or drawn output"},
-      {"pattern outside the covered part", kPatterns + "harrowmere_ui UI/*.png | audio/ui.recipe | t | own work\n",
-       "harrowmere_ui UI/*.png matches no covered or drawn output"},
+       "*_3d Boards/*.gltf matches no output of the build"},
+      {"pattern of another bundle", kPatterns + "*_2d MatCap/*.png | audio/ui.recipe | t | own work\n",
+       "*_2d MatCap/*.png matches no output of the build"},
       {"two patterns for one output", kPatterns + "harrowmere_3d MatCap/*Chapel.png | audio/ui.recipe | t | own work\n",
-       "the output harrowmere_3d MatCap/MatCap_Harrowmere_Chapel.png matches more than one pattern line (lines 4 7)"},
+       "the output harrowmere_3d MatCap/MatCap_Harrowmere_Chapel.png matches more than one pattern line (lines 3 7)"},
       {"pattern named twice", kPatterns + "*_3d MatCap/MatCap_*.png | audio/ui.recipe | t | own work\n",
        "*_3d MatCap/MatCap_*.png is named twice"},
-      {"pattern's source not there", kGood + "@covers harrowmere_3d\n" +
-                                         "harrowmere_3d ** | art/gone.txt | t | own work\n",
+      {"pattern's source not there", kGood + "harrowmere_3d ** | art/gone.txt | t | own work\n",
        "the source art/gone.txt of harrowmere_3d ** is not there"},
-      {"covers with a pattern for a bundle", kGood + "@covers *_3d\n", "@covers takes bundle names"},
   };
   ExpectEachReported(cases);
 }
@@ -160,7 +161,7 @@ TEST_F(ArtManifestPatternTest, AnExactLineWinsOverThePatternsMatchingItsOutput) 
   std::ostringstream printed;
   diag.Print(printed);
   // The exact line settles the output; the narrower pattern then matches nothing left to it.
-  EXPECT_TRUE(diag.Contains("harrowmere_3d MatCap/*Chapel.png matches no covered or drawn output")) << printed.str();
+  EXPECT_TRUE(diag.Contains("harrowmere_3d MatCap/*Chapel.png matches no output of the build")) << printed.str();
   EXPECT_FALSE(diag.Contains("more than one pattern line")) << printed.str();
   ASSERT_NE(manifest.Find("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png"), nullptr);
   EXPECT_EQ(manifest.Find("harrowmere_3d", "MatCap/MatCap_Harrowmere_Chapel.png")->source, "audio/ui.recipe#chapel");

@@ -19,6 +19,7 @@
 #include "content/tools/AtlasPacker.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContactSheet.h"
+#include "content/tools/InputGlyphs.h"
 #include "content/tools/Inventory.h"
 #include "content/tools/SilhouetteCheck.h"
 #include "content/tools/SvgArt.h"
@@ -421,6 +422,70 @@ TEST(SilhouetteCheck, RefusesSuspectsOfOneThemeWithNearlyOneOutline) {
   EXPECT_EQ(sizes.ErrorCount(), 4) << Printed(sizes);  // and Moor's three
 }
 
+// The gamepad glyphs' atlas keeps its cells whatever the drawings: a
+// drawing lands in its control's cell, a control without one gets a plain
+// key, and a drawing of the wrong size is refused naming its SVG, its cell
+// left plain rather than read past the picture's end.
+TEST(InputGlyphs, LaysEachDrawingInItsCellAndRefusesOneOfAnotherSize) {
+  const std::string folder = Testing::NewTempSubdir("glyph-art");
+  auto write = [&](const std::string& id, int size, Engine::Color32 colour) {
+    Engine::Texture2D texture(size, size);
+    texture.SetPixels32(std::vector<Engine::Color32>(static_cast<std::size_t>(size) * size, colour));
+    const Engine::Bytes bytes = texture.EncodeToPNG();
+    std::filesystem::create_directories(folder + "/Common/Glyph");
+    for (const char* suffix : {"", "@half"})
+      std::ofstream(folder + "/Common/Glyph/" + id + suffix + ".png", std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  write("buttonWest", InputGlyphs::kCell, Engine::Color32(20, 40, 200, 255));
+  write("buttonNorth", 64, Engine::Color32(220, 180, 20, 255));
+  Diagnostics diag;
+  const ArtLibrary art = ArtLibrary::Read(folder, diag);
+  ASSERT_FALSE(diag.HasErrors()) << Printed(diag);
+  BundleWriter out;
+  ContactSheet review;
+  InputGlyphs::Add(out, art, diag, &review);
+  EXPECT_EQ(diag.ErrorCount(), 1) << Printed(diag);
+  EXPECT_NE(Printed(diag).find("art/Common/Glyph/buttonNorth.svg: error: the glyph buttonNorth is 64 x 64"),
+            std::string::npos)
+      << Printed(diag);
+  art.CheckAllTaken(diag);
+  EXPECT_EQ(diag.ErrorCount(), 1) << "both drawings were taken";
+  EXPECT_EQ(review.Pages().count(InputGlyphs::kBundle), 1u);
+
+  const std::string folderPath = std::string(InputGlyphs::kFolder) + "/XBoxOne";
+  const std::string* json = out.Find(InputGlyphs::kBundle, folderPath + ".json");
+  const std::string* png = out.Find(InputGlyphs::kBundle, folderPath + "_Atlas.png");
+  ASSERT_NE(json, nullptr);
+  ASSERT_NE(png, nullptr);
+  const nlohmann::json asset = nlohmann::json::parse(*json);
+  const std::vector<std::string> controls = InputGlyphs::ControlNames();
+  ASSERT_EQ(asset["characters"].size(), controls.size());
+  AtlasPacker::Picture atlas;
+  std::string error;
+  ASSERT_TRUE(ArtAtlases::Decode(*png, atlas, error)) << error;
+  const int pitch = InputGlyphs::kCell + 2 * InputGlyphs::kGap;
+  EXPECT_EQ(atlas.width, InputGlyphs::kColumns * pitch);
+  // The middle of a cell (rows from the top), by the glyph the character names.
+  auto middle = [&](const std::string& control) {
+    for (const auto& c : asset["characters"])
+      if (c["name"] == "XBoxOne_" + control) {
+        const auto& rect = asset["glyphs"][c["glyph"].get<std::size_t>()]["rect"];
+        const int x = rect[0].get<int>() + rect[2].get<int>() / 2;
+        const int y = atlas.height - (rect[1].get<int>() + rect[3].get<int>() / 2);
+        const std::uint8_t* p = &atlas.rgba[(static_cast<std::size_t>(y) * atlas.width + x) * 4];
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+      }
+    ADD_FAILURE() << "no character for " << control;
+    return std::array<int, 4>{};
+  };
+  EXPECT_EQ(middle("buttonWest"), (std::array<int, 4>{20, 40, 200, 255}));
+  const std::array<int, 4> plain = middle("buttonSouth");
+  EXPECT_EQ(plain[3], 255) << "a plain key";
+  EXPECT_EQ(middle("buttonNorth"), plain) << "the refused drawing leaves a plain key";
+  EXPECT_EQ(middle("select"), plain);
+}
+
 // A rendering with not one painted pixel is refused, naming it.
 TEST(ArtAtlases, RefusesAnEmptyPicture) {
   Engine::Texture2D texture(8, 8);
@@ -480,31 +545,32 @@ TEST(ContactSheet, ShowsEachPackedPictureOnALightAndADarkGround) {
   EXPECT_LT(page.width(), 2 * (2 * box + 3 * gap)) << "the picture at two paths is shown once";
 }
 
-// Drawn outputs need their line even in a bundle the manifest does not cover whole.
-TEST(ArtManifest, HoldsDrawnOutputsOutsideTheCoveredBundles) {
+// A drawn output and a generated one beside it in the same bundle each need their line.
+TEST(ArtManifest, HoldsDrawnAndGeneratedOutputsAlike) {
   const std::string folder = Testing::NewTempSubdir("art-manifest-drawn");
   std::filesystem::create_directories(folder + "/art/Common/CardBack");
   std::ofstream(folder + "/art/Common/CardBack/Back.svg") << "<svg/>";
+  std::ofstream(folder + "/README.md") << "records\n";
   BundleWriter bundles;
   bundles.Add("vanity", "GameAssets/Back.sprite.json", "{}");
-  bundles.Add("vanity", "DataStore/VanityItem.json", "{}");  // generated, not drawn: needs no line
+  bundles.Add("vanity", "DataStore/VanityItem.json", "{}");
   const std::set<std::pair<std::string, std::string>> drawn{{"vanity", "GameAssets/Back.sprite.json"}};
-  const std::string line = "vanity GameAssets/Back.sprite.json | art/Common/CardBack/Back.svg | content_art | own work\n";
+  const std::string back = "vanity GameAssets/Back.sprite.json | art/Common/CardBack/Back.svg | content_art | own work\n";
+  const std::string records = "vanity DataStore/*.json | README.md#records | content_tool | own work\n";
   {
     Diagnostics diag;
-    ArtManifest::Parse("", "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
+    ArtManifest::Parse(back, "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
+    EXPECT_TRUE(diag.Contains("the output vanity DataStore/VanityItem.json has no line")) << Printed(diag);
+  }
+  {
+    Diagnostics diag;
+    ArtManifest::Parse(records, "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
     EXPECT_TRUE(diag.Contains("the output vanity GameAssets/Back.sprite.json has no line")) << Printed(diag);
   }
   {
     Diagnostics diag;
-    ArtManifest::Parse(line, "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
+    ArtManifest::Parse(back + records, "ArtManifest.txt", folder, diag).Check(bundles, diag, drawn);
     EXPECT_FALSE(diag.HasErrors()) << Printed(diag);
-  }
-  {
-    // Once the picture is no longer drawn, its line names nothing.
-    Diagnostics diag;
-    ArtManifest::Parse(line, "ArtManifest.txt", folder, diag).Check(bundles, diag, {});
-    EXPECT_TRUE(diag.Contains("the bundle vanity is not in @covers")) << Printed(diag);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +13,8 @@
 
 #include "content/tools/ContentAssets.h"
 #include "content/tools/DieFaceAtlas.h"
+#include "content/tools/InputGlyphs.h"
+#include "content/tools/PlatformIcons.h"
 #include "content/tools/SoundRecipe.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
@@ -18,11 +22,13 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteSheet.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Application.h"
 #include "engine/localization/TermStore.h"
+#include "engine/ui/text/TextSpriteAsset.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/FontRegistry.h"
 #include "game/content/AIConfig.h"
@@ -55,6 +61,26 @@ std::string ReadText(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// A picture of the texture (x, y, width, height from its bottom-left corner)
+// as a player sees it at a third of its size in greyscale: the mean
+// luminance of each 3 x 3 block, over a mid-grey ground.
+std::vector<float> GreyAtAThird(const Engine::Texture2D& texture, int left, int bottom, int width, int height) {
+  constexpr int kThird = 3;
+  std::vector<float> grey;
+  for (int cy = 0; cy < height / kThird; ++cy)
+    for (int cx = 0; cx < width / kThird; ++cx) {
+      float sum = 0;
+      for (int y = 0; y < kThird; ++y)
+        for (int x = 0; x < kThird; ++x) {
+          const Engine::Color32 c = texture.GetPixel(left + cx * kThird + x, bottom + cy * kThird + y);
+          const float luma = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255;
+          sum += luma * c.a / 255 + 0.5f * (1 - c.a / 255.0f);
+        }
+      grey.push_back(sum / (kThird * kThird));
+    }
+  return grey;
 }
 
 class BuiltContent : public ::testing::Test {
@@ -362,7 +388,7 @@ TEST_F(BuiltContent, DrawnPicturesAreCutFromTheirBundlesAtlas) {
     if (bundle) bundle->Unload(true);
 }
 
-// The front end's own pictures and the match interface's kit at their fixed
+// The front end's own pictures, the match interface's kit and the platform icons at their fixed
 // paths: drawn, not generated; the kit in white and greys only (the views
 // tint it), the pictures it stretches with their nine-slice border.
 TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) {
@@ -388,6 +414,11 @@ TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) 
       {"ui_hud", "UI/Hud/VignetteEdge", 512, 256, none},
       {"ui_hud", "UI/Hud/OutcomeCorrect", 256, 256, none},
       {"ui_hud", "UI/Hud/OutcomeWrong", 256, 256, none},
+      {"ui_platforms", "UI/CrossPlay/Icon_Steam", 128, 128, none},
+      {"ui_platforms", "UI/CrossPlay/Icon_Switch", 128, 128, none},
+      {"ui_platforms", "UI/CrossPlay/Icon_CrossPlay", 128, 128, none},
+      {"ui_platforms", "UI/CrossPlay/Icon_CrossPlay_CPU", 128, 128, none},
+      {"ui_platforms", "UI/Platforms/Orbix", 128, 128, none},
   };
   std::map<std::string, std::shared_ptr<Engine::AssetBundle>> bundles;
   for (const Wanted& w : wanted) {
@@ -421,9 +452,111 @@ TEST(BuiltContentPictures, TheMenusPicturesAndTheInterfaceKitAreDrawnAndSliced) 
     if (bundle) bundle->Unload(true);
 }
 
+// The seats' icons sit beside small names: at a third of their size and in
+// greyscale each still differs from every other by its emblem, not only by
+// its hue. Two drawings alike, or one drawing at two names, fail.
+TEST(BuiltContentPictures, ThePlatformIconsDifferInGreyscaleAtAThirdOfTheirSize) {
+  auto bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + Vesko::ContentBuild::PlatformIcons::kBundle);
+  ASSERT_NE(bundle, nullptr);
+  std::vector<std::pair<std::string, std::vector<float>>> greys;
+  for (const auto& icon : Vesko::ContentBuild::PlatformIcons::Icons()) {
+    if (icon.path.rfind("UI/CrossPlay/", 0) != 0) continue;  // the profile's corner icons are the same drawings
+    auto sprite = bundle->LoadAsset<Engine::Sprite>(icon.path);
+    ASSERT_NE(sprite, nullptr) << icon.path;
+    const Engine::Rect r = sprite->rect();
+    std::vector<float> grey = GreyAtAThird(*sprite->texture(), static_cast<int>(r.x), static_cast<int>(r.y),
+                                           static_cast<int>(r.width), static_cast<int>(r.height));
+    greys.emplace_back(icon.path, std::move(grey));
+  }
+  ASSERT_EQ(greys.size(), 7u);
+  for (std::size_t i = 0; i < greys.size(); ++i)
+    for (std::size_t j = i + 1; j < greys.size(); ++j) {
+      ASSERT_EQ(greys[i].second.size(), greys[j].second.size());
+      float difference = 0;
+      for (std::size_t k = 0; k < greys[i].second.size(); ++k)
+        difference += std::abs(greys[i].second[k] - greys[j].second[k]);
+      difference /= static_cast<float>(greys[i].second.size());
+      // The closest two drawn apart differ by about 0.09; one emblem on two grounds would differ far less.
+      EXPECT_GT(difference, 0.05f) << greys[i].first << " and " << greys[j].first;
+    }
+  bundle->Unload(true);
+}
+
+// The gamepad glyphs a hint shows beside its words: every control's sprite
+// is found by name in the layout's asset and cut from a drawn cell of its
+// atlas; the face buttons carry their own hues, and at a third of their size
+// in greyscale any two glyphs still differ in a good number of pixels, so a
+// player tells A from B, L from R and a lit d-pad arm from the others by
+// shape and brightness, not by hue.
+TEST(BuiltContentPictures, EveryGamepadGlyphIsDrawnInItsCellAndToldApartAtAThirdOfItsSize) {
+  using Vesko::ContentBuild::InputGlyphs;
+  auto bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/" + InputGlyphs::kBundle);
+  ASSERT_NE(bundle, nullptr);
+  const std::string folder = std::string(InputGlyphs::kFolder) + "/";
+  for (const std::string& layout : InputGlyphs::Layouts()) {
+    SCOPED_TRACE(layout);
+    auto data = bundle->LoadAsset<Engine::DataAsset>(folder + layout);
+    auto atlas = bundle->LoadAsset<Engine::Texture2D>(folder + layout + "_Atlas");
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(atlas, nullptr);
+    std::string error;
+    auto asset = Engine::UI::TextSpriteAsset::FromJson(data->text(), atlas, error);
+    ASSERT_NE(asset, nullptr) << error;
+    std::map<std::string, std::vector<float>> greys;
+    std::map<std::string, std::array<float, 3>> hues;
+    for (const std::string& control : InputGlyphs::ControlNames()) {
+      const int index = asset->FindCharacterIndexByName(layout + "_" + control);
+      ASSERT_GE(index, 0) << control;
+      const Engine::Rect r = asset->GetGlyphOfCharacter(index)->rect;
+      ASSERT_EQ(r.width, InputGlyphs::kCell) << control;
+      ASSERT_EQ(r.height, InputGlyphs::kCell) << control;
+      ASSERT_LE(r.x + r.width, static_cast<float>(atlas->width())) << control;
+      ASSERT_LE(r.y + r.height, static_cast<float>(atlas->height())) << control;
+      const int left = static_cast<int>(r.x), bottom = static_cast<int>(r.y);
+      greys[control] = GreyAtAThird(*atlas, left, bottom, InputGlyphs::kCell, InputGlyphs::kCell);
+      std::array<float, 3> hue{};
+      int painted = 0;
+      for (int y = bottom; y < bottom + InputGlyphs::kCell; ++y)
+        for (int x = left; x < left + InputGlyphs::kCell; ++x) {
+          const Engine::Color32 c = atlas->GetPixel(x, y);
+          if (c.a < 255) continue;
+          ++painted;
+          hue[0] += c.r;
+          hue[1] += c.g;
+          hue[2] += c.b;
+        }
+      // A drawn key fills most of its cell; the cell's edge stays clear so filtering never bleeds.
+      EXPECT_GT(painted, InputGlyphs::kCell * InputGlyphs::kCell / 3) << control;
+      EXPECT_EQ(atlas->GetPixel(left, bottom).a, 0) << control;
+      hues[control] = hue;
+    }
+    // Summed red, green and blue of the opaque pixels.
+    const auto& a = hues["buttonSouth"];
+    const auto& b = hues["buttonEast"];
+    const auto& x = hues["buttonWest"];
+    const auto& y = hues["buttonNorth"];
+    EXPECT_TRUE(a[1] > a[0] && a[1] > a[2]) << "A is green";
+    EXPECT_TRUE(b[0] > 1.5f * b[1] && b[0] > 1.5f * b[2]) << "B is red";
+    EXPECT_TRUE(x[2] > x[0] && x[2] > x[1]) << "X is blue";
+    EXPECT_TRUE(y[0] > 1.5f * y[2] && y[1] > 1.5f * y[2]) << "Y is yellow";
+    for (auto i = greys.begin(); i != greys.end(); ++i)
+      for (auto j = std::next(i); j != greys.end(); ++j) {
+        int apart = 0;
+        for (std::size_t k = 0; k < i->second.size(); ++k)
+          if (std::abs(i->second[k] - j->second[k]) > 0.15f) ++apart;
+        // The closest two drawn (the d-pad and its lit up arm; L and R pressed) differ in 44 of 1024; one
+        // drawing at two names, or a key without its mark, in none.
+        EXPECT_GE(apart, 20) << i->first << " and " << j->first;
+      }
+  }
+  bundle->Unload(true);
+}
+
 // The build writes a review page for every bundle with drawn art, beside the bundles.
 TEST(BuiltContentPictures, TheBuildWritesAContactSheetForEveryBundleOfDrawnArt) {
-  for (const char* bundle : {"menus", "ui_hud", "harrowmere_ui", "saltmarsh_poses", "vanity", "ui_spritesheets"}) {
+  for (const char* bundle :
+       {"menus", "ui_hud", "harrowmere_ui", "saltmarsh_poses", "vanity", "ui_spritesheets", "ui_platforms",
+        "ui_inputindicators"}) {
     SCOPED_TRACE(bundle);
     const std::string png = ReadText(std::string(VESKO_CONTENT_REVIEW_DIR) + "/" + bundle + ".png");
     Engine::Texture2D page(0, 0);
