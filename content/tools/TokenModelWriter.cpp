@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -73,11 +74,19 @@ const std::vector<Vector2> kGem = {{0.0f, 0.455f}, {0.052f, 0.5f}, {0.056f, 0.51
 constexpr int kCrownPoints = 6;
 constexpr float kCrownRadius = 0.128f, kCrownBase = 0.485f;
 
+// The rounder outline, its foot kept flat on the square: the curve through
+// a rounded foot's corner would dip below it.
+std::vector<Vector2> Smooth(const std::vector<Vector2>& profile, float cornerDegrees) {
+  std::vector<Vector2> points = Engine::Lathe::SmoothProfile(profile, 2, cornerDegrees);
+  for (Vector2& p : points) p.y = std::max(p.y, 0.0f);
+  return points;
+}
+
 std::shared_ptr<Engine::Mesh> Pawn() {
   Engine::LatheOptions options;
   options.segments = 32;
   options.creaseAngleDegrees = 35.0f;
-  return Engine::Lathe::Revolve(Engine::Lathe::SmoothProfile(PawnProfile(), 2, 70.0f), options, "Token");
+  return Engine::Lathe::Revolve(Smooth(PawnProfile(), 70.0f), options, "Token");
 }
 
 std::shared_ptr<Engine::Mesh> Lantern() {
@@ -92,7 +101,7 @@ std::shared_ptr<Engine::Mesh> Crowned() {
   Engine::LatheOptions body;
   body.segments = 48;
   body.creaseAngleDegrees = 30.0f;
-  Engine::Lathe::Revolve(builder, Engine::Lathe::SmoothProfile(kCrownedProfile, 2, 45.0f), body);
+  Engine::Lathe::Revolve(builder, Smooth(kCrownedProfile, 45.0f), body);
   Engine::LatheOptions cut;
   cut.segments = 4;
   cut.shading = Engine::LatheShading::Faceted;
