@@ -354,7 +354,7 @@ void Dice(Studio& studio, const std::string& contentFolder, Page& page) {
     dice.push_back(object);
   }
   const float depth = static_cast<float>((paths.size() + perRow - 1) / perRow) * 1.6f;
-  studio.Light({0.0f, 4.5f, -4.5f}, {0.0f, 0.3f, depth * 0.4f}, 50.0f);
+  studio.Light({0.0f, 3.6f, -2.8f}, {0.0f, 0.3f, depth * 0.33f}, 46.0f);
   for (float yaw : kYaws) {
     for (SceneObject* d : dice) d->transform()->SetRotation(Engine::Quat::Euler(20.0f, yaw + 30.0f, 0.0f));
     page.shots.push_back(studio.Take("dice " + std::to_string(static_cast<int>(yaw))));
@@ -518,7 +518,7 @@ ReviewPages::Result ReviewPages::Run(const std::string& contentFolder, const std
     pages.push_back({"review_figures_" + id + ".png", id + " figures: turned, then each state at 0, 0.5 and 1", 4, {}});
     Figures(studio, id, pages.back());
   }
-  pages.push_back({"review_dice.png", "Every die of every skin and style, turned", 4, {}});
+  pages.push_back({"review_dice.png", "Every die, turned: a row a style, a column a skin", 4, {}});
   Dice(studio, contentFolder, pages.back());
 
   std::error_code ec;

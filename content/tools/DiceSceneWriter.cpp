@@ -8,8 +8,10 @@
 #include "content/tools/ArtPalette.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentSet.h"
+#include "content/tools/DiceSkinLook.h"
 #include "content/tools/DieFaceAtlas.h"
 #include "content/tools/ModelFile.h"
+#include "content/tools/RgbaColour.h"
 #include "core/datastore/Metadata.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/geometry/Dice.h"
@@ -72,15 +74,26 @@ Json Wall(const std::string& name, const Json& position, float x, float y, float
   return wall;
 }
 
-std::string SkinColour(const std::string& skin, const std::string& paletteFolder, const char* name,
-                       const char* fallback, Diagnostics& diag) {
-  // A themed skin is "<theme>_<name>"; the others take the common palette.
-  const std::size_t cut = skin.find('_');
-  if (paletteFolder.empty()) return fallback;
-  const std::string theme = cut == std::string::npos ? "Common" : skin.substr(0, cut);
-  const ArtPalette palette = ArtPalette::Read(paletteFolder + "/" + theme + "/palette.txt", diag);
+// A skin's colour from its theme's palette, else the fallback.
+std::string SkinColour(const ArtPalette& palette, const std::string& name, const char* fallback) {
   const std::string* colour = palette.Find(name);
   return colour ? *colour : fallback;
+}
+
+// The skin's copy of a drawn die's atlas, its faces framed in the body
+// colour, added once; the plain atlas when it cannot be made (a fault).
+std::string FramedAtlas(BundleWriter& out, const std::string& die, const std::string& skin, const std::string& plain,
+                        const RgbaColour& body, float share, const BuiltRecord* record, Diagnostics& diag) {
+  const std::string path = DieFaceAtlas::Path(die, skin);
+  if (out.Has(DiceSceneWriter::kBundle, path)) return path;
+  const std::string* atlas = out.Find(DiceSceneWriter::kBundle, plain);
+  std::string png, error;
+  if (!atlas || !DieFaceAtlas::Framed(*atlas, body, share, png, error)) {
+    diag.Error(record->where, "dice: the framed faces of " + die + " for " + skin + ": " + error);
+    return plain;
+  }
+  out.Add(DiceSceneWriter::kBundle, path, std::move(png));
+  return path;
 }
 
 }  // namespace
@@ -215,29 +228,38 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
   scene["root"] = root;
   out.Add(kBundle, std::string(kSceneFolder) + "/" + kSceneName + ".template.json", scene.dump(1) + "\n");
 
-  // Every skin's dice share the one mesh; their renderers give the colours.
+  // Every skin's dice are meshes of its look in the one model file (the
+  // looks' meshes written once each); their renderers give the colours, and
+  // a drawn die of a skin that frames its faces shows its own atlas.
   const std::string modelPath = std::string(kModelFolder) + "/Die.gltf";
-  bool modelWritten = false;
+  ModelFile model;
+  std::set<std::string> looksMade;
+  bool anySkin = false;
   for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {
     const auto* skin = dynamic_cast<const Data::VanityItem*>(r->record.get());
     if (!skin || skin->Type != DataStore::EVanityItemType::Dice) continue;
+    anySkin = true;
     const std::string& id = r->record->UniqueId;
-    if (!modelWritten) {
-      ModelFile model;
-      model.Add("Die", Engine::Dice::CreateMesh());
-      Engine::DiceOptions smooth;
-      smooth.pips = false;
-      model.Add("DieDrawn", Engine::Dice::CreateMesh(smooth));
-      std::string text = model.Text("dice");
-      if (text.empty()) {
-        diag.Error(r->where, "dice: the die mesh cannot be written as glTF");
-        return;
+    const DiceSkinLook look = DiceSkinLook::For(id);
+    if (looksMade.insert(look.name).second) {
+      Engine::DiceOptions drawnShape = look.shape;
+      drawnShape.pips = false;
+      for (const auto& [mesh, shape] : {std::pair{look.Mesh(false), look.shape}, std::pair{look.Mesh(true), drawnShape}}) {
+        std::shared_ptr<Engine::Mesh> made = Engine::Dice::CreateMesh(shape);
+        if (!made || made->vertexCount() == 0) {
+          diag.Error(r->where, "dice: the look of " + id + " makes no die mesh " + mesh);
+          return;
+        }
+        model.Add(mesh, std::move(made));
       }
-      out.Add(kBundle, modelPath, std::move(text));
-      modelWritten = true;
     }
-    const std::string body = SkinColour(id, paletteFolder, "ivory", kDefaultBody, diag);
-    const std::string pips = SkinColour(id, paletteFolder, "ink", kDefaultPips, diag);
+    // A themed skin ("<theme>_...") takes its theme's palette, the others the common one.
+    const ArtPalette palette = paletteFolder.empty() ? ArtPalette()
+                                                     : ArtPalette::Read(paletteFolder + "/" + DiceSkinLook::Theme(id) +
+                                                                            "/palette.txt",
+                                                                        diag);
+    const std::string body = SkinColour(palette, look.body, kDefaultBody);
+    const std::string pips = SkinColour(palette, look.pips, kDefaultPips);
     for (const std::string& die : dieNames) {
       std::string dir, file;
       try {
@@ -255,10 +277,11 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
       Json mesh = Object("Model");
       mesh["layer"] = kDiceLayer;
       mesh["scale"] = Json::array({kDieEdge, kDieEdge, kDieEdge});
-      const std::string atlas = DieFaceAtlas::Path(die);
+      std::string atlas = DieFaceAtlas::Path(die);
       const bool drawn = die != kPitDie && out.Has(kBundle, atlas);
-      mesh["components"].push_back(Component(
-          "MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + (drawn ? "#DieDrawn" : "#Die")}}}}));
+      if (drawn && look.frame > 0.0f) atlas = FramedAtlas(out, die, id, atlas, ParseHexColour(body), look.frame, r, diag);
+      mesh["components"].push_back(
+          Component("MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + "#" + look.Mesh(drawn)}}}}));
       Json renderer = {{"m_Shader", "Lit/Simple"}, {"m_Colours", Json::array({drawn ? kDrawnFacesTint : body, pips})}};
       if (drawn) renderer["m_MainTex"] = {{"$asset", std::string(kBundle) + "/" + atlas}};
       mesh["components"].push_back(Component("MeshRenderer", renderer));
@@ -269,6 +292,13 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
       out.Add(kBundle, "GameAssets/" + dir + "/" + file + ".template.json", templ.dump(1) + "\n");
     }
   }
+  if (!anySkin) return;
+  std::string text = model.Text("dice");
+  if (text.empty()) {
+    diag.Error({kSceneName, 0}, "dice: the die meshes cannot be written as glTF");
+    return;
+  }
+  out.Add(kBundle, modelPath, std::move(text));
 }
 
 }  // namespace Vesko::ContentBuild
