@@ -23,8 +23,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/TemplateAsset.h"
-#include "engine/core/AnimationHash.h"
 #include "engine/cameras/CameraBrain.h"
+#include "engine/core/AnimationHash.h"
 #include "engine/core/Application.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
@@ -511,7 +511,10 @@ ReviewPages::Result ReviewPages::Run(const std::string& contentFolder, const std
   for (const auto& theme : store.GetAllThemes()) {
     if (!theme || store.GetSuspectsForTheme(theme->UniqueId).empty()) continue;
     const std::string id = theme->UniqueId;
-    pages.push_back({"review_tokens_" + id + ".png", id + " tokens: Token, TokenAlt, TokenElite (rows), turned, then each move state at 0, 0.5 and 1", 4, {}});
+    pages.push_back({"review_tokens_" + id + ".png",
+                     id + " tokens: Token, TokenAlt, TokenElite (rows), turned, then each move state at 0, 0.5 and 1",
+                     4,
+                     {}});
     Tokens(studio, id, pages.back());
     pages.push_back({"review_weapons_" + id + ".png", id + " weapons, turned", 4, {}});
     Weapons(studio, id, pages.back());

@@ -244,7 +244,8 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
     if (looksMade.insert(look.name).second) {
       Engine::DiceOptions drawnShape = look.shape;
       drawnShape.pips = false;
-      for (const auto& [mesh, shape] : {std::pair{look.Mesh(false), look.shape}, std::pair{look.Mesh(true), drawnShape}}) {
+      for (const auto& [mesh, shape] :
+           {std::pair{look.Mesh(false), look.shape}, std::pair{look.Mesh(true), drawnShape}}) {
         std::shared_ptr<Engine::Mesh> made = Engine::Dice::CreateMesh(shape);
         if (!made || made->vertexCount() == 0) {
           diag.Error(r->where, "dice: the look of " + id + " makes no die mesh " + mesh);
@@ -254,10 +255,9 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
       }
     }
     // A themed skin ("<theme>_...") takes its theme's palette, the others the common one.
-    const ArtPalette palette = paletteFolder.empty() ? ArtPalette()
-                                                     : ArtPalette::Read(paletteFolder + "/" + DiceSkinLook::Theme(id) +
-                                                                            "/palette.txt",
-                                                                        diag);
+    const ArtPalette palette =
+        paletteFolder.empty() ? ArtPalette()
+                              : ArtPalette::Read(paletteFolder + "/" + DiceSkinLook::Theme(id) + "/palette.txt", diag);
     const std::string body = SkinColour(palette, look.body, kDefaultBody);
     const std::string pips = SkinColour(palette, look.pips, kDefaultPips);
     for (const std::string& die : dieNames) {
@@ -279,7 +279,8 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
       mesh["scale"] = Json::array({kDieEdge, kDieEdge, kDieEdge});
       std::string atlas = DieFaceAtlas::Path(die);
       const bool drawn = die != kPitDie && out.Has(kBundle, atlas);
-      if (drawn && look.frame > 0.0f) atlas = FramedAtlas(out, die, id, atlas, ParseHexColour(body), look.frame, r, diag);
+      if (drawn && look.frame > 0.0f)
+        atlas = FramedAtlas(out, die, id, atlas, ParseHexColour(body), look.frame, r, diag);
       mesh["components"].push_back(
           Component("MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + "#" + look.Mesh(drawn)}}}}));
       Json renderer = {{"m_Shader", "Lit/Simple"}, {"m_Colours", Json::array({drawn ? kDrawnFacesTint : body, pips})}};

@@ -20,11 +20,13 @@
 namespace Vesko::ContentBuild {
 
 struct DiceSkinLook {
-  std::string name;             // the look's meshes: "Die" and "DieDrawn" + "_" + name; empty: the plain ones
-  std::string body = "ivory";   // palette colour names
+  // The theme whose look it is, which names its meshes ("Die" and
+  // "DieDrawn" + "_" + name); empty for the game's own, the plain meshes.
+  std::string name;
+  std::string body = "ivory";  // palette colour names
   std::string pips = "ink";
   Engine::DiceOptions shape;
-  float frame = 0.0f;           // share of a drawn face's edge framed in the body colour; 0: none
+  float frame = 0.0f;  // share of a drawn face's edge framed in the body colour; 0: none
 
   static DiceSkinLook For(const std::string& skinId);
   // The palette theme of a skin ("Common" for the game's own).

@@ -73,8 +73,8 @@ bool DieFaceAtlas::Framed(const std::string& atlas, const RgbaColour& colour, fl
   AtlasPacker::Picture picture;
   if (!ArtAtlases::Decode(atlas, picture, error)) return false;
   if (picture.width * kRows != picture.height * kColumns || picture.width < kColumns) {
-    error = "an atlas of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-            " is not " + std::to_string(kColumns) + " x " + std::to_string(kRows) + " square cells";
+    error = "an atlas of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " is not " +
+            std::to_string(kColumns) + " x " + std::to_string(kRows) + " square cells";
     return false;
   }
   if (!(share > 0.0f && share < 0.5f)) {
@@ -97,10 +97,11 @@ bool DieFaceAtlas::Framed(const std::string& atlas, const RgbaColour& colour, fl
       const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
       return outside + std::min(std::max(qx, qy), 0.0f) - corner;
     };
-    canvas.Shape(x0, y0, x0 + cell, y0 + cell, [&](float x, float y) { return -inner(x, y); }, colour);
+    canvas.Shape(
+        x0, y0, x0 + cell, y0 + cell, [&](float x, float y) { return -inner(x, y); }, colour);
     const float seamHalf = std::max(1.0f, 0.012f * static_cast<float>(cell));
-    canvas.Shape(x0, y0, x0 + cell, y0 + cell, [&](float x, float y) { return std::abs(inner(x, y)) - seamHalf; },
-                 seam);
+    canvas.Shape(
+        x0, y0, x0 + cell, y0 + cell, [&](float x, float y) { return std::abs(inner(x, y)) - seamHalf; }, seam);
   }
   png = canvas.EncodePng();
   return true;

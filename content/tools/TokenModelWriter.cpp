@@ -49,26 +49,26 @@ std::vector<Vector2> Arc(float centreY, float radius, float fromDegrees, float t
 }
 
 std::vector<Vector2> PawnProfile() {
-  std::vector<Vector2> p = {{0.0f, 0.0f},    {0.2f, 0.0f},    {0.21f, 0.025f},  {0.2f, 0.05f},   {0.16f, 0.07f},
-                            {0.11f, 0.1f},   {0.075f, 0.2f},  {0.065f, 0.27f},  {0.11f, 0.29f},  {0.115f, 0.305f},
-                            {0.1f, 0.32f},   {0.06f, 0.332f}};
+  std::vector<Vector2> p = {{0.0f, 0.0f},   {0.2f, 0.0f},     {0.21f, 0.025f}, {0.2f, 0.05f},
+                            {0.16f, 0.07f}, {0.11f, 0.1f},    {0.075f, 0.2f},  {0.065f, 0.27f},
+                            {0.11f, 0.29f}, {0.115f, 0.305f}, {0.1f, 0.32f},   {0.06f, 0.332f}};
   const std::vector<Vector2> head = Arc(0.41f, 0.095f, -55.0f, 90.0f, 8);
   p.insert(p.end(), head.begin(), head.end());
   return p;
 }
 
 const std::vector<Vector2> kLanternProfile = {
-    {0.0f, 0.0f},     {0.205f, 0.0f},  {0.205f, 0.04f},  {0.175f, 0.055f}, {0.175f, 0.075f}, {0.12f, 0.1f},
-    {0.085f, 0.2f},   {0.08f, 0.26f},  {0.15f, 0.28f},   {0.15f, 0.305f},  {0.1f, 0.315f},   {0.125f, 0.4f},
-    {0.13f, 0.42f},   {0.095f, 0.44f}, {0.04f, 0.47f},   {0.03f, 0.5f},    {0.045f, 0.52f},  {0.0f, 0.61f}};
+    {0.0f, 0.0f},   {0.205f, 0.0f},  {0.205f, 0.04f}, {0.175f, 0.055f}, {0.175f, 0.075f}, {0.12f, 0.1f},
+    {0.085f, 0.2f}, {0.08f, 0.26f},  {0.15f, 0.28f},  {0.15f, 0.305f},  {0.1f, 0.315f},   {0.125f, 0.4f},
+    {0.13f, 0.42f}, {0.095f, 0.44f}, {0.04f, 0.47f},  {0.03f, 0.5f},    {0.045f, 0.52f},  {0.0f, 0.61f}};
 
 // Up to the crown's rim, then down its inside to the floor the gem sits on.
 const std::vector<Vector2> kCrownedProfile = {
-    {0.0f, 0.0f},      {0.215f, 0.0f},   {0.228f, 0.008f}, {0.232f, 0.02f},  {0.228f, 0.032f}, {0.215f, 0.04f},
-    {0.19f, 0.045f},   {0.19f, 0.06f},   {0.178f, 0.068f}, {0.13f, 0.085f},  {0.095f, 0.12f},  {0.075f, 0.2f},
-    {0.07f, 0.25f},    {0.1f, 0.262f},   {0.112f, 0.275f}, {0.1f, 0.288f},   {0.085f, 0.295f}, {0.11f, 0.33f},
-    {0.125f, 0.37f},   {0.12f, 0.41f},   {0.1f, 0.425f},   {0.11f, 0.435f},  {0.135f, 0.47f},  {0.14f, 0.49f},
-    {0.125f, 0.495f},  {0.115f, 0.475f}, {0.0f, 0.47f}};
+    {0.0f, 0.0f},     {0.215f, 0.0f},   {0.228f, 0.008f}, {0.232f, 0.02f}, {0.228f, 0.032f}, {0.215f, 0.04f},
+    {0.19f, 0.045f},  {0.19f, 0.06f},   {0.178f, 0.068f}, {0.13f, 0.085f}, {0.095f, 0.12f},  {0.075f, 0.2f},
+    {0.07f, 0.25f},   {0.1f, 0.262f},   {0.112f, 0.275f}, {0.1f, 0.288f},  {0.085f, 0.295f}, {0.11f, 0.33f},
+    {0.125f, 0.37f},  {0.12f, 0.41f},   {0.1f, 0.425f},   {0.11f, 0.435f}, {0.135f, 0.47f},  {0.14f, 0.49f},
+    {0.125f, 0.495f}, {0.115f, 0.475f}, {0.0f, 0.47f}};
 const std::vector<Vector2> kCrownPoint = {{0.0f, 0.0f}, {0.024f, 0.0f}, {0.0f, 0.065f}};
 const std::vector<Vector2> kGem = {{0.0f, 0.455f}, {0.052f, 0.5f}, {0.056f, 0.515f}, {0.036f, 0.548f}, {0.0f, 0.552f}};
 constexpr int kCrownPoints = 6;
@@ -109,8 +109,8 @@ std::shared_ptr<Engine::Mesh> Crowned() {
     const float a = glm::two_pi<float>() * static_cast<float>(i) / kCrownPoints;
     const auto first = static_cast<std::uint32_t>(builder.vertexCount());
     Engine::Lathe::Revolve(builder, kCrownPoint, cut);
-    Engine::Matrix4x4 at = glm::translate(Engine::Matrix4x4(1.0f), {kCrownRadius * std::cos(a), kCrownBase,
-                                                                     kCrownRadius * std::sin(a)});
+    Engine::Matrix4x4 at =
+        glm::translate(Engine::Matrix4x4(1.0f), {kCrownRadius * std::cos(a), kCrownBase, kCrownRadius * std::sin(a)});
     builder.Transform(glm::rotate(at, -a + glm::quarter_pi<float>(), Engine::Vector3(0.0f, 1.0f, 0.0f)), first);
   }
   Engine::LatheOptions gem;

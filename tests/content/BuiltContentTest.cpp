@@ -474,7 +474,8 @@ TEST(BuiltContentPictures, EachDiesFaceAtlasShowsItsRecordsWhereTheModelHasTheir
 TEST(BuiltContentPictures, EachDiceSkinHasItsOwnDiceAndFramesItsDrawnFaces) {
   const std::string dice = kPlatform + "/dice/";
   auto readDie = [&](const std::string& die, const std::string& skin) {
-    const std::string text = ReadText(dice + "GameAssets/3D/Dice/" + die + "/Dice_" + die + "_" + skin + ".template.json");
+    const std::string text =
+        ReadText(dice + "GameAssets/3D/Dice/" + die + "/Dice_" + die + "_" + skin + ".template.json");
     const auto json = nlohmann::json::parse(text, nullptr, false);
     std::map<std::string, nlohmann::json> fields;
     if (json.is_discarded()) return fields;
@@ -514,7 +515,8 @@ TEST(BuiltContentPictures, EachDiceSkinHasItsOwnDiceAndFramesItsDrawnFaces) {
       const Engine::Color32 edge = framed.GetPixel(x0 + 2, y0 + cell / 2);
       std::snprintf(hex, sizeof hex, "#%02x%02x%02x", edge.r, edge.g, edge.b);
       EXPECT_EQ(hex, body) << "face " << face << "'s border";
-      const Engine::Color32 a = framed.GetPixel(x0 + cell / 2, y0 + cell / 2), b = plain.GetPixel(x0 + cell / 2, y0 + cell / 2);
+      const Engine::Color32 a = framed.GetPixel(x0 + cell / 2, y0 + cell / 2),
+                            b = plain.GetPixel(x0 + cell / 2, y0 + cell / 2);
       EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "face " << face << "'s drawing";
     }
   }

@@ -13,8 +13,8 @@
 
 #include "content/tools/Canvas.h"
 #include "content/tools/ContentSet.h"
-#include "content/tools/DieFaceAtlas.h"
 #include "content/tools/DiceSceneWriter.h"
+#include "content/tools/DieFaceAtlas.h"
 #include "content/tools/Inventory.h"
 
 namespace {
