@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "content/tools/ArtPalette.h"
 #include "content/tools/BundleWriter.h"
@@ -80,20 +83,59 @@ std::string SkinColour(const ArtPalette& palette, const std::string& name, const
   return colour ? *colour : fallback;
 }
 
-// The skin's copy of a drawn die's atlas, its faces framed in the body
-// colour, added once; the plain atlas when it cannot be made (a fault).
-std::string FramedAtlas(BundleWriter& out, const std::string& die, const std::string& skin, const std::string& plain,
-                        const RgbaColour& body, float share, const BuiltRecord* record, Diagnostics& diag) {
-  const std::string path = DieFaceAtlas::Path(die, skin);
-  if (out.Has(DiceSceneWriter::kBundle, path)) return path;
-  const std::string* atlas = out.Find(DiceSceneWriter::kBundle, plain);
-  std::string png, error;
-  if (!atlas || !DieFaceAtlas::Framed(*atlas, body, share, png, error)) {
-    diag.Error(record->where, "dice: the framed faces of " + die + " for " + skin + ": " + error);
-    return plain;
+// A skin's colours from its theme's palette (a themed skin "<theme>_..."
+// takes its theme's, the others the common one); the defaults without palettes.
+std::pair<std::string, std::string> SkinColours(const std::string& skin, const DiceSkinLook& look,
+                                                const std::string& paletteFolder, Diagnostics& diag) {
+  if (paletteFolder.empty()) return {kDefaultBody, kDefaultPips};
+  const ArtPalette palette = ArtPalette::Read(paletteFolder + "/" + DiceSkinLook::Theme(skin) + "/palette.txt", diag);
+  return {SkinColour(palette, look.body, kDefaultBody), SkinColour(palette, look.pips, kDefaultPips)};
+}
+
+// Each drawn die's faces framed for each skin whose look frames them,
+// painted and encoded on every core, then added in order; one that cannot
+// be made is a fault of its skin (whose dice then show the plain faces).
+void AddFramedAtlases(const ContentSet& content, const std::vector<std::string>& dieNames,
+                      const std::string& paletteFolder, BundleWriter& out, Diagnostics& diag) {
+  struct Framing {
+    const BuiltRecord* skin;
+    std::string die;
+    RgbaColour body;
+    float share;
+    std::string png, error;
+  };
+  std::vector<Framing> framings;
+  for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {
+    const auto* skin = dynamic_cast<const Data::VanityItem*>(r->record.get());
+    if (!skin || skin->Type != DataStore::EVanityItemType::Dice) continue;
+    const DiceSkinLook look = DiceSkinLook::For(r->record->UniqueId);
+    if (look.frame <= 0.0f) continue;
+    Diagnostics told;  // a palette's faults: the skin's dice report them
+    const RgbaColour body = ParseHexColour(SkinColours(r->record->UniqueId, look, paletteFolder, told).first);
+    for (const std::string& die : dieNames)
+      if (die != kPitDie && out.Has(DiceSceneWriter::kBundle, DieFaceAtlas::Path(die)))
+        framings.push_back({r, die, body, look.frame, {}, {}});
   }
-  out.Add(DiceSceneWriter::kBundle, path, std::move(png));
-  return path;
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < framings.size(); i = next++) {
+      Framing& f = framings[i];
+      const std::string* plain = out.Find(DiceSceneWriter::kBundle, DieFaceAtlas::Path(f.die));
+      DieFaceAtlas::Framed(*plain, f.body, f.share, f.png, f.error);
+    }
+  };
+  const std::size_t threads = std::min<std::size_t>(framings.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (Framing& f : framings) {
+    if (f.png.empty())
+      diag.Error(f.skin->where,
+                 "dice: the framed faces of " + f.die + " for " + f.skin->record->UniqueId + ": " + f.error);
+    else
+      out.Add(DiceSceneWriter::kBundle, DieFaceAtlas::Path(f.die, f.skin->record->UniqueId), std::move(f.png));
+  }
 }
 
 }  // namespace
@@ -228,6 +270,7 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
   scene["root"] = root;
   out.Add(kBundle, std::string(kSceneFolder) + "/" + kSceneName + ".template.json", scene.dump(1) + "\n");
 
+  AddFramedAtlases(content, dieNames, paletteFolder, out, diag);
   // Every skin's dice are meshes of its look in the one model file (the
   // looks' meshes written once each); their renderers give the colours, and
   // a drawn die of a skin that frames its faces shows its own atlas.
@@ -254,12 +297,7 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
         model.Add(mesh, std::move(made));
       }
     }
-    // A themed skin ("<theme>_...") takes its theme's palette, the others the common one.
-    const ArtPalette palette =
-        paletteFolder.empty() ? ArtPalette()
-                              : ArtPalette::Read(paletteFolder + "/" + DiceSkinLook::Theme(id) + "/palette.txt", diag);
-    const std::string body = SkinColour(palette, look.body, kDefaultBody);
-    const std::string pips = SkinColour(palette, look.pips, kDefaultPips);
+    const auto [body, pips] = SkinColours(id, look, paletteFolder, diag);
     for (const std::string& die : dieNames) {
       std::string dir, file;
       try {
@@ -279,8 +317,8 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
       mesh["scale"] = Json::array({kDieEdge, kDieEdge, kDieEdge});
       std::string atlas = DieFaceAtlas::Path(die);
       const bool drawn = die != kPitDie && out.Has(kBundle, atlas);
-      if (drawn && look.frame > 0.0f)
-        atlas = FramedAtlas(out, die, id, atlas, ParseHexColour(body), look.frame, r, diag);
+      if (drawn && look.frame > 0.0f && out.Has(kBundle, DieFaceAtlas::Path(die, id)))
+        atlas = DieFaceAtlas::Path(die, id);
       mesh["components"].push_back(
           Component("MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + "#" + look.Mesh(drawn)}}}}));
       Json renderer = {{"m_Shader", "Lit/Simple"}, {"m_Colours", Json::array({drawn ? kDrawnFacesTint : body, pips})}};
