@@ -271,22 +271,21 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
   out.Add(kBundle, std::string(kSceneFolder) + "/" + kSceneName + ".template.json", scene.dump(1) + "\n");
 
   AddFramedAtlases(content, dieNames, paletteFolder, out, diag);
-  // Every skin's dice are meshes of its look in the one model file (the
-  // looks' meshes written once each); their renderers give the colours, and
-  // a drawn die of a skin that frames its faces shows its own atlas.
-  const std::string modelPath = std::string(kModelFolder) + "/Die.gltf";
-  ModelFile model;
-  std::set<std::string> looksMade;
-  bool anySkin = false;
+  // Every skin's dice are meshes of its look, each look's two in a model
+  // file of its own (a skin's dice load only theirs); their renderers give
+  // the colours, and a drawn die of a skin that frames its faces shows its
+  // own atlas.
+  std::map<std::string, std::string> models;  // path by look
   for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {
     const auto* skin = dynamic_cast<const Data::VanityItem*>(r->record.get());
     if (!skin || skin->Type != DataStore::EVanityItemType::Dice) continue;
-    anySkin = true;
     const std::string& id = r->record->UniqueId;
     const DiceSkinLook look = DiceSkinLook::For(id);
-    if (looksMade.insert(look.name).second) {
+    if (!models.count(look.name)) {
+      const std::string path = std::string(kModelFolder) + "/" + look.Mesh(false) + ".gltf";
       Engine::DiceOptions drawnShape = look.shape;
       drawnShape.pips = false;
+      ModelFile model;
       for (const auto& [mesh, shape] :
            {std::pair{look.Mesh(false), look.shape}, std::pair{look.Mesh(true), drawnShape}}) {
         std::shared_ptr<Engine::Mesh> made = Engine::Dice::CreateMesh(shape);
@@ -296,7 +295,15 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
         }
         model.Add(mesh, std::move(made));
       }
+      std::string text = model.Text("dice");
+      if (text.empty()) {
+        diag.Error(r->where, "dice: the die meshes of " + id + "'s look cannot be written as glTF");
+        return;
+      }
+      out.Add(kBundle, path, std::move(text));
+      models[look.name] = path;
     }
+    const std::string& modelPath = models[look.name];
     const auto [body, pips] = SkinColours(id, look, paletteFolder, diag);
     for (const std::string& die : dieNames) {
       std::string dir, file;
@@ -331,13 +338,6 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
       out.Add(kBundle, "GameAssets/" + dir + "/" + file + ".template.json", templ.dump(1) + "\n");
     }
   }
-  if (!anySkin) return;
-  std::string text = model.Text("dice");
-  if (text.empty()) {
-    diag.Error({kSceneName, 0}, "dice: the die meshes cannot be written as glTF");
-    return;
-  }
-  out.Add(kBundle, modelPath, std::move(text));
 }
 
 }  // namespace Vesko::ContentBuild

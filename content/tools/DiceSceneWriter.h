@@ -7,8 +7,9 @@
 //       controller with its simulator, wired by object references
 //   dice/GameAssets/3D/Dice/<die>/Dice_<die>_<skin>.template.json  one die
 //       per die name and skin (the path the dice controller loads)
-//   dice/GameAssets/3D/Dice/Die.gltf            the die meshes of every
-//       skin's look (DiceSkinLook), pitted and with drawn faces
+//   dice/GameAssets/3D/Dice/Die.gltf            the plain die, pitted and
+//       with drawn faces ("Die", "DieDrawn"); a skin with a look of its own
+//       (DiceSkinLook) has its own, Die_<look>.gltf ("Die_<look>", ...)
 //   dice/GameAssets/3D/Dice/<die>/DieFaces_<die>_<skin>.png  a skin's drawn
 //       faces in their frame, for a skin that frames them
 //

@@ -11,7 +11,7 @@ const DiceSkinLook kLooks[] = {
     {.name = "Harrowmere",
      .body = "wine",
      .pips = "brass",
-     .shape = {.edgeRadius = 0.19f, .bevelSegments = 5, .pipRadius = 0.085f, .pipDepth = 0.045f},
+     .shape = {.edgeRadius = 0.19f, .bevelSegments = 4, .pipRadius = 0.085f, .pipDepth = 0.045f},
      .frame = 0.1f},
     {.name = "Saltmarsh",
      .body = "copper",
