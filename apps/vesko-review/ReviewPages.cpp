@@ -7,18 +7,23 @@
 #include <fstream>
 #include <memory>
 
+#include <glm/geometric.hpp>
+
 #include "app/AppRoot.h"
 #include "app/ResourceManager.h"
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/BoardSceneSource.h"
 #include "content/tools/Canvas.h"
 #include "content/tools/TextUtil.h"
+#include "content/tools/TokenModelWriter.h"
 #include "core/logging/M.h"
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/DefaultAssetBundleLoader.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/cameras/CameraBrain.h"
 #include "engine/core/AnimationHash.h"
 #include "engine/core/Application.h"
 #include "engine/math/Quat.h"
@@ -40,6 +45,7 @@
 #include "views/board/reenactment/ModelSuspectView.h"
 #include "views/board/reenactment/ModelWeaponView.h"
 #include "views/board/scene/BoardSceneEngineComponents.h"
+#include "views/board/tokens/TokenAnimations.h"
 
 namespace Vesko::Review {
 
@@ -60,6 +66,8 @@ const char* const kSuspectStates[] = {"suspect_weapon_idle",  "suspect_weapon_mi
                                       "suspect_weapon_bigstick", "suspect_weapon_stab", "suspect_weapon_gun",
                                       "suspect_won",          "suspect_lost",        "suspect_handcuffed",
                                       "suspect_fadein"};
+// The token view's animator states the move presentation plays.
+const char* const kTokenStates[] = {"Token_Start", "Token_Door", "Token_Travel", "Token_Stop"};
 const float kTimes[] = {0.0f, 0.5f, 1.0f};
 const std::string kFadeIn = "suspect_fadein";
 constexpr int kEffectsLayer = 1;  // the figures' controller: the base layer, then the effects
@@ -154,56 +162,146 @@ SceneObject* RootOf(const Engine::Scene& scene, const std::string& name) {
 
 // [SECTION] The subjects
 
+// A theme's board scene as a match loads it, roofs off, and its real camera
+// (the first under "CameraParent") over the studio's background.
+struct OpenBoard {
+  Engine::Scene scene;
+  Engine::Transform* cameras = nullptr;
+  Engine::Transform* camera = nullptr;
+  SceneObject* board = nullptr;  // "ROOT_board"
+
+  // Loaded with its camera; else the problem noted and nothing left loaded.
+  bool Open(Studio& studio, const DataStore::Theme& theme) {
+    if (!BoardSceneLoader::Register({theme.UniqueId, theme.AssetBundle})) return false;
+    scene = Engine::SceneManager::LoadScene(theme.UniqueId, Engine::LoadSceneMode::Additive);
+    SceneObject* rig = scene.IsValid() ? RootOf(scene, "CameraParent") : nullptr;
+    board = scene.IsValid() ? RootOf(scene, "ROOT_board") : nullptr;
+    if (!rig || rig->transform()->childCount() == 0 || !board) {
+      studio.Problem("the board scene of " + theme.UniqueId + " has no real camera or no ROOT_board");
+      Close();
+      return false;
+    }
+    cameras = rig->transform();
+    camera = cameras->GetChild(0);
+    if (auto* c = camera->sceneObject()->GetComponent<Engine::Camera>()) c->SetBackgroundColor(kBackground);
+    for (int i = 0; i < board->transform()->childCount(); ++i)
+      if (Engine::Transform* roof = board->transform()->GetChild(i)->Find("Roof/removable"))
+        roof->sceneObject()->SetActive(false);
+    return true;
+  }
+  void Close() {
+    if (scene.IsValid()) Engine::SceneManager::UnloadScene(scene);
+    scene = {};
+    Engine::FrameLoop::Step(1.0f / 60.0f);
+  }
+};
+
 void Boards(Studio& studio, Page& page) {
   for (const auto& theme : studio.store().GetAllThemes()) {
-    if (!theme || !BoardSceneLoader::Register({theme->UniqueId, theme->AssetBundle})) continue;
-    const Engine::Scene scene = Engine::SceneManager::LoadScene(theme->UniqueId, Engine::LoadSceneMode::Additive);
-    SceneObject* cameras = scene.IsValid() ? RootOf(scene, "CameraParent") : nullptr;
-    Engine::Transform* overview = cameras ? cameras->transform()->Find("Overview") : nullptr;
-    if (!overview || cameras->transform()->childCount() == 0) {
+    OpenBoard open;
+    if (!theme || !open.Open(studio, *theme)) continue;
+    if (Engine::Transform* overview = open.cameras->Find("Overview")) {
+      open.camera->SetPositionAndRotation(overview->position(), overview->rotation());
+      page.shots.push_back(studio.Take(theme->UniqueId + " overview"));
+    } else {
       studio.Problem("the board scene of " + theme->UniqueId + " has no Overview camera");
-      if (scene.IsValid()) Engine::SceneManager::UnloadScene(scene);
-      continue;
     }
-    Engine::Transform* real = cameras->transform()->GetChild(0);
-    real->SetPositionAndRotation(overview->position(), overview->rotation());
-    if (auto* camera = real->sceneObject()->GetComponent<Engine::Camera>()) camera->SetBackgroundColor(kBackground);
-    if (SceneObject* board = RootOf(scene, "ROOT_board"))
-      for (int i = 0; i < board->transform()->childCount(); ++i)
-        if (Engine::Transform* roof = board->transform()->GetChild(i)->Find("Roof/removable"))
-          roof->sceneObject()->SetActive(false);
-    page.shots.push_back(studio.Take(theme->UniqueId + " overview"));
-    Engine::SceneManager::UnloadScene(scene);
-    Engine::FrameLoop::Step(1.0f / 60.0f);
+    open.Close();
   }
 }
 
-void Tokens(Studio& studio, const std::string& themeId, Page& page) {
+// The first door of each board's first room with one, closed and then swung
+// open by its own clip, from the corridor outside it, looking in.
+void Doors(Studio& studio, Page& page) {
+  for (const auto& theme : studio.store().GetAllThemes()) {
+    OpenBoard open;
+    if (!theme || !open.Open(studio, *theme)) continue;
+    Engine::Transform* door = nullptr;
+    std::string room;
+    for (int i = 0; i < open.board->transform()->childCount() && !door; ++i) {
+      door = open.board->transform()->GetChild(i)->Find("Doors/Door_0");
+      room = open.board->transform()->GetChild(i)->sceneObject()->name();
+    }
+    Engine::Transform* inner = door ? door->Find("Detectors/InnerDetector") : nullptr;
+    Engine::Transform* model = door ? door->Find("Model") : nullptr;
+    auto* swing = model ? model->sceneObject()->GetComponent<Engine::ClipPlayer>() : nullptr;
+    if (!inner || !swing || !swing->defaultState()) {
+      studio.Problem("the board scene of " + theme->UniqueId + " has no door with its detectors and swing");
+      open.Close();
+      continue;
+    }
+    Vector3 in = inner->position() - door->position();
+    in.y = 0.0f;
+    in = glm::length(in) > 0.0f ? glm::normalize(in) : Vector3(0.0f, 0.0f, 1.0f);
+    const Vector3 at = door->position();
+    // The studio's shot, not the virtual cameras' (whose brain would take the camera back).
+    if (auto* brain = open.camera->sceneObject()->GetComponent<Engine::CameraBrain>()) brain->SetEnabled(false);
+    open.camera->SetPosition(at - in * 2.1f + Vector3(0.0f, 1.5f, 0.0f));
+    open.camera->LookAt(at + in * 0.5f);
+    if (auto* camera = open.camera->sceneObject()->GetComponent<Engine::Camera>()) camera->SetFieldOfView(45.0f);
+    for (float t : {0.0f, 1.0f}) {
+      swing->defaultState()->SetNormalizedTime(t);
+      swing->Sample();
+      page.shots.push_back(studio.Take(theme->UniqueId + " " + room + " door " + (t == 0.0f ? "closed" : "open")));
+    }
+    open.Close();
+  }
+}
+
+// The theme's six suspects' tokens, one row a variation, each in a token
+// view as the board makes them: the model under the view's first child,
+// which the view's animator moves.
+std::vector<SceneObject*> PlaceTokens(Studio& studio, const std::string& themeId) {
   const auto suspects = studio.store().GetSuspectsForTheme(themeId);
   const auto matcap = View::ThemeMatcapToApply(themeId, studio.store(), nullptr);
-  const char* variations[] = {"Token", "TokenAlt", "TokenElite"};
-  std::vector<SceneObject*> models;
+  std::vector<SceneObject*> views;
   for (std::size_t i = 0; i < suspects.size(); ++i)
     for (int v = 0; v < 3; ++v) {
-      const auto model = ResourceManager::TryLoadGameAssetResource<Engine::TemplateAsset>(*suspects[i], "", "ingame",
-                                                                                          {variations[v]});
+      const char* variation = Vesko::ContentBuild::TokenModelWriter::kVariations[v];
+      const auto model =
+          ResourceManager::TryLoadGameAssetResource<Engine::TemplateAsset>(*suspects[i], "", "ingame", {variation});
       SceneObject* token = model ? model->Instantiate() : nullptr;
       if (!token) {
-        studio.Problem(suspects[i]->UniqueId + " has no " + variations[v]);
+        studio.Problem(suspects[i]->UniqueId + " has no " + variation);
         continue;
       }
-      SceneObject* holder = studio.Keep(SceneObject::Create(std::string("TokenView ") + variations[v]));
+      SceneObject* holder = studio.Keep(SceneObject::Create(std::string("TokenView ") + variation));
       holder->transform()->SetPosition({-1.25f + 0.5f * static_cast<float>(i), 0.0f, 0.8f * static_cast<float>(v)});
+      SceneObject::Create(View::TokenAnimations::kModelHolder, holder);
+      auto* animator = holder->AddComponent<Engine::Animator>();
+      animator->SetController(View::TokenAnimations::Controller());
+      animator->speed = 0.0f;  // held at the time each frame sets
       auto* view = holder->AddComponent<View::PlayerView>();
       view->SetUpTokenModel(*token, suspects[i]->Colour, matcap, themeId, nullptr);
       token->transform()->SetLocalPosition({0, 0, 0});
       view->SetVisibility(true);
-      models.push_back(holder);
+      views.push_back(holder);
     }
-  studio.Light({0.0f, 1.35f, -2.5f}, {0.0f, 0.22f, 0.75f}, 42.0f);
+  return views;
+}
+
+// Turned a quarter a frame, then each of the token animator's states at
+// normalised times 0, 0.5 and 1, a row a state.
+void Tokens(Studio& studio, const std::string& themeId, Page& page) {
+  const std::vector<SceneObject*> views = PlaceTokens(studio, themeId);
+  studio.Light({0.0f, 2.0f, -1.9f}, {0.0f, 0.1f, 0.75f}, 44.0f);
   for (float yaw : kYaws) {
-    for (SceneObject* m : models) m->transform()->SetRotation(Engine::Quat::Euler(0.0f, yaw, 0.0f));
+    for (SceneObject* m : views) m->transform()->SetRotation(Engine::Quat::Euler(0.0f, yaw, 0.0f));
     page.shots.push_back(studio.Take(themeId + " tokens " + std::to_string(static_cast<int>(yaw))));
+  }
+  page.shots.push_back({});
+  for (const char* state : kTokenStates) {
+    for (float t : kTimes) {
+      for (SceneObject* m : views) {
+        m->transform()->SetRotation(Engine::Quat::Euler(0.0f, 20.0f, 0.0f));
+        if (auto* animator = m->GetComponent<Engine::Animator>()) {
+          animator->Play(Engine::AnimationHash(state), 0, t);
+          animator->Evaluate(0.0f);
+        }
+      }
+      page.shots.push_back(studio.Take(std::string(state) + " " + Number(t)));
+    }
+    page.shots.push_back({});
   }
   studio.Clear();
 }
@@ -256,7 +354,7 @@ void Dice(Studio& studio, const std::string& contentFolder, Page& page) {
     dice.push_back(object);
   }
   const float depth = static_cast<float>((paths.size() + perRow - 1) / perRow) * 1.6f;
-  studio.Light({0.0f, 4.5f, -4.5f}, {0.0f, 0.3f, depth * 0.4f}, 50.0f);
+  studio.Light({0.0f, 3.6f, -2.8f}, {0.0f, 0.3f, depth * 0.33f}, 46.0f);
   for (float yaw : kYaws) {
     for (SceneObject* d : dice) d->transform()->SetRotation(Engine::Quat::Euler(20.0f, yaw + 30.0f, 0.0f));
     page.shots.push_back(studio.Take("dice " + std::to_string(static_cast<int>(yaw))));
@@ -408,17 +506,22 @@ ReviewPages::Result ReviewPages::Run(const std::string& contentFolder, const std
   std::vector<Page> pages;
   pages.push_back({"review_boards.png", "Each board from its Overview camera, roofs off", 2, {}});
   Boards(studio, pages.back());
+  pages.push_back({"review_doors.png", "A door of each board, closed and open, from the corridor", 4, {}});
+  Doors(studio, pages.back());
   for (const auto& theme : store.GetAllThemes()) {
     if (!theme || store.GetSuspectsForTheme(theme->UniqueId).empty()) continue;
     const std::string id = theme->UniqueId;
-    pages.push_back({"review_tokens_" + id + ".png", id + " tokens: Token, TokenAlt, TokenElite (rows), turned", 4, {}});
+    pages.push_back({"review_tokens_" + id + ".png",
+                     id + " tokens: Token, TokenAlt, TokenElite (rows), turned, then each move state at 0, 0.5 and 1",
+                     4,
+                     {}});
     Tokens(studio, id, pages.back());
     pages.push_back({"review_weapons_" + id + ".png", id + " weapons, turned", 4, {}});
     Weapons(studio, id, pages.back());
     pages.push_back({"review_figures_" + id + ".png", id + " figures: turned, then each state at 0, 0.5 and 1", 4, {}});
     Figures(studio, id, pages.back());
   }
-  pages.push_back({"review_dice.png", "Every die of every skin and style, turned", 4, {}});
+  pages.push_back({"review_dice.png", "Every die, turned: a row a style, a column a skin", 4, {}});
   Dice(studio, contentFolder, pages.back());
 
   std::error_code ec;

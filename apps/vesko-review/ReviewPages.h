@@ -5,8 +5,13 @@
 // drawn art's contact sheets:
 //   review_boards.png                  each theme's board from its "Overview"
 //                                      camera, roofs off
+//   review_doors.png                   a door of each board, closed and
+//                                      open, from the corridor outside it
 //   review_tokens_<theme>.png          the suspects' Token, TokenAlt and
-//                                      TokenElite turned a quarter a frame
+//                                      TokenElite turned a quarter a frame,
+//                                      then each state of the token view's
+//                                      animator at normalised times 0, 0.5
+//                                      and 1
 //   review_weapons_<theme>.png         the six weapons turned likewise
 //   review_dice.png                    every skin's die of every style
 //   review_figures_<theme>.png         the six suspects turned, then each

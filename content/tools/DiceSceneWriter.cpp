@@ -2,14 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "content/tools/ArtPalette.h"
 #include "content/tools/BundleWriter.h"
 #include "content/tools/ContentSet.h"
+#include "content/tools/DiceSkinLook.h"
 #include "content/tools/DieFaceAtlas.h"
 #include "content/tools/ModelFile.h"
+#include "content/tools/RgbaColour.h"
 #include "core/datastore/Metadata.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/geometry/Dice.h"
@@ -79,15 +84,65 @@ Json Wall(const std::string& name, const Json& position, float x, float y, float
   return wall;
 }
 
-std::string SkinColour(const std::string& skin, const std::string& paletteFolder, const char* name,
-                       const char* fallback, Diagnostics& diag) {
-  // A themed skin is "<theme>_<name>"; the others take the common palette.
-  const std::size_t cut = skin.find('_');
-  if (paletteFolder.empty()) return fallback;
-  const std::string theme = cut == std::string::npos ? "Common" : skin.substr(0, cut);
-  const ArtPalette palette = ArtPalette::Read(paletteFolder + "/" + theme + "/palette.txt", diag);
+// A skin's colour from its theme's palette, else the fallback.
+std::string SkinColour(const ArtPalette& palette, const std::string& name, const char* fallback) {
   const std::string* colour = palette.Find(name);
   return colour ? *colour : fallback;
+}
+
+// A skin's colours from its theme's palette (a themed skin "<theme>_..."
+// takes its theme's, the others the common one); the defaults without palettes.
+std::pair<std::string, std::string> SkinColours(const std::string& skin, const DiceSkinLook& look,
+                                                const std::string& paletteFolder, Diagnostics& diag) {
+  if (paletteFolder.empty()) return {kDefaultBody, kDefaultPips};
+  const ArtPalette palette = ArtPalette::Read(paletteFolder + "/" + DiceSkinLook::Theme(skin) + "/palette.txt", diag);
+  return {SkinColour(palette, look.body, kDefaultBody), SkinColour(palette, look.pips, kDefaultPips)};
+}
+
+// Each drawn die's faces framed for each skin whose look frames them,
+// painted and encoded on every core, then added in order; one that cannot
+// be made is a fault of its skin (whose dice then show the plain faces).
+void AddFramedAtlases(const ContentSet& content, const std::vector<std::string>& dieNames,
+                      const std::string& paletteFolder, BundleWriter& out, Diagnostics& diag) {
+  struct Framing {
+    const BuiltRecord* skin;
+    std::string die;
+    RgbaColour body;
+    float share;
+    std::string png, error;
+  };
+  std::vector<Framing> framings;
+  for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {
+    const auto* skin = dynamic_cast<const Data::VanityItem*>(r->record.get());
+    if (!skin || skin->Type != DataStore::EVanityItemType::Dice) continue;
+    const DiceSkinLook look = DiceSkinLook::For(r->record->UniqueId);
+    if (look.frame <= 0.0f) continue;
+    Diagnostics told;  // a palette's faults: the skin's dice report them
+    const RgbaColour body = ParseHexColour(SkinColours(r->record->UniqueId, look, paletteFolder, told).first);
+    for (const std::string& die : dieNames)
+      if (die != kPitDie && out.Has(DiceSceneWriter::kBundle, DieFaceAtlas::Path(die)))
+        framings.push_back({r, die, body, look.frame, {}, {}});
+  }
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < framings.size(); i = next++) {
+      Framing& f = framings[i];
+      const std::string* plain = out.Find(DiceSceneWriter::kBundle, DieFaceAtlas::Path(f.die));
+      DieFaceAtlas::Framed(*plain, f.body, f.share, f.png, f.error);
+    }
+  };
+  const std::size_t threads = std::min<std::size_t>(framings.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (Framing& f : framings) {
+    if (f.png.empty())
+      diag.Error(f.skin->where,
+                 "dice: the framed faces of " + f.die + " for " + f.skin->record->UniqueId + ": " + f.error);
+    else
+      out.Add(DiceSceneWriter::kBundle, DieFaceAtlas::Path(f.die, f.skin->record->UniqueId), std::move(f.png));
+  }
 }
 
 }  // namespace
@@ -222,29 +277,41 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
   scene["root"] = root;
   out.Add(kBundle, std::string(kSceneFolder) + "/" + kSceneName + ".template.json", scene.dump(1) + "\n");
 
-  // Every skin's dice share the one mesh; their renderers give the colours.
-  const std::string modelPath = std::string(kModelFolder) + "/Die.gltf";
-  bool modelWritten = false;
+  AddFramedAtlases(content, dieNames, paletteFolder, out, diag);
+  // Every skin's dice are meshes of its look, each look's two in a model
+  // file of its own (a skin's dice load only theirs); their renderers give
+  // the colours, and a drawn die of a skin that frames its faces shows its
+  // own atlas.
+  std::map<std::string, std::string> models;  // path by look
   for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {
     const auto* skin = dynamic_cast<const Data::VanityItem*>(r->record.get());
     if (!skin || skin->Type != DataStore::EVanityItemType::Dice) continue;
     const std::string& id = r->record->UniqueId;
-    if (!modelWritten) {
+    const DiceSkinLook look = DiceSkinLook::For(id);
+    if (!models.count(look.name)) {
+      const std::string path = std::string(kModelFolder) + "/" + look.Mesh(false) + ".gltf";
+      Engine::DiceOptions drawnShape = look.shape;
+      drawnShape.pips = false;
       ModelFile model;
-      model.Add("Die", Engine::Dice::CreateMesh());
-      Engine::DiceOptions smooth;
-      smooth.pips = false;
-      model.Add("DieDrawn", Engine::Dice::CreateMesh(smooth));
+      for (const auto& [mesh, shape] :
+           {std::pair{look.Mesh(false), look.shape}, std::pair{look.Mesh(true), drawnShape}}) {
+        std::shared_ptr<Engine::Mesh> made = Engine::Dice::CreateMesh(shape);
+        if (!made || made->vertexCount() == 0) {
+          diag.Error(r->where, "dice: the look of " + id + " makes no die mesh " + mesh);
+          return;
+        }
+        model.Add(mesh, std::move(made));
+      }
       std::string text = model.Text("dice");
       if (text.empty()) {
-        diag.Error(r->where, "dice: the die mesh cannot be written as glTF");
+        diag.Error(r->where, "dice: the die meshes of " + id + "'s look cannot be written as glTF");
         return;
       }
-      out.Add(kBundle, modelPath, std::move(text));
-      modelWritten = true;
+      out.Add(kBundle, path, std::move(text));
+      models[look.name] = path;
     }
-    const std::string body = SkinColour(id, paletteFolder, "ivory", kDefaultBody, diag);
-    const std::string pips = SkinColour(id, paletteFolder, "ink", kDefaultPips, diag);
+    const std::string& modelPath = models[look.name];
+    const auto [body, pips] = SkinColours(id, look, paletteFolder, diag);
     for (const std::string& die : dieNames) {
       std::string dir, file;
       try {
@@ -262,10 +329,12 @@ void DiceSceneWriter::Add(const ContentSet& content, const std::string& paletteF
       Json mesh = Object("Model");
       mesh["layer"] = kDiceLayer;
       mesh["scale"] = Json::array({kDieEdge, kDieEdge, kDieEdge});
-      const std::string atlas = DieFaceAtlas::Path(die);
+      std::string atlas = DieFaceAtlas::Path(die);
       const bool drawn = die != kPitDie && out.Has(kBundle, atlas);
-      mesh["components"].push_back(Component(
-          "MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + (drawn ? "#DieDrawn" : "#Die")}}}}));
+      if (drawn && look.frame > 0.0f && out.Has(kBundle, DieFaceAtlas::Path(die, id)))
+        atlas = DieFaceAtlas::Path(die, id);
+      mesh["components"].push_back(
+          Component("MeshFilter", {{"m_Mesh", {{"$asset", "dice/" + modelPath + "#" + look.Mesh(drawn)}}}}));
       Json renderer = {{"m_Shader", "Lit/Simple"}, {"m_Colours", Json::array({drawn ? kDrawnFacesTint : body, pips})}};
       if (drawn) renderer["m_MainTex"] = {{"$asset", std::string(kBundle) + "/" + atlas}};
       mesh["components"].push_back(Component("MeshRenderer", renderer));

@@ -7,7 +7,11 @@
 //       controller with its simulator, wired by object references
 //   dice/GameAssets/3D/Dice/<die>/Dice_<die>_<skin>.template.json  one die
 //       per die name and skin (the path the dice controller loads)
-//   dice/GameAssets/3D/Dice/Die.gltf            the die mesh every skin shares
+//   dice/GameAssets/3D/Dice/Die.gltf            the plain die, pitted and
+//       with drawn faces ("Die", "DieDrawn"); a skin with a look of its own
+//       (DiceSkinLook) has its own, Die_<look>.gltf ("Die_<look>", ...)
+//   dice/GameAssets/3D/Dice/<die>/DieFaces_<die>_<skin>.png  a skin's drawn
+//       faces in their frame, for a skin that frames them
 //
 // A die is the engine's rounded, pipped cube; its face records list the
 // values on its axes +z, +y, +x, -x, -y, -z, which the build checks against
@@ -39,7 +43,7 @@ public:
   static const char* const kSceneObjects[9];
 
   // paletteFolder/<theme>/palette.txt gives a themed skin ("<theme>_...")
-  // its body ("ivory") and pip ("ink") colours.
+  // its look's body and pip colours (the others take "Common"'s).
   static void Add(const ContentSet& content, const std::string& paletteFolder, BundleWriter& out, Diagnostics& diag);
 
   // The scene template's "root".

@@ -1,5 +1,8 @@
 #include "content/tools/DieFaceAtlas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/tools/ArtAtlases.h"
 #include "content/tools/Canvas.h"
 #include "content/tools/ContentSet.h"
@@ -9,6 +12,10 @@ namespace Vesko::ContentBuild {
 
 std::string DieFaceAtlas::Path(const std::string& die) {
   return std::string(DiceSceneWriter::kModelFolder) + "/" + die + "/DieFaces_" + die + ".png";
+}
+
+std::string DieFaceAtlas::Path(const std::string& die, const std::string& skin) {
+  return std::string(DiceSceneWriter::kModelFolder) + "/" + die + "/DieFaces_" + die + "_" + skin + ".png";
 }
 
 std::map<std::string, std::vector<std::string>> DieFaceAtlas::DrawnFaces(const ContentSet& content,
@@ -54,6 +61,49 @@ bool DieFaceAtlas::Compose(const std::vector<std::string>& cells, std::string& p
   for (std::size_t i = 0; i < pictures.size(); ++i)
     atlas.Image(pictures[i].rgba, w, h, static_cast<int>(i % kColumns) * w, static_cast<int>(i / kColumns) * h);
   png = atlas.EncodePng();
+  return true;
+}
+
+}  // namespace Vesko::ContentBuild
+
+namespace Vesko::ContentBuild {
+
+bool DieFaceAtlas::Framed(const std::string& atlas, const RgbaColour& colour, float share, std::string& png,
+                          std::string& error) {
+  AtlasPacker::Picture picture;
+  if (!ArtAtlases::Decode(atlas, picture, error)) return false;
+  if (picture.width * kRows != picture.height * kColumns || picture.width < kColumns) {
+    error = "an atlas of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " is not " +
+            std::to_string(kColumns) + " x " + std::to_string(kRows) + " square cells";
+    return false;
+  }
+  if (!(share > 0.0f && share < 0.5f)) {
+    error = "a frame takes more than none and less than half a face";
+    return false;
+  }
+  Canvas canvas(picture.width, picture.height);
+  canvas.Image(picture.rgba, picture.width, picture.height, 0, 0);
+  const int cell = picture.width / kColumns;
+  const float band = share * static_cast<float>(cell);
+  const float half = 0.5f * static_cast<float>(cell) - band, corner = 1.2f * band;
+  const RgbaColour seam = Mix(colour, RgbaColour{0, 0, 0, 1}, 0.45f);
+  for (int c = 0; c < kColumns * kRows; ++c) {
+    const int x0 = (c % kColumns) * cell, y0 = (c / kColumns) * cell;
+    const float cx = static_cast<float>(x0) + 0.5f * static_cast<float>(cell);
+    const float cy = static_cast<float>(y0) + 0.5f * static_cast<float>(cell);
+    // Signed distance to the face's rounded inner edge, negative inside it.
+    auto inner = [=](float x, float y) {
+      const float qx = std::abs(x - cx) - (half - corner), qy = std::abs(y - cy) - (half - corner);
+      const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+      return outside + std::min(std::max(qx, qy), 0.0f) - corner;
+    };
+    canvas.Shape(
+        x0, y0, x0 + cell, y0 + cell, [&](float x, float y) { return -inner(x, y); }, colour);
+    const float seamHalf = std::max(1.0f, 0.012f * static_cast<float>(cell));
+    canvas.Shape(
+        x0, y0, x0 + cell, y0 + cell, [&](float x, float y) { return std::abs(inner(x, y)) - seamHalf; }, seam);
+  }
+  png = canvas.EncodePng();
   return true;
 }
 

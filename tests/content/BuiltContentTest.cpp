@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -595,6 +599,63 @@ TEST(BuiltContentPictures, EachDiesFaceAtlasShowsItsRecordsWhereTheModelHasTheir
       EXPECT_NEAR(dark / d.pipArea, d.pips[face - 1], 0.3) << "face " << face;
     }
   }
+}
+
+// The dice skins look apart: each its own die mesh (edge rounding, pip
+// shape) and body colour; a skin that frames its drawn faces shows its own
+// atlas, the border of each face in its body colour round the same drawing.
+TEST(BuiltContentPictures, EachDiceSkinHasItsOwnDiceAndFramesItsDrawnFaces) {
+  const std::string dice = kPlatform + "/dice/";
+  auto readDie = [&](const std::string& die, const std::string& skin) {
+    const std::string text =
+        ReadText(dice + "GameAssets/3D/Dice/" + die + "/Dice_" + die + "_" + skin + ".template.json");
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    std::map<std::string, nlohmann::json> fields;
+    if (json.is_discarded()) return fields;
+    for (const auto& c : json["root"]["children"][0]["components"]) fields[c["type"]] = c["fields"];
+    return fields;
+  };
+  const std::string skins[] = {"BaseDice", "Harrowmere_Dice", "Saltmarsh_Dice"};
+  std::set<std::string> meshes, bodies, drawnMeshes;
+  for (const std::string& skin : skins) {
+    SCOPED_TRACE(skin);
+    auto pits = readDie("Regular", skin);
+    ASSERT_TRUE(pits.count("MeshFilter") && pits.count("MeshRenderer"));
+    meshes.insert(pits["MeshFilter"]["m_Mesh"]["$asset"].get<std::string>());
+    bodies.insert(pits["MeshRenderer"]["m_Colours"][0].get<std::string>());
+    auto drawn = readDie("Variant", skin);
+    ASSERT_TRUE(drawn.count("MeshFilter") && drawn.count("MeshRenderer"));
+    drawnMeshes.insert(drawn["MeshFilter"]["m_Mesh"]["$asset"].get<std::string>());
+    const std::string atlasAsset = drawn["MeshRenderer"]["m_MainTex"]["$asset"].get<std::string>();
+    if (skin == "BaseDice") {
+      EXPECT_EQ(atlasAsset, "dice/" + Vesko::ContentBuild::DieFaceAtlas::Path("Variant"));
+      continue;
+    }
+    ASSERT_EQ(atlasAsset, "dice/" + Vesko::ContentBuild::DieFaceAtlas::Path("Variant", skin));
+    Engine::Texture2D plain(0, 0), framed(0, 0);
+    std::string error;
+    const std::string plainPng = ReadText(dice + Vesko::ContentBuild::DieFaceAtlas::Path("Variant"));
+    const std::string framedPng = ReadText(dice + Vesko::ContentBuild::DieFaceAtlas::Path("Variant", skin));
+    ASSERT_TRUE(plain.TryLoadImage(Engine::Bytes(plainPng.begin(), plainPng.end()), error)) << error;
+    ASSERT_TRUE(framed.TryLoadImage(Engine::Bytes(framedPng.begin(), framedPng.end()), error)) << error;
+    ASSERT_EQ(framed.width(), plain.width());
+    ASSERT_EQ(framed.height(), plain.height());
+    const std::string body = pits["MeshRenderer"]["m_Colours"][0].get<std::string>();
+    const int cell = framed.width() / 3;
+    for (int face = 0; face < 6; ++face) {
+      const int x0 = (face % 3) * cell, y0 = (face / 3) * cell;
+      char hex[8];
+      const Engine::Color32 edge = framed.GetPixel(x0 + 2, y0 + cell / 2);
+      std::snprintf(hex, sizeof hex, "#%02x%02x%02x", edge.r, edge.g, edge.b);
+      EXPECT_EQ(hex, body) << "face " << face << "'s border";
+      const Engine::Color32 a = framed.GetPixel(x0 + cell / 2, y0 + cell / 2),
+                            b = plain.GetPixel(x0 + cell / 2, y0 + cell / 2);
+      EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "face " << face << "'s drawing";
+    }
+  }
+  EXPECT_EQ(meshes.size(), 3u) << "each skin's pitted die has a shape of its own";
+  EXPECT_EQ(drawnMeshes.size(), 3u) << "each skin's drawn die has a shape of its own";
+  EXPECT_EQ(bodies.size(), 3u) << "each skin's dice have a colour of their own";
 }
 
 // The viri sheet's symbols come from one drawn sheet, each under the name the

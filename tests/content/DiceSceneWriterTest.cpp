@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "content/tools/Canvas.h"
 #include "content/tools/ContentSet.h"
 #include "content/tools/DiceSceneWriter.h"
+#include "content/tools/DieFaceAtlas.h"
 #include "content/tools/Inventory.h"
 
 namespace {
@@ -52,6 +54,34 @@ TEST(DiceSceneWriterTest, FaceRecordsOutOfAxisOrderAreFaultsOfThatRecord) {
     }
     EXPECT_EQ(faulty, c.faulty) << c.what;
   }
+}
+
+// A skin's framed copy of a die's atlas is made from a 3 x 2 atlas of
+// square cells and a frame of more than none and less than half a face.
+TEST(DiceSceneWriterTest, AFramedAtlasRefusesWhatIsNotAnAtlasOrAFrame) {
+  auto picture = [](int w, int h) {
+    Canvas c(w, h);
+    c.Fill({0.9f, 0.88f, 0.8f, 1.0f});
+    return c.EncodePng();
+  };
+  const std::string atlas = picture(60, 40);
+  const struct {
+    const char* what;
+    std::string png;
+    float share;
+  } refused[] = {{"not a picture", "not a png", 0.1f},
+                 {"cells not square", picture(60, 30), 0.1f},
+                 {"no frame", atlas, 0.0f},
+                 {"half a face", atlas, 0.5f}};
+  for (const auto& c : refused) {
+    std::string png, error;
+    EXPECT_FALSE(DieFaceAtlas::Framed(c.png, {0.4f, 0.1f, 0.1f, 1.0f}, c.share, png, error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_TRUE(png.empty()) << c.what;
+  }
+  std::string png, error;
+  EXPECT_TRUE(DieFaceAtlas::Framed(atlas, {0.4f, 0.1f, 0.1f, 1.0f}, 0.1f, png, error)) << error;
+  EXPECT_FALSE(png.empty());
 }
 
 TEST(DiceSceneWriterTest, SceneHoldsEveryNamedObjectAndAMissFailsNamingIt) {

@@ -290,7 +290,8 @@ TEST_F(BoardSceneLoadTest, BoardDataHasASquarePerCoordWhereTheBoardViewPutsIt) {
 }
 
 // The token view loads each suspect's token by its variation: a lathed
-// model with its highlight ring as first child, both drawn.
+// model with its highlight ring as first child, both drawn, the model
+// standing on its square with its foot inside the ring.
 TEST_F(BoardSceneLoadTest, EverySuspectHasItsTokenVariationsWithTheirRings) {
   Testing::LogCapture log;
   const auto suspects = BoardTesting::BuiltContent().GetAllSuspects();
@@ -308,7 +309,15 @@ TEST_F(BoardSceneLoadTest, EverySuspectHasItsTokenVariationsWithTheirRings) {
       EXPECT_GT(filter->sharedMesh()->vertexCount(), 0);
       EXPECT_NE(token->GetComponent<Engine::MeshRenderer>(), nullptr);
       ASSERT_GT(token->transform()->childCount(), 0);
-      EXPECT_NE(token->transform()->GetChild(0)->sceneObject()->GetComponent<Engine::MeshRenderer>(), nullptr);
+      SceneObject* ring = token->transform()->GetChild(0)->sceneObject();
+      EXPECT_NE(ring->GetComponent<Engine::MeshRenderer>(), nullptr);
+      auto* ringFilter = ring->GetComponent<Engine::MeshFilter>();
+      ASSERT_TRUE(ringFilter && ringFilter->sharedMesh());
+      const Engine::Bounds body = filter->sharedMesh()->bounds(), halo = ringFilter->sharedMesh()->bounds();
+      EXPECT_NEAR(body.min().y, 0.0f, 1e-4f) << "stands on its square";
+      // A flat ring: its tube is as thick as it is tall.
+      const float ringInside = halo.extents.x - 2.0f * halo.extents.y;
+      EXPECT_LT(std::max(body.extents.x, body.extents.z), ringInside) << "the foot hides the ring";
       Engine::Object::DestroyImmediate(token);
     }
   }
