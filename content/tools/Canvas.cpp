@@ -166,6 +166,15 @@ void Canvas::Polygon(float cx, float cy, float r, int sides, float rotation, con
   }
 }
 
+void Canvas::Shape(int x0, int y0, int x1, int y1, const std::function<float(float x, float y)>& distance,
+                   const RgbaColour& c) {
+  for (int y = std::max(0, y0); y < std::min(m_Height, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(m_Width, x1); ++x) {
+      const float coverage = Clamp01(0.5f - distance(x + 0.5f, y + 0.5f));
+      if (coverage > 0) Blend(x, y, c, coverage);
+    }
+}
+
 void Canvas::LitSphere(const SphereLight& l) {
   const float cx = m_Width / 2.0f, cy = m_Height / 2.0f, r = std::min(cx, cy) - 1;
   // Towards the light: the palette's direction in the picture, raised out of it.

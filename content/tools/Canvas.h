@@ -4,6 +4,7 @@
 // pixel font, then PNG bytes. Coordinates run from the top-left corner.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
   void Ring(float cx, float cy, float radius, float thickness, const RgbaColour& c);
   // A regular polygon (sides >= 3) or, with inner > 0, a star of that many points.
   void Polygon(float cx, float cy, float radius, int sides, float rotation, const RgbaColour& c, float inner = 0);
+  // Any shape given by its signed distance in pixels (negative inside) at a
+  // point, drawn with smooth edges over the pixels of [x0, x1) x [y0, y1).
+  void Shape(int x0, int y0, int x1, int y1, const std::function<float(float x, float y)>& distance,
+             const RgbaColour& c);
   // A sphere lit as the art is, the look of a matcap texture: a key light from (lightX, lightY) in
   // picture axes (y down) warming the base towards key, the far side
   // falling to shadow, a rim of bounce light in rim and a small highlight.
