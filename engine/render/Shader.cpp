@@ -45,7 +45,7 @@ std::map<std::string, std::shared_ptr<Shader>, std::less<>> MakeBuiltins() {
     all.emplace(std::move(name), std::move(shader));
   };
   const Vector4 st(1.0f, 1.0f, 0.0f, 0.0f);
-  add("Unlit/Color", RenderQueue::Geometry, BlendMode::Opaque, true, CullMode::Back, {Prop("_Color", T::Color, kWhite)});
+  add("Unlit/Color", RenderQueue::Geometry, BlendMode::Opaque, true, CullMode::Back, {Prop("_Color", T::Color, kWhite), Prop("_MainColour", T::Color, kWhite)});
   // 1: the whole mesh shows; lower values dissolve it from the top down.
   const ShaderProperty fade = Prop("_FadeVertical", T::Float, Vector4(1.0f));
   add("Unlit/Texture", RenderQueue::Geometry, BlendMode::Opaque, true, CullMode::Back,

@@ -3,7 +3,8 @@
 // properties it reads and the render state it defaults to. The back-ends
 // hold the program that goes with each name.
 //
-//   "Unlit/Color"     _Color
+//   "Unlit/Color"     _Color x _MainColour (a token's highlight ring takes
+//                     its suspect's colour there)
 //   "Unlit/Texture"   _MainTex (x _Color)
 //   "Lit/Simple"      _MainTex x _Color, Lambert with the ambient colour and
 //                     one directional light

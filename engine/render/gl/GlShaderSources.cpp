@@ -56,8 +56,9 @@ void main() {
 
 const char* kUnlitColor = R"(#version 330 core
 uniform vec4 _Color;
+uniform vec4 _MainColour;
 out vec4 o_Color;
-void main() { o_Color = _Color; }
+void main() { o_Color = _Color * _MainColour; }
 )";
 
 // The vertical dissolve of the shaders that read _FadeVertical.

@@ -41,6 +41,8 @@ TEST(MaterialTest, PropertiesFallBackToTheShader) {
   EXPECT_TRUE(m->HasProperty("_MatcapTex"));
   EXPECT_TRUE(m->HasProperty("_MainColour"));
   EXPECT_FALSE(m->HasProperty("_UndeclaredColour"));
+  // A token's highlight ring is unlit: its suspect's colour goes to "_MainColour".
+  EXPECT_TRUE(Material::Create("Unlit/Color")->HasProperty("_MainColour"));
   // Names the shader does not read are kept all the same.
   m->SetColor("_UndeclaredColour", Color(0.5f, 0.25f, 1, 1));
   m->SetFloat("_Greyscale", 1.0f);
