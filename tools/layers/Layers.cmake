@@ -14,7 +14,8 @@ foreach(library vesko_game vesko_core vesko_import_names vesko_net vesko_app ves
   get_target_property(folder ${library} SOURCE_DIR)
   file(RELATIVE_PATH prefix ${PROJECT_SOURCE_DIR} ${folder})
   set(objects "${CMAKE_BINARY_DIR}/layers/${library}.objects")
-  file(GENERATE OUTPUT ${objects} CONTENT "$<JOIN:$<TARGET_OBJECTS:${library}>,\n>\n")
+  # A target's objects include its precompiled header (clang's .pch): only the .o files are code.
+  file(GENERATE OUTPUT ${objects} CONTENT "$<JOIN:$<FILTER:$<TARGET_OBJECTS:${library}>,INCLUDE,\\.o$>,\n>\n")
   string(APPEND vesko_layers_inputs "library ${library} ${prefix}/ ${objects}\n")
 endforeach()
 foreach(binary vesko-sim game_tests content_tool)
