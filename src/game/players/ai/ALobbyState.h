@@ -15,6 +15,9 @@
 namespace Vesko::Action {
 class BaseAction;
 }
+namespace Vesko::Data {
+class GameData;
+}
 
 namespace Vesko::Logic {
 
@@ -37,6 +40,9 @@ public:
 private:
   void _RandomiseFlow(GameContext& gameContext);
   bool _ResolveConflicts(GameContext& gameContext);
+  // Another player holds the reservation of this seat's slot: a joiner takes
+  // it over, and the seat sends nothing more.
+  bool _BeingReplaced(const Data::GameData& gameData) const;
   void _ChangeAICustomisation(GameContext& gameContext);
 
   float m_ThinkTime = 1.0f;

@@ -306,6 +306,25 @@ TEST_F(ComputerSeat, SimulatedSeatReadiesInItsFirstUpdateGivenThreeSeats) {
   EXPECT_TRUE(logic.registered.empty());
 }
 
+TEST_F(ComputerSeat, ASeatWhoseSlotIsReservedForAJoinerSendsNothingMore) {
+  Seat(EGameType::Online, true, 3);
+  ASSERT_TRUE(match.Data().ACTION_ReserveSlot("player_1", 1));
+  Vesko::Logic::ALobbyState state("player_1");
+  state.Enter(match.context);
+  // The joiner's reservation replaces the computer's.
+  ASSERT_TRUE(match.Data().ACTION_ReserveSlot("joiner", 1));
+  match.clock.delta = 0.5f;
+  for (int i = 0; i < 200; ++i) EXPECT_FALSE(state.Update(match.context));
+  EXPECT_TRUE(logic.registered.empty()) << logic.registered.front();
+
+  // Its own reservation back: it readies (or changes first) as before.
+  ASSERT_TRUE(match.Data().ACTION_ReserveSlot("joiner", 2));
+  bool readied = false;
+  for (int i = 0; i < 200 && !readied; ++i) readied = state.Update(match.context);
+  EXPECT_TRUE(readied);
+  EXPECT_FALSE(logic.registered.empty());
+}
+
 TEST_F(ComputerSeat, ReadyBotGivesWayWhenSomeoneTakesItsColour) {
   const auto [taken, clash] = SameColourPair();
   ASSERT_FALSE(taken.empty());
