@@ -19,6 +19,8 @@ using QztLogger::M;
 int ALobbyReadyState::GetStateIndex() const { return static_cast<int>(Players::EPlayerState::LobbyReady); }
 
 bool ALobbyReadyState::Update(GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  if (gameData && ALobbyState::BeingReplaced(*gameData, m_PlayerId)) return false;
   if (!_ResolveConflicts(gameContext)) return false;
   if (GameLogic* gameLogic = gameContext.GetGameLogic())
     gameLogic->RegisterAction(gameContext, std::make_shared<Action::ActionToggleLobbyReady>(m_PlayerId, false), true);

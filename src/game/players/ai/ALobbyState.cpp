@@ -76,11 +76,7 @@ bool ALobbyState::Update(GameContext& gameContext) {
   if (!gameData) return false;
   const Data::EGameType type = gameData->GameType();
   if (type != Data::EGameType::Online && type != Data::EGameType::Simulation) return false;
-  // The joiner's own device adds its player to the lobby, so the others may
-  // hear that before or after anything the master still sends for this seat:
-  // a ready or a change sent now would run on some devices and be refused on
-  // others, whose lobbies would part.
-  if (_BeingReplaced(*gameData)) return false;
+  if (BeingReplaced(*gameData, m_PlayerId)) return false;
   AIStates::CountDown(m_ThinkTime, gameContext);
   _RandomiseFlow(gameContext);
   if (_ResolveConflicts(gameContext)) {
@@ -102,11 +98,11 @@ bool ALobbyState::Update(GameContext& gameContext) {
   return false;
 }
 
-bool ALobbyState::_BeingReplaced(const Data::GameData& gameData) const {
-  const int seat = gameData.GetPlayerIndexForId(m_PlayerId);
+bool ALobbyState::BeingReplaced(const Data::GameData& gameData, const std::string& playerId) {
+  const int seat = gameData.GetPlayerIndexForId(playerId);
   if (seat < 0) return false;
-  for (const auto& [playerId, slot] : gameData.ReservedSlots())
-    if (slot == seat && playerId != m_PlayerId) return true;
+  for (const auto& [holder, slot] : gameData.ReservedSlots())
+    if (slot == seat && holder != playerId) return true;
   return false;
 }
 

@@ -33,6 +33,13 @@ public:
   // Whether another occupied seat plays a suspect of this seat's colour
   // (online bots only).
   static bool HasColourConflict(const GameContext& gameContext, const std::string& playerId);
+  // Another player holds the reservation of the seat's slot: a joiner takes
+  // it over. The joiner's own device adds its player to the lobby, so the
+  // others may hear that before or after anything the master still sends for
+  // the seat: a ready, a withdrawal or a change sent now would run on some
+  // devices and be refused on others, whose lobbies would part. Such a seat
+  // sends nothing more.
+  static bool BeingReplaced(const Data::GameData& gameData, const std::string& playerId);
 
   float ThinkTime() const { return m_ThinkTime; }
   bool ShouldChange() const { return m_ShouldChange; }
@@ -40,9 +47,6 @@ public:
 private:
   void _RandomiseFlow(GameContext& gameContext);
   bool _ResolveConflicts(GameContext& gameContext);
-  // Another player holds the reservation of this seat's slot: a joiner takes
-  // it over, and the seat sends nothing more.
-  bool _BeingReplaced(const Data::GameData& gameData) const;
   void _ChangeAICustomisation(GameContext& gameContext);
 
   float m_ThinkTime = 1.0f;

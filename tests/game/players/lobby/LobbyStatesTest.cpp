@@ -323,6 +323,19 @@ TEST_F(ComputerSeat, ASeatWhoseSlotIsReservedForAJoinerSendsNothingMore) {
   for (int i = 0; i < 200 && !readied; ++i) readied = state.Update(match.context);
   EXPECT_TRUE(readied);
   EXPECT_FALSE(logic.registered.empty());
+
+  // Ready, and someone takes its colour while a joiner takes its slot: it
+  // does not withdraw its ready either.
+  const auto [taken, clash] = SameColourPair();
+  ASSERT_FALSE(taken.empty());
+  match.Data().GetPlayerById("player_1")->ACTION_SetSuspectId(clash, std::nullopt);
+  match.Data().GetPlayerById("me")->ACTION_SetSuspectId(taken, std::nullopt);
+  ASSERT_TRUE(match.Data().ACTION_ReserveSlot("joiner", 1));
+  logic.registered.clear();
+  Vesko::Logic::ALobbyReadyState ready("player_1");
+  ready.Enter(match.context);
+  for (int i = 0; i < 200; ++i) EXPECT_FALSE(ready.Update(match.context));
+  EXPECT_TRUE(logic.registered.empty()) << logic.registered.front();
 }
 
 TEST_F(ComputerSeat, ReadyBotGivesWayWhenSomeoneTakesItsColour) {
