@@ -140,8 +140,15 @@ describe("event checks", () => {
 
   it("closes a connection that floods the server", async () => {
     const [a, b] = await roomOf("flood-a", "flood-b");
-    for (let i = 0; i < Limits.messageBurst + 50 && a.room.isOpen; i++) {
-      a.room.send("event", { code: 0, data: bytes("x") });
+    // The bucket refills while the server reads: on a busy machine one burst
+    // and a little more can arrive slowly enough never to empty it. A burst
+    // every few milliseconds outruns any refill, until the server closes.
+    const until = Date.now() + 30000;
+    while (a.room.isOpen && Date.now() < until) {
+      for (let i = 0; i < Limits.messageBurst && a.room.isOpen; i++) {
+        a.room.send("event", { code: 0, data: bytes("x") });
+      }
+      await sleep(5);
     }
     assert.equal((await a.room.closed).code, CloseCode.OperationLimit);
     assert.equal((await b.room.waitFor("playerLeft")).isInactive, true, "the flooder drops like any lost connection");
