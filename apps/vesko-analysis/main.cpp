@@ -11,6 +11,7 @@
 #include "AnalysisToolOptions.h"
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
+#include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/FrameLoop.h"
@@ -65,6 +66,8 @@ int RunWindow(const Options& options) {
     std::cerr << "vesko-analysis: no window could be opened (the reason is above); run with --headless\n";
     return kExitSetupFailed;
   }
+  // The panel's buttons answer the mouse and the keyboard.
+  Engine::SdlInputBackend::Install();
   if (Engine::UI::FontRegistry::LoadContentFonts() == 0)
     M::LogWarning(kLogChannel, "no content fonts were found: the panel's texts fall back to what is registered");
 

@@ -58,6 +58,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/ui/text/FontRegistry.h"
@@ -327,6 +328,10 @@ int main(int argc, char** argv) {
       headless = true;
     } else {
       M::Log("Vesko", "display found: the game window is open");
+      // Keys, text, the mouse and gamepads (plugged in now or later) reach
+      // the input system and, through it, the menus and the match.
+      if (!Engine::SdlInputBackend::Install())
+        M::LogWarning("Vesko", "gamepads are not available (the reason is above); keyboard and mouse still work");
     }
   } else {
     Engine::GraphicsSettings graphics;
