@@ -46,6 +46,7 @@
 #include "app/platforms/PlatformStorage.h"
 #include "app/services/AvatarPictures.h"
 #include "BootScreenshots.h"
+#include "FrameStats.h"
 #include "PlaceholderMainMenu.h"
 #include "QuickGameCommand.h"
 #include "core/filesystem/Application.h"
@@ -121,6 +122,7 @@ constexpr Option kOptions[] = {
     {"-timeScale", "<x>", "run the game's clock x times as fast, 0.1 to 100 (default 1; development)"},
     {"-renderEvery", "<n>", "draw every n-th frame only, at most 60 drawn a second, 1 to 30 (default 1; development)"},
     {"-stepTimeLimit", "<s>", "log a presentation step still running after <s> seconds of game time (development)"},
+    {"-frameStats", "<s>", "log the frames a second and the CPU time a frame every <s> seconds of real time (development)"},
     {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
     {"-qaPort", "<port>", "take QA commands as JSON lines on 127.0.0.1:<port> (development builds)"},
 };
@@ -229,6 +231,7 @@ void ApplyClockOptions() {
     Engine::FrameLoop::SetRenderInterval(static_cast<int>(*every));
   if (const auto limit = NumberOption("-stepTimeLimit", 1.0, 86400.0))
     Vesko::Feedback::StepWatchdog::SetLimit(*limit);
+  if (const auto every = NumberOption("-frameStats", 0.5, 3600.0)) Vesko::App::FrameStats::Start(*every);
 }
 
 // "--load <name>": the saved match <data>/SaveGames/<name>.vz2 goes to the
