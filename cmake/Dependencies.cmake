@@ -46,6 +46,10 @@ if(VESKO_BUILD_TESTS)
   # layouts: always use it through this target.
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   find_package(GTest REQUIRED)                   # libgtest-dev, libgmock-dev
+  # libxtst-dev (with libx11-dev): the window tests send X events to the
+  # game from outside it and read its window's pixels.
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+  pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
 endif()
 if(VESKO_BUILD_BENCH)
   find_package(benchmark REQUIRED)               # libbenchmark-dev

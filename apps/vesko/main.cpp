@@ -54,6 +54,7 @@
 #include "core/storage/PersistentStorage.h"
 #include "diagnostics/DevelopmentAppServices.h"
 #include "diagnostics/DevelopmentTools.h"
+#include "diagnostics/VirtualGamepadFeed.h"
 #include "diagnostics/debug/DebugHelper.h"
 #include "diagnostics/qa/QACommandRegistry.h"
 #include "engine/audio/AudioSource.h"
@@ -125,6 +126,8 @@ constexpr Option kOptions[] = {
     {"-frameStats", "<s>", "log the frames a second and the CPU time a frame every <s> seconds of real time (development)"},
     {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
     {"-qaPort", "<port>", "take QA commands as JSON lines on 127.0.0.1:<port> (development builds)"},
+    {"-debugKeys", nullptr, "the debug helper's keys answer: S, F, F1, F2, left Shift (development builds)"},
+    {"-virtualGamepad", "<path>", "attach a virtual gamepad played from the lines written to <path> (development builds)"},
 };
 
 std::string Usage() {
@@ -428,6 +431,25 @@ int main(int argc, char** argv) {
     else
       developmentTools->ListenForRemoteCommands(static_cast<std::uint16_t>(*port));
   }
+  // The debug helper's keys only when asked for: a player's S or Shift is a
+  // key like any other.
+  if (Engine::Application::HasFlag(Vesko::Diagnostics::DevelopmentTools::kDebugKeysFlag)) {
+    if (developmentTools)
+      developmentTools->EnableDebugKeys(true);
+    else
+      M::LogWarning("Vesko", "-debugKeys: this build has no debug keys");
+  }
+  // A gamepad driven from outside, heard through SDL like a real one.
+  std::unique_ptr<Vesko::Diagnostics::VirtualGamepadFeed> virtualGamepad;
+  std::string virtualGamepadPath;
+  if (Engine::Application::TryGetArgument(Vesko::Diagnostics::VirtualGamepadFeed::kFlag, virtualGamepadPath)) {
+    if (!developmentTools)
+      M::LogWarning("Vesko", "-virtualGamepad: this build has no virtual gamepad");
+    else if (headless)
+      M::LogWarning("Vesko", "-virtualGamepad: a headless run reads no input; no virtual gamepad");
+    else
+      virtualGamepad = Vesko::Diagnostics::VirtualGamepadFeed::Start(virtualGamepadPath);
+  }
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   // The builders the in-game template files name.
   Vesko::View::IngameViewTemplates::Register();
@@ -505,6 +527,7 @@ int main(int argc, char** argv) {
       Engine::Application::Quit(0);
   });
   const int code = Engine::FrameLoop::Run();
+  virtualGamepad.reset();
   Vesko::QuickGame::SetHost(nullptr);
   M::Log("Vesko", "frame loop ran " + std::to_string(frames) + " frames; quit with code " + std::to_string(code));
   if (!Qzt::Storage::PersistentStorage::Save()) {

@@ -20,7 +20,8 @@ std::unique_ptr<DevelopmentTools> DevelopmentTools::Install(EBuildFlavour flavou
   std::unique_ptr<DevelopmentTools> tools(new DevelopmentTools(gameController, registry));
   gameController->SetFrameHook(tools.get());
   QztLogger::M::Log(kLogChannel, "development build: " + std::to_string(registry.Count()) +
-                                     " QA commands and the debug helper's keys are installed");
+                                     " QA commands are installed; the debug helper's keys answer with " +
+                                     kDebugKeysFlag);
   return tools;
 }
 
@@ -33,8 +34,14 @@ DevelopmentTools::~DevelopmentTools() {
 }
 
 void DevelopmentTools::OnGameFrame(Logic::GameContext* gameContext) {
-  DebugHelper::Update(gameContext);
+  if (m_DebugKeys) DebugHelper::Update(gameContext);
   if (m_Listener) m_Listener->Poll();
+}
+
+void DevelopmentTools::EnableDebugKeys(bool enable) {
+  if (enable == m_DebugKeys) return;
+  m_DebugKeys = enable;
+  QztLogger::M::Log(kLogChannel, enable ? "the debug helper's keys are on" : "the debug helper's keys are off");
 }
 
 bool DevelopmentTools::ListenForRemoteCommands(std::uint16_t port) {

@@ -1,9 +1,12 @@
 #pragma once
 // Installs the developer tools of a development build at boot: every QA
 // command in the registry, and a frame hook on the game controller that
-// ticks the debug helper and serves the remote QA listener (when opened). A
-// build for players installs none of them: Install with the Release flavour
-// leaves the registry empty and the controller without a hook.
+// serves the remote QA listener (when opened) and, once EnableDebugKeys has
+// turned them on (the option -debugKeys), ticks the debug helper's keys. Off
+// by default: a player's S or left Shift in a development build is a key
+// like any other. A build for players installs none of them: Install with
+// the Release flavour leaves the registry empty and the controller without
+// a hook.
 //
 // Which flavour this build is comes from the build's VESKO_DEVELOPMENT_BUILD
 // switch (ThisBuildFlavour).
@@ -31,6 +34,8 @@ public:
   static constexpr const char* kLogChannel = "DevelopmentTools";
   // The command-line flag that opens the remote QA listener at that port.
   static constexpr const char* kQAPortFlag = "-qaPort";
+  // The command-line flag that turns the debug helper's keys on.
+  static constexpr const char* kDebugKeysFlag = "-debugKeys";
 
   // Null for the Release flavour. The tools take the hook off the
   // controller when they go (if it is still there); the registry must
@@ -44,6 +49,10 @@ public:
 
   void OnGameFrame(Logic::GameContext* gameContext) override;
 
+  // The debug helper's keys answer from the next frame on (true) or no more.
+  void EnableDebugKeys(bool enable);
+  bool DebugKeysEnabled() const { return m_DebugKeys; }
+
   // Opens the loopback listener for the QA scripts (0: a free port); false
   // (logged) when it cannot.
   bool ListenForRemoteCommands(std::uint16_t port);
@@ -56,6 +65,7 @@ private:
   std::weak_ptr<GameController> m_GameController;
   QACommandRegistry& m_Registry;
   std::unique_ptr<QACommandListener> m_Listener;
+  bool m_DebugKeys = false;
 };
 
 }  // namespace Vesko::Diagnostics

@@ -1,6 +1,7 @@
 // What each build flavour installs: a development build every QA command
 // and the game controller's frame hook, which ticks the debug helper every
-// frame, match or not; a build for players nothing at all.
+// frame, match or not, once its keys are turned on; a build for players
+// nothing at all.
 
 #include "diagnostics/DevelopmentTools.h"
 
@@ -55,14 +56,20 @@ TEST_F(DevelopmentToolsTest, AReleaseBuildRegistersNoQACommandAndNoDebugHelper) 
   EXPECT_FLOAT_EQ(TimeScaleAfterAFrameWithShift(), 1.0f) << "no debug helper ticks";
 }
 
-TEST_F(DevelopmentToolsTest, ADevelopmentBuildRegistersEveryQACommandAndTicksTheDebugHelperEveryFrame) {
+TEST_F(DevelopmentToolsTest, ADevelopmentBuildRegistersEveryQACommandAndTicksTheDebugHelperOnceItsKeysAreOn) {
   auto tools = DevelopmentTools::Install(EBuildFlavour::Development, controller, registry);
   ASSERT_NE(tools, nullptr);
   EXPECT_EQ(registry.Count(), 25u);
   EXPECT_EQ(controller->FrameHook(), tools.get());
   ASSERT_EQ(controller->GameContext(), nullptr);
+  EXPECT_FALSE(tools->DebugKeysEnabled());
+  EXPECT_FLOAT_EQ(TimeScaleAfterAFrameWithShift(), 1.0f) << "a player's shift key is a key like any other";
+
+  tools->EnableDebugKeys(true);
   EXPECT_FLOAT_EQ(TimeScaleAfterAFrameWithShift(), 10.0f) << "ticked between matches too";
   EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+  tools->EnableDebugKeys(false);
+  EXPECT_FLOAT_EQ(TimeScaleAfterAFrameWithShift(), 1.0f) << "off again";
 
   tools.reset();
   EXPECT_EQ(controller->FrameHook(), nullptr) << "the tools take their hook with them";

@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard shortcuts of a development build, ticked once per frame by the
-// game controller with the running match's context (null between matches).
+// game controller with the running match's context (null between matches)
+// while the development tools have them on (the game's -debugKeys option).
 // While the match's presentation queue has nothing left to play, on the
 // frame a key is released:
 //   F   shows the first seat's hand (and, pressed again, hides it);

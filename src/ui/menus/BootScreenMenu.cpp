@@ -52,7 +52,7 @@ Feedback::FeedbackPtr SplashScreen::_CreatePresentation() { return std::make_sha
 void TitleScreen::BuildView(Engine::SceneObject* root) { _BuildPlainScreen(root, kPrompt); }
 
 Feedback::FeedbackPtr TitleScreen::_CreatePresentation() {
-  if (m_WaitForInput) return std::make_shared<WaitForKeyOrClickStep>();
+  if (m_WaitForInput) return std::make_shared<WaitForKeyOrClickStep>(kPrompt);
   return std::make_shared<TimedWaitStep>(0.0f);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The steps of the boot screens: a timed wait on the frame
-// clock (unscaled), and a wait for a key or a mouse click that ends at once
-// when no window is up (headless runs have no one to press a key).
+// clock (unscaled), and a wait for a key, a mouse click or a gamepad button
+// that ends at once when no window is up (headless runs have no one to press
+// a key).
 
 #include <string>
 
@@ -22,13 +23,17 @@ private:
   float m_Elapsed = 0.0f;
 };
 
+// With a window it logs the prompt line "[VQA: PROMPT Title] <words>" as
+// it starts waiting.
 class WaitForKeyOrClickStep : public Feedback::Feedback {
 public:
+  explicit WaitForKeyOrClickStep(std::string promptWords = {}) : m_PromptWords(std::move(promptWords)) {}
   void OnStart() override;
   void OnUpdate() override;
   bool IsFinished() override { return m_Finished; }
 
 private:
+  std::string m_PromptWords;
   bool m_Finished = false;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/input/PlayerInput.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/input/sdl/SdlVirtualGamepad.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -251,6 +252,54 @@ TEST_F(SdlInputBackendTest, ControllersComeGoAndComeBackAsTheSamePadWithButtonsA
   Frame();
   EXPECT_TRUE(submit.WasPressedThisFrame());
   EXPECT_EQ(events, "changed:Gamepad lost regained ");
+}
+
+// The development pad: attached as a standard controller, its buttons by
+// name, its sticks from -1 to 1 and its triggers at rest until pulled, heard
+// through SDL's queue like a plugged-in pad, and gone when it goes.
+TEST_F(SdlInputBackendTest, TheVirtualGamepadIsAControllerLikeAnyOther) {
+  std::string error;
+  auto virtualPad = SdlVirtualGamepad::Attach(error);
+  ASSERT_NE(virtualPad, nullptr) << error;
+  Frame();
+  Gamepad* pad = Gamepad::current();
+  ASSERT_NE(pad, nullptr) << "SDL did not take it for a game controller";
+  EXPECT_EQ(pad->displayName(), SdlVirtualGamepad::kName);
+  EXPECT_FALSE(pad->leftTrigger().IsPressed()) << "a trigger at rest is not half pulled";
+  EXPECT_FLOAT_EQ(pad->leftTrigger().magnitude(), 0.0f);
+
+  struct Press {
+    const char* name;
+    InputControl& (Gamepad::*control)() const;
+  };
+  for (const Press& press : {Press{"a", &Gamepad::buttonSouth}, Press{"East", &Gamepad::buttonEast},
+                             Press{"start", &Gamepad::startButton}, Press{"leftshoulder", &Gamepad::leftShoulder}}) {
+    SCOPED_TRACE(press.name);
+    const auto button = SdlVirtualGamepad::ButtonNamed(press.name);
+    ASSERT_TRUE(button.has_value());
+    ASSERT_TRUE(virtualPad->SetButton(*button, true));
+    Frame();
+    EXPECT_TRUE(((*pad).*press.control)().WasPressedThisFrame());
+    ASSERT_TRUE(virtualPad->SetButton(*button, false));
+    Frame();
+    EXPECT_FALSE(((*pad).*press.control)().IsPressed());
+  }
+  ASSERT_TRUE(virtualPad->SetButton(*SdlVirtualGamepad::ButtonNamed("dpdown"), true));
+  ASSERT_TRUE(virtualPad->SetAxis(*SdlVirtualGamepad::AxisNamed("leftx"), -1.0f));
+  ASSERT_TRUE(virtualPad->SetAxis(*SdlVirtualGamepad::AxisNamed("lefty"), 1.0f));  // down, as SDL reads it
+  ASSERT_TRUE(virtualPad->SetAxis(*SdlVirtualGamepad::AxisNamed("righttrigger"), 1.0f));
+  Frame();
+  EXPECT_EQ(pad->dpad().ReadValue().vector, glm::vec2(0, -1));
+  EXPECT_NEAR(pad->leftStick().ReadValue().vector.x, -0.707f, 0.01f);
+  EXPECT_NEAR(pad->leftStick().ReadValue().vector.y, -0.707f, 0.01f);
+  EXPECT_TRUE(pad->rightTrigger().IsPressed());
+  EXPECT_FALSE(SdlVirtualGamepad::ButtonNamed("z").has_value());
+  EXPECT_FALSE(SdlVirtualGamepad::AxisNamed("a").has_value());
+
+  virtualPad.reset();
+  Frame();
+  EXPECT_FALSE(pad->added());
+  EXPECT_TRUE(Gamepad::all().empty());
 }
 
 TEST_F(SdlInputBackendTest, KeyEventsDriveActionsAndTakeTheSchemeBackFromThePad) {

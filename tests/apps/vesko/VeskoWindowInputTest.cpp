@@ -1,0 +1,153 @@
+// The title and the main menu as a person meets them: the real program in a
+// window on a display of its own, driven from outside by the mouse, the
+// keyboard or a gamepad (the program's virtual pad, heard through SDL). The
+// title gives way to a click, a key or a pad button; the main menu's Quit
+// lights under the pointer and sinks while pressed, is selected by Tab or
+// the d-pad, and each way ends the program in order with code 0. At 1920 x
+// 1080 and 1280 x 720; the pictures stay under the build folder.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "PlaceholderMainMenu.h"
+#include "engine/assets/Texture2D.h"
+#include "support/GameWindow.h"
+
+namespace {
+
+using Testing::GameWindow;
+using Testing::WindowRect;
+using Vesko::App::PlaceholderMainMenu;
+
+enum class Way { Mouse, Keyboard, Gamepad };
+
+struct Case {
+  Way way;
+  int width;
+  int height;
+};
+
+std::string WayName(Way way) {
+  switch (way) {
+    case Way::Mouse: return "Mouse";
+    case Way::Keyboard: return "Keyboard";
+    case Way::Gamepad: return "Gamepad";
+  }
+  return "?";
+}
+
+std::string CaseName(const Case& c) {
+  return WayName(c.way) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
+}
+
+// The menus are laid out on a 1920 x 1080 canvas scaled to the window.
+constexpr float kCanvasHeight = 1080.0f;
+// Boot, title and menu on the software renderer take a few seconds; these
+// leave room for a loaded machine.
+constexpr double kShowSeconds = 60.0;
+constexpr double kQuitSeconds = 30.0;
+// Longer than a look's fade (0.1 s) and a few slow frames.
+constexpr auto kSettle = std::chrono::milliseconds(600);
+
+WindowRect QuitRect(const GameWindow& game) {
+  const float scale = static_cast<float>(game.Height()) / kCanvasHeight;
+  const int width = static_cast<int>(PlaceholderMainMenu::kQuitWidth * scale);
+  const int height = static_cast<int>(PlaceholderMainMenu::kQuitHeight * scale);
+  const int centreY = game.Height() / 2 - static_cast<int>(PlaceholderMainMenu::kQuitOffsetY * scale);
+  return {game.Width() / 2 - width / 2, centreY - height / 2, width, height};
+}
+
+// The share of Quit's pixels that changed between two pictures.
+double QuitChanged(const GameWindow& game, const std::shared_ptr<Engine::Texture2D>& before,
+                   const std::shared_ptr<Engine::Texture2D>& after) {
+  if (!before || !after) return 0.0;
+  return GameWindow::ChangedShare(*before, *after, QuitRect(game));
+}
+
+// A look that changes a good part of the button, not a few pixels of noise.
+constexpr double kLookChanged = 0.2;
+
+// The selection's ivory rim shows just above Quit's plate (the rim reaches
+// ten canvas units beyond it).
+bool ShowsSelectedRim(const GameWindow& game, const std::shared_ptr<Engine::Texture2D>& picture) {
+  if (!picture) return false;
+  const WindowRect quit = QuitRect(game);
+  const Engine::Color32 rim = GameWindow::PixelAt(*picture, quit.x + quit.width / 2, quit.y - 1);
+  return rim.r > 200 && rim.g > 190 && rim.b > 150;
+}
+
+class VeskoWindowInput : public ::testing::TestWithParam<Case> {};
+
+TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
+  const Case c = GetParam();
+  Testing::GameWindowOptions options;
+  options.executable = VESKO_EXECUTABLE;
+  options.name = "VeskoWindowInput/" + CaseName(c);
+  options.width = c.width;
+  options.height = c.height;
+  VESKO_START_GAME_WINDOW(game, options);
+
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Title] press any key or click", kShowSeconds));
+  game.Picture("1-title");
+  switch (c.way) {
+    case Way::Mouse: game.Click(game.Width() / 2, game.Height() / 4); break;
+    case Way::Keyboard: game.TapKey("Return"); break;
+    case Way::Gamepad: game.PadTap("a"); break;
+  }
+  ASSERT_TRUE(game.WaitForLine(PlaceholderMainMenu::kPrompt, kShowSeconds)) << "the title did not give way";
+  std::this_thread::sleep_for(kSettle);
+  const auto menu = game.Picture("2-menu");
+  const WindowRect quit = QuitRect(game);
+  const int x = quit.x + quit.width / 2, y = quit.y + quit.height / 2;
+
+  switch (c.way) {
+    case Way::Mouse: {
+      game.MoveMouse(x, y);
+      std::this_thread::sleep_for(kSettle);
+      const auto hovered = game.Picture("3-quit-hovered");
+      EXPECT_GT(QuitChanged(game, menu, hovered), kLookChanged) << "Quit does not light under the pointer";
+      game.MouseDown();
+      std::this_thread::sleep_for(kSettle);
+      const auto pressed = game.Picture("4-quit-pressed");
+      EXPECT_GT(QuitChanged(game, hovered, pressed), kLookChanged) << "Quit does not sink while pressed";
+      game.MouseUp();
+      break;
+    }
+    case Way::Keyboard: {
+      game.TapKey("Tab");
+      std::this_thread::sleep_for(kSettle);
+      const auto selected = game.Picture("3-quit-selected");
+      EXPECT_FALSE(ShowsSelectedRim(game, menu)) << "nothing is selected before the first key";
+      EXPECT_GT(QuitChanged(game, menu, selected), kLookChanged) << "Tab does not select Quit";
+      EXPECT_TRUE(ShowsSelectedRim(game, selected));
+      game.TapKey("Return");
+      break;
+    }
+    case Way::Gamepad: {
+      game.PadTap("dpdown");
+      std::this_thread::sleep_for(kSettle);
+      // With a pad in use the menu may open with Quit selected already; the
+      // d-pad selects it otherwise.
+      EXPECT_TRUE(ShowsSelectedRim(game, game.Picture("3-quit-selected"))) << "the d-pad does not select Quit";
+      game.PadTap("a");
+      break;
+    }
+  }
+  const auto code = game.WaitForExit(kQuitSeconds);
+  ASSERT_TRUE(code.has_value()) << "Quit did not end the program; the log ends:\n" << game.LogTail();
+  EXPECT_EQ(*code, 0) << game.LogTail();
+  EXPECT_EQ(game.CountLines("Quit chosen on the main menu"), 1) << game.LogTail();
+  std::cout << "[  WINDOW  ] " << CaseName(c) << ": quit " << game.SecondsSinceStart() << " s after the start\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayAtTwoSizes, VeskoWindowInput,
+                         ::testing::Values(Case{Way::Mouse, 1920, 1080}, Case{Way::Keyboard, 1920, 1080},
+                                           Case{Way::Gamepad, 1920, 1080}, Case{Way::Mouse, 1280, 720},
+                                           Case{Way::Keyboard, 1280, 720}, Case{Way::Gamepad, 1280, 720}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param); });
+
+}  // namespace

@@ -1,0 +1,515 @@
+#include "support/GameWindow.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "engine/assets/Texture2D.h"
+#include "support/TestSupport.h"
+
+// Last: Xlib's macros (None, Bool, True...) would clash with names above.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace Testing {
+
+namespace {
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// An X request on a window that has gone (the program ended) is a test's
+// business, not a reason to exit: Xlib's default handler exits.
+int OnXError(Display* /*display*/, XErrorEvent* /*event*/) { return 0; }
+
+// The names tests use that X spells otherwise.
+const std::map<std::string, std::string>& KeyAliases() {
+  static const std::map<std::string, std::string> aliases = {
+      {"Enter", "Return"},  {"Esc", "Escape"},        {"Space", "space"},       {"Shift", "Shift_L"},
+      {"LeftShift", "Shift_L"}, {"RightShift", "Shift_R"}, {"Ctrl", "Control_L"}, {"Control", "Control_L"},
+      {"Alt", "Alt_L"},     {"Backspace", "BackSpace"}, {"PageUp", "Prior"},    {"PageDown", "Next"},
+  };
+  return aliases;
+}
+
+// The run folder's name: the test's name with its separators made safe.
+std::string FolderName(std::string name) {
+  for (char& c : name)
+    if (c == '/' || c == ' ' || c == ':') c = '_';
+  return name.empty() ? "game" : name;
+}
+
+int ShiftOf(unsigned long mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1u) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  const unsigned long value = (pixel & mask) >> ShiftOf(mask);
+  const unsigned long top = mask >> ShiftOf(mask);
+  return static_cast<std::uint8_t>(value * 255u / top);
+}
+
+}  // namespace
+
+bool GameWindowRequired() {
+  const char* required = std::getenv("VESKO_TEST_REQUIRE_GL");
+  return required != nullptr && std::string(required) == "1";
+}
+
+GameWindow::GameWindow(GameWindowOptions options) : m_Options(std::move(options)), m_Log("") {
+  m_RunFolder = NewTempSubdir(FolderName(m_Options.name));
+  m_Log = FollowedLog(m_RunFolder + "/game.log");
+  m_PicturesFolder = std::string(VESKO_WINDOW_PICTURES_DIR) + "/" + m_Options.name;
+  std::error_code ignored;
+  fs::remove_all(m_PicturesFolder, ignored);
+  fs::create_directories(m_PicturesFolder, ignored);
+
+  m_Display = std::make_unique<XvfbDisplay>(m_Options.width, m_Options.height, m_RunFolder + "/xvfb.log");
+  if (!m_Display->Started()) {
+    m_NoDisplay = true;
+    m_Error = m_Display->Error();
+    return;
+  }
+  XSetErrorHandler(&OnXError);
+  m_X = XOpenDisplay(m_Display->Name().c_str());
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (m_X == nullptr || !XTestQueryExtension(m_X, &event, &error, &major, &minor)) {
+    m_NoDisplay = true;
+    m_Error = m_X == nullptr ? "the X server " + m_Display->Name() + " started but takes no connection"
+                             : "the X server has no XTest extension";
+    return;
+  }
+  // The pointer starts in a corner, away from anything it could hover.
+  XTestFakeMotionEvent(m_X, DefaultScreen(m_X), 0, 0, CurrentTime);
+  XSync(m_X, False);
+
+  if (m_Options.virtualGamepad) {
+    m_PadPath = m_RunFolder + "/gamepad";
+    std::ofstream(m_PadPath, std::ios::trunc);
+  }
+  if (!_Launch()) return;
+  if (!_FindWindow()) return;
+  // No window manager runs: the window takes the keyboard by being told to.
+  XRaiseWindow(m_X, m_Window);
+  XSetInputFocus(m_X, m_Window, RevertToPointerRoot, CurrentTime);
+  XSync(m_X, False);
+}
+
+GameWindow::~GameWindow() {
+  Stop();
+  if (m_X != nullptr) XCloseDisplay(m_X);
+  m_X = nullptr;
+  m_Display.reset();
+}
+
+bool GameWindow::_Launch() {
+  std::vector<std::string> args = {m_Options.executable,
+                                   "-persistentPathOverride",
+                                   m_RunFolder + "/data",
+                                   "-windowSize",
+                                   std::to_string(m_Options.width) + "x" + std::to_string(m_Options.height)};
+  if (m_Options.virtualGamepad) args.insert(args.end(), {"-virtualGamepad", m_PadPath});
+  args.insert(args.end(), m_Options.arguments.begin(), m_Options.arguments.end());
+
+  std::vector<std::string> environment;
+  std::string asan;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    const std::string text(*entry);
+    if (text.starts_with("ASAN_OPTIONS=")) {
+      asan = text.substr(std::strlen("ASAN_OPTIONS="));
+      continue;
+    }
+    if (text.starts_with("DISPLAY=") || text.starts_with("WAYLAND_DISPLAY=") || text.starts_with("SDL_VIDEODRIVER=") ||
+        text.starts_with("SDL_AUDIODRIVER="))
+      continue;
+    environment.push_back(text);
+  }
+  environment.push_back("DISPLAY=" + m_Display->Name());
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  // The GL drivers keep allocations past exit inside libraries they have
+  // unloaded: the leak checker can neither name nor suppress them.
+  environment.push_back("ASAN_OPTIONS=" + (asan.empty() ? "" : asan + ":") + "detect_leaks=0");
+
+  std::vector<char*> argv, envp;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, m_Log.Path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  m_StartTime = Now();
+  const int spawned = posix_spawn(&m_Pid, m_Options.executable.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    m_Pid = -1;
+    m_Error = "the program " + m_Options.executable + " cannot be started: " + std::strerror(spawned);
+    return false;
+  }
+  return true;
+}
+
+bool GameWindow::_FindWindow() {
+  const double deadline = Now() + m_Options.windowSeconds;
+  const Window root = DefaultRootWindow(m_X);
+  while (Now() < deadline && Running()) {
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(m_X, root, &rootReturn, &parent, &children, &count)) {
+      for (unsigned int i = 0; i < count && m_Window == 0; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_X, children[i], &attributes)) continue;
+        if (attributes.map_state == IsViewable && attributes.c_class == InputOutput &&
+            attributes.width == m_Options.width && attributes.height == m_Options.height)
+          m_Window = children[i];
+      }
+      if (children != nullptr) XFree(children);
+    }
+    if (m_Window != 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  m_Log.Refresh();
+  m_Error = std::string("the game window (") + std::to_string(m_Options.width) + "x" +
+            std::to_string(m_Options.height) + ") was not mapped within " +
+            std::to_string(static_cast<int>(m_Options.windowSeconds)) + " s" +
+            (m_ExitCode ? "; the program ended with code " + std::to_string(*m_ExitCode) : std::string()) +
+            "; the log " + m_Log.Path() + " ends:\n" + m_Log.Tail(80);
+  return false;
+}
+
+double GameWindow::SecondsSinceStart() const { return m_StartTime > 0.0 ? Now() - m_StartTime : 0.0; }
+
+void GameWindow::_Pause() const {
+  std::this_thread::sleep_for(std::chrono::milliseconds(m_Options.inputPauseMilliseconds));
+}
+
+void GameWindow::_Flush() {
+  if (m_X != nullptr) XSync(m_X, False);
+}
+
+// [SECTION] The mouse
+
+void GameWindow::MoveMouse(int x, int y) {
+  if (m_X == nullptr || m_Window == 0) {
+    ADD_FAILURE() << "MoveMouse: the game window is not there";
+    return;
+  }
+  int rootX = x, rootY = y;
+  Window child = 0;
+  XTranslateCoordinates(m_X, m_Window, DefaultRootWindow(m_X), x, y, &rootX, &rootY, &child);
+  XTestFakeMotionEvent(m_X, DefaultScreen(m_X), rootX, rootY, CurrentTime);
+  _Flush();
+}
+
+void GameWindow::_Button(int button, bool down) {
+  if (m_X == nullptr) return;
+  XTestFakeButtonEvent(m_X, static_cast<unsigned int>(button), down ? True : False, CurrentTime);
+  _Flush();
+}
+
+void GameWindow::MouseDown(int button) { _Button(button, true); }
+void GameWindow::MouseUp(int button) { _Button(button, false); }
+
+void GameWindow::Click(int x, int y, int button) {
+  MoveMouse(x, y);
+  _Pause();
+  _Button(button, true);
+  _Pause();
+  _Button(button, false);
+  _Pause();
+}
+
+void GameWindow::Scroll(int steps) {
+  // X's wheel is buttons 4 (up) and 5 (down), a press and release a step.
+  const int button = steps > 0 ? 4 : 5;
+  for (int i = 0; i < std::abs(steps); ++i) {
+    _Button(button, true);
+    _Button(button, false);
+    _Pause();
+  }
+}
+
+// [SECTION] The keyboard
+
+bool GameWindow::_Key(const std::string& key, bool down) {
+  if (m_X == nullptr) {
+    ADD_FAILURE() << "the key " << key << ": no display";
+    return false;
+  }
+  const auto alias = KeyAliases().find(key);
+  const std::string& name = alias != KeyAliases().end() ? alias->second : key;
+  const KeySym symbol = XStringToKeysym(name.c_str());
+  const KeyCode code = symbol != NoSymbol ? XKeysymToKeycode(m_X, symbol) : 0;
+  if (code == 0) {
+    ADD_FAILURE() << "X knows no key named '" << key << "'";
+    return false;
+  }
+  XTestFakeKeyEvent(m_X, code, down ? True : False, CurrentTime);
+  _Flush();
+  return true;
+}
+
+bool GameWindow::KeyDown(const std::string& key) { return _Key(key, true); }
+bool GameWindow::KeyUp(const std::string& key) { return _Key(key, false); }
+
+bool GameWindow::TapKey(const std::string& key) {
+  if (!_Key(key, true)) return false;
+  _Pause();
+  _Key(key, false);
+  _Pause();
+  return true;
+}
+
+void GameWindow::TypeText(const std::string& text) {
+  if (m_X == nullptr) return;
+  const KeyCode shift = XKeysymToKeycode(m_X, XK_Shift_L);
+  for (const char c : text) {
+    const KeySym symbol = c == '\n' ? XK_Return : c == '\t' ? XK_Tab : static_cast<KeySym>(static_cast<unsigned char>(c));
+    const KeyCode code = XKeysymToKeycode(m_X, symbol);
+    if (code == 0) {
+      ADD_FAILURE() << "no key types '" << c << "'";
+      continue;
+    }
+    // A character on the key's second level needs shift.
+    const bool shifted = XkbKeycodeToKeysym(m_X, code, 0, 0) != symbol && XkbKeycodeToKeysym(m_X, code, 0, 1) == symbol;
+    if (shifted) XTestFakeKeyEvent(m_X, shift, True, CurrentTime);
+    XTestFakeKeyEvent(m_X, code, True, CurrentTime);
+    _Flush();
+    _Pause();
+    XTestFakeKeyEvent(m_X, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(m_X, shift, False, CurrentTime);
+    _Flush();
+    _Pause();
+  }
+}
+
+// [SECTION] The gamepad
+
+void GameWindow::_WritePadLine(const std::string& line) {
+  if (m_PadPath.empty()) {
+    ADD_FAILURE() << "this game window has no virtual gamepad (GameWindowOptions::virtualGamepad)";
+    return;
+  }
+  std::ofstream out(m_PadPath, std::ios::app);
+  out << line << "\n";
+  out.flush();
+  if (!out) ADD_FAILURE() << "the gamepad's file " << m_PadPath << " cannot be written";
+}
+
+void GameWindow::PadPress(const std::string& button) { _WritePadLine("press " + button); }
+void GameWindow::PadRelease(const std::string& button) { _WritePadLine("release " + button); }
+void GameWindow::PadTap(const std::string& button) {
+  _WritePadLine("tap " + button);
+  _Pause();
+}
+void GameWindow::PadAxis(const std::string& axis, float value) {
+  _WritePadLine("axis " + axis + " " + std::to_string(value));
+}
+void GameWindow::PadLine(const std::string& line) { _WritePadLine(line); }
+
+// [SECTION] The log
+
+void GameWindow::_ReportFailedWait(const std::string& what, double seconds) {
+  const bool running = Running();
+  m_Log.Refresh();
+  std::cout << "[  WINDOW  ] no line " << what << " within " << seconds << " s ("
+            << (running ? std::string("the game still runs")
+                        : "the game ended with code " + std::to_string(m_ExitCode.value_or(-1)))
+            << ", " << SecondsSinceStart() << " s after its start); the last 80 lines of " << m_Log.Path() << ":\n"
+            << m_Log.Tail(80) << std::flush;
+}
+
+std::optional<FollowedLog::Found> GameWindow::WaitForAnyLine(const std::vector<std::string>& texts, double seconds) {
+  auto found = m_Log.WaitFor(texts, m_Log.Cursor(), seconds, [this] { return Running(); });
+  if (found) {
+    m_Log.SetCursor(found->index + 1);
+    return found;
+  }
+  std::string what = "holding";
+  for (std::size_t i = 0; i < texts.size(); ++i) what += (i ? " or '" : " '") + texts[i] + "'";
+  _ReportFailedWait(what, seconds);
+  return std::nullopt;
+}
+
+std::optional<std::string> GameWindow::WaitForLine(const std::string& text, double seconds) {
+  const auto found = WaitForAnyLine({text}, seconds);
+  return found ? std::optional<std::string>(found->line) : std::nullopt;
+}
+
+std::optional<std::string> GameWindow::WaitForLineAfter(std::size_t mark, const std::string& text, double seconds) {
+  auto found = m_Log.WaitFor({text}, mark, seconds, [this] { return Running(); });
+  if (found) {
+    m_Log.SetCursor(std::max(m_Log.Cursor(), found->index + 1));
+    return found->line;
+  }
+  _ReportFailedWait("after line " + std::to_string(mark) + " holding '" + text + "'", seconds);
+  return std::nullopt;
+}
+
+std::size_t GameWindow::Mark() {
+  m_Log.Refresh();
+  return m_Log.Lines().size();
+}
+
+std::vector<std::string> GameWindow::LinesSince(std::size_t mark) {
+  m_Log.Refresh();
+  const auto& lines = m_Log.Lines();
+  if (mark >= lines.size()) return {};
+  return {lines.begin() + static_cast<std::ptrdiff_t>(mark), lines.end()};
+}
+
+int GameWindow::CountLines(const std::string& text) {
+  m_Log.Refresh();
+  return m_Log.Count(text);
+}
+
+std::optional<std::string> GameWindow::FirstLineHoldingAny(const std::vector<std::string>& texts) {
+  m_Log.Refresh();
+  const auto found = m_Log.Find(texts, 0);
+  return found ? std::optional<std::string>(found->line) : std::nullopt;
+}
+
+std::string GameWindow::LogText() {
+  m_Log.Refresh();
+  std::string text;
+  for (const std::string& line : m_Log.Lines()) text += line + "\n";
+  return text;
+}
+
+std::string GameWindow::LogTail(std::size_t lines) {
+  m_Log.Refresh();
+  return m_Log.Tail(lines);
+}
+
+// [SECTION] Pictures
+
+std::shared_ptr<Engine::Texture2D> GameWindow::Picture(const std::string& name) {
+  if (m_X == nullptr || m_Window == 0) {
+    ADD_FAILURE() << "Picture " << name << ": the game window is not there";
+    return nullptr;
+  }
+  const int width = m_Options.width, height = m_Options.height;
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(m_X, m_Window, DefaultRootWindow(m_X), 0, 0, &rootX, &rootY, &child);
+  // What the screen shows there (the root's pixels: whatever visual the
+  // game's GL window has).
+  XImage* image = XGetImage(m_X, DefaultRootWindow(m_X), rootX, rootY, static_cast<unsigned int>(width),
+                            static_cast<unsigned int>(height), AllPlanes, ZPixmap);
+  if (image == nullptr) {
+    ADD_FAILURE() << "Picture " << name << ": the window's pixels cannot be read";
+    return nullptr;
+  }
+  std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      // Textures run bottom to top.
+      pixels[static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+          Engine::Color32(Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
+                          Channel(pixel, image->blue_mask), 255);
+    }
+  }
+  XDestroyImage(image);
+  auto picture = std::make_shared<Engine::Texture2D>(width, height);
+  picture->SetPixels32(pixels);
+  const Engine::Bytes png = picture->EncodeToPNG();
+  const std::string path = m_PicturesFolder + "/" + name + ".png";
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (!out) ADD_FAILURE() << "Picture " << name << ": " << path << " cannot be written";
+  return picture;
+}
+
+Engine::Color32 GameWindow::PixelAt(const Engine::Texture2D& picture, int x, int y) {
+  return picture.GetPixel(x, picture.height() - 1 - y);
+}
+
+double GameWindow::ChangedShare(const Engine::Texture2D& before, const Engine::Texture2D& after,
+                                const WindowRect& region, int channelDelta) {
+  const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
+  const int x1 = std::min({region.x + region.width, before.width(), after.width()});
+  const int y1 = std::min({region.y + region.height, before.height(), after.height()});
+  if (x1 <= x0 || y1 <= y0) return 0.0;
+  int changed = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const Engine::Color32 a = PixelAt(before, x, y), b = PixelAt(after, x, y);
+      if (std::abs(a.r - b.r) > channelDelta || std::abs(a.g - b.g) > channelDelta || std::abs(a.b - b.b) > channelDelta)
+        ++changed;
+    }
+  }
+  return static_cast<double>(changed) / (static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0));
+}
+
+// [SECTION] The process
+
+bool GameWindow::Running() {
+  if (m_Pid <= 0 || m_ExitCode) return false;
+  int status = 0;
+  const pid_t done = waitpid(m_Pid, &status, WNOHANG);
+  if (done == m_Pid) {
+    m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+  }
+  if (done < 0 && errno == ECHILD) {
+    m_ExitCode = -1;
+    return false;
+  }
+  return true;
+}
+
+std::optional<int> GameWindow::WaitForExit(double seconds) {
+  const double deadline = Now() + seconds;
+  while (Running() && Now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  Running();
+  return m_ExitCode;
+}
+
+int GameWindow::Stop(double graceSeconds) {
+  if (m_Pid <= 0) return -1;
+  if (Running()) {
+    kill(m_Pid, SIGTERM);
+    if (!WaitForExit(graceSeconds)) {
+      kill(m_Pid, SIGKILL);
+      int status = 0;
+      waitpid(m_Pid, &status, 0);
+      m_ExitCode = 128 + SIGKILL;
+    }
+  }
+  return m_ExitCode.value_or(-1);
+}
+
+}  // namespace Testing

@@ -1,0 +1,240 @@
+#pragma once
+// The real game program in a window of its own, driven from outside the
+// process as a person would drive it: X events through XTest for the mouse
+// and the keyboard, the program's virtual gamepad (its development option
+// -virtualGamepad) for a pad, its log for what is on the screen, and
+// pictures of its window.
+//
+// Each GameWindow starts an X server of its own (XvfbDisplay, the size of
+// the window), then the program on it with
+//   -persistentPathOverride <run>/data -windowSize <w>x<h> -virtualGamepad <run>/gamepad
+// and the options given, SDL_AUDIODRIVER=dummy, the leak checker off for
+// the GL drivers, and its stdout and stderr in <run>/game.log, where <run>
+// is a fresh folder below the test's temporary folder. It waits for the
+// game window to be mapped; the destructor ends the program (SIGTERM, then
+// SIGKILL) and the server.
+//
+//   Testing::GameWindowOptions options;
+//   options.executable = VESKO_EXECUTABLE;
+//   options.name = "Title/ByKey_1920x1080";
+//   options.width = 1920; options.height = 1080;
+//   VESKO_START_GAME_WINDOW(game, options);          // skips (or fails in CI) without a display
+//   ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Title]", 30));
+//   game.TapKey("Return");
+//   ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT MainMenu]", 30));
+//   game.Click(game.Width() / 2, 600);
+//   EXPECT_EQ(game.WaitForExit(20), 0);
+//
+// Coordinates are the window's pixels, from its top-left corner (as the
+// pictures show them). Keys are named as X names them: "Return", "Tab",
+// "Escape", "space", "Up", "Down", "Left", "Right", "Shift_L", "F1", "a"...
+// ("Enter", "Esc", "Space", "Shift" and "LeftShift" are taken too). Pad
+// buttons and axes are named as in the game's -virtualGamepad lines ("a",
+// "b", "start", "dpdown", "leftx", "lefttrigger"...).
+//
+// The log: WaitForLine waits for the next line holding a text, after the
+// cursor (which each successful wait moves past the line it found), and
+// returns that line; so waiting twice for "[VQA: PROMPT Roll]" waits for two
+// showings. Mark() gives a point in the log to ask about later
+// (LinesSince, WaitForLineAfter). A wait that fails (its time is up, or the
+// program ended first) prints the log's last 80 lines and returns none; a
+// test asserts on it. Times are seconds of real time.
+//
+// Pictures: Picture("name") reads the window's pixels, writes
+// <build>/tests/window-pictures/<options.name>/name.png and returns the
+// image (rows bottom to top, as every texture; PixelAt reads in window
+// coordinates). ChangedShare compares a region of two pictures.
+//
+// Input and pictures are the test thread's; a GameWindow is not shared
+// between threads.
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "support/FollowedLog.h"
+#include "support/TestSupport.h"
+#include "support/XvfbDisplay.h"
+
+struct _XDisplay;
+
+namespace Engine {
+class Texture2D;
+}
+
+namespace Testing {
+
+struct GameWindowOptions {
+  // The program to run (the apps tests have it as VESKO_EXECUTABLE).
+  std::string executable;
+  // Names the pictures' folder below <build>/tests/window-pictures/ (a
+  // path: "Suite/Case"); also the run folder's name.
+  std::string name = "game";
+  int width = 1280;
+  int height = 720;
+  // More options of the program, after the harness's own.
+  std::vector<std::string> arguments;
+  // Adds -virtualGamepad <run>/gamepad, for the Pad... calls.
+  bool virtualGamepad = true;
+  // How long the program may take to map its window.
+  double windowSeconds = 60.0;
+  // Real time between the steps of one input (a move and its press, a press
+  // and its release), so that the game sees each in a frame of its own.
+  int inputPauseMilliseconds = 80;
+};
+
+// A rectangle of the window, in pixels from its top-left corner.
+struct WindowRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class GameWindow {
+public:
+  explicit GameWindow(GameWindowOptions options);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // [SECTION] Start
+  // The display is up, the program runs and its window is mapped.
+  bool Started() const { return m_Window != 0; }
+  // No X server could be started here (a skip, or in CI a failure), as
+  // opposed to a program that failed on a display it had.
+  bool NoDisplay() const { return m_NoDisplay; }
+  const std::string& Error() const { return m_Error; }
+  // The folder of this run: the data folder, the log, the gamepad's file.
+  const std::string& RunFolder() const { return m_RunFolder; }
+  const std::string& PicturesFolder() const { return m_PicturesFolder; }
+  int Width() const { return m_Options.width; }
+  int Height() const { return m_Options.height; }
+  // Seconds since the program was started.
+  double SecondsSinceStart() const;
+
+  // [SECTION] The mouse, at window pixels
+  void MoveMouse(int x, int y);
+  // Moves there, then presses and releases the button (1 left, 2 middle,
+  // 3 right).
+  void Click(int x, int y, int button = 1);
+  void MouseDown(int button = 1);
+  void MouseUp(int button = 1);
+  // Wheel steps: positive up, negative down.
+  void Scroll(int steps);
+
+  // [SECTION] The keyboard
+  // False (with a test failure) for a name X does not know.
+  bool KeyDown(const std::string& key);
+  bool KeyUp(const std::string& key);
+  bool TapKey(const std::string& key);
+  // Types ASCII text key by key (shift where a character needs it; '\n' is
+  // Return).
+  void TypeText(const std::string& text);
+
+  // [SECTION] The gamepad (the program's -virtualGamepad lines)
+  void PadPress(const std::string& button);
+  void PadRelease(const std::string& button);
+  // Down for a few of the program's frames, then up.
+  void PadTap(const std::string& button);
+  // Sticks -1 to 1 (y: 1 is down), triggers 0 to 1.
+  void PadAxis(const std::string& axis, float value);
+  // Any line, as written (for lines the calls above do not make).
+  void PadLine(const std::string& line);
+
+  // [SECTION] The log
+  // The next line after the cursor holding text; none when the time is up
+  // or the program ended first (the log's tail is printed then).
+  std::optional<std::string> WaitForLine(const std::string& text, double seconds);
+  // The next line after the cursor holding any of the texts, and which.
+  std::optional<FollowedLog::Found> WaitForAnyLine(const std::vector<std::string>& texts, double seconds);
+  // As WaitForLine, from a mark instead of the cursor (the cursor moves
+  // past the line found all the same).
+  std::optional<std::string> WaitForLineAfter(std::size_t mark, const std::string& text, double seconds);
+  // The number of lines the log has now: a point to look from later.
+  std::size_t Mark();
+  // The lines after a mark.
+  std::vector<std::string> LinesSince(std::size_t mark);
+  // How many lines hold the text now.
+  int CountLines(const std::string& text);
+  // The first line holding any of the texts (such as the shared
+  // failed-lookup list), or none.
+  std::optional<std::string> FirstLineHoldingAny(const std::vector<std::string>& texts);
+  const std::string& LogPath() const { return m_Log.Path(); }
+  // The whole log as read so far.
+  std::string LogText();
+  // The log's last lines, one a line.
+  std::string LogTail(std::size_t lines = 80);
+
+  // [SECTION] Pictures
+  // The window now, saved as <PicturesFolder>/<name>.png; null (with a
+  // test failure) when it cannot be read.
+  std::shared_ptr<Engine::Texture2D> Picture(const std::string& name);
+  // A pixel of a picture, at window coordinates.
+  static Engine::Color32 PixelAt(const Engine::Texture2D& picture, int x, int y);
+  // The share (0 to 1) of the region's pixels whose channels differ by more
+  // than channelDelta between the two pictures.
+  static double ChangedShare(const Engine::Texture2D& before, const Engine::Texture2D& after, const WindowRect& region,
+                             int channelDelta = 24);
+
+  // [SECTION] The process
+  bool Running();
+  // The program's exit code once it has ended by itself, waiting at most
+  // seconds (128 + the signal for one that a signal ended); none while it
+  // still runs.
+  std::optional<int> WaitForExit(double seconds);
+  // Ends the program (SIGTERM; SIGKILL after graceSeconds) and gives its
+  // exit code as WaitForExit does.
+  int Stop(double graceSeconds = 10.0);
+
+private:
+  bool _Launch();
+  bool _FindWindow();
+  void _Pause() const;
+  void _Flush();
+  bool _Key(const std::string& key, bool down);
+  void _Button(int button, bool down);
+  void _WritePadLine(const std::string& line);
+  void _ReportFailedWait(const std::string& what, double seconds);
+
+  GameWindowOptions m_Options;
+  std::string m_RunFolder;
+  std::string m_PicturesFolder;
+  std::string m_PadPath;
+  std::unique_ptr<XvfbDisplay> m_Display;
+  _XDisplay* m_X = nullptr;
+  unsigned long m_Window = 0;
+  pid_t m_Pid = -1;
+  std::optional<int> m_ExitCode;
+  double m_StartTime = 0.0;
+  bool m_NoDisplay = false;
+  std::string m_Error;
+  FollowedLog m_Log;
+};
+
+// Whether a run must have its windows: VESKO_TEST_REQUIRE_GL=1 (./test.sh
+// sets it under CI), where a window test that cannot get a display fails.
+bool GameWindowRequired();
+
+}  // namespace Testing
+
+// Declares and starts a GameWindow named var; where no display can be had
+// it skips the test with the reason (fails it under VESKO_TEST_REQUIRE_GL=1),
+// and a program that does not come up on the display fails it. A sanitised
+// build keeps GL away from its tests: it skips there.
+#define VESKO_START_GAME_WINDOW(var, options)                                                              \
+  if (::Testing::KeepGlAwayUnderSanitizer())                                                               \
+    GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";           \
+  ::Testing::GameWindow var(options);                                                                      \
+  if (var.NoDisplay()) {                                                                                   \
+    if (::Testing::GameWindowRequired())                                                                   \
+      GTEST_FAIL() << "this run must have its windows (VESKO_TEST_REQUIRE_GL=1): " << var.Error();         \
+    GTEST_SKIP() << "no display for the game window: " << var.Error();                                     \
+  }                                                                                                        \
+  ASSERT_TRUE(var.Started()) << var.Error()
