@@ -10,6 +10,7 @@
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackCall.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/ParallelFeedback.h"
@@ -154,17 +155,47 @@ void RollDiceView::SetInteractable(bool interactable) {
   // The followed controller: its handle is safe also while the match's
   // scenes are being unloaded.
   if (IDiceController* dice = m_FollowedDice.get()) dice->SetInputEnabled(interactable);
+  if (!interactable) m_PromptAnnounced = false;
+  _AnnouncePrompt();
 }
 
-void RollDiceView::FEEDBACK_ShowRollPrompt(const std::string& text) { ShowOn(m_RollPromptBanner.get(), text); }
+void RollDiceView::FEEDBACK_ShowRollPrompt(const std::string& text) {
+  ShowOn(m_RollPromptBanner.get(), text);
+  m_PromptText = text;
+  if (text.empty()) m_PromptAnnounced = false;
+  _AnnouncePrompt();
+}
 
-void RollDiceView::FEEDBACK_ShowRollResult(const std::string& text) { ShowOn(m_RollResultBanner.get(), text); }
+void RollDiceView::FEEDBACK_ShowRollResult(const std::string& text) {
+  ShowOn(m_RollResultBanner.get(), text);
+  if (!text.empty() && m_RollResultBanner.get() != nullptr)
+    QztLogger::M::Log(kPromptLogChannel, "[VQA: RESULT Roll] " + text);
+}
+
+void RollDiceView::_AnnouncePrompt() {
+  // Once per showing, when the prompt is on the screen and the dice take
+  // the throw it asks for.
+  const UI::Banner* banner = m_RollPromptBanner.get();
+  if (m_PromptAnnounced || m_PromptText.empty() || !Interactable() || banner == nullptr ||
+      !banner->sceneObject()->activeInHierarchy())
+    return;
+  m_PromptAnnounced = true;
+  QztLogger::M::Log(kPromptLogChannel, "[VQA: PROMPT Roll] " + m_PromptText);
+}
 
 Feedback::FeedbackPtr RollDiceView::CreateInvalidRollFeedback(const std::string& playerId) {
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   sequence->Add(std::make_shared<Feedback::FeedbackRollDiceViewDisplayRollMessage>(this, kInvalidRollMessage,
                                                                                    kInvalidRollMessageDuration));
   sequence->Add(std::make_shared<Feedback::FeedbackResetDice>(_Dice(), _IsLocalPlayer(playerId)));
+  // The dice wait again: the prompt that still shows asks anew.
+  Engine::Ref<RollDiceView> self(this);
+  sequence->Add(std::make_shared<Feedback::FeedbackCall>([self] {
+    if (RollDiceView* view = self.get()) {
+      view->m_PromptAnnounced = false;
+      view->_AnnouncePrompt();
+    }
+  }));
   return sequence;
 }
 
@@ -211,6 +242,9 @@ Feedback::FeedbackPtr RollDiceView::_OnHideRollDiceView() {
 }
 
 Feedback::FeedbackPtr RollDiceView::_OnPresentDiceRollResult(const std::vector<int>& values) {
+  std::string rolled;
+  for (int value : values) rolled += (rolled.empty() ? "" : " ") + std::to_string(value);
+  QztLogger::M::Log(kPromptLogChannel, "[VQA: RESULT Roll] " + rolled);
   auto parallel = std::make_shared<Feedback::ParallelFeedback>();
   parallel->Add(std::make_shared<Feedback::FeedbackAudio>(kDiceSound));
   parallel->Add(std::make_shared<Feedback::FeedbackRollDiceViewPresentRollResult>(
