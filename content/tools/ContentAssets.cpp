@@ -521,6 +521,9 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
         names.push_back(std::string("ViriSheet") + kind + "Number_" + std::to_string(n));
     for (const char* tool : {"Numbers", "Eraser", "Undo", "Redo"}) names.push_back(std::string("ViriSheetTool") + tool);
     names.push_back("ViriSheetRowHeaderCircle");
+    // The open/close and zoom buttons' plate and icons.
+    for (const char* button : {"Plate", "Open", "Close", "ZoomIn", "ZoomOut"})
+      names.push_back(std::string("ViriSheetButton") + button);
     for (const std::string& name : names)
       if (const ArtLibrary::Picture* drawn = art.Take("ViriSheet", name))
         writer.PutInSheet("ui_spritesheets", "Spritesheets/ViriSheetTextIcons", name, drawn->reference);

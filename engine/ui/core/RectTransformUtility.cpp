@@ -67,6 +67,14 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, const Vector2& screenPoint,
                                                         const Camera* camera, const Vector4& offset) {
+  if (rect == nullptr) return false;
+  // A rectangle scaled to nothing along one of its axes covers no point: its
+  // inverse maps every point onto its centre, which would hit everywhere.
+  rect->SyncChain();
+  const Matrix4x4& toWorld = rect->localToWorldMatrix();
+  const Vector3 xAxis(toWorld[0]);
+  const Vector3 yAxis(toWorld[1]);
+  if (glm::length(glm::cross(xAxis, yAxis)) <= 1e-12f) return false;
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
   const Rect r = rect->rect();

@@ -48,6 +48,7 @@
 #include "presentation/steps/virisheet/FeedbackLayoutChangeViriSheetMode.h"
 #include "presentation/steps/virisheet/FeedbackViriSheetSetup.h"
 #include "progression/VanityController.h"
+#include "ui/input/VeskoInputManager.h"
 #include "ui/navigation/BaseNavigableProvider.h"
 #include "ui/navigation/NavigationKeepingTypes.h"
 #include "ui/utils/UScene.h"
@@ -60,6 +61,7 @@
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/ViriSheetCellOutline.h"
+#include "views/virisheet/ViriSheetInputActions.h"
 #include "views/virisheet/ViriSheetOwnerHandIndicator.h"
 #include "views/virisheet/ViriSheetOwnerView.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
@@ -192,6 +194,7 @@ void ViriSheetView::SetInteractable(bool interactable) {
     group->SetInteractable(interactable);
     group->SetBlocksRaycasts(interactable);
   }
+  _UpdateInputPriority();
 }
 
 // [SECTION] Init and set-up
@@ -247,6 +250,21 @@ void ViriSheetView::SetSymbolAtlas(std::shared_ptr<Engine::SpriteSheet> atlas) {
     if (ViriSheetRowHeader* h = header.get()) h->SetCircleSprite(circle);
   for (const auto& bar : {m_SidebarToolbar, m_FloatingToolbar})
     if (ViriSheetToolbar* toolbar = bar.get()) toolbar->SetSymbolAtlas(atlas);
+  // The buttons' plate and icons: the open button shows "open" while the
+  // sheet is hidden and "close" while it shows, the zoom button "zoom in"
+  // outside Edit and "zoom out" in it.
+  const auto sprite = [&atlas](const char* name) { return atlas ? atlas->GetSprite(name) : nullptr; };
+  const struct {
+    _ButtonWithState& button;
+    const char* on;
+    const char* off;
+  } buttons[] = {{m_OpenButton, kOpenIconSprite, kCloseIconSprite}, {m_ZoomButton, kZoomInIconSprite, kZoomOutIconSprite}};
+  for (const auto& [button, on, off] : buttons) {
+    if (Engine::UI::Button* control = button.Button())
+      if (auto* plate = dynamic_cast<Engine::UI::Image*>(control->targetGraphic())) plate->SetSprite(sprite(kButtonPlateSprite));
+    if (Engine::UI::Image* icon = button.m_IconOn.get()) icon->SetSprite(sprite(on));
+    if (Engine::UI::Image* icon = button.m_IconOff.get()) icon->SetSprite(sprite(off));
+  }
 }
 
 void ViriSheetView::Cleanup() {
@@ -265,6 +283,10 @@ void ViriSheetView::Cleanup() {
     m_InitSubscribed = nullptr;
   }
   BindEvents(false);
+  if (m_IsActiveProvider)
+    if (UI::Input::VeskoInputManager* manager = UI::Input::VeskoInputManager::Instance())
+      manager->RequestInputSelectableProviderDeactivation(this);
+  m_InputActions.reset();
   if (ViriSheetOwnerView* owner = m_ViriSheetOwnerHeader.get()) owner->Cleanup();
   BaseView::Cleanup();
 }
@@ -411,6 +433,14 @@ void ViriSheetView::Setup(const std::string& viriSheetOwnerId, bool isLoadGame, 
   if (fullSetup) {
     M::Log(kLogChannel, "Setup - Changing Input Mode");
     ChangeInputMode(m_DefaultInputMode);
+    // The local player's sheet answers its keys and the gamepad.
+    if (_IsLocalOwner()) {
+      if (!m_InputActions) m_InputActions = std::make_unique<ViriSheetInputActions>();
+      m_InputActions->Attach(*this);
+      if (const auto* manager = UI::Input::VeskoInputManager::Instance())
+        OnControlSchemeChanged(manager->CurrentControlSchemeValue());
+    }
+    LinkCellNavigation();
     M::Log(kLogChannel, "Setup - Changing ViriSheet Mode");
     ChangeViriSheetMode(EViriSheetMode::Hide);
   }

@@ -14,6 +14,7 @@
 // type is registered with NavigationKeepingTypes when one is made (a
 // subclass does not count).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/scene/Ref.h"
 #include "game/events/payloads/EViriSheetMode.h"
 #include "game/feedback/IFeedback.h"
+#include "ui/input/InputEnums.h"
 #include "ui/navigation/INavigableProvider.h"
 #include "views/base/BaseView.h"
 #include "views/virisheet/IViriSheetView.h"
@@ -73,6 +75,7 @@ class ViriSheetStyle;
 class ViriSheetStyleSettings;
 class ViriSheetToolbar;
 class ViriSheetHighlights;
+class ViriSheetInputActions;
 
 class ViriSheetView : public Engine::Cloneable<ViriSheetView, BaseView>,
                       public UI::Input::INavigableProvider,
@@ -81,6 +84,12 @@ public:
   static constexpr const char* kLogChannel = "ViriSheetView";
   // The loop round an envelope-ticked row's name, in the symbol atlas.
   static constexpr const char* kRowHeaderCircleSprite = "ViriSheetRowHeaderCircle";
+  // The open/close and zoom buttons' plate and icons, in the same atlas.
+  static constexpr const char* kButtonPlateSprite = "ViriSheetButtonPlate";
+  static constexpr const char* kOpenIconSprite = "ViriSheetButtonOpen";
+  static constexpr const char* kCloseIconSprite = "ViriSheetButtonClose";
+  static constexpr const char* kZoomInIconSprite = "ViriSheetButtonZoomIn";
+  static constexpr const char* kZoomOutIconSprite = "ViriSheetButtonZoomOut";
   static constexpr int kNumColumnHeaders = ViriSheetLayout::kNumPlayerColumns;
   static constexpr int kNumRowHeaders = ViriSheetLayout::kNumRows;
   static constexpr int kNumCells = kNumRowHeaders * kNumColumnHeaders;
@@ -147,7 +156,10 @@ public:
   // already, shows saved notes after a quick load and, with fullSetup,
   // caches the per-mode layout and binds the sheet's events.
   void Setup(const std::string& viriSheetOwnerId, bool isLoadGame, bool fullSetup) override;
+  // Announces the mode; the local player's sheet also logs the prompt line
+  // "[VQA: PROMPT ViriSheet] <mode>" for each new mode it shows.
   void FEEDBACK_SetMode(EViriSheetMode mode) override;
+  static const char* ModeName(EViriSheetMode mode);
   void ActivateOverlay() override;
   void SetAllowAnimationDuringGameSetup(bool allow) override { m_AllowAnimationDuringGameSetup = allow; }
   void FEEDBACK_ToggleAllowGameSetupAnimation(bool allow) { m_AllowAnimationDuringGameSetup = allow; }
@@ -211,6 +223,25 @@ public:
   // The steps that show a presented note change on a cell or row header.
   Feedback::FeedbackPtr ConstructChangePlayerNotesFeedback(NewViriSheetNote note);
   ItemPlayerHypothesisView* ActiveCellView() const;
+  // [Keys and gamepad] The sheet's actions (ViriSheetInputActions): toggle
+  // cycles Hide, Overview, Edit (Overview and Hide where the sheet cannot
+  // zoom); close-edit closes the floating bar, else leaves Edit; the hand
+  // and category actions act only while editing.
+  void OnToggleModeAction();
+  void OnCloseEditAction();
+  void OnTogglePlayerHandAction();
+  // Moves the navigation to the next category's first row, same column.
+  void OnCycleCategoryAction();
+  // A gamepad works the sheet cell first (the floating bar and its focus
+  // plane); the other schemes use the default input mode.
+  void OnControlSchemeChanged(UI::Input::EControlScheme scheme);
+  bool UsesGamepad() const { return m_UsingGamepad; }
+  const ViriSheetInputActions* InputActions() const { return m_InputActions.get(); }
+  // Links the active cells into a grid for navigation (left of the first
+  // column: the sidebar's tools).
+  void LinkCellNavigation();
+  // The cell the event system's selection is on, or null.
+  ItemPlayerHypothesisView* NavigationSelectedCell() const;
   ViriSheetToolbarLink& SidebarToolbarLink() { return m_SidebarLink; }
   ViriSheetToolbarLink& FloatingToolbarLink() { return m_FloatingLink; }
   // Steps waiting in, or playing from, the sheet's own container.
@@ -322,6 +353,11 @@ private:
   void _ApplyCellAction(ItemPlayerHypothesisView* cell, const ViriSheetChangeManualAction& action);
   void _SwitchToEditOnTap();
   void _AddInternalFeedback(Feedback::FeedbackPtr feedback);
+  // The sheet's maps first while the local player edits; under a gamepad
+  // the sheet also takes the navigation and selects a cell.
+  void _UpdateInputPriority();
+  void _SelectNavigable(Engine::SceneObject* object);
+  ItemPlayerHypothesisView* _CellAt(int row, int column) const;
   Events::Input::LocalInputEventDispatchers* _LocalInput() const;
   Utils::BitSet32 _ManualNotes(const std::string& playerId, int cardIndex) const;
   Utils::BitSet32 _AutomaticNotes(const std::string& playerId, int cardIndex) const;
@@ -339,6 +375,7 @@ private:
   std::vector<Engine::Ref<ItemPlayerHypothesisView>> m_Cells;
   Engine::Ref<ViriSheetStyle> m_ViriSheetStyle;
   EViriSheetMode m_ViriSheetMode = EViriSheetMode::Hide;
+  EViriSheetMode m_LoggedMode = EViriSheetMode::None;
   std::string m_ViriSheetOwnerId;
   std::shared_ptr<Feedback::ParallelFeedback> m_InternalFeedbackController;
   Engine::Ref<ItemPlayerHypothesisView> m_ActiveCellView;
@@ -370,6 +407,11 @@ private:
   Engine::Ref<Engine::SceneObject> m_TrackedNavigable;
   bool m_IsActiveProvider = false;
   std::unique_ptr<ViriSheetHighlights> m_Highlights;
+  std::unique_ptr<ViriSheetInputActions> m_InputActions;
+  bool m_UsingGamepad = false;
+  // The frame the floating bar last closed in: the gamepad's east button
+  // closes it as the UI's cancel and must not also leave Edit.
+  std::int64_t m_FloatingClosedFrame = -1;
 };
 
 }  // namespace Vesko::View

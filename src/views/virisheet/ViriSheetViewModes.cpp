@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/logging/M.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Glidex.h"
 #include "engine/ui/controls/Button.h"
@@ -181,11 +182,28 @@ Feedback::FeedbackPtr ViriSheetView::ConstructChangeModeFeedback(EViriSheetMode 
   parallel->Add(FadeImage(m_OpenButton.m_IconOff, hidden ? 0.0f : 1.0f));
   parallel->Add(FadeImage(m_OpenButton.m_IconOn, hidden ? 1.0f : 0.0f));
   if (auto indicator = EditIndicatorFeedback(editing)) parallel->Add(std::move(indicator));
+  _UpdateInputPriority();
   return parallel;
+}
+
+const char* ViriSheetView::ModeName(EViriSheetMode mode) {
+  switch (mode) {
+    case EViriSheetMode::Hide: return "Hide";
+    case EViriSheetMode::Edit: return "Edit";
+    case EViriSheetMode::Overview: return "Overview";
+    case EViriSheetMode::Compare: return "Compare";
+    case EViriSheetMode::None: break;
+  }
+  return "None";
 }
 
 void ViriSheetView::FEEDBACK_SetMode(EViriSheetMode mode) {
   m_ViriSheetMode = mode;
+  // The local player's sheet, once per mode it arrives in.
+  if (mode != m_LoggedMode && _IsLocalOwner()) {
+    m_LoggedMode = mode;
+    M::Log("VQA", std::string("[VQA: PROMPT ViriSheet] ") + ModeName(mode));
+  }
   if (U::IsViriSheetOnlyHasOverviewMode() && !m_AllowAnimationDuringGameSetup) return;
   if (Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr)
     registry->InputDispachers.ViriSheetModeChangeDispatcher.Dispatch(mode);
@@ -312,9 +330,19 @@ void ViriSheetView::_UpdateFloatingToolbar(ItemPlayerHypothesisView* cell) {
 }
 
 void ViriSheetView::_ChangeActiveCellView(ItemPlayerHypothesisView* cell) {
-  if (cell && cell == m_ActiveCellView.get()) cell = nullptr;
+  ItemPlayerHypothesisView* previous = m_ActiveCellView.get();
+  if (cell && cell == previous) cell = nullptr;
   _UpdateFloatingToolbar(cell);
   m_ActiveCellView = cell;
+  // Under a gamepad the selection follows: into the floating bar when it
+  // opens for a cell, back to that cell when it closes.
+  if (m_UsingGamepad && m_IsActiveProvider && m_FloatingLink.Enabled()) {
+    if (cell) {
+      if (ViriSheetToolbar* bar = m_FloatingLink.Toolbar()) _SelectNavigable(bar->GetDefaultNavigable());
+    } else if (previous) {
+      _SelectNavigable(previous->sceneObject());
+    }
+  }
   if (ViriSheetCellOutline* outline = m_ActiveCellOutlineRenderer.get()) {
     if (cell) {
       outline->Init(cell);
@@ -352,6 +380,7 @@ void ViriSheetView::_OnToolButtonPressed(ViriSheetToolbar* toolbar, const ViriSh
 
 void ViriSheetView::_OnToolbarCloseButtonPressed(ViriSheetToolbar* /*toolbar*/) {
   if (m_ActiveCellView.get()) _ChangeActiveCellView(m_ActiveCellView.get());
+  m_FloatingClosedFrame = Engine::Time::frameCount();
 }
 
 void ViriSheetView::_ApplyCellAction(ItemPlayerHypothesisView* cell, const ViriSheetChangeManualAction& action) {

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ColorBlock.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/GraphicRaycaster.h"
@@ -14,10 +15,13 @@
 #include "engine/ui/core/UILineRenderer.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/input/InputEnums.h"
+#include "ui/utils/UScene.h"
+#include "ui/widgets/PointerDownListener.h"
 #include "ui/widgets/NonDeformingSliceableImage.h"
 #include "ui/widgets/VeskoInputIndicatorIcon.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/PlayerPortraitView.h"
+#include "views/virisheet/ViriSheetCellNavigable.h"
 #include "views/virisheet/ViriSheetCellOutline.h"
 #include "views/virisheet/ViriSheetOwnerHandIndicator.h"
 #include "views/virisheet/ViriSheetOwnerView.h"
@@ -115,6 +119,10 @@ RectTransform* TopCentre(SceneObject* object, Vector2 size, Vector2 pivot = {0.5
 ViriSheetToolButton* ButtonTemplate(SceneObject* holder) {
   SceneObject* object = SceneObject::Create("ToolButton", holder);
   TopCentre(object, {150.0f, 150.0f}, {0.5f, 0.5f});
+  // The button takes its clicks on its own rectangle, as the toolbar lays it
+  // out; what it draws inside (the selection scaling in and out, the sliding
+  // symbols) never does.
+  object->AddComponent<Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
   auto* button = object->AddComponent<ViriSheetToolButton>();
   button->m_HoveredBackground = PlainImage("Hovered", object, {150.0f, 150.0f});
   button->m_HoveredBackground->SetColor(kHovered);
@@ -125,10 +133,49 @@ ViriSheetToolButton* ButtonTemplate(SceneObject* holder) {
   button->m_Mask = mask->AddComponent<Engine::UI::RectMask2D>();
   button->m_ToolSymbol = PlainImage("Symbol", mask, {100.0f, 100.0f});
   button->m_SecondaryToolSymbol = PlainImage("Secondary", mask, {100.0f, 100.0f});
+  for (Image* drawn : {button->m_HoveredBackground.get(), button->m_SelectedBackground.get(),
+                       button->m_ToolSymbol.get(), button->m_SecondaryToolSymbol.get()})
+    drawn->SetRaycastTarget(false);
   return button;
 }
 
-// At the parent's top centre (the toolbar's columns hang from its top).
+// One of the tabs on the sheet's left edge: they hang outside the sheet, so
+// that they stay on screen while the sheet is hidden past the screen's right
+// edge (the zoom button then slides under it). The plate is the button's
+// picture and its hit area; the two icons cross-fade with the mode; the
+// action's glyph shows beside it under a gamepad.
+void SheetButton(ViriSheetView::_ButtonWithState& button, const char* name, SceneObject* parent, float y,
+                 UI::Input::EInputAction action) {
+  constexpr float size = ViriSheetViewTemplate::kSheetButtonSize;
+  SceneObject* object = Child(name, parent);
+  TopLeft(object, {size, size}, {1.0f, 1.0f})->SetAnchoredPosition({0.0f, y});
+  auto* plate = object->AddComponent<Image>();
+  plate->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+  auto* control = object->AddComponent<Engine::UI::Button>();
+  control->SetTargetGraphic(plate);
+  Engine::UI::ColorBlock looks;
+  looks.highlightedColor = {1.0f, 0.93f, 0.78f, 1.0f};
+  looks.pressedColor = {0.82f, 0.74f, 0.58f, 1.0f};
+  looks.selectedColor = {1.0f, 0.88f, 0.62f, 1.0f};
+  control->SetColors(looks);
+  button.m_Button = control;
+  button.m_PointerDownListener = object->AddComponent<UI::PointerDownListener>();
+  for (auto* icon : {&button.m_IconOn, &button.m_IconOff}) {
+    *icon = PlainImage(icon == &button.m_IconOn ? "IconOn" : "IconOff", object, {size * 0.7f, size * 0.7f});
+    (*icon)->SetRaycastTarget(false);
+    (*icon)->SetPreserveAspect(true);
+  }
+  // Off until the first mode change shows the mode's icon.
+  U::SetAlpha(*button.m_IconOff.get(), 0.0f);
+  SceneObject* glyphObject = Child("Glyph", object);
+  TopLeft(glyphObject, {size * 0.5f, size * 0.5f}, {1.0f, 0.5f})->SetAnchoredPosition({-8.0f, -size * 0.5f});
+  auto* glyphImage = glyphObject->AddComponent<Image>();
+  glyphImage->SetRaycastTarget(false);
+  auto* glyph = glyphObject->AddComponent<UI::VeskoInputIndicatorIcon>();
+  glyph->SetIndicatorIcon(glyphImage);
+  glyph->SetInputAction(action);
+}
+
 }  // namespace
 
 ItemPlayerHypothesisView* ViriSheetViewTemplate::MakeCellTemplate(SceneObject* parent) {
@@ -145,6 +192,14 @@ ItemPlayerHypothesisView* ViriSheetViewTemplate::MakeCellTemplate(SceneObject* p
         ImageChild(("Number" + std::to_string(n)).c_str(), object, {30.0f, 30.0f}, {0.5f, 0.1f, 0.1f, 1.0f})->sceneObject());
   cell->m_CellHighlight = Child("CellHighlight", object);
   cell->m_ColumnHighlight = Child("ColumnHighlight", object);
+  // The gamepad's and the keyboard's focus: a ring over the whole cell.
+  auto* navigable = object->AddComponent<ViriSheetCellNavigable>();
+  navigable->m_Cell = cell;
+  Image* focus = ImageChild("Focus", object, {189.0f, 172.0f}, {0.79f, 0.64f, 0.29f, 0.0f});
+  focus->GetComponent<RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  focus->GetComponent<RectTransform>()->SetSizeDelta({0.0f, 0.0f});
+  focus->SetRaycastTarget(false);
+  navigable->m_Focus = focus;
   return cell;
 }
 
@@ -303,11 +358,9 @@ ViriSheetViewTemplate::Sheet ViriSheetViewTemplate::BuildSheet(SceneObject* pare
   categoryText->SetFontSizeMax(60.0f);
   categoryText->SetWordWrapping(false);
   categoryText->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
-  for (auto* button : {&view->m_OpenButton, &view->m_ZoomButton}) {
-    SceneObject* object = Child(button == &view->m_OpenButton ? "OpenButton" : "ZoomButton", tree.root);
-    TopLeft(object, {120.0f, 120.0f});
-    button->m_Button = object->AddComponent<Engine::UI::Button>();
-  }
+  SheetButton(view->m_OpenButton, "OpenButton", tree.root, 0.0f, UI::Input::EInputAction::ViriSheet_ToggleMode);
+  SheetButton(view->m_ZoomButton, "ZoomButton", tree.root, -(kSheetButtonSize + kSheetButtonSpacing),
+              UI::Input::EInputAction::ViriSheet_CloseEdit);
   view->m_EditIndicatorIcon.m_Scenode = Child("EditIndicator", tree.root);
   view->m_ActiveCellOutlineRenderer = MakeOutline(scrollContent);
   view->m_IndicatedCellOutlineRenderer = MakeOutline(Holder(scrollContent));
@@ -390,9 +443,12 @@ ViriSheetToolBarFocusPlane* ViriSheetViewTemplate::BuildFocusPlane(SceneObject* 
   // Clear until a cell takes focus: the full plane only catches taps.
   plane->m_FullPlane = PlainImage("Full", object, {1.0f, 1.0f});
   plane->m_FullPlane->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  // It catches taps only while a cell has focus; the dimming planes never do.
+  plane->m_FullPlane->SetRaycastTarget(false);
   for (auto& slot : plane->m_Planes) {
     slot = PlainImage("Plane", object, {1.0f, 1.0f});
     slot->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    slot->SetRaycastTarget(false);
   }
   return plane;
 }

@@ -14,7 +14,9 @@
 //         HeaderLine(s)           the line under the header (active / all)
 //         ScrollView/ScrollContent the grid lines, cells, row headers,
 //                                 category headers, the cell outlines
-//     OpenButton, ZoomButton, EditIndicator
+//     OpenButton, ZoomButton      tabs left of the sheet: plate, two icons,
+//                                 the action's glyph
+//     EditIndicator
 //     EditFocusPlane              the edit mode's plane, kept transparent
 //     Sidebar                     the ToolFirst toolbar at the top left
 //     FocusPlane                  dims the sheet round the selected cell
@@ -56,6 +58,9 @@ public:
   static constexpr float kReferenceHeight = 2160.0f;
   // The sidebar's Numbers submenu.
   static constexpr float kSubmenuWidth = 300.0f;
+  // The open/close and zoom buttons, one above the other left of the sheet.
+  static constexpr float kSheetButtonSize = 150.0f;
+  static constexpr float kSheetButtonSpacing = 20.0f;
 
   struct Sheet {
     Engine::SceneObject* root = nullptr;
