@@ -21,6 +21,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "presentation/widgets/Banner.h"
 #include "ui/controls/VeskoButton.h"
+#include "views/base/ButtonShortcut.h"
 #include "views/match/ConfirmReadyView.h"
 #include "views/match/FadeEffectView.h"
 #include "views/match/PostWrongAccusationView.h"
@@ -224,6 +225,9 @@ void BuildLeft(SceneObject* left) {
     auto* view = AddView<ConfirmReadyView>(left, "ConfirmReadyView");
     view->m_ConfirmReadyButton = Draw::AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm,
                                            kButtonPlate, {0.5f, 0.0f}, {0.0f, 120.0f});
+    ButtonShortcut::Add(view->m_ConfirmReadyButton.get(),
+                        {UI::Input::EInputAction::ConfirmReady_Continue, UI::Input::EInputAction::Submit},
+                        UI::Input::EInputActionMap::Ingame_ConfirmReady, "ConfirmReady");
   }
   // The accusation's outcome over the board.
   {

@@ -18,7 +18,9 @@
 #include "engine/ui/text/TextLabel.h"
 #include "presentation/widgets/Banner.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/InputEnums.h"
 #include "ui/widgets/PlayerAvatar.h"
+#include "views/base/ButtonShortcut.h"
 #include "views/base/HudKit.h"
 #include "views/base/PaintedPicture.h"
 #include "views/base/TemplateDrawing.h"
@@ -203,23 +205,35 @@ View* BuildPicker(SceneObject* left, const char* name) {
   parts.suggestionPreview = SuggestionPreviewTemplate::BuildInto(previewPlace->sceneObject());
   parts.submitButton = Draw::AddButton(object, "SubmitButton", IngameMatchViewsTemplate::kConfirmTerm, kButtonPlate, {0.5f, 0.0f}, {380.0f, kButtonRowY});
   view->SetParts(parts);
+  // The first free category is on offer at once, and each pick moves on to
+  // the next empty one.
+  PickSuggestionView::Settings settings;
+  settings.showFirstCategoryOnSetup = true;
+  settings.autoAdvanceCategory = true;
+  view->SetSettings(settings);
   return view;
 }
 
 void BuildPickers(SceneObject* left) {
-  BuildPicker<PickSuggestionView>(left, "PickSuggestionView");
+  using UI::Input::EInputAction;
+  auto* suggestion = BuildPicker<PickSuggestionView>(left, "PickSuggestionView");
+  if (auto* submit = suggestion->sceneObject()->transform()->Find("SubmitButton"))
+    ButtonShortcut::AddGlyph(submit->sceneObject()->GetComponent<UI::VeskoButton>(), EInputAction::PickSuggestion_SubmitSuggestion);
   auto* accusation = BuildPicker<PickAccusationView>(left, "PickAccusationView");
   // The accusation can be taken back: cancel beside the accuse button.
   if (auto* submit = accusation->sceneObject()->transform()->Find("SubmitButton"))
     submit->sceneObject()->GetComponent<RectTransform>()->SetAnchoredPosition({700.0f, kButtonRowY});
-  accusation->SetCancelButton(
-      Draw::AddButton(accusation->sceneObject(), "CancelButton", IngameMatchViewsTemplate::kCancelTerm, kButtonPlate, {0.5f, 0.0f}, {60.0f, kButtonRowY}));
+  UI::VeskoButton* cancel =
+      Draw::AddButton(accusation->sceneObject(), "CancelButton", IngameMatchViewsTemplate::kCancelTerm, kButtonPlate, {0.5f, 0.0f}, {60.0f, kButtonRowY});
+  ButtonShortcut::AddGlyph(cancel, EInputAction::PickAccusation_CancelAccusation);
+  accusation->SetCancelButton(cancel);
   if (auto* submit = accusation->sceneObject()->transform()->Find("SubmitButton")) {
     // Both of the kit's plates (pressed and at rest), or the flat one.
     for (Image* image : submit->sceneObject()->GetComponentsInChildren<Image>(true))
       if (!image->sceneObject()->GetComponent<TextLabel>()) image->SetColor(kAccusePlate);
     if (auto* term = submit->sceneObject()->GetComponentInChildren<Engine::Localization::Localize>(true))
       term->SetTerm(IngameHudTemplate::kAccuseTerm);
+    ButtonShortcut::AddGlyph(submit->sceneObject()->GetComponent<UI::VeskoButton>(), EInputAction::PickAccusation_SubmitAccusation);
   }
 }
 
@@ -245,6 +259,8 @@ RectTransform* AddOptionRow(SceneObject* parent, const char* name, Vector2 size,
 }
 
 void BuildKeyQuestions(SceneObject* left) {
+  using UI::Input::EInputAction;
+  using UI::Input::EInputActionMap;
   {
     auto* view = AddView<PickFollowUpQuestionView>(left, "PickFollowUpQuestionView");
     view->m_HorizontalCardLayout = AddCardRow(view->sceneObject());
@@ -265,6 +281,11 @@ void BuildKeyQuestions(SceneObject* left) {
     // Its label is written by the view: the term and the key's sprite.
     view->m_FollowUpQuestionButton =
         Draw::AddButton(view->sceneObject(), "AskButton", nullptr, kButtonPlate, {0.5f, 0.0f}, {320.0f, kButtonRowY});
+    // Ready is also the key question's cancel.
+    ButtonShortcut::Add(view->m_ConfirmReadyButton.get(),
+                        {EInputAction::ConfirmReady_Continue, EInputAction::KeyQuestion_Cancel},
+                        EInputActionMap::Ingame_ConfirmReady | EInputActionMap::Ingame_KeyQuestion, "KeyQuestion");
+    ButtonShortcut::Add(view->m_FollowUpQuestionButton.get(), {EInputAction::Submit}, EInputActionMap::None, "KeyQuestionAsk");
   }
   {
     auto* view = AddView<FollowUpCallToActionView>(left, "FollowUpCallToActionView");
@@ -301,10 +322,13 @@ void BuildKeyQuestions(SceneObject* left) {
 }
 
 void BuildViriCardChoices(SceneObject* left, ConfirmReadyView* ready) {
+  using UI::Input::EInputAction;
+  using UI::Input::EInputActionMap;
   {
     auto* view = AddView<ViriCardPickCardView>(left, "ViriCardPickCardView");
     view->m_CardLayout = AddCardRow(view->sceneObject());
     view->m_ConfirmationButton = Draw::AddButton(view->sceneObject(), "ConfirmButton", IngameMatchViewsTemplate::kConfirmTerm, kButtonPlate, {0.5f, 0.0f}, {0.0f, kButtonRowY});
+    ButtonShortcut::Add(view->m_ConfirmationButton.get(), {EInputAction::Submit}, EInputActionMap::None, "ViriCardChoice");
     view->m_ConfirmReadyView = ready;
   }
   {
@@ -315,10 +339,13 @@ void BuildViriCardChoices(SceneObject* left, ConfirmReadyView* ready) {
     picker->SetContainer(row->transform());
     view->m_PlayerPicker = picker;
     view->m_ConfirmPickButton = Draw::AddButton(view->sceneObject(), "ConfirmButton", IngameMatchViewsTemplate::kConfirmTerm, kButtonPlate, {0.5f, 0.0f}, {0.0f, kButtonRowY});
+    ButtonShortcut::Add(view->m_ConfirmPickButton.get(), {EInputAction::Submit}, EInputActionMap::None, "ViriCardChoice");
   }
   {
     auto* view = AddView<ViriCardReadyToContinueView>(left, "ViriCardReadyToContinueView");
     view->m_ConfirmReadyButton = Draw::AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm, kButtonPlate, {0.5f, 0.0f}, {0.0f, kButtonRowY});
+    ButtonShortcut::Add(view->m_ConfirmReadyButton.get(), {EInputAction::ConfirmReady_Continue, EInputAction::Submit},
+                        EInputActionMap::Ingame_ConfirmReady, "ViriCardReady");
     view->m_ConfirmReadyView = ready;
   }
 }
@@ -459,6 +486,9 @@ void BuildGameScore(SceneObject* root) {
 
   parts.compareViriSheetButton = Draw::AddButton(object, "CompareButton", IngameMatchViewsTemplate::kConfirmTerm, kButtonPlate, {0.5f, 0.0f}, {170.0f, 60.0f}, {300.0f, 80.0f});
   parts.mainMenuButton = Draw::AddButton(object, "MainMenuButton", IngameMatchViewsTemplate::kMainMenuTerm, kButtonPlate, {0.5f, 0.0f}, {-170.0f, 60.0f}, {300.0f, 80.0f});
+  ButtonShortcut::Add(parts.mainMenuButton, {UI::Input::EInputAction::Submit}, UI::Input::EInputActionMap::None,
+                      "GameScore");
+  ButtonShortcut::Add(parts.compareViriSheetButton, {UI::Input::EInputAction::PageRight});
   view->SetParts(parts);
   object->SetActive(false);
 }

@@ -29,7 +29,9 @@
 #include "presentation/steps/common/FeedbackTranslate.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "views/base/ViewFactory.h"
+#include "views/base/ViewInputBinding.h"
 #include "views/match/SuggestionCardView.h"
+#include "views/match/SuggestionCardViewInputHandler.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
 #include "views/match/cardrow/steps/FeedbackHorizontalCardLayoutSteps.h"
 
@@ -43,8 +45,12 @@ float WidthOf(const Engine::UI::RectTransform* rect) { return rect ? rect->rect(
 
 }  // namespace
 
+HorizontalCardLayout::HorizontalCardLayout() = default;
+
 HorizontalCardLayout::HorizontalCardLayout(const HorizontalCardLayout& other)
     : Cloneable(other), IPickerCardRow(other), m_Settings(other.m_Settings) {}
+
+HorizontalCardLayout::~HorizontalCardLayout() = default;
 
 void HorizontalCardLayout::SetSettings(const Settings& settings) {
   m_Settings = settings;
@@ -379,7 +385,34 @@ float HorizontalCardLayout::_DistancePerTick() const {
   return _CardWidth() / m_Settings.timeForOpen;
 }
 
+void HorizontalCardLayout::OnDisable() {
+  if (m_Keys) m_Keys->SetActive(false);
+}
+
+void HorizontalCardLayout::ChooseNeighbour(int direction) {
+  const int count = static_cast<int>(m_SpawnedCards.size());
+  const auto choosable = [this](int index) {
+    const SuggestionCardView* card = m_SpawnedCards[static_cast<std::size_t>(index)].get();
+    return card && card->Interactable() && card->InputHandler();
+  };
+  // Index 0 stands rightmost: right on screen is down the list.
+  const int step = direction > 0 ? -1 : 1;
+  int index = m_SelectedCardIndex;
+  if (index < 0 || index >= count) index = direction > 0 ? count : -1;
+  for (index += step; index >= 0 && index < count; index += step)
+    if (choosable(index)) break;
+  if (index < 0 || index >= count) return;
+  if (SuggestionCardView* card = m_SpawnedCards[static_cast<std::size_t>(index)].get()) card->InputHandler()->Click();
+}
+
 void HorizontalCardLayout::Update() {
+  bool choosable = false;
+  for (const auto& card : m_SpawnedCards)
+    if (const SuggestionCardView* view = card.get(); view && view->Interactable()) choosable = true;
+  if (!m_Keys) m_Keys = std::make_unique<ViewInputBinding>();
+  m_Keys->SetActive(Visible() && choosable);
+  if (m_Keys->Active())
+    if (const int x = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime()).x; x != 0) ChooseNeighbour(x);
   if (m_DefaultPositions.empty()) return;
   const bool changed = _CheckForLayoutChanges();
   if (m_CardToEmphasize && (m_CardToEmphasize != m_LatestCardToEmphasize || changed)) _SetNewAnimationTargets();

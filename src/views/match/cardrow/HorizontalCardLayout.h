@@ -17,6 +17,7 @@
 // GenerateActivateCardsFeedback and optionally SelectCard; ResetView when
 // the row is dismissed; Cleanup at the end of the match.
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -27,10 +28,12 @@
 #include "game/state/GameCardId.h"
 #include "game/state/GameCardSet.h"
 #include "views/base/BaseView.h"
+#include "views/base/ViewInputBinding.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/pickers/IPickerCardRow.h"
 
 namespace Vesko::View {
+
 
 class HorizontalCardLayout : public Engine::Cloneable<HorizontalCardLayout, BaseView>, public IPickerCardRow {
 public:
@@ -58,9 +61,10 @@ public:
     float maximumOffsetSum = 1.2f;
   };
 
-  HorizontalCardLayout() = default;
+  HorizontalCardLayout();
   // Copies the tuning only; the copy has no cards.
   HorizontalCardLayout(const HorizontalCardLayout& other);
+  ~HorizontalCardLayout() override;
 
   void SetSettings(const Settings& settings);
   const Settings& GetSettings() const { return m_Settings; }
@@ -121,8 +125,16 @@ public:
   Engine::Vector3 GetTargetScaleForCard(const Engine::UI::RectTransform* rectTransform) const;
 
   void Update() override;
+  void OnDisable() override;
+
+  // The keys' and gamepad's choice (the UI's Navigate, read while the row is
+  // shown with a card that can be chosen): the card beside the chosen one,
+  // to the left (-1) or the right (+1) on screen, chosen as a click chooses
+  // it; with none chosen, the leftmost or rightmost one.
+  void ChooseNeighbour(int direction);
 
 private:
+  std::unique_ptr<ViewInputBinding> m_Keys;
   // The resting positions with the current spacing; with updatePosition the
   // cards are placed there at once.
   void _CalculateCardsPosition(bool updatePosition);

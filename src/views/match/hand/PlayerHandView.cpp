@@ -1,9 +1,12 @@
 #include "views/match/hand/PlayerHandView.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "core/logging/M.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/core/RectTransform.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -20,12 +23,17 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
+#include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/widgets/Banner.h"
 #include "ui/controls/VeskoButton.h"
+#include "views/base/PromptMarker.h"
 #include "views/base/ViewFactory.h"
+#include "views/base/ViewInputBinding.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
+#include "views/match/SuggestionCardViewTemplate.h"
+#include "views/match/hand/PlayerHandViewTemplate.h"
 #include "views/match/hand/steps/FeedbackHandViewHideHand.h"
 #include "views/match/hand/steps/FeedbackHandViewInstantSteps.h"
 #include "views/match/hand/steps/FeedbackHandViewShowHand.h"
@@ -38,6 +46,8 @@ PlayerHandView::PlayerHandView(const PlayerHandView& other)
       m_CardContainers(other.m_CardContainers),
       m_BackgroundBanner(other.m_BackgroundBanner),
       m_CloseButton(other.m_CloseButton) {}
+
+PlayerHandView::~PlayerHandView() = default;
 
 void PlayerHandView::SetParts(std::vector<Engine::Transform*> cardContainers, UI::Banner* backgroundBanner,
                               UI::VeskoButton* closeButton) {
@@ -68,6 +78,9 @@ void PlayerHandView::Init(Logic::GameContext& gameContext) {
   } else {
     QztLogger::M::LogError(kLogChannel, "No dispatchers to listen to");
   }
+  m_Keys = std::make_unique<ViewInputBinding>();
+  m_Keys->Bind(UI::Input::EInputAction::Submit, [this] { PressFocused(); });
+  m_Prompt = std::make_unique<PromptMarker>("Reply");
   if (LocalDataSystemLogic* notes = gameContext.GetLocalDataSystemLogic()) {
     m_LocalSubscribed = &notes->EventDispatchersRegistry();
     auto& local = m_LocalSubscribed->LocalInputEventDispatchers;
@@ -103,24 +116,121 @@ void PlayerHandView::Cleanup() {
   }
   _UnhookHover();
   BaseView::Cleanup();
+  m_Keys.reset();
+  m_Prompt.reset();
 }
 
 void PlayerHandView::SetInteractable(bool interactable) {
   BaseView::SetInteractable(interactable);
   _UpdateInteractiveState();
+  _RefreshInput();
+}
+
+void PlayerHandView::SetVisible(bool visible) {
+  BaseView::SetVisible(visible);
+  _RefreshInput();
+}
+
+void PlayerHandView::Update() {
+  if (!m_Keys || !m_Keys->Active()) return;
+  const ViewInputBinding::Step step = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime());
+  if (step.x != 0) MoveFocus(step.x);
+}
+
+// [SECTION] Keys and gamepad
+
+void PlayerHandView::_RefreshInput() {
+  const bool answering = m_GameContext && Visible() && Interactable() && !m_Request.Empty();
+  if (m_Keys) m_Keys->SetActive(answering);
+  if (!answering && m_FocusedCard >= 0) {
+    m_FocusedCard = -1;
+    _ShowFocus();
+  }
+  if (m_Prompt) m_Prompt->Update(answering, [this] { return m_PromptText; });
+}
+
+std::vector<SuggestionCardView*> PlayerHandView::_ClickableCards() const {
+  std::vector<SuggestionCardView*> cards;
+  for (const auto& widget : m_SuggestionCardViews)
+    if (SuggestionCardView* card = widget.get(); card && GetCardViewInteractableState(*card)) cards.push_back(card);
+  return cards;
+}
+
+void PlayerHandView::MoveFocus(int delta) {
+  const std::vector<SuggestionCardView*> cards = _ClickableCards();
+  if (cards.empty()) {
+    m_FocusedCard = -1;
+    return;
+  }
+  const int count = static_cast<int>(cards.size());
+  m_FocusedCard = m_FocusedCard < 0 || m_FocusedCard >= count ? 0 : std::clamp(m_FocusedCard + delta, 0, count - 1);
+  _ShowFocus();
+}
+
+void PlayerHandView::_ShowFocus() {
+  const std::vector<SuggestionCardView*> cards = _ClickableCards();
+  for (const auto& widget : m_SuggestionCardViews) {
+    SuggestionCardView* card = widget.get();
+    if (!card) continue;
+    const auto at = std::find(cards.begin(), cards.end(), card);
+    const bool focused = at != cards.end() && static_cast<int>(at - cards.begin()) == m_FocusedCard;
+    const SuggestionCardViewInputHandler* input = card->InputHandler();
+    // A card under the pointer keeps its own look.
+    if (input && input->Hovered()) continue;
+    card->SetHighlightState(card, focused);
+    SetTopCard(card, focused);
+  }
+}
+
+void PlayerHandView::PressFocused() {
+  const std::vector<SuggestionCardView*> cards = _ClickableCards();
+  // With one card to show there is nothing to choose: the submit shows it.
+  const int index = cards.size() == 1 ? 0 : m_FocusedCard;
+  if (index < 0 || index >= static_cast<int>(cards.size())) return;
+  if (SuggestionCardViewInputHandler* input = cards[index]->InputHandler()) input->Click();
+}
+
+std::string PlayerHandView::_ReplyPrompt(const std::string& targetPlayer, bool showingToEveryone) const {
+  const Logic::GameContext& context = *m_GameContext;
+  const Data::GameData* gameData = context.GetGameData();
+  const auto current = gameData ? gameData->GetCurrentPlayer() : nullptr;
+  const std::string asker = current ? U::GetColorizedPlayerName(context, current->PlayerId()) : std::string();
+  if (!targetPlayer.empty()) return U::GetLocalizationWithParams(kShowToTerm, {U::GetColorizedPlayerName(context, targetPlayer)});
+  if (showingToEveryone) {
+    // A viri card: every seat shows one to all, or the drawer asks for one.
+    const auto& viriCard = gameData ? gameData->LatestViriCard() : nullptr;
+    if (viriCard && viriCard->Target == DataStore::EViriCardTarget::AllPlayers)
+      return U::GetLocalization(kShowToEveryoneTerm);
+    return U::GetLocalizationWithParams(kShowToTerm, {asker});
+  }
+  return U::GetLocalizationWithParams(kReplyTerm, {asker});
+}
+
+void PlayerHandView::_LayOutContainers(std::size_t count) {
+  const std::vector<float> centres =
+      PlayerHandViewTemplate::CardCentres(static_cast<int>(count), SuggestionCardViewTemplate::kWidth);
+  for (std::size_t i = 0; i < count && i < m_CardContainers.size(); ++i) {
+    auto* rect = dynamic_cast<Engine::UI::RectTransform*>(m_CardContainers[i].get());
+    if (!rect) continue;
+    rect->SetAnchoredPosition({centres[i], rect->anchoredPosition().y});
+  }
 }
 
 // [SECTION] Set-up and clean-up
 
-void PlayerHandView::FEEDBACK_START_Setup(const std::string& playerId, const std::string& /*targetPlayer*/,
+void PlayerHandView::FEEDBACK_START_Setup(const std::string& playerId, const std::string& targetPlayer,
                                           Data::GameCardSet request, CardDispatcher* clickHandCardDispatcher,
-                                          bool /*showingToEveryone*/) {
+                                          bool showingToEveryone) {
   if (!m_GameContext) {
     QztLogger::M::LogError(kLogChannel, "The hand view was set up before it was initialised");
     return;
   }
   m_Request = request;
   m_PlayerId = playerId;
+  m_FocusedCard = -1;
+  // A reply names who asks and what to do; browsing shows no words.
+  m_PromptText = request.Empty() ? std::string() : _ReplyPrompt(targetPlayer, showingToEveryone);
+  if (UI::Banner* banner = m_BackgroundBanner.get()) banner->SetText(m_PromptText);
   if (!request.Empty())
     if (UI::Banner* banner = m_BackgroundBanner.get())
       banner->SetColor(U::GetPlayerColorForPlayerId(*m_GameContext, playerId));
@@ -169,6 +279,7 @@ void PlayerHandView::FEEDBACK_START_Setup(const std::string& playerId, const std
     if (SuggestionCardView* surplus = m_SuggestionCardViews.back().get()) ViewFactory::DisposeView(surplus);
     m_SuggestionCardViews.pop_back();
   }
+  _LayOutContainers(m_SuggestionCardViews.size());
   // Widget i lives in container i; a disposed one may linger as a child
   // until the frame ends.
   for (std::size_t i = 0; i < m_CardContainers.size(); ++i)

@@ -12,6 +12,7 @@
 // widgets, one per container, in hand order.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "game/feedback/IFeedback.h"
 #include "game/state/GameCardSet.h"
 #include "views/base/BaseView.h"
+#include "views/base/PromptMarker.h"
+#include "views/base/ViewInputBinding.h"
 
 namespace Engine {
 class Transform;
@@ -42,12 +45,17 @@ class ViriSheetOwnerHandIndicator;
 class PlayerHandView : public Engine::Cloneable<PlayerHandView, BaseView> {
 public:
   static constexpr const char* kLogChannel = "PlayerHandView";
+  // The reply's prompt: who asks and what to do.
+  static constexpr const char* kReplyTerm = "GeneralInGame/Text/ReplyShowCard";
+  static constexpr const char* kShowToTerm = "GeneralInGame/Text/ShowCardTo";
+  static constexpr const char* kShowToEveryoneTerm = "GeneralInGame/Text/ShowCardEveryone";
 
   using CardDispatcher = Events::Input::InputEventDispatcher<Data::GameCardId>;
 
   PlayerHandView() = default;
   // A copy (made from a template) holds the parts and no widgets.
   PlayerHandView(const PlayerHandView& other);
+  ~PlayerHandView() override;
 
   // The template's parts: one container per hand position, the background
   // banner and the close button (optional).
@@ -58,14 +66,29 @@ public:
   void Cleanup() override;
   // The base flag, then each widget's clickability.
   void SetInteractable(bool interactable) override;
+  // A reply answers its keys and buttons while it is shown and clickable.
+  void SetVisible(bool visible) override;
+  // Reads the UI's Navigate while a reply answers.
+  void Update() override;
+
+  // [SECTION] Keys and gamepad of a reply
+  // Moves the focus among the clickable cards (right is +1); the first push
+  // lands on the first one. -1: none.
+  void MoveFocus(int delta);
+  int FocusedCard() const { return m_FocusedCard; }
+  // The UI's submit: the focused card is shown, as a click shows it.
+  void PressFocused();
+  // The words over a reply's cards (empty while browsing).
+  const std::string& PromptText() const { return m_PromptText; }
 
   // [SECTION] Called by the hand-view steps when they start.
   // Builds the widgets for the player's hand: reused in order when they
   // exist, else made under the next container; with a request, the banner
   // takes the player's colour and the request cards are highlighted, the
-  // others darkened. The close button is hidden. Each container is active
-  // exactly when it holds a card. targetPlayer and showingToEveryone are
-  // accepted for the viri-card form and not used.
+  // others darkened, and the banner's words name who asks and what to do
+  // (the target player, everyone, or the seat whose turn it is). The close
+  // button is hidden. The containers in use stand side by side in the middle
+  // of the row, each active exactly when it holds a card.
   void FEEDBACK_START_Setup(const std::string& playerId, const std::string& targetPlayer, Data::GameCardSet request,
                             CardDispatcher* clickHandCardDispatcher, bool showingToEveryone);
   // Disposes every widget.
@@ -109,6 +132,12 @@ private:
   Feedback::FeedbackPtr _ShowForReply(Feedback::FeedbackPtr setup);
   void _UpdateInteractiveState();
   void _UnhookHover();
+  // The request's cards stand side by side in the middle of the row.
+  void _LayOutContainers(std::size_t count);
+  std::string _ReplyPrompt(const std::string& targetPlayer, bool showingToEveryone) const;
+  void _RefreshInput();
+  void _ShowFocus();
+  std::vector<SuggestionCardView*> _ClickableCards() const;
 
   std::vector<Engine::Ref<Engine::Transform>> m_CardContainers;
   Engine::Ref<UI::Banner> m_BackgroundBanner;
@@ -122,6 +151,10 @@ private:
   Engine::ListenerId m_CloseListener = 0;
   Events::EventDispatcherRegistry* m_Subscribed = nullptr;
   Events::LocalEventDispatchers* m_LocalSubscribed = nullptr;
+  std::unique_ptr<ViewInputBinding> m_Keys;
+  std::unique_ptr<PromptMarker> m_Prompt;
+  std::string m_PromptText;
+  int m_FocusedCard = -1;
 };
 
 }  // namespace Vesko::View

@@ -1,10 +1,13 @@
 #include "views/match/hand/PlayerHandViewTemplate.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -28,9 +31,25 @@ Engine::UI::RectTransform* AddRect(Engine::SceneObject* object, const Engine::Ve
 
 }  // namespace
 
+std::vector<float> PlayerHandViewTemplate::CardCentres(int count, float cardWidth, float rowWidth) {
+  std::vector<float> centres;
+  if (count <= 0) return centres;
+  float pitch = cardWidth + kGap;
+  // Too many to stand side by side: spread them over the row.
+  if (count > 1 && pitch * static_cast<float>(count - 1) + cardWidth > rowWidth)
+    pitch = std::max(0.0f, (rowWidth - cardWidth) / static_cast<float>(count - 1));
+  for (int i = 0; i < count; ++i)
+    centres.push_back((static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * pitch);
+  return centres;
+}
+
 Engine::SceneObject* PlayerHandViewTemplate::Build(Engine::SceneObject* parent) {
   Engine::SceneObject* root = Engine::SceneObject::Create("PlayerHandView", parent);
   AddRect(root, {kWidth, kHeight});
+  auto* canvas = root->AddComponent<Engine::UI::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kCanvasSortingOrder);
+  root->AddComponent<Engine::UI::GraphicRaycaster>();
 
   Engine::SceneObject* bannerObject = Engine::SceneObject::Create("BgBanner", root);
   Engine::UI::RectTransform* bar = AddRect(bannerObject, {kWidth * 1.2f, kHeight - 40.0f});
@@ -39,9 +58,13 @@ Engine::SceneObject* PlayerHandViewTemplate::Build(Engine::SceneObject* parent) 
   bannerImage->SetRaycastTarget(false);
   auto* group = bannerObject->AddComponent<Engine::UI::CanvasGroup>();
   Engine::SceneObject* labelObject = Engine::SceneObject::Create("Label", bannerObject);
-  AddRect(labelObject, {600.0f, 40.0f}, {0.0f, kHeight / 2.0f - 40.0f});
+  AddRect(labelObject, {kWidth * 1.2f, kPromptHeight}, {0.0f, kHeight / 2.0f + kPromptHeight / 2.0f});
   auto* label = labelObject->AddComponent<Engine::UI::TextLabel>();
   label->SetRaycastTarget(false);
+  label->SetFontSize(kPromptFontSize);
+  label->SetRichText(true);
+  label->SetColor({0.96f, 0.93f, 0.85f, 1.0f});
+  label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
   auto* banner = bannerObject->AddComponent<UI::Banner>();
   banner->SetParts(bannerImage, label, group, bar);
 
@@ -50,7 +73,7 @@ Engine::SceneObject* PlayerHandViewTemplate::Build(Engine::SceneObject* parent) 
   std::vector<Engine::Transform*> containers;
   for (int i = 0; i < kContainers; ++i) {
     Engine::SceneObject* slot = Engine::SceneObject::Create("Card" + std::to_string(i), cards);
-    const float x = (static_cast<float>(i) - static_cast<float>(kContainers - 1) / 2.0f) * kSpacing;
+    const float x = CardCentres(kContainers, SuggestionCardViewTemplate::kWidth)[i];
     AddRect(slot, {SuggestionCardViewTemplate::kWidth, SuggestionCardViewTemplate::kHeight}, {x, 0.0f});
     slot->SetActive(false);
     containers.push_back(slot->transform());

@@ -11,6 +11,7 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "ui/controls/VeskoButton.h"
+#include "views/base/ViewInputBinding.h"
 #include "views/match/pickers/IPickerCardRow.h"
 #include "views/match/pickers/SuggestionCardOptionPickerView.h"
 #include "views/match/pickers/steps/FeedbackPickerSteps.h"
@@ -91,6 +92,19 @@ void PickAccusationView::_OnCancelButtonPressed() {
   if (!m_GameContext) return;
   if (Events::EventDispatcherRegistry* registry = m_GameContext->GetEventDispatcher())
     registry->InputDispachers.AccusationCanceledDispatcher.Dispatch();
+}
+
+UI::Input::EInputActionMap PickAccusationView::_ActionMap() const {
+  return UI::Input::EInputActionMap::Ingame_PickAccusation;
+}
+
+void PickAccusationView::_BindInput(ViewInputBinding& keys) {
+  using UI::Input::EInputAction;
+  keys.Bind(EInputAction::PickAccusation_CycleCategoryLeft, [this] { CycleCategory(-1); });
+  keys.Bind(EInputAction::PickAccusation_CycleCategoryRight, [this] { CycleCategory(1); });
+  keys.Bind(EInputAction::PickAccusation_SubmitAccusation, [this] { _OnSubmitButtonPressed(); });
+  keys.Bind(EInputAction::PickAccusation_CancelAccusation, [this] { _OnCancelButtonPressed(); });
+  keys.Bind(EInputAction::Submit, [this] { PressFocused(); });
 }
 
 }  // namespace Vesko::View

@@ -33,6 +33,9 @@ protected:
   void _OnSubmitButtonPressed() override;
   void _SetupPickedCards(const std::string& playerId) override;
   Feedback::FeedbackPtr _OnPickSuggestionStart(const std::string& pickSuggestionPlayerId) override;
+  UI::Input::EInputActionMap _ActionMap() const override;
+  void _BindInput(ViewInputBinding& keys) override;
+  const char* _PromptName() const override { return "PickAccusation"; }
 
 private:
   void _OnCancelButtonPressed();

@@ -1,10 +1,12 @@
 #include "views/match/pickers/PickSuggestionView.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/logging/M.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Glidex.h"
@@ -23,11 +25,14 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
+#include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersLocalPlay.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "ui/controls/VeskoButton.h"
+#include "views/base/PromptMarker.h"
 #include "views/base/ViewFactory.h"
+#include "views/base/ViewInputBinding.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/pickers/IPickerCardRow.h"
 #include "views/match/pickers/ISuggestionPreview.h"
@@ -57,6 +62,8 @@ PickSuggestionView::PickSuggestionView(const PickSuggestionView& other)
       m_Settings(other.m_Settings),
       m_FeedbackController(std::make_shared<Feedback::ParallelFeedback>()) {}
 
+PickSuggestionView::~PickSuggestionView() = default;
+
 void PickSuggestionView::SetParts(const Parts& parts) {
   m_Parts = parts;
   m_SuggestionCardOptionPickerView = parts.optionPicker;
@@ -73,12 +80,17 @@ void PickSuggestionView::Init(Logic::GameContext& gameContext) {
   }
   _SubscribeWidgets();
   _SubscribeEvents();
+  m_Keys = std::make_unique<ViewInputBinding>(_ActionMap());
+  _BindInput(*m_Keys);
+  m_Prompt = std::make_unique<PromptMarker>(_PromptName());
 }
 
 void PickSuggestionView::Cleanup() {
   _UnsubscribeEvents();
   _UnsubscribeWidgets();
   BaseView::Cleanup();
+  m_Keys.reset();
+  m_Prompt.reset();
 }
 
 void PickSuggestionView::_SubscribeWidgets() {
@@ -151,10 +163,20 @@ void PickSuggestionView::_UnsubscribeEvents() {
 
 void PickSuggestionView::Update() {
   if (m_FeedbackStarted) m_FeedbackController->OnUpdate();
+  if (!KeysActive()) return;
+  const ViewInputBinding::Step step = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime());
+  if (step.y != 0) MoveOptionFocus(-step.y);
+  if (step.x != 0) CycleCategory(step.x);
+}
+
+void PickSuggestionView::SetVisible(bool visible) {
+  BaseView::SetVisible(visible);
+  _RefreshInput();
 }
 
 void PickSuggestionView::SetInteractable(bool interactable) {
   BaseView::SetInteractable(interactable);
+  _RefreshInput();
   if (!m_GameContext) return;
   if (_IsCompanionApp()) {
     if (IPickerCardRow* row = m_Parts.companionAppCardLayout)
@@ -166,6 +188,103 @@ void PickSuggestionView::SetInteractable(bool interactable) {
 
 void PickSuggestionView::_OnStateTransitioned(std::string playerId, bool entered) {
   if (m_GameContext && U::IsHumanFeedbackType(*m_GameContext, playerId)) SetInteractable(entered);
+}
+
+// [SECTION] Keys and gamepad
+
+UI::Input::EInputActionMap PickSuggestionView::_ActionMap() const {
+  return UI::Input::EInputActionMap::Ingame_PickSuggestion;
+}
+
+void PickSuggestionView::_BindInput(ViewInputBinding& keys) {
+  using UI::Input::EInputAction;
+  keys.Bind(EInputAction::PickSuggestion_CycleCategoryLeft, [this] { CycleCategory(-1); });
+  keys.Bind(EInputAction::PickSuggestion_CycleCategoryRight, [this] { CycleCategory(1); });
+  keys.Bind(EInputAction::PickSuggestion_SubmitSuggestion, [this] { _OnSubmitButtonPressed(); });
+  keys.Bind(EInputAction::Submit, [this] { PressFocused(); });
+}
+
+bool PickSuggestionView::KeysActive() const { return m_Keys && m_Keys->Active(); }
+
+void PickSuggestionView::_RefreshInput() {
+  const bool answering = m_GameContext && Visible() && Interactable();
+  if (m_Keys) m_Keys->SetActive(answering);
+  if (!answering) {
+    m_FocusedOption = -1;
+    _ShowFocus();
+  }
+  if (m_Prompt) m_Prompt->Update(answering, [this] { return _PromptWords(); });
+}
+
+std::string PickSuggestionView::_PromptWords() const {
+  int index = m_CurrentCategoryIndex;
+  if (index < 0)
+    for (const auto& [category, card] : m_PickedCards)
+      if (card.Value() == 0) {
+        index = category;
+        break;
+      }
+  const DataStore::ECardCategory category = _CategoryAt(index < 0 ? 0 : index);
+  return U::GetLocalization(SuggestionCardOptionPickerView::GetLocKey(category));
+}
+
+void PickSuggestionView::CycleCategory(int direction) {
+  const int count = _CategoryCount();
+  ISuggestionPreview* preview = m_Parts.suggestionPreview;
+  if (count == 0 || direction == 0 || !preview || !Interactable()) return;
+  const auto preset = [this](int index) {
+    // A slot that holds a card the opening picked (the suggestion's room)
+    // is not offered.
+    const BaseView* slot = m_Parts.suggestionPreview->SlotView(index);
+    return slot && !slot->Interactable();
+  };
+  const int step = direction > 0 ? 1 : -1;
+  int index = m_CurrentCategoryIndex < 0 ? (step > 0 ? -1 : count) : m_CurrentCategoryIndex;
+  for (int tries = 0; tries < count; ++tries) {
+    index = ((index + step) % count + count) % count;
+    if (!preset(index)) break;
+  }
+  if (index == m_CurrentCategoryIndex || preset(index)) return;
+  AddIfAny(*m_FeedbackController, preview->CreateSelectCategoryFeedback(index));
+}
+
+void PickSuggestionView::MoveOptionFocus(int delta) {
+  auto* picker = m_SuggestionCardOptionPickerView.get();
+  const int count = picker ? static_cast<int>(picker->OptionViews().size()) : 0;
+  if (count == 0) {
+    m_FocusedOption = -1;
+    return;
+  }
+  if (m_FocusedOption < 0 || m_FocusedOption >= count) {
+    // The first push lands on the selected option, or on the first.
+    m_FocusedOption = 0;
+    for (int i = 0; i < count; ++i)
+      if (picker->OptionViews()[i] == picker->SelectedOptionView()) m_FocusedOption = i;
+  } else {
+    m_FocusedOption = std::clamp(m_FocusedOption + delta, 0, count - 1);
+  }
+  _ShowFocus();
+}
+
+void PickSuggestionView::_ShowFocus() {
+  auto* picker = m_SuggestionCardOptionPickerView.get();
+  if (!picker) return;
+  const auto& options = picker->OptionViews();
+  for (int i = 0; i < static_cast<int>(options.size()); ++i)
+    if (options[i]) options[i]->SetFocused(i == m_FocusedOption);
+}
+
+void PickSuggestionView::PressFocused() {
+  auto* picker = m_SuggestionCardOptionPickerView.get();
+  const int count = picker ? static_cast<int>(picker->OptionViews().size()) : 0;
+  if (m_FocusedOption >= 0 && m_FocusedOption < count) {
+    SuggestionCardOptionView* option = picker->OptionViews()[m_FocusedOption];
+    // A pick that moves on to the next category rebuilds the list.
+    m_FocusedOption = -1;
+    if (option) option->Press();
+    return;
+  }
+  _OnSubmitButtonPressed();
 }
 
 // [SECTION] Helpers
@@ -284,6 +403,7 @@ void PickSuggestionView::_OnSuggestionCategoryPreviewSlotPressed(int categoryInd
     return;
   }
   m_CurrentCategoryIndex = categoryIndex;
+  m_FocusedOption = -1;
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   AddIfAny(*sequence, CreateCategoryOptionsFeedback(categoryIndex));
   m_FeedbackController->Add(sequence);

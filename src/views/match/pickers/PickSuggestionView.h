@@ -16,6 +16,7 @@
 // and ticks every frame, so it never waits for the match's queue.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/runtime/Event.h"
@@ -25,7 +26,10 @@
 #include "game/feedback/ParallelFeedback.h"
 #include "game/state/GameCardId.h"
 #include "game/state/GameCardSet.h"
+#include "ui/input/InputEnums.h"
 #include "views/base/BaseView.h"
+#include "views/base/PromptMarker.h"
+#include "views/base/ViewInputBinding.h"
 
 namespace Vesko::UI {
 class VeskoButton;
@@ -64,6 +68,7 @@ public:
 
   PickSuggestionView();
   PickSuggestionView(const PickSuggestionView& other);
+  ~PickSuggestionView() override;
 
   // The preview and the card row are not scene components of this view's
   // own: they must outlive it (the same template holds them).
@@ -75,7 +80,9 @@ public:
   // The base flag, passed on to the card row (companion phone) or the
   // option list (main screen).
   void SetInteractable(bool interactable) override;
-  // Ticks the view's own step container.
+  // Keys and buttons answer while the picker is shown and interactable.
+  void SetVisible(bool visible) override;
+  // Ticks the view's own step container and reads the UI's Navigate.
   void Update() override;
 
   int CurrentCategoryIndex() const { return m_CurrentCategoryIndex; }
@@ -88,6 +95,20 @@ public:
 
   // The button handlers, as a click calls them.
   void PressSubmit() { _OnSubmitButtonPressed(); }
+
+  // [SECTION] Keys and gamepad (also what the bound actions call)
+  // The next category on offer to the left (-1) or right (+1), past the
+  // preset ones, wrapping round; from none, the first (or last) free one.
+  void CycleCategory(int direction);
+  // The focus of the keyboard or gamepad among the options on offer, moved
+  // by delta (down is +1) and kept inside the list; -1 is none.
+  void MoveOptionFocus(int delta);
+  int FocusedOption() const { return m_FocusedOption; }
+  // The UI's submit: the focused option is picked as a click picks it;
+  // with none focused, a complete pick is submitted.
+  void PressFocused();
+  // Whether the picker's keys are bound now.
+  bool KeysActive() const;
 
 protected:
   virtual void _SubscribeEvents();
@@ -110,6 +131,14 @@ protected:
   Feedback::FeedbackPtr _OpenPicker(const std::string& playerId, Data::GameCardSet cardsToLock);
   // The picked cards as one set.
   Data::GameCardSet _PickedSet() const;
+
+  // The picker's action map and the actions bound to it.
+  virtual UI::Input::EInputActionMap _ActionMap() const;
+  virtual void _BindInput(ViewInputBinding& keys);
+  virtual const char* _PromptName() const { return "PickSuggestion"; }
+  // The keys follow the view's visibility and interactability; the prompt
+  // line is written when both hold.
+  void _RefreshInput();
 
   bool _IsCompanionApp() const;
   // The deck category of that index (Count outside the deck).
@@ -140,6 +169,12 @@ private:
   void _UpdateView();
   void _PulseSubmitButton();
 
+  std::string _PromptWords() const;
+  void _ShowFocus();
+
+  std::unique_ptr<ViewInputBinding> m_Keys;
+  std::unique_ptr<PromptMarker> m_Prompt;
+  int m_FocusedOption = -1;
   bool m_SubmitWasPossible = false;
   Engine::ListenerId m_SubmitListener = 0;
   Engine::ListenerId m_SlotListener = 0;

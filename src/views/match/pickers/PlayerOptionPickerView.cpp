@@ -1,6 +1,9 @@
 #include "views/match/pickers/PlayerOptionPickerView.h"
 
+#include <algorithm>
+
 #include "core/logging/M.h"
+#include "engine/runtime/Time.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
@@ -48,5 +51,26 @@ void PlayerOptionPickerView::_OnOptionSelected(PlayerOptionView* option) {
                     "Selected option with id " + (option->PlayerData() ? option->PlayerData()->PlayerId() : ""));
   OnPlayerOptionPickedEvent.Invoke(option);
 }
+
+void PlayerOptionPickerView::PressNeighbour(int direction) {
+  const int count = static_cast<int>(m_PlayerOptionViews.size());
+  if (count == 0 || direction == 0) return;
+  int selected = -1;
+  for (int i = 0; i < count; ++i)
+    if (m_PlayerOptionViews[i] && m_PlayerOptionViews[i]->IsSelected()) selected = i;
+  const int target = selected < 0 ? (direction > 0 ? 0 : count - 1) : std::clamp(selected + direction, 0, count - 1);
+  if (target != selected && m_PlayerOptionViews[target]) m_PlayerOptionViews[target]->Click();
+}
+
+void PlayerOptionPickerView::Update() {
+  m_Keys.SetActive(Interactable() && !m_PlayerOptionViews.empty());
+  if (!m_Keys.Active()) return;
+  const ViewInputBinding::Step step = m_Keys.PollNavigate(Engine::Time::unscaledDeltaTime());
+  // Across the row, or down a column.
+  if (step.x != 0) PressNeighbour(step.x);
+  if (step.y != 0) PressNeighbour(-step.y);
+}
+
+void PlayerOptionPickerView::OnDisable() { m_Keys.SetActive(false); }
 
 }  // namespace Vesko::View

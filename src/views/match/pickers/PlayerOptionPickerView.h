@@ -1,7 +1,9 @@
 #pragma once
 // The player list of the viri-card pick-player view: one player option per
 // player id, made under the container. A pressed option is passed on as
-// OnPlayerOptionPickedEvent; the list raises no game input itself.
+// OnPlayerOptionPickedEvent; the list raises no game input itself. While
+// the list is interactable, the UI's Navigate (arrows, d-pad, stick) presses
+// the option beside the selected one, as a click presses it.
 
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "views/base/BaseView.h"
+#include "views/base/ViewInputBinding.h"
 
 namespace Vesko::View {
 
@@ -31,6 +34,12 @@ public:
   void SetInteractable(bool interactable) override;
 
   const std::vector<PlayerOptionView*>& OptionViews() const { return m_PlayerOptionViews; }
+  // Presses the option after (+1) or before (-1) the selected one; with
+  // none selected, the first or the last.
+  void PressNeighbour(int direction);
+
+  void Update() override;
+  void OnDisable() override;
 
   Engine::Event<PlayerOptionView*> OnPlayerOptionPickedEvent;
 
@@ -39,6 +48,7 @@ private:
 
   Engine::Ref<Engine::Transform> m_Container;
   std::vector<PlayerOptionView*> m_PlayerOptionViews;
+  ViewInputBinding m_Keys;
 };
 
 }  // namespace Vesko::View

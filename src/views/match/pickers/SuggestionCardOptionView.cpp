@@ -88,6 +88,7 @@ void SuggestionCardOptionView::FEEDBACK_SetupView(Data::GameCardId card, ClickCa
   SetAccusationTargetEnabled(false);
   _Refresh();
   SetActive(m_HoverImage.get(), false);
+  m_Focused = false;
 }
 
 void SuggestionCardOptionView::_LoadPicture(const std::string& cardId) {
@@ -144,7 +145,16 @@ const std::string& SuggestionCardOptionView::LabelText() const {
   return label ? label->text() : kNoText;
 }
 
-void SuggestionCardOptionView::OnPointerClick(Engine::UI::PointerEventData& /*eventData*/) {
+void SuggestionCardOptionView::SetFocused(bool focused) {
+  if (focused == m_Focused) return;
+  m_Focused = focused;
+  if (Engine::SceneObject* hover = m_HoverImage.get()) hover->SetActive(focused);
+  if (focused && _AcceptsInput()) UI::PlayUISound(kHoverSound);
+}
+
+void SuggestionCardOptionView::OnPointerClick(Engine::UI::PointerEventData& /*eventData*/) { Press(); }
+
+void SuggestionCardOptionView::Press() {
   if (!_AcceptsInput()) return;
   UI::PlayUISound(kClickSound);
   if (!m_AudioName.empty() && m_AudioName.find_first_not_of(" \t\r\n") != std::string::npos)

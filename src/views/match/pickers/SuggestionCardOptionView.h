@@ -87,6 +87,12 @@ public:
   // Sets the local scale unless the option is locked or selected.
   void UpdatePulse(const Engine::Vector3& scale);
   void SetNavigationOptions() {}
+  // The focus of the keyboard or gamepad: the hover image, without a pointer.
+  void SetFocused(bool focused);
+  bool IsFocused() const { return m_Focused; }
+  // What a click does: the sounds and the callback, unless the option is
+  // not interactable, selected or locked.
+  void Press();
 
   Data::GameCardId GameCardId() const { return m_GameCardId; }
   bool IsSelected() const { return m_Selected; }
@@ -134,6 +140,7 @@ private:
   bool m_Locked = false;
   bool m_ShowHeldByPlayer = false;
   bool m_AccusationTargetEnabled = false;
+  bool m_Focused = false;
   Engine::Color m_PlayerColor{1.0f, 1.0f, 1.0f, 1.0f};
   std::string m_AudioName;
 };

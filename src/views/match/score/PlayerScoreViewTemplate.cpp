@@ -15,6 +15,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
+#include "views/base/ButtonShortcut.h"
 #include "views/base/PaintedPicture.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/SuggestionCardViewTemplate.h"
@@ -278,6 +279,10 @@ PlayerScoreView* PlayerScoreViewTemplate::BuildInto(SceneObject* parent) {
   view->m_ExitButton = AddButton(root, "ExitButton", PlayerScoreView::kQuitTerm, {660.0f, -484.0f});
   view->m_ContinueButton = AddButton(root, "ContinueButton", PlayerScoreView::kConfirmTerm, {660.0f, -484.0f});
   view->m_LocalPlayBackButton = AddButton(root, "BackButton", PlayerScoreView::kBackTerm, {-660.0f, -484.0f});
+  using UI::Input::EInputAction;
+  ButtonShortcut::Add(view->m_ContinueButton.get(), {EInputAction::ConfirmReady_Continue, EInputAction::Submit},
+                      UI::Input::EInputActionMap::Ingame_ConfirmReady, "Score");
+  ButtonShortcut::Add(view->m_ExitButton.get(), {EInputAction::Submit}, UI::Input::EInputActionMap::None, "Score");
   return view;
 }
 
