@@ -6,11 +6,11 @@
 //   --redis / VESKO_REDIS_URL           e.g. redis://127.0.0.1:6379; several processes share it
 //   --public-address / VESKO_PUBLIC_ADDRESS   host:port clients reach this process at
 //   --app-id / VESKO_APP_IDS            accepted application ids, comma separated
+//   VESKO_LIMITS                        overrides of src/limits.js, a JSON map (README "Limits")
 // Prints "room-server listening on HOST:PORT" on stdout once it accepts connections.
 
 import { parseArgs } from "node:util";
 
-import { startServer } from "../src/server.js";
 
 const { values } = parseArgs({
   options: {
@@ -32,6 +32,8 @@ if (!Number.isInteger(port) || port < 0 || port > 65535) {
 const appIds = (values["app-id"] ?? env.VESKO_APP_IDS ?? "").split(",").map((s) => s.trim()).filter(Boolean);
 
 try {
+  // Loaded here so that bad settings read at load time (VESKO_LIMITS) end in one line too.
+  const { startServer } = await import("../src/server.js");
   const server = await startServer({
     host: values.host ?? env.VESKO_ROOM_HOST ?? "127.0.0.1",
     port,

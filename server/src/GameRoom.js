@@ -13,7 +13,7 @@ import { context } from "./context.js";
 import { Limits } from "./limits.js";
 import { excerpt, logger } from "./log.js";
 import { RENEW_MS } from "./names.js";
-import { watchRate } from "./rate.js";
+import { ConnectionGuard } from "./guard.js";
 import { matchesFilter, parseFilter } from "./filter.js";
 import {
   applyProperties,
@@ -117,6 +117,8 @@ export class GameRoom extends Room {
     for (const { timer } of this.pending.values()) {
       clearTimeout(timer);
     }
+    context.roomHolds.get(this.roomId)?.release();
+    context.roomHolds.delete(this.roomId);
     log.info(`room ${this.name} (${this.roomId}) closed`);
     return context.names.release(this.nameKey, this.nameClaim).catch((e) => log.warn(`releasing ${this.name}: ${e.message}`));
   }
@@ -247,8 +249,14 @@ export class GameRoom extends Room {
     log.info(`room ${this.name}: actor ${actor.actorNumber} (${actor.userId}) rejoined`);
   }
 
+  _onMessage(client, buffer) {
+    if (ConnectionGuard.of(client, `room ${this.name}`).admit(buffer)) {
+      super._onMessage(client, buffer);
+    }
+  }
+
   _becameActive(actor, rejoined) {
-    watchRate(actor.client, `room ${this.name}`);
+    ConnectionGuard.of(actor.client, `room ${this.name}`);
     this._cancelEmpty();
     if (!this._isActive(this.masterActor)) {
       // Nobody else is active (they would hold the master role otherwise),
@@ -385,14 +393,17 @@ export class GameRoom extends Room {
     if (this.emptyTimer !== undefined || this._activeActors().length > 0 || this.pending.size > 0) {
       return;
     }
-    if (this._internalState !== RoomInternalState.CREATED || this.emptyRoomTtl === -1) {
+    if (this._internalState !== RoomInternalState.CREATED) {
       return;
     }
+    // No room waits longer than the server's bound, "never" included: a
+    // name nobody uses is free again after it.
+    const ttl = this.emptyRoomTtl === -1 ? Limits.maxEmptyRoomTtl : Math.min(this.emptyRoomTtl, Limits.maxEmptyRoomTtl);
     this.emptyTimer = setTimeout(() => {
       this.emptyTimer = undefined;
-      log.info(`room ${this.name}: empty for ${this.emptyRoomTtl} ms; closing it`);
+      log.info(`room ${this.name}: empty for ${ttl} ms; closing it`);
       this.disconnect().catch((e) => log.warn(`closing ${this.name}: ${e.message}`));
-    }, this.emptyRoomTtl);
+    }, ttl);
   }
 
   _cancelEmpty() {

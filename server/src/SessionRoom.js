@@ -8,14 +8,15 @@ import { randomBytes, randomInt } from "node:crypto";
 
 import { Room, ServerError, ErrorCode as FrameworkError, matchMaker } from "@colyseus/core";
 
-import { ErrorCode, RoomError } from "./codes.js";
+import { ErrorCode, HttpStatus, RoomError } from "./codes.js";
 import { serverTime } from "./clock.js";
 import { context } from "./context.js";
 import { FilterError, matchesFilter, parseFilter } from "./filter.js";
 import { Limits } from "./limits.js";
-import { excerpt, logger } from "./log.js";
+import { SummaryLog, excerpt, logger } from "./log.js";
 import { scopedKey } from "./names.js";
-import { watchRate } from "./rate.js";
+import { ConnectionGuard } from "./guard.js";
+import { Hold } from "./tally.js";
 import {
   applyProperties,
   propertiesSize,
@@ -29,6 +30,8 @@ import {
 } from "./validate.js";
 
 const log = logger("session");
+const unusedRefusals = new SummaryLog(log, "sessions refused for unused ones");
+const roomRefusals = new SummaryLog(log, "rooms refused over the rooms held");
 
 export const GAME_ROOM = "room";
 export const SESSION_ROOM = "session";
@@ -66,10 +69,36 @@ function roomInfo(listing) {
   };
 }
 
+// The option the session request's address travels in from onAuth to
+// onCreate; whatever a client puts there is overwritten.
+const ADDRESS = "$address";
+
 export class SessionRoom extends Room {
   maxClients = 1;
 
+  /**
+   * Runs on every session request before its room is made: a request over
+   * the limit of unused sessions of its address or user id is refused with
+   * 429; otherwise the request holds one unused session until its
+   * connection opens or its seat expires.
+   */
+  static onAuth(token, options, authContext) {
+    const address = authContext?.ip ?? "";
+    const userId = typeof options?.userId === "string" ? options.userId : "";
+    if (context.unusedByAddress.count(address) >= Limits.maxUnusedSessionsPerAddress
+      || (userId !== "" && context.unusedByUser.count(userId) >= Limits.maxUnusedSessionsPerUser)) {
+      unusedRefusals.warn(`refused a session for ${excerpt(userId)} from ${address}: too many sessions not connected yet`);
+      throw new ServerError(HttpStatus.TooManySessions, "too many sessions of this address or user are not connected yet");
+    }
+    if (options && typeof options === "object") {
+      options[ADDRESS] = address;
+    }
+    return true;
+  }
+
   onCreate(options) {
+    this.address = typeof options?.[ADDRESS] === "string" ? options[ADDRESS] : "";
+    this.unused = new Hold([[context.unusedByAddress, this.address], [context.unusedByUser, typeof options?.userId === "string" ? options.userId : ""]]);
     try {
       const identity = readIdentity(options);
       this.scope = { appId: identity.appId, gameVersion: identity.gameVersion };
@@ -81,6 +110,7 @@ export class SessionRoom extends Room {
     } catch (e) {
       // Refused credentials: the matchmaking reply carries the framework's
       // authentication code, which the client reports as such.
+      this.unused.release();
       throw new ServerError(FrameworkError.AUTH_FAILED, e.message);
     }
     if (context.publicAddress) {
@@ -111,8 +141,19 @@ export class SessionRoom extends Room {
     });
   }
 
+  onDispose() {
+    this.unused.release();
+  }
+
+  _onMessage(client, buffer) {
+    if (ConnectionGuard.of(client, "session").admit(buffer)) {
+      super._onMessage(client, buffer);
+    }
+  }
+
   onJoin(client) {
-    watchRate(client, "session");
+    this.unused.release();
+    ConnectionGuard.of(client, "session");
     client.send("welcome", {
       userId: this.userId,
       nickName: this.nickName,
@@ -265,6 +306,25 @@ export class SessionRoom extends Room {
     const lobby = this._lobbyOf(message);
     const joiner = this._joiner(message);
     const chosen = message.name === undefined || message.name === null || message.name === "";
+    if (context.roomsBySession.count(this.roomId) >= Limits.maxRoomsPerSession
+      || (this.address !== "" && context.roomsByAddress.count(this.address) >= Limits.maxRoomsPerAddress)) {
+      roomRefusals.warn(`session ${this.userId} from ${this.address}: refused a room over the rooms held`);
+      throw new RoomError(ErrorCode.ServerFull, "this session or its address holds as many rooms as it may");
+    }
+    // Held from here, so that creations under way count too; the room takes
+    // the hold over once it exists.
+    const hold = new Hold([[context.roomsBySession, this.roomId], [context.roomsByAddress, this.address]]);
+    try {
+      return await this._createHeldRoom(message, options, lobby, joiner, chosen, hold);
+    } catch (e) {
+      if (!hold.taken) {
+        hold.release();
+      }
+      throw e;
+    }
+  }
+
+  async _createHeldRoom(message, options, lobby, joiner, chosen, hold) {
     let name, key, claim;
     for (let attempt = 0; ; attempt++) {
       name = chosen ? generateRoomName() : readRoomName(message.name);
@@ -292,6 +352,9 @@ export class SessionRoom extends Room {
         createdAt: Date.now(),
         options: { ...options, properties: Object.fromEntries(options.properties) },
       });
+      // The room gives the hold back when it closes.
+      context.roomHolds.set(listing.roomId, hold);
+      hold.taken = true;
     } catch (e) {
       await context.names.release(key, claim);
       throw new RoomError(ErrorCode.InternalServerError, `creating room ${name}: ${e.message}`);

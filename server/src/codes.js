@@ -25,6 +25,14 @@ export const ErrorCode = Object.freeze({
   GameIdAlreadyExists: 32766,
 });
 
+/** HTTP statuses of a refused session request (besides the framework's 525, 520 and 503). */
+export const HttpStatus = Object.freeze({
+  // A body over the largest real session request.
+  BodyTooLarge: 413,
+  // Too many sessions of this address or user id requested and not connected yet.
+  TooManySessions: 429,
+});
+
 /** WebSocket close codes; 1000-4010 are the framework's, 41xx ours. */
 export const CloseCode = Object.freeze({
   Normal: 1000,

@@ -1,7 +1,9 @@
-// What every room of this process shares: the name registry and the address
-// clients reach this process at (set once the server listens).
+// What every room of this process shares: the name registry, the address
+// clients reach this process at (set once the server listens) and the counts
+// behind the limits on what one client may hold.
 
 import { MemoryNames } from "./names.js";
+import { Tally } from "./tally.js";
 
 export const context = {
   /** @type {import("./names.js").MemoryNames | import("./names.js").RedisNames} */
@@ -10,4 +12,12 @@ export const context = {
   publicAddress: undefined,
   /** Application ids the server accepts; empty accepts any. */
   appIds: new Set(),
+  /** Rooms of this process per creating session and per creator's address. */
+  roomsBySession: new Tally(),
+  roomsByAddress: new Tally(),
+  /** @type {Map<string, import("./tally.js").Hold>} each room's hold on those two, by room id */
+  roomHolds: new Map(),
+  /** Sessions requested over HTTP and not connected yet, per address and per user id. */
+  unusedByAddress: new Tally(),
+  unusedByUser: new Tally(),
 };

@@ -11,13 +11,51 @@ import { serverTime } from "./clock.js";
 import { context } from "./context.js";
 import { GameRoom } from "./GameRoom.js";
 import { Limits } from "./limits.js";
-import { logger } from "./log.js";
+import { SummaryLog, excerpt, logger } from "./log.js";
 import { MemoryNames, RedisNames } from "./names.js";
 import { GAME_ROOM, SESSION_ROOM, SessionRoom } from "./SessionRoom.js";
 
 const log = logger("server");
+const refusedRequests = new SummaryLog(log, "refused HTTP requests");
 
 export const PROTOCOL_VERSION = 1;
+
+/**
+ * Puts two checks in front of every HTTP request the framework answers: a
+ * body longer than the largest real session request is refused with 413
+ * (411 without a stated length) before any of it is read, and the address
+ * the framework sees for the client is the connection's own, whatever
+ * forwarding headers the request carries.
+ * @param {import("node:http").Server} http
+ */
+function guardRequests(http) {
+  const listeners = http.listeners("request");
+  http.removeAllListeners("request");
+  http.on("request", (req, res) => {
+    delete req.headers["x-forwarded-for"];
+    delete req.headers["x-client-ip"];
+    req.headers["x-real-ip"] = req.socket.remoteAddress ?? "";
+    const method = req.method ?? "GET";
+    if (method !== "GET" && method !== "HEAD" && method !== "OPTIONS") {
+      const stated = req.headers["content-length"];
+      const length = stated === undefined ? undefined : Number(stated);
+      const status = length === undefined ? (req.headers["transfer-encoding"] ? 411 : 0)
+        : !Number.isSafeInteger(length) || length < 0 ? 400 : length > Limits.maxSessionRequestBytes ? 413 : 0;
+      if (status !== 0) {
+        const message = status === 413 ? `the request body is over ${Limits.maxSessionRequestBytes} bytes`
+          : status === 411 ? "the request must state its length" : "bad content-length";
+        refusedRequests.warn(`HTTP ${method} ${excerpt(req.url)} from ${req.socket.remoteAddress}: refused (${status} ${message})`);
+        const body = JSON.stringify({ code: status, error: message });
+        res.writeHead(status, { "content-type": "application/json", "content-length": Buffer.byteLength(body), connection: "close" });
+        res.end(body, () => req.destroy());
+        return;
+      }
+    }
+    for (const listener of listeners) {
+      listener.call(http, req, res);
+    }
+  });
+}
 
 /**
  * @param {object} config
@@ -63,6 +101,7 @@ export async function startServer(config = {}) {
   server.onShutdown(() => context.names.shutdown());
 
   await server.listen(config.port ?? 0, host);
+  guardRequests(transport.server);
   const port = transport.server.address().port;
   context.publicAddress = config.publicAddress || (redisUrl ? `${host}:${port}` : undefined);
   log.info(`process ${matchMaker.processId} on ${host}:${port}, ${redisUrl ? `redis ${redisUrl}` : "in-memory presence"}`

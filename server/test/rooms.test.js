@@ -256,7 +256,7 @@ describe("lobby listings and random joins", () => {
 
   it("cuts a room list that would not fit one frame", async () => {
     const lobby = { name: fresh("big"), type: 2 };
-    const [a, b] = await fixture.clients("big-a", "big-b");
+    const [b] = await fixture.clients("big-b");
     // Four listed texts of 15000 characters: close to the 64 KiB a room may hold.
     const options = { properties: {}, lobbyProperties: [] };
     for (let i = 0; i < 4; i++) {
@@ -264,8 +264,10 @@ describe("lobby listings and random joins", () => {
       options.lobbyProperties.push(`big${i}`);
     }
     const count = Math.ceil(Limits.maxListBytes / 60000) + 5;
+    // A session holds only a few rooms: as many creators as that takes.
+    const creators = await fixture.clients(...Array.from({ length: Math.ceil(count / Limits.maxRoomsPerSession) }, (_, i) => `big-a${i}`));
     for (let i = 0; i < count; i++) {
-      assert.ok((await a.create(fresh(), options, { lobby })).joined);
+      assert.ok((await creators[Math.floor(i / Limits.maxRoomsPerSession)].create(fresh(), options, { lobby })).joined);
     }
     const reply = await b.session.ok("getRoomList", { lobby });
     assert.ok(reply.rooms.length > 0 && reply.rooms.length < count, `${reply.rooms.length} of ${count} rooms`);
