@@ -21,6 +21,7 @@
 #include "engine/codec/Base64.h"
 #include "engine/codec/Bytes.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileTarget.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -28,8 +29,9 @@ namespace fs = std::filesystem;
 // File format: one JSON object, keys sorted, each value tagged with its type
 // so a float 1 and an int 1 stay apart:
 //   {"volume":{"t":"f","v":0.5},"runs":{"t":"i","v":3},"name":{"t":"s","v":"Ada"}}
-// Floats are written as the exact double of the float (non-finite ones as the
-// strings "NaN", "Infinity", "-Infinity"); a string that is not valid UTF-8
+// Floats are written as the exact double of the float (infinite ones as the
+// strings "Infinity", "-Infinity"; NaN, which never reads back as itself, is
+// neither set nor read); a string that is not valid UTF-8
 // is kept byte for byte as {"t":"s","b64":"..."}.
 
 namespace Engine {
@@ -123,8 +125,8 @@ bool EntryFromJson(const nlohmann::json& entry, Value& out, std::string& why) {
     }
     if (v != entry.end() && v->is_string()) {
       const std::string& s = v->get_ref<const std::string&>();
-      if (s == "NaN") out = std::numeric_limits<float>::quiet_NaN();
-      else if (s == "Infinity") out = std::numeric_limits<float>::infinity();
+      // NaN never reads back as itself.
+      if (s == "Infinity") out = std::numeric_limits<float>::infinity();
       else if (s == "-Infinity") out = -std::numeric_limits<float>::infinity();
       else {
         why = "float value expected";
@@ -173,6 +175,11 @@ void LoadLocked(PrefsState& s) {
   s.dirty = false;
   s.loaded = true;
   if (s.path.empty()) s.path = DefaultPath();
+  // Opening a FIFO would wait for a writer, and a device may never end.
+  if (const std::string why = FileTarget::WhyNotWritable(s.path); !why.empty()) {
+    Log::Warning("Prefs: starting empty: " + why);
+    return;
+  }
 
   std::ifstream in(s.path, std::ios::binary);
   if (!in) {
@@ -197,6 +204,14 @@ void LoadLocked(PrefsState& s) {
   for (auto it = root.begin(); it != root.end(); ++it) {
     Value value;
     std::string why;
+    // Far above any key the program writes.
+    constexpr std::size_t kMaxKeyLength = 1024;
+    if (it.key().size() > kMaxKeyLength) {
+      Log::Warning("Prefs: ignoring an entry of " + s.path + " whose key is " + std::to_string(it.key().size()) +
+                   " bytes long (at most " + std::to_string(kMaxKeyLength) + ")");
+      damagedEntries = true;
+      continue;
+    }
     if (IsValidUtf8(it.key()) && EntryFromJson(it.value(), value, why)) {
       s.values.emplace(it.key(), std::move(value));
     } else {
@@ -232,7 +247,19 @@ bool WriteAll(int fd, const std::string& data) {
 
 // Writes beside the target, flushes to disk, renames over it and flushes the
 // folder, so after a crash the file holds either the old or the new contents.
-bool WriteFileAtomically(const std::string& path, const std::string& data) {
+// A link is written through to the file it names (so it stays a link);
+// anything but a regular file there is left as it is.
+bool WriteFileAtomically(const std::string& given, const std::string& data) {
+  std::error_code linkError;
+  const std::string path = FileTarget::ResolveLinks(given, linkError);
+  if (linkError) {
+    Log::Error("Prefs: could not follow the link " + given + ": " + linkError.message());
+    return false;
+  }
+  if (const std::string why = FileTarget::WhyNotWritable(path); !why.empty()) {
+    Log::Error("Prefs: the settings cannot be saved: " + why);
+    return false;
+  }
   const fs::path target(path);
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
@@ -314,7 +341,14 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 }
 
 void Prefs::SetInt(std::string_view key, int value) { SetValue(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { SetValue(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) {
+  // It could not be read back as itself.
+  if (std::isnan(value)) {
+    Log::Error("Prefs: refused NaN for the key '" + std::string(key.substr(0, 64)) + "'");
+    return;
+  }
+  SetValue(key, value);
+}
 void Prefs::SetString(std::string_view key, std::string_view value) { SetValue(key, std::string(value)); }
 
 bool Prefs::HasKey(std::string_view key) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileTarget.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -42,6 +43,13 @@ std::string SystemInfo::deviceUniqueIdentifier() {
   if (CachedId()) return *CachedId();
   const std::filesystem::path file = std::filesystem::path(Application::PersistentDataPath()) / "device_id";
   std::string id;
+  // Something other than a file there is neither read (a FIFO would wait
+  // for a writer) nor replaced.
+  if (const std::string why = FileTarget::WhyNotWritable(file.string()); !why.empty()) {
+    Log::Warning("SystemInfo: the device id is not kept: " + why + "; a new one lasts for this run");
+    CachedId() = NewId();
+    return *CachedId();
+  }
   if (std::ifstream in{file}; in) std::getline(in, id);
   if (!IsWellFormed(id)) {
     id = NewId();

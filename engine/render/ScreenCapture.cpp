@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/core/FileTarget.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -58,6 +59,10 @@ bool ScreenCapture::WritePng(const Texture2D& texture, const std::string& path) 
   std::error_code ec;
   const std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+  if (const std::string why = FileTarget::WhyNotWritable(path); !why.empty()) {
+    Log::Error("Screenshot: cannot write '" + path + "': " + why);
+    return false;
+  }
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   if (out) out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   if (!out) {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/FileTarget.h"
+
 namespace fs = std::filesystem;
 
 namespace Qzt::FileSystem {
@@ -39,10 +41,24 @@ void WriteFully(int fd, const std::uint8_t* data, std::size_t size, const std::s
   }
 }
 
+// A folder, a device node, a FIFO or a socket where a file belongs is left
+// as it is, never replaced or written into.
+void RefuseSomethingElse(const std::string& path) {
+  std::string kind;
+  if (Engine::FileTarget::IsSomethingElse(path, &kind))
+    Fail(("cannot write over something that is not a regular file (" + kind + ")").c_str(), path, ENOTSUP);
+}
+
 void WriteWithFlags(const std::string& path, const void* data, std::size_t size, int flags) {
+  RefuseSomethingElse(path);
   Fd f;
-  f.fd = ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  // Not blocking: a FIFO put there after the check opens (or fails) at once
+  // instead of waiting for a reader, and is then refused.
+  f.fd = ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
   if (f.fd < 0) Fail("cannot open file for writing", path);
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) Fail("cannot open file for writing", path);
+  if (!S_ISREG(st.st_mode)) RefuseSomethingElse(path);
   WriteFully(f.fd, static_cast<const std::uint8_t*>(data), size, path);
   int fd = f.fd;
   f.fd = -1;
@@ -63,11 +79,15 @@ bool File::Exists(const std::string& path) {
 
 Engine::Bytes File::ReadAllBytes(const std::string& path) {
   Fd f;
-  f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a FIFO opens at once (and is refused below) instead of
+  // waiting for a writer.
+  f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (f.fd < 0) Fail("cannot open file", path);
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) Fail("cannot read file", path);
   if (S_ISDIR(st.st_mode)) Fail("cannot read file", path, EISDIR);
+  // A device or a FIFO may never end, or hang.
+  if (!S_ISREG(st.st_mode)) Fail("cannot read something that is not a regular file", path, ENOTSUP);
   Engine::Bytes bytes;
   if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
   std::uint8_t buffer[65536];
@@ -91,6 +111,7 @@ void File::WriteAllBytesAtomic(const std::string& given, const Engine::Bytes& by
   // Renaming over a link would replace the link itself, and a store the
   // player keeps elsewhere would silently stop being updated.
   const std::string path = ResolveLinks(given);
+  RefuseSomethingElse(path);
   std::string folder = ParentOf(path);
   std::string tmpl = path + ".tmp-XXXXXX";
   mode_t mode = 0644;
@@ -120,16 +141,10 @@ void File::WriteAllBytesAtomic(const std::string& given, const Engine::Bytes& by
 }
 
 std::string File::ResolveLinks(const std::string& given) {
-  constexpr int kMaxLinks = 40;  // the kernel's own limit
-  fs::path path(given);
-  for (int hops = 0; hops <= kMaxLinks; ++hops) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path.string();
-    fs::path target = fs::read_symlink(path, ec);
-    if (ec) Fail("cannot read symbolic link", path.string(), ec.value());
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  Fail("too many levels of symbolic links", given, ELOOP);
+  std::error_code ec;
+  std::string path = Engine::FileTarget::ResolveLinks(given, ec);
+  if (ec) Fail("cannot follow the symbolic link", given, ec.value());
+  return path;
 }
 
 bool File::IsAtomicWriteTemporary(const std::string& path) {

@@ -82,7 +82,7 @@ void SetPersistentStringArray(const std::string& key, const std::vector<std::str
 }
 
 void Write(Engine::LogLevel level, std::string_view channel, std::string_view message) {
-  Engine::Log::Write(level, M::BuildMessage(message, channel));
+  Engine::Log::Write(level, M::BoundLine(M::BuildMessage(message, channel)));
 }
 
 // Steps 1 to 3 shared by the three levels; returns whether the channel is on,
@@ -129,6 +129,17 @@ void M::LogWarning(std::string_view channel, std::string_view message) {
 void M::LogError(std::string_view channel, std::string_view message) {
   std::optional<bool> on = Prepare(channel);
   if (on && (*on || !DisabledChannelsSuppressErrors())) Write(Engine::LogLevel::Error, channel, message);
+}
+
+std::string M::BoundLine(std::string line) {
+  if (line.size() <= kMaxLineLength) return line;
+  const std::size_t total = line.size();
+  std::size_t cut = kMaxLineLength;
+  // Not inside a UTF-8 sequence: back to the start of the character.
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  line.resize(cut);
+  line += "... (cut: " + std::to_string(total) + " bytes in all)";
+  return line;
 }
 
 std::string M::BuildMessage(std::string_view message, std::string_view channel) {

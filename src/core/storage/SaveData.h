@@ -3,10 +3,12 @@
 // carry. The three maps are independent: one key may hold an integer and a
 // string at once. Keys compare exactly (case-sensitive).
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/json/Archive.h"
 
 namespace Qzt::Storage {
@@ -19,11 +21,49 @@ public:
   std::map<std::string, float> Floats;
   std::map<std::string, std::string> Strings;
 
+  // Far above any key the program writes; a longer one fails the read.
+  static constexpr std::size_t kMaxKeyLength = 1024;
+
   // Derived records reflect these first, then their own members.
   void Reflect(Engine::Json::Archive& a) {
     a("Ints", Ints);
-    a("Floats", Floats);
+    if (a.IsReading())
+      ReadFloats(a);
+    else
+      a("Floats", Floats);
     a("Strings", Strings);
+    if (a.IsReading()) {
+      RefuseLongKeys(a, Ints);
+      RefuseLongKeys(a, Floats);
+      RefuseLongKeys(a, Strings);
+    }
+  }
+
+private:
+  // A stored number that would not read back as itself once kept as a float
+  // (NaN, or a finite number past the float's range, which became infinite)
+  // is dropped with a warning, so the reader's default stands.
+  void ReadFloats(Engine::Json::Archive& a) {
+    std::map<std::string, double> read;
+    a("Floats", read);
+    Floats.clear();
+    for (const auto& [key, value] : read) {
+      const auto kept = static_cast<float>(value);
+      if (std::isnan(value) || (std::isfinite(value) && !std::isfinite(kept))) {
+        Engine::Log::Warning("SaveData: the stored number of '" + key.substr(0, 64) +
+                             "' is no float that reads back as itself; the default is kept");
+        continue;
+      }
+      Floats.emplace(key, kept);
+    }
+  }
+
+  template <class Map>
+  static void RefuseLongKeys(Engine::Json::Archive& a, const Map& map) {
+    for (const auto& entry : map)
+      if (entry.first.size() > kMaxKeyLength)
+        a.Fail("a key of " + std::to_string(entry.first.size()) + " bytes; at most " + std::to_string(kMaxKeyLength) +
+               " are read");
   }
 };
 

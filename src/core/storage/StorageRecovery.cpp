@@ -1,13 +1,12 @@
 #include "core/storage/StorageRecovery.h"
 
-#include <sys/stat.h>
-
 #include <exception>
 #include <filesystem>
 
 #include "core/filesystem/Directory.h"
 #include "core/filesystem/File.h"
 #include "core/storage/QztPlugin.h"
+#include "engine/core/FileTarget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 
@@ -37,11 +36,10 @@ bool StorageRecovery::BackUpCorruptFile(const std::string& targetLocation, std::
 }
 
 bool StorageRecovery::CheckNotAFile(const std::string& targetLocation) {
-  struct stat st {};
-  if (::stat(targetLocation.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
-  Engine::Log::Error("FilePersistentStorage: " + targetLocation +
-                     " is not a file (a folder or a device?); the store starts empty and cannot be saved there "
-                     "until it is moved away");
+  std::string kind;
+  if (!Engine::FileTarget::IsSomethingElse(targetLocation, &kind)) return false;
+  Engine::Log::Error("FilePersistentStorage: " + targetLocation + " is not a file but " + kind +
+                     "; the store starts empty and cannot be saved there until it is moved away");
   return true;
 }
 

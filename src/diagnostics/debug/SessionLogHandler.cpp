@@ -2,10 +2,17 @@
 
 #include <cstdio>
 
+#include "engine/core/FileTarget.h"
+
 namespace Vesko::Diagnostics {
 
-SessionLogHandler::SessionLogHandler(const std::string& path) : m_File(path, std::ios::app) {
+SessionLogHandler::SessionLogHandler(const std::string& path) {
   // Not through the log: this handler would be handed its own complaint.
+  if (const std::string why = Engine::FileTarget::WhyNotWritable(path); !why.empty()) {
+    std::fprintf(stderr, "Warning: the session log is not written: %s\n", why.c_str());
+    return;
+  }
+  m_File.open(path, std::ios::app);
   if (!m_File) std::fprintf(stderr, "Warning: the session log %s cannot be written\n", path.c_str());
 }
 

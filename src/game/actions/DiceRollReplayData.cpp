@@ -8,39 +8,37 @@
 
 namespace Vesko::View {
 
-namespace {
+Engine::Bytes DiceRollReplayData::Layout() const {
+  return m_WasRead ? m_ReadLayout : RollRecordsLayout::Write(m_RollRecords);
+}
 
 // The records as one JSON string: the Base64 text of their layout.
-void ReflectRollRecords(Engine::Json::Archive& a, std::string_view name, DiceRollReplayData::Records& records) {
-  if (!a.BeginMember(name)) return;
-  if (a.IsReading()) {
-    if (!a.IsString()) a.Fail("Invalid Format");
-    std::string text;
+void DiceRollReplayData::Reflect(Engine::Json::Archive& a) {
+  a("m_RollValid", m_RollValid);
+  if (!a.BeginMember("m_RollRecords")) return;
+  if (!a.IsReading()) {
+    std::string text = Engine::Base64::Encode(Layout());
     a.Value(text);
-    const auto bytes = Engine::Base64::Decode(text);
-    if (!bytes) a.Fail("Invalid Format: the roll records are not Base64");
-    if (bytes->empty()) {
-      // An empty recording is written as no bytes.
-      records.clear();
-      a.EndMember();
-      return;
-    }
+    a.EndMember();
+    return;
+  }
+  if (!a.IsString()) a.Fail("Invalid Format");
+  std::string text;
+  a.Value(text);
+  auto bytes = Engine::Base64::Decode(text);
+  if (!bytes) a.Fail("Invalid Format: the roll records are not Base64");
+  // An empty recording is written as no bytes.
+  Records records;
+  if (!bytes->empty()) {
     std::string why;
     auto read = RollRecordsLayout::Read(*bytes, why);
     if (!read) a.Fail("Invalid Format: " + why);
     records = std::move(*read);
-  } else {
-    std::string text = Engine::Base64::Encode(RollRecordsLayout::Write(records));
-    a.Value(text);
   }
+  m_RollRecords = std::move(records);
+  m_ReadLayout = std::move(*bytes);
+  m_WasRead = true;
   a.EndMember();
-}
-
-}  // namespace
-
-void DiceRollReplayData::Reflect(Engine::Json::Archive& a) {
-  a("m_RollValid", m_RollValid);
-  ReflectRollRecords(a, "m_RollRecords", m_RollRecords);
 }
 
 }  // namespace Vesko::View

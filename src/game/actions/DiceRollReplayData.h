@@ -4,10 +4,15 @@
 // records and plays it; the rules read only the rolled values, never this.
 //
 // In JSON the records travel as one Base64 string of the compact layout of
-// RollRecordsLayout (positions and Euler angles, no collision marks).
+// RollRecordsLayout (positions and Euler angles, no collision marks). A
+// recording that was read keeps the bytes it was read from and writes them
+// again: rebuilding the angles from the rotations read would not give the
+// same bytes, and a received throw would then differ on each device and
+// after each save.
 
 #include <vector>
 
+#include "engine/codec/Bytes.h"
 #include "engine/json/JsonType.h"
 #include "engine/math/MathTypes.h"
 
@@ -33,6 +38,10 @@ public:
   DiceRollReplayData(bool rollValid, Records rollRecords)
       : m_RollValid(rollValid), m_RollRecords(std::move(rollRecords)) {}
 
+  // The layout the records are written as: the bytes they were read from,
+  // when they were read.
+  Engine::Bytes Layout() const;
+
   bool RollValid() const { return m_RollValid; }
   const Records& RollRecords() const { return m_RollRecords; }
 
@@ -41,6 +50,9 @@ public:
 private:
   bool m_RollValid = false;
   Records m_RollRecords;
+  // Set only by reading.
+  Engine::Bytes m_ReadLayout;
+  bool m_WasRead = false;
 };
 
 }  // namespace Vesko::View

@@ -394,6 +394,8 @@ GameCardSet AIViriSheet::GetUnknownCards() const { return AllCards().Subtract(Ge
 std::string AIViriSheet::GetPlayerWithMostUnknowns() const {
   const HandInfo* fewest = nullptr;
   for (const HandInfo& hand : m_Players) {
+    // The sheet's own seat is never asked: it cannot show itself a card.
+    if (hand.PlayerId == m_PlayerId) continue;
     if (!fewest || hand.GetNumCardsHas() < fewest->GetNumCardsHas()) fewest = &hand;
   }
   return fewest ? fewest->PlayerId : std::string();

@@ -376,7 +376,8 @@ public:
   Data::GameCardSet GetKnownCards(bool includeSelf) const;
   Data::GameCardSet GetUnknownCards() const;
   int GetNumUnknownCards() const { return GetUnknownCards().GetNumCards(); }
-  // The seat with the fewest known cards (the first on ties); empty without seats.
+  // The other seat with the fewest known cards (the first on ties); never the
+  // sheet's own seat; empty without other seats.
   std::string GetPlayerWithMostUnknowns() const;
 
   // The cards of one category with the best score of a suggestion holding

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/filesystem/Application.h"
+#include "core/filesystem/File.h"
 #include "core/logging/M.h"
 #include "engine/codec/Guid.h"
 #include "engine/core/Application.h"
@@ -57,9 +58,11 @@ void WriteDump(const SimulationMatch& match, const std::string& outputFolder) {
   const std::filesystem::path folder = Simulation::DumpFolder(outputFolder);
   std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / Simulation::NewDumpFileName();
-  std::ofstream out(file, std::ios::binary);
-  out << Data::WriteState(dump);
-  if (!out) throw std::runtime_error("could not write the simulation dump " + file.string());
+  try {
+    Qzt::FileSystem::File::WriteAllText(file.string(), Data::WriteState(dump));
+  } catch (const std::exception& e) {
+    throw std::runtime_error("could not write the simulation dump " + file.string() + ": " + e.what());
+  }
   M::Log(kChannel, "wrote the failed match to " + file.string());
 }
 

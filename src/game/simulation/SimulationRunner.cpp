@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/filesystem/File.h"
 #include "engine/codec/Sha256.h"
 #include "engine/json/EnumInfo.h"
 #include "game/simulation/SimulationTurnLog.h"
@@ -35,10 +36,14 @@ std::vector<Data::EGameMode> AllModes() {
   return {Data::EGameMode::Classic, Data::EGameMode::Variant, Data::EGameMode::ViriCards};
 }
 
-bool WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
+// Empty when written; else why not.
+std::string WriteText(const std::filesystem::path& file, const std::string& text) {
+  try {
+    Qzt::FileSystem::File::WriteAllText(file.string(), text);
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
@@ -201,7 +206,8 @@ int RunSimulations(const RunnerOptions& options, std::ostream& out, RunnerTotals
       if (!options.SaveDir.empty()) {
         const Data::LoadGameData save(result.GameData, result.Local);
         const auto file = std::filesystem::path(options.SaveDir) / (std::to_string(*run.Seed) + ".vz2");
-        if (!WriteText(file, Data::WriteState(save))) out << "  could not write " << file.string() << '\n';
+        if (const std::string why = WriteText(file, Data::WriteState(save)); !why.empty())
+          out << "  could not write " << file.string() << ": " << why << '\n';
       }
     } catch (const std::exception& e) {
       ++totals.Failed;
@@ -245,16 +251,21 @@ int RecordGolden(const std::string& folder, int seed, std::ostream& out) {
       run.WriteFinalJson = true;
       const auto result = Simulation::Play(settings, store, run);
       const std::string name = ModeName(mode) + "_" + std::to_string(seats) + "_" + std::to_string(seed) + ".vz2";
-      if (!WriteText(std::filesystem::path(folder) / name,
-                     Data::WriteState(Data::LoadGameData(result.GameData, result.Local)))) {
-        out << "could not write " << name << '\n';
+      if (const std::string why = WriteText(std::filesystem::path(folder) / name,
+                                            Data::WriteState(Data::LoadGameData(result.GameData, result.Local)));
+          !why.empty()) {
+        out << "could not write " << name << ": " << why << '\n';
         return 1;
       }
       corpus += name + " " + Engine::Sha256::Hex(result.FinalJson) + "\n";
       out << "recorded " << name << '\n';
     }
   }
-  return WriteText(std::filesystem::path(folder) / "corpus.txt", corpus) ? 0 : 1;
+  if (const std::string why = WriteText(std::filesystem::path(folder) / "corpus.txt", corpus); !why.empty()) {
+    out << "could not write corpus.txt: " << why << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 int CheckGolden(const std::string& folder, std::ostream& out) {

@@ -6,6 +6,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
+#include "game/state/TextLimits.h"
 #include "game/state/ViriSheetNotes.h"
 #include "game/utils/ULocalization.h"
 
@@ -124,12 +125,12 @@ std::string PlayerData::Validate() const {
 }
 
 void PlayerData::Reflect(Engine::Json::Archive& a) {
-  a("m_PlayerId", m_PlayerId);
-  a("m_SuspectId", m_SuspectId);
-  a("m_TokenId", m_TokenId);
-  a("m_PlayerName", m_PlayerName);
+  BoundedText(a, "m_PlayerId", m_PlayerId, kMaxIdLength);
+  BoundedText(a, "m_SuspectId", m_SuspectId, kMaxIdLength);
+  BoundedText(a, "m_TokenId", m_TokenId, kMaxIdLength);
+  BoundedText(a, "m_PlayerName", m_PlayerName, kMaxNameLength);
   a("m_PlayerType", m_PlayerType);
-  a("m_OwnerId", m_OwnerId);
+  BoundedText(a, "m_OwnerId", m_OwnerId, kMaxIdLength);
   a("m_AITakeover", m_AITakeover);
   a("m_AIStrategy", m_AIStrategy);
   a("m_AssistantModeId", m_AssistantModeId);

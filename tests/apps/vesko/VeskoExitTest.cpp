@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "../../core/storage/SpecialFiles.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -95,6 +96,24 @@ TEST(VeskoExit, AStoreThatCannotBeWrittenEndsTheProgramInOrderAndKeepsWhatWasThe
          return dir;
        },
        100, 3, [](const fs::path& dir) { EXPECT_EQ(ReadText(dir / "SaveData.vz2"), LongStore()); }},
+      // Never replaced by a regular file (run as root, a device node would be).
+      {"the store is a FIFO",
+       [](const fs::path& dir) {
+         EXPECT_EQ(SpecialFiles::Make(SpecialFiles::Kind::Fifo, (dir / "SaveData.vz2").string()), "");
+         return dir;
+       },
+       0, 3, [](const fs::path& dir) { EXPECT_TRUE(SpecialFiles::Is(SpecialFiles::Kind::Fifo, (dir / "SaveData.vz2").string())); }},
+      {"the store is a link to a socket",
+       [](const fs::path& dir) {
+         EXPECT_EQ(SpecialFiles::Make(SpecialFiles::Kind::Socket, (dir / "socket").string()), "");
+         fs::create_symlink("socket", dir / "SaveData.vz2");
+         return dir;
+       },
+       0, 3,
+       [](const fs::path& dir) {
+         EXPECT_TRUE(fs::is_symlink(dir / "SaveData.vz2"));
+         EXPECT_TRUE(SpecialFiles::Is(SpecialFiles::Kind::Socket, (dir / "socket").string()));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -172,3 +172,25 @@ TEST_F(MTest, MessagesAndFormatting) {
   EXPECT_EQ(log.Lines()[1].text, "[F] ctx ignored context");
   EXPECT_EQ(log.Lines()[2].text, "[F] c");
 }
+
+// A line that carries a huge text from outside (a 10 MB seat id) is cut by
+// the logger, at every level and through the formatting forms, on the start
+// of a character, and says how long it was.
+TEST_F(MTest, EveryLineIsBounded) {
+  M::Init();
+  Testing::LogCapture log;
+  const std::string huge = "\xc3\xa9" + std::string(10'000'000, 'x');
+  M::Log("Ch", huge);
+  M::LogWarning("Ch", "x" + huge);
+  M::LogErrorF("Ch", "player {0} entered", huge);
+  ASSERT_EQ(log.Lines().size(), 3u);
+  for (const auto& line : log.Lines()) {
+    EXPECT_LE(line.text.size(), M::kMaxLineLength + 64);
+    EXPECT_NE(line.text.find(" bytes in all)"), std::string::npos);
+  }
+  EXPECT_NE(log.Lines()[0].text.find("(cut: 10000007 bytes in all)"), std::string::npos);
+  // One byte more before the two-byte character moves the cut back by one.
+  EXPECT_EQ(M::BoundLine(std::string(M::kMaxLineLength - 1, 'a') + "\xc3\xa9").substr(M::kMaxLineLength - 1, 4),
+            "... ");
+  EXPECT_EQ(M::BoundLine("short"), "short");
+}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/storage/SpecialFiles.h"
 #include "support/TestSupport.h"
 #include "core/filesystem/Application.h"
 #include "core/filesystem/Directory.h"
@@ -22,6 +23,7 @@
 #include "engine/codec/Base64.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SystemInfo.h"
 
 namespace Qzt::Storage {
 
@@ -441,6 +443,47 @@ TEST(FilePersistentStorageTest, AwkwardStoreFilesAreWrittenThroughOrLeftAsTheyWe
   }
 }
 
+struct NodeCase {
+  SpecialFiles::Kind kind;
+  bool throughLink;
+};
+
+class StoreOnSomethingElse : public ::testing::TestWithParam<NodeCase> {};
+
+// A FIFO, a device node or a socket where the store belongs, or named by the
+// link there: the save is refused with the reason and the thing (and the
+// link) stays as it was; a start-up neither blocks on it nor reads it.
+TEST_P(StoreOnSomethingElse, IsLeftAsItWasAndTheSaveFails) {
+  const auto [kind, throughLink] = GetParam();
+  const std::string dir = Testing::NewTempSubdir("special");
+  const std::string node = throughLink ? dir + "/elsewhere" : dir + "/SaveData.vz2";
+  if (const std::string why = SpecialFiles::Make(kind, node); !why.empty()) GTEST_SKIP() << why;
+  if (throughLink) fs::create_symlink("elsewhere", dir + "/SaveData.vz2");
+  const Testing::ChildResult r = Testing::RunChild("custom_store_save", {dir + "/SaveData.vz2", "0"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("saved=0"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(std::string("is not a file but ") + SpecialFiles::Name(kind)), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("not a regular file"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("what was stored before is left as it was"), std::string::npos) << r.output;
+  EXPECT_TRUE(SpecialFiles::Is(kind, node));
+  if (throughLink) EXPECT_TRUE(fs::is_symlink(dir + "/SaveData.vz2"));
+  EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreOnSomethingElse,
+                         ::testing::Values(NodeCase{SpecialFiles::Kind::Fifo, false},
+                                           NodeCase{SpecialFiles::Kind::Fifo, true},
+                                           NodeCase{SpecialFiles::Kind::Device, false},
+                                           NodeCase{SpecialFiles::Kind::Device, true},
+                                           NodeCase{SpecialFiles::Kind::Socket, false},
+                                           NodeCase{SpecialFiles::Kind::Socket, true}),
+                         [](const auto& info) {
+                           const char* names[] = {"Fifo", "Device", "Socket"};
+                           return std::string(names[static_cast<int>(info.param.kind)]) +
+                                  (info.param.throughLink ? "ThroughALink" : "");
+                         });
+
 // A kill between a store's temporary file and its rename leaves the temporary
 // behind. The next start-up removes this store's (beside the file a link
 // names, where the writes go), leaves every other file alone, and reads the
@@ -546,4 +589,68 @@ TEST(FilePersistentStorageTest, EachWriterReplacesTheFileInsteadOfWritingIntoIt)
     EXPECT_EQ(fs::hard_link_count(w.path), 1u);
   }
   Engine::Prefs::SetFilePath(formerPrefs);
+}
+
+// Every writer of the program leaves a FIFO where its file belongs as it is
+// (never replaced, never blocked on) and says it did not write.
+TEST(FilePersistentStorageTest, EveryWriterLeavesAFifoWhereItsFileBelongs) {
+  QztLogger::M::ResetForTests();
+  QztLogger::M::Init();
+  const std::string dir = Testing::NewTempSubdir("fifo-writers");
+  const std::string formerPrefs = Engine::Prefs::FilePath();
+  const std::string formerData = Engine::Application::PersistentDataPath();
+  Engine::Application::SetPersistentDataPath(dir);
+  Engine::SystemInfo::ResetForTests();
+  using Saves = SaveGameSystem::SaveGameSystem<SaveData>;
+  Saves::Init(std::make_shared<SaveGameSystem::FileSaveGameSystem<SaveData>>(Json(), dir + "/SaveGames", ".vz2"));
+  fs::create_directories(dir + "/SaveGames");
+  struct Writer {
+    const char* name;
+    std::string path;
+    // Whether it reported the write as done.
+    std::function<bool()> write;
+  };
+  const auto threw = [](const std::function<void()>& write) {
+    try {
+      write();
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  const Writer writers[] = {
+      {"the key-value store", dir + "/SaveData.vz2",
+       [&] {
+         return threw([&] {
+           FilePersistentStorage<SaveData> store(dir + "/SaveData.vz2", Json());
+           store.Initialize();
+           store.WriteString("name", "x");
+           store.WriteToStorage();
+         });
+       }},
+      {"the settings", dir + "/prefs.json",
+       [&] {
+         Engine::Prefs::SetFilePath(dir + "/prefs.json");
+         Engine::Prefs::SetString("name", "x");
+         return Engine::Prefs::Save();
+       }},
+      {"a save game", dir + "/SaveGames/auto_SinglePlayer.vz2",
+       [&] { return threw([] { Saves::SaveGame(SaveData{}, "auto_SinglePlayer"); }); }},
+      {"a whole file", dir + "/report.txt", [&] { return threw([&] { File::WriteAllText(dir + "/report.txt", "x"); }); }},
+      {"the device id", dir + "/device_id",
+       [] {
+         const std::string id = Engine::SystemInfo::deviceUniqueIdentifier();
+         return id.empty();  // an id for the run, never kept
+       }},
+  };
+  for (const Writer& w : writers) {
+    SCOPED_TRACE(w.name);
+    ASSERT_EQ(SpecialFiles::Make(SpecialFiles::Kind::Fifo, w.path), "");
+    EXPECT_FALSE(w.write());
+    EXPECT_TRUE(SpecialFiles::Is(SpecialFiles::Kind::Fifo, w.path));
+  }
+  EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
+  Engine::Prefs::SetFilePath(formerPrefs);
+  Engine::Application::SetPersistentDataPath(formerData);
+  Engine::SystemInfo::ResetForTests();
 }

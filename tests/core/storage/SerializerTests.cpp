@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "TestRecords.h"
@@ -9,6 +11,7 @@
 #include "core/storage/serializers/BsonSerializer.h"
 #include "core/storage/serializers/EncryptSerializer.h"
 #include "core/storage/serializers/JsonSerializer.h"
+#include "support/TestSupport.h"
 
 using namespace Qzt::Storage;
 using namespace Qzt::Storage::Serializers;
@@ -46,6 +49,44 @@ TEST(JsonSerializerTest, SaveDataIsCompactWithItsThreeMaps) {
   EXPECT_EQ(back->Ints, d.Ints);
   EXPECT_EQ(back->Floats, d.Floats);
   EXPECT_EQ(back->Strings, d.Strings);
+}
+
+// A stored float that would not read back as itself (NaN, a finite number
+// past the float's range) is dropped with a warning, so the reader's default
+// stands; every float kept is written as text that reads back to it.
+TEST(JsonSerializerTest, FloatsThatDoNotReadBackAsThemselvesAreDropped) {
+  JsonSerializer<SaveData> json;
+  struct Case {
+    const char* text;
+    bool kept;
+  };
+  const Case cases[] = {{"0.3", true},         {"\"NaN\"", false},      {"1e308", false},
+                        {"-1e39", false},      {"\"Infinity\"", true}, {"3.4028234663852886e38", true},
+                        {"1.4e-45", true},     {"-0.0", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Testing::LogCapture log;
+    const std::string text = std::string(R"({"Ints":{},"Floats":{"f":)") + c.text + R"(},"Strings":{}})";
+    const auto read = json.Deserialize(Engine::Bytes(text.begin(), text.end()));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Floats.count("f"), c.kept ? 1u : 0u);
+    EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, "no float that reads back as itself"), !c.kept);
+    if (!c.kept) continue;
+    const Engine::Bytes written = json.Serialize(*read);
+    const auto again = json.Deserialize(written);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(again->Floats.at("f")), std::bit_cast<std::uint32_t>(read->Floats.at("f")));
+    EXPECT_EQ(json.Serialize(*again), written);
+  }
+  // A key no program writes is refused with the reason.
+  const std::string longKey = std::string(R"({"Ints":{")") + std::string(SaveData::kMaxKeyLength + 1, 'k') +
+                              R"(":1},"Floats":{},"Strings":{}})";
+  try {
+    json.Deserialize(Engine::Bytes(longKey.begin(), longKey.end()));
+    ADD_FAILURE() << "read";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("a key of 1025 bytes"), std::string::npos) << e.what();
+  }
 }
 
 TEST(JsonSerializerTest, NoBytesOrNullTextIsNoRecord) {

@@ -175,4 +175,29 @@ TEST(DiceRollReplayDataJson, TheRecordsAreOneBase64StringAndAnythingElseIsInvali
   }
 }
 
+// A throw as the physics leaves it (any rotation, not one the angles give
+// back exactly) is written once; reading that and writing it again, on
+// another device or after a save, gives the same text each time.
+TEST(DiceRollReplayDataJson, WhatWasReadIsWrittenAgainToTheByte) {
+  Records tumble = Tumble(2, 100);
+  for (auto& die : tumble)
+    for (std::size_t f = 0; f < die.size(); ++f) {
+      const float t = static_cast<float>(f) * 0.91f;
+      Engine::Quaternion q(std::cos(t), std::sin(t * 1.3f), std::cos(t * 0.7f) * 0.4f, std::sin(t * 2.9f) * 0.8f);
+      const float length = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
+      die[f].Rotation = Engine::Quaternion(q.w / length, q.x / length, q.y / length, q.z / length);
+    }
+  const std::string first = Engine::Json::Write(DiceRollReplayData(true, tumble));
+  DiceRollReplayData once;
+  Engine::Json::Read(first, once);
+  // The angles rebuilt from the rotations read are another layout.
+  EXPECT_NE(RollRecordsLayout::Write(once.RollRecords()), RollRecordsLayout::Write(tumble));
+  const std::string second = Engine::Json::Write(once);
+  EXPECT_EQ(second, first);
+  DiceRollReplayData twice;
+  Engine::Json::Read(second, twice);
+  EXPECT_EQ(Engine::Json::Write(twice), first);
+  EXPECT_EQ(twice.Layout(), once.Layout());
+}
+
 }  // namespace

@@ -455,6 +455,18 @@ TEST_F(AIViriSheetTest, RevealsPreferACardAlreadyShownElseTheOwnHand) {
   EXPECT_EQ(sheet->GetKnownCards(false), GameCardSet());
 }
 
+// A viri card asks another seat to show a card; the sheet's own seat, first
+// on a tie once every hand is known, is never the one named.
+TEST_F(AIViriSheetTest, ThePlayerToAskIsNeverTheSheetsOwnSeat) {
+  auto sheet = SheetOf(*game, 0);
+  EXPECT_EQ(sheet->GetPlayerWithMostUnknowns(), "p1");
+  sheet->GetHand(1).AddHas(Cards({1, 7, 14, 15}));
+  sheet->GetHand(2).AddHas(Cards({2, 8, 16, 17}));
+  EXPECT_EQ(sheet->GetPlayerWithMostUnknowns(), "p3");
+  sheet->GetHand(3).AddHas(Cards({3, 9, 10, 18}));
+  EXPECT_EQ(sheet->GetPlayerWithMostUnknowns(), "p1");
+}
+
 TEST_F(AIViriSheetTest, JsonWrittenReadAndWrittenAgainIsTheSame) {
   LoadReferenceStrategy();
   auto sheet = SheetOf(*game, 3);

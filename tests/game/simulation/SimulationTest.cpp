@@ -103,6 +103,27 @@ INSTANTIATE_TEST_SUITE_P(Modes, SimulationModes,
                                            ModeCase{EGameMode::Variant, 3}, ModeCase{EGameMode::Variant, 6},
                                            ModeCase{EGameMode::ViriCards, 3}, ModeCase{EGameMode::ViriCards, 6}));
 
+// Seeds whose matches once stopped short of their end: each ends with a
+// winner and replays to the same state.
+TEST(Simulation, SeedsThatOnceStalledEnd) {
+  struct Case {
+    EGameMode mode;
+    int seats;
+    int seed;
+  };
+  // A viri card's picker named its own seat, which the rules refuse.
+  const Case cases[] = {{EGameMode::ViriCards, 4, 9934}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    const auto result = PlaySeed(c.seats, c.mode, c.seed);
+    ASSERT_TRUE(result.GameData->Ended());
+    EXPECT_TRUE(result.WinnerPlayerId.has_value());
+    const auto replayed = Simulation::Replay(*result.GameData, Simulation::LoadContent());
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(Vesko::Data::WriteState(*replayed), result.FinalJson);
+  }
+}
+
 TEST(Simulation, ASeedPlaysTheSameMatchByteForByte) {
   for (const auto mode : {EGameMode::Classic, EGameMode::Variant, EGameMode::ViriCards}) {
     const auto first = PlaySeed(5, mode, 42);

@@ -150,4 +150,36 @@ TEST_F(PlayerDataTest, NullCosmeticsReadAsTheBaseItems) {
   EXPECT_EQ(back.Customisation()->CardBackId(), "BaseCardBack");
 }
 
+// Ids and names past their limits are refused as the record is read, with
+// the member and its length; the refusal's log line stays short.
+TEST_F(PlayerDataTest, IdsAndNamesLongerThanTheirLimitsAreRefused) {
+  const PlayerData seat("p1", EPlayerType::AI, "Pat", "p1", "Android", "acc");
+  const std::string json = WriteState(seat);
+  struct Case {
+    const char* member;
+    std::string from;
+    std::size_t length;
+    bool read;
+  };
+  const Case cases[] = {{"m_PlayerId", R"("m_PlayerId":"p1")", 10'000'000, false},
+                        {"m_PlayerId", R"("m_PlayerId":"p1")", kMaxIdLength, true},
+                        {"m_OwnerId", R"("m_OwnerId":"p1")", kMaxIdLength + 1, false},
+                        {"m_PlayerName", R"("m_PlayerName":"Pat")", kMaxNameLength + 1, false},
+                        {"m_PlayerName", R"("m_PlayerName":"Pat")", kMaxNameLength, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member) + " of " + std::to_string(c.length));
+    std::string text = json;
+    ASSERT_NE(text.find(c.from), std::string::npos);
+    text.replace(text.find(c.from), c.from.size(), "\"" + std::string(c.member) + "\":\"" + std::string(c.length, 'x') + "\"");
+    Testing::LogCapture log;
+    PlayerData back;
+    std::string error;
+    EXPECT_EQ(TryReadState(text, back, &error), c.read) << error.substr(0, 200);
+    if (c.read) continue;
+    EXPECT_NE(error.find(std::string(c.member) + " is " + std::to_string(c.length) + " bytes long"), std::string::npos)
+        << error.substr(0, 200);
+    for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 10'000u);
+  }
+}
+
 }  // namespace

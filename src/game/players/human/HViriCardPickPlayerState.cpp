@@ -37,6 +37,11 @@ void HViriCardPickPlayerState::_PlayerChoosen(const std::string& chosenPlayer) {
     QztLogger::M::LogWarning("HViriCardPickPlayerState", "No seat '" + chosenPlayer + "' to show a card; ignored");
     return;
   }
+  // The rules refuse a seat asking itself, and the turn would wait on it.
+  if (chosenPlayer == m_PlayerId) {
+    QztLogger::M::LogWarning("HViriCardPickPlayerState", "Seat '" + chosenPlayer + "' cannot show itself a card; ignored");
+    return;
+  }
   // The latest choice wins; -1: the chosen player shows a card of their choice.
   m_Intent = std::make_shared<Action::ActionSetPlayerState_ViriCardRespond>(
       chosenPlayer, Action::ActionSetPlayerState_ViriCardRespond::kAnyCard);

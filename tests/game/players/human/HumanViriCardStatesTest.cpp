@@ -119,6 +119,7 @@ TEST(HViriCardPickPlayerStateTest, TheLastChoiceBeforeThePassWins) {
   match.Input().ViriCardPlayerChosenDispatcher.Dispatch(first);
   match.Input().ViriCardPlayerChosenDispatcher.Dispatch(second);
   match.Input().ViriCardPlayerChosenDispatcher.Dispatch(std::string("nobody"));  // no such seat
+  match.Input().ViriCardPlayerChosenDispatcher.Dispatch(std::string(kHostId));  // the picking seat itself
   auto respond = IntentAs<Action::ActionSetPlayerState_ViriCardRespond>(state);
   ASSERT_TRUE(respond);
   EXPECT_EQ(respond->PlayerId(), second);
