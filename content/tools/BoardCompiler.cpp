@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "content/tools/TextUtil.h"
+#include "engine/core/Text.h"
 
 namespace Vesko::ContentBuild {
 
@@ -77,6 +78,12 @@ bool ReadText(const std::string& text, const std::string& fileName, ParsedMap& o
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     SourceLocation where{fileName, lineNo};
+    // Names go into JSON, which holds UTF-8 only.
+    if (const auto bad = Engine::Text::InvalidUtf8At(line)) {
+      diag.Error(where, "the line is not valid UTF-8 (byte " + std::to_string(*bad + 1) + " of the line)");
+      ok = false;
+      continue;
+    }
     const std::string trimmed = Trim(line);
     if (section == "map" && line.find('|') != std::string::npos) {
       const std::string row = line.substr(line.find('|') + 1);
@@ -154,15 +161,22 @@ bool ReadText(const std::string& text, const std::string& fileName, ParsedMap& o
         ok = false;
         continue;
       }
+      // A second area of one key or name is reported and left out: the
+      // steps after this one know each area by either.
+      bool twice = false;
       for (const BoardArea& other : out.legend) {
         if (other.key == area.key) {
           diag.Error(where, std::string("area key '") + area.key + "' is already used by " + other.name);
-          ok = false;
+          twice = true;
         }
         if (other.name == area.name) {
           diag.Error(where, "area name '" + area.name + "' is used twice");
-          ok = false;
+          twice = true;
         }
+      }
+      if (twice) {
+        ok = false;
+        continue;
       }
       out.legend.push_back(area);
     } else if (section == "neighbours") {

@@ -29,9 +29,8 @@ namespace fs = std::filesystem;
 // File format: one JSON object, keys sorted, each value tagged with its type
 // so a float 1 and an int 1 stay apart:
 //   {"volume":{"t":"f","v":0.5},"runs":{"t":"i","v":3},"name":{"t":"s","v":"Ada"}}
-// Floats are written as the exact double of the float (infinite ones as the
-// strings "Infinity", "-Infinity"; NaN, which never reads back as itself, is
-// neither set nor read); a string that is not valid UTF-8
+// Floats are written as the exact double of the float (non-finite ones as the
+// strings "NaN", "Infinity", "-Infinity"); a string that is not valid UTF-8
 // is kept byte for byte as {"t":"s","b64":"..."}.
 
 namespace Engine {
@@ -125,8 +124,8 @@ bool EntryFromJson(const nlohmann::json& entry, Value& out, std::string& why) {
     }
     if (v != entry.end() && v->is_string()) {
       const std::string& s = v->get_ref<const std::string&>();
-      // NaN never reads back as itself.
-      if (s == "Infinity") out = std::numeric_limits<float>::infinity();
+      if (s == "NaN") out = std::numeric_limits<float>::quiet_NaN();
+      else if (s == "Infinity") out = std::numeric_limits<float>::infinity();
       else if (s == "-Infinity") out = -std::numeric_limits<float>::infinity();
       else {
         why = "float value expected";
@@ -341,14 +340,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 }
 
 void Prefs::SetInt(std::string_view key, int value) { SetValue(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) {
-  // It could not be read back as itself.
-  if (std::isnan(value)) {
-    Log::Error("Prefs: refused NaN for the key '" + std::string(key.substr(0, 64)) + "'");
-    return;
-  }
-  SetValue(key, value);
-}
+void Prefs::SetFloat(std::string_view key, float value) { SetValue(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { SetValue(key, std::string(value)); }
 
 bool Prefs::HasKey(std::string_view key) {

@@ -450,6 +450,10 @@ TEST(ContentTool, HostileSourcesAreRefusedWithFileAndLineInBoundedLines) {
        "the line is not valid UTF-8 (byte 7 of the line)"},
       {"board map of 2000 by 2000 squares", kBoard, "", board(2000, 2000), " 0 |", "the board is wider than 128 squares"},
       {"board map of 200 rows", kBoard, "", board(10, 200), " 128 |", "the board is taller than 128 squares"},
+      {"one area key twice", kBoard, "O      Observatory  #4b3f7a", "B      Observatory  #4b3f7a",
+       "B      Observatory", "area key 'B' is already used by Boathouse"},
+      {"invalid UTF-8 in an area name", kBoard, "A      Aviary       #4f8a6a", "A      Avi\xff" "ary       #4f8a6a",
+       "A      Avi", "the line is not valid UTF-8 (byte 11 of the line)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

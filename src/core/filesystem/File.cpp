@@ -58,7 +58,7 @@ void WriteWithFlags(const std::string& path, const void* data, std::size_t size,
   if (f.fd < 0) Fail("cannot open file for writing", path);
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) Fail("cannot open file for writing", path);
-  if (!S_ISREG(st.st_mode)) RefuseSomethingElse(path);
+  if (!S_ISREG(st.st_mode)) Fail("cannot write over something that is not a regular file", path, ENOTSUP);
   WriteFully(f.fd, static_cast<const std::uint8_t*>(data), size, path);
   int fd = f.fd;
   f.fd = -1;

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/logging/LineBound.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 
@@ -82,7 +83,7 @@ void SetPersistentStringArray(const std::string& key, const std::vector<std::str
 }
 
 void Write(Engine::LogLevel level, std::string_view channel, std::string_view message) {
-  Engine::Log::Write(level, M::BoundLine(M::BuildMessage(message, channel)));
+  Engine::Log::Write(level, LineBound::Apply(M::BuildMessage(message, channel)));
 }
 
 // Steps 1 to 3 shared by the three levels; returns whether the channel is on,
@@ -131,7 +132,7 @@ void M::LogError(std::string_view channel, std::string_view message) {
   if (on && (*on || !DisabledChannelsSuppressErrors())) Write(Engine::LogLevel::Error, channel, message);
 }
 
-std::string M::BoundLine(std::string line) {
+std::string LineBound::Apply(std::string line) {
   if (line.size() <= kMaxLineLength) return line;
   const std::size_t total = line.size();
   std::size_t cut = kMaxLineLength;

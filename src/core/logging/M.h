@@ -9,7 +9,6 @@
 // on; warnings and errors of switched-off channels still print unless the
 // matching suppress flag is set.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -65,11 +64,6 @@ public:
 
   // "[channel] message", or the message alone for an empty channel.
   static std::string BuildMessage(std::string_view message, std::string_view channel);
-  // Every line is cut to this many bytes (on a character's start) and says
-  // how long it was: a line may carry text from outside (a seat id, a file
-  // name), and no such text may flood the log.
-  static constexpr std::size_t kMaxLineLength = 8192;
-  static std::string BoundLine(std::string line);
 
   // Whether the channel (and, with checkParents, every prefix) is on. Names
   // not yet known are registered as on and stored.

@@ -5,7 +5,6 @@
 
 #include "engine/json/Archive.h"
 #include "game/actions/BaseAction.h"
-#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -21,7 +20,7 @@ public:
 
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
-    Data::BoundedText(a, "m_PlayerId", m_PlayerId, Data::kMaxIdLength);
+    a("m_PlayerId", m_PlayerId);
   }
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/simulation/SimulationRunner.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,8 +9,12 @@
 #include <sstream>
 
 #include "core/filesystem/File.h"
+#include "engine/codec/Base64.h"
 #include "engine/codec/Sha256.h"
 #include "engine/json/EnumInfo.h"
+#include "engine/math/Quat.h"
+#include "game/actions/DiceRollReplayData.h"
+#include "game/actions/RollRecordsLayout.h"
 #include "game/simulation/SimulationTurnLog.h"
 #include "game/state/GameData.h"
 #include "game/state/LoadGameData.h"
@@ -55,6 +60,31 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
 }
 
 std::string ModeName(Data::EGameMode mode) { return Engine::Json::EnumToString(mode); }
+
+// The recording member of a roll: two dice tumbling for 40 steps, turned
+// about every axis as a physics step leaves them (angles that a rotation
+// read back would not give again to the bit).
+std::string RecordedThrow(int roll) {
+  View::DiceRollReplayData::Records records(2);
+  for (std::size_t die = 0; die < records.size(); ++die)
+    for (int step = 0; step < 40; ++step) {
+      const float t = static_cast<float>(step) * 0.37f + static_cast<float>(die) + static_cast<float>(roll) * 0.11f;
+      records[die].push_back({Engine::Vector3(std::sin(t) * 3.1f, 0.5f + t * 0.01f, -t / 7.0f),
+                              Engine::Quat::Euler(t * 41.3f, t * 77.7f + 0.123f, t * 113.9f + 0.456f), false});
+    }
+  return R"("m_DiceRollReplayData":{"$type":"Vesko.View.DiceRollReplayData, Vesko","m_RollValid":true,)"
+         R"("m_RollRecords":")" +
+         Engine::Base64::Encode(View::RollRecordsLayout::Write(records)) + "\"}";
+}
+
+// The save with a recorded throw in every roll of the match.
+std::string WithRecordedThrows(std::string save) {
+  constexpr std::string_view none = R"("m_DiceRollReplayData":null)";
+  int roll = 0;
+  for (std::size_t at = save.find(none); at != std::string::npos; at = save.find(none, at))
+    save.replace(at, none.size(), RecordedThrow(++roll));
+  return save;
+}
 
 }  // namespace
 
@@ -259,6 +289,27 @@ int RecordGolden(const std::string& folder, int seed, std::ostream& out) {
       }
       corpus += name + " " + Engine::Sha256::Hex(result.FinalJson) + "\n";
       out << "recorded " << name << '\n';
+      if (mode != Data::EGameMode::Classic || seats != 3) continue;
+      // The same match as a room's devices keep it, each roll with the throw
+      // the others replayed: its hash is of the state it replays to, which
+      // writes every recording as it was read.
+      const std::string recordedName = "Recorded_" + name;
+      const std::string recorded = WithRecordedThrows(Data::WriteState(Data::LoadGameData(result.GameData, result.Local)));
+      Data::LoadGameData save;
+      std::string error;
+      std::shared_ptr<Data::GameData> replayed;
+      if (Data::TryReadState(recorded, save, &error, "Simulation") && save.GameData)
+        replayed = Simulation::Replay(*save.GameData, store, &error);
+      if (!replayed) {
+        out << "could not replay " << recordedName << ": " << error << '\n';
+        return 1;
+      }
+      if (const std::string why = WriteText(std::filesystem::path(folder) / recordedName, recorded); !why.empty()) {
+        out << "could not write " << recordedName << ": " << why << '\n';
+        return 1;
+      }
+      corpus += recordedName + " " + Engine::Sha256::Hex(Data::WriteState(*replayed)) + "\n";
+      out << "recorded " << recordedName << '\n';
     }
   }
   if (const std::string why = WriteText(std::filesystem::path(folder) / "corpus.txt", corpus); !why.empty()) {

@@ -3,10 +3,12 @@
 #include <thread>
 
 #include "support/TestSupport.h"
+#include "core/logging/LineBound.h"
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 
+using QztLogger::LineBound;
 using QztLogger::M;
 using Engine::LogLevel;
 
@@ -185,12 +187,12 @@ TEST_F(MTest, EveryLineIsBounded) {
   M::LogErrorF("Ch", "player {0} entered", huge);
   ASSERT_EQ(log.Lines().size(), 3u);
   for (const auto& line : log.Lines()) {
-    EXPECT_LE(line.text.size(), M::kMaxLineLength + 64);
+    EXPECT_LE(line.text.size(), LineBound::kMaxLineLength + 64);
     EXPECT_NE(line.text.find(" bytes in all)"), std::string::npos);
   }
   EXPECT_NE(log.Lines()[0].text.find("(cut: 10000007 bytes in all)"), std::string::npos);
   // One byte more before the two-byte character moves the cut back by one.
-  EXPECT_EQ(M::BoundLine(std::string(M::kMaxLineLength - 1, 'a') + "\xc3\xa9").substr(M::kMaxLineLength - 1, 4),
+  EXPECT_EQ(LineBound::Apply(std::string(LineBound::kMaxLineLength - 1, 'a') + "\xc3\xa9").substr(LineBound::kMaxLineLength - 1, 4),
             "... ");
-  EXPECT_EQ(M::BoundLine("short"), "short");
+  EXPECT_EQ(LineBound::Apply("short"), "short");
 }

@@ -448,6 +448,11 @@ struct NodeCase {
   bool throughLink;
 };
 
+std::string NodeCaseName(const ::testing::TestParamInfo<NodeCase>& info) {
+  static const char* const names[] = {"Fifo", "Device", "Socket"};
+  return std::string(names[static_cast<int>(info.param.kind)]) + (info.param.throughLink ? "ThroughALink" : "");
+}
+
 class StoreOnSomethingElse : public ::testing::TestWithParam<NodeCase> {};
 
 // A FIFO, a device node or a socket where the store belongs, or named by the
@@ -467,7 +472,9 @@ TEST_P(StoreOnSomethingElse, IsLeftAsItWasAndTheSaveFails) {
   EXPECT_NE(r.output.find("not a regular file"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("what was stored before is left as it was"), std::string::npos) << r.output;
   EXPECT_TRUE(SpecialFiles::Is(kind, node));
-  if (throughLink) EXPECT_TRUE(fs::is_symlink(dir + "/SaveData.vz2"));
+  if (throughLink) {
+    EXPECT_TRUE(fs::is_symlink(dir + "/SaveData.vz2"));
+  }
   EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
 }
 
@@ -478,11 +485,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreOnSomethingElse,
                                            NodeCase{SpecialFiles::Kind::Device, true},
                                            NodeCase{SpecialFiles::Kind::Socket, false},
                                            NodeCase{SpecialFiles::Kind::Socket, true}),
-                         [](const auto& info) {
-                           const char* names[] = {"Fifo", "Device", "Socket"};
-                           return std::string(names[static_cast<int>(info.param.kind)]) +
-                                  (info.param.throughLink ? "ThroughALink" : "");
-                         });
+                         NodeCaseName);
 
 // A kill between a store's temporary file and its rename leaves the temporary
 // behind. The next start-up removes this store's (beside the file a link

@@ -62,7 +62,7 @@ TEST(JsonSerializerTest, FloatsThatDoNotReadBackAsThemselvesAreDropped) {
   };
   const Case cases[] = {{"0.3", true},         {"\"NaN\"", false},      {"1e308", false},
                         {"-1e39", false},      {"\"Infinity\"", true}, {"3.4028234663852886e38", true},
-                        {"1.4e-45", true},     {"-0.0", true}};
+                        {"1.4e-45", true},     {"-0.0", true},          {"1e-50", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Testing::LogCapture log;

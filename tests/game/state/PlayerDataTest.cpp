@@ -4,6 +4,7 @@
 
 #include "StateTestSupport.h"
 #include "game/state/StateJson.h"
+#include "game/state/TextLimits.h"
 #include "game/state/avatar/VanityItemAvatarProvider.h"
 #include "support/TestSupport.h"
 

@@ -61,7 +61,7 @@ TEST(StateDirectJson, CorpusSavesAreWrittenBackByteForByte) {
     EXPECT_EQ(Vesko::Data::WriteState(save), text.str()) << entry.path();
     ExpectDirectEqualsTree(save, entry.path().filename().string());
   }
-  EXPECT_EQ(files, 6);
+  EXPECT_EQ(files, 7);  // each mode at 3 and 6 seats, and one match with recorded throws
 }
 
 TEST(StateDirectJson, FinishedMatchesAndTheirSheetsAreWrittenAndReadAsThroughTheTree) {
