@@ -38,7 +38,9 @@ const Color kButtonText(0.96f, 0.93f, 0.86f);
 // The raised plate's tint per state (its picture is white and greys), the
 // sunk plate it shows pressed or selected, and the selection's rim.
 const Color kBrass(0.72f, 0.56f, 0.27f);
-const Color kBrassLit(1.0f, 0.86f, 0.52f);
+const Color kBrassLit(0.95f, 0.76f, 0.36f);
+// A dark edge keeps the word legible on every look of the plate.
+const Color kButtonTextEdge(0.22f, 0.13f, 0.04f, 0.9f);
 const Color kBrassDisabled(0.42f, 0.40f, 0.37f, 0.7f);
 const Color kBrassSunk(0.56f, 0.42f, 0.18f);
 const Color kRim(0.98f, 0.95f, 0.86f);
@@ -164,7 +166,7 @@ void PlaceholderMainMenu::BuildView(SceneObject* root) {
   m_SelectionRim = rim;
   Plate(Stretched("Sunk", quit)->sceneObject(), kSunkPlate, kBrassSunk);
   Image* raised = Plate(Stretched("Raised", quit)->sceneObject(), kRaisedPlate, Color(1.0f, 1.0f, 1.0f));
-  Label(quit, "Quit", 60.0f, kButtonText);
+  Label(quit, "Quit", 60.0f, kButtonText)->SetOutlineColor(kButtonTextEdge);
 
   // The state tints the raised plate alone; the group keeps the word's
   // colour (a button with a group fades the group instead of its label).
