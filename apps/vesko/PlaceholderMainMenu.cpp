@@ -251,11 +251,12 @@ void PlaceholderMainMenu::OnFocusGained() {
   // key selects it.
   const UI::Input::VeskoInputManager* input = UI::Input::VeskoInputManager::Instance();
   if (input && input->IsUsingGamePad()) _SelectQuit();
+  // The prompt first: the marker stays the boot's last phase.
+  QztLogger::M::Log("VQA", kPrompt);
   if (!s_Reached) {
     s_Reached = true;
     QztLogger::M::Log("VQA", kMarker);
   }
-  QztLogger::M::Log("VQA", kPrompt);
 }
 
 void PlaceholderMainMenu::OnFocusLost() {
