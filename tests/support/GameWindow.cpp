@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "support/TestSupport.h"
+#include "support/TiedProcess.h"
 
 // Last: Xlib's macros (None, Bool, True...) would clash with names above.
 #include <X11/XKBlib.h>
@@ -161,23 +161,15 @@ bool GameWindow::_Launch() {
   // unloaded: the leak checker can neither name nor suppress them.
   environment.push_back("ASAN_OPTIONS=" + (asan.empty() ? "" : asan + ":") + "detect_leaks=0");
 
-  std::vector<char*> argv, envp;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, m_Log.Path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  TiedProcessSpec spec;
+  spec.argv = std::move(args);
+  spec.environment = std::move(environment);
+  spec.outputPath = m_Log.Path();
   m_StartTime = Now();
-  const int spawned = posix_spawn(&m_Pid, m_Options.executable.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    m_Pid = -1;
-    m_Error = "the program " + m_Options.executable + " cannot be started: " + std::strerror(spawned);
+  std::string error;
+  m_Pid = StartTiedProcess(spec, error);
+  if (m_Pid < 0) {
+    m_Error = "the program cannot be started: " + error;
     return false;
   }
   return true;

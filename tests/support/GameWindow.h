@@ -12,7 +12,8 @@
 // the GL drivers, and its stdout and stderr in <run>/game.log, where <run>
 // is a fresh folder below the test's temporary folder. It waits for the
 // game window to be mapped; the destructor ends the program (SIGTERM, then
-// SIGKILL) and the server.
+// SIGKILL) and the server, and a test binary that dies takes both along
+// (TiedProcess.h: make the GameWindow on the test's own thread).
 //
 //   Testing::GameWindowOptions options;
 //   options.executable = VESKO_EXECUTABLE;
