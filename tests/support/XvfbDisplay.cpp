@@ -64,7 +64,7 @@ XvfbDisplay::XvfbDisplay(int width, int height, const std::string& logPath, doub
   close(fds[1]);
   if (m_Pid < 0) {
     close(fds[0]);
-    m_Error = "Xvfb cannot be started (the package xvfb): " + error;
+    m_Error = "no X server (Debian package xvfb): " + error;
     return;
   }
 

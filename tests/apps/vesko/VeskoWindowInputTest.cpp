@@ -44,6 +44,8 @@ std::string CaseName(const Case& c) {
   return WayName(c.way) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
 }
 
+void PrintTo(const Case& c, std::ostream* out) { *out << CaseName(c); }
+
 // The menus are laid out on a 1920 x 1080 canvas scaled to the window.
 constexpr float kCanvasHeight = 1080.0f;
 // Boot, title and menu on the software renderer take a few seconds; these
