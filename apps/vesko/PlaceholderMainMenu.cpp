@@ -186,25 +186,28 @@ void PlaceholderMainMenu::BuildView(SceneObject* root) {
   m_Quit->SetInteractable(false);
 }
 
-bool PlaceholderMainMenu::ShowsSelection() const {
-  const SceneObject* rim = m_SelectionRim.get();
-  return rim && rim->activeSelf();
-}
-
 void PlaceholderMainMenu::_SelectQuit() {
   UI::VeskoButton* quit = m_Quit.get();
   EventSystem* events = EventSystem::current();
   if (!quit || !events || !quit->IsInteractable()) return;
   if (events->currentSelectedGameObject() != quit->sceneObject()) events->SetSelectedGameObject(quit->sceneObject());
+  _ShowSelection();
+}
+
+bool PlaceholderMainMenu::_ShowSelection() {
+  UI::VeskoButton* quit = m_Quit.get();
+  EventSystem* events = EventSystem::current();
+  const bool selected = quit && events && events->currentSelectedGameObject() == quit->sceneObject();
+  if (SceneObject* rim = m_SelectionRim.get(); rim && rim->activeSelf() != selected) rim->SetActive(selected);
+  return selected;
 }
 
 void PlaceholderMainMenu::Update() {
   Menu::Update();
-  UI::VeskoButton* quit = m_Quit.get();
   EventSystem* events = EventSystem::current();
-  if (!quit || !events) return;
-  const bool selected = events->currentSelectedGameObject() == quit->sceneObject();
-  if (SceneObject* rim = m_SelectionRim.get(); rim && rim->activeSelf() != selected) rim->SetActive(selected);
+  // The pointer and the event system move the selection too.
+  const bool selected = _ShowSelection();
+  if (!m_Quit.get() || !events) return;
   if (!CanAcceptInput()) {
     m_SelectNextFrame = false;
     return;
@@ -263,6 +266,7 @@ void PlaceholderMainMenu::OnFocusLost() {
   Menu::OnFocusLost();
   m_SelectNextFrame = false;
   if (UI::VeskoButton* quit = m_Quit.get()) quit->SetInteractable(false);
+  _ShowSelection();
 }
 
 }  // namespace Vesko::App

@@ -135,8 +135,11 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
       break;
     }
     case Way::Gamepad: {
-      // With a pad in use the menu may open with Quit selected already; the
-      // d-pad selects it otherwise.
+      // The pad passed the title: its player finds Quit selected, and the
+      // d-pad keeps it so.
+      const auto opened = game.WaitForPicture("2-menu-selected", selected, kLookSeconds);
+      ASSERT_NE(opened, nullptr);
+      EXPECT_TRUE(selected(*opened)) << "a gamepad player does not find Quit selected";
       game.PadTap("dpdown");
       const auto picture = game.WaitForPicture("3-quit-selected", selected, kLookSeconds);
       ASSERT_NE(picture, nullptr);
