@@ -38,7 +38,9 @@ const Color kButtonText(0.96f, 0.93f, 0.86f);
 // The raised plate's tint per state (its picture is white and greys), the
 // sunk plate it shows pressed or selected, and the selection's rim.
 const Color kBrass(0.72f, 0.56f, 0.27f);
-const Color kBrassLit(1.0f, 0.86f, 0.52f);
+const Color kBrassLit(0.95f, 0.76f, 0.36f);
+// A dark edge keeps the word legible on every look of the plate.
+const Color kButtonTextEdge(0.22f, 0.13f, 0.04f, 0.9f);
 const Color kBrassDisabled(0.42f, 0.40f, 0.37f, 0.7f);
 const Color kBrassSunk(0.56f, 0.42f, 0.18f);
 const Color kRim(0.98f, 0.95f, 0.86f);
@@ -164,7 +166,7 @@ void PlaceholderMainMenu::BuildView(SceneObject* root) {
   m_SelectionRim = rim;
   Plate(Stretched("Sunk", quit)->sceneObject(), kSunkPlate, kBrassSunk);
   Image* raised = Plate(Stretched("Raised", quit)->sceneObject(), kRaisedPlate, Color(1.0f, 1.0f, 1.0f));
-  Label(quit, "Quit", 60.0f, kButtonText);
+  Label(quit, "Quit", 60.0f, kButtonText)->SetOutlineColor(kButtonTextEdge);
 
   // The state tints the raised plate alone; the group keeps the word's
   // colour (a button with a group fades the group instead of its label).
@@ -184,25 +186,28 @@ void PlaceholderMainMenu::BuildView(SceneObject* root) {
   m_Quit->SetInteractable(false);
 }
 
-bool PlaceholderMainMenu::ShowsSelection() const {
-  const SceneObject* rim = m_SelectionRim.get();
-  return rim && rim->activeSelf();
-}
-
 void PlaceholderMainMenu::_SelectQuit() {
   UI::VeskoButton* quit = m_Quit.get();
   EventSystem* events = EventSystem::current();
   if (!quit || !events || !quit->IsInteractable()) return;
   if (events->currentSelectedGameObject() != quit->sceneObject()) events->SetSelectedGameObject(quit->sceneObject());
+  _ShowSelection();
+}
+
+bool PlaceholderMainMenu::_ShowSelection() {
+  UI::VeskoButton* quit = m_Quit.get();
+  EventSystem* events = EventSystem::current();
+  const bool selected = quit && events && events->currentSelectedGameObject() == quit->sceneObject();
+  if (SceneObject* rim = m_SelectionRim.get(); rim && rim->activeSelf() != selected) rim->SetActive(selected);
+  return selected;
 }
 
 void PlaceholderMainMenu::Update() {
   Menu::Update();
-  UI::VeskoButton* quit = m_Quit.get();
   EventSystem* events = EventSystem::current();
-  if (!quit || !events) return;
-  const bool selected = events->currentSelectedGameObject() == quit->sceneObject();
-  if (SceneObject* rim = m_SelectionRim.get(); rim && rim->activeSelf() != selected) rim->SetActive(selected);
+  // The pointer and the event system move the selection too.
+  const bool selected = _ShowSelection();
+  if (!m_Quit.get() || !events) return;
   if (!CanAcceptInput()) {
     m_SelectNextFrame = false;
     return;
@@ -249,17 +254,19 @@ void PlaceholderMainMenu::OnFocusGained() {
   // key selects it.
   const UI::Input::VeskoInputManager* input = UI::Input::VeskoInputManager::Instance();
   if (input && input->IsUsingGamePad()) _SelectQuit();
+  // The prompt first: the marker stays the boot's last phase.
+  QztLogger::M::Log("VQA", kPrompt);
   if (!s_Reached) {
     s_Reached = true;
     QztLogger::M::Log("VQA", kMarker);
   }
-  QztLogger::M::Log("VQA", kPrompt);
 }
 
 void PlaceholderMainMenu::OnFocusLost() {
   Menu::OnFocusLost();
   m_SelectNextFrame = false;
   if (UI::VeskoButton* quit = m_Quit.get()) quit->SetInteractable(false);
+  _ShowSelection();
 }
 
 }  // namespace Vesko::App

@@ -57,11 +57,11 @@ public:
   void Update() override;
 
   UI::VeskoButton* quitButton() const;
-  // Whether Quit shows its selected rim.
-  bool ShowsSelection() const;
 
 private:
   void _SelectQuit();
+  // The rim follows the event system's selection; whether Quit has it.
+  bool _ShowSelection();
 
   Engine::Ref<UI::VeskoButton> m_Quit;
   Engine::Ref<Engine::SceneObject> m_SelectionRim;

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,13 +11,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <iostream>
+#include <cstdint>
 #include <map>
 #include <thread>
 
 #include "engine/assets/Texture2D.h"
 #include "support/TestSupport.h"
+#include "support/TiedProcess.h"
 
 // Last: Xlib's macros (None, Bool, True...) would clash with names above.
 #include <X11/XKBlib.h>
@@ -59,21 +61,23 @@ std::string FolderName(std::string name) {
   return name.empty() ? "game" : name;
 }
 
-int ShiftOf(unsigned long mask) {
-  int shift = 0;
-  while (mask != 0 && (mask & 1u) == 0) {
-    mask >>= 1;
-    ++shift;
+// One colour channel of an X pixel, as 0..255.
+struct ChannelMask {
+  explicit ChannelMask(unsigned long mask) : mask(mask) {
+    while (mask != 0 && (mask & 1u) == 0) {
+      mask >>= 1;
+      ++shift;
+    }
+    top = mask;
   }
-  return shift;
-}
-
-std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
-  if (mask == 0) return 0;
-  const unsigned long value = (pixel & mask) >> ShiftOf(mask);
-  const unsigned long top = mask >> ShiftOf(mask);
-  return static_cast<std::uint8_t>(value * 255u / top);
-}
+  std::uint8_t Of(unsigned long pixel) const {
+    if (top == 0) return 0;
+    return static_cast<std::uint8_t>(((pixel & mask) >> shift) * 255u / top);
+  }
+  unsigned long mask;
+  int shift = 0;
+  unsigned long top = 0;
+};
 
 }  // namespace
 
@@ -122,6 +126,7 @@ GameWindow::GameWindow(GameWindowOptions options) : m_Options(std::move(options)
 }
 
 GameWindow::~GameWindow() {
+  _FinishSaves();
   Stop();
   if (m_X != nullptr) XCloseDisplay(m_X);
   m_X = nullptr;
@@ -156,23 +161,15 @@ bool GameWindow::_Launch() {
   // unloaded: the leak checker can neither name nor suppress them.
   environment.push_back("ASAN_OPTIONS=" + (asan.empty() ? "" : asan + ":") + "detect_leaks=0");
 
-  std::vector<char*> argv, envp;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, m_Log.Path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  TiedProcessSpec spec;
+  spec.argv = std::move(args);
+  spec.environment = std::move(environment);
+  spec.outputPath = m_Log.Path();
   m_StartTime = Now();
-  const int spawned = posix_spawn(&m_Pid, m_Options.executable.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    m_Pid = -1;
-    m_Error = "the program " + m_Options.executable + " cannot be started: " + std::strerror(spawned);
+  std::string error;
+  m_Pid = StartTiedProcess(spec, error);
+  if (m_Pid < 0) {
+    m_Error = "the program cannot be started: " + error;
     return false;
   }
   return true;
@@ -413,7 +410,7 @@ std::string GameWindow::LogTail(std::size_t lines) {
 
 // [SECTION] Pictures
 
-std::shared_ptr<Engine::Texture2D> GameWindow::Picture(const std::string& name) {
+std::shared_ptr<Engine::Texture2D> GameWindow::_Grab(const std::string& name) {
   if (m_X == nullptr || m_Window == 0) {
     ADD_FAILURE() << "Picture " << name << ": the game window is not there";
     return nullptr;
@@ -431,25 +428,65 @@ std::shared_ptr<Engine::Texture2D> GameWindow::Picture(const std::string& name) 
     return nullptr;
   }
   std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const ChannelMask red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
+  // The usual frame buffer: 32 bits a pixel, 8 a channel, read straight.
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && red.top == 255 &&
+                      green.top == 255 && blue.top == 255;
   for (int y = 0; y < height; ++y) {
+    // Textures run bottom to top.
+    Engine::Color32* row = pixels.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width);
+    const auto* words = reinterpret_cast<const std::uint32_t*>(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
     for (int x = 0; x < width; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, y);
-      // Textures run bottom to top.
-      pixels[static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-          Engine::Color32(Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
-                          Channel(pixel, image->blue_mask), 255);
+      const unsigned long pixel = direct ? words[x] : XGetPixel(image, x, y);
+      row[x] = direct ? Engine::Color32(static_cast<std::uint8_t>(pixel >> red.shift), static_cast<std::uint8_t>(pixel >> green.shift),
+                                        static_cast<std::uint8_t>(pixel >> blue.shift), 255)
+                      : Engine::Color32(red.Of(pixel), green.Of(pixel), blue.Of(pixel), 255);
     }
   }
   XDestroyImage(image);
   auto picture = std::make_shared<Engine::Texture2D>(width, height);
   picture->SetPixels32(pixels);
-  const Engine::Bytes png = picture->EncodeToPNG();
+  return picture;
+}
+
+void GameWindow::_Save(const std::shared_ptr<Engine::Texture2D>& picture, const std::string& name) {
+  // Encoding a large window takes a good second: it is done beside the
+  // test, which goes on with the picture in hand.
   const std::string path = m_PicturesFolder + "/" + name + ".png";
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  if (!out) ADD_FAILURE() << "Picture " << name << ": " << path << " cannot be written";
+  m_Saves.push_back(std::async(std::launch::async, [picture, path]() -> std::string {
+    const Engine::Bytes png = picture->EncodeToPNG();
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return png.empty() || !out ? path + " cannot be written" : std::string();
+  }));
+}
+
+void GameWindow::_FinishSaves() {
+  for (auto& save : m_Saves) {
+    const std::string error = save.get();
+    if (!error.empty()) ADD_FAILURE() << "a picture of the game window: " << error;
+  }
+  m_Saves.clear();
+}
+
+std::shared_ptr<Engine::Texture2D> GameWindow::Picture(const std::string& name) {
+  auto picture = _Grab(name);
+  if (picture) _Save(picture, name);
+  return picture;
+}
+
+std::shared_ptr<Engine::Texture2D> GameWindow::WaitForPicture(
+    const std::string& name, const std::function<bool(const Engine::Texture2D&)>& accept, double seconds) {
+  const double deadline = Now() + seconds;
+  std::shared_ptr<Engine::Texture2D> picture;
+  for (;;) {
+    picture = _Grab(name);
+    if (!picture || accept(*picture) || Now() >= deadline || !Running()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (picture) _Save(picture, name);
   return picture;
 }
 

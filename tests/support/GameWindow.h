@@ -12,7 +12,8 @@
 // the GL drivers, and its stdout and stderr in <run>/game.log, where <run>
 // is a fresh folder below the test's temporary folder. It waits for the
 // game window to be mapped; the destructor ends the program (SIGTERM, then
-// SIGKILL) and the server.
+// SIGKILL) and the server, and a test binary that dies takes both along
+// (TiedProcess.h: make the GameWindow on the test's own thread).
 //
 //   Testing::GameWindowOptions options;
 //   options.executable = VESKO_EXECUTABLE;
@@ -41,9 +42,11 @@
 // test asserts on it. Times are seconds of real time.
 //
 // Pictures: Picture("name") reads the window's pixels, writes
-// <build>/tests/window-pictures/<options.name>/name.png and returns the
+// <build>/tests/window-pictures/<options.name>/name.png (beside the test:
+// every file is complete once the GameWindow is gone) and returns the
 // image (rows bottom to top, as every texture; PixelAt reads in window
-// coordinates). ChangedShare compares a region of two pictures.
+// coordinates). WaitForPicture reads until a look has come; ChangedShare
+// compares a region of two pictures.
 //
 // Input and pictures are the test thread's; a GameWindow is not shared
 // between threads.
@@ -52,6 +55,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,6 +181,13 @@ public:
   // The window now, saved as <PicturesFolder>/<name>.png; null (with a
   // test failure) when it cannot be read.
   std::shared_ptr<Engine::Texture2D> Picture(const std::string& name);
+  // Reads the window again and again until accept(picture) holds or
+  // seconds pass, for a look that comes some frames after the input that
+  // asked for it; the last picture read is saved as name and returned (a
+  // test checks accept on it again, or asserts the wait's end otherwise).
+  std::shared_ptr<Engine::Texture2D> WaitForPicture(const std::string& name,
+                                                    const std::function<bool(const Engine::Texture2D&)>& accept,
+                                                    double seconds);
   // A pixel of a picture, at window coordinates.
   static Engine::Color32 PixelAt(const Engine::Texture2D& picture, int x, int y);
   // The share (0 to 1) of the region's pixels whose channels differ by more
@@ -202,6 +214,9 @@ private:
   void _Button(int button, bool down);
   void _WritePadLine(const std::string& line);
   void _ReportFailedWait(const std::string& what, double seconds);
+  std::shared_ptr<Engine::Texture2D> _Grab(const std::string& name);
+  void _Save(const std::shared_ptr<Engine::Texture2D>& picture, const std::string& name);
+  void _FinishSaves();
 
   GameWindowOptions m_Options;
   std::string m_RunFolder;
@@ -216,6 +231,7 @@ private:
   bool m_NoDisplay = false;
   std::string m_Error;
   FollowedLog m_Log;
+  std::vector<std::future<std::string>> m_Saves;
 };
 
 // Whether a run must have its windows: VESKO_TEST_REQUIRE_GL=1 (./test.sh

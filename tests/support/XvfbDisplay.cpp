@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,8 @@
 #include <iterator>
 #include <thread>
 #include <vector>
+
+#include "support/TiedProcess.h"
 
 extern char** environ;
 
@@ -51,30 +52,19 @@ XvfbDisplay::XvfbDisplay(int width, int height, const std::string& logPath, doub
     m_Error = std::string("no pipe for the X server: ") + std::strerror(errno);
     return;
   }
-  // The write end, passed on under a number of its own (dup2 onto itself
-  // would keep its close-on-exec flag).
-  const int target = fds[1] == kDisplayFd ? kDisplayFd + 1 : kDisplayFd;
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  const std::string fdText = std::to_string(target);
-  std::vector<std::string> args = {"Xvfb", "-displayfd", fdText, "-screen", "0", screen, "-nolisten", "tcp",
-                                   "-noreset"};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], target);
-  posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  const int spawned = posix_spawnp(&m_Pid, "Xvfb", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  TiedProcessSpec spec;
+  spec.argv = {"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0",
+               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"};
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) spec.environment.emplace_back(*entry);
+  spec.outputPath = logPath;
+  spec.passFd = fds[1];
+  spec.passAs = kDisplayFd;
+  std::string error;
+  m_Pid = StartTiedProcess(spec, error);
   close(fds[1]);
-  if (spawned != 0) {
-    m_Pid = -1;
+  if (m_Pid < 0) {
     close(fds[0]);
-    m_Error = std::string("Xvfb cannot be started (the package xvfb): ") + std::strerror(spawned);
+    m_Error = "no X server (Debian package xvfb): " + error;
     return;
   }
 

@@ -3,7 +3,8 @@
 // Debian's xvfb) on the first free display number, with one screen of the
 // size asked, listening on no TCP port. The server picks the number and
 // tells it through -displayfd; the destructor stops the server (SIGTERM,
-// then SIGKILL) and reaps it. Its own output goes to a log file.
+// then SIGKILL) and reaps it, and a test binary that dies takes it along
+// (TiedProcess.h). Its own output goes to a log file.
 //
 //   Testing::XvfbDisplay display(1920, 1080, folder + "/xvfb.log");
 //   if (!display.Started()) GTEST_SKIP() << display.Error();

@@ -4,7 +4,8 @@
 // presentation step to the callback set by whoever showed it, who queues it
 // on the menu manager after the screen's transition (and learns from its
 // end that the screen is done): the splash a timed wait, the title a wait
-// for a key or click (at once without a window, or when told not to wait).
+// for a key, a click or a gamepad button (at once without a window, or when
+// told not to wait).
 
 #include <functional>
 #include <memory>

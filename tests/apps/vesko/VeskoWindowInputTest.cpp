@@ -44,14 +44,19 @@ std::string CaseName(const Case& c) {
   return WayName(c.way) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
 }
 
+void PrintTo(const Case& c, std::ostream* out) { *out << CaseName(c); }
+
 // The menus are laid out on a 1920 x 1080 canvas scaled to the window.
 constexpr float kCanvasHeight = 1080.0f;
 // Boot, title and menu on the software renderer take a few seconds; these
 // leave room for a loaded machine.
 constexpr double kShowSeconds = 60.0;
 constexpr double kQuitSeconds = 30.0;
-// Longer than a look's fade (0.1 s) and a few slow frames.
+// Longer than the menu's fade-in and a few slow frames.
 constexpr auto kSettle = std::chrono::milliseconds(600);
+// A look comes within a few frames of its input; slow frames on a loaded
+// machine take longer.
+constexpr double kLookSeconds = 10.0;
 
 WindowRect QuitRect(const GameWindow& game) {
   const float scale = static_cast<float>(game.Height()) / kCanvasHeight;
@@ -61,22 +66,14 @@ WindowRect QuitRect(const GameWindow& game) {
   return {game.Width() / 2 - width / 2, centreY - height / 2, width, height};
 }
 
-// The share of Quit's pixels that changed between two pictures.
-double QuitChanged(const GameWindow& game, const std::shared_ptr<Engine::Texture2D>& before,
-                   const std::shared_ptr<Engine::Texture2D>& after) {
-  if (!before || !after) return 0.0;
-  return GameWindow::ChangedShare(*before, *after, QuitRect(game));
-}
-
 // A look that changes a good part of the button, not a few pixels of noise.
 constexpr double kLookChanged = 0.2;
 
 // The selection's ivory rim shows just above Quit's plate (the rim reaches
 // ten canvas units beyond it).
-bool ShowsSelectedRim(const GameWindow& game, const std::shared_ptr<Engine::Texture2D>& picture) {
-  if (!picture) return false;
+bool ShowsSelectedRim(const GameWindow& game, const Engine::Texture2D& picture) {
   const WindowRect quit = QuitRect(game);
-  const Engine::Color32 rim = GameWindow::PixelAt(*picture, quit.x + quit.width / 2, quit.y - 1);
+  const Engine::Color32 rim = GameWindow::PixelAt(picture, quit.x + quit.width / 2, quit.y - 1);
   return rim.r > 200 && rim.g > 190 && rim.b > 150;
 }
 
@@ -92,6 +89,7 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
   VESKO_START_GAME_WINDOW(game, options);
 
   ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Title] press any key or click", kShowSeconds));
+  const double titleShown = game.SecondsSinceStart();
   game.Picture("1-title");
   switch (c.way) {
     case Way::Mouse: game.Click(game.Width() / 2, game.Height() / 4); break;
@@ -99,40 +97,53 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
     case Way::Gamepad: game.PadTap("a"); break;
   }
   ASSERT_TRUE(game.WaitForLine(PlaceholderMainMenu::kPrompt, kShowSeconds)) << "the title did not give way";
+  const double menuShown = game.SecondsSinceStart();
   std::this_thread::sleep_for(kSettle);
   const auto menu = game.Picture("2-menu");
+  ASSERT_NE(menu, nullptr);
   const WindowRect quit = QuitRect(game);
   const int x = quit.x + quit.width / 2, y = quit.y + quit.height / 2;
+  const auto changedFrom = [&](const std::shared_ptr<Engine::Texture2D>& before) {
+    return [&game, before](const Engine::Texture2D& now) {
+      return GameWindow::ChangedShare(*before, now, QuitRect(game)) > kLookChanged;
+    };
+  };
+  const auto selected = [&game](const Engine::Texture2D& now) { return ShowsSelectedRim(game, now); };
 
   switch (c.way) {
     case Way::Mouse: {
+      EXPECT_FALSE(ShowsSelectedRim(game, *menu)) << "nothing is selected for a mouse player";
       game.MoveMouse(x, y);
-      std::this_thread::sleep_for(kSettle);
-      const auto hovered = game.Picture("3-quit-hovered");
-      EXPECT_GT(QuitChanged(game, menu, hovered), kLookChanged) << "Quit does not light under the pointer";
+      const auto hovered = game.WaitForPicture("3-quit-hovered", changedFrom(menu), kLookSeconds);
+      ASSERT_NE(hovered, nullptr);
+      EXPECT_TRUE(changedFrom(menu)(*hovered)) << "Quit does not light under the pointer";
       game.MouseDown();
-      std::this_thread::sleep_for(kSettle);
-      const auto pressed = game.Picture("4-quit-pressed");
-      EXPECT_GT(QuitChanged(game, hovered, pressed), kLookChanged) << "Quit does not sink while pressed";
+      const auto pressed = game.WaitForPicture("4-quit-pressed", changedFrom(hovered), kLookSeconds);
+      ASSERT_NE(pressed, nullptr);
+      EXPECT_TRUE(changedFrom(hovered)(*pressed)) << "Quit does not sink while pressed";
       game.MouseUp();
       break;
     }
     case Way::Keyboard: {
+      EXPECT_FALSE(ShowsSelectedRim(game, *menu)) << "nothing is selected before the first key";
       game.TapKey("Tab");
-      std::this_thread::sleep_for(kSettle);
-      const auto selected = game.Picture("3-quit-selected");
-      EXPECT_FALSE(ShowsSelectedRim(game, menu)) << "nothing is selected before the first key";
-      EXPECT_GT(QuitChanged(game, menu, selected), kLookChanged) << "Tab does not select Quit";
-      EXPECT_TRUE(ShowsSelectedRim(game, selected));
+      const auto picture = game.WaitForPicture("3-quit-selected", selected, kLookSeconds);
+      ASSERT_NE(picture, nullptr);
+      EXPECT_TRUE(selected(*picture)) << "Tab does not select Quit";
+      EXPECT_TRUE(changedFrom(menu)(*picture)) << "the selected look is the resting one";
       game.TapKey("Return");
       break;
     }
     case Way::Gamepad: {
+      // The pad passed the title: its player finds Quit selected, and the
+      // d-pad keeps it so.
+      const auto opened = game.WaitForPicture("2-menu-selected", selected, kLookSeconds);
+      ASSERT_NE(opened, nullptr);
+      EXPECT_TRUE(selected(*opened)) << "a gamepad player does not find Quit selected";
       game.PadTap("dpdown");
-      std::this_thread::sleep_for(kSettle);
-      // With a pad in use the menu may open with Quit selected already; the
-      // d-pad selects it otherwise.
-      EXPECT_TRUE(ShowsSelectedRim(game, game.Picture("3-quit-selected"))) << "the d-pad does not select Quit";
+      const auto picture = game.WaitForPicture("3-quit-selected", selected, kLookSeconds);
+      ASSERT_NE(picture, nullptr);
+      EXPECT_TRUE(selected(*picture)) << "the d-pad does not select Quit";
       game.PadTap("a");
       break;
     }
@@ -141,7 +152,8 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
   ASSERT_TRUE(code.has_value()) << "Quit did not end the program; the log ends:\n" << game.LogTail();
   EXPECT_EQ(*code, 0) << game.LogTail();
   EXPECT_EQ(game.CountLines("Quit chosen on the main menu"), 1) << game.LogTail();
-  std::cout << "[  WINDOW  ] " << CaseName(c) << ": quit " << game.SecondsSinceStart() << " s after the start\n";
+  std::cout << "[  WINDOW  ] " << CaseName(c) << ": the title after " << titleShown << " s, the menu after "
+            << menuShown << " s, quit after " << game.SecondsSinceStart() << " s\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayAtTwoSizes, VeskoWindowInput,
