@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -412,6 +413,10 @@ private:
   // The frame the floating bar last closed in: the gamepad's east button
   // closes it as the UI's cancel and must not also leave Edit.
   std::int64_t m_FloatingClosedFrame = -1;
+  // The zoom button's local x as the template placed it (its shown place).
+  std::optional<float> m_ZoomButtonRestX;
+  // Counts the mode changes made; a mode step announces only the latest.
+  int m_ModeChangeSerial = 0;
 };
 
 }  // namespace Vesko::View

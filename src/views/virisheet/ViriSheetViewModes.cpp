@@ -2,6 +2,7 @@
 // owner's hand indicator, and the steps that show presented note changes.
 
 #include <algorithm>
+#include <functional>
 
 #include "core/logging/M.h"
 #include "engine/runtime/Time.h"
@@ -118,6 +119,26 @@ private:
   std::shared_ptr<::Vesko::Feedback::ParallelFeedback> m_Steps;
 };
 
+// A mode step that announces its mode only while no newer mode change has
+// been made: the sheet's own container and the presenter's queue play mode
+// steps side by side, and an older one ending late must not take back a
+// newer request (set-up's Hide after a quick load's Overview).
+class FeedbackLatestModeOnly : public ::Vesko::Feedback::Feedback {
+public:
+  FeedbackLatestModeOnly(::Vesko::Feedback::FeedbackPtr step, std::function<bool()> latest)
+      : m_Step(std::move(step)), m_Latest(std::move(latest)) {}
+  void OnStart() override { m_Step->OnStart(); }
+  void OnUpdate() override { m_Step->OnUpdate(); }
+  void OnEnd() override {
+    if (m_Latest()) m_Step->OnEnd();
+  }
+  bool IsFinished() override { return m_Step->IsFinished(); }
+
+private:
+  ::Vesko::Feedback::FeedbackPtr m_Step;
+  std::function<bool()> m_Latest;
+};
+
 }  // namespace
 
 // [SECTION] Modes
@@ -152,8 +173,15 @@ Feedback::FeedbackPtr ViriSheetView::OnModeChangeRequestedAutomatically(EViriShe
 
 Feedback::FeedbackPtr ViriSheetView::ConstructChangeModeFeedback(EViriSheetMode newMode) {
   m_ViriSheetMode = newMode;
+  const int serial = ++m_ModeChangeSerial;
   auto parallel = std::make_shared<Feedback::ParallelFeedback>();
-  parallel->Add(std::make_shared<Feedback::FeedbackViriSheetChangeMode>(static_cast<IViriSheetView*>(this), newMode));
+  Engine::Ref<ViriSheetView> self(this);
+  parallel->Add(std::make_shared<FeedbackLatestModeOnly>(
+      std::make_shared<Feedback::FeedbackViriSheetChangeMode>(static_cast<IViriSheetView*>(this), newMode),
+      [self, serial] {
+        const ViriSheetView* view = self.get();
+        return view && view->m_ModeChangeSerial == serial;
+      }));
 
   const bool showTools =
       newMode == EViriSheetMode::Edit || (newMode == EViriSheetMode::Overview && m_ShowToolbarInOverview);
@@ -170,9 +198,14 @@ Feedback::FeedbackPtr ViriSheetView::ConstructChangeModeFeedback(EViriSheetMode 
     auto zoom = std::make_shared<Feedback::SequentialFeedback>();
     Engine::UI::Button* button = m_ZoomButton.Button();
     Engine::UI::RectTransform* rect = button ? button->sceneObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    if (button)
-      zoom->Add(hidden ? SlideX(button->sceneObject(), rect ? rect->rect().width : 0.0f, Engine::Tween::EGlidexEase::EaseInCubic)
-                       : SlideX(button->sceneObject(), 0.0f, Engine::Tween::EGlidexEase::EaseOutCubic));
+    // From where the template rests it: aside by its width while hidden.
+    if (button) {
+      if (!m_ZoomButtonRestX) m_ZoomButtonRestX = button->transform()->localPosition().x;
+      const float rest = *m_ZoomButtonRestX;
+      zoom->Add(hidden ? SlideX(button->sceneObject(), rest + (rect ? rect->rect().width : 0.0f),
+                                Engine::Tween::EGlidexEase::EaseInCubic)
+                       : SlideX(button->sceneObject(), rest, Engine::Tween::EGlidexEase::EaseOutCubic));
+    }
     auto icons = std::make_shared<Feedback::ParallelFeedback>();
     icons->Add(FadeImage(m_ZoomButton.m_IconOff, editing ? 1.0f : 0.0f));
     icons->Add(FadeImage(m_ZoomButton.m_IconOn, editing ? 0.0f : 1.0f));

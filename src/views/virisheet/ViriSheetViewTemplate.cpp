@@ -148,7 +148,7 @@ void SheetButton(ViriSheetView::_ButtonWithState& button, const char* name, Scen
                  UI::Input::EInputAction action) {
   constexpr float size = ViriSheetViewTemplate::kSheetButtonSize;
   SceneObject* object = Child(name, parent);
-  TopLeft(object, {size, size}, {1.0f, 1.0f})->SetAnchoredPosition({0.0f, y});
+  TopLeft(object, {size, size}, {0.5f, 0.5f})->SetAnchoredPosition({-size / 2.0f, y - size / 2.0f});
   auto* plate = object->AddComponent<Image>();
   plate->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
   auto* control = object->AddComponent<Engine::UI::Button>();

@@ -33,6 +33,8 @@
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "ui/widgets/PointerDownListener.h"
 #include "views/base/IngameViewTemplates.h"
+#include "ui/input/VeskoInputManager.h"
+#include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetCellNavigable.h"
 #include "views/virisheet/ViriSheetInputActions.h"
 #include "views/virisheet/ViriSheetToolButton.h"
@@ -48,6 +50,7 @@ using Engine::UI::RectTransform;
 using Vesko::UI::Input::EControlScheme;
 using Vesko::UI::Input::EInputAction;
 using Vesko::UI::Input::EInputActionMap;
+using Vesko::UI::Input::VeskoInputManager;
 using namespace Vesko::View;
 
 constexpr int kWidth = 1600;
@@ -132,10 +135,13 @@ TEST_F(ViriSheetInputTest, NothingOfTheSheetTakesAClickOutsideWhatItDraws) {
   auto* openRect = view->m_OpenButton.Button()->GetComponent<RectTransform>();
   const float buttonsLeft = Centre(openRect).x - ViriSheetViewTemplate::kSheetButtonSize;
 
-  // In every mode, with the tool bars open or closed (scaled to nothing),
-  // the board's side of the screen is free, left of the sheet's tabs.
+  // In every mode and input mode, with the tool bars open or closed (the
+  // floating bar then scaled to nothing), the board's side of the screen is
+  // free, left of the sheet's tabs.
+  for (auto input : {ViriSheetView::EInputMode::ToolFirst, ViriSheetView::EInputMode::CellFirst})
   for (EViriSheetMode mode : {EViriSheetMode::Hide, EViriSheetMode::Overview, EViriSheetMode::Edit}) {
-    SCOPED_TRACE(ViriSheetView::ModeName(mode));
+    SCOPED_TRACE(std::string(ViriSheetView::ModeName(mode)) + (input == ViriSheetView::EInputMode::CellFirst ? " cell first" : ""));
+    view->ChangeInputMode(input);
     view->ChangeViriSheetMode(mode);
     Settle();
     for (float x = 10.0f; x < buttonsLeft && x < kWidth - kColumnWidth; x += 97.0f)
@@ -146,6 +152,7 @@ TEST_F(ViriSheetInputTest, NothingOfTheSheetTakesAClickOutsideWhatItDraws) {
   }
 
   // A tool button takes the click on its own rectangle, not beyond it.
+  view->ChangeInputMode(ViriSheetView::EInputMode::ToolFirst);
   view->ChangeViriSheetMode(EViriSheetMode::Edit);
   Settle();
   ViriSheetToolButton* tick = view->m_SidebarToolbar->ToolButtons().front().get();
@@ -203,11 +210,25 @@ TEST_F(ViriSheetInputTest, TheCopysButtonsAreDrawnWiredAndAnswerThePointer) {
   EXPECT_FLOAT_EQ(view->m_OpenButton.m_IconOff->color().a, 0.0f);
   auto* openRect = view->m_OpenButton.Button()->GetComponent<RectTransform>();
   auto* zoomRect = view->m_ZoomButton.Button()->GetComponent<RectTransform>();
-  EXPECT_NE(Hit(Centre(zoomRect)), view->m_ZoomButton.Button()->sceneObject());
+  // The in-game layout's column for the mode: none while hidden.
+  const auto follow = [&] {
+    column->SetSizeDelta({view->ViriSheetMode() == EViriSheetMode::Hide ? 0.0f : kColumnWidth, 0.0f});
+    Settle();
+  };
+  follow();
+  // The open tab stays on screen at the edge, its icons on its plate; the
+  // zoom tab has slid aside by its width.
+  EXPECT_LT(Centre(openRect).x, static_cast<float>(kWidth));
+  for (const auto* icon : {view->m_OpenButton.m_IconOn.get(), view->m_OpenButton.m_IconOff.get()}) {
+    EXPECT_NEAR(Centre(icon->GetComponent<RectTransform>()).x, Centre(openRect).x, 0.5f);
+    EXPECT_NEAR(Centre(icon->GetComponent<RectTransform>()).y, Centre(openRect).y, 0.5f);
+  }
+  EXPECT_NEAR(Centre(zoomRect).x - Centre(openRect).x, ViriSheetViewTemplate::kSheetButtonSize, 0.5f);
+  EXPECT_EQ(Hit(Centre(openRect)), view->m_OpenButton.Button()->sceneObject());
 
   // The clicks of a mouse player: open, zoom in, zoom out, close.
   Click(Centre(openRect));
-  Settle();
+  follow();
   EXPECT_EQ(view->ViriSheetMode(), EViriSheetMode::Overview);
   EXPECT_FLOAT_EQ(view->m_OpenButton.m_IconOff->color().a, 1.0f);
   ASSERT_EQ(Hit(Centre(zoomRect)), view->m_ZoomButton.Button()->sceneObject());
@@ -217,11 +238,12 @@ TEST_F(ViriSheetInputTest, TheCopysButtonsAreDrawnWiredAndAnswerThePointer) {
   EXPECT_FLOAT_EQ(view->m_ZoomButton.m_IconOff->color().a, 1.0f);
   EXPECT_FLOAT_EQ(view->m_ZoomButton.m_IconOn->color().a, 0.0f);
   Click(Centre(zoomRect));
-  Settle();
+  follow();
   EXPECT_EQ(view->ViriSheetMode(), EViriSheetMode::Overview);
   Click(Centre(openRect));
-  Settle();
+  follow();
   EXPECT_EQ(view->ViriSheetMode(), EViriSheetMode::Hide);
+  EXPECT_FLOAT_EQ(view->m_OpenButton.m_IconOn->color().a, 1.0f);
 }
 
 class ViriSheetActionsTest : public InputManagerTesting::InputManagerTest {

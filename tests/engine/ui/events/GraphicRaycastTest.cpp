@@ -112,4 +112,26 @@ TEST_F(GraphicRaycastTest, CanvasesSortByOrderAndMasksClipHits) {
   EXPECT_EQ(Hit(50, 50)->name(), "OnLow");  // drawn but not hit-tested
 }
 
+// A graphic scaled to nothing draws nothing and takes no click, wherever
+// the pointer is (its inverse maps every point onto its centre).
+TEST_F(GraphicRaycastTest, AGraphicScaledToNothingTakesNoClick) {
+  Canvas* canvas = MakeCanvas();
+  int clicks = 0;
+  Button* button = MakeButton("Shrunk", canvas->sceneObject(), Rect(100, 100, 80, 80), &clicks);
+  Frame();
+  EXPECT_NE(Hit(140, 140), nullptr);
+  for (const Vector3 scale : {Vector3(0.0f, 0.0f, 0.0f), Vector3(1.0f, 0.0f, 1.0f), Vector3(0.0f, 1.0f, 1.0f)}) {
+    button->transform()->SetLocalScale(scale);
+    Frame();
+    for (const Vector2 at : {Vector2(140, 140), Vector2(10, 10), Vector2(390, 290)})
+      EXPECT_EQ(Hit(at.x, at.y), nullptr) << at.x << ", " << at.y;
+    Click({140, 140});
+  }
+  EXPECT_EQ(clicks, 0);
+  button->transform()->SetLocalScale(Vector3(1.0f, 1.0f, 1.0f));
+  Frame();
+  Click({140, 140});
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
