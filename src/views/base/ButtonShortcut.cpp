@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/VeskoInputManager.h"
 #include "ui/widgets/VeskoInputIndicatorIcon.h"
 #include "views/base/PromptMarker.h"
 #include "views/base/ViewInputBinding.h"
@@ -68,13 +70,25 @@ void ButtonShortcut::Update() { _Refresh(Answering()); }
 
 void ButtonShortcut::OnDisable() { _Refresh(false); }
 
+void ButtonShortcut::_Press(UI::Input::EInputAction action) {
+  UI::VeskoButton* button = m_Button.get();
+  if (!button || !Answering()) return;
+  // The UI's own submit already presses the selected button.
+  if (action == UI::Input::EInputAction::Submit && UI::Input::VeskoInputManager::IsSelected(button->sceneObject()))
+    return;
+  // One press a frame: a gamepad button bound to two of the actions (south
+  // is both the UI's submit and the ready) presses once.
+  const std::int64_t frame = Engine::Time::frameCount();
+  if (frame == m_LastPressFrame) return;
+  m_LastPressFrame = frame;
+  button->Press();
+}
+
 void ButtonShortcut::_Refresh(bool answering) {
   if (answering && !m_Binding) {
     m_Binding = std::make_unique<ViewInputBinding>(m_Map);
     for (const UI::Input::EInputAction action : m_Actions)
-      m_Binding->Bind(action, [this] {
-        if (UI::VeskoButton* button = m_Button.get(); button && Answering()) button->Press();
-      });
+      m_Binding->Bind(action, [this, action] { _Press(action); });
   }
   if (m_Binding) m_Binding->SetActive(answering);
   if (m_PromptName.empty()) return;

@@ -5,11 +5,13 @@
 // (switched on by the shortcut only when nobody had it on). With a prompt
 // name, the prompt line of the local person's input ("[VQA: PROMPT <Name>]"
 // and the button's words) is written each time the button becomes
-// answerable.
+// answerable. A press comes at most once a frame, and the UI's submit
+// leaves a button that is the UI's selection to the UI.
 //
 // Set up in a template: the button is a reference the template's copies
 // keep; the bindings are made when the shortcut first runs.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +67,7 @@ protected:
 
 private:
   void _Refresh(bool answering);
+  void _Press(UI::Input::EInputAction action);
 
   Engine::Ref<UI::VeskoButton> m_Button;
   std::vector<UI::Input::EInputAction> m_Actions;
@@ -72,6 +75,7 @@ private:
   std::string m_PromptName;
   std::unique_ptr<ViewInputBinding> m_Binding;
   std::unique_ptr<PromptMarker> m_Prompt;
+  std::int64_t m_LastPressFrame = -1;
 };
 
 }  // namespace Vesko::View

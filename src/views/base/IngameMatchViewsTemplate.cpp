@@ -9,7 +9,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/localization/Localize.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
@@ -357,6 +359,12 @@ void BuildHand(SceneObject* left) {
   rect->SetPivot({0.5f, 0.0f});
   rect->SetAnchoredPosition({0.0f, 40.0f});
   rect->SetLocalScale({IngameMatchViewsTemplate::kHandScale, IngameMatchViewsTemplate::kHandScale, 1.0f});
+  // Above every other layer of the match screen, with the raycaster that
+  // answers for its cards.
+  auto* canvas = hand->AddComponent<Engine::UI::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(PlayerHandViewTemplate::kCanvasSortingOrder);
+  hand->AddComponent<Engine::UI::GraphicRaycaster>();
 }
 
 void BuildSettings(SceneObject* header) {

@@ -16,6 +16,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
@@ -36,6 +38,7 @@
 #include "game/feedback/FeedbackController.h"
 #include "presentation/StepsTestSupport.h"
 #include "support/TestSupport.h"
+#include "views/base/ButtonShortcut.h"
 #include "views/base/IngameCanvasTemplate.h"
 #include "views/base/IngameViewTemplates.h"
 #include "views/layout/IngameLayout.h"
@@ -53,6 +56,7 @@
 #include "views/match/presenter/GameView.h"
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/score/GameScoreView.h"
+#include "views/match/setup/GameModeSetupView.h"
 #include "views/match/viricard/ViriCardDrawnView.h"
 #include "views/match/viricard/ViriCardPickCardView.h"
 #include "views/match/viricard/ViriCardPickPlayerView.h"
@@ -165,6 +169,56 @@ TEST_F(IngameMatchViewsTemplateTest, EachViewSitsOnceInItsPlaceAndStartsHidden) 
   EXPECT_NE(root->GetChild(root->childCount() - 1)->sceneObject()->GetComponent<View::FadeEffectView>(), nullptr);
   Engine::Object::DestroyImmediate(canvas);
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+// On the match screen nothing drawn over the column (the turn views, the
+// sheet lifted by the game set-up, the fade, the full-screen layers) takes
+// the clicks meant for a reply's cards: the hand sorts above them on a
+// canvas with its own raycaster. And every turn button a person presses
+// also answers a key or a gamepad button.
+TEST_F(IngameMatchViewsTemplateTest, TheHandSortsAboveEveryLayerAndTheTurnButtonsHaveShortcuts) {
+  SceneObject* canvas = Engine::TemplateRegistry::Instantiate(View::IngameCanvasTemplate::kTemplateName);
+  ASSERT_NE(canvas, nullptr);
+  auto* hand = canvas->GetComponentInChildren<View::PlayerHandView>(true);
+  ASSERT_NE(hand, nullptr);
+  const auto* own = hand->sceneObject()->GetComponent<Engine::UI::Canvas>();
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(own->overrideSorting());
+  EXPECT_NE(hand->sceneObject()->GetComponent<Engine::UI::GraphicRaycaster>(), nullptr);
+  for (const Engine::UI::Canvas* other : canvas->GetComponentsInChildren<Engine::UI::Canvas>(true)) {
+    if (other == own) continue;
+    EXPECT_LT(other->overrideSorting() ? other->sortingOrder() : 0, own->sortingOrder()) << other->sceneObject()->name();
+  }
+  EXPECT_GT(own->sortingOrder(), View::FadeEffectView::FADE_EFFECT_CANVAS_SORT_ORDER);
+  EXPECT_GT(own->sortingOrder(), View::GameModeSetupView::SetupCanvasSortingOrder());
+
+  const auto shortcutOf = [](const UI::VeskoButton* button) {
+    return button ? button->sceneObject()->GetComponent<View::ButtonShortcut>() : nullptr;
+  };
+  struct Case {
+    const char* button;
+    const UI::VeskoButton* found;
+    const char* prompt;
+  };
+  const auto* ready = canvas->GetComponentInChildren<View::ConfirmReadyView>(true);
+  const auto* readyOrAsk = canvas->GetComponentInChildren<View::PickReadyOrFollowUpView>(true);
+  const auto* score = canvas->GetComponentInChildren<View::GameScoreView>(true);
+  ASSERT_TRUE(ready && readyOrAsk && score);
+  const std::vector<Case> cases = {
+      {"confirm ready", ready->m_ConfirmReadyButton.get(), "ConfirmReady"},
+      {"key question's ready", readyOrAsk->ConfirmReadyButton(), "KeyQuestion"},
+      {"key question's ask", readyOrAsk->FollowUpQuestionButton(), "KeyQuestionAsk"},
+      {"back to the main menu", score->MainMenuButton(), "GameScore"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const View::ButtonShortcut* shortcut = shortcutOf(c.found);
+    ASSERT_NE(shortcut, nullptr);
+    EXPECT_EQ(shortcut->Button(), c.found) << "the copy presses its own button";
+    EXPECT_FALSE(shortcut->Actions().empty());
+    EXPECT_EQ(shortcut->PromptName(), c.prompt);
+  }
+  Engine::Object::DestroyImmediate(canvas);
 }
 
 // The presenter's Init finds every view of the loaded scenes: each placed

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
-#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -46,10 +44,6 @@ std::vector<float> PlayerHandViewTemplate::CardCentres(int count, float cardWidt
 Engine::SceneObject* PlayerHandViewTemplate::Build(Engine::SceneObject* parent) {
   Engine::SceneObject* root = Engine::SceneObject::Create("PlayerHandView", parent);
   AddRect(root, {kWidth, kHeight});
-  auto* canvas = root->AddComponent<Engine::UI::Canvas>();
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(kCanvasSortingOrder);
-  root->AddComponent<Engine::UI::GraphicRaycaster>();
 
   Engine::SceneObject* bannerObject = Engine::SceneObject::Create("BgBanner", root);
   Engine::UI::RectTransform* bar = AddRect(bannerObject, {kWidth * 1.2f, kHeight - 40.0f});
@@ -58,10 +52,15 @@ Engine::SceneObject* PlayerHandViewTemplate::Build(Engine::SceneObject* parent) 
   bannerImage->SetRaycastTarget(false);
   auto* group = bannerObject->AddComponent<Engine::UI::CanvasGroup>();
   Engine::SceneObject* labelObject = Engine::SceneObject::Create("Label", bannerObject);
-  AddRect(labelObject, {kWidth * 1.2f, kPromptHeight}, {0.0f, kHeight / 2.0f + kPromptHeight / 2.0f});
+  AddRect(labelObject, {kWidth, kPromptHeight}, {0.0f, kHeight / 2.0f + kPromptHeight / 2.0f});
   auto* label = labelObject->AddComponent<Engine::UI::TextLabel>();
   label->SetRaycastTarget(false);
+  // One line over the cards, smaller for a long name.
   label->SetFontSize(kPromptFontSize);
+  label->SetEnableAutoSizing(true);
+  label->SetFontSizeMin(kPromptFontSize * 0.6f);
+  label->SetFontSizeMax(kPromptFontSize);
+  label->SetWordWrapping(false);
   label->SetRichText(true);
   label->SetColor({0.96f, 0.93f, 0.85f, 1.0f});
   label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);

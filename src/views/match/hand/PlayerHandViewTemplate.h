@@ -1,10 +1,7 @@
 #pragma once
 // The object tree of the hand view, built in code:
 //
-//   PlayerHandView (rectangle 1600 x 400, the view, on a canvas of its own
-//                   sorted above the rest of the match's interface, with its
-//                   own raycaster, so that nothing drawn over the column
-//                   takes the clicks meant for its cards)
+//   PlayerHandView (rectangle 1600 x 400, the view)
 //     BgBanner        the background band (its bar is stretched to 1.2 x
 //                     the view's width when the hand opens)
 //       Label         the reply's prompt, in a band of its own above the cards
@@ -32,8 +29,10 @@ public:
   static constexpr float kGap = 24.0f;
   static constexpr float kPromptHeight = 90.0f;
   static constexpr float kPromptFontSize = 56.0f;
-  // Above the in-game canvas's own layers, the fade and the game set-up's
-  // (which lifts the sheet to 6).
+  // On the match screen the hand has a canvas of its own sorted at this
+  // order, above the in-game canvas's layers, the fade and the game set-up's
+  // (which lifts the sheet to 6), with its own raycaster: nothing drawn over
+  // the column takes the clicks meant for its cards.
   static constexpr int kCanvasSortingOrder = 8;
 
   // The horizontal centres of count cards of that width in a row of the

@@ -27,6 +27,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/content/ViriCard.h"
 #include "game/events/LocalEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
@@ -37,7 +38,9 @@
 #include "presentation/StepsTestSupport.h"
 #include "presentation/widgets/Banner.h"
 #include "ui/controls/VeskoButton.h"
+#include "support/TestSupport.h"
 #include "views/match/SuggestionCardView.h"
+#include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/SuggestionCardViewInputHandler.h"
 #include "views/match/hand/PlayerHandViewTemplate.h"
 #include "views/match/hand/steps/FeedbackHandViewHideHand.h"
@@ -237,6 +240,84 @@ TEST_F(PlayerHandViewTest, OpenedForAReplyTheCardsFlyOutStaggeredAndOnlyTheReque
   EXPECT_TRUE(view->SuggestionCardViews().empty());
   EXPECT_EQ(std::count(hand->services->sounds.begin(), hand->services->sounds.end(), "SFX_CardsTurn"), 1)
       << "the hide plays no sound";
+}
+
+// The cards of a hand stand side by side, centred, without covering each
+// other's names while they fit in the row, and spread over the row when they
+// do not.
+TEST(PlayerHandLayoutTest, CardsStandSideBySideCentredAndSpreadOnlyWhenShortOfRoom) {
+  const float card = View::SuggestionCardViewTemplate::kWidth;
+  for (int count = 1; count <= PlayerHandViewTemplate::kContainers; ++count) {
+    SCOPED_TRACE(count);
+    const std::vector<float> centres = PlayerHandViewTemplate::CardCentres(count, card);
+    ASSERT_EQ(static_cast<int>(centres.size()), count);
+    EXPECT_NEAR(centres.front(), -centres.back(), 1e-3f) << "centred";
+    const float pitch = count > 1 ? centres[1] - centres[0] : card + PlayerHandViewTemplate::kGap;
+    const bool fits = count * card + (count - 1) * PlayerHandViewTemplate::kGap <= PlayerHandViewTemplate::kWidth;
+    if (fits)
+      EXPECT_FLOAT_EQ(pitch, card + PlayerHandViewTemplate::kGap);
+    else
+      EXPECT_LE(centres.back() + card / 2.0f, PlayerHandViewTemplate::kWidth / 2.0f + 1e-3f) << "inside the row";
+  }
+  // The hands of three to six seats fit.
+  for (int count = 3; count <= 6; ++count)
+    EXPECT_GE(PlayerHandViewTemplate::CardCentres(count, card)[1] - PlayerHandViewTemplate::CardCentres(count, card)[0],
+              card)
+        << count;
+  EXPECT_TRUE(PlayerHandViewTemplate::CardCentres(0, card).empty());
+}
+
+// A reply says who asks and what to do, its cards stand apart, and the keys
+// and the gamepad walk the cards that may be shown and show the focused one;
+// the prompt line is written once the hand is shown and answers.
+TEST_F(PlayerHandViewTest, AReplyNamesWhatToDoLaysItsCardsApartAndAnswersTheKeys) {
+  Testing::LogCapture log;
+  const auto promptLines = [&log] {
+    int n = 0;
+    for (const auto& line : log.Lines()) n += line.text.find("[VQA: PROMPT Reply] ") != std::string::npos;
+    return n;
+  };
+  Trace(ShowForReply(Request({1, 3})));
+  const std::string words = view->PromptText();
+  EXPECT_FALSE(words.empty());
+  const auto* label = view->BackgroundBanner()->sceneObject()->GetComponentInChildren<Engine::UI::TextLabel>(true);
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->text().empty()) << "the words are on the band";
+  EXPECT_EQ(promptLines(), 0) << "not before the reply state";
+
+  // The four cards: centred, a card's width and more apart.
+  std::vector<float> xs;
+  for (std::size_t i = 0; i < 4; ++i)
+    xs.push_back(dynamic_cast<Engine::UI::RectTransform*>(Card(i)->sceneObject()->transform()->parent())
+                     ->anchoredPosition()
+                     .x);
+  EXPECT_NEAR(xs.front(), -xs.back(), 1e-3f);
+  for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], View::SuggestionCardViewTemplate::kWidth);
+
+  EnterReply(true);
+  EXPECT_EQ(promptLines(), 1);
+  view->PressFocused();
+  EXPECT_TRUE(picked.empty()) << "two cards to choose from and none focused";
+  view->MoveFocus(1);
+  EXPECT_EQ(view->FocusedCard(), 0);
+  view->MoveFocus(1);
+  view->MoveFocus(1);
+  EXPECT_EQ(view->FocusedCard(), 1) << "only the two requested cards are walked";
+  view->MoveFocus(-1);
+  view->PressFocused();
+  EXPECT_EQ(picked, std::vector<Data::GameCardId>{hand->hand[1]});
+
+  EnterReply(false);
+  EnterReply(true);
+  EXPECT_EQ(promptLines(), 2) << "once each time it answers again";
+  EnterReply(false);
+  Trace(Hide());
+
+  // Browsing shows no words.
+  Toggle();
+  Trace(nullptr, true);
+  EXPECT_TRUE(view->PromptText().empty());
+  EXPECT_EQ(promptLines(), 2);
 }
 
 TEST_F(PlayerHandViewTest, BrowsingTogglesOnTheNotesContainerWithTheCloseButtonAndIgnoresTogglesWhileItRuns) {

@@ -30,6 +30,7 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetNotes.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VeskoButton.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/pickers/AccusationPriorityCards.h"
@@ -358,6 +359,74 @@ TEST_F(PickSuggestionViewTest, ASuggestionOpensWithTheRoomPresetAndSubmitsThreeC
   Play(registry.ViewFeedbackDispatchers.EndPickSuggestionViewDispatcher.Dispatch());
   EXPECT_FALSE(view->Visible());
   EXPECT_TRUE(picker->OptionViews().empty());
+}
+
+// What the picker's keys and the gamepad's buttons call: the categories are
+// cycled past the preset room, the focus walks the options and the UI's
+// submit picks the focused one, then submits the finished suggestion. The
+// prompt line is written once, when the opened picker becomes interactable.
+TEST_F(PickSuggestionViewTest, KeysCycleTheFreeCategoriesPickTheFocusedOptionAndSubmit) {
+  Testing::LogCapture log;
+  MakeView<PickSuggestionView>({.showFirstCategoryOnSetup = true, .autoAdvanceCategory = true});
+  Open(registry.ViewFeedbackDispatchers.StartPickSuggestionViewDispatcher.Dispatch("ada"));
+  ASSERT_EQ(view->CurrentCategoryIndex(), 0);
+  int prompts = 0;
+  for (const auto& line : log.Lines()) prompts += line.text.find("[VQA: PROMPT PickSuggestion] ") != std::string::npos;
+  EXPECT_EQ(prompts, 1);
+
+  // Right from the suspects: the weapons; right again skips the room (preset)
+  // and wraps to the suspects; left wraps to the weapons.
+  view->CycleCategory(1);
+  Tick();
+  EXPECT_EQ(view->CurrentCategoryIndex(), 1);
+  view->CycleCategory(1);
+  Tick();
+  EXPECT_EQ(view->CurrentCategoryIndex(), 0);
+  view->CycleCategory(-1);
+  Tick();
+  EXPECT_EQ(view->CurrentCategoryIndex(), 1);
+  view->CycleCategory(-1);
+  Tick();
+  ASSERT_EQ(view->CurrentCategoryIndex(), 0);
+
+  // The first push focuses the first option, the next ones walk down and
+  // stop at the end of the list; only the focused option shows its hover.
+  const int count = static_cast<int>(picker->OptionViews().size());
+  ASSERT_GE(count, 3);
+  view->MoveOptionFocus(1);
+  EXPECT_EQ(view->FocusedOption(), 0);
+  view->MoveOptionFocus(1);
+  view->MoveOptionFocus(1);
+  EXPECT_EQ(view->FocusedOption(), 2);
+  view->MoveOptionFocus(count + 5);
+  EXPECT_EQ(view->FocusedOption(), count - 1);
+  view->MoveOptionFocus(-(count - 2));
+  ASSERT_EQ(view->FocusedOption(), 1);
+  for (int i = 0; i < count; ++i) EXPECT_EQ(picker->OptionViews()[i]->IsFocused(), i == 1) << i;
+
+  const Data::GameCardId suspect = picker->OptionViews()[1]->GameCardId();
+  view->PressFocused();
+  Tick();
+  EXPECT_EQ(view->PickedCards().at(0), suspect);
+  EXPECT_EQ(view->CurrentCategoryIndex(), 1);  // advanced into the weapons
+  EXPECT_EQ(view->FocusedOption(), -1);
+
+  // Nothing focused and the pick incomplete: the submit raises nothing.
+  view->PressFocused();
+  EXPECT_TRUE(suggestions.empty());
+  view->MoveOptionFocus(1);
+  const Data::GameCardId weapon = picker->OptionViews()[0]->GameCardId();
+  view->PressFocused();
+  Tick();
+  view->PressFocused();
+  ASSERT_EQ(suggestions.size(), 1u);
+  EXPECT_EQ(suggestions[0], Data::GameCardSet(suspect).Add(weapon).Add(roomCard));
+
+  // Out of the pick state, the keys do nothing.
+  registry.StateDispatchers.PickSuggestionStateDispatcher.Dispatch("ada", false);
+  view->CycleCategory(1);
+  Tick();
+  EXPECT_EQ(view->CurrentCategoryIndex(), 1);
 }
 
 TEST_F(PickSuggestionViewTest, PicksOutsideTheCategoryAndRepeatedSlotPressesChangeNothing) {
