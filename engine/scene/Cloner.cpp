@@ -24,11 +24,20 @@ namespace {
 
 thread_local RefCapture* t_Capture = nullptr;
 
+// A recorder that was current when the clone began (an outer clone's, or a
+// tool that follows every Ref) still hears of the Refs made meanwhile.
 class CaptureSet final : public RefCapture {
 public:
-  void Add(RefBase* ref) override { refs.insert(ref); }
-  void Remove(RefBase* ref) override { refs.erase(ref); }
+  void Add(RefBase* ref) override {
+    refs.insert(ref);
+    if (outer) outer->Add(ref);
+  }
+  void Remove(RefBase* ref) override {
+    refs.erase(ref);
+    if (outer) outer->Remove(ref);
+  }
   std::unordered_set<RefBase*> refs;
+  RefCapture* outer = RefCapture::Current();
 };
 
 // Records the Refs made while it lives; restores the previous recorder after.

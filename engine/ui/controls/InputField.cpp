@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwctype>
 
+#include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/InputFieldCaret.h"
@@ -679,7 +680,7 @@ Vector2Int InputField::OutsideDirection(Vector2 screenPoint, const Camera* camer
 }
 
 void InputField::StepDragOutside() {
-  const Vector2Int d = OutsideDirection(m_DragScreenPoint, m_DragCamera);
+  const Vector2Int d = OutsideDirection(m_DragScreenPoint, m_DragCamera.get());
   const bool lines = multiLine();
   m_NextDragStep = Time::unscaledTime() + (lines ? kDragStepMultiLine : kDragStepSingleLine);
   if (lines) {

@@ -288,7 +288,7 @@ private:
   // the caret steps next (real time).
   bool m_DragOutside = false;
   Vector2 m_DragScreenPoint{0.0f};
-  const Camera* m_DragCamera = nullptr;
+  Ref<const Camera> m_DragCamera;
   float m_NextDragStep = 0.0f;
   float m_BlinkStart = 0.0f;
   bool m_LabelStale = true;

@@ -29,6 +29,8 @@ const std::string kNoPlayerId;
 
 }  // namespace
 
+BoardView* PlayerView::OwningBoardView() const { return m_BoardView.get(); }
+
 void PlayerView::Init(Logic::GameContext& gameContext, BoardView* boardView,
                       std::shared_ptr<Data::PlayerData> playerData) {
   m_Subscription.Release();

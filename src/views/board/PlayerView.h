@@ -135,7 +135,7 @@ public:
   std::shared_ptr<Feedback::IFeedback> OnShowPlayerPotencialMoves(const std::string& playerId,
                                                                   const ReachableSpaces& potentialMoves);
   const std::string& PlayerId() const;
-  BoardView* OwningBoardView() const { return m_BoardView; }
+  BoardView* OwningBoardView() const;
 
 protected:
   // A view destroyed while subscribed unsubscribes its handler.
@@ -156,7 +156,7 @@ private:
 
   Subscription m_Subscription;
   Logic::GameContext* m_GameContext = nullptr;
-  BoardView* m_BoardView = nullptr;
+  Engine::Ref<BoardView> m_BoardView;
   Engine::Ref<Engine::SceneObject> m_CharacterToken;
   Engine::Ref<Engine::Component> m_BoxCollider;
   Engine::Ref<Engine::MeshRenderer> m_Highlight;

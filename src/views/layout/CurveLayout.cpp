@@ -38,7 +38,7 @@ void CurveLayout::RemoveTransform(RectTransform* rect) {
 
 RectTransform* CurveLayout::GetTransformAt(int index) const {
   if (index < 0 || index >= static_cast<int>(m_Elements.size())) return nullptr;
-  return m_Elements[static_cast<std::size_t>(index)];
+  return m_Elements[static_cast<std::size_t>(index)].get();
 }
 
 void CurveLayout::UpdateLayout() {
@@ -50,8 +50,8 @@ void CurveLayout::UpdateLayout() {
   m_CurveLength = Bezier::GetLength(points, m_Tolerance);
 
   m_ActiveElements.clear();
-  for (RectTransform* element : m_Elements)
-    if (element && (!m_IgnoreInactiveElements || element->sceneObject()->activeSelf()))
+  for (const auto& ref : m_Elements)
+    if (RectTransform* element = ref.get(); element && (!m_IgnoreInactiveElements || element->sceneObject()->activeSelf()))
       m_ActiveElements.push_back(element);
   if (m_ActiveElements.empty()) return;
 

@@ -52,7 +52,7 @@ public:
 private:
   std::vector<Engine::Ref<Engine::UI::RectTransform>> m_CurvePoints;
   float m_CurveLength = 0.0f;
-  std::vector<Engine::UI::RectTransform*> m_Elements;
+  std::vector<Engine::Ref<Engine::UI::RectTransform>> m_Elements;
   float m_Spacing = 0.0f;
   bool m_AdjustRotation = false;
   float m_Tolerance = 0.0001f;

@@ -63,8 +63,7 @@ void SuggestionCardView::SetParts(const Parts& parts) {
 
 void SuggestionCardView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
-  // A clone's parts are remapped to the clone's own objects, but the
-  // handler's back link is plain data: point it at this widget.
+  // Cleanup let the handler go; it answers for this widget again.
   _SubscribeHandler();
   HideFollowUpTarget();
   UpdateFacing();

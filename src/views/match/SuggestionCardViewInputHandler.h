@@ -24,8 +24,9 @@ public:
   static constexpr const char* kClickSound = "SFX_CardInteraction";
 
   SuggestionCardViewInputHandler() = default;
-  // A copy belongs to no widget until its own widget wires it.
-  SuggestionCardViewInputHandler(const SuggestionCardViewInputHandler& other) : Cloneable(other) {}
+  // A copy in a copied card belongs to the copy's widget.
+  SuggestionCardViewInputHandler(const SuggestionCardViewInputHandler& other)
+      : Cloneable(other), m_CardView(other.m_CardView) {}
 
   void SetCardView(SuggestionCardView* cardView) { m_CardView = cardView; }
   SuggestionCardView* CardView() const { return m_CardView.get(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "SceneTestSupport.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/Instantiate.h"
@@ -181,6 +183,30 @@ TEST_F(CloneTest, TemplatesStayAsleepAndAreFoundByExactClass) {
   TemplateRegistry::Register("Empty", [] { return static_cast<SceneObject*>(nullptr); });
   EXPECT_EQ(TemplateRegistry::Instantiate("Empty"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 3);
+}
+
+// A recorder current around Instantiate hears of every Ref the copy is made
+// with, as the cloner's own does (a tool that checks copies follows them).
+TEST_F(CloneTest, AnOuterRefRecorderHearsOfTheCopysRefs) {
+  struct Recording final : RefCapture {
+    void Add(RefBase* ref) override { refs.insert(ref); }
+    void Remove(RefBase* ref) override { refs.erase(ref); }
+    std::set<RefBase*> refs;
+  } recording;
+  SceneObject* root = SceneObject::Create("Card");
+  SceneObject* face = SceneObject::Create("Face", root);
+  auto* link = root->AddComponent<Link>();
+  link->object = face;
+  link->list = {link, link};
+
+  RefCapture::SetCurrent(&recording);
+  SceneObject* copy = Instantiate(root);
+  RefCapture::SetCurrent(nullptr);
+  ASSERT_NE(copy, nullptr);
+  auto* copied = copy->GetComponent<Link>();
+  std::set<RefBase*> expected = {&copied->object, &copied->peer, &copied->transformRef, &copied->list[0],
+                                 &copied->list[1]};
+  for (RefBase* ref : expected) EXPECT_TRUE(recording.refs.count(ref)) << "a Ref of the copy was not heard of";
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void BoardCursorNavigator::Update() {
   if (view == nullptr || cursor == nullptr) return;
   if (view->MainCamera() != m_CursorCamera.get()) {
     m_CursorCamera = view->MainCamera();
-    cursor->Init(view->MainCamera(), m_Bounds, m_DefaultBounds);
+    cursor->Init(view->MainCamera(), m_Bounds.get(), m_DefaultBounds);
   }
   const bool wanted = view->ReceivingInput() && !view->HighlightedSpaces().empty();
   if (wanted != cursor->IsCursorEnabled()) {

@@ -110,7 +110,7 @@ private:
   // The camera the cursor was initialised with: the board's camera may be
   // set after the board connects.
   Engine::Ref<Engine::Camera> m_CursorCamera;
-  VirtualCursorBounds* m_Bounds = nullptr;
+  Engine::Ref<VirtualCursorBounds> m_Bounds;
   Engine::Rect m_DefaultBounds;
   Engine::ListenerId m_MoveListener = 0;
   Engine::ListenerId m_SubmitListener = 0;

@@ -69,7 +69,7 @@ void AccusationOutcomeView::Cleanup() {
 Feedback::FeedbackPtr AccusationOutcomeView::_ShowAccusationOutcome(bool outcome, const std::string& text) {
   if (!m_GameContext) return nullptr;
   const auto settings = FeedbackAnimationSettings::GetSettingsOrDefaults<AccusationOutcomeFeedbackSettings>();
-  IAccusationOutcomeBanner* banner = m_AccusationOutcomeBanner;
+  IAccusationOutcomeBanner* banner = m_AccusationOutcomeBanner.get();
   if (banner) {
     const Data::GameData* gameData = m_GameContext->GetGameData();
     const auto accuser = gameData ? gameData->GetCurrentPlayer() : nullptr;
@@ -100,7 +100,7 @@ Feedback::FeedbackPtr AccusationOutcomeView::_ShowAccusationOutcome(bool outcome
 
 Feedback::FeedbackPtr AccusationOutcomeView::_HideAccusationOutcome() {
   const auto settings = FeedbackAnimationSettings::GetSettingsOrDefaults<AccusationOutcomeFeedbackSettings>();
-  IAccusationOutcomeBanner* banner = m_AccusationOutcomeBanner;
+  IAccusationOutcomeBanner* banner = m_AccusationOutcomeBanner.get();
   auto* group = banner ? banner->GetCanvasGroup() : nullptr;
   auto* rect = banner ? banner->GetBannerRectTransform() : nullptr;
   auto close = std::make_shared<Feedback::ParallelFeedback>();

@@ -7,8 +7,10 @@
 
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "game/feedback/IFeedback.h"
 #include "views/base/BaseView.h"
+#include "views/match/IAccusationOutcomeBanner.h"
 
 namespace Vesko::View {
 
@@ -25,7 +27,7 @@ public:
 
   // The banner; not owned (a widget of the view's tree).
   void SetParts(IAccusationOutcomeBanner* banner) { m_AccusationOutcomeBanner = banner; }
-  IAccusationOutcomeBanner* Banner() const { return m_AccusationOutcomeBanner; }
+  IAccusationOutcomeBanner* Banner() const { return m_AccusationOutcomeBanner.get(); }
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
@@ -37,7 +39,7 @@ public:
   Feedback::FeedbackPtr _HideAccusationOutcome();
 
 private:
-  IAccusationOutcomeBanner* m_AccusationOutcomeBanner = nullptr;
+  Engine::Ref<IAccusationOutcomeBanner> m_AccusationOutcomeBanner;
 };
 
 }  // namespace Vesko::View

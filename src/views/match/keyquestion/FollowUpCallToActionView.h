@@ -56,7 +56,7 @@ public:
   Feedback::FeedbackController& OwnFeedback() { return m_InternalFeedbackController; }
 
   // Settings. The banner belongs to the same template and outlives the view.
-  IInformationBannerView* m_BannerView = nullptr;
+  Engine::Ref<IInformationBannerView> m_BannerView;
   Engine::Ref<Engine::UI::TextLabel> m_Title;
   Engine::Ref<Engine::UI::TextLabel> m_Text;
   float m_SmallerBannerHeight = 480.0f;

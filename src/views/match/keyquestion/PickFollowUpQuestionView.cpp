@@ -144,7 +144,7 @@ void PickFollowUpQuestionView::_OnCategoryOptionPicked(ISuggestionCategoryOption
   if (!option || option == m_SelectedCategoryOptionView) return;
   SuggestionCategoryOptionPickerView* picker = m_CategoryOptionPickerView.get();
   // The previous option may have gone with a reset of the list.
-  if (ISuggestionCategoryOptionView* previous = m_SelectedCategoryOptionView; previous && picker) {
+  if (ISuggestionCategoryOptionView* previous = m_SelectedCategoryOptionView.get(); previous && picker) {
     const auto& options = picker->OptionViews();
     if (std::find(options.begin(), options.end(), previous) != options.end()) previous->SetSelected(false);
   }

@@ -73,7 +73,7 @@ private:
   Data::GameCardSet m_FollowUpPicked;
   std::string m_TargetPlayerId;
   int m_CurrentCategoryIndex = 0;
-  ISuggestionCategoryOptionView* m_SelectedCategoryOptionView = nullptr;
+  Engine::Ref<ISuggestionCategoryOptionView> m_SelectedCategoryOptionView;
   std::shared_ptr<Feedback::ParallelFeedback> m_FeedbackController;
   bool m_FeedbackStarted = false;
   Engine::ListenerId m_CategoryListener = 0;

@@ -68,7 +68,7 @@ Feedback::FeedbackPtr PickAccusationView::CreateCategoryOptionsFeedback(int cate
   const auto picked = m_PickedCards.find(categoryIndex);
   const Data::GameCardId pickedCard = picked != m_PickedCards.end() ? picked->second : Data::GameCardId();
   if (_IsCompanionApp()) {
-    IPickerCardRow* row = m_Parts.companionAppCardLayout;
+    IPickerCardRow* row = m_Parts.companionAppCardLayout.get();
     return row ? row->CreateChangeCategoryFeedback(category, locked, pickedCard) : nullptr;
   }
   auto* picker = m_SuggestionCardOptionPickerView.get();

@@ -53,10 +53,10 @@ void AddIfAny(Feedback::IFeedbackContainer& container, Feedback::FeedbackPtr ste
 
 PickSuggestionView::PickSuggestionView() : m_FeedbackController(std::make_shared<Feedback::ParallelFeedback>()) {}
 
-// A copy keeps its settings and its own widgets; the preview and the card
-// row are wired again by whoever wires the copy.
+// A copy keeps its settings and its parts (the copy's own, once remapped).
 PickSuggestionView::PickSuggestionView(const PickSuggestionView& other)
     : Cloneable(other),
+      m_Parts(other.m_Parts),
       m_SuggestionCardOptionPickerView(other.m_SuggestionCardOptionPickerView),
       m_SubmitButton(other.m_SubmitButton),
       m_Settings(other.m_Settings),
@@ -99,11 +99,11 @@ void PickSuggestionView::_SubscribeWidgets() {
   } else {
     QztLogger::M::LogError(kLogChannel, "The picker has no submit button");
   }
-  if (ISuggestionPreview* preview = m_Parts.suggestionPreview)
+  if (ISuggestionPreview* preview = m_Parts.suggestionPreview.get())
     m_SlotListener =
         preview->SlotSelectedEvent.Add([this](int index) { _OnSuggestionCategoryPreviewSlotPressed(index); });
   if (_IsCompanionApp()) {
-    if (IPickerCardRow* row = m_Parts.companionAppCardLayout) {
+    if (IPickerCardRow* row = m_Parts.companionAppCardLayout.get()) {
       m_PickListener =
           row->OnNewCardHovered.Add([this](SuggestionCardView* card) { SuggestionCardPickedCompanionApp(card); });
       m_PickListenerOnRow = true;
@@ -123,12 +123,12 @@ void PickSuggestionView::_UnsubscribeWidgets() {
     m_SubmitListener = 0;
   }
   if (m_SlotListener != 0) {
-    if (ISuggestionPreview* preview = m_Parts.suggestionPreview) preview->SlotSelectedEvent.Remove(m_SlotListener);
+    if (ISuggestionPreview* preview = m_Parts.suggestionPreview.get()) preview->SlotSelectedEvent.Remove(m_SlotListener);
     m_SlotListener = 0;
   }
   if (m_PickListener != 0) {
     if (m_PickListenerOnRow) {
-      if (IPickerCardRow* row = m_Parts.companionAppCardLayout) row->OnNewCardHovered.Remove(m_PickListener);
+      if (IPickerCardRow* row = m_Parts.companionAppCardLayout.get()) row->OnNewCardHovered.Remove(m_PickListener);
     } else if (auto* picker = m_SuggestionCardOptionPickerView.get()) {
       picker->SuggestionCardOptionSelectedEvent.Remove(m_PickListener);
     }
@@ -179,7 +179,7 @@ void PickSuggestionView::SetInteractable(bool interactable) {
   _RefreshInput();
   if (!m_GameContext) return;
   if (_IsCompanionApp()) {
-    if (IPickerCardRow* row = m_Parts.companionAppCardLayout)
+    if (IPickerCardRow* row = m_Parts.companionAppCardLayout.get())
       if (BaseView* view = row->AsView()) view->SetInteractable(interactable);
   } else if (auto* picker = m_SuggestionCardOptionPickerView.get()) {
     picker->SetInteractable(interactable);
@@ -330,14 +330,14 @@ Feedback::FeedbackPtr PickSuggestionView::_OpenPicker(const std::string& playerI
 
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   sequence->Add(std::make_shared<FeedbackViewSetVisible>(this, true));
-  ISuggestionPreview* preview = m_Parts.suggestionPreview;
+  ISuggestionPreview* preview = m_Parts.suggestionPreview.get();
   if (!preview) {
     QztLogger::M::LogError(kLogChannel, "The picker has no suggestion preview");
     return sequence;
   }
   AddIfAny(*sequence, preview->CreateSetupFeedback(*m_GameContext, m_PickedCards, playerId));
   if (_IsCompanionApp()) {
-    if (IPickerCardRow* row = m_Parts.companionAppCardLayout)
+    if (IPickerCardRow* row = m_Parts.companionAppCardLayout.get())
       AddIfAny(*sequence, row->CreateShowFeedback(DataStore::ECardCategory::Suspect, cardsToLock));
     AddIfAny(*sequence, preview->CreateSelectCategoryFeedback(0));
   }
@@ -376,7 +376,7 @@ Feedback::FeedbackPtr PickSuggestionView::_OnPickSuggestionEnd() {
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   sequence->Add(std::make_shared<FeedbackViewSetVisible>(this, false));
   if (_IsCompanionApp()) {
-    if (IPickerCardRow* row = m_Parts.companionAppCardLayout) AddIfAny(*sequence, row->CreateResetFeedback());
+    if (IPickerCardRow* row = m_Parts.companionAppCardLayout.get()) AddIfAny(*sequence, row->CreateResetFeedback());
   } else if (auto* picker = m_SuggestionCardOptionPickerView.get()) {
     sequence->Add(std::make_shared<Feedback::FeedbackResetSuggestionCardOptionPicker>(picker));
   }
@@ -384,12 +384,12 @@ Feedback::FeedbackPtr PickSuggestionView::_OnPickSuggestionEnd() {
 }
 
 Feedback::FeedbackPtr PickSuggestionView::_OnEnterRoomIntroCard(SuggestionCardView* card) {
-  ISuggestionPreview* preview = m_Parts.suggestionPreview;
+  ISuggestionPreview* preview = m_Parts.suggestionPreview.get();
   return preview ? preview->CreateRoomCardIntroFeedback(card) : nullptr;
 }
 
 Feedback::FeedbackPtr PickSuggestionView::_OnExitRoomIntroCard(SuggestionCardView* card) {
-  ISuggestionPreview* preview = m_Parts.suggestionPreview;
+  ISuggestionPreview* preview = m_Parts.suggestionPreview.get();
   return preview ? preview->CreateRoomCardExitFeedback(card) : nullptr;
 }
 
@@ -415,7 +415,7 @@ void PickSuggestionView::_OnSuggestionCategoryPreviewSlotPressed(int categoryInd
 Feedback::FeedbackPtr PickSuggestionView::CreateCategoryOptionsFeedback(int categoryIndex) {
   const DataStore::ECardCategory category = _CategoryAt(categoryIndex);
   if (_IsCompanionApp()) {
-    IPickerCardRow* row = m_Parts.companionAppCardLayout;
+    IPickerCardRow* row = m_Parts.companionAppCardLayout.get();
     const auto picked = m_PickedCards.find(categoryIndex);
     return row ? row->CreateChangeCategoryFeedback(category, Data::GameCardSet(),
                                                    picked != m_PickedCards.end() ? picked->second : Data::GameCardId())
@@ -448,7 +448,7 @@ bool PickSuggestionView::_OnCardPicked(Data::GameCardId card, SuggestionCardOpti
   if (option)
     if (auto* picker = m_SuggestionCardOptionPickerView.get()) picker->SetSelectedOptionView(option);
 
-  if (ISuggestionPreview* preview = m_Parts.suggestionPreview)
+  if (ISuggestionPreview* preview = m_Parts.suggestionPreview.get())
     AddIfAny(*m_FeedbackController,
              preview->CreateUpdateCardFeedback(current, card, U::GetCardBackId(*m_GameContext, m_PickingPlayerId)));
 
@@ -477,7 +477,7 @@ bool PickSuggestionView::_OnCardPicked(Data::GameCardId card, SuggestionCardOpti
   } else if (m_Settings.autoHideOptionsOnPick) {
     m_CurrentCategoryIndex = -1;
     if (_IsCompanionApp()) {
-      if (IPickerCardRow* row = m_Parts.companionAppCardLayout)
+      if (IPickerCardRow* row = m_Parts.companionAppCardLayout.get())
         AddIfAny(*m_FeedbackController, row->CreateResetFeedback());
     } else if (auto* picker = m_SuggestionCardOptionPickerView.get()) {
       m_FeedbackController->Add(std::make_shared<Feedback::FeedbackResetSuggestionCardOptionPicker>(picker));

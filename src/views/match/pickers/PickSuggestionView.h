@@ -55,10 +55,10 @@ public:
   enum class ESuggestionState { None = 0, Incomplete = 1, Complete = 2 };
 
   struct Parts {
-    SuggestionCardOptionPickerView* optionPicker = nullptr;  // main screen
-    IPickerCardRow* companionAppCardLayout = nullptr;        // companion phone
-    ISuggestionPreview* suggestionPreview = nullptr;
-    UI::VeskoButton* submitButton = nullptr;
+    Engine::Ref<SuggestionCardOptionPickerView> optionPicker;  // main screen
+    Engine::Ref<IPickerCardRow> companionAppCardLayout;        // companion phone
+    Engine::Ref<ISuggestionPreview> suggestionPreview;
+    Engine::Ref<UI::VeskoButton> submitButton;
   };
   struct Settings {
     bool showFirstCategoryOnSetup = false;
@@ -71,7 +71,8 @@ public:
   ~PickSuggestionView() override;
 
   // The preview and the card row are not scene components of this view's
-  // own: they must outlive it (the same template holds them).
+  // own: they must outlive it (the same template holds them). A copy holds
+  // the copy's parts.
   void SetParts(const Parts& parts);
   void SetSettings(const Settings& settings) { m_Settings = settings; }
 

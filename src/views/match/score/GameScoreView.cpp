@@ -202,7 +202,7 @@ void GameScoreView::SetupView(const std::string& winnerId) {
 }
 
 void GameScoreView::SetupBanner(const std::string& winnerId) {
-  IAccusationOutcomeBanner* banner = m_InfoBanner;
+  IAccusationOutcomeBanner* banner = m_InfoBanner.get();
   if (!banner || !m_GameContext) return;
   if (!winnerId.empty()) {
     banner->SetText(

@@ -111,7 +111,7 @@ private:
   void _UnwireButtons();
   void _StopListeningToLocalPlay();
 
-  IAccusationOutcomeBanner* m_InfoBanner = nullptr;
+  Engine::Ref<IAccusationOutcomeBanner> m_InfoBanner;
   Engine::Ref<Engine::UI::RectTransform> m_PlayerScoreContainer;
   Engine::Ref<UI::VeskoButton> m_CompareViriSheetButton;
   Engine::Ref<UI::VeskoButton> m_MainMenuButton;
