@@ -16,6 +16,7 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
+#include "ui/widgets/VeskoInputIndicatorIcon.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
@@ -220,6 +221,16 @@ void BuildLeft(SceneObject* left) {
                                       kButtonPlate, {0.5f, 0.0f}, {-320.0f, 120.0f});
     view->m_AccusationButton = Draw::AddButton(view->sceneObject(), "AccuseButton", IngameHudTemplate::kAccuseTerm,
                                          kAccusePlate, {0.5f, 0.0f}, {320.0f, 120.0f});
+    // The gamepad's submit glyph at the left end of the selected button.
+    for (UI::VeskoButton* button : {view->m_EndTurnButton.get(), view->m_AccusationButton.get()}) {
+      RectTransform* box = Draw::Box(button->sceneObject(), "SubmitGlyph", {96.0f, 96.0f}, {0.0f, 0.5f}, {-40.0f, 0.0f});
+      auto* glyph = box->sceneObject()->AddComponent<UI::VeskoInputIndicatorIcon>();
+      auto* picture = box->sceneObject()->AddComponent<Image>();
+      picture->SetRaycastTarget(false);
+      glyph->SetIndicatorIcon(picture);
+      glyph->SetInputAction(UI::Input::EInputAction::Submit);
+      glyph->SetTargetNavigable(button->sceneObject());
+    }
   }
   {
     auto* view = AddView<ConfirmReadyView>(left, "ConfirmReadyView");

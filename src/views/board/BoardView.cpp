@@ -1,6 +1,7 @@
 #include "views/board/BoardView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <stdexcept>
 
@@ -16,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Ray.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/LayerMask.h"
@@ -31,6 +33,7 @@
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
+#include "game/utils/ULocalization.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/utils/UScene.h"
 #include "views/board/BoardNavigation.h"
@@ -89,13 +92,13 @@ void BoardView::Init(Logic::GameContext& gameContext) {
 
 void BoardView::_SubscribeStates(Events::EventDispatcherRegistry* registry) {
   if (Events::EventDispatcherRegistry* old = m_StateRegistry) {
-    old->StateDispatchers.MoveStateDispatcher.Unsubscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+    old->StateDispatchers.MoveStateDispatcher.Unsubscribe<&BoardView::_OnMoveStateTransitioned>(this);
     old->StateDispatchers.ViriCardPickLocationStateDispatcher
         .Unsubscribe<&BoardView::_OnInteractableStateTransitioned>(this);
   }
   m_StateRegistry = registry;
   if (registry) {
-    registry->StateDispatchers.MoveStateDispatcher.Subscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+    registry->StateDispatchers.MoveStateDispatcher.Subscribe<&BoardView::_OnMoveStateTransitioned>(this);
     registry->StateDispatchers.ViriCardPickLocationStateDispatcher
         .Subscribe<&BoardView::_OnInteractableStateTransitioned>(this);
   }
@@ -106,6 +109,13 @@ void BoardView::_OnInteractableStateTransitioned(std::string playerId, bool ente
   const LocalGameData* local = context ? context->GetLocalGameData() : nullptr;
   if (!local || local->LocalPlayerId() != playerId) return;
   SetInteractable(entered);
+}
+
+void BoardView::_OnMoveStateTransitioned(std::string playerId, bool entered) {
+  const Logic::GameContext* context = GameContext();
+  const LocalGameData* local = context ? context->GetLocalGameData() : nullptr;
+  if (local && local->LocalPlayerId() == playerId) m_MoveStateEntered = entered;
+  _OnInteractableStateTransitioned(std::move(playerId), entered);
 }
 
 void BoardView::_LoadMatchBoard(Logic::GameContext& gameContext) {
@@ -281,6 +291,7 @@ void BoardView::Reset() {
       view->ToggleHighlight(false, false);
     }
   }
+  _SetPointerHover({});
   for (BoardSpaceView* square : m_HighlightedSpaces) square->SetReachable(false);
   for (auto& [name, room] : m_RoomsHighlights) room.Reset();
   m_HighlightedSpaces.clear();
@@ -582,11 +593,79 @@ bool BoardView::_MenuActive() {
 }
 
 void BoardView::Update() {
-  if (!ReceivingInput() || _MenuActive() || !m_MainCamera.get() || !Engine::Input::GetMouseButtonDown(0)) return;
-  Select(PickAtScreenPoint(Engine::Input::mousePosition()));
+  // The move prompt: the board takes this device's player's pick and shows
+  // where they may go.
+  const bool prompting = ReceivingInput() && !m_HighlightedSpaces.empty();
+  const bool movePrompt = prompting && m_MoveStateEntered;
+  if (movePrompt && !m_Prompting) {
+    const Logic::GameContext* context = GameContext();
+    const Data::GameData* gameData = context ? context->GetGameData() : nullptr;
+    QztLogger::M::Log(kPromptLogChannel, std::string("[VQA: PROMPT Move] ") +
+                                             (gameData ? MovePromptWords(*gameData) : std::string()));
+  }
+  m_Prompting = movePrompt;
+  if (!prompting) _SetPointerHover({});
+  if (!ReceivingInput() || _MenuActive() || !m_MainCamera.get()) return;
+  const Engine::Vector2 pointer = Engine::Input::mousePosition();
+  if (Engine::Input::GetMouseButtonDown(0)) {
+    Select(PickAtScreenPoint(pointer));
+    return;
+  }
+  if (prompting && Engine::Input::mousePositionDelta() != Engine::Vector2(0.0f))
+    _SetPointerHover(_PickQuietly(pointer));
 }
 
-BoardView::TapPick BoardView::PickAtScreenPoint(const Engine::Vector2& pointer) const {
+std::string BoardView::MovePromptWords(const Data::GameData& gameData) {
+  return U::GetLocalization(gameData.GameMode() == Data::EGameMode::Variant ? kMovePromptVariantTerm
+                                                                             : kMovePromptTerm);
+}
+
+BoardView::TapPick BoardView::_PickQuietly(const Engine::Vector2& pointer) const {
+  // The hover follows every motion: the tap's log line is left out.
+  return _Pick(pointer, false);
+}
+
+void BoardView::_SetPointerHover(const TapPick& pick) {
+  // A square of a lit room stands for its room; a lit corridor square grows.
+  std::optional<Utils::Coord> square;
+  std::optional<std::string> room = pick.room;
+  if (pick.square) {
+    const BoardSpaceView* view = FindBoardSpaceView(*pick.square);
+    const std::string* name = view ? view->GetLocationName() : nullptr;
+    if (name && std::find(m_HighlightedRooms.begin(), m_HighlightedRooms.end(), *name) != m_HighlightedRooms.end())
+      room = *name;
+    else if (view && view->IsReachable())
+      square = *pick.square;
+  }
+  if (room && std::find(m_HighlightedRooms.begin(), m_HighlightedRooms.end(), *room) == m_HighlightedRooms.end())
+    room.reset();
+  if (square != m_PointerHoverSquare) {
+    if (m_PointerHoverSquare) _ScaleSquare(*m_PointerHoverSquare, 1.0f);
+    if (square) _ScaleSquare(*square, kHoverSquareScale);
+    m_PointerHoverSquare = square;
+  }
+  if (room != m_PointerHoverRoom) {
+    if (m_PointerHoverRoom)
+      if (RoomHighlight* highlight = FindRoomHighlight(*m_PointerHoverRoom)) highlight->ToggleHover(false);
+    if (room)
+      if (RoomHighlight* highlight = FindRoomHighlight(*room)) highlight->ToggleHover(true);
+    m_PointerHoverRoom = room;
+  }
+}
+
+void BoardView::_ScaleSquare(Utils::Coord coord, float scale) {
+  const BoardSpaceView* view = FindBoardSpaceView(coord);
+  if (Engine::SceneObject* object = view ? view->SceneObject() : nullptr) {
+    Engine::Transform* transform = object->transform();
+    if (!m_HoverSquareRestScale) m_HoverSquareRestScale = transform->localScale();
+    transform->SetLocalScale(*m_HoverSquareRestScale * scale);
+    if (scale == 1.0f) m_HoverSquareRestScale.reset();
+  }
+}
+
+BoardView::TapPick BoardView::PickAtScreenPoint(const Engine::Vector2& pointer) const { return _Pick(pointer, true); }
+
+BoardView::TapPick BoardView::_Pick(const Engine::Vector2& pointer, bool log) const {
   TapPick pick;
   const Engine::Camera* camera = m_MainCamera.get();
   const int width = Engine::Screen::width();
@@ -601,17 +680,59 @@ BoardView::TapPick BoardView::PickAtScreenPoint(const Engine::Vector2& pointer) 
       scene.IsValid() ? Engine::PhysicsWorld::For(scene.GetPhysicsScene()) : &Engine::PhysicsWorld::Default();
   if (!world) return pick;
   const auto hit = world->Raycast(ray, kTapDistance, Engine::LayerMask::GetMask({kDefaultLayer, kWalkPathLayer}));
-  if (!hit || !hit->collider) return pick;
-  const auto* square = hit->collider->GetComponentInParent<BoardSpaceObject>(true);
-  const auto* room = hit->collider->GetComponentInParent<BoardRoomHighlight>(true);
-  Engine::Log::Info(QztLogger::Format("raycast hit: {0} boardspace: {1}",
-                                      QztLogger::Format("({0}, {1}, {2})", hit->point.x, hit->point.y, hit->point.z),
-                                      square ? square->m_BoardSpaceId.ToString() : std::string("null")));
+  const auto* square = hit && hit->collider ? hit->collider->GetComponentInParent<BoardSpaceObject>(true) : nullptr;
+  const auto* room = hit && hit->collider ? hit->collider->GetComponentInParent<BoardRoomHighlight>(true) : nullptr;
+  if (!square && !room) {
+    // Neither a lit square nor a room: the mover's own secret passage, when
+    // the point is on its hatch and the room beyond is offered.
+    if (std::optional<std::string> beyond = _OfferedPassageAt(ray)) pick.room = std::move(beyond);
+    return pick;
+  }
+  if (log)
+    Engine::Log::Info(QztLogger::Format("raycast hit: {0} boardspace: {1}",
+                                        QztLogger::Format("({0}, {1}, {2})", hit->point.x, hit->point.y, hit->point.z),
+                                        square ? square->m_BoardSpaceId.ToString() : std::string("null")));
   if (square)
     pick.square = square->m_BoardSpaceId;
   else if (room)
     pick.room = room->RoomName();
   return pick;
+}
+
+std::optional<std::string> BoardView::_OfferedPassageAt(const Engine::Ray& ray) const {
+  if (!m_GameBoard || m_HighlightedRooms.empty()) return std::nullopt;
+  const Logic::GameContext* context = GameContext();
+  const Data::GameData* gameData = context ? context->GetGameData() : nullptr;
+  const auto mover = gameData ? gameData->GetCurrentPlayer() : nullptr;
+  const GameBoard::Location* here = mover ? m_GameBoard->GetBoardLocation(mover->BoardPosition()) : nullptr;
+  const BoardSpaceView* moverSquare = mover ? FindBoardSpaceView(mover->BoardPosition()) : nullptr;
+  if (!here || !moverSquare || here->GetSecretPassages().empty()) return std::nullopt;
+  // The point of the board's floor under the ray, and the square nearest it.
+  const float floor = moverSquare->GetPosition().y;
+  if (std::abs(ray.direction.y) < 1e-6f) return std::nullopt;
+  const float distance = (floor - ray.origin.y) / ray.direction.y;
+  if (distance <= 0.0f) return std::nullopt;
+  const Engine::Vector3 point = ray.GetPoint(distance);
+  const BoardSpaceView* nearest = nullptr;
+  float best = 0.0f;
+  for (const auto& [coord, view] : m_SpaceViews) {
+    const float dx = view.GetPosition().x - point.x;
+    const float dz = view.GetPosition().z - point.z;
+    const float d = dx * dx + dz * dz;
+    if (!nearest || d < best) nearest = &view, best = d;
+  }
+  if (!nearest) return std::nullopt;
+  const Utils::Coord at = nearest->GetCoord();
+  for (const auto& passage : here->GetSecretPassages()) {
+    const bool aHere = here->IsTileInsideLocation(passage.PointA);
+    const Utils::Coord hatch = aHere ? passage.PointA : passage.PointB;
+    const GameBoard::Location* beyond = m_GameBoard->GetBoardLocation(aHere ? passage.PointB : passage.PointA);
+    if (!beyond || beyond == here) continue;
+    if (std::find(m_HighlightedRooms.begin(), m_HighlightedRooms.end(), beyond->Name) == m_HighlightedRooms.end())
+      continue;
+    if (std::max(std::abs(at.x - hatch.x), std::abs(at.y - hatch.y)) <= 1) return beyond->Name;
+  }
+  return std::nullopt;
 }
 
 void BoardView::Select(const TapPick& pick) const {

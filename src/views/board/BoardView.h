@@ -12,7 +12,9 @@
 // is set, a primary button press casts a ray through the camera's viewport
 // against "Default" and "WalkPath" up to kTapDistance. A hit square wins
 // over the room highlight under it; unmarked squares are inactive, so only
-// squares shown as reachable can be hit.
+// squares shown as reachable can be hit. A tap on the hatch of the mover's
+// secret passage (its square or one beside it, in the mover's room) picks
+// the room beyond while that room is lit.
 
 #include <map>
 #include <memory>
@@ -33,6 +35,7 @@
 #include "views/board/tokens/RoomHighlight.h"
 
 namespace Engine {
+struct Ray;
 class Camera;
 class NavMesh;
 class SceneObject;
@@ -42,6 +45,7 @@ namespace Vesko::DataStore {
 class Board;
 }
 namespace Vesko::Data {
+class GameData;
 class PlayerData;
 }
 
@@ -108,6 +112,14 @@ public:
   static constexpr float kNavMeshSampleDistance = 10000.0f;
   static constexpr const char* kWalkPathLayer = "WalkPath";
   static constexpr const char* kDefaultLayer = "Default";
+  // The move prompt, logged on kPromptLogChannel as "[VQA: PROMPT Move] "
+  // and its words once each time the board starts taking this device's
+  // player's pick.
+  static constexpr const char* kPromptLogChannel = "VQA";
+  static constexpr const char* kMovePromptTerm = "GeneralInGame/Text/MovePrompt";
+  static constexpr const char* kMovePromptVariantTerm = "GeneralInGame/Text/MovePromptVariant";
+  // A lit corridor square under the mouse grows by this much.
+  static constexpr float kHoverSquareScale = 1.3f;
 
   BoardView() = default;
   // A copy (a view made from a template) keeps the square sizes only.
@@ -220,6 +232,13 @@ public:
   TapPick PickAtScreenPoint(const Engine::Vector2& pointer) const;
   // The pick raised: OnTileSelected for a square, else OnRoomSelected.
   void Select(const TapPick& pick) const;
+  // While the board takes the pick, the mouse's hover: the lit room under
+  // it shows its hover display (also through one of its squares), a lit
+  // corridor square grows. Cleared by Reset and when the pick ends.
+  const std::optional<std::string>& PointerHoverRoom() const { return m_PointerHoverRoom; }
+  const std::optional<Utils::Coord>& PointerHoverSquare() const { return m_PointerHoverSquare; }
+  // The words of the move prompt for the match's mode.
+  static std::string MovePromptWords(const Data::GameData& gameData);
 
   // [SECTION] Roofs and placement
   // Shows or hides the roofs: every object three levels under "ROOT_board"
@@ -295,12 +314,21 @@ private:
   void _SubscribeStates(Events::EventDispatcherRegistry* registry);
   void _BindSecretPassageLocators();
   void _OnInteractableStateTransitioned(std::string playerId, bool entered);
+  void _OnMoveStateTransitioned(std::string playerId, bool entered);
   void _DarkenRooms();
   bool _AddHighlightedRoom(const std::string& roomName);
   void _MarkReachable(BoardSpaceView* square);
   Engine::Transform* _BoardRoot() const;
   Engine::Transform* _RoomLocator(const std::string& roomName, bool victim);
   static bool _MenuActive();
+  TapPick _Pick(const Engine::Vector2& pointer, bool log) const;
+  TapPick _PickQuietly(const Engine::Vector2& pointer) const;
+  // The room beyond the mover's secret passage when the ray meets the
+  // board's floor on the passage's hatch (or a square beside it) and that
+  // room is lit; none otherwise.
+  std::optional<std::string> _OfferedPassageAt(const Engine::Ray& ray) const;
+  void _SetPointerHover(const TapPick& pick);
+  void _ScaleSquare(Utils::Coord coord, float scale);
 
   const GameBoard* m_GameBoard = nullptr;
   std::shared_ptr<const GameBoard> m_OwnedBoard;
@@ -332,6 +360,14 @@ private:
   std::shared_ptr<const BoardNavigation> m_Navigation;
   Events::Input::InputEventDispatchers* m_Input = nullptr;
   Events::EventDispatcherRegistry* m_StateRegistry = nullptr;
+  // The move prompt is up (logged once per showing).
+  bool m_Prompting = false;
+  // This device's player is in the move state (not a viri card's location
+  // choice): the board's pick is the move prompt.
+  bool m_MoveStateEntered = false;
+  std::optional<std::string> m_PointerHoverRoom;
+  std::optional<Utils::Coord> m_PointerHoverSquare;
+  std::optional<Engine::Vector3> m_HoverSquareRestScale;
 };
 
 }  // namespace Vesko::View

@@ -4,6 +4,7 @@
 
 #include "app/services/VirtualCursorBounds.h"
 #include "core/logging/M.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputAction.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -117,10 +118,25 @@ void VeskoVirtualCursor::_Detach() {
 void VeskoVirtualCursor::Update() {
   if (const VirtualCursorBounds* bounds = m_VirtualCursorBounds.get()) m_CursorBounds = bounds->GetScreenSpaceBounds();
   if (!m_ValidControlScheme || !m_State) return;
+  // A cursor snapped to the board stays over its point while the camera
+  // moves.
+  if (m_AnchorWorld) _FollowAnchor();
   // The action belongs to the manager's asset: not read once it is gone.
   const Engine::InputAction* move = m_Manager.get() ? m_CursorMoveAction : nullptr;
   Engine::UI::RectTransform* cursor = m_Cursor.get();
-  if (!move || !move->IsPressed() || !cursor) {
+  const bool pushed = move && move->IsPressed();
+  // Keyboard and mouse share a scheme: the keys bring the cursor out, the
+  // mouse puts it away.
+  if (m_Scheme == EControlScheme::KeyboardMouse) {
+    const bool mouseUsed = Engine::Input::mousePositionDelta() != Engine::Vector2(0.0f) ||
+                           Engine::Input::GetMouseButtonDown(0) || Engine::Input::GetMouseButtonDown(1);
+    const bool pointerDriven = pushed ? false : (mouseUsed ? true : m_PointerDriven);
+    if (pointerDriven != m_PointerDriven) {
+      m_PointerDriven = pointerDriven;
+      _UpdateCursorVisualState();
+    }
+  }
+  if (!pushed || !cursor) {
     m_CursorReset = true;
     m_TimeSinceReset = 0.0f;
     return;
@@ -129,6 +145,7 @@ void VeskoVirtualCursor::Update() {
   const float dt = Engine::Time::deltaTime();
   m_CursorFrameInput = stick * dt;
   _ShowHighlight(false);
+  m_AnchorWorld.reset();
   cursor->SetAnchoredPosition(cursor->anchoredPosition() + stick * dt * m_VelocityMult);
   _ClampCursorPosition(*cursor);
   CursorMoveEvent.Invoke(_GetCursorScreenPosition());
@@ -182,7 +199,15 @@ void VeskoVirtualCursor::OnMoveUpdateCursor(bool onHighlightedArea, const BoardS
 }
 
 void VeskoVirtualCursor::SetPosition(const Engine::Vector3& worldPos) {
+  m_AnchorWorld = worldPos;
   if (Engine::UI::RectTransform* cursor = m_Cursor.get()) _SetPosition(worldPos, *cursor);
+}
+
+void VeskoVirtualCursor::_FollowAnchor() {
+  Engine::UI::RectTransform* cursor = m_Cursor.get();
+  if (!cursor || !m_BoardCamera.get() || !m_CanvasTrf.get() || !m_Canvas.get()) return;
+  _SetPosition(*m_AnchorWorld, *cursor);
+  if (Engine::UI::RectTransform* highlight = m_Highlight.get()) highlight->SetAnchoredPosition(cursor->anchoredPosition());
 }
 
 void VeskoVirtualCursor::_SetPosition(const Engine::Vector3& worldPos, Engine::UI::RectTransform& cursor) {
@@ -206,23 +231,36 @@ void VeskoVirtualCursor::_SetPosition(const Engine::Vector3& worldPos, Engine::U
 // [SECTION] Submit, scheme and visibility
 
 void VeskoVirtualCursor::_OnSubmitInputAction(const Engine::InputActionContext& /*context*/) {
-  if (m_ValidControlScheme && m_State) CursorSubmitEvent.Invoke(_GetCursorScreenPosition());
+  if (IsVisible()) CursorSubmitEvent.Invoke(_GetCursorScreenPosition());
+}
+
+bool VeskoVirtualCursor::IsVisible() const {
+  return m_State && m_ValidControlScheme && !(m_Scheme == EControlScheme::KeyboardMouse && m_PointerDriven);
 }
 
 void VeskoVirtualCursor::SetEnabled(bool enable) {
   m_State = enable;
   const VeskoInputManager* manager = m_Manager.get() ? m_Manager.get() : VeskoInputManager::Instance();
-  m_ValidControlScheme = manager && manager->IsUsingGamePad();
+  _SetScheme(manager ? std::optional<EControlScheme>(manager->CurrentControlSchemeValue()) : std::nullopt);
   _UpdateCursorVisualState();
 }
 
 void VeskoVirtualCursor::_OnControlSchemeChanged(EControlScheme scheme) {
-  m_ValidControlScheme = scheme == EControlScheme::Gamepad;
+  _SetScheme(scheme);
   _UpdateCursorVisualState();
 }
 
+void VeskoVirtualCursor::_SetScheme(std::optional<EControlScheme> scheme) {
+  // A new scheme starts with the pointer's habits: under keyboard and mouse
+  // the cursor waits for a key.
+  if (!scheme || *scheme != m_Scheme) m_PointerDriven = true;
+  m_Scheme = scheme.value_or(EControlScheme::KeyboardMouse);
+  m_ValidControlScheme =
+      scheme && (*scheme == EControlScheme::Gamepad || *scheme == EControlScheme::KeyboardMouse);
+}
+
 void VeskoVirtualCursor::_UpdateCursorVisualState() {
-  const bool visible = m_State && m_ValidControlScheme;
+  const bool visible = IsVisible();
   if (Engine::UI::RectTransform* cursor = m_Cursor.get()) cursor->sceneObject()->SetActive(visible);
   if (Engine::UI::RectTransform* highlight = m_Highlight.get())
     highlight->sceneObject()->SetActive(visible && !m_CurrentLocation);

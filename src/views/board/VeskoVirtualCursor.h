@@ -9,7 +9,9 @@
 // there, which may snap the cursor onto a lit square or leave it on a room.
 //
 // It is visible and moves only while its owner has enabled it (SetEnabled)
-// and the control scheme is Gamepad. Bounds of all zeros leave it unbounded;
+// and the control scheme is Gamepad, or KeyboardMouse while the keys (the
+// arrows, WASD) drive it: a key of the move action brings it out, a mouse
+// move or click hides it again. Bounds of all zeros leave it unbounded;
 // a bounds component, while it exists, gives the bounds afresh every frame.
 // The repeat timer (ContinousMovementCheck) lets the board view step once
 // when the stick is pushed and again every m_ContiuousMovementResetTimer
@@ -24,6 +26,7 @@
 //
 // Main thread only.
 
+#include <optional>
 #include <string_view>
 
 #include "engine/math/MathTypes.h"
@@ -90,16 +93,19 @@ public:
   void Cleanup();
 
   // The owner's switch (the component itself stays enabled): the cursor
-  // shows and moves while this is on and the scheme is Gamepad.
+  // shows and moves while this is on and the scheme is Gamepad, or
+  // KeyboardMouse once a key of the move action was pushed and until the
+  // mouse moves or clicks again.
   void SetEnabled(bool enable);
   bool IsCursorEnabled() const { return m_State; }
-  bool IsVisible() const { return m_State && m_ValidControlScheme; }
+  bool IsVisible() const;
 
   // The board view's answer to a move: the square under the cursor, whether
   // it is lit, its world position and the room there (none in a corridor).
   void OnMoveUpdateCursor(bool onHighlightedArea, const BoardSpaceView* boardSpaceView, const Engine::Vector3& pos,
                           const GameBoard::Location* location);
-  // Puts the cursor over a world position seen by the board camera.
+  // Puts the cursor over a world position seen by the board camera, and
+  // keeps it there while the camera moves, until the stick moves it.
   void SetPosition(const Engine::Vector3& worldPos);
   // True, restarting the timer, once the stick has been held for longer than
   // the repeat time since it was pushed or since the last true.
@@ -135,6 +141,8 @@ private:
   void _ClampCursorPosition(Engine::UI::RectTransform& cursor) const;
   void _SetPosition(const Engine::Vector3& worldPos, Engine::UI::RectTransform& cursor);
   void _UpdateCursorVisualState();
+  void _SetScheme(std::optional<UI::Input::EControlScheme> scheme);
+  void _FollowAnchor();
   void _ShowHighlight(bool show);
   bool _IsHighlightShowing() const;
   void _FindCanvas();
@@ -155,7 +163,14 @@ private:
   Engine::Vector2 m_CursorFrameInput{0.0f};
   Engine::Ref<Engine::UI::Image> m_CursorImage;
   bool m_State = false;
+  // The scheme is one the cursor serves (Gamepad or KeyboardMouse).
   bool m_ValidControlScheme = false;
+  UI::Input::EControlScheme m_Scheme = UI::Input::EControlScheme::KeyboardMouse;
+  // Under KeyboardMouse: the mouse was used last, so the cursor hides.
+  bool m_PointerDriven = true;
+  // The world point of the last snap, followed while the camera moves; the
+  // stick's free movement lets go of it.
+  std::optional<Engine::Vector3> m_AnchorWorld;
   Engine::Rect m_CursorBounds;
   Engine::Ref<Engine::UI::Canvas> m_Canvas;
   Engine::Ref<Engine::UI::RectTransform> m_CanvasTrf;

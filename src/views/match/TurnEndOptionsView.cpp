@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/logging/M.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
@@ -10,6 +11,7 @@
 #include "game/utils/UPlayers.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/VeskoInputManager.h"
 
 namespace Vesko::View {
 
@@ -59,6 +61,39 @@ void TurnEndOptionsView::SetInteractable(bool interactable) {
   BaseView::SetInteractable(interactable);
   if (UI::VeskoButton* button = m_EndTurnButton.get()) button->SetInteractable(interactable);
   if (UI::VeskoButton* button = m_AccusationButton.get()) button->SetInteractable(interactable);
+  _UpdatePrompt();
+}
+
+void TurnEndOptionsView::SetVisible(bool visible) {
+  BaseView::SetVisible(visible);
+  _UpdatePrompt();
+}
+
+void TurnEndOptionsView::_UpdatePrompt() {
+  const bool prompting = Visible() && Interactable();
+  if (prompting == m_Prompting) return;
+  m_Prompting = prompting;
+  UI::VeskoButton* endTurn = m_EndTurnButton.get();
+  UI::VeskoButton* accuse = m_AccusationButton.get();
+  UI::Input::VeskoInputManager* input = UI::Input::VeskoInputManager::Instance();
+  if (prompting) {
+    // The keys and the gamepad start on End Turn; the arrows reach Accuse,
+    // Return or the gamepad's south button presses.
+    if (input && endTurn) input->RequestEventSystemSelection(endTurn->sceneObject());
+    std::string words;
+    for (const UI::VeskoButton* button : {endTurn, accuse}) {
+      if (!button) continue;
+      if (!words.empty()) words += " | ";
+      words += button->GetText();
+    }
+    QztLogger::M::Log(kPromptLogChannel, "[VQA: PROMPT EndTurn] " + words);
+    return;
+  }
+  // Leaving the choice gives up the selection the view took.
+  if (!input) return;
+  const Engine::SceneObject* selected = input->GetCurrentEventSystemSelection();
+  if (selected && ((endTurn && selected == endTurn->sceneObject()) || (accuse && selected == accuse->sceneObject())))
+    input->RequestEventSystemSelection(nullptr);
 }
 
 void TurnEndOptionsView::_OnPickTurnEndOptionStateTransitioned(std::string playerId, bool entered) {

@@ -2,7 +2,10 @@
 // The two buttons offered to a seat this device presents as a human at the
 // end of its turn: end the turn, or accuse. Shown for such a seat only;
 // pressable only while that seat is in the turn-end choice; a press raises
-// the matching input event.
+// the matching input event. While the choice is open (shown and pressable)
+// End Turn is the UI selection, so that the keys and the gamepad reach both
+// buttons through the UI's navigation and submit; each opening logs
+// "[VQA: PROMPT EndTurn] " and the buttons' words on kPromptLogChannel.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +25,8 @@ namespace Vesko::View {
 
 class TurnEndOptionsView : public Engine::Cloneable<TurnEndOptionsView, BaseView> {
 public:
+  static constexpr const char* kPromptLogChannel = "VQA";
+
   TurnEndOptionsView() = default;
   // A copy listens to nothing yet.
   TurnEndOptionsView(const TurnEndOptionsView& other);
@@ -29,6 +34,7 @@ public:
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
   void SetInteractable(bool interactable) override;
+  void SetVisible(bool visible) override;
 
   void _OnPickTurnEndOptionStateTransitioned(std::string playerId, bool entered);
   Feedback::FeedbackPtr _OnShowTurnEndOptions(std::string playerId);
@@ -40,10 +46,12 @@ public:
 private:
   void _OnEndTurnClicked();
   void _OnAccusationClicked();
+  void _UpdatePrompt();
 
   Events::EventDispatcherRegistry* m_Subscribed = nullptr;
   std::uint64_t m_EndTurnListener = 0;
   std::uint64_t m_AccusationListener = 0;
+  bool m_Prompting = false;
 };
 
 }  // namespace Vesko::View

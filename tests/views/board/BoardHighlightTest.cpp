@@ -31,8 +31,10 @@
 #include "game/board/BoardTestSupport.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
+#include "game/events/StateEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
+#include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "support/TestSupport.h"
 #include "ui/menus/Menu.h"
@@ -347,6 +349,137 @@ TEST_F(BoardSceneTest, ATapPicksTheLitSquareElseTheRoomAndNothingWhileAMenuIsUp)
     EXPECT_EQ(pickedSquares, c.square ? std::vector<Coord>{*c.square} : std::vector<Coord>{});
     EXPECT_EQ(pickedRooms, c.room ? std::vector<std::string>{RoomOf(c.at)} : std::vector<std::string>{});
   }
+}
+
+// The mouse over the board while it takes the pick: a lit corridor square
+// grows, a lit room (also through one of its squares) shows its hover,
+// anything unlit shows nothing, and the board's reset and the end of the
+// pick clear it.
+TEST_F(BoardSceneTest, TheMousesHoverMarksTheLitSquareOrRoomUnderIt) {
+  BoardView::ReachableSpaces map;
+  map[Coord(4, 3)] = 1;
+  map[Coord(1, 1)] = 1;  // lights its room
+  view->HighlightReachablePositions(*player, &map);
+  view->SetInteractable(true);
+  const std::string lit = RoomOf(Coord(1, 1));
+  const auto scaleOf = [this](Coord c) { return view->GetBoardSpaceView(c).SceneObject()->transform()->localScale().x; };
+  const float rest = scaleOf(Coord(4, 3));
+  const auto hover = [this](const Engine::Vector2& point) {
+    Engine::Input::InjectMousePosition(point);
+    Engine::FrameLoop::Step(1.0f / 60.0f);
+  };
+  const Vector3 gap(0.47f, 0.0f, 0.47f);
+  struct Case {
+    const char* name;
+    Coord at;
+    Vector3 offset;
+    std::optional<Coord> square;
+    bool room;
+  };
+  const Case cases[] = {
+      {"LitCorridorSquare", Coord(4, 3), Vector3(0.0f), Coord(4, 3), false},
+      {"LitRoomsSquare", Coord(1, 1), Vector3(0.0f), std::nullopt, true},
+      {"LitRoomBetweenSquares", Coord(1, 1), gap, std::nullopt, true},
+      {"UnlitSquare", Coord(4, 4), Vector3(0.0f), std::nullopt, false},
+      {"OffTheBoard", Coord(4, 3), Vector3(0.0f, 0.0f, -30.0f), std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hover(ScreenOf(c.at, c.offset));
+    EXPECT_EQ(view->PointerHoverSquare(), c.square);
+    EXPECT_EQ(view->PointerHoverRoom(), c.room ? std::optional<std::string>(lit) : std::nullopt);
+    EXPECT_EQ(Shown(2), c.room ? std::vector<std::string>{lit} : std::vector<std::string>{});
+    EXPECT_FLOAT_EQ(scaleOf(Coord(4, 3)), c.square ? rest * BoardView::kHoverSquareScale : rest);
+  }
+  hover(ScreenOf(Coord(4, 3)));
+  view->Reset();
+  EXPECT_EQ(view->PointerHoverSquare(), std::nullopt);
+  EXPECT_FLOAT_EQ(scaleOf(Coord(4, 3)), rest);
+
+  view->HighlightReachablePositions(*player, &map);
+  hover(ScreenOf(Coord(1, 1), gap));
+  EXPECT_EQ(Shown(2), std::vector<std::string>{lit});
+  view->SetInteractable(false);
+  Engine::FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_EQ(view->PointerHoverRoom(), std::nullopt);
+  EXPECT_TRUE(Shown(2).empty());
+}
+
+// The mover's secret passage: a tap on its hatch (or a square beside it)
+// picks the room beyond while that room is lit, and nothing when it is not
+// or the tap is elsewhere in the mover's room.
+TEST_F(BoardSceneTest, ATapOnTheMoversHatchTakesTheSecretPassageWhenOffered) {
+  gameData->ACTION_SetPlayOrder({0});
+  gameData->ACTION_SetCurrentPlayOrderIndex(0);
+  player->ACTION_SetBoardPosition(Coord(1, 1));  // in the Boathouse; its hatch is (0, 0)
+  const std::string beyond = RoomOf(Coord(8, 7));
+  BoardView::ReachableSpaces offered;
+  offered[Coord(8, 7)] = 1;
+  offered[Coord(4, 3)] = 1;
+  BoardView::ReachableSpaces corridorOnly;
+  corridorOnly[Coord(4, 3)] = 1;
+  struct Case {
+    const char* name;
+    const BoardView::ReachableSpaces* reach;
+    Coord at;
+    bool picks;
+  };
+  const Case cases[] = {
+      {"OnTheHatch", &offered, Coord(0, 0), true},
+      {"BesideTheHatch", &offered, Coord(1, 0), true},
+      {"ElsewhereInTheRoom", &offered, Coord(2, 2), false},
+      {"RoomBeyondNotLit", &corridorOnly, Coord(0, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pickedRooms.clear();
+    view->HighlightReachablePositions(*player, c.reach);
+    view->SetInteractable(true);
+    Tap(ScreenOf(c.at));
+    EXPECT_TRUE(pickedSquares.empty());
+    EXPECT_EQ(pickedRooms, c.picks ? std::vector<std::string>{beyond} : std::vector<std::string>{});
+  }
+}
+
+// This device's player's move state with lit squares is the move prompt:
+// one "[VQA: PROMPT Move]" line per showing, none for another seat or for a
+// viri card's location choice.
+TEST_F(BoardSceneTest, TheMovePromptIsLoggedOncePerShowing) {
+  auto local = std::make_shared<Vesko::LocalGameData>(std::string("p1"), nullptr);
+  auto matchContext = std::make_unique<Vesko::Logic::GameContext>(gameData, nullptr, local);
+  matchContext->SetEventDispatcher(&registry);
+  view->Init(*matchContext);
+  auto& states = registry.StateDispatchers;
+  BoardView::ReachableSpaces map;
+  map[Coord(4, 3)] = 1;
+  const auto prompts = [](const Testing::LogCapture& capture) {
+    return static_cast<int>(std::count_if(capture.Lines().begin(), capture.Lines().end(), [](const Testing::LogCapture::Line& line) {
+      return line.text.find("[VQA: PROMPT Move] ") != std::string::npos;
+    }));
+  };
+  Testing::LogCapture capture;
+  states.MoveStateDispatcher.Dispatch("other", true);
+  view->HighlightReachablePositions(*player, &map);
+  Engine::FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_EQ(prompts(capture), 0);
+  states.MoveStateDispatcher.Dispatch("p1", true);
+  for (int i = 0; i < 3; ++i) Engine::FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_EQ(prompts(capture), 1);
+  view->Reset();
+  states.MoveStateDispatcher.Dispatch("p1", false);
+  Engine::FrameLoop::Step(1.0f / 60.0f);
+  states.ViriCardPickLocationStateDispatcher.Dispatch("p1", true);
+  view->HighlightReachablePositions(*player, nullptr);
+  Engine::FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_EQ(prompts(capture), 1);
+  states.ViriCardPickLocationStateDispatcher.Dispatch("p1", false);
+  view->Reset();
+  states.MoveStateDispatcher.Dispatch("p1", true);
+  view->HighlightReachablePositions(*player, &map);
+  Engine::FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_EQ(prompts(capture), 2);
+  states.MoveStateDispatcher.Dispatch("p1", false);
+  view->Init(*context);
 }
 
 TEST_F(BoardSceneTest, TapsSeeOnlyTheBoardsLayersAndNoCallbackIsNoPick) {

@@ -216,10 +216,58 @@ TEST_F(VeskoVirtualCursorTest, ItShowsAndActsOnlyWhileEnabledUnderGamepad) {
   EXPECT_TRUE(moves.empty());
 
   virtualCursor->SetEnabled(true);
-  Engine::Input::InjectKey(Engine::KeyCode::A, true);
+  Engine::Input::InjectKey(Engine::KeyCode::F, true);  // a key of no board action
   Frames(1);
   ASSERT_EQ(manager->CurrentControlSchemeValue(), EControlScheme::KeyboardMouse);
   EXPECT_FALSE(Visible());
+}
+
+// Under keyboard and mouse the arrows and WASD bring the cursor out and move
+// it; Return submits; a mouse move or click puts it away, and a hidden
+// cursor submits nothing.
+TEST_F(VeskoVirtualCursorTest, TheKeysBringItOutAndTheMousePutsItAway) {
+  InitWith(Engine::Rect());
+  cursor->SetAnchoredPosition({0, 0});
+  Engine::Input::InjectKey(Engine::KeyCode::F, true);  // the keyboard's scheme
+  Frames(1);
+  Engine::Input::InjectKey(Engine::KeyCode::F, false);
+  ASSERT_EQ(manager->CurrentControlSchemeValue(), EControlScheme::KeyboardMouse);
+  virtualCursor->SetEnabled(true);
+  EXPECT_FALSE(Visible());
+
+  struct Case {
+    Engine::KeyCode key;
+    Engine::Vector2 direction;
+  };
+  for (const Case& c : {Case{Engine::KeyCode::RightArrow, {1, 0}}, Case{Engine::KeyCode::W, {0, 1}},
+                        Case{Engine::KeyCode::A, {-1, 0}}, Case{Engine::KeyCode::DownArrow, {0, -1}}}) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    const Engine::Vector2 before = At();
+    moves.clear();
+    Engine::Input::InjectKey(c.key, true);
+    Frames(6);
+    Engine::Input::InjectKey(c.key, false);
+    Frames(1);
+    EXPECT_TRUE(Visible());
+    ASSERT_EQ(moves.size(), 6u);
+    EXPECT_NEAR(At().x - before.x, c.direction.x * 10.0f, 1e-3f);
+    EXPECT_NEAR(At().y - before.y, c.direction.y * 10.0f, 1e-3f);
+  }
+
+  Engine::Input::InjectKey(Engine::KeyCode::Return, true);
+  Frames(1);
+  Engine::Input::InjectKey(Engine::KeyCode::Return, false);
+  Frames(1);
+  EXPECT_EQ(submits.size(), 1u);
+
+  Engine::Input::InjectMousePosition({300, 300});
+  Frames(1);
+  EXPECT_FALSE(Visible());
+  Engine::Input::InjectKey(Engine::KeyCode::Return, true);
+  Frames(1);
+  Engine::Input::InjectKey(Engine::KeyCode::Return, false);
+  Frames(1);
+  EXPECT_EQ(submits.size(), 1u);
 }
 
 // The board view's answers: a lit square snaps the cursor onto it under the

@@ -14,6 +14,7 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
@@ -24,7 +25,9 @@
 #include "game/logic/GameLogic.h"
 #include "presentation/StepsTestSupport.h"
 #include "presentation/widgets/Banner.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/VeskoInputManager.h"
 #include "ui/popups/PopupView.h"
 #include "views/match/TurnEndOptionsView.h"
 #include "views/match/TurnStatusBannerView.h"
@@ -226,6 +229,41 @@ TEST_F(TurnEndOptionsTest, OfferedAndPressableForAHumanSeatOnly) {
   EXPECT_EQ(Play(views.HideTurnEndOptionsViewDispatcher.Dispatch()), 1);
   EXPECT_FALSE(view->Visible());
   EXPECT_EQ(views.HideTurnEndOptionsViewDispatcher.Dispatch()->Count(), 0);  // nothing to hide
+}
+
+// Each opening of the choice (shown and pressable, in either order) logs
+// its prompt once and makes End Turn the UI selection, for the keys and the
+// gamepad; closing it gives the selection up.
+TEST_F(TurnEndOptionsTest, OpeningTheChoiceSelectsEndTurnAndLogsItsPromptOnce) {
+  auto* events = SceneObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+  auto* input = SceneObject::Create("Input")->AddComponent<Vesko::UI::Input::VeskoInputManager>();
+  Vesko::UI::Input::VeskoInputManager::Instance() = input;
+  auto& views = registry.ViewFeedbackDispatchers;
+  auto& state = registry.StateDispatchers.PickTurnEndOptionStateDispatcher;
+  Testing::LogCapture capture;
+  const auto prompts = [&capture] {
+    int count = 0;
+    for (const auto& line : capture.Lines())
+      if (line.text.find("[VQA: PROMPT EndTurn] End turn | Accuse") != std::string::npos) ++count;
+    return count;
+  };
+  state.Dispatch("ada", true);
+  EXPECT_EQ(prompts(), 0);  // pressable but not shown yet
+  Play(views.ShowTurnEndOptionsViewDispatcher.Dispatch("ada"));
+  EXPECT_EQ(prompts(), 1);
+  EXPECT_EQ(events->currentSelectedGameObject(), view->m_EndTurnButton->sceneObject());
+  state.Dispatch("ada", true);
+  EXPECT_EQ(prompts(), 1);
+  state.Dispatch("ada", false);
+  EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+  Play(views.HideTurnEndOptionsViewDispatcher.Dispatch());
+
+  Play(views.ShowTurnEndOptionsViewDispatcher.Dispatch("ada"));
+  EXPECT_EQ(prompts(), 1);  // shown, not yet pressable
+  state.Dispatch("ada", true);
+  EXPECT_EQ(prompts(), 2);
+  state.Dispatch("ada", false);
+  Vesko::UI::Input::VeskoInputManager::Instance() = nullptr;
 }
 
 TEST_F(TurnEndOptionsTest, CleanupLeavesDispatchersAndButtons) {

@@ -1,6 +1,7 @@
 #include "views/board/cursor/BoardCursorNavigator.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "core/logging/M.h"
 #include "app/services/VirtualCursorBounds.h"
@@ -99,11 +100,30 @@ void BoardCursorNavigator::Update() {
   const bool wanted = view->ReceivingInput() && !view->HighlightedSpaces().empty();
   if (wanted != cursor->IsCursorEnabled()) {
     cursor->SetEnabled(wanted);
-    if (!wanted) {
-      _ClearHover();
-      m_CursorLockedInRoom = false;
+    _ClearHover();
+    m_CursorLockedInRoom = false;
+    if (wanted) _PlaceAtStart(*view, *cursor);
+  }
+}
+
+void BoardCursorNavigator::_PlaceAtStart(BoardView& view, VeskoVirtualCursor& cursor) {
+  // The lit square nearest the mover's own, in steps across the grid; the
+  // first lit one wins a tie.
+  const Logic::GameContext* context = view.GameContext();
+  const Data::GameData* gameData = context ? context->GetGameData() : nullptr;
+  const auto player = gameData ? gameData->GetCurrentPlayer() : nullptr;
+  const Utils::Coord from = player ? player->BoardPosition() : Utils::Coord();
+  const BoardSpaceView* best = nullptr;
+  int bestDistance = 0;
+  for (const BoardSpaceView* square : view.HighlightedSpaces()) {
+    const Utils::Coord c = square->GetCoord();
+    const int distance = std::abs(c.x - from.x) + std::abs(c.y - from.y);
+    if (best == nullptr || distance < bestDistance) {
+      best = square;
+      bestDistance = distance;
     }
   }
+  if (best != nullptr) _MoveCursorToSquare(view, cursor, best, best->GetPosition(), false);
 }
 
 Engine::Vector2 BoardCursorNavigator::StepDirection(const Engine::Vector2& frameInput) {

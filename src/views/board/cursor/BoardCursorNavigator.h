@@ -18,7 +18,7 @@
 // submit events; on a device whose input has no gamepad scheme (touch) it
 // does neither. While connected, the cursor is switched on exactly while
 // the board takes input and shows moves, so it follows the board's own
-// reset.
+// reset; switched on, it starts on the lit square nearest the mover.
 //
 // Main thread only.
 
@@ -94,6 +94,8 @@ protected:
   void OnDestroy() override;
 
 private:
+  // Puts a newly enabled cursor on the lit square nearest the mover.
+  void _PlaceAtStart(BoardView& view, VeskoVirtualCursor& cursor);
   void _StepRooms(BoardView& view, VeskoVirtualCursor& cursor);
   void _StepSquares(BoardView& view, VeskoVirtualCursor& cursor, const Engine::Vector2& screenPos);
   void _LeaveRoom(BoardView& view, VeskoVirtualCursor& cursor, const Engine::Vector2& screenPos);

@@ -388,6 +388,9 @@ void GameView::Init() {
     if (m_SubscribedLocal == nullptr) M::LogError(kLogChannel, "The match has no notes system: notes are not shown");
     _ForEachSubscriptionRow(this, *m_SubscribedRegistry, m_SubscribedLocal,
                             [](const char*, auto& dispatcher, const auto& handler) { dispatcher.Subscribe(handler); });
+    Logic::GameContext* context = m_GameContext;
+    m_ActionMaps.Start(*m_SubscribedRegistry,
+                       [context](const std::string& seat) { return U::IsHumanFeedbackType(*context, seat); });
   }
 
   m_GameContext->Services().FrontEnd->SubscribeFtueEvents(*m_GameContext);
@@ -436,6 +439,7 @@ void GameView::Cleanup() {
     _ForEachSubscriptionRow(this, *m_SubscribedRegistry, m_SubscribedLocal,
                             [](const char*, auto& dispatcher, const auto& handler) { dispatcher.Unsubscribe(handler); });
   }
+  m_ActionMaps.Stop();
   if (m_GameContext != nullptr) m_GameContext->Services().FrontEnd->UnSubscribeFtueEvents(*m_GameContext);
 
   if (m_UIRootView) m_UIRootView->Cleanup();
@@ -1160,6 +1164,8 @@ FeedbackPtr GameView::_OnSetPlayerState_MoveAction(Action::ActionSetPlayerState_
     rows.NewState = true;
     rows.Duration = kMoveRowsHighlightSeconds;
     steps->Add(MakeFeedbackDispatchEvent(views.ViriSheetHighlightRowsDispatcher, std::move(rows)));
+    // What to do with the lit squares; the move's presentation hides it.
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView, BoardView::MovePromptWords(*gameData)));
   } else {
     steps->Add(SeatBanner(*registry, context, kMovementWaitingTerm, gameData->GetPlayerById(seat)));
   }

@@ -43,6 +43,7 @@
 #include "views/base/BaseView.h"
 #include "views/base/UIRootView.h"
 #include "views/board/IBoardScenePresenter.h"
+#include "views/match/presenter/IngameActionMaps.h"
 
 namespace Engine {
 class Asset;
@@ -327,6 +328,8 @@ private:
   Events::Feedback::LocalActionFeedbackEventDispatchers* m_SubscribedLocal = nullptr;
   // The notes input the camera rig was given at Init, to leave at Cleanup.
   Events::LocalEventDispatchers* m_RigLocalEvents = nullptr;
+  // The in-game action maps of this device's person's steps.
+  IngameActionMaps m_ActionMaps;
 };
 
 template <class T>

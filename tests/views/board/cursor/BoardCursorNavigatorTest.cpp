@@ -242,18 +242,17 @@ TEST_F(BoardCursorNavigatorTest, ClassicStepsAcrossLitSquaresIntoAndOutOfEveryRo
       Submit();
       EXPECT_TRUE(picks.empty());
 
+      player->ACTION_SetBoardPosition(approach);
       Light({approach, door.outside, door.inside});
       ASSERT_TRUE(cursor->IsCursorEnabled());
-      cursor->SetPosition(view->GetBoardSpaceView(approach).GetPosition());
+      EXPECT_EQ(CursorSquare(), approach);  // it starts on the mover's square
       Push(door.step);
-      Frames(1);  // the push takes the lit square under the cursor
-      EXPECT_EQ(CursorSquare(), approach);
-      Frames(12);  // held, but not yet for the repeat time
-      EXPECT_EQ(CursorSquare(), approach);
-      Frames(1);  // 0.2 s held: one step
+      Frames(1);  // a new push steps at once
       EXPECT_EQ(CursorSquare(), door.outside);
       EXPECT_FALSE(navigator->CursorLockedInRoom());
-      Frames(13);  // another 0.2 s: into the room, onto its label
+      Frames(12);  // held, but not yet for the repeat time
+      EXPECT_EQ(CursorSquare(), door.outside);
+      Frames(1);  // 0.2 s held: into the room, onto its label
       EXPECT_EQ(CursorSquare(), door.inside);
       EXPECT_TRUE(navigator->CursorLockedInRoom());
       ASSERT_NE(cursor->CurrentLocation(), nullptr);
@@ -357,6 +356,56 @@ TEST_F(BoardCursorNavigatorTest, TheBoardViewConnectsItsCursorAtInitAndLetsGoAtC
   view->Cleanup();
   EXPECT_FALSE(wired->IsConnected());
   EXPECT_FALSE(cursor->IsCursorEnabled());
+}
+
+// Under keyboard and mouse: the cursor comes up on the lit square nearest
+// the mover, an arrow key steps it one square, Return picks, and the mouse
+// puts it away.
+TEST_F(BoardCursorNavigatorTest, TheKeysStepTheCursorOverTheRealBoardAndReturnPicks) {
+  Build(BoardTesting::BuiltContent().GetBoardIds().front(), EGameMode::Classic, Coord(0, 0));
+  // Three corridor squares in a row, left to right.
+  std::optional<Coord> left;
+  for (const auto& space : board->GetBoard()->Spaces) {
+    const Coord c = space.Id;
+    if (IsCorridor(c) && IsCorridor(Coord(c.x + 1, c.y)) && IsCorridor(Coord(c.x + 2, c.y))) {
+      left = c;
+      break;
+    }
+  }
+  ASSERT_TRUE(left.has_value());
+  const Coord middle(left->x + 1, left->y);
+  const Coord right(left->x + 2, left->y);
+  Engine::Input::InjectKey(Engine::KeyCode::F, true);  // the keyboard's scheme
+  Frames(1);
+  Engine::Input::InjectKey(Engine::KeyCode::F, false);
+  Frames(1);
+  // The mover stands two squares left of the row: the nearest lit square
+  // is the row's first.
+  player->ACTION_SetBoardPosition(Coord(left->x - 2, left->y));
+  Light({left.value(), middle, right});
+  ASSERT_TRUE(cursor->IsCursorEnabled());
+  EXPECT_EQ(CursorSquare(), left);
+  EXPECT_FALSE(cursor->IsVisible());  // until a key of the cursor is pushed
+
+  const auto press = [](Engine::KeyCode key) {
+    Engine::Input::InjectKey(key, true);
+    Frames(1);
+    Engine::Input::InjectKey(key, false);
+    Frames(1);
+  };
+  press(Engine::KeyCode::RightArrow);
+  EXPECT_TRUE(cursor->IsVisible());
+  EXPECT_EQ(CursorSquare(), middle);
+  press(Engine::KeyCode::D);
+  EXPECT_EQ(CursorSquare(), right);
+  press(Engine::KeyCode::Return);
+  EXPECT_EQ(picks, (std::vector<Coord>{right}));
+
+  Engine::Input::InjectMousePosition({10, 10});
+  Frames(1);
+  EXPECT_FALSE(cursor->IsVisible());
+  press(Engine::KeyCode::Return);
+  EXPECT_EQ(picks.size(), 1u);
 }
 
 TEST_F(BoardCursorNavigatorTest, TouchDevicesNeitherConnectNorInitialiseTheCursor) {
