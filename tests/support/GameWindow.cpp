@@ -16,6 +16,7 @@
 #include <iostream>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <thread>
 
 #include "engine/assets/Texture2D.h"
@@ -371,6 +372,29 @@ std::optional<std::string> GameWindow::WaitForLineAfter(std::size_t mark, const 
   }
   _ReportFailedWait("after line " + std::to_string(mark) + " holding '" + text + "'", seconds);
   return std::nullopt;
+}
+
+namespace {
+constexpr std::string_view kPromptOpen = "[VQA: PROMPT ";
+}
+
+std::optional<GameWindow::Prompt> GameWindow::ReadPrompt(const std::string& line) {
+  const auto open = line.find(kPromptOpen);
+  if (open == std::string::npos) return std::nullopt;
+  const auto nameStart = open + kPromptOpen.size();
+  const auto close = line.find(']', nameStart);
+  if (close == std::string::npos || close == nameStart) return std::nullopt;
+  Prompt prompt;
+  prompt.name = line.substr(nameStart, close - nameStart);
+  if (prompt.name.find(' ') != std::string::npos) return std::nullopt;
+  const auto words = line.find_first_not_of(' ', close + 1);
+  if (words != std::string::npos) prompt.words = line.substr(words);
+  return prompt;
+}
+
+std::optional<GameWindow::Prompt> GameWindow::WaitForPrompt(double seconds) {
+  const auto found = WaitForAnyLine({std::string(kPromptOpen)}, seconds);
+  return found ? ReadPrompt(found->line) : std::nullopt;
 }
 
 std::size_t GameWindow::Mark() {

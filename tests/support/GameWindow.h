@@ -36,7 +36,8 @@
 // The log: WaitForLine waits for the next line holding a text, after the
 // cursor (which each successful wait moves past the line it found), and
 // returns that line; so waiting twice for "[VQA: PROMPT Roll]" waits for two
-// showings. Mark() gives a point in the log to ask about later
+// showings. WaitForPrompt waits for the next prompt line, whichever it is,
+// and reads its name and words. Mark() gives a point in the log to ask about later
 // (LinesSince, WaitForLineAfter). A wait that fails (its time is up, or the
 // program ended first) prints the log's last 80 lines and returns none; a
 // test asserts on it. Times are seconds of real time.
@@ -162,6 +163,15 @@ public:
   // As WaitForLine, from a mark instead of the cursor (the cursor moves
   // past the line found all the same).
   std::optional<std::string> WaitForLineAfter(std::size_t mark, const std::string& text, double seconds);
+  // A prompt line the program writes as a prompt that waits for the player
+  // shows: "[VQA: PROMPT <Name>] <the words shown>".
+  struct Prompt {
+    std::string name;
+    std::string words;
+  };
+  static std::optional<Prompt> ReadPrompt(const std::string& line);
+  // The next prompt after the cursor, whichever it is.
+  std::optional<Prompt> WaitForPrompt(double seconds);
   // The number of lines the log has now: a point to look from later.
   std::size_t Mark();
   // The lines after a mark.

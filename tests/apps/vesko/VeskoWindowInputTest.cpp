@@ -88,7 +88,10 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
   options.height = c.height;
   VESKO_START_GAME_WINDOW(game, options);
 
-  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Title] press any key or click", kShowSeconds));
+  const auto title = game.WaitForPrompt(kShowSeconds);
+  ASSERT_TRUE(title.has_value());
+  EXPECT_EQ(title->name, "Title");
+  EXPECT_EQ(title->words, "press any key or click");
   const double titleShown = game.SecondsSinceStart();
   game.Picture("1-title");
   switch (c.way) {
@@ -96,7 +99,10 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
     case Way::Keyboard: game.TapKey("Return"); break;
     case Way::Gamepad: game.PadTap("a"); break;
   }
-  ASSERT_TRUE(game.WaitForLine(PlaceholderMainMenu::kPrompt, kShowSeconds)) << "the title did not give way";
+  const auto menuPrompt = game.WaitForPrompt(kShowSeconds);
+  ASSERT_TRUE(menuPrompt.has_value()) << "the title did not give way";
+  EXPECT_EQ(menuPrompt->name, "MainMenu");
+  EXPECT_EQ(menuPrompt->words, "Quit");
   const double menuShown = game.SecondsSinceStart();
   std::this_thread::sleep_for(kSettle);
   const auto menu = game.Picture("2-menu");
