@@ -11,6 +11,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/state/GameData.h"
 #include "game/state/LoadGameOptions.h"
+#include "views/board/dice/DiceUtils.h"
 
 namespace Vesko::App {
 
@@ -155,6 +156,10 @@ void AppQuickGameHost::LoadGame(std::shared_ptr<Data::GameData> gameData, std::s
   QztLogger::M::Log(kLogChannel, "the quick game's match goes to the application's load, resuming at action " +
                                      std::to_string(options ? options->FeedbackResumeActionId : 0));
   m_Loaded = true;
+  if (m_DiceSeed) {
+    QztLogger::M::Log(kLogChannel, "the dice of the quick game's match draw from seed " + std::to_string(*m_DiceSeed));
+    View::DiceUtils::SetMatchSeed(m_DiceSeed);
+  }
   app->LoadGame(std::move(gameData), std::move(localGameData), std::move(options));
 }
 

@@ -18,6 +18,7 @@
 // game it keeps ("generated" in the save folder) to the application's load,
 // seat 0 a human's; with load=, the named save instead.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,9 +66,14 @@ public:
 
   // Whether a game was handed to the application.
   bool Loaded() const { return m_Loaded; }
+  // A seeded quick game's dice repeat too: each game handed over starts
+  // the dice's own generator from this seed (none: the dice draw from the
+  // clock and the engine's generator, as in any match).
+  void SetDiceSeed(std::optional<std::uint32_t> seed) { m_DiceSeed = seed; }
 
 private:
   bool m_Loaded = false;
+  std::optional<std::uint32_t> m_DiceSeed;
 };
 
 }  // namespace Vesko::App

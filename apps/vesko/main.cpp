@@ -432,6 +432,7 @@ int main(int argc, char** argv) {
   if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
   Vesko::App::AppQuickGameHost quickGameHost;
   Vesko::QuickGame::SetHost(&quickGameHost);
+  if (quickGame && quickGame->Seed != 0) quickGameHost.SetDiceSeed(static_cast<std::uint32_t>(quickGame->Seed));
   Vesko::QuickGame* quick = nullptr;
   int quickFrame = -1;
   bool quickReported = false;

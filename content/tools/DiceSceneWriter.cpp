@@ -208,8 +208,26 @@ Json DiceSceneWriter::SceneRoot() {
   Json parent = Object("DiceParent");
   parent["layer"] = kDiceLayer;
   children.push_back(parent);
+  // The pointer surface: a canvas of its own over the window, under the
+  // match's UI (whose buttons win where they lie over it), with one
+  // invisible graphic over the part of the screen the dice wait and are
+  // grabbed in (they wait a fifth of the screen's height below its centre,
+  // or further for another seat's roll, and the view shifts with the sheet).
+  // Its hit test is the dice input switch: off until a human seat rolls.
   Json input = Object("InputSurface");
-  input["components"].push_back(Component("DiceControllerInputHandler"));
+  input["components"].push_back(Component("RectTransform"));
+  input["components"].push_back(
+      Component("Canvas", {{"m_RenderMode", "ScreenSpaceOverlay"}, {"m_SortingOrder", kInputSortingOrder}}));
+  input["components"].push_back(Component("GraphicRaycaster"));
+  input["components"].push_back(Component("DiceControllerInputHandler",
+                                          {{"m_RaycastableGraphic", Ref(std::string("InputSurface/") + kGrabArea)}}));
+  Json grab = Object(kGrabArea);
+  grab["components"].push_back(Component("RectTransform", {{"m_AnchorMin", Json::array({0.2, 0.0})},
+                                                           {"m_AnchorMax", Json::array({0.8, 0.62})},
+                                                           {"m_SizeDelta", Json::array({0, 0})},
+                                                           {"m_AnchoredPosition", Json::array({0, 0})}}));
+  grab["components"].push_back(Component("Image", {{"m_Color", "#ffffff00"}, {"m_RaycastTarget", false}}));
+  input["children"] = Json::array({grab});
   children.push_back(input);
   Json controller = Object("DiceController");
   controller["components"].push_back(Component("DicePhysicsSimulator"));
@@ -229,16 +247,58 @@ Json DiceSceneWriter::SceneRoot() {
   return root;
 }
 
+namespace {
+
+const Json* ChildNamed(const Json& object, const std::string& name) {
+  if (!object.contains("children") || !object["children"].is_array()) return nullptr;
+  for (const Json& child : object["children"])
+    if (child.value("name", std::string()) == name) return &child;
+  return nullptr;
+}
+
+const Json* ComponentOf(const Json& object, const std::string& type) {
+  if (!object.contains("components") || !object["components"].is_array()) return nullptr;
+  for (const Json& c : object["components"])
+    if (c.value("type", std::string()) == type) return &c;
+  return nullptr;
+}
+
+// What keeps the dice from taking the pointer, or "" when the surface is
+// whole: a canvas with a raycaster, the input handler, and its graphic a
+// child with a rectangle and an image.
+std::string InputSurfaceFault(const Json& surface) {
+  for (const char* type : {"RectTransform", "Canvas", "GraphicRaycaster", "DiceControllerInputHandler"})
+    if (!ComponentOf(surface, type)) return std::string("has no ") + type;
+  const Json& handler = *ComponentOf(surface, "DiceControllerInputHandler");
+  const Json fields = handler.value("fields", Json::object());
+  if (!fields.contains("m_RaycastableGraphic") || !fields["m_RaycastableGraphic"].is_object())
+    return "names no graphic to take the pointer (m_RaycastableGraphic)";
+  const std::string path = fields["m_RaycastableGraphic"].value("$object", std::string());
+  const std::string prefix = "InputSurface/";
+  const Json* graphic = path.rfind(prefix, 0) == 0 ? ChildNamed(surface, path.substr(prefix.size())) : nullptr;
+  if (!graphic) return "takes the pointer on '" + path + "', which is not a child of it";
+  if (!ComponentOf(*graphic, "RectTransform") || !ComponentOf(*graphic, "Image"))
+    return "takes the pointer on '" + path + "', which has no RectTransform and Image";
+  return "";
+}
+
+}  // namespace
+
 bool DiceSceneWriter::CheckScene(const Json& sceneRoot, Diagnostics& diag) {
-  std::set<std::string> names;
-  if (sceneRoot.contains("children"))
-    for (const Json& child : sceneRoot["children"]) names.insert(child.value("name", std::string()));
   bool ok = true;
   for (const char* name : kSceneObjects)
-    if (!names.count(name)) {
+    if (!ChildNamed(sceneRoot, name)) {
       diag.Error({kSceneName, 0}, std::string("the dice scene ") + kSceneName + " has no object " + name);
       ok = false;
     }
+  if (const Json* surface = ChildNamed(sceneRoot, "InputSurface")) {
+    const std::string fault = InputSurfaceFault(*surface);
+    if (!fault.empty()) {
+      diag.Error({kSceneName, 0}, std::string("the dice scene ") + kSceneName + "'s InputSurface " + fault +
+                                      ": no pointer reaches the dice");
+      ok = false;
+    }
+  }
   return ok;
 }
 

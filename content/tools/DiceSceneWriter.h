@@ -3,7 +3,8 @@
 // (bundle "dice"):
 //
 //   dice/Scenes/DiceScene.template.json        the tray, its walls, the dice
-//       camera (layer "Dice"), the dice parent, the input surface and the
+//       camera (layer "Dice"), the dice parent, the input surface (a canvas
+//       over the window whose invisible graphic takes the pointer) and the
 //       controller with its simulator, wired by object references
 //   dice/GameAssets/3D/Dice/<die>/Dice_<die>_<skin>.template.json  one die
 //       per die name and skin (the path the dice controller loads)
@@ -39,6 +40,10 @@ public:
   static constexpr const char* kModelFolder = "GameAssets/3D/Dice";
   static constexpr const char* kDiceLayer = "Dice";
   static constexpr const char* kTrayTag = "Tray";
+  // The input surface's graphic (a child of "InputSurface") and its
+  // canvas's order: below the match's UI canvas (order 0).
+  static constexpr const char* kGrabArea = "GrabArea";
+  static constexpr int kInputSortingOrder = -1;
   // Objects of the scene's root the game and the controller's wiring name.
   static const char* const kSceneObjects[9];
 
@@ -48,7 +53,10 @@ public:
 
   // The scene template's "root".
   static nlohmann::ordered_json SceneRoot();
-  // False (faults in diag) when an object of kSceneObjects is missing.
+  // False (faults in diag) when an object of kSceneObjects is missing, or
+  // the input surface is no pointer target (a canvas with a raycaster and
+  // the input handler, whose graphic is a child with a rectangle and an
+  // image).
   static bool CheckScene(const nlohmann::ordered_json& sceneRoot, Diagnostics& diag);
   // What is wrong with a die's face records (their ids and values, in
   // record order), by record index: none when record i belongs on axis i.

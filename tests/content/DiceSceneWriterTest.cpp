@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +105,57 @@ TEST(DiceSceneWriterTest, SceneHoldsEveryNamedObjectAndAMissFailsNamingIt) {
     std::ostringstream out;
     diag.Print(out);
     EXPECT_NE(out.str().find(std::string("has no object ") + name), std::string::npos) << out.str();
+  }
+}
+
+// The input surface is what the pointer reaches the dice through: a scene
+// whose surface could take no press fails the build, saying why.
+TEST(DiceSceneWriterTest, AnInputSurfaceThatCannotTakeThePointerFailsTheCheck) {
+  const Json root = DiceSceneWriter::SceneRoot();
+  const auto surfaceOf = [](Json& scene) -> Json& {
+    for (Json& child : scene["children"])
+      if (child["name"] == "InputSurface") return child;
+    throw std::runtime_error("no InputSurface");
+  };
+  const auto dropComponent = [](Json& object, const char* type) {
+    Json& components = object["components"];
+    for (auto it = components.begin(); it != components.end(); ++it)
+      if ((*it)["type"] == type) {
+        components.erase(it);
+        return;
+      }
+  };
+  const struct {
+    const char* what;
+    std::function<void(Json&)> breakIt;
+    const char* says;
+  } cases[] = {
+      {"no canvas", [&](Json& s) { dropComponent(s, "Canvas"); }, "has no Canvas"},
+      {"no raycaster", [&](Json& s) { dropComponent(s, "GraphicRaycaster"); }, "has no GraphicRaycaster"},
+      {"no handler", [&](Json& s) { dropComponent(s, "DiceControllerInputHandler"); }, "has no DiceControllerInputHandler"},
+      {"no graphic named",
+       [](Json& s) {
+         for (Json& c : s["components"])
+           if (c["type"] == "DiceControllerInputHandler") c["fields"] = Json::object();
+       },
+       "names no graphic"},
+      {"the graphic elsewhere",
+       [](Json& s) {
+         for (Json& c : s["components"])
+           if (c["type"] == "DiceControllerInputHandler") c["fields"]["m_RaycastableGraphic"]["$object"] = "DiceParent";
+       },
+       "not a child of it"},
+      {"the graphic without an image", [&](Json& s) { dropComponent(s["children"][0], "Image"); }, "has no RectTransform and Image"},
+  };
+  for (const auto& c : cases) {
+    Json broken = root;
+    c.breakIt(surfaceOf(broken));
+    Diagnostics diag;
+    EXPECT_FALSE(DiceSceneWriter::CheckScene(broken, diag)) << c.what;
+    std::ostringstream out;
+    diag.Print(out);
+    EXPECT_NE(out.str().find("InputSurface "), std::string::npos) << c.what << ": " << out.str();
+    EXPECT_NE(out.str().find(c.says), std::string::npos) << c.what << ": " << out.str();
   }
 }
 

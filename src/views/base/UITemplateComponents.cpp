@@ -11,6 +11,8 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/math/Color.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -94,6 +96,23 @@ void BindImage(Engine::Component& c, const std::string& field, Engine::SceneObje
   dynamic_cast<Engine::UI::Image&>(c).SetSprite(std::move(sprite));
 }
 
+// A canvas of its own drawn over the whole window (the only mode a
+// template names), above or below the others by its sorting order.
+void ReadCanvas(Engine::Component& c, const Value& fields) {
+  auto& canvas = dynamic_cast<Engine::UI::Canvas&>(c);
+  canvas.SetRenderMode(Engine::UI::RenderMode::ScreenSpaceOverlay);
+  for (const auto& [field, value] : fields.items()) {
+    if (field == "m_RenderMode") {
+      if (value != "ScreenSpaceOverlay") throw std::runtime_error("m_RenderMode reads ScreenSpaceOverlay");
+    } else if (field == "m_SortingOrder") {
+      if (!value.is_number_integer()) throw std::runtime_error(field + " must be a whole number");
+      canvas.SetSortingOrder(value.get<int>());
+    } else {
+      throw std::runtime_error("Canvas has no field " + field);
+    }
+  }
+}
+
 // A label's text comes from the view; the template sets its size, centred.
 void ReadText(Engine::Component& c, const Value& fields) {
   auto& text = dynamic_cast<Engine::UI::TextLabel&>(c);
@@ -129,6 +148,8 @@ void UITemplateComponents::Register() {
   ComponentRegistry::Register("NonDeformingSliceableImage", Make<UI::NonDeformingSliceableImage>(), ReadImage);
   ComponentRegistry::SetReferenceBinder("NonDeformingSliceableImage", BindImage);
   ComponentRegistry::Register("TextLabel", Make<Engine::UI::TextLabel>(), ReadText);
+  ComponentRegistry::Register("Canvas", Make<Engine::UI::Canvas>(), ReadCanvas);
+  ComponentRegistry::Register("GraphicRaycaster", Make<Engine::UI::GraphicRaycaster>());
 }
 
 }  // namespace Vesko::View

@@ -12,6 +12,10 @@
 //                    a ".png" (the whole texture)
 //   "NonDeformingSliceableImage"  the same fields as "Image"
 //   "TextLabel"      m_FontSize, m_Color; centred
+//   "Canvas"         a canvas over the whole window: m_RenderMode
+//                    ("ScreenSpaceOverlay", the only one), m_SortingOrder
+//                    (a whole number)
+//   "GraphicRaycaster"  no fields: the canvas's graphics take the pointer
 //
 // A field it does not know, or a value of the wrong kind, fails the
 // template's load with the field's name. Main thread, before any template

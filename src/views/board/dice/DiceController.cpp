@@ -379,7 +379,7 @@ void DiceController::FEEDBACK_ResetDice(bool localPlayer) {
     if (!die) continue;
     die->SetPosition(GetDiePositionForPointerPosition(i, reference, false));
     die->SetRotation(m_DiceControllerSettings.RandomizeDefaultRotation
-                         ? die->GetFaceUpRotation(Engine::Random::Range(0, Die::kFaceCount))
+                         ? die->GetFaceUpRotation(DiceUtils::Range(0, Die::kFaceCount))
                          : Engine::Quat::Identity());
   }
 }
@@ -471,9 +471,9 @@ void DiceController::OnMousePointerDown(const Engine::Vector3& screenPosition) {
   const float spin = m_DiceControllerSettings.AngularSpinSpeed;
   for (int i = 0; i < m_NumDice; ++i) {
     m_DiceTargetPosition[static_cast<std::size_t>(i)] = _GetDiePositionForMousePointer(i, position);
-    const float x = Engine::Random::Range(0.5f, 1.0f);
-    const float y = Engine::Random::Range(0.5f, 1.0f);
-    const float z = Engine::Random::Range(0.5f, 1.0f);
+    const float x = DiceUtils::Range(0.5f, 1.0f);
+    const float y = DiceUtils::Range(0.5f, 1.0f);
+    const float z = DiceUtils::Range(0.5f, 1.0f);
     m_RotAngles[static_cast<std::size_t>(i)] = Engine::Vector3(x, y, z) * spin;
   }
   if (!_IsVariant()) _PlayShuffleSound();

@@ -1,5 +1,6 @@
 #include "views/board/dice/DiceControllerInputHandler.h"
 
+#include "core/logging/M.h"
 #include "engine/input/Input.h"
 #include "engine/ui/core/Graphic.h"
 #include "engine/ui/events/PointerEventData.h"
@@ -8,6 +9,7 @@
 namespace Vesko::View {
 
 using UI::Input::EInputAction;
+using UI::Input::EInputActionMap;
 using UI::Input::VeskoInputManager;
 
 void DiceControllerInputHandler::SetRaycastableGraphic(Engine::UI::Graphic* graphic) { m_RaycastableGraphic = graphic; }
@@ -15,7 +17,21 @@ void DiceControllerInputHandler::SetRaycastableGraphic(Engine::UI::Graphic* grap
 Engine::UI::Graphic* DiceControllerInputHandler::RaycastableGraphic() const { return m_RaycastableGraphic.get(); }
 
 void DiceControllerInputHandler::SetInputEnabled(bool enabled) {
-  if (Engine::UI::Graphic* graphic = m_RaycastableGraphic.get()) graphic->SetRaycastTarget(enabled);
+  Engine::UI::Graphic* graphic = m_RaycastableGraphic.get();
+  if (graphic == nullptr) {
+    if (enabled) QztLogger::M::LogError(kLogChannel, "No graphic to take the pointer: the dice cannot be thrown by hand");
+  } else {
+    graphic->SetRaycastTarget(enabled);
+  }
+  // The roll key and button answer exactly while the dice take a throw
+  // (the manager may have come after this surface woke).
+  if (enabled && m_Manager.get() == nullptr && isActiveAndEnabled()) _Attach();
+  if (enabled == m_RollMapEnabled) return;
+  VeskoInputManager* manager = VeskoInputManager::Instance();
+  if (manager == nullptr) return;
+  if (enabled) manager->EnableActionMap(EInputActionMap::Ingame_RollDice);
+  else manager->DisableActionMap(EInputActionMap::Ingame_RollDice);
+  m_RollMapEnabled = enabled;
 }
 
 bool DiceControllerInputHandler::InputEnabled() const {
@@ -50,6 +66,8 @@ void DiceControllerInputHandler::Update() {
 void DiceControllerInputHandler::OnEnable() { _Attach(); }
 
 void DiceControllerInputHandler::OnDisable() {
+  // A surface that goes while the dice took a throw leaves no roll key on.
+  if (m_RollMapEnabled) SetInputEnabled(false);
   _Detach();
   m_HasPointerPosition = false;
   m_MousePointerDelta = Engine::Vector2(0.0f);

@@ -37,8 +37,11 @@ public:
   // The graphic over the dice that takes the pointer.
   void SetRaycastableGraphic(Engine::UI::Graphic* graphic);
   Engine::UI::Graphic* RaycastableGraphic() const;
-  // The graphic's hit-test flag; off without a graphic.
+  // The graphic's hit-test flag (off without a graphic) and, with it, the
+  // input manager's roll map: the roll key and button throw only while the
+  // dice take a throw.
   void SetInputEnabled(bool enabled);
+  bool RollMapEnabled() const { return m_RollMapEnabled; }
   bool InputEnabled() const;
 
   // The device pointer's position at the last frame and its movement then.
@@ -72,6 +75,8 @@ private:
   Engine::Vector2 m_CurrentMousePointerPosition{0.0f};
   Engine::Vector2 m_MousePointerDelta{0.0f};
   bool m_HasPointerPosition = false;
+  // This surface switched the roll map on (and has to switch it off).
+  bool m_RollMapEnabled = false;
   int m_RollCallbackId = 0;
 };
 

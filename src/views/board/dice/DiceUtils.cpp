@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/logging/M.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 #include "engine/runtime/Time.h"
@@ -25,6 +26,11 @@ DiceUtils::SeedSource& Source() {
   return source;
 }
 
+std::optional<Utils::SeededRandom>& MatchRandom() {
+  static std::optional<Utils::SeededRandom> random;
+  return random;
+}
+
 float Length(const Engine::Vector2& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // A component between -1 and 0.99.
@@ -42,6 +48,27 @@ std::uint32_t DiceUtils::TimeSeed() {
 }
 
 void DiceUtils::SetSeedSource(SeedSource source) { Source() = std::move(source); }
+
+void DiceUtils::SetMatchSeed(std::optional<std::uint32_t> seed) {
+  if (!seed) {
+    MatchRandom().reset();
+    Source() = {};
+    return;
+  }
+  MatchRandom().emplace(static_cast<std::int32_t>(*seed));
+  Source() = [] { return static_cast<std::uint32_t>(MatchRandom() ? MatchRandom()->Next() : 0); };
+}
+
+int DiceUtils::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  if (MatchRandom()) return MatchRandom()->Next(minInclusive, maxExclusive);
+  return Engine::Random::Range(minInclusive, maxExclusive);
+}
+
+float DiceUtils::Range(float min, float max) {
+  if (MatchRandom()) return min + (max - min) * static_cast<float>(MatchRandom()->NextDouble());
+  return Engine::Random::Range(min, max);
+}
 
 SThrowParameters DiceUtils::GetThrowParametersForDie(const Engine::Camera& diceCamera, int dieIndex,
                                                      const Engine::Vector2& pointerPos,

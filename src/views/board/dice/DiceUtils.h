@@ -45,6 +45,18 @@ public:
   static void SetSeedSource(SeedSource source);
   static std::uint32_t TimeSeed();
 
+  // A seeded match's dice: from here on every throw's seed and every draw
+  // of the controller (the waiting dice's faces, the spins of held dice)
+  // come, in order, from one generator started from seed, so the same
+  // match rolls the same dice run after run. Nothing restores the time
+  // hash and the engine's generator. A source set after this wins for the
+  // throws.
+  static void SetMatchSeed(std::optional<std::uint32_t> seed);
+  // A draw in [minInclusive, maxExclusive) and one in [min, max]: from the
+  // match seed's generator when there is one, else the engine's.
+  static int Range(int minInclusive, int maxExclusive);
+  static float Range(float min, float max);
+
   // Each record list copied, in die order.
   static Records ToRecordsArray(const std::vector<std::vector<SDieParameters>>& lists);
   // The compact layout of a recording; no bytes for a missing or empty one.

@@ -18,11 +18,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "views/base/UITemplateComponents.h"
 #include "views/board/BoardPhysics.h"
 #include "views/board/BoardSceneComponents.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/core/Graphic.h"
 #include "views/board/camera/BoardCameraOverMind.h"
 #include "views/board/camera/FollowCameraSwitcher.h"
 #include "views/board/camera/MarketingCameraVignette.h"
@@ -138,6 +140,12 @@ T& Wired(Engine::SceneObject* object, const std::string& field) {
   return *component;
 }
 
+void BindDiceInput(Engine::Component& c, const std::string& field, Engine::SceneObject* object,
+                   const std::shared_ptr<Engine::Asset>&) {
+  if (field != "m_RaycastableGraphic") throw std::runtime_error("DiceControllerInputHandler takes no reference " + field);
+  dynamic_cast<DiceControllerInputHandler&>(c).SetRaycastableGraphic(&Wired<Engine::UI::Graphic>(object, field));
+}
+
 void BindDiceController(Engine::Component& c, const std::string& field, Engine::SceneObject* object,
                         const std::shared_ptr<Engine::Asset>&) {
   auto& controller = dynamic_cast<DiceController&>(c);
@@ -204,6 +212,7 @@ Engine::ComponentRegistry::Factory Make() {
 
 void BoardSceneEngineComponents::Register() {
   using Engine::ComponentRegistry;
+  UITemplateComponents::Register();
   BoardPhysics::Install();
   BoardSceneComponents::Register();
   CompanionBoardComponents::Register();
@@ -234,6 +243,7 @@ void BoardSceneEngineComponents::Register() {
   ComponentRegistry::Register("StaticDie", Make<StaticDie>());
   ComponentRegistry::Register("DicePhysicsSimulator", Make<DicePhysicsSimulator>());
   ComponentRegistry::Register("DiceControllerInputHandler", Make<DiceControllerInputHandler>());
+  ComponentRegistry::SetReferenceBinder("DiceControllerInputHandler", BindDiceInput);
   ComponentRegistry::Register("DiceController", Make<DiceController>(), ReadDiceController);
   ComponentRegistry::SetReferenceBinder("DiceController", BindDiceController);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Everything a generated board scene names, registered for the template
-// files (ComponentRegistry): the physics components and the "WalkPath"
+// files (ComponentRegistry): the UI components (UITemplateComponents, for
+// the dice scene's input surface), the physics components and the "WalkPath"
 // layer (BoardPhysics::Install), the board's own components
 // (BoardSceneComponents: BoardSpaceObject, BoardRoomHighlight), and here
 // the engine's components and the camera rig's frustum shifter with the
@@ -22,7 +23,10 @@
 //   CameraOverMind      the board's rig (BoardCameraOverMind); references
 //                       m_VirtualCameraParent, m_CameraFollow (any object),
 //                       m_CameraFrustumShifter (an object with that component)
-//   StaticDie, DicePhysicsSimulator, DiceControllerInputHandler  no fields
+//   StaticDie, DicePhysicsSimulator  no fields
+//   DiceControllerInputHandler  reference m_RaycastableGraphic (an object
+//                       with a UI graphic: the surface the dice take the
+//                       pointer on; its hit test is the dice input switch)
 //   DiceController      m_InvalidRollCheck (bool), the scene's tuning
 //                       m_ThrowForceMult, m_TorqueMult, m_DiceResultCameraOffset,
 //                       m_DiceHoldCameraOffset, m_DiceRollReadyCameraOffset,

@@ -154,11 +154,33 @@ void RollDiceView::SetInteractable(bool interactable) {
   // The followed controller: its handle is safe also while the match's
   // scenes are being unloaded.
   if (IDiceController* dice = m_FollowedDice.get()) dice->SetInputEnabled(interactable);
+  if (!interactable) m_PromptAnnounced = false;
+  _AnnouncePrompt();
 }
 
-void RollDiceView::FEEDBACK_ShowRollPrompt(const std::string& text) { ShowOn(m_RollPromptBanner.get(), text); }
+void RollDiceView::FEEDBACK_ShowRollPrompt(const std::string& text) {
+  ShowOn(m_RollPromptBanner.get(), text);
+  m_PromptText = text;
+  if (text.empty()) m_PromptAnnounced = false;
+  _AnnouncePrompt();
+}
 
-void RollDiceView::FEEDBACK_ShowRollResult(const std::string& text) { ShowOn(m_RollResultBanner.get(), text); }
+void RollDiceView::FEEDBACK_ShowRollResult(const std::string& text) {
+  ShowOn(m_RollResultBanner.get(), text);
+  if (!text.empty() && m_RollResultBanner.get() != nullptr)
+    QztLogger::M::Log(kPromptLogChannel, "[VQA: RESULT Roll] " + text);
+}
+
+void RollDiceView::_AnnouncePrompt() {
+  // Once per showing, when the prompt is on the screen and the dice take
+  // the throw it asks for.
+  const UI::Banner* banner = m_RollPromptBanner.get();
+  if (m_PromptAnnounced || m_PromptText.empty() || !Interactable() || banner == nullptr ||
+      !banner->sceneObject()->activeInHierarchy())
+    return;
+  m_PromptAnnounced = true;
+  QztLogger::M::Log(kPromptLogChannel, "[VQA: PROMPT Roll] " + m_PromptText);
+}
 
 Feedback::FeedbackPtr RollDiceView::CreateInvalidRollFeedback(const std::string& playerId) {
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
@@ -211,6 +233,9 @@ Feedback::FeedbackPtr RollDiceView::_OnHideRollDiceView() {
 }
 
 Feedback::FeedbackPtr RollDiceView::_OnPresentDiceRollResult(const std::vector<int>& values) {
+  std::string rolled;
+  for (int value : values) rolled += (rolled.empty() ? "" : " ") + std::to_string(value);
+  QztLogger::M::Log(kPromptLogChannel, "[VQA: RESULT Roll] " + rolled);
   auto parallel = std::make_shared<Feedback::ParallelFeedback>();
   parallel->Add(std::make_shared<Feedback::FeedbackAudio>(kDiceSound));
   parallel->Add(std::make_shared<Feedback::FeedbackRollDiceViewPresentRollResult>(
@@ -244,6 +269,9 @@ void RollDiceView::_OnDiceRollStartEvent() {
 void RollDiceView::_OnInvalidRollEvent() {
   Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
   if (registry) registry->InputDispachers.InvalidDiceRollDispatcher.Dispatch();
+  // The seat throws again: the prompt that still shows asks anew.
+  m_PromptAnnounced = false;
+  _AnnouncePrompt();
 }
 
 }  // namespace Vesko::View

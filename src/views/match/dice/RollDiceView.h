@@ -27,6 +27,11 @@ class IDiceController;
 class RollDiceView : public Engine::Cloneable<RollDiceView, BaseView> {
 public:
   static constexpr const char* kLogChannel = "RollDiceView";
+  // "[VQA: PROMPT Roll] <words>" once per showing of this device's roll
+  // prompt while the dice take the throw; "[VQA: RESULT Roll] <values>"
+  // for each roll presented, "[VQA: RESULT Roll] <words>" for a message in
+  // the result banner.
+  static constexpr const char* kPromptLogChannel = "VQA";
   static constexpr const char* kPromptTerm = "GeneralInGame/Text/RollDice1";
   static constexpr const char* kVariantPromptTerm = "GeneralInGame/Text/RollDice3";
   static constexpr const char* kInvalidRollMessage = "Invalid roll! Roll again.";
@@ -79,11 +84,14 @@ private:
   // dice were set up again since Init).
   void _RefreshDice();
   void _FollowDispatchers(bool follow);
+  void _AnnouncePrompt();
 
   Engine::Ref<UI::Banner> m_RollPromptBanner;
   Engine::Ref<UI::Banner> m_RollResultBanner;
   // The controller whose events the view listens to (a scene component).
   Engine::Ref<IDiceController> m_FollowedDice;
+  std::string m_PromptText;
+  bool m_PromptAnnounced = false;
 };
 
 }  // namespace Vesko::View

@@ -1,6 +1,13 @@
 #include "views/match/presenter/GameViewTemplate.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "presentation/widgets/Banner.h"
+#include "ui/input/InputEnums.h"
+#include "ui/widgets/VeskoInputIndicatorIcon.h"
+#include "views/base/TemplateDrawing.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "views/base/IngameCanvasTemplate.h"
 #include "views/base/UIRootView.h"
@@ -10,6 +17,33 @@
 
 namespace Vesko::View {
 
+namespace {
+
+using Draw = TemplateDrawing;
+
+// The roll's banners over the board, in the match UI's left column: the
+// prompt low down, below the waiting dice, with the roll action's glyph at
+// its left end; the result (an invalid throw's message) above the dice.
+void BuildRollBanners(Engine::SceneObject* ui, RollDiceView& view) {
+  Engine::Transform* left = ui ? ui->transform()->Find("SafeArea/IngameLayout/Left") : nullptr;
+  if (left == nullptr) return;
+  Engine::SceneObject* column = left->sceneObject();
+  Engine::SceneObject* holder = Draw::Layer(column, "RollDiceBanners");
+  UI::Banner* prompt = Draw::AddBanner(holder, "RollPromptBanner", {1500.0f, 120.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, 64.0f);
+  Engine::SceneObject* glyphObject =
+      Draw::Box(prompt->sceneObject(), "Glyph", {110.0f, 110.0f}, {0.0f, 0.5f}, {40.0f, 0.0f})->sceneObject();
+  auto* glyph = glyphObject->AddComponent<UI::VeskoInputIndicatorIcon>();
+  glyph->SetIndicatorIcon(glyphObject->AddComponent<Engine::UI::Image>());
+  glyph->SetShowOnlyWhenResponding(true);
+  glyph->SetInputAction(UI::Input::EInputAction::Ingame_RollDice);
+  UI::Banner* result = Draw::AddBanner(holder, "RollResultBanner", {1500.0f, 120.0f}, {0.5f, 0.5f}, {0.0f, 260.0f}, 64.0f);
+  prompt->sceneObject()->SetActive(false);
+  result->sceneObject()->SetActive(false);
+  view.SetParts(prompt, result);
+}
+
+}  // namespace
+
 Engine::SceneObject* GameViewTemplate::Build() {
   Engine::SceneObject* root = Engine::SceneObject::Create(kTemplateName);
   auto* presenter = root->AddComponent<GameView>();
@@ -17,12 +51,14 @@ Engine::SceneObject* GameViewTemplate::Build() {
   Engine::SceneObject::Create("BoardView", root)->AddComponent<BoardView>();
   // The roll's view: it lets the seat throw and turns the dice's result
   // into the roll the seat states wait for.
-  Engine::SceneObject::Create("RollDiceView", root)->AddComponent<RollDiceView>();
+  auto* roll = Engine::SceneObject::Create("RollDiceView", root)->AddComponent<RollDiceView>();
   // The UI over the board, the viri sheet in its right column; the
   // presenter's Init sets its layout up and finds the sheet among its views.
   if (Engine::TemplateRegistry::Contains(IngameCanvasTemplate::kTemplateName))
-    if (Engine::SceneObject* ui = Engine::TemplateRegistry::Instantiate(IngameCanvasTemplate::kTemplateName, root))
+    if (Engine::SceneObject* ui = Engine::TemplateRegistry::Instantiate(IngameCanvasTemplate::kTemplateName, root)) {
       presenter->SetUIRootView(ui->GetComponent<UIRootView>());
+      BuildRollBanners(ui, *roll);
+    }
   return root;
 }
 

@@ -4,7 +4,8 @@
 // GameView", which names this builder) makes a GameView: an object named
 // "GameView" carrying the presenter, with its "BoardView" (the 3D board)
 // and "RollDiceView" (the roll's view) children and, once registered, the
-// in-game UI canvas (the layout and the viri sheet) as its UI root. The
+// in-game UI canvas (the layout and the viri sheet) as its UI root, with
+// the roll view's prompt and result banners in its left column. The
 // board scene's work hands it its board, camera rig and dice; the in-game
 // views are found in the loaded scenes when it initialises.
 
