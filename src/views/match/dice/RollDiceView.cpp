@@ -10,6 +10,7 @@
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
+#include "game/feedback/FeedbackCall.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/ParallelFeedback.h"
@@ -187,6 +188,14 @@ Feedback::FeedbackPtr RollDiceView::CreateInvalidRollFeedback(const std::string&
   sequence->Add(std::make_shared<Feedback::FeedbackRollDiceViewDisplayRollMessage>(this, kInvalidRollMessage,
                                                                                    kInvalidRollMessageDuration));
   sequence->Add(std::make_shared<Feedback::FeedbackResetDice>(_Dice(), _IsLocalPlayer(playerId)));
+  // The dice wait again: the prompt that still shows asks anew.
+  Engine::Ref<RollDiceView> self(this);
+  sequence->Add(std::make_shared<Feedback::FeedbackCall>([self] {
+    if (RollDiceView* view = self.get()) {
+      view->m_PromptAnnounced = false;
+      view->_AnnouncePrompt();
+    }
+  }));
   return sequence;
 }
 
@@ -269,9 +278,6 @@ void RollDiceView::_OnDiceRollStartEvent() {
 void RollDiceView::_OnInvalidRollEvent() {
   Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr;
   if (registry) registry->InputDispachers.InvalidDiceRollDispatcher.Dispatch();
-  // The seat throws again: the prompt that still shows asks anew.
-  m_PromptAnnounced = false;
-  _AnnouncePrompt();
 }
 
 }  // namespace Vesko::View

@@ -239,6 +239,53 @@ TEST_F(DiceSceneLoadTest, TheDiceRestWholeAndWellInsideThePictureAtEveryPlaceThe
   controller->_DebugCleanup();
 }
 
+// A seeded match's dice repeat: from the same match seed new dice wait in
+// the same pose and the same throw tumbles the same way to the same faces,
+// whatever else drew from the engine's generator meanwhile.
+TEST_F(DiceSceneLoadTest, AMatchSeedRepeatsTheWaitingDiceAndTheThrowRunAfterRun) {
+  const Engine::Scene scene = Load();
+  DiceController* controller = Controller(scene);
+  ASSERT_NE(controller, nullptr);
+  const auto& content = BoardTesting::BuiltContent();
+  struct Run {
+    std::vector<int> faces;
+    Vesko::View::DicePhysicsSimulator::Records records;
+  };
+  // A match of its own each time: new dice in their first pose.
+  const auto run = [&](std::uint32_t matchSeed, std::int32_t engineSeed) {
+    controller->_DebugInit(DataStore(), Vesko::DataStore::EDiceConfig::Classic, content.GetVanityItem("BaseDice"),
+                           scene.GetPhysicsScene());
+    Engine::Random::InitState(engineSeed);
+    Vesko::View::DiceUtils::SetMatchSeed(matchSeed);
+    controller->FEEDBACK_ResetDice(false);
+    controller->Roll();
+    Run r{controller->GetFaceIndices(), controller->Simulator()->LastSimulationReplayRecords()};
+    for (int i = 0; i < 3000 && controller->Simulator()->IsBusy(); ++i) controller->Simulator()->ReplayTick();
+    controller->_DebugCleanup();
+    return r;
+  };
+  const auto same = [](const Run& a, const Run& b) {
+    if (a.records.size() != b.records.size()) return false;
+    for (std::size_t die = 0; die < a.records.size(); ++die) {
+      if (a.records[die].size() != b.records[die].size()) return false;
+      for (std::size_t step = 0; step < a.records[die].size(); ++step) {
+        const auto& x = a.records[die][step];
+        const auto& y = b.records[die][step];
+        if (x.Position != y.Position || x.Rotation != y.Rotation || x.Collided != y.Collided) return false;
+      }
+    }
+    return true;
+  };
+  const Run first = run(31, 1);
+  const Run again = run(31, 2);
+  const Run other = run(32, 1);
+  Vesko::View::DiceUtils::SetMatchSeed(std::nullopt);
+  ASSERT_EQ(first.records.size(), 2u);
+  EXPECT_EQ(first.faces, again.faces);
+  EXPECT_TRUE(same(first, again)) << "the same tumble, step by step";
+  EXPECT_FALSE(same(first, other)) << "another seed throws otherwise";
+}
+
 // A throw asked for before any skin was loaded (no roll view in the scene
 // loaded one) throws the default skin's dice, not none.
 TEST_F(DiceSceneLoadTest, AThrowBeforeAnySkinThrowsTheDefaultSkinsDice) {

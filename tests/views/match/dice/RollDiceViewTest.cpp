@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/M.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/Image.h"
@@ -32,6 +33,7 @@
 #include "presentation/StepsTestSupport.h"
 #include "presentation/steps/dice/RecordingDice.h"
 #include "presentation/widgets/Banner.h"
+#include "support/TestSupport.h"
 #include "views/support/RecordingSounds.h"
 
 namespace {
@@ -314,6 +316,53 @@ TEST_F(RollDiceViewTest, DiceSetUpAgainAfterInitAreTheOnesTheViewListensTo) {
       Events::EventHandler<void, std::vector<int>>::FromCallable(this, &valid, [&](const std::vector<int>&) { ++valid; }));
   again->DiceRollStartEvent.Dispatch();
   EXPECT_EQ(valid, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What a person is asked, as the window tests read it: one prompt line
+// each time this device's roll prompt shows while the dice take the throw
+// (again once the dice wait after an invalid throw), none for a computer seat, and a line for
+// every roll presented and every result message.
+TEST_F(RollDiceViewTest, ThePromptIsAnnouncedOncePerShowingWhileTheDiceTakeTheThrowAndEachResultToo) {
+  QztLogger::M::Init();
+  const auto promptLines = [](const Testing::LogCapture& log) {
+    Strings lines;
+    for (const auto& line : log.Lines())
+      if (line.text.find("[VQA: ") != std::string::npos) lines.push_back(line.text.substr(line.text.find("[VQA: ")));
+    return lines;
+  };
+  match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
+  const std::string words = U::GetLocalization("GeneralInGame/Text/RollDice1");
+  {
+    Testing::LogCapture log;
+    registry.StateDispatchers.RollDiceStateDispatcher.Dispatch("cpu", true);
+    Play(registry.ViewFeedbackDispatchers.ShowRollDiceViewDispatcher.Dispatch("cpu"));
+    registry.StateDispatchers.RollDiceStateDispatcher.Dispatch("cpu", false);
+    EXPECT_EQ(promptLines(log), Strings{}) << "no prompt for a computer seat";
+  }
+  Testing::LogCapture log;
+  Play(registry.ViewFeedbackDispatchers.ShowRollDiceViewDispatcher.Dispatch("ada"));
+  EXPECT_EQ(promptLines(log), Strings{}) << "shown, but the dice do not take a throw yet";
+  Logic::HRollDiceState state("ada");
+  state.Enter(match.context);
+  registry.StateDispatchers.RollDiceStateDispatcher.Dispatch("ada", true);
+  registry.StateDispatchers.RollDiceStateDispatcher.Dispatch("ada", true);
+  EXPECT_EQ(promptLines(log), Strings{"[VQA: PROMPT Roll] " + words});
+  dice->InvalidRollEvent.Dispatch();
+  ASSERT_TRUE(PlayToEnd(queue));
+  EXPECT_EQ(promptLines(log), (Strings{"[VQA: PROMPT Roll] " + words, "[VQA: RESULT Roll] Invalid roll! Roll again.",
+                                       "[VQA: PROMPT Roll] " + words}))
+      << "asked again once the dice wait again";
+  state.Exit(match.context);
+  log.Clear();
+  Play(registry.ViewFeedbackDispatchers.HideRollDicePromptDispatcher.Dispatch());
+  registry.StateDispatchers.RollDiceStateDispatcher.Dispatch("ada", false);
+  dice->positions = {Engine::Vector3(0.0f), Engine::Vector3(0.0f)};
+  Play(registry.ViewFeedbackDispatchers.PresentDiceRollResultDispatcher.Dispatch(std::vector<int>{4, 2}));
+  EXPECT_EQ(promptLines(log), Strings{"[VQA: RESULT Roll] 4 2"});
 }
 
 }  // namespace
