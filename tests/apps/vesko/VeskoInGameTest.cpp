@@ -335,3 +335,57 @@ TEST(VeskoInGame, AWholeViriCardsMatchPlaysToItsScoreScreenWithEveryStepEndingAn
     GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
   PlayAWholeMatch("ViriCards");
 }
+
+namespace {
+
+// The first roll's dice lying still showing it, and two frames later the
+// picture.
+constexpr const char* kRollResultLine = "[VQA: RESULT Roll]";
+
+}  // namespace
+
+// args: the data folder, the log file, the pictures' folder. Loads the
+// generated save with the dice seeded in a 1280 x 720 window until the
+// first roll's picture is written (or five minutes), then sends SIGTERM.
+// Exit codes as vesko_plays_turns (99: no picture).
+VESKO_TEST_CHILD(vesko_rolls_seeded) {
+  return PlayInAWindow(args.at(1),
+                       {"-persistentPathOverride", args.at(0), "-skipTitleWait", "-windowSize", "1280x720",
+                        "-screenshotDir", args.at(2), "-screenshotOnLine", kRollResultLine, "--quick-game",
+                        "load=generated", "seed=9"},
+                       3000, [](const std::string& log) { return log.find("-LINE-1.png") != std::string::npos; });
+}
+
+// A seeded quick game repeats: run twice from the same save and seed, the
+// first roll comes out the same and the window shows the same picture two
+// frames after its dice came to rest showing it.
+TEST(VeskoInGame, ASeededQuickGameRollsTheSameFirstDiceAndShowsTheSamePictureRunAfterRun) {
+  if (Testing::KeepGlAwayUnderSanitizer())
+    GTEST_SKIP() << "a sanitised build keeps GL away (VESKO_TEST_GL_UNDER_SANITIZER=1 runs it)";
+  const fs::path made = Testing::NewTempSubdir("vesko-seeded-rolls");
+  ASSERT_NO_FATAL_FAILURE(MakeSave(made, "FirstTurn"));
+  std::string lines[2];
+  std::string pictures[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run + 1));
+    // The same save and the same profile (the local seat's name) each time.
+    const fs::path data = made.parent_path() / (made.filename().string() + "-run" + std::to_string(run + 1));
+    fs::remove_all(data);
+    fs::copy(made, data, fs::copy_options::recursive);
+    const fs::path shots = data / "pictures";
+    fs::create_directories(shots);
+    const Testing::ChildResult r =
+        Testing::RunChild("vesko_rolls_seeded", {data.string(), (data / "game.log").string(), shots.string()});
+    const std::string& out = r.output;
+    if (out.find("no OpenGL window could be opened") != std::string::npos)
+      GTEST_SKIP() << "no OpenGL window with SDL's offscreen driver here";
+    ASSERT_NE(r.exitCode, 99) << "the first roll never came\n" << out;
+    EXPECT_NE(out.find("the dice of the quick game's match draw from seed 9"), std::string::npos) << out;
+    lines[run] = LineHolding(out, kRollResultLine);
+    ASSERT_FALSE(lines[run].empty()) << out;
+    pictures[run] = FileText(LinePicture(shots));
+    ASSERT_FALSE(pictures[run].empty()) << "no picture after the roll";
+  }
+  EXPECT_EQ(lines[0], lines[1]);
+  EXPECT_TRUE(pictures[0] == pictures[1]) << "the pictures after the first roll differ";
+}

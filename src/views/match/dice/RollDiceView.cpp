@@ -244,11 +244,15 @@ Feedback::FeedbackPtr RollDiceView::_OnHideRollDiceView() {
 Feedback::FeedbackPtr RollDiceView::_OnPresentDiceRollResult(const std::vector<int>& values) {
   std::string rolled;
   for (int value : values) rolled += (rolled.empty() ? "" : " ") + std::to_string(value);
-  QztLogger::M::Log(kPromptLogChannel, "[VQA: RESULT Roll] " + rolled);
   auto parallel = std::make_shared<Feedback::ParallelFeedback>();
   parallel->Add(std::make_shared<Feedback::FeedbackAudio>(kDiceSound));
-  parallel->Add(std::make_shared<Feedback::FeedbackRollDiceViewPresentRollResult>(
+  // The roll is logged once the dice lie still showing it.
+  auto glide = std::make_shared<Feedback::SequentialFeedback>();
+  glide->Add(std::make_shared<Feedback::FeedbackRollDiceViewPresentRollResult>(
       _Dice(), m_GameContext ? m_GameContext->GetTimeProvider() : nullptr));
+  glide->Add(std::make_shared<Feedback::FeedbackCall>(
+      [rolled] { QztLogger::M::Log(kPromptLogChannel, "[VQA: RESULT Roll] " + rolled); }));
+  parallel->Add(glide);
   if (_GameMode() == Data::EGameMode::ViriCards && std::find(values.begin(), values.end(), 1) != values.end())
     parallel->Add(std::make_shared<Feedback::FeedbackAudio>(kMagnifyingGlassSound));
   return parallel;

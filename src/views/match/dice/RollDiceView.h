@@ -29,7 +29,7 @@ public:
   static constexpr const char* kLogChannel = "RollDiceView";
   // "[VQA: PROMPT Roll] <words>" once per showing of this device's roll
   // prompt while the dice take the throw; "[VQA: RESULT Roll] <values>"
-  // for each roll presented, "[VQA: RESULT Roll] <words>" for a message in
+  // once each roll's dice lie still showing it, "[VQA: RESULT Roll] <words>" for a message in
   // the result banner.
   static constexpr const char* kPromptLogChannel = "VQA";
   static constexpr const char* kPromptTerm = "GeneralInGame/Text/RollDice1";
