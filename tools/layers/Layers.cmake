@@ -8,7 +8,8 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so
                 OUTPUT_VARIABLE vesko_layers_stdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(vesko_layers_inputs "source ${PROJECT_SOURCE_DIR}\nstdcxx ${vesko_layers_stdcxx}\n")
 # The rules, what they may use, and everything above them.
-string(APPEND vesko_layers_inputs "build ${CMAKE_BINARY_DIR}\nknown ${PROJECT_SOURCE_DIR}/tools/layers/known-edges.txt\n")
+string(APPEND vesko_layers_inputs "build ${CMAKE_BINARY_DIR}\nknown ${PROJECT_SOURCE_DIR}/tools/layers/known-edges.txt\n"
+       "owners ${PROJECT_SOURCE_DIR}/tools/layers/header-owners.txt\n")
 foreach(library vesko_game vesko_core vesko_import_names vesko_net vesko_app vesko_ui vesko_presentation vesko_views vesko_frontend
         vesko_progression vesko_orbix vesko_core_web vesko_diagnostics vesko_boot content_readers content_build
         engine_core engine_model engine_media engine_navigation engine_physics engine_web)

@@ -15,6 +15,9 @@
 #   links <library> <a;b;...>      what the library links directly
 #   library <library> <prefix> ... the folder its object paths are relative to
 #   known <file>                   the known violations (optional)
+#   owners <file>                  headers of no source of their own that
+#                                  belong elsewhere than their folder's
+#                                  library: "<header> <library>" (optional)
 # and may have other lines, which this check ignores.
 #
 # A header belongs to the library that compiles the source of its name
@@ -45,6 +48,7 @@ trap 'rm -rf "$WORK"' EXIT
 SOURCE=""
 BUILD=""
 KNOWN=""
+OWNERS=""
 : > "$WORK/sources"
 : > "$WORK/links"
 : > "$WORK/prefixes"
@@ -53,6 +57,7 @@ while read -r key a b c _; do
     source) SOURCE="$a" ;;
     build) BUILD="$a" ;;
     known) KNOWN="$a" ;;
+    owners) OWNERS="$a" ;;
     sources)
       [[ -f "$b" ]] || { echo "check_edges: no source list for $a ($b)" >&2; exit 2; }
       awk -v lib="$a" -v dir="${c:-.}" 'NF { print lib, ($0 ~ /^\//) ? $0 : dir "/" $0 }' "$b" >> "$WORK/sources" ;;
@@ -67,6 +72,8 @@ SOURCE="$(cd "$SOURCE" && pwd -P)"
 BUILD="$(cd "$BUILD" && pwd -P)"
 : > "$WORK/known"
 [[ -n "$KNOWN" && -f "$KNOWN" ]] && sed -e 's/#.*//' "$KNOWN" | awk 'NF == 2' > "$WORK/known"
+: > "$WORK/owners"
+[[ -n "$OWNERS" && -f "$OWNERS" ]] && sed -e 's/#.*//' "$OWNERS" | awk 'NF == 2' > "$WORK/owners"
 
 ninja -C "$BUILD" -t deps > "$WORK/deps" 2> "$WORK/deps.err" || {
   echo "check_edges: ninja -t deps failed:" >&2; cat "$WORK/deps.err" >&2; exit 2; }
@@ -124,6 +131,7 @@ awk -v root="$SOURCE" -v build="$BUILD" '
   }
   FILENAME == ARGV[2] { linked[$1] = $2; next }
   FILENAME == ARGV[3] { prefix[$1] = $2; next }
+  FILENAME == ARGV[4] { ownerCache[$1] = $2; next }
   /^[^ \t]/ {  # an object: "<path>: #deps ..."
     object = $0; sub(/: #deps.*$/, "", object)
     lib = ""; source = ""
@@ -145,7 +153,7 @@ awk -v root="$SOURCE" -v build="$BUILD" '
     if (o == "" || o == lib || reaches(lib, o)) next
     print source, o, lib, rel
   }
-' "$WORK/sources" "$WORK/links" "$WORK/prefixes" "$WORK/deps" | sort -u > "$WORK/found"
+' "$WORK/sources" "$WORK/links" "$WORK/prefixes" "$WORK/owners" "$WORK/deps" | sort -u > "$WORK/found"
 
 # "<source> <reached library> <its library> <header>" against the known list.
 awk '

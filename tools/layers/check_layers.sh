@@ -61,7 +61,7 @@ while read -r key a b c; do
     stdcxx) STDCXX="$a" ;;
     library) LIBRARIES+=("$a $b $c") ;;  # name, source prefix, objects file
     binary) BINARIES+=("$a $b") ;;       # name, path
-    build|known|sources|links) ;;        # for the edge check
+    build|known|owners|sources|links) ;; # for the edge check
     ''|\#*) ;;
     *) echo "check_layers: unknown line in $INPUTS: $key" >&2; exit 2 ;;
   esac

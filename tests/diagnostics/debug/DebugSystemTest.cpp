@@ -101,8 +101,11 @@ TEST_F(DebugSystemScreenshotTest, TheScreenshotIsWhatTheWindowShows) {
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
   const Engine::Color32 behind(20, 20, 60, 255);
   const Engine::Color32 panel(200, 40, 40, 255);
-  auto* camera = Engine::SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
   camera->SetBackgroundColor(behind.ToColor());
+  ASSERT_EQ(Engine::Camera::main(), camera);
   Engine::SceneObject* canvasObject = Engine::SceneObject::Create("Overlay");
   canvasObject->AddComponent<Engine::UI::RectTransform>();
   canvasObject->AddComponent<Engine::UI::Canvas>();
