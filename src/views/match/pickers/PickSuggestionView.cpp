@@ -163,6 +163,7 @@ void PickSuggestionView::_UnsubscribeEvents() {
 
 void PickSuggestionView::Update() {
   if (m_FeedbackStarted) m_FeedbackController->OnUpdate();
+  if (m_Prompt && m_Prompt->Shown()) m_Prompt->UpdateTargets(_Targets());
   if (!KeysActive()) return;
   const ViewInputBinding::Step step = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime());
   if (step.y != 0) MoveOptionFocus(-step.y);
@@ -216,6 +217,25 @@ void PickSuggestionView::_RefreshInput() {
   if (m_Prompt) m_Prompt->Update(answering, [this] { return _PromptWords(); });
 }
 
+PromptTargets::List PickSuggestionView::_Targets() const {
+  // The options of the category on show by card id, then the buttons.
+  PromptTargets::List targets;
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  const Data::GameCardDeck* deck = gameData ? gameData->CardDeck().get() : nullptr;
+  if (const auto* picker = m_SuggestionCardOptionPickerView.get(); picker && deck)
+    for (const SuggestionCardOptionView* option : picker->OptionViews())
+      if (option && option->GameCardId().Value() != 0)
+        PromptTargets::Add(targets,
+                           PromptTargets::AtComponent(deck->GetCardIdByGameCardId(option->GameCardId()), option));
+  _AddButtonTargets(targets);
+  return targets;
+}
+
+void PickSuggestionView::_AddButtonTargets(PromptTargets::List& targets) const {
+  const UI::VeskoButton* submit = m_SubmitButton.get();
+  if (submit && submit->IsInteractable()) PromptTargets::Add(targets, PromptTargets::AtComponent("Submit", submit));
+}
+
 std::string PickSuggestionView::_PromptWords() const {
   int index = m_CurrentCategoryIndex;
   if (index < 0)
@@ -230,7 +250,7 @@ std::string PickSuggestionView::_PromptWords() const {
 
 void PickSuggestionView::CycleCategory(int direction) {
   const int count = _CategoryCount();
-  ISuggestionPreview* preview = m_Parts.suggestionPreview;
+  ISuggestionPreview* preview = m_Parts.suggestionPreview.get();
   if (count == 0 || direction == 0 || !preview || !Interactable()) return;
   const auto preset = [this](int index) {
     // A slot that holds a card the opening picked (the suggestion's room)
