@@ -46,8 +46,11 @@ std::optional<PromptTarget> PromptTargets::AtRect(std::string label, const Engin
   const Engine::UI::Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
   const Engine::Camera* camera =
       root->renderMode() == Engine::UI::RenderMode::ScreenSpaceOverlay ? nullptr : root->eventCamera();
-  const auto corners = rect->GetWorldCorners();
-  const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+  // Where the rectangle is placed now: its world corners would settle
+  // pending anchor changes first, in the middle of the frame's layout.
+  const Engine::Rect local = rect->rect();
+  const Engine::Vector3 middle(local.x + local.width * 0.5f, local.y + local.height * 0.5f, 0.0f);
+  const Engine::Vector3 centre(rect->localToWorldMatrix() * Engine::Vector4(middle, 1.0f));
   return IfOnWindow(AtScreenPoint(std::move(label), Engine::UI::RectTransformUtility::WorldToScreenPoint(camera, centre)));
 }
 

@@ -26,7 +26,7 @@ using Vesko::View::PromptTargets;
 std::vector<std::string> TargetLines(const Testing::LogCapture& log) {
   std::vector<std::string> lines;
   for (const auto& line : log.Lines())
-    if (line.text.find("[VQA: TARGETS ") != std::string::npos) lines.push_back(line.text);
+    if (const auto at = line.text.find("[VQA: TARGETS "); at != std::string::npos) lines.push_back(line.text.substr(at));
   return lines;
 }
 
