@@ -69,9 +69,14 @@ function roomInfo(listing) {
   };
 }
 
-// The option the session request's address travels in from onAuth to
-// onCreate; whatever a client puts there is overwritten.
+// The options the session request's address and its hold on an unused
+// session travel in from onAuth to onCreate; whatever a client puts there is
+// overwritten.
 const ADDRESS = "$address";
+const TICKET = "$unused";
+// How long a session's seat waits for its connection (the framework's seat
+// reservation time), and so how long a request holds an unused session.
+const SEAT_MS = 15000;
 
 export class SessionRoom extends Room {
   maxClients = 1;
@@ -90,15 +95,29 @@ export class SessionRoom extends Room {
       unusedRefusals.warn(`refused a session for ${excerpt(userId)} from ${address}: too many sessions not connected yet`);
       throw new ServerError(HttpStatus.TooManySessions, "too many sessions of this address or user are not connected yet");
     }
-    if (options && typeof options === "object") {
-      options[ADDRESS] = address;
+    if (!options || typeof options !== "object") {
+      return true;
     }
+    // Held at once, so that requests arriving together cannot all pass
+    // the check; the room takes the hold over, or it lapses with the seat.
+    const hold = new Hold([[context.unusedByAddress, address], [context.unusedByUser, userId]]);
+    const ticket = randomBytes(9).toString("base64url");
+    context.unusedHolds.set(ticket, hold);
+    setTimeout(() => {
+      if (context.unusedHolds.delete(ticket)) {
+        hold.release();
+      }
+    }, SEAT_MS).unref();
+    options[ADDRESS] = address;
+    options[TICKET] = ticket;
     return true;
   }
 
   onCreate(options) {
     this.address = typeof options?.[ADDRESS] === "string" ? options[ADDRESS] : "";
-    this.unused = new Hold([[context.unusedByAddress, this.address], [context.unusedByUser, typeof options?.userId === "string" ? options.userId : ""]]);
+    const ticket = options?.[TICKET];
+    this.unused = context.unusedHolds.get(ticket) ?? new Hold([]);
+    context.unusedHolds.delete(ticket);
     try {
       const identity = readIdentity(options);
       this.scope = { appId: identity.appId, gameVersion: identity.gameVersion };

@@ -20,4 +20,6 @@ export const context = {
   /** Sessions requested over HTTP and not connected yet, per address and per user id. */
   unusedByAddress: new Tally(),
   unusedByUser: new Tally(),
+  /** @type {Map<string, import("./tally.js").Hold>} holds of session requests whose room is not made yet, by ticket */
+  unusedHolds: new Map(),
 };

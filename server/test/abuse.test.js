@@ -234,11 +234,12 @@ describe("what one client may hold", () => {
     const refusal = await post(identity("twice"));
     assert.equal(refusal.status, HttpStatus.TooManySessions);
     assert.equal((await refusal.json()).code, HttpStatus.TooManySessions);
-    // Three more of other users fill the address.
-    for (const userId of ["u1", "u2", "u3"]) {
-      assert.equal((await post(identity(fresh(userId)))).status, 200);
-    }
-    assert.equal((await post(identity(fresh("u4")))).status, HttpStatus.TooManySessions);
+    // Requests of other users arriving together: only as many as fill the
+    // address pass.
+    const together = await Promise.all(Array.from({ length: 8 }, () => post(identity(fresh("u")))));
+    const passed = together.filter((r) => r.status === 200).length;
+    assert.equal(passed, caps.maxUnusedSessionsPerAddress - caps.maxUnusedSessionsPerUser);
+    assert.ok(together.every((r) => r.status === 200 || r.status === HttpStatus.TooManySessions));
     // An unused seat expires: the address may open sessions again.
     const later = await eventually(() => post(identity(fresh("u5"))), (r) => r.status === 200, 20000);
     assert.equal(later.status, 200);

@@ -55,8 +55,20 @@ void JoinGameTask::OnStart() {
       false, false, "");
 }
 
-void JoinGameTask::OnUpdate(float /*dt*/) {
-  if (!m_Finished && (m_Canceled || MultiplayerConnectionHelper::IsConnectedAndReady())) m_Finished = true;
+void JoinGameTask::OnUpdate(float dt) {
+  if (m_Finished) return;
+  if (m_Canceled || MultiplayerConnectionHelper::IsConnectedAndReady()) {
+    m_Finished = true;
+    return;
+  }
+  m_Waited += dt;
+  if (m_Waited < MultiplayerConnectionHelper::kConnectionTimeout) return;
+  QztLogger::M::LogWarningF(kChannel, "No connection to the room service within {0} s; not joining {1}",
+                            MultiplayerConnectionHelper::kConnectionTimeout, m_RoomCode);
+  _ClosePopup();
+  MultiplayerConnectionHelper::ShowConnectionErrorPopup();
+  m_Canceled = true;
+  m_Finished = true;
 }
 
 void JoinGameTask::_ClosePopup() {

@@ -2,8 +2,10 @@
 // Joins the room of a code from the menus: a "joining" popup with a Cancel
 // button over the active menu while the room service connects; once it is
 // connected and ready the task ends and joins, unless cancelled (by the
-// button, or a failed connection). Without a popup to cancel with, the task
-// does not wait on a connection that may never come: it gives up (logged).
+// button, or a failed connection). A connection that is not ready within the
+// connection helper's time-out is given up: the popup closes, the
+// connection-required popup shows, and nothing is joined. Without a popup to
+// cancel with, the task does not wait at all: it gives up (logged).
 
 #include <memory>
 #include <string>
@@ -40,6 +42,8 @@ private:
   std::string m_RoomCode;
   bool m_Finished = false;
   bool m_Canceled = false;
+  // Scaled seconds waited for the connection.
+  float m_Waited = 0.0f;
   std::shared_ptr<UI::MenuSystem::GenericPopup> m_JoinGamePopup;
   // Callbacks of the popup and the connection outlive nothing: they check this.
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

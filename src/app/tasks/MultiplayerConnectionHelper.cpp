@@ -172,22 +172,27 @@ void MultiplayerConnectionHelper::_OnConnectionResult(const Source& /*source*/, 
   _ClosePopup();
   if (!hasConnection) {
     M::LogWarning(kTimeoutChannel, "Timed out while waiting for Rellix connection");
-    std::shared_ptr<ConnectionErrorPopup> popup = MenuFactory::TryCreateInstance<ConnectionErrorPopup>(kContextTag);
-    MenuManager* manager = MenuManager::Instance();
-    if (popup && manager) {
-      std::weak_ptr<ConnectionErrorPopup> weak = popup;
-      popup->OnBackButtonPressed.Add([weak] {
-        MenuManager* current = MenuManager::Instance();
-        if (auto shown = weak.lock(); shown && current && shown->IsOpen()) current->CloseMenu(shown, false);
-      });
-      popup->SetText(U::GetLocalization(kConnectionRequiredTerm));
-      // Shown over the calling menu, which is the active one beneath it.
-      manager->Show(popup, UI::MenuSystem::MenuOptions::Overlay());
-    } else {
-      M::LogError(kLogChannel, "No connection error popup to show");
-    }
+    // Shown over the calling menu, which is the active one beneath it.
+    ShowConnectionErrorPopup();
   }
   if (onResult) onResult(hasConnection);
+}
+
+bool MultiplayerConnectionHelper::ShowConnectionErrorPopup() {
+  std::shared_ptr<ConnectionErrorPopup> popup = MenuFactory::TryCreateInstance<ConnectionErrorPopup>(kContextTag);
+  MenuManager* manager = MenuManager::Instance();
+  if (!popup || !manager) {
+    M::LogError(kLogChannel, "No connection error popup to show");
+    return false;
+  }
+  std::weak_ptr<ConnectionErrorPopup> weak = popup;
+  popup->OnBackButtonPressed.Add([weak] {
+    MenuManager* current = MenuManager::Instance();
+    if (auto shown = weak.lock(); shown && current && shown->IsOpen()) current->CloseMenu(shown, false);
+  });
+  popup->SetText(U::GetLocalization(kConnectionRequiredTerm));
+  manager->Show(popup, UI::MenuSystem::MenuOptions::Overlay());
+  return true;
 }
 
 Engine::Routine MultiplayerConnectionHelper::_WaitForRellixConnection(ResultCallback onResult, float timeout) {

@@ -57,6 +57,11 @@ public:
   static std::string ConnectionVersion(bool localPlay);
   static bool IsCrossPlayAllowed();
 
+  // The connection-required popup (ConnectionErrorPopup, "frontend") as an
+  // overlay over the active menu; its back button closes it. False, logged,
+  // when there is no popup or menu manager to show it with.
+  static bool ShowConnectionErrorPopup();
+
   // Whether the facade's controller is connected and ready (false without a facade).
   static bool IsConnectedAndReady();
 

@@ -1,5 +1,7 @@
 #include "core/logging/M.h"
 
+#include "core/logging/HeldLines.h"
+
 #include <map>
 #include <optional>
 #include <mutex>
@@ -83,6 +85,10 @@ void SetPersistentStringArray(const std::string& key, const std::vector<std::str
 }
 
 void Write(Engine::LogLevel level, std::string_view channel, std::string_view message) {
+  if (HeldLines* held = HeldLines::Current()) {
+    held->Keep(level, LineBound::Apply(M::BuildMessage(message, channel)));
+    return;
+  }
   Engine::Log::Write(level, LineBound::Apply(M::BuildMessage(message, channel)));
 }
 

@@ -343,6 +343,21 @@ bool GamePhaseLogic::_UpdateFeedback(GameContext& context) {
 // [SECTION] Incoming messages
 
 BaseAction::Ptr GamePhaseLogic::_DecodeAction(GameContext& context, const NetworkMessage& message) const {
+  QztLogger::HeldLines held;
+  BaseAction::Ptr action = _ReadAction(context, message);
+  if (!action) m_Refusals.Refused(held.Take());
+  return action;
+}
+
+std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& context,
+                                                                const NetworkMessage& message) const {
+  QztLogger::HeldLines held;
+  std::shared_ptr<Data::GameData> gameData = _ReadGameData(context, message);
+  if (!gameData) m_Refusals.Refused(held.Take());
+  return gameData;
+}
+
+BaseAction::Ptr GamePhaseLogic::_ReadAction(GameContext& context, const NetworkMessage& message) const {
   const std::string text = Engine::ToString(message.Message);
   BaseAction::Ptr action;
   std::string error;
@@ -358,8 +373,8 @@ BaseAction::Ptr GamePhaseLogic::_DecodeAction(GameContext& context, const Networ
   return action;
 }
 
-std::shared_ptr<Data::GameData> GamePhaseLogic::_DecodeGameData(GameContext& context,
-                                                                const NetworkMessage& message) const {
+std::shared_ptr<Data::GameData> GamePhaseLogic::_ReadGameData(GameContext& context,
+                                                              const NetworkMessage& message) const {
   const std::string text = Engine::ToString(message.Message);
   auto gameData = std::make_shared<Data::GameData>();
   std::string error;
@@ -494,7 +509,10 @@ bool GamePhaseLogic::_ReceiveIncomingActions(GameContext& context) {
     if (gameLogic && gameLogic->CheckPhaseLogicState(context)) return true;
     if (_AwaitsReceivedGameLoad(context)) return false;
     auto message = multiplayer->DequeueNetworkMessage();
-    if (!message) return false;
+    if (!message) {
+      m_Refusals.FlushIfDue();
+      return false;
+    }
     _HandleIncomingMessage(context, *message);
   }
 }
@@ -523,14 +541,16 @@ void GamePhaseLogic::_HandleIncomingMessage(GameContext& context, const NetworkM
   }
 }
 
-void GamePhaseLogic::_DropOtherMessage(const NetworkMessage& message) {
+void GamePhaseLogic::_DropOtherMessage(const NetworkMessage& message) const {
   // The known codes not taken in this phase have their own queues or come
   // late from another phase; a code no version sends is worth a line.
   if (message.Code <= static_cast<std::uint8_t>(EMatchMessage::LocalGameData)) return;
+  QztLogger::HeldLines held;
   M::LogWarning(kLogChannel, "Dropped a message of unknown code " + std::to_string(message.Code) + " (" +
                                  std::to_string(message.Message.size()) + " bytes) from actor " +
                                  std::to_string(message.SenderActorNumber) + ": " +
                                  Excerpt(Engine::ToString(message.Message)));
+  m_Refusals.Refused(held.Take());
 }
 
 void GamePhaseLogic::_UpdateSeatsAndMessages(GameContext& context) {
@@ -562,8 +582,10 @@ void GamePhaseLogic::_HandleDiceRemoteEvent(GameContext& context, const NetworkM
     why = e.what();
   }
   if (!why.empty()) {
+    QztLogger::HeldLines held;
     M::LogWarning(kLogChannel, "Dropped a dice event from actor " + std::to_string(message.SenderActorNumber) + " (" +
                                    Excerpt(why) + "): " + Excerpt(text));
+    m_Refusals.Refused(held.Take());
     return;
   }
   View::IGameView* view = context.GetGameView();

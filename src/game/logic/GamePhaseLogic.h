@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/RefusalLog.h"
 #include "game/actions/BaseAction.h"
 #include "game/host/room/IMultiplayerController.h"
 #include "game/logic/InactivityLogic.h"
@@ -152,10 +153,14 @@ protected:
   // text is no action or game data, or the validator refuses it.
   // A message of a code this phase does not take: one of a code no version
   // sends is logged (bounded), the others go quietly.
-  static void _DropOtherMessage(const Qzt::Network::NetworkMessage& message);
+  void _DropOtherMessage(const Qzt::Network::NetworkMessage& message) const;
   Action::BaseAction::Ptr _DecodeAction(GameContext& context, const Qzt::Network::NetworkMessage& message) const;
   std::shared_ptr<Data::GameData> _DecodeGameData(GameContext& context,
                                                   const Qzt::Network::NetworkMessage& message) const;
+  // What the two above read and check; their refusals are logged through m_Refusals.
+  Action::BaseAction::Ptr _ReadAction(GameContext& context, const Qzt::Network::NetworkMessage& message) const;
+  std::shared_ptr<Data::GameData> _ReadGameData(GameContext& context,
+                                                const Qzt::Network::NetworkMessage& message) const;
   // The user id of the room member that sent the message; none when it is
   // no member (the validator refuses such messages).
   static std::optional<std::string> _SenderOf(const GameContext& context, const Qzt::Network::NetworkMessage& message);
@@ -184,6 +189,9 @@ protected:
   std::shared_ptr<Host::IConnectionPopup> m_ActiveConnectionPopup;
   // The sender of the received tree being registered; none otherwise.
   std::optional<std::string> m_ReceivedFrom;
+  // Received messages refused or dropped: the first few logged in full,
+  // then counted (a peer may send any number of them).
+  mutable QztLogger::RefusalLog m_Refusals{kLogChannel, "refused incoming messages"};
 
 private:
   void _SubscribeRoomEvents(GameContext& context);

@@ -168,7 +168,15 @@ Feedback::FeedbackPtr ViriSheetView::OnModeChangeRequestedAutomatically(EViriShe
   if (U::IsViriSheetOnlyHasOverviewMode() && newMode == EViriSheetMode::Edit) return nullptr;
   const bool known = newMode == EViriSheetMode::Hide || newMode == EViriSheetMode::Edit || newMode == EViriSheetMode::Overview;
   if (known && newMode != m_ViriSheetMode) PlaySound(Audio::AudioFiles::SFX_VIRI_SHEET_STATES);
-  return ConstructChangeModeFeedback(newMode);
+  Feedback::FeedbackPtr steps = ConstructChangeModeFeedback(newMode);
+  // The device's own listeners (the in-game layout's own step container
+  // among them) may still be playing an older change made here, such as
+  // set-up's Hide: they hear the newer mode too, so that it is the one they
+  // end in.
+  if ((!U::IsViriSheetOnlyHasOverviewMode() || m_AllowAnimationDuringGameSetup) && _IsLocalOwner())
+    if (Events::Input::LocalInputEventDispatchers* local = _LocalInput())
+      local->ViriSheetModeChangeDispatcher.Dispatch(newMode, false);
+  return steps;
 }
 
 Feedback::FeedbackPtr ViriSheetView::ConstructChangeModeFeedback(EViriSheetMode newMode) {

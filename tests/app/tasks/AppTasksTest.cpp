@@ -24,6 +24,7 @@
 #include "app/tasks/CloseMenuTask.h"
 #include "app/tasks/InviteFriendTask.h"
 #include "app/tasks/JoinGameTask.h"
+#include "app/tasks/MultiplayerConnectionHelper.h"
 #include "app/tasks/LoadGameTask.h"
 #include "app/tasks/SaveGameTask.h"
 #include "app/tasks/SetFrontendBackgroundStateTask.h"
@@ -44,6 +45,7 @@
 #include "ui/menus/BootScreenMenu.h"
 #include "ui/menus/CaseFileProgressMenu.h"
 #include "ui/menus/GenericPopup.h"
+#include "ui/popups/ConnectionErrorPopup.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/ui/core/Canvas.h"
 #include "tests/ui/menus/MenuTestSupport.h"
@@ -120,6 +122,15 @@ struct RecordingPopup : UI::MenuSystem::GenericPopup {
   Calls& m_Calls;
 };
 
+struct RecordingConnectionErrorPopup : UI::MenuSystem::ConnectionErrorPopup {
+  explicit RecordingConnectionErrorPopup(Calls& calls) : m_Calls(calls) {}
+  void OnLoad() override {
+    ConnectionErrorPopup::OnLoad();
+    m_Calls.push_back("Show ConnectionErrorPopup");
+  }
+  Calls& m_Calls;
+};
+
 // The real menu system over test content, with the unloads noted among the calls.
 class RecordingMenus {
 public:
@@ -129,6 +140,9 @@ public:
       system.Register(name, [&calls, name] { return std::make_shared<NamedMenu>(calls, name); });
     system.Register(UI::MenuSystem::CaseFileProgressMenu::kMenuName,
                     [&calls] { return std::make_shared<NamedCaseFileProgressMenu>(calls); });
+    system.Register(UI::MenuSystem::ConnectionErrorPopup::kMenuName, [this]() -> std::shared_ptr<Menu> {
+      return lastError = std::make_shared<RecordingConnectionErrorPopup>(m_Calls);
+    });
     system.Register(UI::MenuSystem::GenericPopup::kMenuName, [this]() -> std::shared_ptr<Menu> {
       if (!popups) return nullptr;
       return lastPopup = std::make_shared<RecordingPopup>(m_Calls);
@@ -140,6 +154,7 @@ public:
   MenuManager& manager = system.manager;
   bool popups = true;
   std::shared_ptr<UI::MenuSystem::GenericPopup> lastPopup;
+  std::shared_ptr<UI::MenuSystem::ConnectionErrorPopup> lastError;
 
 private:
   Calls& m_Calls;
@@ -339,6 +354,28 @@ TEST_F(AppTasksTest, JoiningWaitsForTheConnectionUnlessCancelled) {
     EXPECT_GT(RunUntilIdle(), 0) << c.name;
     EXPECT_EQ(calls, c.expected) << c.name;
   }
+}
+
+// A room service that never answers: the join popup gives way to the
+// connection-required popup once the connection helper's time-out has
+// passed, not before, and nothing is joined.
+TEST_F(AppTasksTest, JoiningGivesUpWithTheConnectionErrorAfterTheTimeOut) {
+  Testing::LogCapture log;
+  Engine::Time::ResetForTests();
+  Engine::Time::BeginFrame(0.25f);
+  Tasks().Append(std::make_shared<JoinGameTask>("4821"));
+  const int before = static_cast<int>(MultiplayerConnectionHelper::kConnectionTimeout / 0.25f) - 1;
+  for (int frame = 0; frame < before; ++frame) Tasks().Update();
+  EXPECT_FALSE(Tasks().IsFinished()) << "still waiting just before the time-out";
+  EXPECT_EQ(calls, (Calls{"Show GenericPopup"}));
+  EXPECT_GT(RunUntilIdle(), 0);
+  EXPECT_EQ(calls, (Calls{"Show GenericPopup", "Close GenericPopup", "Show ConnectionErrorPopup"}));
+  ASSERT_NE(menus.lastError, nullptr);
+  EXPECT_TRUE(menus.lastError->IsOpen());
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "not joining 4821"));
+  menus.lastError->PressBack();
+  EXPECT_FALSE(menus.lastError->IsOpen()) << "its back button closes it";
+  Engine::Time::ResetForTests();
 }
 
 TEST_F(AppTasksTest, AnInvitationDuringAMatchLeavesItThenJoins) {

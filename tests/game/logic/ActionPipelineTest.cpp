@@ -380,6 +380,23 @@ TEST_F(ActionPipelineTest, AnUnreadableOrRefusedMessageIsLoggedAndDroppedAndTheF
   match.multiplayer.SetMessageValidator(nullptr);
 }
 
+// A peer that sends refusals without end: every one is consumed in the
+// frame, the first few are logged in full, the rest only counted.
+TEST_F(ActionPipelineTest, AFloodOfRefusedMessagesIsLoggedInSummary) {
+  RoomMatch match;
+  match.Start();
+  Testing::LogCapture log;
+  constexpr int kFlood = 20000;
+  for (int i = 0; i < kFlood; ++i) match.Receive(i % 2 ? 0 : 99, "not json " + std::to_string(i));
+  match.logic.Update(match.context);
+  EXPECT_FALSE(match.multiplayer.DequeueNetworkMessage()) << "the whole flood was consumed";
+  EXPECT_TRUE(log.Contains("Dropped a message of unknown code 99"));
+  EXPECT_TRUE(log.Contains("Got exception while deserializing incoming action: not json 1"));
+  EXPECT_TRUE(log.Contains("refused incoming messages: the next are counted"));
+  EXPECT_FALSE(log.Contains("not json 9999"));
+  EXPECT_LT(log.Lines().size(), 60u) << "a line or two per refusal would be " << kFlood;
+}
+
 // A peer's action whose tree fails after its root and first consequence
 // ran: the history, the state (the same seat objects included), the score
 // register and the autosave are as before it, and the next action from the

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "views/virisheet/ViriSheetViewTemplate.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@ namespace {
 using Engine::SceneObject;
 using Vesko::View::EViriSheetMode;
 using Vesko::View::ViriSheetView;
+using Vesko::View::ViriSheetViewTemplate;
 using namespace ViriSheetTesting;
 
 enum class EPress { OpenButton, ZoomButton, TapCell, Presenter };
@@ -93,7 +96,10 @@ TEST_F(ViriSheetModesTest, TransitionsFrameByFrame) {
     }
     EXPECT_EQ(view->ViriSheetMode(), row.to) << "set at once";
     EXPECT_EQ(Sounds("SFX_ViriSheetStates"), row.stateSound ? 1 : 0);
-    EXPECT_EQ(modes.local, row.localEvent ? std::vector<EViriSheetMode>{row.to} : std::vector<EViriSheetMode>{});
+    // A presenter's request reaches the device's own listeners too, so that
+    // none of them ends in an older change made here.
+    const bool local = row.localEvent || row.press == EPress::Presenter;
+    EXPECT_EQ(modes.local, local ? std::vector<EViriSheetMode>{row.to} : std::vector<EViriSheetMode>{});
     EXPECT_TRUE(modes.match.empty()) << "announced when the mode step ends";
     // The mode step ends on the first frame; the zoom button's slide and
     // then its fades (0.15 s each) keep the steps running for about 0.3 s.
@@ -131,12 +137,15 @@ TEST_F(ViriSheetModesTest, ButtonsSlideAndFadeForTheNewMode) {
     float zoomX, zoomOff, zoomOn, openOff, openOn;
   } rows[] = {{EViriSheetMode::Overview, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f},
               {EViriSheetMode::Edit, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f},
-              {EViriSheetMode::Hide, 120.0f, 0.0f, 1.0f, 0.0f, 1.0f}};
+              {EViriSheetMode::Hide, ViriSheetViewTemplate::kSheetButtonSize, 0.0f, 1.0f, 0.0f, 1.0f}};
+  // The zoom button slides from where the template rests it, left of the
+  // sheet's edge, aside by its width while hidden.
+  const float rest = -ViriSheetViewTemplate::kSheetButtonSize / 2.0f;
   for (const auto& row : rows) {
     SCOPED_TRACE(Name(row.mode));
     view->ChangeViriSheetMode(row.mode);
     Settle();
-    EXPECT_NEAR(zoomRect->transform()->localPosition().x, row.zoomX, 1e-3f);
+    EXPECT_NEAR(zoomRect->transform()->localPosition().x, rest + row.zoomX, 1e-3f);
     EXPECT_NEAR(view->m_ZoomButton.m_IconOff->color().a, row.zoomOff, 1e-3f);
     EXPECT_NEAR(view->m_ZoomButton.m_IconOn->color().a, row.zoomOn, 1e-3f);
     EXPECT_NEAR(view->m_OpenButton.m_IconOff->color().a, row.openOff, 1e-3f);

@@ -6,6 +6,8 @@ EServiceDisconnectCause CauseOfHttpStatus(int status) {
   switch (status) {
     case 525: return EServiceDisconnectCause::InvalidAuthentication;
     case 503: return EServiceDisconnectCause::DisconnectByServerLogic;
+    // Too many sessions of this address or user requested and not connected yet.
+    case 429: return EServiceDisconnectCause::DisconnectByOperationLimit;
     default: return EServiceDisconnectCause::ExceptionOnConnect;
   }
 }

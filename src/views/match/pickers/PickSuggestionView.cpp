@@ -252,10 +252,10 @@ void PickSuggestionView::CycleCategory(int direction) {
   const int count = _CategoryCount();
   ISuggestionPreview* preview = m_Parts.suggestionPreview.get();
   if (count == 0 || direction == 0 || !preview || !Interactable()) return;
-  const auto preset = [this](int index) {
+  const auto preset = [preview](int index) {
     // A slot that holds a card the opening picked (the suggestion's room)
     // is not offered.
-    const BaseView* slot = m_Parts.suggestionPreview->SlotView(index);
+    const BaseView* slot = preview->SlotView(index);
     return slot && !slot->Interactable();
   };
   const int step = direction > 0 ? 1 : -1;

@@ -23,6 +23,8 @@ TEST(DisconnectCauses, CloseCodesAndStatusesMapAsTheServerMeansThem) {
   const std::vector<std::pair<int, Cause>> statuses = {
       {525, Cause::InvalidAuthentication},
       {503, Cause::DisconnectByServerLogic},
+      {429, Cause::DisconnectByOperationLimit},
+      {413, Cause::ExceptionOnConnect},
       {520, Cause::ExceptionOnConnect},
       {500, Cause::ExceptionOnConnect},
       {404, Cause::ExceptionOnConnect},

@@ -155,6 +155,8 @@ TEST(RellixClientScripted, RefusedSessionRequestsBecomeCauses) {
   const std::vector<std::tuple<int, std::string, EServiceDisconnectCause>> cases = {
       {525, R"({"code":525,"error":"appId must have 1 to 128 characters"})", EServiceDisconnectCause::InvalidAuthentication},
       {503, "", EServiceDisconnectCause::DisconnectByServerLogic},
+      {429, R"({"code":429,"error":"too many sessions of this address or user are not connected yet"})",
+       EServiceDisconnectCause::DisconnectByOperationLimit},
       {520, R"({"code":520,"error":"no"})", EServiceDisconnectCause::ExceptionOnConnect},
       {500, "oops", EServiceDisconnectCause::ExceptionOnConnect},
       {200, "not json", EServiceDisconnectCause::ExceptionOnConnect},
