@@ -34,6 +34,7 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/ULocalization.h"
+#include "ui/menus/Menu.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/utils/UScene.h"
 #include "views/board/BoardNavigation.h"
@@ -589,7 +590,12 @@ void BoardView::HighlightReachablePositions(const Data::PlayerData& player, cons
 
 bool BoardView::_MenuActive() {
   const UI::MenuSystem::MenuManager* menus = UI::MenuSystem::MenuManager::Instance();
-  return menus && menus->GetActiveMenu() != nullptr;
+  const std::shared_ptr<UI::MenuSystem::Menu> menu = menus ? menus->GetActiveMenu() : nullptr;
+  if (!menu) return false;
+  // A menu put away while the match shows (the menu the match was started
+  // from, its object inactive) covers nothing of the board.
+  const Engine::SceneObject* object = menu->sceneObject();
+  return !object || object->activeInHierarchy();
 }
 
 void BoardView::Update() {

@@ -34,8 +34,9 @@ using Testing::WindowRect;
 // The clock runs this much faster than real time.
 constexpr const char* kTimeScale = "10";
 // Match seconds a step of the presentation may take before the watchdog
-// names it (a step waiting on the person's input is never one of them).
-constexpr const char* kStepTimeLimit = "30";
+// names it: the steps that wait for the player's click count too, and the
+// test answers each within a few real seconds (tens of match seconds).
+constexpr const char* kStepTimeLimit = "300";
 constexpr const char* kSeed = "7";
 // Boot, the quick game's computer start and the board scene on the software
 // renderer on a loaded machine.
@@ -272,6 +273,27 @@ const WindowRect WholeWindow(const GameWindow& game) { return {0, 0, game.Width(
 constexpr double kSheetChanged = 0.02;
 constexpr double kSheetSettleSeconds = 1.0;
 
+struct ModeShown {
+  std::string mode;
+  std::shared_ptr<Engine::Texture2D> picture;
+};
+
+// Clicks the target and waits for the sheet's next mode; the window then
+// looks other than before (more than noise).
+std::optional<ModeShown> ClickForMode(GameWindow& game, const GameWindow::Target& target, const std::string& name,
+                                      const Engine::Texture2D& before) {
+  const std::size_t mark = game.Mark();
+  game.Click(target.x, target.y);
+  const auto line = game.WaitForLineAfter(mark, "[VQA: PROMPT ViriSheet]", kPromptSeconds);
+  if (!line) return std::nullopt;
+  std::this_thread::sleep_for(std::chrono::duration<double>(kSheetSettleSeconds));
+  ModeShown shown{GameWindow::ReadPrompt(*line)->words, game.Picture(name)};
+  if (!shown.picture) return std::nullopt;
+  EXPECT_GT(GameWindow::ChangedShare(before, *shown.picture, WholeWindow(game)), kSheetChanged)
+      << "the window looks the same after the click for " << shown.mode;
+  return shown;
+}
+
 class VeskoMouseSheet : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(VeskoMouseSheet, TheSheetOpensZoomsAndTakesAMarkByMouse) {
@@ -290,32 +312,16 @@ TEST_P(VeskoMouseSheet, TheSheetOpensZoomsAndTakesAMarkByMouse) {
   const auto before = game.Picture("1-sheet-shut");
   ASSERT_NE(before, nullptr);
 
-  // Open: a new mode, and the sheet's side of the window changes.
-  std::size_t mark = game.Mark();
-  game.Click(open->x, open->y);
-  const auto opened = game.WaitForLineAfter(mark, "[VQA: PROMPT ViriSheet]", kPromptSeconds);
+  // Open, then zoom: each click a new mode and a new look.
+  const auto opened = ClickForMode(game, *open, "2-sheet-open", *before);
   ASSERT_TRUE(opened.has_value()) << "a click on the open button changes no mode";
-  std::this_thread::sleep_for(std::chrono::duration<double>(kSheetSettleSeconds));
-  const auto openPicture = game.Picture("2-sheet-open");
-  ASSERT_NE(openPicture, nullptr);
-  EXPECT_GT(GameWindow::ChangedShare(*before, *openPicture, WholeWindow(game)), kSheetChanged)
-      << "the window looks the same with the sheet open";
-
-  // Zoom: another mode, another look.
   const auto shown = LatestTargets(game, "ViriSheet");
   ASSERT_TRUE(shown.has_value());
   const auto* zoom = shown->Find("Zoom");
   ASSERT_NE(zoom, nullptr) << "the open sheet has no zoom button on the window";
-  mark = game.Mark();
-  game.Click(zoom->x, zoom->y);
-  const auto zoomed = game.WaitForLineAfter(mark, "[VQA: PROMPT ViriSheet]", kPromptSeconds);
+  const auto zoomed = ClickForMode(game, *zoom, "3-sheet-zoomed", *opened->picture);
   ASSERT_TRUE(zoomed.has_value()) << "a click on the zoom button changes no mode";
-  EXPECT_NE(GameWindow::ReadPrompt(*zoomed)->words, GameWindow::ReadPrompt(*opened)->words);
-  std::this_thread::sleep_for(std::chrono::duration<double>(kSheetSettleSeconds));
-  const auto zoomPicture = game.Picture("3-sheet-zoomed");
-  ASSERT_NE(zoomPicture, nullptr);
-  EXPECT_GT(GameWindow::ChangedShare(*openPicture, *zoomPicture, WholeWindow(game)), kSheetChanged)
-      << "the zoomed sheet looks as the open one";
+  EXPECT_NE(zoomed->mode, opened->mode);
 
   // A cell, then the first tool the sheet offers for it: the cell shows
   // the mark.
