@@ -44,6 +44,8 @@ constexpr double kFirstPromptSeconds = 180.0;
 // Between two prompts: computer turns at the raised clock.
 constexpr double kPromptSeconds = 120.0;
 constexpr double kTargetsSeconds = 20.0;
+// A picker's next list after a pick.
+constexpr double kListSeconds = 8.0;
 // The whole match, bounded.
 constexpr double kMatchSeconds = 540.0;
 constexpr int kMaxPrompts = 200;
@@ -134,7 +136,10 @@ private:
   std::optional<GameWindow::TargetsLine> Targets(const std::string& name,
                                                  std::optional<std::size_t> after = std::nullopt) {
     auto line = m_Game.WaitForTargets(name, kTargetsSeconds, 0.6, after);
-    if (!line) ADD_FAILURE() << "the " << name << " prompt gives no targets";
+    if (!line) {
+      ADD_FAILURE() << "the " << name << " prompt gives no targets";
+      m_Game.Picture(Padded(m_Steps) + "-no-targets-" + name);
+    }
     else if (line->targets.empty()) ADD_FAILURE() << "the " << name << " prompt has no control to click";
     if (line && line->targets.empty()) return std::nullopt;
     return line;
@@ -180,9 +185,12 @@ private:
     return true;
   }
 
-  // One option per category, each list as it comes, then Submit.
+  // One option per category, each list as it comes, then Submit. A list
+  // that stays after its pick (the picker does not move on by itself)
+  // gives way to the next category's slot of the preview.
   bool Pick(const std::string& name, GameWindow::TargetsLine line, const std::string& step) {
-    for (int picks = 0; picks < 6; ++picks) {
+    int picked = 0;
+    for (int clicks = 0; clicks < 10; ++clicks) {
       if (const auto* submit = line.Find("Submit")) {
         m_Game.Picture(step + "-picked");
         ClickTarget(m_Game, *submit);
@@ -191,7 +199,7 @@ private:
       }
       const GameWindow::Target* option = nullptr;
       for (const auto& target : line.targets)
-        if (!IsButtonLabel(target.label)) {
+        if (!IsButtonLabel(target.label) && target.label.rfind("Slot", 0) != 0) {
           option = &target;
           break;
         }
@@ -200,8 +208,19 @@ private:
         return false;
       }
       ClickTarget(m_Game, *option);
-      auto next = Targets(name, line.index + 1);
-      if (!next) return false;
+      ++picked;
+      auto next = m_Game.WaitForTargets(name, kListSeconds, 0.6, line.index + 1);
+      if (!next) {
+        const auto* slot = line.Find("Slot" + std::to_string(picked));
+        m_Game.Picture(step + "-stays-" + std::to_string(picked));
+        if (!slot) {
+          ADD_FAILURE() << "the " << name << " picker stays on its list after a pick and offers no next slot";
+          return false;
+        }
+        ClickTarget(m_Game, *slot);
+        next = Targets(name, line.index + 1);
+        if (!next) return false;
+      }
       line = std::move(*next);
     }
     ADD_FAILURE() << "the " << name << " picker never offered Submit";
@@ -302,26 +321,24 @@ TEST_P(VeskoMouseSheet, TheSheetOpensZoomsAndTakesAMarkByMouse) {
   const auto title = game.WaitForLine("[VQA: PROMPT Title]", kFirstPromptSeconds);
   ASSERT_TRUE(title.has_value());
   game.Click(game.Width() / 2, game.Height() / 4);
-  // Seat 0's first roll: the match is on the screen and the sheet beside it.
+  // Seat 0 throws by mouse; while it moves, the sheet shows its overview.
   ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Roll]", kFirstPromptSeconds));
+  const auto roll = game.WaitForTargets("Roll", kTargetsSeconds);
+  ASSERT_TRUE(roll.has_value() && roll->Find("Dice"));
+  ThrowDice(game, roll->Find("Dice")->x, roll->Find("Dice")->y);
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Move]", kPromptSeconds)) << "the throw brought no move";
   std::this_thread::sleep_for(std::chrono::duration<double>(kSheetSettleSeconds));
-  const auto shut = LatestTargets(game, "ViriSheet");
-  ASSERT_TRUE(shut.has_value()) << "the sheet gives no targets\n" << game.LogTail();
-  const auto* open = shut->Find("Open");
-  ASSERT_NE(open, nullptr) << "the sheet has no open button on the window\n" << game.LogTail();
-  const auto before = game.Picture("1-sheet-shut");
+  const auto overview = LatestTargets(game, "ViriSheet");
+  ASSERT_TRUE(overview.has_value()) << "the sheet gives no targets\n" << game.LogTail();
+  const auto* zoom = overview->Find("Zoom");
+  ASSERT_NE(zoom, nullptr) << "the sheet has no zoom button on the window\n" << game.LogTail();
+  const auto before = game.Picture("1-sheet-overview");
   ASSERT_NE(before, nullptr);
 
-  // Open, then zoom: each click a new mode and a new look.
-  const auto opened = ClickForMode(game, *open, "2-sheet-open", *before);
-  ASSERT_TRUE(opened.has_value()) << "a click on the open button changes no mode";
-  const auto shown = LatestTargets(game, "ViriSheet");
-  ASSERT_TRUE(shown.has_value());
-  const auto* zoom = shown->Find("Zoom");
-  ASSERT_NE(zoom, nullptr) << "the open sheet has no zoom button on the window";
-  const auto zoomed = ClickForMode(game, *zoom, "3-sheet-zoomed", *opened->picture);
+  // Zoom: a new mode and a new look.
+  const auto zoomed = ClickForMode(game, *zoom, "2-sheet-zoomed", *before);
   ASSERT_TRUE(zoomed.has_value()) << "a click on the zoom button changes no mode";
-  EXPECT_NE(zoomed->mode, opened->mode);
+  EXPECT_EQ(zoomed->mode, "Edit");
 
   // A cell, then the first tool the sheet offers for it: the cell shows
   // the mark.
@@ -345,15 +362,27 @@ TEST_P(VeskoMouseSheet, TheSheetOpensZoomsAndTakesAMarkByMouse) {
       break;
     }
   ASSERT_NE(tool, nullptr) << "no tool shows for the cell";
-  const auto cellPicked = game.Picture("4-cell-picked");
+  const auto cellPicked = game.Picture("3-cell-picked");
   ASSERT_NE(cellPicked, nullptr);
   game.Click(tool->x, tool->y);
   const WindowRect cellArea = Around(game, marked.x, marked.y, std::max(8, game.Height() / 90));
   const auto markedPicture = game.WaitForPicture(
-      "5-cell-marked",
+      "4-cell-marked",
       [&](const Engine::Texture2D& now) { return GameWindow::ChangedShare(*cellPicked, now, cellArea) > 0.1; }, 10.0);
   ASSERT_NE(markedPicture, nullptr);
   EXPECT_GT(GameWindow::ChangedShare(*cellPicked, *markedPicture, cellArea), 0.1) << "the cell shows no mark";
+
+  // The sheet's button shuts it and opens it again.
+  const auto marking = LatestTargets(game, "ViriSheet");
+  ASSERT_TRUE(marking.has_value() && marking->Find("Open"));
+  const auto shut = ClickForMode(game, *marking->Find("Open"), "6-sheet-shut", *markedPicture);
+  ASSERT_TRUE(shut.has_value()) << "a click on the sheet's button does not shut it";
+  EXPECT_EQ(shut->mode, "Hide");
+  const auto hidden = LatestTargets(game, "ViriSheet");
+  ASSERT_TRUE(hidden.has_value() && hidden->Find("Open"));
+  const auto open = ClickForMode(game, *hidden->Find("Open"), "7-sheet-open", *shut->picture);
+  ASSERT_TRUE(open.has_value()) << "a click on the sheet's button does not open it";
+  EXPECT_NE(open->mode, "Hide");
   EXPECT_FALSE(game.FirstLineHoldingAny(FaultLines()).has_value()) << *game.FirstLineHoldingAny(FaultLines());
   EXPECT_EQ(game.Stop(), 0) << game.LogTail();
 }

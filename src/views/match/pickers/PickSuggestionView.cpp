@@ -232,6 +232,11 @@ PromptTargets::List PickSuggestionView::_Targets() const {
 }
 
 void PickSuggestionView::_AddButtonTargets(PromptTargets::List& targets) const {
+  // The preview's slots that take a click (a category to pick again).
+  if (ISuggestionPreview* preview = m_Parts.suggestionPreview.get())
+    for (int i = 0; i < preview->SlotCount(); ++i)
+      if (const BaseView* slot = preview->SlotView(i); slot && slot->Interactable())
+        PromptTargets::Add(targets, PromptTargets::AtComponent("Slot" + std::to_string(i), slot));
   const UI::VeskoButton* submit = m_SubmitButton.get();
   if (submit && submit->IsInteractable()) PromptTargets::Add(targets, PromptTargets::AtComponent("Submit", submit));
 }

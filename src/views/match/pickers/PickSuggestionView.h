@@ -138,7 +138,8 @@ protected:
   virtual void _BindInput(ViewInputBinding& keys);
   virtual const char* _PromptName() const { return "PickSuggestion"; }
   // The prompt's targets: each option of the category on show (by card
-  // id), then the buttons that answer now.
+  // id), then the preview's slots that answer ("Slot<i>", i the
+  // category's index) and the buttons that answer now.
   PromptTargets::List _Targets() const;
   virtual void _AddButtonTargets(PromptTargets::List& targets) const;
   // The keys follow the view's visibility and interactability; the prompt
