@@ -185,42 +185,54 @@ private:
     return true;
   }
 
-  // One option per category, each list as it comes, then Submit. A list
-  // that stays after its pick (the picker does not move on by itself)
-  // gives way to the next category's slot of the preview.
+  // One option per category, each list as it comes, then Submit. When a
+  // list stays after a click (the option took none), the next option is
+  // tried; when the list stays after a pick (the picker does not move on by
+  // itself), the next category's slot of the preview.
   bool Pick(const std::string& name, GameWindow::TargetsLine line, const std::string& step) {
-    int picked = 0;
-    for (int clicks = 0; clicks < 10; ++clicks) {
+    // The lists met so far, by their first option: the one on show is the
+    // category's index.
+    std::vector<std::string> lists;
+    std::size_t tried = 0;
+    bool pickedHere = false;
+    const auto optionsOf = [](const GameWindow::TargetsLine& of) {
+      std::vector<std::string> options;
+      for (const auto& target : of.targets)
+        if (!IsButtonLabel(target.label) && target.label.rfind("Slot", 0) != 0) options.push_back(target.label);
+      return options;
+    };
+    for (int clicks = 0; clicks < 40; ++clicks) {
       if (const auto* submit = line.Find("Submit")) {
         m_Game.Picture(step + "-picked");
         ClickTarget(m_Game, *submit);
         if (name == "PickAccusation") m_Accused = true;
         return true;
       }
-      const GameWindow::Target* option = nullptr;
-      for (const auto& target : line.targets)
-        if (!IsButtonLabel(target.label) && target.label.rfind("Slot", 0) != 0) {
-          option = &target;
-          break;
-        }
-      if (!option) {
-        ADD_FAILURE() << "the " << name << " picker shows no option and no Submit";
+      const std::vector<std::string> options = optionsOf(line);
+      if (!options.empty() && std::find(lists.begin(), lists.end(), options.front()) == lists.end()) {
+        lists.push_back(options.front());
+        tried = 0;
+        pickedHere = false;
+      }
+      bool clickedOption = false;
+      if (!pickedHere && tried < options.size()) {
+        ClickTarget(m_Game, *line.Find(options[tried++]));
+        clickedOption = true;
+      } else if (const auto* slot = line.Find("Slot" + std::to_string(lists.size()))) {
+        m_Game.Picture(step + "-slot-" + std::to_string(lists.size()));
+        ClickTarget(m_Game, *slot);
+      } else {
+        m_Game.Picture(step + "-stuck");
+        ADD_FAILURE() << "the " << name << " picker takes no option and offers no next slot";
         return false;
       }
-      ClickTarget(m_Game, *option);
-      ++picked;
       auto next = m_Game.WaitForTargets(name, kListSeconds, 0.6, line.index + 1);
-      if (!next) {
-        const auto* slot = line.Find("Slot" + std::to_string(picked));
-        m_Game.Picture(step + "-stays-" + std::to_string(picked));
-        if (!slot) {
-          ADD_FAILURE() << "the " << name << " picker stays on its list after a pick and offers no next slot";
-          return false;
-        }
-        ClickTarget(m_Game, *slot);
-        next = Targets(name, line.index + 1);
-        if (!next) return false;
-      }
+      if (!next) continue;
+      // The same list again, less the option picked: picked, not moved on.
+      const std::vector<std::string> now = optionsOf(*next);
+      if (clickedOption)
+        for (const std::string& option : now)
+          if (std::find(options.begin(), options.end(), option) != options.end()) pickedHere = true;
       line = std::move(*next);
     }
     ADD_FAILURE() << "the " << name << " picker never offered Submit";
@@ -340,37 +352,30 @@ TEST_P(VeskoMouseSheet, TheSheetOpensZoomsAndTakesAMarkByMouse) {
   ASSERT_TRUE(zoomed.has_value()) << "a click on the zoom button changes no mode";
   EXPECT_EQ(zoomed->mode, "Edit");
 
-  // A cell, then the first tool the sheet offers for it: the cell shows
-  // the mark.
+  // The first tool of the sheet's bar, then a cell: the cell shows the
+  // tool's mark.
   const auto editing = LatestTargets(game, "ViriSheet");
   ASSERT_TRUE(editing.has_value());
+  const GameWindow::Target* tool = editing->Find("Tool0");
   const GameWindow::Target* cell = nullptr;
   for (const auto& target : editing->targets)
     if (target.label.rfind("Cell", 0) == 0) {
       cell = &target;
       break;
     }
+  ASSERT_NE(tool, nullptr) << "the zoomed sheet shows no tool";
   ASSERT_NE(cell, nullptr) << "the zoomed sheet shows no cell";
-  const GameWindow::Target marked = *cell;
-  game.Click(marked.x, marked.y);
-  const auto tools = game.WaitForTargets("ViriSheet", kTargetsSeconds, kSheetSettleSeconds, editing->index + 1);
-  ASSERT_TRUE(tools.has_value()) << "a click on a cell changes nothing the sheet offers";
-  const GameWindow::Target* tool = nullptr;
-  for (const auto& target : tools->targets)
-    if (target.label.rfind("Float", 0) == 0 || target.label.rfind("Tool", 0) == 0) {
-      tool = &target;
-      break;
-    }
-  ASSERT_NE(tool, nullptr) << "no tool shows for the cell";
-  const auto cellPicked = game.Picture("3-cell-picked");
-  ASSERT_NE(cellPicked, nullptr);
   game.Click(tool->x, tool->y);
-  const WindowRect cellArea = Around(game, marked.x, marked.y, std::max(8, game.Height() / 90));
+  std::this_thread::sleep_for(std::chrono::duration<double>(kSheetSettleSeconds));
+  const auto toolPicked = game.Picture("3-tool-picked");
+  ASSERT_NE(toolPicked, nullptr);
+  game.Click(cell->x, cell->y);
+  const WindowRect cellArea = Around(game, cell->x, cell->y, std::max(8, game.Height() / 90));
   const auto markedPicture = game.WaitForPicture(
       "4-cell-marked",
-      [&](const Engine::Texture2D& now) { return GameWindow::ChangedShare(*cellPicked, now, cellArea) > 0.1; }, 10.0);
+      [&](const Engine::Texture2D& now) { return GameWindow::ChangedShare(*toolPicked, now, cellArea) > 0.1; }, 10.0);
   ASSERT_NE(markedPicture, nullptr);
-  EXPECT_GT(GameWindow::ChangedShare(*cellPicked, *markedPicture, cellArea), 0.1) << "the cell shows no mark";
+  EXPECT_GT(GameWindow::ChangedShare(*toolPicked, *markedPicture, cellArea), 0.1) << "the cell shows no mark";
 
   // The sheet's button shuts it and opens it again.
   const auto marking = LatestTargets(game, "ViriSheet");

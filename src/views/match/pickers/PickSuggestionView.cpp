@@ -218,13 +218,15 @@ void PickSuggestionView::_RefreshInput() {
 }
 
 PromptTargets::List PickSuggestionView::_Targets() const {
-  // The options of the category on show by card id, then the buttons.
+  // The options of the category on show that take a click, by card id,
+  // then the slots and the buttons.
   PromptTargets::List targets;
   const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
   const Data::GameCardDeck* deck = gameData ? gameData->CardDeck().get() : nullptr;
   if (const auto* picker = m_SuggestionCardOptionPickerView.get(); picker && deck)
     for (const SuggestionCardOptionView* option : picker->OptionViews())
-      if (option && option->GameCardId().Value() != 0)
+      if (option && option->GameCardId().Value() != 0 && option->Interactable() && !option->IsLocked() &&
+          !option->IsSelected())
         PromptTargets::Add(targets,
                            PromptTargets::AtComponent(deck->GetCardIdByGameCardId(option->GameCardId()), option));
   _AddButtonTargets(targets);
