@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/assets/Texture2D.h"
@@ -395,6 +397,69 @@ std::optional<GameWindow::Prompt> GameWindow::ReadPrompt(const std::string& line
 std::optional<GameWindow::Prompt> GameWindow::WaitForPrompt(double seconds) {
   const auto found = WaitForAnyLine({std::string(kPromptOpen)}, seconds);
   return found ? ReadPrompt(found->line) : std::nullopt;
+}
+
+namespace {
+constexpr std::string_view kTargetsOpen = "[VQA: TARGETS ";
+}
+
+std::vector<GameWindow::Target> GameWindow::ReadTargets(const std::string& line) {
+  std::vector<Target> targets;
+  const auto open = line.find(kTargetsOpen);
+  if (open == std::string::npos) return targets;
+  const auto close = line.find(']', open + kTargetsOpen.size());
+  if (close == std::string::npos) return targets;
+  std::istringstream words(line.substr(close + 1));
+  std::string word;
+  while (words >> word) {
+    const auto equals = word.rfind('=');
+    const auto comma = word.rfind(',');
+    if (equals == std::string::npos || comma == std::string::npos || comma < equals) continue;
+    Target target;
+    target.label = word.substr(0, equals);
+    try {
+      target.x = std::stoi(word.substr(equals + 1, comma - equals - 1));
+      target.y = std::stoi(word.substr(comma + 1));
+    } catch (const std::exception&) {
+      continue;
+    }
+    targets.push_back(std::move(target));
+  }
+  return targets;
+}
+
+std::map<std::string, std::pair<int, int>> GameWindow::Targets(const std::string& line) {
+  std::map<std::string, std::pair<int, int>> byLabel;
+  for (const Target& target : ReadTargets(line)) byLabel.emplace(target.label, std::make_pair(target.x, target.y));
+  return byLabel;
+}
+
+const GameWindow::Target* GameWindow::TargetsLine::Find(const std::string& label) const {
+  for (const Target& target : targets)
+    if (target.label == label) return &target;
+  return nullptr;
+}
+
+std::optional<GameWindow::TargetsLine> GameWindow::WaitForTargets(const std::string& name, double seconds,
+                                                                 double settleSeconds, std::optional<std::size_t> after) {
+  const std::string targetsLine = std::string(kTargetsOpen) + name + "]";
+  const std::string promptLine = std::string(kPromptOpen) + name + "]";
+  const auto first =
+      m_Log.WaitFor({targetsLine}, after ? *after : m_Log.Cursor(), seconds, [this] { return Running(); });
+  if (!first) {
+    _ReportFailedWait("the targets of " + name, seconds);
+    return std::nullopt;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(settleSeconds * 1000.0)));
+  m_Log.Refresh();
+  const auto& lines = m_Log.Lines();
+  TargetsLine latest{first->index, {}};
+  for (std::size_t i = first->index + 1; i < lines.size(); ++i) {
+    if (lines[i].find(promptLine) != std::string::npos) break;
+    if (lines[i].find(targetsLine) != std::string::npos) latest.index = i;
+  }
+  latest.targets = ReadTargets(lines[latest.index]);
+  return latest;
 }
 
 std::size_t GameWindow::Mark() {

@@ -37,7 +37,8 @@
 // cursor (which each successful wait moves past the line it found), and
 // returns that line; so waiting twice for "[VQA: PROMPT Roll]" waits for two
 // showings. WaitForPrompt waits for the next prompt line, whichever it is,
-// and reads its name and words. Mark() gives a point in the log to ask about later
+// and reads its name and words; WaitForTargets reads where its controls
+// are. Mark() gives a point in the log to ask about later
 // (LinesSince, WaitForLineAfter). A wait that fails (its time is up, or the
 // program ended first) prints the log's last 80 lines and returns none; a
 // test asserts on it. Times are seconds of real time.
@@ -57,9 +58,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <future>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -172,6 +175,30 @@ public:
   static std::optional<Prompt> ReadPrompt(const std::string& line);
   // The next prompt after the cursor, whichever it is.
   std::optional<Prompt> WaitForPrompt(double seconds);
+  // Where a prompt's controls sit: the program follows each prompt line
+  // with "[VQA: TARGETS <Name>] <label>=<x>,<y> ..." (window pixels) once
+  // they hold still, and again when they settle somewhere new.
+  struct Target {
+    std::string label;
+    int x = 0;
+    int y = 0;
+  };
+  // The targets of such a line in its order; empty for another line.
+  static std::vector<Target> ReadTargets(const std::string& line);
+  // The same by label.
+  static std::map<std::string, std::pair<int, int>> Targets(const std::string& line);
+  // From the line after (the cursor when none; the cursor stays): waits
+  // for the prompt's next targets line, lets settleSeconds pass, and gives
+  // the latest of its lines before the prompt shows again, with its index
+  // in the log; none (with the log's tail) when none comes in seconds.
+  struct TargetsLine {
+    std::size_t index = 0;
+    std::vector<Target> targets;
+    // The first target of that label; null when there is none.
+    const Target* Find(const std::string& label) const;
+  };
+  std::optional<TargetsLine> WaitForTargets(const std::string& name, double seconds, double settleSeconds = 0.5,
+                                            std::optional<std::size_t> after = std::nullopt);
   // The number of lines the log has now: a point to look from later.
   std::size_t Mark();
   // The lines after a mark.

@@ -93,9 +93,16 @@ void ButtonShortcut::_Refresh(bool answering) {
   if (m_Binding) m_Binding->SetActive(answering);
   if (m_PromptName.empty()) return;
   if (!m_Prompt) m_Prompt = std::make_unique<PromptMarker>(m_PromptName);
-  m_Prompt->Update(answering, [this] {
+  const auto words = [this] {
     const UI::VeskoButton* button = m_Button.get();
     return button ? button->GetText() : std::string();
+  };
+  m_Prompt->Update(answering, words, [this, &words] {
+    // The button, named by its words.
+    const std::string text = words();
+    PromptTargets::List targets;
+    PromptTargets::Add(targets, PromptTargets::AtComponent(text.empty() ? m_PromptName : text, m_Button.get()));
+    return targets;
   });
 }
 

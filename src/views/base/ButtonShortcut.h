@@ -5,7 +5,7 @@
 // (switched on by the shortcut only when nobody had it on). With a prompt
 // name, the prompt line of the local person's input ("[VQA: PROMPT <Name>]"
 // and the button's words) is written each time the button becomes
-// answerable. A press comes at most once a frame, and the UI's submit
+// answerable, and the button's place as its target (named by its words). A press comes at most once a frame, and the UI's submit
 // leaves a button that is the UI's selection to the UI.
 //
 // Set up in a template: the button is a reference the template's copies

@@ -34,6 +34,7 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/ULocalization.h"
+#include "ui/menus/Menu.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/utils/UScene.h"
 #include "views/board/BoardNavigation.h"
@@ -589,7 +590,12 @@ void BoardView::HighlightReachablePositions(const Data::PlayerData& player, cons
 
 bool BoardView::_MenuActive() {
   const UI::MenuSystem::MenuManager* menus = UI::MenuSystem::MenuManager::Instance();
-  return menus && menus->GetActiveMenu() != nullptr;
+  const std::shared_ptr<UI::MenuSystem::Menu> menu = menus ? menus->GetActiveMenu() : nullptr;
+  if (!menu) return false;
+  // A menu put away while the match shows (the menu the match was started
+  // from, its object inactive) covers nothing of the board.
+  const Engine::SceneObject* object = menu->sceneObject();
+  return !object || object->activeInHierarchy();
 }
 
 void BoardView::Update() {
@@ -597,13 +603,14 @@ void BoardView::Update() {
   // where they may go.
   const bool prompting = ReceivingInput() && !m_HighlightedSpaces.empty();
   const bool movePrompt = prompting && m_MoveStateEntered;
-  if (movePrompt && !m_Prompting) {
-    const Logic::GameContext* context = GameContext();
-    const Data::GameData* gameData = context ? context->GetGameData() : nullptr;
-    QztLogger::M::Log(kPromptLogChannel, std::string("[VQA: PROMPT Move] ") +
-                                             (gameData ? MovePromptWords(*gameData) : std::string()));
-  }
-  m_Prompting = movePrompt;
+  m_MovePrompt.Update(
+      movePrompt,
+      [this] {
+        const Logic::GameContext* context = GameContext();
+        const Data::GameData* gameData = context ? context->GetGameData() : nullptr;
+        return gameData ? MovePromptWords(*gameData) : std::string();
+      },
+      [this] { return _MoveTargets(); });
   if (!prompting) _SetPointerHover({});
   if (!ReceivingInput() || _MenuActive() || !m_MainCamera.get()) return;
   const Engine::Vector2 pointer = Engine::Input::mousePosition();
@@ -613,6 +620,44 @@ void BoardView::Update() {
   }
   if (prompting && Engine::Input::mousePositionDelta() != Engine::Vector2(0.0f))
     _SetPointerHover(_PickQuietly(pointer));
+}
+
+PromptTargets::List BoardView::_MoveTargets() const {
+  PromptTargets::List targets;
+  const Engine::Camera* camera = m_MainCamera.get();
+  if (!camera || !m_GameBoard) return targets;
+  for (const std::string& name : m_HighlightedRooms) {
+    const GameBoard::Location* room = m_GameBoard->GetBoardLocationByName(name);
+    if (!room || room->Spaces.empty()) continue;
+    Engine::Vector3 middle(0.0f);
+    int count = 0;
+    for (const Utils::Coord& square : room->Spaces)
+      if (const BoardSpaceView* view = FindBoardSpaceView(square)) {
+        middle += view->GetPosition();
+        ++count;
+      }
+    if (count == 0) continue;
+    middle /= static_cast<float>(count);
+    // A square of the room: the room's middle may lie on none.
+    const BoardSpaceView* nearest = nullptr;
+    for (const Utils::Coord& square : room->Spaces)
+      if (const BoardSpaceView* view = FindBoardSpaceView(square))
+        if (!nearest || glm::distance(view->GetPosition(), middle) < glm::distance(nearest->GetPosition(), middle))
+          nearest = view;
+    PromptTargets::Add(targets, PromptTargets::AtWorldPoint(room->CardId, nearest->GetPosition(), *camera));
+  }
+  int squares = 0;
+  for (const BoardSpaceView* view : m_HighlightedSpaces) {
+    if (squares == kMoveTargetSquares) break;
+    if (!view || view->IsRoomSquare() || !view->IsReachable()) continue;
+    const Utils::Coord coord = view->GetCoord();
+    const auto size = targets.size();
+    PromptTargets::Add(targets, PromptTargets::AtWorldPoint(
+                                    "Square_" + std::to_string(coord.x) + "_" + std::to_string(coord.y),
+                                    view->GetPosition(), *camera));
+    if (targets.size() > size) ++squares;
+  }
+  return targets;
 }
 
 std::string BoardView::MovePromptWords(const Data::GameData& gameData) {

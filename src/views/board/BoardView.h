@@ -29,6 +29,7 @@
 #include "game/host/IBoardSurface.h"
 #include "game/utils/Coord.h"
 #include "views/base/BaseView.h"
+#include "views/base/PromptMarker.h"
 #include "views/board/BoardSpaceView.h"
 #include "views/board/IBoardSceneView.h"
 #include "views/board/ISecretPassageAudioPlayer.h"
@@ -114,12 +115,16 @@ public:
   static constexpr const char* kDefaultLayer = "Default";
   // The move prompt, logged on kPromptLogChannel as "[VQA: PROMPT Move] "
   // and its words once each time the board starts taking this device's
-  // player's pick.
+  // player's pick, with its targets: the lit rooms (by card id, each at its
+  // square nearest the room's middle) and then a few reachable corridor
+  // squares ("Square_<x>_<y>").
   static constexpr const char* kPromptLogChannel = "VQA";
   static constexpr const char* kMovePromptTerm = "GeneralInGame/Text/MovePrompt";
   static constexpr const char* kMovePromptVariantTerm = "GeneralInGame/Text/MovePromptVariant";
   // A lit corridor square under the mouse grows by this much.
   static constexpr float kHoverSquareScale = 1.3f;
+  // How many corridor squares the move prompt's targets name.
+  static constexpr int kMoveTargetSquares = 6;
 
   BoardView() = default;
   // A copy (a view made from a template) keeps the square sizes only.
@@ -323,6 +328,7 @@ private:
   static bool _MenuActive();
   TapPick _Pick(const Engine::Vector2& pointer, bool log) const;
   TapPick _PickQuietly(const Engine::Vector2& pointer) const;
+  PromptTargets::List _MoveTargets() const;
   // The room beyond the mover's secret passage when the ray meets the
   // board's floor on the passage's hatch (or a square beside it) and that
   // room is lit; none otherwise.
@@ -361,7 +367,7 @@ private:
   Events::Input::InputEventDispatchers* m_Input = nullptr;
   Events::EventDispatcherRegistry* m_StateRegistry = nullptr;
   // The move prompt is up (logged once per showing).
-  bool m_Prompting = false;
+  PromptMarker m_MovePrompt{"Move"};
   // This device's player is in the move state (not a viri card's location
   // choice): the board's pick is the move prompt.
   bool m_MoveStateEntered = false;

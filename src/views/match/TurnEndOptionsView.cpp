@@ -86,14 +86,23 @@ void TurnEndOptionsView::_UpdatePrompt() {
       if (!words.empty()) words += " | ";
       words += button->GetText();
     }
-    QztLogger::M::Log(kPromptLogChannel, "[VQA: PROMPT EndTurn] " + words);
+    m_Prompt.Update(true, [&words] { return words; });
     return;
   }
+  m_Prompt.Update(false, [] { return std::string(); });
   // Leaving the choice gives up the selection the view took.
   if (!input) return;
   const Engine::SceneObject* selected = input->GetCurrentEventSystemSelection();
   if (selected && ((endTurn && selected == endTurn->sceneObject()) || (accuse && selected == accuse->sceneObject())))
     input->RequestEventSystemSelection(nullptr);
+}
+
+void TurnEndOptionsView::Update() {
+  if (!m_Prompt.Shown()) return;
+  PromptTargets::List targets;
+  PromptTargets::Add(targets, PromptTargets::AtComponent("EndTurn", m_EndTurnButton.get()));
+  PromptTargets::Add(targets, PromptTargets::AtComponent("Accuse", m_AccusationButton.get()));
+  m_Prompt.UpdateTargets(std::move(targets));
 }
 
 void TurnEndOptionsView::_OnPickTurnEndOptionStateTransitioned(std::string playerId, bool entered) {

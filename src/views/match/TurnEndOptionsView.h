@@ -5,7 +5,8 @@
 // the matching input event. While the choice is open (shown and pressable)
 // End Turn is the UI selection, so that the keys and the gamepad reach both
 // buttons through the UI's navigation and submit; each opening logs
-// "[VQA: PROMPT EndTurn] " and the buttons' words on kPromptLogChannel.
+// "[VQA: PROMPT EndTurn] " and the buttons' words on kPromptLogChannel,
+// the buttons as its targets "EndTurn" and "Accuse".
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/scene/Ref.h"
 #include "game/feedback/IFeedback.h"
 #include "views/base/BaseView.h"
+#include "views/base/PromptMarker.h"
 
 namespace Vesko::Events {
 class EventDispatcherRegistry;
@@ -43,6 +45,9 @@ public:
   Engine::Ref<UI::VeskoButton> m_EndTurnButton;
   Engine::Ref<UI::VeskoButton> m_AccusationButton;
 
+protected:
+  void Update() override;
+
 private:
   void _OnEndTurnClicked();
   void _OnAccusationClicked();
@@ -52,6 +57,7 @@ private:
   std::uint64_t m_EndTurnListener = 0;
   std::uint64_t m_AccusationListener = 0;
   bool m_Prompting = false;
+  PromptMarker m_Prompt{"EndTurn"};
 };
 
 }  // namespace Vesko::View

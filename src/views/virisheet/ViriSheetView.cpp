@@ -68,6 +68,7 @@
 #include "views/virisheet/ViriSheetStyle.h"
 #include "views/virisheet/ViriSheetToolBarFocusPlane.h"
 #include "views/virisheet/ViriSheetToolbar.h"
+#include "views/virisheet/ViriSheetToolButton.h"
 #include "views/virisheet/highlights/ViriSheetHighlights.h"
 #include "vocabulary/LocKeys.h"
 
@@ -976,7 +977,32 @@ void ViriSheetView::_OnScreenDimensionsChanged(int /*width*/, int /*height*/) {
   _CacheLayout(GetComponentInParent<IngameLayout>(true), false);
 }
 
+PromptTargets::List ViriSheetView::_PromptTargets() const {
+  PromptTargets::List targets;
+  PromptTargets::Add(targets, PromptTargets::AtComponent("Open", m_OpenButton.Button()));
+  PromptTargets::Add(targets, PromptTargets::AtComponent("Zoom", m_ZoomButton.Button()));
+  const auto addTools = [&targets](const ViriSheetToolbar* bar, const char* prefix) {
+    if (!bar || !bar->sceneObject()->activeInHierarchy()) return;
+    int index = 0;
+    for (const auto& tool : bar->ToolButtons()) {
+      if (const ViriSheetToolButton* button = tool.get())
+        PromptTargets::Add(targets, PromptTargets::AtComponent(prefix + std::to_string(index), button));
+      ++index;
+    }
+  };
+  addTools(m_SidebarToolbar.get(), "Tool");
+  addTools(m_FloatingToolbar.get(), "Float");
+  int cells = 0;
+  for (std::size_t i = 0; i < m_Cells.size() && cells < kPromptTargetCells; ++i) {
+    const auto size = targets.size();
+    PromptTargets::Add(targets, PromptTargets::AtComponent("Cell" + std::to_string(i), m_Cells[i].get()));
+    if (targets.size() > size) ++cells;
+  }
+  return targets;
+}
+
 void ViriSheetView::Update() {
+  if (m_Prompt.Shown()) m_Prompt.UpdateTargets(_PromptTargets());
   if (!_HasLayoutParts()) return;
   m_InternalFeedbackController->OnUpdate();
   switch (m_LayoutUpdateMode) {

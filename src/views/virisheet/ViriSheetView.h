@@ -28,6 +28,7 @@
 #include "ui/input/InputEnums.h"
 #include "ui/navigation/INavigableProvider.h"
 #include "views/base/BaseView.h"
+#include "views/base/PromptMarker.h"
 #include "views/virisheet/IViriSheetView.h"
 #include "views/virisheet/ViriSheetItemHypothesisChange.h"
 #include "views/virisheet/ViriSheetLayout.h"
@@ -158,7 +159,10 @@ public:
   // caches the per-mode layout and binds the sheet's events.
   void Setup(const std::string& viriSheetOwnerId, bool isLoadGame, bool fullSetup) override;
   // Announces the mode; the local player's sheet also logs the prompt line
-  // "[VQA: PROMPT ViriSheet] <mode>" for each new mode it shows.
+  // "[VQA: PROMPT ViriSheet] <mode>" for each new mode it shows, its
+  // targets the "Open" and "Zoom" buttons, the tools on show ("Tool<i>",
+  // the floating bar's "Float<i>") and the first cells on the window
+  // ("Cell<i>", i the cell's index).
   void FEEDBACK_SetMode(EViriSheetMode mode) override;
   static const char* ModeName(EViriSheetMode mode);
   void ActivateOverlay() override;
@@ -377,6 +381,9 @@ private:
   Engine::Ref<ViriSheetStyle> m_ViriSheetStyle;
   EViriSheetMode m_ViriSheetMode = EViriSheetMode::Hide;
   EViriSheetMode m_LoggedMode = EViriSheetMode::None;
+  PromptMarker m_Prompt{"ViriSheet"};
+  static constexpr int kPromptTargetCells = 5;
+  PromptTargets::List _PromptTargets() const;
   std::string m_ViriSheetOwnerId;
   std::shared_ptr<Feedback::ParallelFeedback> m_InternalFeedbackController;
   Engine::Ref<ItemPlayerHypothesisView> m_ActiveCellView;

@@ -243,7 +243,8 @@ void ViriSheetView::FEEDBACK_SetMode(EViriSheetMode mode) {
   // The local player's sheet, once per mode it arrives in.
   if (mode != m_LoggedMode && _IsLocalOwner()) {
     m_LoggedMode = mode;
-    M::Log("VQA", std::string("[VQA: PROMPT ViriSheet] ") + ModeName(mode));
+    m_Prompt.Update(false, [] { return std::string(); });
+    m_Prompt.Update(true, [mode] { return std::string(ModeName(mode)); });
   }
   if (U::IsViriSheetOnlyHasOverviewMode() && !m_AllowAnimationDuringGameSetup) return;
   if (Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr)

@@ -316,6 +316,9 @@ struct TapCase {
   bool menuActive;
   std::optional<Coord> square;
   bool room;  // the room of `at` is picked
+  // The active menu is one put away while the match shows (the main menu
+  // a match was started from): its object is inactive.
+  bool menuPutAway = false;
 };
 
 TEST_F(BoardSceneTest, ATapPicksTheLitSquareElseTheRoomAndNothingWhileAMenuIsUp) {
@@ -330,6 +333,7 @@ TEST_F(BoardSceneTest, ATapPicksTheLitSquareElseTheRoomAndNothingWhileAMenuIsUp)
       {"OffTheBoard", false, Coord(4, 3), Vector3(0.0f, 0.0f, -30.0f), true, false, std::nullopt, false},
       {"NotChoosing", false, Coord(4, 3), centre, false, false, std::nullopt, false},
       {"MenuActive", true, Coord(1, 1), centre, true, true, std::nullopt, false},
+      {"MenuPutAway", false, Coord(4, 3), centre, true, true, Coord(4, 3), false, true},
   };
   for (const TapCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -343,7 +347,13 @@ TEST_F(BoardSceneTest, ATapPicksTheLitSquareElseTheRoomAndNothingWhileAMenuIsUp)
     if (c.menuActive) {
       menus = std::make_unique<Vesko::UI::MenuSystem::MenuManager>();
       menus->Init();
-      menus->SetFallback(std::make_shared<Vesko::UI::MenuSystem::Menu>());
+      auto menu = std::make_shared<Vesko::UI::MenuSystem::Menu>();
+      if (c.menuPutAway) {
+        Engine::SceneObject* root = SceneObject::Create("PutAwayMenu");
+        menu->Bind(root);
+        root->SetActive(false);
+      }
+      menus->SetFallback(menu);
     }
     Tap(ScreenOf(c.at, c.offset));
     EXPECT_EQ(pickedSquares, c.square ? std::vector<Coord>{*c.square} : std::vector<Coord>{});

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/logging/M.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/events/EventDispatcherRegistry.h"
@@ -155,14 +156,12 @@ void RollDiceView::SetInteractable(bool interactable) {
   // The followed controller: its handle is safe also while the match's
   // scenes are being unloaded.
   if (IDiceController* dice = m_FollowedDice.get()) dice->SetInputEnabled(interactable);
-  if (!interactable) m_PromptAnnounced = false;
   _AnnouncePrompt();
 }
 
 void RollDiceView::FEEDBACK_ShowRollPrompt(const std::string& text) {
   ShowOn(m_RollPromptBanner.get(), text);
   m_PromptText = text;
-  if (text.empty()) m_PromptAnnounced = false;
   _AnnouncePrompt();
 }
 
@@ -176,11 +175,28 @@ void RollDiceView::_AnnouncePrompt() {
   // Once per showing, when the prompt is on the screen and the dice take
   // the throw it asks for.
   const UI::Banner* banner = m_RollPromptBanner.get();
-  if (m_PromptAnnounced || m_PromptText.empty() || !Interactable() || banner == nullptr ||
-      !banner->sceneObject()->activeInHierarchy())
-    return;
-  m_PromptAnnounced = true;
-  QztLogger::M::Log(kPromptLogChannel, "[VQA: PROMPT Roll] " + m_PromptText);
+  const bool showing = !m_PromptText.empty() && Interactable() && banner != nullptr &&
+                       banner->sceneObject()->activeInHierarchy();
+  m_Prompt.Update(showing, [this] { return m_PromptText; });
+}
+
+void RollDiceView::Update() {
+  // The banner may come a frame after the flags; the dice's place settles
+  // once they wait.
+  _AnnouncePrompt();
+  if (m_Prompt.Shown()) m_Prompt.UpdateTargets(_Targets());
+}
+
+PromptTargets::List RollDiceView::_Targets() const {
+  PromptTargets::List targets;
+  const IDiceController* dice = m_FollowedDice.get();
+  const Engine::Camera* camera = dice ? dice->DiceCamera() : nullptr;
+  if (!camera || dice->DieCount() <= 0 || dice->IsRolling()) return targets;
+  Engine::Vector3 centre(0.0f);
+  for (int i = 0; i < dice->DieCount(); ++i) centre += dice->GetDiePosition(i);
+  centre /= static_cast<float>(dice->DieCount());
+  PromptTargets::Add(targets, PromptTargets::AtWorldPoint("Dice", centre, *camera));
+  return targets;
 }
 
 Feedback::FeedbackPtr RollDiceView::CreateInvalidRollFeedback(const std::string& playerId) {
@@ -192,7 +208,7 @@ Feedback::FeedbackPtr RollDiceView::CreateInvalidRollFeedback(const std::string&
   Engine::Ref<RollDiceView> self(this);
   sequence->Add(std::make_shared<Feedback::FeedbackCall>([self] {
     if (RollDiceView* view = self.get()) {
-      view->m_PromptAnnounced = false;
+      view->m_Prompt.Update(false, [] { return std::string(); });
       view->_AnnouncePrompt();
     }
   }));

@@ -16,6 +16,7 @@
 #include "game/feedback/IFeedback.h"
 #include "game/state/EGameMode.h"
 #include "views/base/BaseView.h"
+#include "views/base/PromptMarker.h"
 
 namespace Vesko::UI {
 class Banner;
@@ -28,7 +29,8 @@ class RollDiceView : public Engine::Cloneable<RollDiceView, BaseView> {
 public:
   static constexpr const char* kLogChannel = "RollDiceView";
   // "[VQA: PROMPT Roll] <words>" once per showing of this device's roll
-  // prompt while the dice take the throw; "[VQA: RESULT Roll] <values>"
+  // prompt while the dice take the throw, with the dice's grab area as the
+  // target "Dice" (the waiting dice's centre); "[VQA: RESULT Roll] <values>"
   // once each roll's dice lie still showing it, "[VQA: RESULT Roll] <words>" for a message in
   // the result banner.
   static constexpr const char* kPromptLogChannel = "VQA";
@@ -85,13 +87,20 @@ private:
   void _RefreshDice();
   void _FollowDispatchers(bool follow);
   void _AnnouncePrompt();
+  // The centre of the waiting dice on the window.
+  PromptTargets::List _Targets() const;
+
+protected:
+  void Update() override;
+
+private:
 
   Engine::Ref<UI::Banner> m_RollPromptBanner;
   Engine::Ref<UI::Banner> m_RollResultBanner;
   // The controller whose events the view listens to (a scene component).
   Engine::Ref<IDiceController> m_FollowedDice;
   std::string m_PromptText;
-  bool m_PromptAnnounced = false;
+  PromptMarker m_Prompt{"Roll"};
 };
 
 }  // namespace Vesko::View

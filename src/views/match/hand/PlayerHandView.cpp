@@ -132,6 +132,13 @@ void PlayerHandView::SetVisible(bool visible) {
 }
 
 void PlayerHandView::Update() {
+  if (m_Prompt && m_Prompt->Shown()) {
+    // The cards the reply can show, each at its middle.
+    PromptTargets::List targets;
+    for (SuggestionCardView* card : _ClickableCards())
+      PromptTargets::Add(targets, PromptTargets::AtComponent(card->CardId(), card));
+    m_Prompt->UpdateTargets(std::move(targets));
+  }
   if (!m_Keys || !m_Keys->Active()) return;
   const ViewInputBinding::Step step = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime());
   if (step.x != 0) MoveFocus(step.x);

@@ -107,4 +107,10 @@ void PickAccusationView::_BindInput(ViewInputBinding& keys) {
   keys.Bind(EInputAction::Submit, [this] { PressFocused(); });
 }
 
+void PickAccusationView::_AddButtonTargets(PromptTargets::List& targets) const {
+  PickSuggestionView::_AddButtonTargets(targets);
+  const UI::VeskoButton* cancel = m_CancelButton.get();
+  if (cancel && cancel->IsInteractable()) PromptTargets::Add(targets, PromptTargets::AtComponent("Cancel", cancel));
+}
+
 }  // namespace Vesko::View

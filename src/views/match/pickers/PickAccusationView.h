@@ -36,6 +36,8 @@ protected:
   UI::Input::EInputActionMap _ActionMap() const override;
   void _BindInput(ViewInputBinding& keys) override;
   const char* _PromptName() const override { return "PickAccusation"; }
+  // Submit and "Cancel".
+  void _AddButtonTargets(PromptTargets::List& targets) const override;
 
 private:
   void _OnCancelButtonPressed();

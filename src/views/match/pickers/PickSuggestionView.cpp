@@ -163,6 +163,7 @@ void PickSuggestionView::_UnsubscribeEvents() {
 
 void PickSuggestionView::Update() {
   if (m_FeedbackStarted) m_FeedbackController->OnUpdate();
+  if (m_Prompt && m_Prompt->Shown()) m_Prompt->UpdateTargets(_Targets());
   if (!KeysActive()) return;
   const ViewInputBinding::Step step = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime());
   if (step.y != 0) MoveOptionFocus(-step.y);
@@ -214,6 +215,32 @@ void PickSuggestionView::_RefreshInput() {
     _ShowFocus();
   }
   if (m_Prompt) m_Prompt->Update(answering, [this] { return _PromptWords(); });
+}
+
+PromptTargets::List PickSuggestionView::_Targets() const {
+  // The options of the category on show that take a click, by card id,
+  // then the slots and the buttons.
+  PromptTargets::List targets;
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  const Data::GameCardDeck* deck = gameData ? gameData->CardDeck().get() : nullptr;
+  if (const auto* picker = m_SuggestionCardOptionPickerView.get(); picker && deck)
+    for (const SuggestionCardOptionView* option : picker->OptionViews())
+      if (option && option->GameCardId().Value() != 0 && option->Interactable() && !option->IsLocked() &&
+          !option->IsSelected())
+        PromptTargets::Add(targets,
+                           PromptTargets::AtComponent(deck->GetCardIdByGameCardId(option->GameCardId()), option));
+  _AddButtonTargets(targets);
+  return targets;
+}
+
+void PickSuggestionView::_AddButtonTargets(PromptTargets::List& targets) const {
+  // The preview's slots that take a click (a category to pick again).
+  if (ISuggestionPreview* preview = m_Parts.suggestionPreview.get())
+    for (int i = 0; i < preview->SlotCount(); ++i)
+      if (const BaseView* slot = preview->SlotView(i); slot && slot->Interactable())
+        PromptTargets::Add(targets, PromptTargets::AtComponent("Slot" + std::to_string(i), slot));
+  const UI::VeskoButton* submit = m_SubmitButton.get();
+  if (submit && submit->IsInteractable()) PromptTargets::Add(targets, PromptTargets::AtComponent("Submit", submit));
 }
 
 std::string PickSuggestionView::_PromptWords() const {

@@ -137,6 +137,11 @@ protected:
   virtual UI::Input::EInputActionMap _ActionMap() const;
   virtual void _BindInput(ViewInputBinding& keys);
   virtual const char* _PromptName() const { return "PickSuggestion"; }
+  // The prompt's targets: each option of the category on show (by card
+  // id), then the preview's slots that answer ("Slot<i>", i the
+  // category's index) and the buttons that answer now.
+  PromptTargets::List _Targets() const;
+  virtual void _AddButtonTargets(PromptTargets::List& targets) const;
   // The keys follow the view's visibility and interactability; the prompt
   // line is written when both hold.
   void _RefreshInput();

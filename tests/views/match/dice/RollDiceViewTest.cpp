@@ -331,7 +331,8 @@ TEST_F(RollDiceViewTest, ThePromptIsAnnouncedOncePerShowingWhileTheDiceTakeTheTh
   const auto promptLines = [](const Testing::LogCapture& log) {
     Strings lines;
     for (const auto& line : log.Lines())
-      if (line.text.find("[VQA: ") != std::string::npos) lines.push_back(line.text.substr(line.text.find("[VQA: ")));
+      if (line.text.find("[VQA: ") != std::string::npos && line.text.find("[VQA: TARGETS") == std::string::npos)
+        lines.push_back(line.text.substr(line.text.find("[VQA: ")));
     return lines;
   };
   match.gameData->ACTION_SetGameMode(Data::EGameMode::Classic);
