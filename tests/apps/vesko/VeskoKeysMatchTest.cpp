@@ -4,7 +4,8 @@
 // the screen read from the prompt lines of the log. Return passes the
 // title; the roll key throws; the board cursor's arrow and Return move; the
 // pickers' arrows, Return and their submit key make a suggestion; Space
-// confirms; the key question's cancel key declines it; Return ends the first
+// confirms; the arrows pick the key question's seat and card, and its
+// cancel key declines it; Return ends the first
 // turn, the arrows and Return reach Accuse on the second, and a (wrong)
 // accusation ends the match; Return leaves the score screen and Tab and
 // Return quit from the main menu. A step alive too long, a failed lookup or
@@ -121,6 +122,15 @@ TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu)
     } else if (name == "ConfirmReady") {
       Press(game, "space");
     } else if (name == "KeyQuestion") {
+      if (count == 1) {
+        // The arrows pick the seat to ask on the strip and a card of its
+        // row; then the player thinks better of it.
+        Press(game, "Down");
+        Settle();
+        Press(game, "Right");
+        Settle();
+        game.Picture(std::to_string(step) + "-KeyQuestion-seat-and-card");
+      }
       // Declined by the key question's cancel key.
       Press(game, "BackSpace");
     } else if (name == "EndTurn") {
@@ -148,7 +158,8 @@ TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu)
   EXPECT_EQ(*code, 0) << game.LogTail();
   EXPECT_EQ(game.CountLines("Quit chosen on the main menu"), 1);
   // Every step of the human's turn came by the keys.
-  for (const char* wanted : {"Roll", "Move", "PickSuggestion", "KeyQuestion", "EndTurn", "PickAccusation", "Score"})
+  for (const char* wanted :
+       {"Roll", "Move", "PickSuggestion", "KeyQuestion", "EndTurn", "PickAccusation", "Score"})
     EXPECT_GE(seen[wanted], 1) << wanted << " never showed";
   EXPECT_GE(seen["EndTurn"], 2) << "the first turn was not ended by its key";
   EXPECT_EQ(game.FirstLineHoldingAny({"[StepWatchdog]"}), std::nullopt);
