@@ -8,7 +8,9 @@
 # plays offline.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$ROOT/tools/setup.sh" "$ROOT/build" >&2
+# Playing needs the game and its content (the room server's packages are
+# installed by the set-up itself); the test command builds everything.
+VESKO_SETUP_TARGETS="vesko content" "$ROOT/tools/setup.sh" "$ROOT/build" >&2
 
 configured=${VESKO_ROOM_SERVER:-}
 for arg in "$@"; do

@@ -96,25 +96,17 @@ seed_test_costs() {
   [[ -f "$dir/Testing/Temporary/CTestCostData.txt" ]] || cp "$costs" "$dir/Testing/Temporary/CTestCostData.txt"
 }
 
-run_suite() {
-  local dir="$1" timeout="$2" failed
-  rm -f "$dir/Testing/Temporary/FirstRun.log"
-  if ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout "$timeout"; then return 0; fi
-  failed="$(sed 's/^[0-9]*://' "$dir/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | tr '\n' ' ')"
-  echo "test.sh: running the failed tests once more, alone: $failed"
-  cp "$dir/Testing/Temporary/LastTest.log" "$dir/Testing/Temporary/FirstRun.log" 2>/dev/null || true
-  if ctest --test-dir "$dir" --output-on-failure --rerun-failed --timeout "$timeout"; then
-    echo "test.sh: FLAKY (failed once, passed alone): $failed"
-    return 0
-  fi
-  return 1
-}
+# run_suite and report_flaky.
+source "$ROOT/tools/suite-run.sh"
 
 status=0
 seed_test_costs "$ROOT/build" "$ROOT/tools/test-costs/suite.txt"
-VESKO_TEST_REQUIRE_GL="${VESKO_TEST_REQUIRE_GL:-${CI:+1}}" run_suite "$ROOT/build" 600 || status=$?
+VESKO_TEST_REQUIRE_GL="${VESKO_TEST_REQUIRE_GL:-${CI:+1}}" run_suite "$ROOT/build" 600 "the suite" || status=$?
 golden_summary "$ROOT/build" "the suite"
-((status == 0)) || exit "$status"
+if ((status != 0)); then
+  report_flaky
+  exit "$status"
+fi
 if [[ -n "${CI:-}" ]]; then
   # The second pass is built by clang 14 (it compiles the sanitised tree
   # much faster than g++) with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -132,8 +124,9 @@ if [[ -n "${CI:-}" ]]; then
   # kills there, 50 in the first pass.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tools/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VESKO_TEST_REQUIRE_GL=0 VESKO_KILL_TEST_KILLS=20 \
-    run_suite "$ROOT/build-sanitize" 900 || status=$?
+    run_suite "$ROOT/build-sanitize" 900 "the sanitizer pass" || status=$?
   golden_summary "$ROOT/build-sanitize" "the sanitizer pass"
 fi
 compare_compilers || status=$?
+report_flaky
 exit "$status"

@@ -14,6 +14,7 @@
 #include "PlaceholderMainMenu.h"
 #include "app/AppController.h"
 #include "app/AppRoot.h"
+#include "core/resources/ResourceSystem.h"
 #include "core/storage/FilePersistentStorage.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/SaveData.h"
@@ -39,9 +40,11 @@ void OpenStore() {
 }
 
 // A fresh engine, the root, and frames until the main menu shows; returns
-// the frames it took.
+// the frames it took. Each pass boots as the program does: the resource
+// system too starts afresh (the last root's bundles went with its objects).
 int BootToMainMenu() {
   Engine::FrameLoop::ResetForTests();
+  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
   Engine::GraphicsSettings graphics;
   graphics.backend = Engine::RendererBackend::Null;
   Engine::Graphics::Initialize(graphics);
@@ -64,7 +67,13 @@ void Quiet() {
 void BM_BootToMainMenu(benchmark::State& state) {
   Quiet();
   int frames = 0;
-  for (auto _ : state) frames = BootToMainMenu();
+  for (auto _ : state) {
+    frames = BootToMainMenu();
+    if (!Vesko::App::PlaceholderMainMenu::Reached()) {
+      state.SkipWithError("the main menu was not reached");
+      break;
+    }
+  }
   state.counters["frames"] = frames;
   Engine::FrameLoop::ResetForTests();
 }

@@ -7,7 +7,8 @@
 #   VESKO_SETUP_PACKAGES  further Debian packages to install with the listed ones
 #   VESKO_SETUP_TARGETS   build only these targets (space-separated), not all
 #
-# Each step prints one line; apt's and CMake's own output goes to
+# Each step prints one line (the build's is a progress line); apt's, CMake's
+# and Ninja's own output, the compiler's warnings among it, goes to
 # <build folder>/setup.log and is shown only when the step fails.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -89,8 +90,47 @@ if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
   grep -A3 -E '^CMake (Warning|Deprecation Warning)' "$LOG" >&2 || true
   echo "setup: configured in $(elapsed "$start")"
 fi
+# The build's progress is one line: on a terminal it updates in place, on
+# anything else a line with the percentage comes every few seconds. Ninja's
+# own lines and the compiler's warnings go to the log; on failure the
+# failed steps and their errors are shown.
+show_progress() {
+  local line done_steps total last_shown=-1 tty=0 percent=0
+  [[ -t 1 ]] && tty=1
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >> "$LOG"
+    [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    ((BASH_REMATCH[1] > 0)) || continue
+    done_steps=${BASH_REMATCH[1]}
+    total=${BASH_REMATCH[2]}
+    ((total > 0)) && percent=$((done_steps * 100 / total))
+    if ((tty)); then
+      printf '\rsetup: building: %d of %d steps (%d%%)' "$done_steps" "$total" "$percent"
+    elif ((SECONDS - last_shown >= 5 || done_steps == total)) && ((last_shown != SECONDS)); then
+      echo "setup: building: $done_steps of $total steps ($percent%)"
+      last_shown=$SECONDS
+    fi
+  done
+  ((tty)) && printf '\n'
+  return 0
+}
+
 start=$SECONDS
 read -r -a targets <<< "${VESKO_SETUP_TARGETS:-}"
-echo "setup: building ${targets[*]:-everything} in $BUILD_DIR ($(nproc) jobs)"
-cmake --build "$BUILD_DIR" --parallel "$(nproc)" ${targets[@]:+--target "${targets[@]}"}
-echo "setup: built in $(elapsed "$start")"
+echo "setup: building ${targets[*]:-everything} in $BUILD_DIR ($(nproc) jobs; Ninja's output is in $LOG)"
+echo "== build: ${targets[*]:-everything}" >> "$LOG"
+from=$(($(wc -l < "$LOG") + 1))
+set +e
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" ${targets[@]:+--target "${targets[@]}"} 2>&1 | show_progress
+built=${PIPESTATUS[0]}
+set -e
+if ((built != 0)); then
+  echo "setup: the build failed (its whole output is in $LOG):" >&2
+  tail -n "+$from" "$LOG" | grep -E -A12 '^FAILED: |error:|^ninja: error' | tail -n 60 >&2 ||
+    tail -n "+$from" "$LOG" | tail -n 30 >&2
+  exit 1
+fi
+warnings="$(tail -n "+$from" "$LOG" | grep -c 'warning:' || true)"
+note=""
+((warnings > 0)) && note=", $warnings compiler warning line(s) in $LOG"
+echo "setup: built in $(elapsed "$start")$note"

@@ -135,6 +135,9 @@ void PlaceholderMainMenu::RegisterMenus(bool headless, bool unattended) {
     return;
   }
   static_assert(std::string_view(kMenuName) == std::string_view(Vesko::U::kMainAppFirstMenu));
+  // A menu system registered afresh (a new application root) has shown no
+  // main menu yet, whatever the last one did before it was torn down.
+  s_Reached = false;
   factory->Register<PlaceholderMainMenu>();
   if (headless) factory->Register(SplashScreen::kMenuName, [] { return std::make_shared<SplashScreen>(0.0f); });
   if (unattended) factory->Register(TitleScreen::kMenuName, [] { return std::make_shared<TitleScreen>(false); });

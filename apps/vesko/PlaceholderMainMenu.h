@@ -43,7 +43,8 @@ public:
   // window a splash that does not wait; unattended, a title that waits for
   // no key. After the application root exists.
   static void RegisterMenus(bool headless, bool unattended);
-  // The menu has been shown (and not closed since).
+  // The menu has been shown (and not closed since) since the menus were
+  // last registered.
   static bool Reached();
   // Until the front end switches to its in-game menus, a match presented in
   // the window puts the menu's objects away, and its end brings them back.

@@ -18,7 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "app/settings/ScreenController.h"
 #include "app/tasks/AppTaskController.h"
-#include "diagnostics/debug/IDebugSystem.h"
+#include "app/debug/IDebugSystem.h"
 #include "engine/core/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"

@@ -18,7 +18,7 @@
 #include "app/tasks/IAppTask.h"
 #include "core/errors/MissingReferenceException.h"
 #include "core/logging/M.h"
-#include "diagnostics/debug/IDebugSystem.h"
+#include "app/debug/IDebugSystem.h"
 #include "engine/async/Task.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/FrameLoop.h"

@@ -5,8 +5,9 @@
 //
 // The first byte picks the receiving device (a device that only watches, or
 // the master), the sender (the master, the guest, the watcher, someone not
-// in the room), the code and one of six moments of two real matches (an
-// online one and a local-play one); the rest is the payload. What must hold: an action that leaves no entry in the
+// in the room), the code and one of nine moments of three real matches (an
+// online one, a local-play one and a single-player one, which alone keeps an
+// autosave); the rest is the payload. What must hold: an action that leaves no entry in the
 // history (refused, or its rules threw) leaves the state and the autosave as
 // they were, and an accepted match still reads back as it writes.
 
@@ -76,9 +77,13 @@ const Setup& TheSetup() {
     Fuzz::Content();
     Setup s;
     const char* seeds = std::getenv("VESKO_FUZZ_WRITE_SEEDS");
-    for (auto type : {Vesko::Data::EGameType::PlayWithFriends, Vesko::Data::EGameType::LocalPlay}) {
+    using Vesko::Data::EGameType;
+    for (auto type : {EGameType::PlayWithFriends, EGameType::LocalPlay, EGameType::SinglePlayer}) {
       const std::size_t first = s.moments.size();
-      auto& harness = *s.harnesses.emplace_back(std::make_unique<ReplayHarness>(GuestMatch(type)));
+      // A single-player match has one person and computers, and is the one
+      // that keeps an autosave.
+      auto match = type == EGameType::SinglePlayer ? NewMatch(4, Vesko::Data::EGameMode::Classic, type) : GuestMatch(type);
+      auto& harness = *s.harnesses.emplace_back(std::make_unique<ReplayHarness>(match));
       MatchDriver driver(harness, 11);
       for (int roots : {1, 25, 70}) {
         while (harness.ActionsRun() < roots)
@@ -87,7 +92,7 @@ const Setup& TheSetup() {
       }
       if (!seeds || !*seeds) continue;
       fs::create_directories(seeds);
-      const std::string prefix = first ? "local-" : "";
+      const std::string prefix = type == EGameType::LocalPlay ? "local-" : type == EGameType::SinglePlayer ? "single-" : "";
       const auto& roots = harness.SentRoots();
       for (std::size_t i = 0; i < roots.size(); ++i) {
         // From the master to the watcher, at the moment nearest before it:
@@ -101,6 +106,14 @@ const Setup& TheSetup() {
         std::ofstream(fs::path(seeds) / (prefix + "state-" + std::to_string(m - first)), std::ios::binary)
             << static_cast<char>(1 | (m << 4)) << s.moments[m].state;
     }
+    // The autosave check below means something only where a moment keeps one.
+    bool anyAutosaves = false;
+    for (const Moment& moment : s.moments) {
+      GameData state;
+      if (Vesko::Data::TryReadState(moment.state, state) && Vesko::Logic::GamePhaseLogic::ShouldSave(state, nullptr))
+        anyAutosaves = true;
+    }
+    if (!anyAutosaves) Fuzz::Fail("no moment keeps an autosave: the autosave check would check nothing");
     return s;
   }();
   return setup;
@@ -181,9 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   device.multiplayer.SetController(room);
   device.multiplayer.SetMessageValidator(std::make_shared<Vesko::Action::ReceiveValidator>());
 
-  // The autosave as the device kept it before the message. Networked
-  // matches keep none today (ShouldSave), so there the check is that none
-  // appears; it holds whatever a later rule keeps.
+  // The autosave as the device kept it before the message: the
+  // single-player moments keep one; networked matches keep none today
+  // (ShouldSave), so there the check is that none appears.
   // The folder is only written again for another prepared state than the
   // one whose autosave it holds (unchanged by the input before, as checked).
   using Saves = Qzt::Storage::SaveGameSystem::SaveGameSystem<Vesko::Data::LoadGameData>;

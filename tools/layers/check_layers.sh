@@ -29,6 +29,10 @@
 # --strict, as ctest runs it).
 #
 # --report prints every upward use found, allowed or not, by group and file.
+#
+# Then tools/layers/check_edges.sh holds every library to the edges it
+# declares (what it links), from the dependency lists the compiler wrote for
+# each object, whatever the spelling of the include.
 set -euo pipefail
 
 INPUTS="${1:?usage: check_layers.sh <inputs file> [--report] [--strict]}"
@@ -57,6 +61,7 @@ while read -r key a b c; do
     stdcxx) STDCXX="$a" ;;
     library) LIBRARIES+=("$a $b $c") ;;  # name, source prefix, objects file
     binary) BINARIES+=("$a $b") ;;       # name, path
+    build|known|owners|sources|links) ;; # for the edge check
     ''|\#*) ;;
     *) echo "check_layers: unknown line in $INPUTS: $key" >&2; exit 2 ;;
   esac
@@ -239,5 +244,9 @@ if ((stale)); then
   grep '^stale' "$WORK/verdicts" | sed -E 's/^stale ([a-z_]+) /  tools\/layers\/allow\/\1.txt: /'
 fi
 echo "layering: $allowed listed use(s) remain, $fails not listed, $stale stale entr(y/ies)"
-if ((fails)) || ((STRICT && stale)); then exit 1; fi
+
+# Every library against its declared edges, from the compiler's own lists.
+edges=0
+"$HERE/check_edges.sh" "$INPUTS" "$@" || edges=$?
+if ((fails)) || ((STRICT && stale)) || ((edges)); then exit 1; fi
 exit 0

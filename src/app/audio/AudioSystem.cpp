@@ -13,6 +13,7 @@
 #include "engine/json/EnumInfo.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/timeline/TimelineAudio.h"
 #include "game/content/EVeskoDataType.h"
 #include "game/content/VeskoDataStore.h"
 #include "vocabulary/AudioFiles.h"
@@ -48,14 +49,18 @@ std::string ChannelName(AudioSystem::EVolumeChannel channel) {
 
 AudioSystem::AudioSystem() = default;
 
-AudioSystem::~AudioSystem() {
-  if (s_Current == this) s_Current = nullptr;
-}
+AudioSystem::~AudioSystem() { _Retire(); }
 
 AudioSystem* AudioSystem::Current() { return s_Current; }
 
+void AudioSystem::_Retire() {
+  if (s_Current != this) return;
+  s_Current = nullptr;
+  Engine::TimelineAudio::SetHandler({});
+}
+
 void AudioSystem::OnDestroy() {
-  if (s_Current == this) s_Current = nullptr;
+  _Retire();
 }
 
 // ---- Set-up and channels ---------------------------------------------------
@@ -86,6 +91,10 @@ void AudioSystem::Init(std::shared_ptr<DataStore::VeskoDataStore> dataStore, Vol
     PlayMusicWithFollowUp(followUp, loopFollowUp);
   });
   s_Current = this;
+  // A timeline's audio track cues its sounds by record name, as effects.
+  Engine::TimelineAudio::SetHandler([](const std::string& sound, Engine::SceneObject*) {
+    if (AudioSystem* audio = Current()) audio->PlaySoundEffect(sound, false);
+  });
 }
 
 void AudioSystem::UpdateSettings() {

@@ -52,7 +52,9 @@ public:
   ~AudioSystem() override;
 
   // The initialised audio system, for the components that come with the
-  // board scenes; null before Init and after the system is destroyed.
+  // board scenes; null before Init and after the system is destroyed. While
+  // it is current, a timeline's audio cue plays its sound record as an
+  // effect (Engine::TimelineAudio's handler).
   static AudioSystem* Current();
 
   // ---- Set in the root template -------------------------------------------
@@ -131,6 +133,9 @@ protected:
   void OnDestroy() override;
 
 private:
+  // No longer the current system: the timelines' cues are no longer its.
+  void _Retire();
+
   using ActiveEntry = std::pair<Engine::Ref<Engine::AudioSource>, std::shared_ptr<AudioRecord>>;
 
   Engine::Ref<Engine::SceneObject> m_AudioSourcesObject;

@@ -100,9 +100,13 @@ void DebugSystem::_HandleLine(Engine::LogLevel level, const std::string& text) {
 void DebugSystem::TakeScreenshot(bool useMainCamera) {
   const std::string path =
       (fs::path(m_SessionFolder) / ("screenshot-" + std::to_string(m_ScreenshotsTaken + 1) + ".png")).string();
+  // The main camera draws into the window with every other camera and the
+  // overlay canvases: what the window shows is its composed frame, read
+  // back. Only a main camera with a texture of its own is pictured alone.
   Engine::Camera* camera = useMainCamera ? Engine::Camera::main() : nullptr;
-  const bool written = camera ? Engine::ScreenCapture::CaptureCamera(*camera, path)
-                              : Engine::ScreenCapture::CaptureScreenshot(path);
+  const bool ownTarget = camera && camera->targetTexture();
+  const bool written = ownTarget ? Engine::ScreenCapture::CaptureCamera(*camera, path)
+                                 : Engine::ScreenCapture::CaptureScreenshot(path);
   if (!written) throw std::runtime_error("the screenshot could not be written to " + path);
   ++m_ScreenshotsTaken;
   QztLogger::M::Log(kLogChannel, "screenshot written to " + path);

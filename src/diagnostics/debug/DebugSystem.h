@@ -10,7 +10,7 @@
 #include <mutex>
 #include <string>
 
-#include "diagnostics/debug/IDebugSystem.h"
+#include "app/debug/IDebugSystem.h"
 #include "diagnostics/debug/ILogHandler.h"
 
 namespace Vesko::Diagnostics {

@@ -212,7 +212,7 @@ void VQACommands::GatherDiagnosticsFiles(std::string isBatchMode) {
     if (!debug) throw std::runtime_error("this build has no debug system");
     debug->TakeScreenshot(true);
   } catch (const std::exception& e) {
-    M::Log(kLogChannel, std::string("TakeScreenshot exception: ") + e.what() + " - ignore if running in batchmode");
+    M::LogError(kLogChannel, std::string("TakeScreenshot exception: ") + e.what() + " - ignore if running in batchmode");
   }
 }
 

@@ -73,14 +73,7 @@ Engine::SceneObject* ChildObject(const Engine::Transform* parent, int index) {
 }  // namespace
 
 BoardView::BoardView(const BoardView& other)
-    : Cloneable(other),
-      IBoardSceneView(),
-      Host::IBoardSurface(),
-      Spacing(other.Spacing),
-      TileSize(other.TileSize),
-      m_TokenViewTemplate(other.m_TokenViewTemplate),
-      // The board cursor of a template's copy is the copy's own cursor.
-      m_VirtualCursor(other.m_VirtualCursor) {}
+    : Cloneable(other), IBoardSceneView(), Host::IBoardSurface(), Spacing(other.Spacing), TileSize(other.TileSize), m_VirtualCursor(other.m_VirtualCursor) {}
 
 // [SECTION] Lifecycle
 

@@ -51,6 +51,7 @@ ViriSheetToolbar::ViriSheetToolbar(const ViriSheetToolbar& other)
       m_FocusPlane(other.m_FocusPlane),
       m_BackgroundImage(other.m_BackgroundImage),
       m_UnstyledColour(other.m_UnstyledColour),
+      m_HasUnstyledColour(other.m_HasUnstyledColour),
       m_CloseInputIndicatorParent(other.m_CloseInputIndicatorParent),
       m_ToolButtons(other.m_ToolButtons),
       m_SubmenuToolButtons(other.m_SubmenuToolButtons),
@@ -216,8 +217,11 @@ void ViriSheetToolbar::Stylise(std::shared_ptr<Engine::Sprite> background) {
   if (!image) return;
   // A style's picture in its own colours, stretched by its border; without
   // one the bar's own plain colour again.
-  if (!m_UnstyledColour) m_UnstyledColour = image->color();
-  image->SetColor(background ? Engine::Color(1.0f, 1.0f, 1.0f, 1.0f) : *m_UnstyledColour);
+  if (!m_HasUnstyledColour) {
+    m_UnstyledColour = image->color();
+    m_HasUnstyledColour = true;
+  }
+  image->SetColor(background ? Engine::Color(1.0f, 1.0f, 1.0f, 1.0f) : m_UnstyledColour);
   if (background && background->border() != Engine::Vector4(0.0f)) image->SetType(Engine::UI::Image::Type::Sliced);
   image->SetSprite(std::move(background));
 }

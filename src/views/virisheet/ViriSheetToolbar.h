@@ -148,8 +148,10 @@ public:
   Engine::Ref<Engine::UI::RectTransform> m_SubmenuToolButtonContainer;
   Engine::Ref<ViriSheetToolBarFocusPlane> m_FocusPlane;
   Engine::Ref<Engine::UI::Image> m_BackgroundImage;
-  // The background's colour before a style first set its picture.
-  std::optional<Engine::Color> m_UnstyledColour;
+  // The background's colour before a style first set its picture (kept
+  // once a style has come; zero before, so no stale bytes are copied).
+  Engine::Color m_UnstyledColour{0.0f, 0.0f, 0.0f, 0.0f};
+  bool m_HasUnstyledColour = false;
   Engine::Ref<Engine::UI::RectTransform> m_CloseInputIndicatorParent;
 
 protected:

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/timeline/TimelineAudio.h"
 
 namespace Vesko::Audio {
 namespace {
@@ -115,6 +116,26 @@ TEST_F(AudioSystemTest, InitTakesTheSettingsSilencesAmbienceAndReportsUnboundRec
   // A record without a file is not a missing binding.
   EXPECT_TRUE(log.Contains(LogLevel::Error, "AudioSystem object is out of sync with Audio Metadata! Missing: SFX_Unbound"));
   EXPECT_FALSE(log.Contains("SFX_NoFile"));
+}
+
+// A timeline's audio cue sounds through the initialised system, and is not
+// kept; once the system is gone, cues are only recorded again.
+TEST_F(AudioSystemTest, ATimelineCuePlaysItsSoundWhileTheSystemIsUp) {
+  Engine::TimelineAudio::ClearRecorded();
+  EXPECT_FALSE(Engine::TimelineAudio::hasHandler());
+  Init();
+  ASSERT_TRUE(Engine::TimelineAudio::hasHandler());
+  Engine::TimelineAudio::Cue("SFX_Mixed", nullptr);
+  EXPECT_TRUE(audio->IsAudioPlaying("SFX_Mixed"));
+  EXPECT_TRUE(Engine::TimelineAudio::recordedCues().empty());
+
+  Engine::SceneObject::DestroyImmediate(root);
+  root = nullptr;
+  audio = nullptr;
+  EXPECT_FALSE(Engine::TimelineAudio::hasHandler());
+  Engine::TimelineAudio::Cue("SFX_Mixed", nullptr);
+  EXPECT_EQ(Engine::TimelineAudio::recordedCues(), std::vector<std::string>{"SFX_Mixed"});
+  Engine::TimelineAudio::ClearRecorded();
 }
 
 TEST_F(AudioSystemTest, FullyBoundRecordsInitWithoutComplaint) {

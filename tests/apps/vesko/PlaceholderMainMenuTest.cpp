@@ -83,6 +83,25 @@ TEST_F(PlaceholderMainMenuTest, QuitAsksForTheOrderlyQuitWithCodeZero) {
   EXPECT_FALSE(PlaceholderMainMenu::Reached());
 }
 
+// A menu system torn down with the menu still up (a fresh boot, as the boot
+// benchmark makes one per pass) starts again with no main menu reached, and
+// its own showing logs the marker again.
+TEST_F(PlaceholderMainMenuTest, AFreshBootReachesTheMenuAgain) {
+  ASSERT_NE(ShowMenu(), nullptr);
+  ASSERT_TRUE(PlaceholderMainMenu::Reached());
+  manager.reset();
+  factory.reset();
+  factory = std::make_unique<MenuFactory>(MenuFactory::EMenuType::Steam);
+  manager = std::make_unique<MenuManager>();
+  manager->Init(factory.get());
+  PlaceholderMainMenu::RegisterMenus(true, true);
+  EXPECT_FALSE(PlaceholderMainMenu::Reached());
+  Testing::LogCapture log;
+  ASSERT_NE(ShowMenu(), nullptr);
+  EXPECT_TRUE(PlaceholderMainMenu::Reached());
+  EXPECT_TRUE(log.Contains(PlaceholderMainMenu::kMarker));
+}
+
 TEST_F(PlaceholderMainMenuTest, FollowsTheWindowSize) {
   Engine::Screen::SetHeadlessSize(640, 360);
   auto menu = ShowMenu();

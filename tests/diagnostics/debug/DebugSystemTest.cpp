@@ -1,6 +1,7 @@
 // The development build's debug system: its session folder below
 // "sessions", the session log on disk, named handlers switched one by one,
-// and a screenshot written into the session folder.
+// and a screenshot written into the session folder: the picture the window
+// shows, overlay canvases and all.
 
 #include "diagnostics/debug/DebugSystem.h"
 
@@ -14,7 +15,16 @@
 
 #include "core/logging/M.h"
 #include "diagnostics/debug/UILogHandler.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "support/GoldenImage.h"
 #include "support/TestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
 
@@ -22,7 +32,7 @@ namespace fs = std::filesystem;
 using Vesko::Diagnostics::DebugSystem;
 
 std::string Read(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -79,6 +89,44 @@ TEST(DebugSystemTest, AScreenshotGoesIntoTheSessionFolderOrThrowsWithTheReason) 
     EXPECT_NE(std::string(e.what()).find("screenshot-3.png"), std::string::npos) << e.what();
   }
   EXPECT_EQ(debug.ScreenshotsTaken(), 2);
+}
+
+// The screenshot is the window's own picture: the main camera's background
+// and an overlay canvas's panel over it, pixel for pixel what the window
+// shows (the main camera drawn alone has no overlay).
+class DebugSystemScreenshotTest : public Testing::RenderTest {};
+
+TEST_F(DebugSystemScreenshotTest, TheScreenshotIsWhatTheWindowShows) {
+  StartGraphics(Engine::RendererBackend::Auto, 160, 120);
+  if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
+  const Engine::Color32 behind(20, 20, 60, 255);
+  const Engine::Color32 panel(200, 40, 40, 255);
+  Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->SetBackgroundColor(behind.ToColor());
+  ASSERT_EQ(Engine::Camera::main(), camera);
+  Engine::SceneObject* canvasObject = Engine::SceneObject::Create("Overlay");
+  canvasObject->AddComponent<Engine::UI::RectTransform>();
+  canvasObject->AddComponent<Engine::UI::Canvas>();
+  Engine::SceneObject* paint = Engine::SceneObject::Create("Panel", canvasObject);
+  paint->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta(Engine::Vector2(80.0f, 60.0f));
+  paint->AddComponent<Engine::UI::Image>()->SetColor(panel.ToColor());
+  for (int i = 0; i < 3; ++i) Frame();
+
+  const std::string data = Testing::NewTempSubdir("debug-window-shot");
+  DebugSystem debug(data, "window");
+  debug.TakeScreenshot(true);
+  const std::string png = Read(debug.SessionFolder() + "/screenshot-1.png");
+  Engine::Texture2D shot(1, 1);
+  ASSERT_TRUE(shot.LoadImage(Engine::ByteView(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
+  const auto window = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(shot.width(), window->width());
+  ASSERT_EQ(shot.height(), window->height());
+  EXPECT_TRUE(Testing::Near(Testing::PixelAt(shot, 80, 60), panel)) << "the overlay's panel in the middle";
+  EXPECT_TRUE(Testing::Near(Testing::PixelAt(shot, 4, 4), behind)) << "the camera's background at the edge";
+  EXPECT_EQ(shot.GetPixels32(), window->GetPixels32());
 }
 
 }  // namespace

@@ -295,7 +295,9 @@ TEST_F(VQACommandsTest, AFailingScreenshotIsLoggedAndTheCommandGoesOn) {
   app.SetDebugSystemForTests(&debug);
   Testing::LogCapture log;
   EXPECT_TRUE(registry.Call("GatherDiagnosticsFiles", {"False"}).Ran());
-  EXPECT_TRUE(log.Contains("[VQACommands] TakeScreenshot exception: no window - ignore if running in batchmode"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                           "[VQACommands] TakeScreenshot exception: no window - ignore if running in batchmode"))
+      << "a failed capture is an error";
   registry.Call("GatherDiagnosticsFiles", {"False"});
   EXPECT_EQ(debug.mainCamera.size(), 1u) << "a failed attempt still counts as the process's one";
 }

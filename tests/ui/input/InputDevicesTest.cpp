@@ -229,10 +229,11 @@ TEST(ShippedInputActionsTest, NamesEveryMapActionAndSchemeOfTheGame) {
   for (const auto& scheme : asset->controlSchemes()) schemes.push_back(scheme.name());
   EXPECT_EQ(schemes, (std::vector<std::string>{"KeyboardMouse", "Touch", "Gamepad", "Pen"}));
 
-  // Played with the mouse only, or with the stick-driven cursor only.
+  // Played with the mouse only; every other action has keys and pad
+  // buttons (the board cursor moves by the arrows and WASD as by the stick).
   const std::vector<EInputAction> mouseOnly = {EInputAction::Point, EInputAction::Click, EInputAction::ScrollWheel,
                                                EInputAction::MiddleClick, EInputAction::RightClick};
-  const std::vector<EInputAction> padOnly = {EInputAction::Ingame_CursorMove, EInputAction::Ingame_CursorSubmit};
+  const std::vector<EInputAction> padOnly = {};
   std::map<std::string, int> seen;
   for (const auto& map : asset->actionMaps())
     for (const auto& action : map->actions()) ++seen[action->name()];

@@ -22,8 +22,9 @@ public:
   virtual void EnableLogHandler(const std::string& name, bool enabled) = 0;
   // Tells the named handler itself that it was switched on or off.
   virtual void OnEnabled(const std::string& name, bool enabled) = 0;
-  // A picture of the main camera (or of the window); throws
-  // std::runtime_error with the reason when none can be taken.
+  // A picture of the window as it shows (the main camera's picture alone
+  // when it draws into a texture of its own); throws std::runtime_error
+  // with the reason when none can be taken.
   virtual void TakeScreenshot(bool useMainCamera) = 0;
   // The id of this run's session (the name of its folder below "sessions").
   virtual std::string SessionId() const = 0;
