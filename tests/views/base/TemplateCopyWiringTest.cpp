@@ -40,6 +40,8 @@
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
 #include "views/base/IngameViewTemplates.h"
+#include "views/board/BoardView.h"
+#include "views/board/VeskoVirtualCursor.h"
 #include "views/match/accusation/AccusationOutcomeView.h"
 #include "views/match/categoryoption/SuggestionCategoryOptionView.h"
 #include "views/match/infobanner/AccusationOutcomeBanner.h"
@@ -350,6 +352,13 @@ TEST_F(TemplateCopyWiringTest, TheMatchScreensViewsFindTheirParts) {
   if (auto* followUp = one(static_cast<FollowUpCallToActionView*>(nullptr))) {
     EXPECT_EQ(PartsUnder<InformationBannerView>(followUp), 1) << "the follow-up's banner";
     EXPECT_EQ(PartsUnder<Engine::UI::TextLabel>(followUp), 2) << "its title and text";
+  }
+  // The board's cursor (the keys' and the stick's way of moving) is the
+  // copy's own, on the copy's canvas.
+  if (auto* board = one(static_cast<BoardView*>(nullptr))) {
+    const VeskoVirtualCursor* cursor = board->VirtualCursor();
+    EXPECT_NE(cursor, nullptr) << "the board lost its cursor";
+    if (cursor) EXPECT_TRUE(IsUnder(cursor, presenter)) << "the board's cursor is the template's";
   }
   Object::DestroyImmediate(presenter);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Glidex.h"
 #include "engine/ui/core/Canvas.h"
@@ -26,6 +27,7 @@
 #include "presentation/steps/common/FeedbackWait.h"
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
 #include "views/base/ViewFactory.h"
+#include "views/base/ViewInputBinding.h"
 #include "views/match/FadeEffectView.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/steps/FeedbackAvatarFrameSteps.h"
@@ -44,6 +46,9 @@ Engine::Event<float>& PlayerOrderView::OnPulsatingTweenUpdate() {
   static Engine::Event<float> event;
   return event;
 }
+
+PlayerOrderView::PlayerOrderView() = default;
+PlayerOrderView::~PlayerOrderView() = default;
 
 PlayerOrderView::PlayerOrderView(const PlayerOrderView& other)
     : Cloneable(other),
@@ -269,6 +274,33 @@ FeedbackPtr PlayerOrderView::_OnPlayerSelectionFinished(std::string activePlayer
     steps->Add(std::make_shared<Feedback::FeedbackChangePulsingPlayerOrderHighlightState>(this, activePlayerId, false));
   m_PickingPlayer = false;
   return steps;
+}
+
+void PlayerOrderView::Update() {
+  const bool choosing = m_PickingPlayer && Visible() && Interactable();
+  if (!m_Keys && !choosing) return;
+  if (!m_Keys) m_Keys = std::make_unique<ViewInputBinding>();
+  m_Keys->SetActive(choosing);
+  if (!m_Keys->Active()) return;
+  // Down is the next seat along the strip.
+  if (const int y = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime()).y; y != 0) ChooseNeighbour(-y);
+}
+
+void PlayerOrderView::ChooseNeighbour(int direction) {
+  if (direction == 0) return;
+  std::vector<AvatarFrameView*> choosable;
+  int chosen = -1;
+  for (const auto& frame : m_PlayerAvatarFrameViews) {
+    AvatarFrameView* live = frame.get();
+    if (!live || !live->SelectionMode()) continue;
+    if (live->Selected()) chosen = static_cast<int>(choosable.size());
+    choosable.push_back(live);
+  }
+  if (choosable.empty()) return;
+  const int count = static_cast<int>(choosable.size());
+  const int next = chosen < 0 ? (direction > 0 ? 0 : count - 1) : ((chosen + (direction > 0 ? 1 : -1)) % count + count) % count;
+  if (next == chosen) return;
+  choosable[static_cast<std::size_t>(next)]->Click();
 }
 
 void PlayerOrderView::_CancelTweens() {

@@ -36,6 +36,8 @@ class EventDispatcherRegistry;
 
 namespace Vesko::View {
 
+class ViewInputBinding;
+
 class AvatarFrameView;
 class ViriSheetModeLayoutAdjuster;
 
@@ -71,8 +73,9 @@ public:
   // other highlights pulse in step.
   static Engine::Event<float>& OnPulsatingTweenUpdate();
 
-  PlayerOrderView() = default;
+  PlayerOrderView();
   PlayerOrderView(const PlayerOrderView& other);
+  ~PlayerOrderView() override;
 
   void SetParts(const Parts& parts);
 
@@ -94,6 +97,13 @@ public:
   bool PickingPlayer() const { return m_PickingPlayer; }
   int PulsingHighlightTweenId() const { return m_PulsingHightlightTweenId; }
   int ArrowMovementTweenId() const { return m_ArrowMovementTweenId; }
+
+  // The keys' and gamepad's pick while this device's player picks a seat
+  // on the strip (the UI's Navigate, up and down): the next (+1) or the
+  // previous (-1) seat that can be picked, picked as a click picks it;
+  // with none picked yet, the first or the last one.
+  void ChooseNeighbour(int direction);
+  void Update() override;
 
   void FEEDBACK_SetAvatarFrameHighlightState(const std::string& activePlayerId, bool newState) override;
   void UpdateFrameHighlightsAlpha(float value);
@@ -144,6 +154,7 @@ private:
   bool m_DefaultCanvasSortingOverride = false;
   int m_DefaultCanvasSortOrder = 0;
   bool m_PickingPlayer = false;
+  std::unique_ptr<ViewInputBinding> m_Keys;
 };
 
 }  // namespace Vesko::View

@@ -333,6 +333,31 @@ TEST_F(PlayerOrderViewTest, SelectionPulsesTheOtherFramesAndStopsOnlyWhenItRan) 
   for (const char* other : {"ada", "bo", "dee"}) EXPECT_FALSE(Frame(other)->SelectionMode()) << other;
 }
 
+// The keys pick on the strip as a tap does: the first pickable seat, then
+// on along the strip and round, back again, never the picking seat itself.
+TEST_F(PlayerOrderViewTest, TheKeysStepThePickAlongTheStripsPickableSeats) {
+  view->Setup();
+  auto& views = registry.ViewFeedbackDispatchers;
+  AvatarFrameView::PlayerDispatcher picked;
+  Play(views.ShowPickPlayerView.Dispatch("cy", &picked));
+  std::vector<std::string> taps;
+  picked.Subscribe(Events::Input::InputEventDispatcher<std::string>::Handler::FromCallable(
+      this, "tap", [&](const std::string& id) { taps.push_back(id); }));
+  Strings order;
+  for (const auto& frame : view->PlayerAvatarFrameViews())
+    if (frame.get() && frame.get()->SelectionMode()) order.push_back(frame.get()->PlayerId());
+  ASSERT_EQ(order.size(), 3u);
+  for (int i = 0; i < 4; ++i) view->ChooseNeighbour(1);
+  view->ChooseNeighbour(-1);
+  EXPECT_EQ(taps, (Strings{order[0], order[1], order[2], order[0], order[2]}));
+  EXPECT_TRUE(Frame(order[2])->Selected());
+  // Once the pick is over the keys pick nothing.
+  Play(views.HidePickPlayerView.Dispatch("cy"));
+  taps.clear();
+  view->ChooseNeighbour(1);
+  EXPECT_TRUE(taps.empty());
+}
+
 TEST_F(PlayerOrderViewTest, TheCoinFlies1sAlongTheCurveAndFadesOutBy11s) {
   view->Setup();
   EXPECT_FALSE(coin->sceneObject()->activeSelf()) << "inactive until the first flight";

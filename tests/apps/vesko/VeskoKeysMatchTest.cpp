@@ -1,0 +1,167 @@
+// A whole Variant match played by the keyboard as a person would play it:
+// the real program in a window of its own at 1280 x 720, seat 0 a human
+// against two computers, every answer of the human a key sent through XTest,
+// the screen read from the prompt lines of the log. Return passes the
+// title; the roll key throws; the board cursor's arrow and Return move; the
+// pickers' arrows, Return and their submit key make a suggestion; Space
+// confirms; the arrows pick the key question's seat and card, and its
+// cancel key declines it; Return ends the first
+// turn, the arrows and Return reach Accuse on the second, and a (wrong)
+// accusation ends the match; Return leaves the score screen and Tab and
+// Return quit from the main menu. A step alive too long, a failed lookup or
+// a prompt that never comes fails it. The pictures of each step stay under
+// the build folder.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MissingThingLines.h"
+#include "support/GameWindow.h"
+
+namespace {
+
+using Testing::GameWindow;
+
+// A seeded quick game of three seats in the Variant mode, at a raised clock,
+// every step of the presentation watched.
+const std::vector<std::string> kMatch = {"-timeScale",   "10",           "-stepTimeLimit", "60",
+                                         "--quick-game", "trigger=FirstTurn", "seed=1",   "mode=Variant",
+                                         "players=3"};
+// Boot, the quick game's own computer matches and the board's load on the
+// software renderer take a while on a loaded machine.
+constexpr double kFirstPromptSeconds = 240.0;
+// The computers' turns between two of the human's prompts.
+constexpr double kPromptSeconds = 90.0;
+constexpr double kQuitSeconds = 30.0;
+// Input after a prompt shows: its view's fade-in and a few slow frames.
+constexpr auto kSettle = std::chrono::milliseconds(700);
+// No match of three seats that the human ends on its second turn takes
+// more prompts than this.
+constexpr int kMostPrompts = 200;
+
+// How long a key is held: a few of the program's frames on the software
+// renderer, shorter than the UI's repeat delay.
+constexpr auto kHold = std::chrono::milliseconds(250);
+
+void Settle() { std::this_thread::sleep_for(kSettle); }
+
+// A key pressed as a person presses it: down for a few frames, then up.
+void Press(GameWindow& game, const std::string& key) {
+  game.KeyDown(key);
+  std::this_thread::sleep_for(kHold);
+  game.KeyUp(key);
+}
+
+// Picks the first card of each open category (the arrow focuses the list,
+// Return takes the focused card), then the picker's submit key.
+void PickByKeys(GameWindow& game, int categories) {
+  for (int i = 0; i < categories; ++i) {
+    Press(game, "Down");
+    Settle();
+    Press(game, "Return");
+    Settle();
+  }
+  Press(game, "s");
+}
+
+}  // namespace
+
+TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu) {
+  Testing::GameWindowOptions options;
+  options.executable = VESKO_EXECUTABLE;
+  options.name = "VeskoKeysMatch/Variant_1280x720";
+  options.width = 1280;
+  options.height = 720;
+  options.virtualGamepad = false;
+  options.arguments = kMatch;
+  VESKO_START_GAME_WINDOW(game, options);
+
+  std::map<std::string, int> seen;
+  bool quitChosen = false;
+  int step = 0;
+  for (int i = 0; i < kMostPrompts && !quitChosen; ++i) {
+    const auto prompt = game.WaitForPrompt(i == 0 ? kFirstPromptSeconds : kPromptSeconds);
+    if (!prompt) game.Picture(std::to_string(step + 1) + "-no-prompt");
+    ASSERT_TRUE(prompt.has_value()) << "no prompt came after " << step << " steps";
+    const std::string& name = prompt->name;
+    const int count = ++seen[name];
+    std::cout << "[  PROMPT  ] " << game.SecondsSinceStart() << " s " << name << ": " << prompt->words << "\n";
+    if (const auto stuck = game.FirstLineHoldingAny({"[StepWatchdog]"})) FAIL() << *stuck;
+    if (const auto missing = game.FirstLineHoldingAny(Testing::MissingThingLines())) FAIL() << *missing;
+    Settle();
+    game.Picture(std::to_string(++step) + "-" + name);
+    if (name == "Title") {
+      Press(game, "Return");
+    } else if (name == "MainMenu") {
+      // The first showing leads into the quick game; after the score
+      // screen the menu's Quit is reached by Tab.
+      if (seen.count("Score")) {
+        Press(game, "Tab");
+        Settle();
+        Press(game, "Return");
+        quitChosen = true;
+      }
+    } else if (name == "Roll") {
+      Press(game, "space");
+    } else if (name == "Move") {
+      EXPECT_EQ(prompt->words, "Choose a lit room to move to");
+      // One room over with the board cursor, then its submit.
+      Press(game, "Right");
+      Settle();
+      Press(game, "Return");
+    } else if (name == "PickSuggestion") {
+      // The room is the one the player stands in: suspect and weapon.
+      PickByKeys(game, 2);
+    } else if (name == "ConfirmReady") {
+      Press(game, "space");
+    } else if (name == "KeyQuestion") {
+      if (count == 1) {
+        // The arrows pick the seat to ask on the strip and a card of its
+        // row; then the player thinks better of it.
+        Press(game, "Down");
+        Settle();
+        Press(game, "Right");
+        Settle();
+        game.Picture(std::to_string(step) + "-KeyQuestion-seat-and-card");
+      }
+      // Declined by the key question's cancel key.
+      Press(game, "BackSpace");
+    } else if (name == "EndTurn") {
+      EXPECT_EQ(prompt->words, "End Turn | Accuse");
+      // End Turn is selected; on the second turn the arrow reaches Accuse.
+      if (count > 1) {
+        Press(game, "Right");
+        Settle();
+      }
+      Press(game, "Return");
+    } else if (name == "PickAccusation") {
+      PickByKeys(game, 3);
+    } else if (name == "Score") {
+      Press(game, "Return");
+    } else if (name != "ViriSheet") {
+      // The sheet's mode lines tell what it shows; anything else waits for
+      // an answer this player does not know.
+      game.Picture(std::to_string(step) + "-unexpected");
+      FAIL() << "an unexpected prompt: " << name << ": " << prompt->words;
+    }
+  }
+  ASSERT_TRUE(quitChosen) << "the match did not reach the main menu";
+  const auto code = game.WaitForExit(kQuitSeconds);
+  ASSERT_TRUE(code.has_value()) << "Quit did not end the program; the log ends:\n" << game.LogTail();
+  EXPECT_EQ(*code, 0) << game.LogTail();
+  EXPECT_EQ(game.CountLines("Quit chosen on the main menu"), 1);
+  // Every step of the human's turn came by the keys.
+  for (const char* wanted :
+       {"Roll", "Move", "PickSuggestion", "KeyQuestion", "EndTurn", "PickAccusation", "Score"})
+    EXPECT_GE(seen[wanted], 1) << wanted << " never showed";
+  EXPECT_GE(seen["EndTurn"], 2) << "the first turn was not ended by its key";
+  EXPECT_EQ(game.FirstLineHoldingAny({"[StepWatchdog]"}), std::nullopt);
+  EXPECT_EQ(game.FirstLineHoldingAny(Testing::MissingThingLines()), std::nullopt);
+}
