@@ -127,8 +127,13 @@ InputControlValue InputBinding::Read(const std::vector<InputDevice*>* devices, I
   InputControlValue part[4];
   InputControl* partSource[4] = {};
   for (int i = 0; i < 4; ++i) part[i] = Strongest(m_Controls[i], &partSource[i]);
+  // A part tapped between two frames (pressed and already released, as a
+  // quick key press on a slow frame is) pushes for this one frame, so a
+  // cursor or a list steps for it as it would for a held key.
+  float pushed[4];
+  for (int i = 0; i < 4; ++i) pushed[i] = part[i].value > 0 || !part[i].pressedThisFrame ? part[i].value : 1.0f;
   InputControlValue v;
-  v.vector = {part[3].value - part[2].value, part[0].value - part[1].value};
+  v.vector = {pushed[3] - pushed[2], pushed[0] - pushed[1]};
   float length = std::sqrt(v.vector.x * v.vector.x + v.vector.y * v.vector.y);
   if (length > 1.0f) {
     v.vector /= length;

@@ -121,6 +121,27 @@ TEST_F(InputActionTest, CompositeVectorValueStartsChangesAndCancels) {
   EXPECT_EQ(move.ReadValue<glm::vec2>(), glm::vec2(0, 0));
 }
 
+// A key pressed and released between two frames (a quick tap while frames
+// are slow) moves a composite for one frame, as a held key would.
+TEST_F(InputActionTest, ACompositePartTappedBetweenFramesPushesForOneFrame) {
+  InputActionMap map("Cursor");
+  InputAction& move = map.AddAction("Move", InputActionType::Value);
+  move.AddCompositeBinding2D("<Keyboard>/upArrow", "<Keyboard>/downArrow", "<Keyboard>/leftArrow",
+                             "<Keyboard>/rightArrow");
+  std::string log;
+  Record(move, &log);
+  map.Enable();
+
+  Input::InjectKey(KeyCode::RightArrow, true);
+  Input::InjectKey(KeyCode::RightArrow, false);
+  Input::BeginFrame();
+  EXPECT_EQ(log, "sp");
+  EXPECT_EQ(move.ReadValue<glm::vec2>(), glm::vec2(1, 0));
+  Input::BeginFrame();
+  EXPECT_EQ(log, "spc");
+  EXPECT_EQ(move.ReadValue<glm::vec2>(), glm::vec2(0, 0));
+}
+
 TEST_F(InputActionTest, PassThroughPointerPosition) {
   InputActionMap map("Pointer");
   InputAction& point = map.AddAction("Point", InputActionType::PassThrough, "<Mouse>/position");
