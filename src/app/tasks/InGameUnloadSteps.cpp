@@ -55,10 +55,12 @@ void FeedbackUnloadDice::OnStart() {
   }
 }
 
+FeedbackUnloadBoard::FeedbackUnloadBoard(Logic::GameContext& gameContext)
+    : m_SceneName(GetBoardSceneSource(gameContext, CurrentCaseFiles(), "FeedbackUnloadBoard").scene) {}
+
 void FeedbackUnloadBoard::OnStart() {
-  const BoardSceneSource source = GetBoardSceneSource(*m_GameContext, CurrentCaseFiles(), "FeedbackUnloadBoard");
-  const Engine::Scene scene = Engine::SceneManager::GetSceneByName(source.scene);
-  const bool waiting = !source.scene.empty() && scene.IsValid() && scene.isLoaded() &&
+  const Engine::Scene scene = Engine::SceneManager::GetSceneByName(m_SceneName);
+  const bool waiting = !m_SceneName.empty() && scene.IsValid() && scene.isLoaded() &&
                        m_Wait.WaitFor(Engine::SceneManager::UnloadSceneAsync(scene), [this] {
                          m_Wait.RebuildLightProbes([this] { m_Finished = true; });
                        });

@@ -57,17 +57,19 @@ private:
 };
 
 // Unloads the match's board scene (the extra case file's custom scene, else
-// the theme's), then rebuilds the light probes.
+// the theme's), then rebuilds the light probes. The scene is read from the
+// match when the step is made: by the time a leave's step starts, the match
+// it came from has ended and its data is gone.
 class FeedbackUnloadBoard : public Feedback::Feedback {
 public:
-  explicit FeedbackUnloadBoard(Logic::GameContext& gameContext) : m_GameContext(&gameContext) {}
+  explicit FeedbackUnloadBoard(Logic::GameContext& gameContext);
   void OnStart() override;
   void OnEnd() override;
   bool IsFinished() override { return m_Finished; }
 
 private:
   bool m_Finished = false;
-  Logic::GameContext* m_GameContext;
+  std::string m_SceneName;
   SceneOperationWait m_Wait;
 };
 

@@ -287,7 +287,7 @@ void BoardView::Reset() {
   for (auto& [playerId, ref] : m_PlayerViews) {
     if (PlayerView* view = ref.get()) {
       view->m_IsSelected = false;
-      view->ShowPlayerPotentialMoves({});
+      view->ClearPotentialMoves();
       view->ToggleHighlight(false, false);
     }
   }

@@ -56,6 +56,13 @@ void PlayerView::Init(Logic::GameContext& gameContext, BoardView* boardView,
   };
 }
 
+void PlayerView::ShowPlayerPotentialMoves(const ReachableSpaces& reachableSpaces) {
+  // A copy: the board's highlight starts by clearing every token's moves.
+  const ReachableSpaces moves = reachableSpaces;
+  if (m_BoardView && m_PlayerData) m_BoardView->HighlightReachablePositions(*m_PlayerData, &moves);
+  m_PotentialMoves = moves;
+}
+
 void PlayerView::Cleanup() {
   m_Subscription.Release();
   m_GameContext = nullptr;

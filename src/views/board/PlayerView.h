@@ -95,10 +95,11 @@ public:
   // At the navigation mesh's point of the square of the main screen's board;
   // a board without one leaves the token where it is.
   void SetBoardPosition(Utils::Coord coord, IBoardView& boardView) override;
-  // Kept for the board's square highlights, which draw them.
-  void ShowPlayerPotentialMoves(const ReachableSpaces& reachableSpaces) override {
-    m_PotentialMoves = reachableSpaces;
-  }
+  // Kept, and lit on the owning board (its HighlightReachablePositions with
+  // this view's player); without a board or a player only kept.
+  void ShowPlayerPotentialMoves(const ReachableSpaces& reachableSpaces) override;
+  // Forgets them without touching the board (the board's own reset).
+  void ClearPotentialMoves() { m_PotentialMoves.clear(); }
   const ReachableSpaces& PotentialMoves() const { return m_PotentialMoves; }
 
   // [SECTION] The board view's set-up (PlayerView.cpp)

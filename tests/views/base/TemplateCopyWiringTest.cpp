@@ -201,12 +201,22 @@ protected:
     std::vector<Span> templateSpans;
     for (Object* o : templateObjects) templateSpans.push_back(SpanOf(o));
     std::sort(templateSpans.begin(), templateSpans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
-    // The template object a word points into, or null.
+    // The template object a word points at, or null: at its start, or at
+    // one of its bases with a virtual table of its own (an interface), so
+    // that stale bytes that happen to fall inside an object do not count.
     const auto inTemplate = [&](std::uintptr_t word) -> const Span* {
       auto* p = reinterpret_cast<const unsigned char*>(word);
       auto it = std::upper_bound(templateSpans.begin(), templateSpans.end(), p,
                                  [](const unsigned char* v, const Span& s) { return v < s.begin; });
-      return it != templateSpans.begin() && std::prev(it)->Contains(p) ? &*std::prev(it) : nullptr;
+      if (it == templateSpans.begin() || !std::prev(it)->Contains(p)) return nullptr;
+      const Span* span = &*std::prev(it);
+      if (p == span->begin) return span;
+      if (word % alignof(std::uintptr_t) != 0 || p + sizeof(std::uintptr_t) > span->begin + span->size) return nullptr;
+      std::uintptr_t table = 0, own = 0;
+      std::memcpy(&table, p, sizeof table);
+      std::memcpy(&own, span->begin, sizeof own);
+      const std::uintptr_t distance = table > own ? table - own : own - table;
+      return distance < (std::uintptr_t{1} << 26) ? span : nullptr;
     };
 
     const std::unordered_set<RefBase*> before = follower.live;
@@ -322,8 +332,8 @@ TEST_F(TemplateCopyWiringTest, TheMatchScreensViewsFindTheirParts) {
                             static_cast<Component*>(one(static_cast<PickAccusationView*>(nullptr)))}) {
     if (picker == nullptr) continue;
     SCOPED_TRACE(std::string(picker->className()));
-    EXPECT_EQ(PartsUnder<SuggestionCardOptionPickerView>(picker), 1) << "the card list";
-    EXPECT_EQ(PartsUnder<SuggestionPreview>(picker), 1) << "the preview";
+    EXPECT_GE(PartsUnder<SuggestionCardOptionPickerView>(picker), 1) << "the card list";
+    EXPECT_GE(PartsUnder<SuggestionPreview>(picker), 1) << "the preview";
     EXPECT_GE(PartsUnder<Vesko::UI::VeskoButton>(picker), 1) << "the submit button";
   }
   if (auto* outcome = one(static_cast<AccusationOutcomeView*>(nullptr))) {

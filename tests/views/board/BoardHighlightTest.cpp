@@ -405,6 +405,21 @@ TEST_F(BoardSceneTest, TheMousesHoverMarksTheLitSquareOrRoomUnderIt) {
   EXPECT_TRUE(Shown(2).empty());
 }
 
+// The move presentation shows the reach on the mover's token view, which
+// lights it on its board; the board's reset clears the token's moves too.
+TEST_F(BoardSceneTest, ATokensPotentialMovesAreLitOnItsBoard) {
+  auto* token = SceneObject::Create("Token")->AddComponent<Vesko::View::PlayerView>();
+  token->Init(*context, view, player);
+  BoardView::ReachableSpaces map;
+  map[Coord(4, 3)] = 1;
+  token->ShowPlayerPotentialMoves(map);
+  EXPECT_EQ(ActiveSquares(), (std::set<Coord>{Coord(4, 3)}));
+  EXPECT_EQ(token->PotentialMoves().size(), 1u);
+  view->Reset();
+  EXPECT_TRUE(ActiveSquares().empty());
+  token->Cleanup();
+}
+
 // The mover's secret passage: a tap on its hatch (or a square beside it)
 // picks the room beyond while that room is lit, and nothing when it is not
 // or the tap is elsewhere in the mover's room.

@@ -225,6 +225,22 @@ TEST_F(SceneLoadingSteps, EnterLeaveAndEnterAgain) {
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
+// Leaving a match to the menus makes its unload steps while the match lives
+// and plays them after it has ended: the board's step reads which scene to
+// unload when it is made (reading it at its start found the match's data
+// gone and crashed the program on the way back to the main menu).
+TEST_F(SceneLoadingSteps, TheBoardsUnloadStillKnowsItsSceneOnceTheMatchHasEnded) {
+  Enter();
+  ASSERT_TRUE(SceneManager::GetSceneByName(kTheme).isLoaded());
+  auto unload = std::make_shared<Vesko::FeedbackUnloadBoard>(*context);
+  context->SetGameData(nullptr);
+  gameData.reset();
+  FeedbackController queue;
+  queue.Add(unload);
+  ASSERT_TRUE(PlayToEnd(queue));
+  EXPECT_FALSE(SceneManager::GetSceneByName(kTheme).IsValid());
+}
+
 TEST_F(SceneLoadingSteps, DiceConfigurationFollowsTheGameMode) {
   const std::vector<std::pair<EGameMode, std::optional<EDiceConfig>>> cases = {
       {EGameMode::Classic, EDiceConfig::Classic},

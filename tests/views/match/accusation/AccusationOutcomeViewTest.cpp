@@ -28,7 +28,8 @@ namespace {
 
 using namespace Vesko;
 
-class RecordingBanner : public View::IAccusationOutcomeBanner {
+// A component, as the view holds the banner of its own tree.
+class RecordingBanner : public Engine::Cloneable<RecordingBanner>, public View::IAccusationOutcomeBanner {
 public:
   // After the frame loop's reset, which would take the objects with it.
   void Build() {
@@ -63,12 +64,13 @@ class AccusationOutcomeViewTest : public StepsTesting::FrameTest {
 protected:
   void SetUp() override {
     FrameTest::SetUp();
-    banner.Build();
+    banner = Engine::SceneObject::Create("Recorder")->AddComponent<RecordingBanner>();
+    banner->Build();
     match.context.SetEventDispatcher(&registry);
     ASSERT_TRUE(match.gameData->ACTION_SetPlayOrder({0, 1}));
     ASSERT_TRUE(match.gameData->ACTION_SetCurrentPlayOrderIndex(1));
     view = Engine::SceneObject::Create("AccusationOutcomeView")->AddComponent<View::AccusationOutcomeView>();
-    view->SetParts(&banner);
+    view->SetParts(banner);
     view->Init(match.context);
   }
   void TearDown() override {
@@ -82,8 +84,8 @@ protected:
     for (int frame = 0; frame < 20; ++frame) {
       Frame(0.25f);
       controller.OnUpdate();
-      lines.push_back(std::string(view->Visible() ? "shown" : "hidden") + " " + Fixed(banner.group->alpha()) + " " +
-                      Fixed(banner.rect->rect().width));
+      lines.push_back(std::string(view->Visible() ? "shown" : "hidden") + " " + Fixed(banner->group->alpha()) + " " +
+                      Fixed(banner->rect->rect().width));
       if (controller.IsFinished()) break;
     }
     return lines;
@@ -92,7 +94,7 @@ protected:
   Events::EventDispatcherRegistry registry;
   UPlayersTesting::Match match{{{"ada", Data::EPlayerType::Human, "", ""}, {"bo", Data::EPlayerType::Human, "", ""}},
                                "ada"};
-  RecordingBanner banner;
+  RecordingBanner* banner = nullptr;
   View::AccusationOutcomeView* view = nullptr;
 };
 
@@ -114,18 +116,18 @@ TEST_F(AccusationOutcomeViewTest, TheBannerIsGreenOrRedAndShowsTheAccusersIconOn
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.local) + (c.outcome ? " right" : " wrong"));
     match.localGameData->SetLocalPlayerId(*c.local ? std::optional<std::string>(c.local) : std::nullopt);
-    banner.iconsSet = 0;
+    banner->iconsSet = 0;
     Feedback::FeedbackController controller;
     controller.Add(Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.ShowAccusationOutcomeBannerView,
                                                        c.outcome, std::string("The verdict")));
     controller.Add(
         Feedback::MakeFeedbackDispatchEvent(registry.ViewFeedbackDispatchers.HideAccusationOutcomeBannerView));
     ASSERT_TRUE(PlayToEnd(controller));
-    EXPECT_EQ(banner.text, "The verdict");
-    EXPECT_EQ(banner.indicator, c.indicator);
-    EXPECT_EQ(banner.color, c.color);
-    EXPECT_EQ(banner.iconVisible, c.icon);
-    EXPECT_EQ(banner.iconsSet, c.icon ? 1 : 0);
+    EXPECT_EQ(banner->text, "The verdict");
+    EXPECT_EQ(banner->indicator, c.indicator);
+    EXPECT_EQ(banner->color, c.color);
+    EXPECT_EQ(banner->iconVisible, c.icon);
+    EXPECT_EQ(banner->iconsSet, c.icon ? 1 : 0);
     EXPECT_FALSE(view->Visible());
   }
 }

@@ -150,9 +150,9 @@ TEST_F(GameScoreViewTest, ScoresAwardAndBannerFollowTheScoreEntries) {
   EXPECT_TRUE(screen.view->Visible());
   EXPECT_EQ(sounds->sounds, Strings{"SFX_Score"});
 
-  EXPECT_NE(screen.banner.text.find("Ann</b></color> found the murderer"), std::string::npos) << screen.banner.text;
-  EXPECT_NE(screen.banner.text.find("<color=#"), std::string::npos);
-  EXPECT_TRUE(screen.banner.iconVisible);
+  EXPECT_NE(screen.banner->text.find("Ann</b></color> found the murderer"), std::string::npos) << screen.banner->text;
+  EXPECT_NE(screen.banner->text.find("<color=#"), std::string::npos);
+  EXPECT_TRUE(screen.banner->iconVisible);
 
   using Entry = View::PlayerAvatarScoreView;
   struct Expect {
@@ -188,8 +188,8 @@ TEST_F(GameScoreViewTest, ScoresAwardAndBannerFollowTheScoreEntries) {
 
   // Without a winner.
   screen.view->SetupBanner("");
-  EXPECT_EQ(screen.banner.text, "The murderer got away");
-  EXPECT_FALSE(screen.banner.iconVisible);
+  EXPECT_EQ(screen.banner->text, "The murderer got away");
+  EXPECT_FALSE(screen.banner->iconVisible);
 
   // The clean-up empties the container (and a second one is harmless).
   screen.view->Cleanup();

@@ -52,7 +52,8 @@ struct TwoOfEachDeck {
   std::shared_ptr<Vesko::Data::GameCardDeck> deck;
 };
 
-class FakeBanner : public Vesko::View::IAccusationOutcomeBanner {
+// A component, as the view holds the banner of its own tree.
+class FakeBanner : public Engine::Cloneable<FakeBanner>, public Vesko::View::IAccusationOutcomeBanner {
 public:
   void SetText(const std::string& value) override { text = value; }
   void SetAccusationOutcome(bool) override {}
@@ -113,7 +114,8 @@ struct ScoreScreen {
     entryObject->SetActive(false);
 
     view = root->AddComponent<Vesko::View::GameScoreView>();
-    view->SetParts({&banner, container, compare, mainMenu, entry});
+    banner = root->AddComponent<FakeBanner>();
+    view->SetParts({banner, container, compare, mainMenu, entry});
     registry.InputDispachers.GoToViriSheetComparison.Subscribe<&EventLog::CompareInput>(&events);
     registry.InputDispachers.GoToMainMenuPicked.Subscribe<&EventLog::MainMenuInput>(&events);
     registry.StateDispatchers.GoToCompareViriSheet.Subscribe<&EventLog::CompareState>(&events);
@@ -148,7 +150,7 @@ struct ScoreScreen {
 
   Vesko::Logic::GameContext& context;
   Vesko::Events::EventDispatcherRegistry registry;
-  FakeBanner banner;
+  FakeBanner* banner = nullptr;
   EventLog events;
   Engine::SceneObject* root = nullptr;
   Engine::UI::RectTransform* container = nullptr;
