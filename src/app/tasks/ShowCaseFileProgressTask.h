@@ -1,5 +1,8 @@
 #pragma once
-// Shows the theme's background and the case-file progress menu.
+// Shows the theme's background and the case-file progress menu. Where the
+// menus have no case-file progress screen (the factory makes none), the
+// player goes on to the application's first menu instead, as that screen's
+// own way out would take them.
 
 #include "app/tasks/AppTask.h"
 

@@ -131,15 +131,21 @@ struct RecordingConnectionErrorPopup : UI::MenuSystem::ConnectionErrorPopup {
   Calls& m_Calls;
 };
 
+// Whether the fixture's menus have the case-file progress screen.
+bool s_CaseFileProgress = true;
+
 // The real menu system over test content, with the unloads noted among the calls.
 class RecordingMenus {
 public:
-  explicit RecordingMenus(Calls& calls) : m_Calls(calls) {
+  // Without the case-file progress screen, as the menus are until the
+  // front end registers one.
+  explicit RecordingMenus(Calls& calls, bool caseFileProgress = true) : m_Calls(calls) {
     system.content->onUnloadAllWithTag = [&calls](const std::string& tag) { calls.push_back("Unload " + tag); };
     for (const char* name : {"MainMenu", "Popup"})
       system.Register(name, [&calls, name] { return std::make_shared<NamedMenu>(calls, name); });
-    system.Register(UI::MenuSystem::CaseFileProgressMenu::kMenuName,
-                    [&calls] { return std::make_shared<NamedCaseFileProgressMenu>(calls); });
+    if (caseFileProgress)
+      system.Register(UI::MenuSystem::CaseFileProgressMenu::kMenuName,
+                      [&calls] { return std::make_shared<NamedCaseFileProgressMenu>(calls); });
     system.Register(UI::MenuSystem::ConnectionErrorPopup::kMenuName, [this]() -> std::shared_ptr<Menu> {
       return lastError = std::make_shared<RecordingConnectionErrorPopup>(m_Calls);
     });
@@ -213,7 +219,7 @@ protected:
   }
 
   Calls calls;
-  RecordingMenus menus{calls};
+  RecordingMenus menus{calls, s_CaseFileProgress};
   RecordingApp app{calls};
   RecordingFrontend frontend{calls};
   std::shared_ptr<Room> room = std::make_shared<Room>();
@@ -252,6 +258,22 @@ TEST_F(AppTasksTest, LeavingAMatchWaitsForTheSceneThenCleansUpInOrder) {
     EXPECT_GT(RunUntilIdle(), 0) << c.name;
     EXPECT_EQ(calls, c.expected) << c.name;
   }
+}
+
+// Until the menus have a case-file progress screen, the way out of a
+// finished match ends on the main menu, not on an empty front end.
+struct WithoutCaseFileProgress {
+  WithoutCaseFileProgress() { s_CaseFileProgress = false; }
+  ~WithoutCaseFileProgress() { s_CaseFileProgress = true; }
+};
+// The switch is a base constructed before the fixture's menus.
+class AppTasksWithoutCaseFileProgressTest : private WithoutCaseFileProgress, public AppTasksTest {};
+
+TEST_F(AppTasksWithoutCaseFileProgressTest, TheWayToTheCaseFileProgressEndsOnTheMainMenu) {
+  Tasks().Append(std::make_shared<CleanCurrentGameAndGoToCaseFileProgressTask>(context));
+  EXPECT_GT(RunUntilIdle(), 0);
+  EXPECT_EQ(calls, (Calls{"EndGame false", "Unload ingame", "Background true", "Theme Harrowmere", "Unload splash",
+                          "Background true", "Theme Harrowmere", "Show MainMenu"}));
 }
 
 TEST_F(AppTasksTest, AReceivedGameIsLoadedAfterTheCleanUp) {
