@@ -73,7 +73,13 @@ Engine::SceneObject* ChildObject(const Engine::Transform* parent, int index) {
 }  // namespace
 
 BoardView::BoardView(const BoardView& other)
-    : Cloneable(other), IBoardSceneView(), Host::IBoardSurface(), Spacing(other.Spacing), TileSize(other.TileSize) {}
+    : Cloneable(other),
+      IBoardSceneView(),
+      Host::IBoardSurface(),
+      Spacing(other.Spacing),
+      TileSize(other.TileSize),
+      // The template's cursor: the copy's own once the copy is remapped.
+      m_VirtualCursor(other.m_VirtualCursor) {}
 
 // [SECTION] Lifecycle
 

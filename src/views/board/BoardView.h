@@ -122,7 +122,8 @@ public:
   static constexpr float kHoverSquareScale = 1.3f;
 
   BoardView() = default;
-  // A copy (a view made from a template) keeps the square sizes only.
+  // A copy (a view made from a template) keeps the square sizes and the
+  // board cursor.
   BoardView(const BoardView& other);
   ~BoardView() override = default;
   BoardView& operator=(const BoardView&) = delete;
