@@ -100,13 +100,13 @@ void BoardView::_SubscribeStates(Events::EventDispatcherRegistry* registry) {
   if (Events::EventDispatcherRegistry* old = m_StateRegistry) {
     old->StateDispatchers.MoveStateDispatcher.Unsubscribe<&BoardView::_OnMoveStateTransitioned>(this);
     old->StateDispatchers.ViriCardPickLocationStateDispatcher
-        .Unsubscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+        .Unsubscribe<&BoardView::_OnLocationPickStateTransitioned>(this);
   }
   m_StateRegistry = registry;
   if (registry) {
     registry->StateDispatchers.MoveStateDispatcher.Subscribe<&BoardView::_OnMoveStateTransitioned>(this);
     registry->StateDispatchers.ViriCardPickLocationStateDispatcher
-        .Subscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+        .Subscribe<&BoardView::_OnLocationPickStateTransitioned>(this);
   }
 }
 
@@ -121,6 +121,13 @@ void BoardView::_OnMoveStateTransitioned(std::string playerId, bool entered) {
   const Logic::GameContext* context = GameContext();
   const LocalGameData* local = context ? context->GetLocalGameData() : nullptr;
   if (local && local->LocalPlayerId() == playerId) m_MoveStateEntered = entered;
+  _OnInteractableStateTransitioned(std::move(playerId), entered);
+}
+
+void BoardView::_OnLocationPickStateTransitioned(std::string playerId, bool entered) {
+  const Logic::GameContext* context = GameContext();
+  const LocalGameData* local = context ? context->GetLocalGameData() : nullptr;
+  if (local && local->LocalPlayerId() == playerId) m_LocationPickEntered = entered;
   _OnInteractableStateTransitioned(std::move(playerId), entered);
 }
 
@@ -602,14 +609,18 @@ void BoardView::Update() {
   // The move prompt: the board takes this device's player's pick and shows
   // where they may go.
   const bool prompting = ReceivingInput() && !m_HighlightedSpaces.empty();
-  const bool movePrompt = prompting && m_MoveStateEntered;
-  if (movePrompt && !m_Prompting) {
+  const int shown = !prompting ? 0 : m_LocationPickEntered ? 2 : m_MoveStateEntered ? 1 : 0;
+  if (shown != 0 && shown != m_Prompting) {
     const Logic::GameContext* context = GameContext();
     const Data::GameData* gameData = context ? context->GetGameData() : nullptr;
-    QztLogger::M::Log(kPromptLogChannel, std::string("[VQA: PROMPT Move] ") +
-                                             (gameData ? MovePromptWords(*gameData) : std::string()));
+    if (m_LocationPickEntered)
+      QztLogger::M::Log(kPromptLogChannel, std::string("[VQA: PROMPT ViriCardChoice] ") +
+                                               U::GetLocalization(kLocationPromptTerm));
+    else
+      QztLogger::M::Log(kPromptLogChannel, std::string("[VQA: PROMPT Move] ") +
+                                               (gameData ? MovePromptWords(*gameData) : std::string()));
   }
-  m_Prompting = movePrompt;
+  m_Prompting = shown;
   if (!prompting) _SetPointerHover({});
   if (!ReceivingInput() || _MenuActive() || !m_MainCamera.get()) return;
   const Engine::Vector2 pointer = Engine::Input::mousePosition();

@@ -117,6 +117,9 @@ public:
   // player's pick.
   static constexpr const char* kPromptLogChannel = "VQA";
   static constexpr const char* kMovePromptTerm = "GeneralInGame/Text/MovePrompt";
+  // The viri card's room pick (any room of the board), logged as
+  // "[VQA: PROMPT ViriCardChoice] " and its words.
+  static constexpr const char* kLocationPromptTerm = "GeneralInGame/Text/ViriCardLocationPrompt";
   static constexpr const char* kMovePromptVariantTerm = "GeneralInGame/Text/MovePromptVariant";
   // A lit corridor square under the mouse grows by this much.
   static constexpr float kHoverSquareScale = 1.3f;
@@ -316,6 +319,7 @@ private:
   void _BindSecretPassageLocators();
   void _OnInteractableStateTransitioned(std::string playerId, bool entered);
   void _OnMoveStateTransitioned(std::string playerId, bool entered);
+  void _OnLocationPickStateTransitioned(std::string playerId, bool entered);
   void _DarkenRooms();
   bool _AddHighlightedRoom(const std::string& roomName);
   void _MarkReachable(BoardSpaceView* square);
@@ -362,10 +366,12 @@ private:
   Events::Input::InputEventDispatchers* m_Input = nullptr;
   Events::EventDispatcherRegistry* m_StateRegistry = nullptr;
   // The move prompt is up (logged once per showing).
-  bool m_Prompting = false;
+  // The prompt shown: none (0), the move (1), the viri card's room pick (2).
+  int m_Prompting = 0;
   // This device's player is in the move state (not a viri card's location
   // choice): the board's pick is the move prompt.
   bool m_MoveStateEntered = false;
+  bool m_LocationPickEntered = false;
   std::optional<std::string> m_PointerHoverRoom;
   std::optional<Utils::Coord> m_PointerHoverSquare;
   std::optional<Engine::Vector3> m_HoverSquareRestScale;
