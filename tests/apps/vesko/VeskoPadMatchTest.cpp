@@ -27,14 +27,15 @@ namespace {
 using Testing::GameWindow;
 
 // A seeded quick game of three seats whose first turn is seat 0's.
-const std::vector<std::string> kMatch = {"-timeScale",     "10",          "-stepTimeLimit", "60",
-                                         "--quick-game",   "trigger=FirstTurn", "seed=1",   "mode=ViriCards",
-                                         "players=3"};
+// The software renderer's frames are slow: every third is drawn.
+const std::vector<std::string> kMatch = {"-timeScale",   "10",           "-renderEvery",      "3",
+                                         "-stepTimeLimit", "60",         "--quick-game",      "trigger=FirstTurn",
+                                         "seed=1",       "mode=ViriCards", "players=3"};
 // Boot, the quick game's own computer matches and the board's load on the
 // software renderer take a while on a loaded machine.
 constexpr double kFirstPromptSeconds = 240.0;
 // The computers' turns between two of the human's prompts.
-constexpr double kPromptSeconds = 60.0;
+constexpr double kPromptSeconds = 240.0;
 constexpr double kQuitSeconds = 30.0;
 // Input after a prompt shows: its view's fade-in and a few slow frames.
 constexpr auto kSettle = std::chrono::milliseconds(700);
@@ -42,6 +43,29 @@ constexpr auto kSettle = std::chrono::milliseconds(700);
 constexpr int kMostPrompts = 400;
 
 void Settle() { std::this_thread::sleep_for(kSettle); }
+
+// Taps the buttons one after another, each once its look has come.
+void Taps(GameWindow& game, const std::vector<std::string>& buttons) {
+  for (const std::string& button : buttons) {
+    game.PadTap(button);
+    Settle();
+  }
+}
+
+// The roll banner's gamepad glyph (the south button, green) stands left of
+// its words; without it the banner is red there.
+bool ShowsThePadsRollGlyph(const Engine::Texture2D& picture) {
+  const Engine::Color32 glyph = GameWindow::PixelAt(picture, 425, 935);
+  return glyph.g > glyph.r + 20 && glyph.g > glyph.b;
+}
+
+// The viri card's room pick on the board.
+constexpr const char* kLocationPromptWords = "Choose a room to move to";
+
+// The human accuses (most likely wrongly, which ends a single-player
+// match) at the end of a turn once a viri card has had their choice, or at
+// the latest at this turn's end.
+constexpr int kLatestAccusingTurn = 5;
 
 }  // namespace
 
@@ -55,54 +79,63 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
   VESKO_START_GAME_WINDOW(game, options);
 
   std::map<std::string, int> seen;
+  bool accused = false;
   bool finished = false;
   int step = 0;
   for (int i = 0; i < kMostPrompts && !finished; ++i) {
     const auto prompt = game.WaitForPrompt(i == 0 ? kFirstPromptSeconds : kPromptSeconds);
     if (!prompt) game.Picture(std::to_string(step + 1) + "-no-prompt");
     ASSERT_TRUE(prompt.has_value()) << "no prompt came after " << step << " steps";
-    const int count = ++seen[prompt->name];
-    std::cout << "[  PROMPT  ] " << game.SecondsSinceStart() << " s " << prompt->name << ": " << prompt->words << "\n";
+    const std::string& name = prompt->name;
+    ++seen[name];
+    std::cout << "[  PROMPT  ] " << game.SecondsSinceStart() << " s " << name << ": " << prompt->words << std::endl;
     if (const auto stuck = game.FirstLineHoldingAny({"[StepWatchdog]"})) FAIL() << *stuck;
     Settle();
-    game.Picture(std::to_string(++step) + "-" + prompt->name);
-    const std::string& name = prompt->name;
+    const auto picture = game.Picture(std::to_string(++step) + "-" + name);
     if (name == "Title") {
       game.PadTap("a");
     } else if (name == "MainMenu") {
-      if (seen.count("Score") || seen.count("GameScore")) {
+      // The first comes before the quick game's match; the second after it.
+      if (seen.count("Score")) {
         game.PadTap("a");
         finished = true;
       }
     } else if (name == "Roll") {
+      if (seen[name] == 1 && picture) EXPECT_TRUE(ShowsThePadsRollGlyph(*picture)) << "no gamepad glyph on the roll";
       game.PadTap("a");
     } else if (name == "Move") {
-      game.PadTap("dpup");
-      Settle();
+      // The cursor comes up on the lit square nearest the token: the south
+      // button moves there.
       game.PadTap("a");
     } else if (name == "EndTurn") {
+      const bool accuse = !accused && (seen.count("ViriCardChoice") || seen[name] >= kLatestAccusingTurn);
+      // End Turn is selected; the d-pad reaches Accuse.
+      if (accuse) Taps(game, {"dpright", "a"});
+      else game.PadTap("a");
+    } else if (name == "PickSuggestion") {
+      // The suspect, then the weapon (the room is the one stood in), then
+      // the north button submits.
+      Taps(game, {"dpdown", "a", "dpdown", "a", "y"});
+    } else if (name == "PickAccusation") {
+      accused = true;
+      Taps(game, {"dpdown", "a", "dpdown", "a", "dpdown", "a", "y"});
+    } else if (name == "ViriCardChoice" && prompt->words == kLocationPromptWords) {
+      // The cursor comes up on the lit room nearest the token: south picks it.
       game.PadTap("a");
-    } else if (name == "ViriCardChoice") {
-      game.PadTap("dpright");
-      Settle();
-      game.PadTap("a");
-      Settle();
-      game.PadTap("a");
-    } else if (name == "ViriCardReady" || name == "ConfirmReady" || name == "KeyQuestion") {
-      game.PadTap("a");
-    } else if (name == "Reply") {
-      game.PadTap("dpright");
-      Settle();
-      game.PadTap("a");
-    } else if (name == "Score" || name == "GameScore") {
+    } else if (name == "Reply" || name == "ViriCardChoice") {
+      // The first card or seat that may be picked, then confirmed.
+      Taps(game, {"dpright", "a"});
+      if (name == "ViriCardChoice") game.PadTap("a");
+    } else if (name == "ViriCardReady" || name == "ConfirmReady" || name == "KeyQuestion" || name == "Score") {
       game.PadTap("a");
     }
-    (void)count;
   }
-  ASSERT_TRUE(finished) << "the match did not reach the main menu";
+  ASSERT_TRUE(finished) << "the match did not come back to the main menu";
   const auto code = game.WaitForExit(kQuitSeconds);
   ASSERT_TRUE(code.has_value()) << "Quit did not end the program; the log ends:\n" << game.LogTail();
   EXPECT_EQ(*code, 0);
+  for (const char* name : {"Roll", "Move", "EndTurn", "PickAccusation", "ViriCardChoice", "Score"})
+    EXPECT_GE(seen[name], 1) << "the match never asked for " << name;
   EXPECT_EQ(game.FirstLineHoldingAny({"[StepWatchdog]"}), std::nullopt);
   EXPECT_EQ(game.FirstLineHoldingAny(Testing::MissingThingLines()), std::nullopt);
 }
