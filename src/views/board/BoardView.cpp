@@ -74,7 +74,13 @@ Engine::SceneObject* ChildObject(const Engine::Transform* parent, int index) {
 }  // namespace
 
 BoardView::BoardView(const BoardView& other)
-    : Cloneable(other), IBoardSceneView(), Host::IBoardSurface(), Spacing(other.Spacing), TileSize(other.TileSize), m_VirtualCursor(other.m_VirtualCursor) {}
+    : Cloneable(other),
+      IBoardSceneView(),
+      Host::IBoardSurface(),
+      Spacing(other.Spacing),
+      TileSize(other.TileSize),
+      // The template's cursor: the copy's own once the copy is remapped.
+      m_VirtualCursor(other.m_VirtualCursor) {}
 
 // [SECTION] Lifecycle
 
@@ -95,13 +101,13 @@ void BoardView::_SubscribeStates(Events::EventDispatcherRegistry* registry) {
   if (Events::EventDispatcherRegistry* old = m_StateRegistry) {
     old->StateDispatchers.MoveStateDispatcher.Unsubscribe<&BoardView::_OnMoveStateTransitioned>(this);
     old->StateDispatchers.ViriCardPickLocationStateDispatcher
-        .Unsubscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+        .Unsubscribe<&BoardView::_OnLocationPickStateTransitioned>(this);
   }
   m_StateRegistry = registry;
   if (registry) {
     registry->StateDispatchers.MoveStateDispatcher.Subscribe<&BoardView::_OnMoveStateTransitioned>(this);
     registry->StateDispatchers.ViriCardPickLocationStateDispatcher
-        .Subscribe<&BoardView::_OnInteractableStateTransitioned>(this);
+        .Subscribe<&BoardView::_OnLocationPickStateTransitioned>(this);
   }
 }
 
@@ -116,6 +122,13 @@ void BoardView::_OnMoveStateTransitioned(std::string playerId, bool entered) {
   const Logic::GameContext* context = GameContext();
   const LocalGameData* local = context ? context->GetLocalGameData() : nullptr;
   if (local && local->LocalPlayerId() == playerId) m_MoveStateEntered = entered;
+  _OnInteractableStateTransitioned(std::move(playerId), entered);
+}
+
+void BoardView::_OnLocationPickStateTransitioned(std::string playerId, bool entered) {
+  const Logic::GameContext* context = GameContext();
+  const LocalGameData* local = context ? context->GetLocalGameData() : nullptr;
+  if (local && local->LocalPlayerId() == playerId) m_LocationPickEntered = entered;
   _OnInteractableStateTransitioned(std::move(playerId), entered);
 }
 
@@ -602,7 +615,7 @@ void BoardView::Update() {
   // The move prompt: the board takes this device's player's pick and shows
   // where they may go.
   const bool prompting = ReceivingInput() && !m_HighlightedSpaces.empty();
-  const bool movePrompt = prompting && m_MoveStateEntered;
+  const bool movePrompt = prompting && m_MoveStateEntered && !m_LocationPickEntered;
   m_MovePrompt.Update(
       movePrompt,
       [this] {
@@ -610,6 +623,9 @@ void BoardView::Update() {
         const Data::GameData* gameData = context ? context->GetGameData() : nullptr;
         return gameData ? MovePromptWords(*gameData) : std::string();
       },
+      [this] { return _MoveTargets(); });
+  m_LocationPrompt.Update(
+      prompting && m_LocationPickEntered, [] { return U::GetLocalization(kLocationPromptTerm); },
       [this] { return _MoveTargets(); });
   if (!prompting) _SetPointerHover({});
   if (!ReceivingInput() || _MenuActive() || !m_MainCamera.get()) return;

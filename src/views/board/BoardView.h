@@ -120,6 +120,9 @@ public:
   // squares ("Square_<x>_<y>").
   static constexpr const char* kPromptLogChannel = "VQA";
   static constexpr const char* kMovePromptTerm = "GeneralInGame/Text/MovePrompt";
+  // The viri card's room pick (any room of the board), logged as
+  // "[VQA: PROMPT ViriCardChoice] " and its words.
+  static constexpr const char* kLocationPromptTerm = "GeneralInGame/Text/ViriCardLocationPrompt";
   static constexpr const char* kMovePromptVariantTerm = "GeneralInGame/Text/MovePromptVariant";
   // A lit corridor square under the mouse grows by this much.
   static constexpr float kHoverSquareScale = 1.3f;
@@ -127,7 +130,8 @@ public:
   static constexpr int kMoveTargetSquares = 6;
 
   BoardView() = default;
-  // A copy (a view made from a template) keeps the square sizes only.
+  // A copy (a view made from a template) keeps the square sizes and the
+  // board cursor.
   BoardView(const BoardView& other);
   ~BoardView() override = default;
   BoardView& operator=(const BoardView&) = delete;
@@ -320,6 +324,7 @@ private:
   void _BindSecretPassageLocators();
   void _OnInteractableStateTransitioned(std::string playerId, bool entered);
   void _OnMoveStateTransitioned(std::string playerId, bool entered);
+  void _OnLocationPickStateTransitioned(std::string playerId, bool entered);
   void _DarkenRooms();
   bool _AddHighlightedRoom(const std::string& roomName);
   void _MarkReachable(BoardSpaceView* square);
@@ -368,9 +373,12 @@ private:
   Events::EventDispatcherRegistry* m_StateRegistry = nullptr;
   // The move prompt is up (logged once per showing).
   PromptMarker m_MovePrompt{"Move"};
+  // The viri card's room pick (any room of the board), as its own prompt.
+  PromptMarker m_LocationPrompt{"ViriCardChoice"};
   // This device's player is in the move state (not a viri card's location
   // choice): the board's pick is the move prompt.
   bool m_MoveStateEntered = false;
+  bool m_LocationPickEntered = false;
   std::optional<std::string> m_PointerHoverRoom;
   std::optional<Utils::Coord> m_PointerHoverSquare;
   std::optional<Engine::Vector3> m_HoverSquareRestScale;

@@ -467,8 +467,8 @@ TEST_F(BoardSceneTest, ATapOnTheMoversHatchTakesTheSecretPassageWhenOffered) {
 }
 
 // This device's player's move state with lit squares is the move prompt:
-// one "[VQA: PROMPT Move]" line per showing, none for another seat or for a
-// viri card's location choice.
+// one "[VQA: PROMPT Move]" line per showing, none for another seat; a viri
+// card's location choice is its own prompt ("[VQA: PROMPT ViriCardChoice]").
 TEST_F(BoardSceneTest, TheMovePromptIsLoggedOncePerShowing) {
   auto local = std::make_shared<Vesko::LocalGameData>(std::string("p1"), nullptr);
   auto matchContext = std::make_unique<Vesko::Logic::GameContext>(gameData, nullptr, local);
@@ -477,11 +477,13 @@ TEST_F(BoardSceneTest, TheMovePromptIsLoggedOncePerShowing) {
   auto& states = registry.StateDispatchers;
   BoardView::ReachableSpaces map;
   map[Coord(4, 3)] = 1;
-  const auto prompts = [](const Testing::LogCapture& capture) {
-    return static_cast<int>(std::count_if(capture.Lines().begin(), capture.Lines().end(), [](const Testing::LogCapture::Line& line) {
-      return line.text.find("[VQA: PROMPT Move] ") != std::string::npos;
+  const auto count = [](const Testing::LogCapture& capture, const std::string& text) {
+    return static_cast<int>(std::count_if(capture.Lines().begin(), capture.Lines().end(), [&](const Testing::LogCapture::Line& line) {
+      return line.text.find(text) != std::string::npos;
     }));
   };
+  const auto prompts = [&](const Testing::LogCapture& capture) { return count(capture, "[VQA: PROMPT Move] "); };
+  const auto roomPicks = [&](const Testing::LogCapture& capture) { return count(capture, "[VQA: PROMPT ViriCardChoice] "); };
   Testing::LogCapture capture;
   states.MoveStateDispatcher.Dispatch("other", true);
   view->HighlightReachablePositions(*player, &map);
@@ -495,8 +497,9 @@ TEST_F(BoardSceneTest, TheMovePromptIsLoggedOncePerShowing) {
   Engine::FrameLoop::Step(1.0f / 60.0f);
   states.ViriCardPickLocationStateDispatcher.Dispatch("p1", true);
   view->HighlightReachablePositions(*player, nullptr);
-  Engine::FrameLoop::Step(1.0f / 60.0f);
+  for (int i = 0; i < 3; ++i) Engine::FrameLoop::Step(1.0f / 60.0f);
   EXPECT_EQ(prompts(capture), 1);
+  EXPECT_EQ(roomPicks(capture), 1) << "the viri card's room pick is a prompt of its own";
   states.ViriCardPickLocationStateDispatcher.Dispatch("p1", false);
   view->Reset();
   states.MoveStateDispatcher.Dispatch("p1", true);

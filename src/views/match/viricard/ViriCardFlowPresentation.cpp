@@ -113,6 +113,16 @@ Events::Feedback::ViewFeedbackEventDispatchers* ViewsForPersonHere(Events::Event
   return &registry->ViewFeedbackDispatchers;
 }
 
+// Every square of every room of the board, each at distance 0.
+IPlayerView::ReachableSpaces EveryRoomSquare(const GameBoard* board) {
+  IPlayerView::ReachableSpaces squares;
+  if (board == nullptr) return squares;
+  for (const GameBoard::Location* room : board->Locations())
+    if (room != nullptr)
+      for (const Utils::Coord& square : room->Spaces) squares[square] = 0;
+  return squares;
+}
+
 }  // namespace
 
 FeedbackPtr GameView::_OnDrawViriCardAction(Action::ActionDrawViriCard* action) {
@@ -216,9 +226,14 @@ FeedbackPtr GameView::_OnSetPlayerState_ViriCardPickLocationAction(
                                                                        std::string(GameView::kRollDiceCamera), false, true));
   steps->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(*m_GameContext, m_CameraOverMind,
                                                                        std::string(kOverviewCamera), true, true));
+  // Any room of the board may be picked, without the movement rules: every
+  // room is lit, and a banner says what to do (the wait that follows the
+  // pick replaces it).
   steps->Add(MakeFeedbackDispatchEvent(views.ShowPlayerPotencialMoves, action->PlayerId(),
-                                       IPlayerView::ReachableSpaces()));
+                                       EveryRoomSquare(m_BoardView ? m_BoardView->GetGameBoard() : nullptr)));
   AddChangeViriSheetModeFeedback(*steps, EViriSheetMode::Overview, true, false);
+  steps->Add(MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView,
+                                       U::GetLocalization(BoardView::kLocationPromptTerm)));
   return steps;
 }
 
