@@ -45,9 +45,13 @@ const Color kBrassDisabled(0.42f, 0.40f, 0.37f, 0.7f);
 const Color kBrassSunk(0.56f, 0.42f, 0.18f);
 const Color kRim(0.98f, 0.95f, 0.86f);
 constexpr float kRimWidth = 10.0f;
-// The match interface's kit of pictures, held by the menu under its own tag.
+// The match interface's kit of pictures. A bundle stays with the tag it was
+// first loaded under, and the menu loads it before any match does: under the
+// front end's tag, leaving the menus for a match unloaded the kit the match
+// draws with (its pictures' textures gone, every kit image a flat slab), so
+// the menu holds it under the program-wide tag.
 constexpr const char* kKitBundle = "ui_hud";
-constexpr const char* kKitTag = "frontend";
+constexpr const char* kKitTag = "global";
 constexpr const char* kRaisedPlate = "UI/Hud/Button";
 constexpr const char* kSunkPlate = "UI/Hud/ButtonPressed";
 

@@ -12,6 +12,8 @@
 #include "core/resources/AssetBundleResourceLoadHandler.h"
 #include "core/resources/ResourceSystem.h"
 #include "core/resources/ResourceSystemSettings.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
@@ -117,6 +119,21 @@ TEST_F(PlaceholderMainMenuTest, FollowsTheWindowSize) {
   EXPECT_NEAR((450.0f - large.y) / 900.0f, 140.0f / 1080.0f, 1e-3f);
   Click(large);
   EXPECT_TRUE(Engine::Application::IsQuitting());
+}
+
+// The menu's plates are pictures of the match's kit. Leaving the menus for a
+// match unloads the front end's collections; the kit the match goes on
+// drawing with stays loaded, its pictures whole.
+TEST_F(PlaceholderMainMenuTest, LeavingTheMenusForAMatchKeepsTheMatchsPictureKit) {
+  using Qzt::ResourceSystem::ResourceSystem;
+  ASSERT_NE(ShowMenu(), nullptr);
+  if (!ResourceSystem::IsCollectionLoaded("ui_hud")) GTEST_SKIP() << "no built picture kit here";
+  const auto edge = ResourceSystem::Load<Engine::Sprite>("UI/Hud/VignetteEdge", "ui_hud", "ingame");
+  ASSERT_TRUE(edge && edge->texture());
+  ResourceSystem::UnloadAllWithTag("frontend");
+  EXPECT_TRUE(ResourceSystem::IsCollectionLoaded("ui_hud"));
+  ASSERT_TRUE(edge->texture());
+  EXPECT_FALSE(edge->texture()->IsDestroyed()) << "the match's top and bottom edges would draw as flat slabs";
 }
 
 }  // namespace
