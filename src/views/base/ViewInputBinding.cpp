@@ -21,7 +21,12 @@ void ViewInputBinding::Bind(EInputAction action, Handler handler) {
 }
 
 void ViewInputBinding::SetActive(bool active) {
-  if (active == m_Active) return;
+  if (active == m_Active) {
+    // While the view answers, its map stays on: another owner that had it
+    // on first (a seat's state, another view) may have turned it off since.
+    if (active) _KeepMapOn();
+    return;
+  }
   m_Active = active;
   m_Held = {};
   m_HeldFor = 0.0f;
@@ -38,10 +43,7 @@ void ViewInputBinding::SetActive(bool active) {
         if (const auto handler = weak.lock()) (*handler)();
       });
     }
-    if (m_Map != EInputActionMap::None && !UI::Input::HasFlags(manager->ActiveActionMaps(), m_Map)) {
-      manager->EnableActionMap(m_Map);
-      m_EnabledMap = true;
-    }
+    _KeepMapOn();
     return;
   }
   VeskoInputManager* manager = m_Manager.get();
@@ -52,6 +54,13 @@ void ViewInputBinding::SetActive(bool active) {
   }
   if (manager && m_EnabledMap) manager->DisableActionMap(m_Map);
   m_EnabledMap = false;
+}
+
+void ViewInputBinding::_KeepMapOn() {
+  VeskoInputManager* manager = m_Manager.get();
+  if (!manager || m_Map == EInputActionMap::None || UI::Input::HasFlags(manager->ActiveActionMaps(), m_Map)) return;
+  manager->EnableActionMap(m_Map);
+  m_EnabledMap = true;
 }
 
 ViewInputBinding::Step ViewInputBinding::Direction(float x, float y) {

@@ -56,6 +56,9 @@ public:
   Step Advance(float x, float y, float deltaTime);
 
 private:
+  // Switches the map on (and owns it) when it is off while active.
+  void _KeepMapOn();
+
   struct Entry {
     UI::Input::EInputAction action;
     std::shared_ptr<Handler> handler;

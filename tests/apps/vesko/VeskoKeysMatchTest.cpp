@@ -124,15 +124,23 @@ TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu)
     } else if (name == "KeyQuestion") {
       if (count == 1) {
         // The arrows pick the seat to ask on the strip and a card of its
-        // row; then the player thinks better of it.
+        // row, which makes Ask answer (its own prompt, below).
         Press(game, "Down");
         Settle();
         Press(game, "Right");
         Settle();
         game.Picture(std::to_string(step) + "-KeyQuestion-seat-and-card");
+      } else {
+        // Later ones are declined by the key question's cancel key.
+        Press(game, "BackSpace");
       }
-      // Declined by the key question's cancel key.
-      Press(game, "BackSpace");
+    } else if (name == "KeyQuestionAsk") {
+      Press(game, "Return");
+    } else if (name == "Reply") {
+      // A card of the hand by the arrows, shown by Return.
+      Press(game, "Right");
+      Settle();
+      Press(game, "Return");
     } else if (name == "EndTurn") {
       EXPECT_EQ(prompt->words, "End Turn | Accuse");
       // End Turn is selected; on the second turn the arrow reaches Accuse.
@@ -159,7 +167,7 @@ TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu)
   EXPECT_EQ(game.CountLines("Quit chosen on the main menu"), 1);
   // Every step of the human's turn came by the keys.
   for (const char* wanted :
-       {"Roll", "Move", "PickSuggestion", "KeyQuestion", "EndTurn", "PickAccusation", "Score"})
+       {"Roll", "Move", "PickSuggestion", "KeyQuestion", "KeyQuestionAsk", "EndTurn", "PickAccusation", "Score"})
     EXPECT_GE(seen[wanted], 1) << wanted << " never showed";
   EXPECT_GE(seen["EndTurn"], 2) << "the first turn was not ended by its key";
   EXPECT_EQ(game.FirstLineHoldingAny({"[StepWatchdog]"}), std::nullopt);

@@ -102,6 +102,22 @@ TEST_F(ButtonShortcutTest, OnePressOfAButtonBoundTwicePressesOnceWhileTheButtonA
   EXPECT_TRUE(manager->IsActionMapActive(EInputActionMap::Ingame_ConfirmReady));
 }
 
+// A map switched off by whoever had it on first (a seat's state ending
+// while the button still shows) comes back on for the answering button.
+TEST_F(ButtonShortcutTest, AButtonThatAnswersKeepsItsMapOnWhenAnotherOwnerLetsItGo) {
+  manager->EnableActionMap(EInputActionMap::Ingame_ConfirmReady);
+  ButtonShortcut::Add(button, {EInputAction::ConfirmReady_Continue}, EInputActionMap::Ingame_ConfirmReady, "");
+  Step();
+  manager->DisableActionMap(EInputActionMap::Ingame_ConfirmReady);
+  Step();
+  EXPECT_TRUE(manager->IsActionMapActive(EInputActionMap::Ingame_ConfirmReady));
+  Press(Engine::GamepadButton::South);
+  EXPECT_EQ(presses, 1);
+  button->SetInteractable(false);
+  Step();
+  EXPECT_FALSE(manager->IsActionMapActive(EInputActionMap::Ingame_ConfirmReady)) << "the map it took is let go";
+}
+
 // Navigate gives one step per push, repeats while held after a delay, and
 // takes the axis pushed further; a push inside the dead zone is no step.
 TEST(ViewInputBindingStepTest, OneStepPerPushThenRepeatsWhileHeld) {
