@@ -203,7 +203,14 @@ TEST_F(ViriSheetInputTest, AModesPromptComesWithTheTargetsWhereTheControlsStay) 
     SCOPED_TRACE(ViriSheetView::ModeName(mode));
     Testing::LogCapture log;
     view->ChangeViriSheetMode(mode);
-    Settle();
+    // The column slides the way the in-game layout moves it: no prompt
+    // while the sheet still moves.
+    const Vector2 rest = column->anchoredPosition();
+    for (int i = 1; i <= 10; ++i) {
+      column->SetAnchoredPosition(rest + Vector2(40.0f * static_cast<float>(10 - i), 0.0f));
+      Frame();
+      EXPECT_FALSE(log.Contains("[VQA: PROMPT ViriSheet]")) << "prompted while sliding, frame " << i;
+    }
     Settle();
     std::vector<std::string> lines;
     for (const auto& line : log.Lines())
