@@ -1005,8 +1005,9 @@ void ViriSheetView::_UpdatePrompt() {
   if (m_PromptPendingMode != EViriSheetMode::None) {
     const IngameLayout* layout = GetComponentInParent<IngameLayout>(true);
     PromptTargets::List targets = _PromptTargets();
-    const bool still = !(layout && layout->Moving()) && !targets.empty() && targets == m_PendingTargets;
+    const bool still = !(layout && layout->Moving()) && m_PendingTargetsSeen && targets == m_PendingTargets;
     m_PendingTargets = std::move(targets);
+    m_PendingTargetsSeen = true;
     if (!still) return;
     const EViriSheetMode mode = m_PromptPendingMode;
     m_PromptPendingMode = EViriSheetMode::None;

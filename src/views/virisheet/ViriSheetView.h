@@ -385,6 +385,7 @@ private:
   // (the column's slide over, the controls where they stay); None when none.
   EViriSheetMode m_PromptPendingMode = EViriSheetMode::None;
   PromptTargets::List m_PendingTargets;
+  bool m_PendingTargetsSeen = false;
   void _UpdatePrompt();
   PromptMarker m_Prompt{"ViriSheet"};
   static constexpr int kPromptTargetCells = 5;

@@ -248,6 +248,7 @@ void ViriSheetView::FEEDBACK_SetMode(EViriSheetMode mode) {
     m_Prompt.Update(false, [] { return std::string(); });
     m_PromptPendingMode = mode;
     m_PendingTargets.clear();
+    m_PendingTargetsSeen = false;
   }
   if (U::IsViriSheetOnlyHasOverviewMode() && !m_AllowAnimationDuringGameSetup) return;
   if (Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr)
