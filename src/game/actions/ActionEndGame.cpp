@@ -8,6 +8,8 @@
 #include "game/actions/ActionFeedbackSteps.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/DeductionActionSupport.h"
+#include "core/logging/M.h"
+#include "game/feedback/FeedbackCall.h"
 #include "game/feedback/FeedbackDebug.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/feedback/ServiceSteps.h"
@@ -64,7 +66,8 @@ void ActionEndGame::RegisterAnalyticsEvent(Logic::GameContext& gameContext) {
 std::shared_ptr<Feedback::IFeedback> ActionEndGame::CreateFeedback(Logic::GameContext& gameContext) {
   auto steps = std::make_shared<Feedback::SequentialFeedback>();
   steps->Add(std::make_shared<Feedback::FeedbackDebug>(ToString()));
-  steps->Add(std::make_shared<Feedback::FeedbackDebug>("[VQA: GAME FINISHED]"));
+  // For whoever drives the game from outside: the match is over.
+  steps->Add(std::make_shared<Feedback::FeedbackCall>([] { QztLogger::M::Log("VQA", "[VQA: GAME FINISHED]"); }));
   if (auto dispatch = DispatchStep(this, gameContext, &Events::Feedback::ActionFeedbackEventDispatchers::ActionEndGameDispatcher))
     steps->Add(std::move(dispatch));
   steps->Add(std::make_shared<Feedback::FeedbackGainAchievement>(DataStore::EAchievement::ACH_GAME_PLAYED));

@@ -306,6 +306,10 @@ Feedback::FeedbackPtr IngameLayout::ConstructViriSheetChangeModeFeedback(EViriSh
   return std::make_shared<Feedback::FeedbackLayoutChangeViriSheetMode>(this, mode, TransitionTime(), false);
 }
 
+bool IngameLayout::Moving() const {
+  return m_InternalFeedbackController && m_InternalFeedbackController->CurrentEntry() != nullptr;
+}
+
 Feedback::FeedbackPtr IngameLayout::ConstructHideTopContainerFeedback() {
   const RectTransform* left = m_LeftContainer.get();
   const RectTransform* right = m_RightContainer.get();

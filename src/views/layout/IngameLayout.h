@@ -83,6 +83,8 @@ public:
   // instant, else the step over the settings' transition time.
   Feedback::FeedbackPtr ConstructViriSheetChangeModeFeedback(EViriSheetMode mode, bool instant);
   Feedback::FeedbackPtr ConstructViriSheetChangeModeFeedback(EViriSheetMode mode);
+  // Whether the layout's own queue still plays a step (a column sliding).
+  bool Moving() const;
   Feedback::FeedbackPtr ConstructHideTopContainerFeedback();
   Feedback::FeedbackPtr ConstructShowInGameLayout();
   Feedback::FeedbackPtr OnLocalPlayCallToCompanionAppChangedVisibility(bool visible);

@@ -1001,8 +1001,23 @@ PromptTargets::List ViriSheetView::_PromptTargets() const {
   return targets;
 }
 
-void ViriSheetView::Update() {
+void ViriSheetView::_UpdatePrompt() {
+  if (m_PromptPendingMode != EViriSheetMode::None) {
+    const IngameLayout* layout = GetComponentInParent<IngameLayout>(true);
+    PromptTargets::List targets = _PromptTargets();
+    const bool still = !(layout && layout->Moving()) && m_PendingTargetsSeen && targets == m_PendingTargets;
+    m_PendingTargets = std::move(targets);
+    m_PendingTargetsSeen = true;
+    if (!still) return;
+    const EViriSheetMode mode = m_PromptPendingMode;
+    m_PromptPendingMode = EViriSheetMode::None;
+    m_Prompt.Update(true, [mode] { return std::string(ModeName(mode)); });
+  }
   if (m_Prompt.Shown()) m_Prompt.UpdateTargets(_PromptTargets());
+}
+
+void ViriSheetView::Update() {
+  _UpdatePrompt();
   if (!_HasLayoutParts()) return;
   m_InternalFeedbackController->OnUpdate();
   switch (m_LayoutUpdateMode) {

@@ -381,6 +381,12 @@ private:
   Engine::Ref<ViriSheetStyle> m_ViriSheetStyle;
   EViriSheetMode m_ViriSheetMode = EViriSheetMode::Hide;
   EViriSheetMode m_LoggedMode = EViriSheetMode::None;
+  // The mode arrived in whose prompt line waits for the sheet to hold still
+  // (the column's slide over, the controls where they stay); None when none.
+  EViriSheetMode m_PromptPendingMode = EViriSheetMode::None;
+  PromptTargets::List m_PendingTargets;
+  bool m_PendingTargetsSeen = false;
+  void _UpdatePrompt();
   PromptMarker m_Prompt{"ViriSheet"};
   static constexpr int kPromptTargetCells = 5;
   PromptTargets::List _PromptTargets() const;

@@ -243,8 +243,12 @@ void ViriSheetView::FEEDBACK_SetMode(EViriSheetMode mode) {
   // The local player's sheet, once per mode it arrives in.
   if (mode != m_LoggedMode && _IsLocalOwner()) {
     m_LoggedMode = mode;
+    // Shown once the sheet holds still: a click on the places its targets
+    // give then lands on the controls.
     m_Prompt.Update(false, [] { return std::string(); });
-    m_Prompt.Update(true, [mode] { return std::string(ModeName(mode)); });
+    m_PromptPendingMode = mode;
+    m_PendingTargets.clear();
+    m_PendingTargetsSeen = false;
   }
   if (U::IsViriSheetOnlyHasOverviewMode() && !m_AllowAnimationDuringGameSetup) return;
   if (Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr)

@@ -230,6 +230,9 @@ ViriSheetRowHeader* ViriSheetViewTemplate::MakeRowHeaderTemplate(SceneObject* pa
     TopLeft(strike, {300.0f, 8.0f}, {0.0f, 0.5f})->SetAnchoredPosition({20.0f, -82.0f});
     auto* image = strike->AddComponent<Vesko::UI::NonDeformingSliceableImage>();
     image->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
+    // Struck through, the line runs over the row's cells: a click there is
+    // the cell's.
+    image->SetRaycastTarget(false);
     *slot = image;
   }
   // The loop's own ink: the sprite comes from the sheet's symbol atlas.

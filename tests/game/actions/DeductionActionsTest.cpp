@@ -24,6 +24,8 @@
 #include "game/state/StateJson.h"
 #include "game/state/ViriSheetNotes.h"
 #include "../support/RecordingServices.h"
+#include "core/logging/M.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -362,6 +364,20 @@ TEST(DeductionActionPresentation, TheReplyRumblesOnlyForItsTwoSeatsAndTheEndGran
   EXPECT_EQ(Presented(end, t, t.Id(0)), (std::vector<std::string>{"gain ACH_GAME_PLAYED",
                                                                   "stat STAT_GAMES_PLAYED_VIRICARDS +1",
                                                                   "gain ACH_OWF_GAMES_PLAYED"}));
+}
+
+// Whoever drives the game from outside reads the end of the match from the
+// log: its presentation writes the line once, when it plays.
+TEST(DeductionActionPresentation, TheEndWritesTheFinishedLineOnceAsItPlays) {
+  QztLogger::M::Init();
+  DealtTable t = FourSeats(EGameMode::Classic);
+  ActionEndGame end;
+  Testing::LogCapture log;
+  Presented(end, t, t.Id(0));
+  int lines = 0;
+  for (const auto& line : log.Lines())
+    if (line.text.find("[VQA: GAME FINISHED]") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
 }
 
 TEST(DeductionActionTexts, MatchTheLogFormats) {

@@ -31,6 +31,7 @@
 #include "tests/engine/ui/events/EventTestSupport.h"
 #include "tests/ui/input/InputManagerTestSupport.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "support/TestSupport.h"
 #include "ui/widgets/PointerDownListener.h"
 #include "views/base/IngameViewTemplates.h"
 #include "ui/input/VeskoInputManager.h"
@@ -164,6 +165,62 @@ TEST_F(ViriSheetInputTest, NothingOfTheSheetTakesAClickOutsideWhatItDraws) {
   tick->Rect()->GetWorldCorners(corners);
   SceneObject* below = Hit({centre.x, corners[0].y - 2.0f});
   EXPECT_FALSE(below && below->GetComponentInParent<ViriSheetToolButton>() == tick);
+}
+
+TEST_F(ViriSheetInputTest, EachCellOfTheZoomedSheetTakesAClickOnItsCentre) {
+  ViriSheetTesting::SheetMatch sheet(4);
+  ViriSheetView* view = MakeSheet(sheet);
+  ASSERT_NE(view, nullptr);
+  view->ChangeInputMode(ViriSheetView::EInputMode::ToolFirst);
+  view->ChangeViriSheetMode(EViriSheetMode::Edit);
+  Settle();
+  ASSERT_FALSE(view->Cells().empty());
+  int onScreen = 0;
+  for (std::size_t i = 0; i < view->Cells().size(); ++i) {
+    ItemPlayerHypothesisView* cell = view->Cells()[i].get();
+    if (!cell || !cell->sceneObject()->activeInHierarchy()) continue;
+    const Vector2 centre = Centre(cell->GetComponent<RectTransform>());
+    if (centre.x < 0.0f || centre.x >= kWidth || centre.y < 0.0f || centre.y >= kHeight) continue;
+    ++onScreen;
+    SceneObject* hit = Hit(centre);
+    EXPECT_TRUE(hit && hit->GetComponentInParent<ItemPlayerHypothesisView>() == cell)
+        << "cell " << i << " at (" << centre.x << ", " << centre.y << ") gives its click to "
+        << (hit ? hit->name() : std::string("nothing"));
+  }
+  EXPECT_GT(onScreen, 0);
+}
+
+// The prompt line of a mode comes once the sheet holds still: the targets
+// logged with it are where the controls stay, so a click there lands.
+TEST_F(ViriSheetInputTest, AModesPromptComesWithTheTargetsWhereTheControlsStay) {
+  ViriSheetTesting::SheetMatch sheet(4);
+  ViriSheetView* view = MakeSheet(sheet);
+  ASSERT_NE(view, nullptr);
+  view->ChangeInputMode(ViriSheetView::EInputMode::ToolFirst);
+  view->ChangeViriSheetMode(EViriSheetMode::Overview);
+  Settle();
+  for (EViriSheetMode mode : {EViriSheetMode::Edit, EViriSheetMode::Overview, EViriSheetMode::Hide}) {
+    SCOPED_TRACE(ViriSheetView::ModeName(mode));
+    Testing::LogCapture log;
+    view->ChangeViriSheetMode(mode);
+    // The column slides the way the in-game layout moves it: no prompt
+    // while the sheet still moves.
+    const Vector2 rest = column->anchoredPosition();
+    for (int i = 1; i <= 10; ++i) {
+      column->SetAnchoredPosition(rest + Vector2(40.0f * static_cast<float>(10 - i), 0.0f));
+      Frame();
+      EXPECT_FALSE(log.Contains("[VQA: PROMPT ViriSheet]")) << "prompted while sliding, frame " << i;
+    }
+    Settle();
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines())
+      if (line.text.find("[VQA: ") != std::string::npos) lines.push_back(line.text.substr(line.text.find("[VQA: ")));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "[VQA: PROMPT ViriSheet] " + std::string(ViriSheetView::ModeName(mode)));
+    // The prompt's own targets, and none moved after them.
+    EXPECT_EQ(lines.size(), 2u) << lines.back();
+    EXPECT_EQ(lines[1].rfind("[VQA: TARGETS ViriSheet]", 0), 0u) << lines[1];
+  }
 }
 
 TEST_F(ViriSheetInputTest, TheCopysButtonsAreDrawnWiredAndAnswerThePointer) {

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RawImage.h"
 #include "engine/ui/core/RectTransform.h"
@@ -201,6 +202,9 @@ std::shared_ptr<Engine::Sprite> PlayerScoreViewTemplate::StarSprite() {
 PlayerScoreView* PlayerScoreViewTemplate::BuildInto(SceneObject* parent) {
   SceneObject* root = Fill(parent, kTemplateName)->sceneObject();
   auto* canvas = root->AddComponent<Engine::UI::Canvas>();
+  // Its own canvas answers for its own graphics: without a raycaster of its
+  // own no click reaches its buttons.
+  root->AddComponent<Engine::UI::GraphicRaycaster>();
 
   SceneObject* contentObject = Fill(root, "Content")->sceneObject();
   auto* content = contentObject->AddComponent<PlayerScoreContentView>();
