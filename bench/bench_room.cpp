@@ -30,6 +30,7 @@
 
 #include "BenchRoomSupport.h"
 #include "engine/codec/Bytes.h"
+#include "engine/core/CpuTime.h"
 #include "engine/core/Log.h"
 #include "game/actions/ActionMove.h"
 #include "game/actions/ActionTypes.h"
@@ -80,14 +81,6 @@ double Percentile(std::vector<double> samples, double fraction) {
   std::sort(samples.begin(), samples.end());
   const auto index = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
   return samples[std::min(index, samples.size() - 1)];
-}
-
-// CPU seconds of this process, or of its children already waited for.
-double CpuSeconds(int who) {
-  rusage usage{};
-  getrusage(who, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -203,7 +196,7 @@ void BM_RoomsPerServer(benchmark::State& state) {
     state.SkipWithError("a smaller room count already passed the bound");
     return;
   }
-  const double childrenCpuBefore = CpuSeconds(RUSAGE_CHILDREN);
+  const double childrenCpuBefore = Engine::CpuTime::Seconds(RUSAGE_CHILDREN);
   Testing::RoomServer server;
   if (!server.IsRunning()) {
     state.SkipWithError((server.SkipReason() + server.FailureReason()).c_str());
@@ -248,7 +241,7 @@ void BM_RoomsPerServer(benchmark::State& state) {
   const double window = WindowSeconds();
   double clientCpu = 0;
   for (auto _ : state) {
-    const double cpuBefore = CpuSeconds(RUSAGE_SELF);
+    const double cpuBefore = Engine::CpuTime::Seconds(RUSAGE_SELF);
     const auto start = Clock::now();
     for (std::size_t i = 0; i < traffic.size(); ++i)
       traffic[i].NextSend = start + std::chrono::microseconds(1000000 * static_cast<long>(i) / count);
@@ -292,7 +285,7 @@ void BM_RoomsPerServer(benchmark::State& state) {
     std::vector<std::thread> workers;
     for (int k = 0; k < threads; ++k) workers.emplace_back(pump, static_cast<std::size_t>(k));
     for (auto& worker : workers) worker.join();
-    clientCpu = (CpuSeconds(RUSAGE_SELF) - cpuBefore) / std::chrono::duration<double>(Clock::now() - start).count();
+    clientCpu = (Engine::CpuTime::Seconds(RUSAGE_SELF) - cpuBefore) / std::chrono::duration<double>(Clock::now() - start).count();
   }
   std::vector<double> samples;
   long sent = 0;
@@ -307,7 +300,7 @@ void BM_RoomsPerServer(benchmark::State& state) {
   members.clear();
   server.Stop();
   LoadStep step;
-  step.ServerCpuSeconds = CpuSeconds(RUSAGE_CHILDREN) - childrenCpuBefore;
+  step.ServerCpuSeconds = Engine::CpuTime::Seconds(RUSAGE_CHILDREN) - childrenCpuBefore;
   step.ClientCores = clientCpu;
   step.P50Ms = Percentile(samples, 0.5);
   step.P99Ms = Percentile(samples, 0.99);

@@ -1,12 +1,12 @@
 #include "FrameStats.h"
 
-#include <sys/resource.h>
 #include <time.h>
 
 #include <cstdio>
 #include <string>
 
 #include "core/logging/M.h"
+#include "engine/core/CpuTime.h"
 #include "engine/runtime/FrameLoop.h"
 
 namespace Vesko::App {
@@ -17,13 +17,6 @@ double Seconds(clockid_t clock) {
   timespec t{};
   clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto s = [](const timeval& v) { return static_cast<double>(v.tv_sec) + static_cast<double>(v.tv_usec) * 1e-6; };
-  return s(usage.ru_utime) + s(usage.ru_stime);
 }
 
 struct Window {
@@ -38,8 +31,8 @@ Window s_Window;
 
 void Restart() {
   s_Window.wallStart = Seconds(CLOCK_MONOTONIC);
-  s_Window.threadStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
-  s_Window.processStart = ProcessCpuSeconds();
+  s_Window.threadStart = Engine::CpuTime::ThreadSeconds();
+  s_Window.processStart = Engine::CpuTime::Seconds();
   s_Window.frames = 0;
 }
 
@@ -53,8 +46,8 @@ void FrameStats::Start(double seconds) {
     ++s_Window.frames;
     const double wall = Seconds(CLOCK_MONOTONIC) - s_Window.wallStart;
     if (wall < s_Window.interval) return;
-    const double thread = Seconds(CLOCK_THREAD_CPUTIME_ID) - s_Window.threadStart;
-    const double process = ProcessCpuSeconds() - s_Window.processStart;
+    const double thread = Engine::CpuTime::ThreadSeconds() - s_Window.threadStart;
+    const double process = Engine::CpuTime::Seconds() - s_Window.processStart;
     char line[200];
     std::snprintf(line, sizeof line,
                   "[FrameStats] %d frames in %.2f s: %.1f a second, main thread %.1f ms a frame, process %.0f %% CPU",
