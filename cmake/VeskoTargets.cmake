@@ -73,15 +73,16 @@ function(vesko_library name)
   vesko_precompile(${name})
 endfunction()
 
-# vesko_test(<name> <folder> [DEPS ...]): one GoogleTest binary of every test
-# source below <folder>, registered with ctest.
+# vesko_test(<name> <folder> [DEPS ...] [PROPERTIES ...]): one GoogleTest binary of every test
+# source below <folder>, registered with ctest (PROPERTIES: more ctest
+# properties of each of its tests).
 function(vesko_test name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   vesko_precompile(${name} TEST)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" ${ARG_PROPERTIES})
 endfunction()

@@ -14,9 +14,11 @@ run_suite() {
   mapfile -t failed < <(failed_tests "$dir")
   echo "test.sh: running the failed tests once more, alone: ${failed[*]}"
   cp "$dir/Testing/Temporary/LastTest.log" "$dir/Testing/Temporary/FirstRun.log" 2>/dev/null || true
-  rm -f "$dir/Testing/Temporary/LastTestsFailed.log"
+  # --rerun-failed reads the list the first run wrote (without it, ctest
+  # would run the whole suite again, one test at a time).
   ctest --test-dir "$dir" --output-on-failure --rerun-failed --timeout "$timeout" || rerun=$?
-  # ctest rewrites the list of failed tests with the rerun's.
+  # A rerun with failures rewrites the list with its own; one without leaves
+  # it as it was, and it is read only after a failed rerun.
   local -A again=()
   if ((rerun != 0)); then
     while IFS= read -r name; do again[$name]=1; done < <(failed_tests "$dir")

@@ -160,6 +160,12 @@ bool GameWindow::_Launch() {
   }
   environment.push_back("DISPLAY=" + m_Display->Name());
   environment.push_back("SDL_AUDIODRIVER=dummy");
+  // The software renderer would start a drawing thread per processor in
+  // every game of a suite that runs several at once: each game gets the
+  // processors ctest counts it for (kDrawingThreads, its PROCESSORS), unless
+  // the environment says otherwise.
+  if (std::getenv("LP_NUM_THREADS") == nullptr)
+    environment.push_back("LP_NUM_THREADS=" + std::to_string(kDrawingThreads));
   // The GL drivers keep allocations past exit inside libraries they have
   // unloaded: the leak checker can neither name nor suppress them.
   environment.push_back("ASAN_OPTIONS=" + (asan.empty() ? "" : asan + ":") + "detect_leaks=0");

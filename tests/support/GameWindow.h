@@ -108,6 +108,10 @@ struct WindowRect {
 
 class GameWindow {
 public:
+  // The software renderer's drawing threads in each game (LP_NUM_THREADS);
+  // the tests' ctest PROCESSORS count is the same (tests/CMakeLists.txt).
+  static constexpr int kDrawingThreads = 3;
+
   explicit GameWindow(GameWindowOptions options);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;

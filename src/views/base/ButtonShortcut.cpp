@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/logging/M.h"
+#include "engine/json/EnumInfo.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
@@ -72,16 +74,28 @@ void ButtonShortcut::OnDisable() { _Refresh(false); }
 
 void ButtonShortcut::_Press(UI::Input::EInputAction action) {
   UI::VeskoButton* button = m_Button.get();
-  if (!button || !Answering()) return;
-  // The UI's own submit already presses the selected button.
-  if (action == UI::Input::EInputAction::Submit && UI::Input::VeskoInputManager::IsSelected(button->sceneObject()))
+  if (!button || !Answering()) {
+    QztLogger::M::Log(kLogChannel, "not answering now: " + _Name() + " ignores " + Engine::Json::EnumToString(action));
     return;
+  }
+  // The UI's own submit already presses the selected button.
+  if (action == UI::Input::EInputAction::Submit && UI::Input::VeskoInputManager::IsSelected(button->sceneObject())) {
+    QztLogger::M::Log(kLogChannel, _Name() + " is the UI's selection: its submit presses it");
+    return;
+  }
   // One press a frame: a gamepad button bound to two of the actions (south
   // is both the UI's submit and the ready) presses once.
   const std::int64_t frame = Engine::Time::frameCount();
   if (frame == m_LastPressFrame) return;
   m_LastPressFrame = frame;
+  QztLogger::M::Log(kLogChannel, _Name() + " pressed by " + Engine::Json::EnumToString(action));
   button->Press();
+}
+
+std::string ButtonShortcut::_Name() const {
+  if (!m_PromptName.empty()) return m_PromptName;
+  const UI::VeskoButton* button = m_Button.get();
+  return button ? button->sceneObject()->name() : std::string("a button");
 }
 
 void ButtonShortcut::_Refresh(bool answering) {

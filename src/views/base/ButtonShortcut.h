@@ -68,6 +68,10 @@ protected:
 private:
   void _Refresh(bool answering);
   void _Press(UI::Input::EInputAction action);
+  // The prompt's name, else the button's object's.
+  std::string _Name() const;
+
+  static constexpr const char* kLogChannel = "ButtonShortcut";
 
   Engine::Ref<UI::VeskoButton> m_Button;
   std::vector<UI::Input::EInputAction> m_Actions;

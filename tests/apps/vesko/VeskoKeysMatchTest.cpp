@@ -4,8 +4,8 @@
 // the screen read from the prompt lines of the log. Return passes the
 // title; the roll key throws; the board cursor's arrow and Return move; the
 // pickers' arrows, Return and their submit key make a suggestion; Space
-// confirms; the arrows pick the key question's seat and card, and its
-// cancel key declines it; Return ends the first
+// confirms; the arrows pick the key question's seat and then, once its row
+// shows, a card, and its cancel key declines it; Return ends the first
 // turn, the arrows and Return reach Accuse on the second, and a (wrong)
 // accusation ends the match; Return leaves the score screen and Tab and
 // Return quit from the main menu. A step alive too long, a failed lookup or
@@ -59,25 +59,32 @@ void Press(GameWindow& game, const std::string& key) {
   game.KeyUp(key);
 }
 
-// Picks the first card of each open category (the arrow focuses the list,
-// Return takes the focused card), then the picker's submit key.
-void PickByKeys(GameWindow& game, int categories) {
+// How long a picker's list takes to come, and to stay put before it is
+// answered (it slides in over a few slow frames).
+constexpr double kListSeconds = 30.0;
+constexpr double kListSettleSeconds = 1.5;
+
+// Picks the first card of each open category, each once its list has come
+// and settled (the arrow focuses the list, Return takes the focused card),
+// then the picker's submit key. False when a list never came.
+bool PickByKeys(GameWindow& game, const std::string& picker, int categories) {
+  std::optional<std::size_t> after;
   for (int i = 0; i < categories; ++i) {
+    const auto list = game.WaitForTargets(picker, kListSeconds, kListSettleSeconds, after);
+    if (!list) return false;
+    after = list->index + 1;
     Press(game, "Down");
     Settle();
     Press(game, "Return");
-    Settle();
   }
+  game.WaitForTargets(picker, kListSeconds, kListSettleSeconds, after);
   Press(game, "s");
+  return true;
 }
 
 }  // namespace
 
-// Off until the key question's Ask answers the keys every run: with a seat
-// picked by Up/Down and a card by the arrows, Ask comes up in some runs and
-// stays greyed in others, and the match then waits (run it with
-// --gtest_also_run_disabled_tests).
-TEST(VeskoKeysMatch, DISABLED_AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu) {
+TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu) {
   Testing::GameWindowOptions options;
   options.executable = VESKO_EXECUTABLE;
   options.name = "VeskoKeysMatch/Variant_1280x720";
@@ -96,7 +103,7 @@ TEST(VeskoKeysMatch, DISABLED_AVariantMatchPlayedByKeyboardFromItsFirstRollToThe
     ASSERT_TRUE(prompt.has_value()) << "no prompt came after " << step << " steps";
     const std::string& name = prompt->name;
     const int count = ++seen[name];
-    std::cout << "[  PROMPT  ] " << game.SecondsSinceStart() << " s " << name << ": " << prompt->words << "\n";
+    std::cout << "[  PROMPT  ] " << game.SecondsSinceStart() << " s " << name << ": " << prompt->words << std::endl;
     if (const auto stuck = game.FirstLineHoldingAny({"[StepWatchdog]"})) FAIL() << *stuck;
     if (const auto missing = game.FirstLineHoldingAny(Testing::MissingThingLines())) FAIL() << *missing;
     Settle();
@@ -122,22 +129,23 @@ TEST(VeskoKeysMatch, DISABLED_AVariantMatchPlayedByKeyboardFromItsFirstRollToThe
       Press(game, "Return");
     } else if (name == "PickSuggestion") {
       // The room is the one the player stands in: suspect and weapon.
-      PickByKeys(game, 2);
+      ASSERT_TRUE(PickByKeys(game, name, 2)) << "the suggestion's lists did not come";
     } else if (name == "ConfirmReady") {
       Press(game, "space");
     } else if (name == "KeyQuestion") {
       if (count == 1) {
-        // The arrows pick the seat to ask on the strip and a card of its
-        // row, which makes Ask answer (its own prompt, below).
+        // The arrow picks the seat to ask on the strip; its row of cards
+        // comes next (its own prompt, below).
         Press(game, "Down");
-        Settle();
-        Press(game, "Right");
-        Settle();
-        game.Picture(std::to_string(step) + "-KeyQuestion-seat-and-card");
       } else {
         // Later ones are declined by the key question's cancel key.
         Press(game, "BackSpace");
       }
+    } else if (name == "KeyQuestionCard") {
+      // The arrow picks a card of the row, which makes Ask answer.
+      Press(game, "Right");
+      Settle();
+      game.Picture(std::to_string(step) + "-KeyQuestion-seat-and-card");
     } else if (name == "KeyQuestionAsk") {
       Press(game, "Return");
     } else if (name == "Reply") {
@@ -154,7 +162,7 @@ TEST(VeskoKeysMatch, DISABLED_AVariantMatchPlayedByKeyboardFromItsFirstRollToThe
       }
       Press(game, "Return");
     } else if (name == "PickAccusation") {
-      PickByKeys(game, 3);
+      ASSERT_TRUE(PickByKeys(game, name, 3)) << "the accusation's lists did not come";
     } else if (name == "Score") {
       Press(game, "Return");
     } else if (name != "ViriSheet") {
@@ -171,7 +179,7 @@ TEST(VeskoKeysMatch, DISABLED_AVariantMatchPlayedByKeyboardFromItsFirstRollToThe
   EXPECT_EQ(game.CountLines("Quit chosen on the main menu"), 1);
   // Every step of the human's turn came by the keys.
   for (const char* wanted :
-       {"Roll", "Move", "PickSuggestion", "KeyQuestion", "KeyQuestionAsk", "EndTurn", "PickAccusation", "Score"})
+       {"Roll", "Move", "PickSuggestion", "KeyQuestion", "KeyQuestionCard", "KeyQuestionAsk", "EndTurn", "PickAccusation", "Score"})
     EXPECT_GE(seen[wanted], 1) << wanted << " never showed";
   EXPECT_GE(seen["EndTurn"], 2) << "the first turn was not ended by its key";
   EXPECT_EQ(game.FirstLineHoldingAny({"[StepWatchdog]"}), std::nullopt);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -26,11 +27,13 @@ namespace {
 
 using Testing::GameWindow;
 
-// A seeded quick game of three seats whose first turn is seat 0's.
-// The software renderer's frames are slow: every third is drawn.
+// A seeded quick game of three seats whose first turn is seat 0's: the
+// seeded dice bring the human a viri card's choice in the first round and a
+// room (a suggestion) on the second turn. The software renderer's frames
+// are slow: every third is drawn.
 const std::vector<std::string> kMatch = {"-timeScale",   "10",           "-renderEvery",      "3",
                                          "-stepTimeLimit", "60",         "--quick-game",      "trigger=FirstTurn",
-                                         "seed=1",       "mode=ViriCards", "players=3"};
+                                         "seed=7",       "mode=ViriCards", "players=3"};
 // Boot, the quick game's own computer matches and the board's load on the
 // software renderer take a while on a loaded machine.
 constexpr double kFirstPromptSeconds = 240.0;
@@ -52,6 +55,27 @@ void Taps(GameWindow& game, const std::vector<std::string>& buttons) {
   }
 }
 
+// How long a picker's list takes to come, and to stay put before it is
+// answered (it slides in over a few slow frames).
+constexpr double kListSeconds = 30.0;
+constexpr double kListSettleSeconds = 1.5;
+
+// A card of each category's list, each once the list has come and settled
+// (the d-pad focuses its first card, south takes it), then the north
+// button submits. False when a list never came.
+bool PickByPad(GameWindow& game, const std::string& picker, int categories) {
+  std::optional<std::size_t> after;
+  for (int i = 0; i < categories; ++i) {
+    const auto list = game.WaitForTargets(picker, kListSeconds, kListSettleSeconds, after);
+    if (!list) return false;
+    after = list->index + 1;
+    Taps(game, {"dpdown", "a"});
+  }
+  game.WaitForTargets(picker, kListSeconds, kListSettleSeconds, after);
+  Taps(game, {"y"});
+  return true;
+}
+
 // The roll banner's gamepad glyph (the south button, green) stands left of
 // its words; without it the banner is red there.
 bool ShowsThePadsRollGlyph(const Engine::Texture2D& picture) {
@@ -69,10 +93,7 @@ constexpr int kLatestAccusingTurn = 5;
 
 }  // namespace
 
-// Off until a viri card's "Ready" answers the gamepad every run: after a
-// reply, south on its Ready (its glyph showing) does nothing in some runs and
-// the match waits (run it with --gtest_also_run_disabled_tests).
-TEST(VeskoPadMatch, DISABLED_AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu) {
+TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu) {
   Testing::GameWindowOptions options;
   options.executable = VESKO_EXECUTABLE;
   options.name = "VeskoPadMatch/ViriCards_1920x1080";
@@ -118,10 +139,10 @@ TEST(VeskoPadMatch, DISABLED_AViriCardsMatchPlayedByGamepadFromItsFirstRollToThe
     } else if (name == "PickSuggestion") {
       // The suspect, then the weapon (the room is the one stood in), then
       // the north button submits.
-      Taps(game, {"dpdown", "a", "dpdown", "a", "y"});
+      ASSERT_TRUE(PickByPad(game, name, 2)) << "the suggestion's lists did not come";
     } else if (name == "PickAccusation") {
       accused = true;
-      Taps(game, {"dpdown", "a", "dpdown", "a", "dpdown", "a", "y"});
+      ASSERT_TRUE(PickByPad(game, name, 3)) << "the accusation's lists did not come";
     } else if (name == "ViriCardChoice" && prompt->words == kLocationPromptWords) {
       // The cursor comes up on the lit room nearest the token: south picks it.
       game.PadTap("a");

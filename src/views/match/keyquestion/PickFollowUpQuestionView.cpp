@@ -11,11 +11,13 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/events/payloads/HighlightCellArgs.h"
 #include "game/feedback/FeedbackDispatchEvent.h"
+#include "game/feedback/FeedbackCall.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
+#include "views/base/PromptMarker.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/cardrow/HorizontalCardLayout.h"
 #include "views/match/cardrow/steps/FeedbackHorizontalCardLayoutSteps.h"
@@ -37,6 +39,8 @@ PickFollowUpQuestionView::PickFollowUpQuestionView(const PickFollowUpQuestionVie
       m_CategoryOptionPickerView(other.m_CategoryOptionPickerView),
       m_FeedbackController(std::make_shared<Feedback::ParallelFeedback>()) {}
 
+PickFollowUpQuestionView::~PickFollowUpQuestionView() = default;
+
 void PickFollowUpQuestionView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
   if (!m_FeedbackStarted) {
@@ -54,6 +58,7 @@ void PickFollowUpQuestionView::Init(Logic::GameContext& gameContext) {
   } else {
     QztLogger::M::LogError(kLogChannel, "The key-question pick has no card row");
   }
+  m_Prompt = std::make_unique<PromptMarker>("KeyQuestionCard");
   m_Subscribed = gameContext.GetEventDispatcher();
   if (!m_Subscribed) {
     QztLogger::M::LogError(kLogChannel, "No dispatchers to listen to");
@@ -83,6 +88,8 @@ void PickFollowUpQuestionView::Cleanup() {
     m_Subscribed = nullptr;
   }
   m_SelectedCategoryOptionView = nullptr;
+  m_CardsReady = false;
+  m_Prompt.reset();
   BaseView::Cleanup();
 }
 
@@ -95,6 +102,18 @@ void PickFollowUpQuestionView::SetInteractable(bool interactable) {
 
 void PickFollowUpQuestionView::Update() {
   if (m_FeedbackStarted) m_FeedbackController->OnUpdate();
+  if (!m_Prompt) return;
+  const HorizontalCardLayout* layout = m_HorizontalCardLayout.get();
+  const SuggestionCategoryOptionPickerView* picker = m_CategoryOptionPickerView.get();
+  const bool ready = m_CardsReady && Visible() && Interactable() && layout && picker &&
+                     !picker->OptionViews().empty() && !layout->SpawnedCards().empty();
+  m_Prompt->Update(ready, [] { return std::string("Choose a card to ask about"); }, [layout] {
+    // The row's cards, each at its middle.
+    PromptTargets::List targets;
+    for (const auto& card : layout->SpawnedCards())
+      if (const SuggestionCardView* live = card.get()) PromptTargets::Add(targets, PromptTargets::AtComponent(live->CardId(), live));
+    return targets;
+  });
 }
 
 void PickFollowUpQuestionView::_OnPickFollowUpQuestionStateTransition(std::string targetPlayer) {
@@ -127,11 +146,14 @@ Feedback::FeedbackPtr PickFollowUpQuestionView::_OnShowPickFollowUpQuestionView(
     if (auto show = layout->CreateShowFeedback(categories.front(), Data::GameCardSet())) sequence->Add(show);
   sequence->Add(std::make_shared<Feedback::FeedbackSetupSuggestionCategoryOptionPicker>(
       m_CategoryOptionPickerView.get(), std::move(categories), nullptr, 0, false));
+  // Only now do the categories and their cards take a pick.
+  sequence->Add(std::make_shared<Feedback::FeedbackCall>([this] { m_CardsReady = true; }));
   return sequence;
 }
 
 Feedback::FeedbackPtr PickFollowUpQuestionView::_OnHidePickFollowUpQuestionView() {
   m_SelectedCategoryOptionView = nullptr;
+  m_CardsReady = false;
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
   sequence->Add(std::make_shared<FeedbackViewSetVisible>(this, false));
   sequence->Add(std::make_shared<FeedbackViewSetInteractable>(this, false));

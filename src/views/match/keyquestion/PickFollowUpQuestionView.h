@@ -24,6 +24,8 @@ class EventDispatcherRegistry;
 
 namespace Vesko::View {
 
+class PromptMarker;
+
 class HorizontalCardLayout;
 class ISuggestionCategoryOptionView;
 class SuggestionCardView;
@@ -38,6 +40,7 @@ public:
   PickFollowUpQuestionView();
   // Copies the settings; the copy listens to nothing and has its own container.
   PickFollowUpQuestionView(const PickFollowUpQuestionView& other);
+  ~PickFollowUpQuestionView() override;
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
@@ -76,6 +79,10 @@ private:
   Engine::Ref<ISuggestionCategoryOptionView> m_SelectedCategoryOptionView;
   std::shared_ptr<Feedback::ParallelFeedback> m_FeedbackController;
   bool m_FeedbackStarted = false;
+  // The card pick's prompt line: shown once the seat is picked and the
+  // categories and their cards are on screen.
+  std::unique_ptr<PromptMarker> m_Prompt;
+  bool m_CardsReady = false;
   Engine::ListenerId m_CategoryListener = 0;
   Engine::ListenerId m_CardListener = 0;
 };

@@ -84,7 +84,12 @@ void PickReadyOrFollowUpView::_OnPickReadyOrFollowUpStateTransitioned(std::strin
   if (!m_GameContext) return;
   const bool interactable = entered && U::IsHumanFeedbackType(*m_GameContext, playerId);
   SetInteractable(interactable);
+}
+
+void PickReadyOrFollowUpView::SetInteractable(bool interactable) {
+  BaseView::SetInteractable(interactable);
   if (UI::VeskoButton* ready = m_ConfirmReadyButton.get()) ready->SetInteractable(interactable);
+  if (!interactable) _SetAskInteractable(false);
 }
 
 Feedback::FeedbackPtr PickReadyOrFollowUpView::_ShowReadyOrFollowUpOptions(std::string playerId) {
@@ -100,7 +105,7 @@ Feedback::FeedbackPtr PickReadyOrFollowUpView::_HideReadyOrFollowUpOptions() {
 
 void PickReadyOrFollowUpView::SelectedQuestionForFollowUp(std::string playerId, Data::GameCardSet question) {
   m_QuestionToAsk = question;
-  _SetAskInteractable(!playerId.empty() && !question.Empty());
+  _SetAskInteractable(Interactable() && !playerId.empty() && !question.Empty());
 }
 
 void PickReadyOrFollowUpView::_OnChangeCategory(DataStore::ECardCategory /*category*/) { _SetAskInteractable(false); }

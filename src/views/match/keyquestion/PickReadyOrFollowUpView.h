@@ -41,6 +41,9 @@ public:
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
+  // Ready answers with the view (from the seat's entering the state on);
+  // Ask only once a question is picked, and never while the view does not.
+  void SetInteractable(bool interactable) override;
 
   UI::VeskoButton* ConfirmReadyButton() const { return m_ConfirmReadyButton.get(); }
   UI::VeskoButton* FollowUpQuestionButton() const { return m_FollowUpQuestionButton.get(); }

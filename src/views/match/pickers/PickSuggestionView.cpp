@@ -1,6 +1,7 @@
 #include "views/match/pickers/PickSuggestionView.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -278,17 +279,34 @@ void PickSuggestionView::CycleCategory(int direction) {
 void PickSuggestionView::MoveOptionFocus(int delta) {
   auto* picker = m_SuggestionCardOptionPickerView.get();
   const int count = picker ? static_cast<int>(picker->OptionViews().size()) : 0;
+  // Only an option that takes a pick is focused: a card the player holds
+  // (locked) is stepped over, as the mouse cannot pick it either.
+  const auto focusable = [picker](int i) {
+    const SuggestionCardOptionView* option = picker->OptionViews()[static_cast<std::size_t>(i)];
+    return option && option->Interactable() && !option->IsLocked();
+  };
   if (count == 0) {
     m_FocusedOption = -1;
     return;
   }
   if (m_FocusedOption < 0 || m_FocusedOption >= count) {
-    // The first push lands on the selected option, or on the first.
-    m_FocusedOption = 0;
+    // The first push lands on the selected option, or on the first that
+    // takes a pick.
+    m_FocusedOption = -1;
     for (int i = 0; i < count; ++i)
-      if (picker->OptionViews()[i] == picker->SelectedOptionView()) m_FocusedOption = i;
+      if (picker->OptionViews()[i] == picker->SelectedOptionView() && focusable(i)) m_FocusedOption = i;
+    for (int i = 0; i < count && m_FocusedOption < 0; ++i)
+      if (focusable(i)) m_FocusedOption = i;
   } else {
-    m_FocusedOption = std::clamp(m_FocusedOption + delta, 0, count - 1);
+    // As many options that take a pick that way; at the end of the list,
+    // the focus stays.
+    const int step = delta > 0 ? 1 : -1;
+    for (int moves = std::abs(delta); moves > 0; --moves) {
+      int next = m_FocusedOption + step;
+      while (next >= 0 && next < count && !focusable(next)) next += step;
+      if (next < 0 || next >= count) break;
+      m_FocusedOption = next;
+    }
   }
   _ShowFocus();
 }

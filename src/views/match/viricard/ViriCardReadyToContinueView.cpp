@@ -61,8 +61,12 @@ void ViriCardReadyToContinueView::Cleanup() {
 void ViriCardReadyToContinueView::_OnViriCardViewConsequencesStateTransitioned(std::string playerId, bool entered) {
   if (!m_GameContext) return;
   const bool pressable = entered && U::IsHumanFeedbackType(*m_GameContext, playerId);
-  BaseView::SetInteractable(pressable);
-  if (UI::VeskoButton* button = m_ConfirmReadyButton.get()) button->SetInteractable(pressable);
+  SetInteractable(pressable);
+}
+
+void ViriCardReadyToContinueView::SetInteractable(bool interactable) {
+  BaseView::SetInteractable(interactable);
+  if (UI::VeskoButton* button = m_ConfirmReadyButton.get()) button->SetInteractable(interactable);
 }
 
 Feedback::FeedbackPtr ViriCardReadyToContinueView::_OnShowViriCardReadyToContinue(std::string playerId) {

@@ -33,6 +33,9 @@ public:
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
+  // The view and its Ready answer together: Ready takes no press before the
+  // seat looks at the card's consequences (the view shows a moment before).
+  void SetInteractable(bool interactable) override;
 
   void _OnViriCardViewConsequencesStateTransitioned(std::string playerId, bool entered);
   Feedback::FeedbackPtr _OnShowViriCardReadyToContinue(std::string playerId);

@@ -373,6 +373,9 @@ TEST_F(ReadyOrAskTest, TheAskButtonNeedsATargetAndCardsAndIsVoidedByACategoryCha
   EXPECT_EQ(views.HidePickReadyOrFollowUpView.Dispatch()->Count(), 0);  // already hidden
   Play(views.ShowPickReadyOrFollowUpView.Dispatch("ada"));
   EXPECT_TRUE(view->Visible());
+  // Neither button answers before the seat enters the state.
+  EXPECT_FALSE(view->ConfirmReadyButton()->interactable());
+  Registry().StateDispatchers.PickReadyOrFollowUpStateDispatcher.Dispatch("ada", true);
 
   const Data::GameCardSet card(rig->Id(ECardCategory::Weapon, 1));
   auto& input = Registry().InputDispachers;
@@ -389,6 +392,9 @@ TEST_F(ReadyOrAskTest, TheAskButtonNeedsATargetAndCardsAndIsVoidedByACategoryCha
       {"category", [&] { input.FollowUpCategoryChosen.Dispatch(ECardCategory::Room); }, false},
       {"question again", [&] { input.FollowUpQuestionPickedDispatcher.Dispatch("bo", card); }, true},
       {"shown again", [&] { Play(views.ShowPickReadyOrFollowUpView.Dispatch("ada")); }, false},
+      {"question once more", [&] { input.FollowUpQuestionPickedDispatcher.Dispatch("bo", card); }, true},
+      {"state left", [&] { Registry().StateDispatchers.PickReadyOrFollowUpStateDispatcher.Dispatch("ada", false); }, false},
+      {"question out of the state", [&] { input.FollowUpQuestionPickedDispatcher.Dispatch("bo", card); }, false},
   };
   for (const Step& s : steps) {
     s.act();

@@ -403,6 +403,17 @@ TEST_F(PickSuggestionViewTest, KeysCycleTheFreeCategoriesPickTheFocusedOptionAnd
   view->MoveOptionFocus(-(count - 2));
   ASSERT_EQ(view->FocusedOption(), 1);
   for (int i = 0; i < count; ++i) EXPECT_EQ(picker->OptionViews()[i]->IsFocused(), i == 1) << i;
+  // A card the player holds (locked) takes no pick: the focus steps over
+  // it, and a first push never lands on it.
+  view->MoveOptionFocus(-1);
+  picker->OptionViews()[1]->SetLocked(true);
+  view->MoveOptionFocus(1);
+  EXPECT_EQ(view->FocusedOption(), 2);
+  view->MoveOptionFocus(-1);
+  EXPECT_EQ(view->FocusedOption(), 0);
+  picker->OptionViews()[1]->SetLocked(false);
+  view->MoveOptionFocus(1);
+  ASSERT_EQ(view->FocusedOption(), 1);
 
   const Data::GameCardId suspect = picker->OptionViews()[1]->GameCardId();
   view->PressFocused();
@@ -414,8 +425,12 @@ TEST_F(PickSuggestionViewTest, KeysCycleTheFreeCategoriesPickTheFocusedOptionAnd
   // Nothing focused and the pick incomplete: the submit raises nothing.
   view->PressFocused();
   EXPECT_TRUE(suggestions.empty());
+  // The weapons' first card is one the player holds: the first push
+  // focuses the next.
+  picker->OptionViews()[0]->SetLocked(true);
   view->MoveOptionFocus(1);
-  const Data::GameCardId weapon = picker->OptionViews()[0]->GameCardId();
+  EXPECT_EQ(view->FocusedOption(), 1);
+  const Data::GameCardId weapon = picker->OptionViews()[1]->GameCardId();
   view->PressFocused();
   Tick();
   view->PressFocused();

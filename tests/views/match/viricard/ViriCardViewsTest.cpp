@@ -278,6 +278,9 @@ TEST_F(ViriCardViewsTest, ReadyToContinuePressableOnlyForALocalHumanInTheState) 
   view->m_ConfirmReadyButton = button;
   view->m_ConfirmReadyView = confirmReady;
   view->Init(rig->match.context);
+  // Ready looks pressable only once the seat looks at the consequences (the
+  // view shows a moment before the seat gets there).
+  EXPECT_FALSE(button->interactable());
   int presses = 0;
   using Handler = Events::EventHandler<void>;
   Registry().InputDispachers.ViriCardReadyToContinueSelectedDispatcher.Subscribe(
@@ -293,10 +296,12 @@ TEST_F(ViriCardViewsTest, ReadyToContinuePressableOnlyForALocalHumanInTheState) 
   std::vector<std::string> trace;
   for (auto [seat, entered] : {std::pair{"bo", true}, std::pair{"ada", true}, std::pair{"ada", false}}) {
     Registry().StateDispatchers.ViewViriCardsConsequenceStateDispatcher.Dispatch(seat, entered);
+    const bool pressable = button->interactable();
     button->InvokeClick();
-    trace.push_back(std::string(seat) + (entered ? " in " : " out ") + std::to_string(presses));
+    trace.push_back(std::string(seat) + (entered ? " in " : " out ") + std::to_string(presses) +
+                    (pressable ? " pressable" : ""));
   }
-  EXPECT_EQ(trace, (std::vector<std::string>{"bo in 0", "ada in 1", "ada out 1"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"bo in 0", "ada in 1 pressable", "ada out 1"}));
 
   Play(views.HideViriCardReadyToContinueView.Dispatch());
   EXPECT_FALSE(view->Visible());
