@@ -137,9 +137,14 @@ void Gamepad::BuildControls() {
   m_RightStick = stick("rightStick", static_cast<int>(GamepadAxis::RightStickX), names.rightStick);
 
   m_Dpad = &AddControl("dpad", InputControlType::Vector2, [this] {
-    auto held = [this](GamepadButton b) { return m_Buttons[static_cast<int>(b)].held ? 1.0f : 0.0f; };
-    glm::vec2 v{held(GamepadButton::DpadRight) - held(GamepadButton::DpadLeft),
-                held(GamepadButton::DpadUp) - held(GamepadButton::DpadDown)};
+    // A direction tapped between two frames (pressed and already released,
+    // as a quick press on a slow frame is) pushes for this one frame.
+    auto pushed = [this](GamepadButton b) {
+      const auto& button = m_Buttons[static_cast<int>(b)];
+      return button.held || button.down ? 1.0f : 0.0f;
+    };
+    glm::vec2 v{pushed(GamepadButton::DpadRight) - pushed(GamepadButton::DpadLeft),
+                pushed(GamepadButton::DpadUp) - pushed(GamepadButton::DpadDown)};
     InputControlValue value = InputValues::Vector(v);
     if (value.value > 1.0f) {
       value.vector /= value.value;

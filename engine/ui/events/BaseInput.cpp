@@ -40,10 +40,14 @@ GamepadControls& Gamepad() {
   return controls;
 }
 
+// A key held, or tapped between two frames (pressed and already released,
+// as a quick press on a slow frame is): it pushes for this frame.
+bool Pushed(KeyCode key) { return Input::GetKey(key) || Input::GetKeyDown(key); }
+
 float KeyAxis(KeyCode negative, KeyCode positive, KeyCode negative2, KeyCode positive2) {
   float v = 0.0f;
-  if (Input::GetKey(negative) || Input::GetKey(negative2)) v -= 1.0f;
-  if (Input::GetKey(positive) || Input::GetKey(positive2)) v += 1.0f;
+  if (Pushed(negative) || Pushed(negative2)) v -= 1.0f;
+  if (Pushed(positive) || Pushed(positive2)) v += 1.0f;
   return v;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextSpriteAsset.h"
 
 namespace Vesko::View {
 
@@ -15,6 +16,12 @@ std::shared_ptr<Engine::Sprite> HudKit::Sprite(const char* name) {
   using Qzt::ResourceSystem::ResourceSystem;
   if (name == nullptr || !ResourceSystem::IsInitialized()) return nullptr;
   return ResourceSystem::Load<Engine::Sprite>(std::string("UI/Hud/") + name, kBundle, kContextTag);
+}
+
+std::shared_ptr<Engine::UI::TextSpriteAsset> HudKit::TextSprite(const char* name) {
+  std::shared_ptr<Engine::Sprite> sprite = Sprite(name);
+  if (!sprite) return nullptr;
+  return Engine::UI::TextSpriteAsset::FromSprites(name, {std::move(sprite)});
 }
 
 Engine::UI::Image* HudKit::AddImage(Engine::SceneObject* object, const char* name, const Engine::Color& colour,

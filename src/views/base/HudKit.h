@@ -21,6 +21,7 @@ class Sprite;
 }  // namespace Engine
 namespace Engine::UI {
 class Image;
+class TextSpriteAsset;
 }
 
 namespace Vesko::View {
@@ -38,6 +39,8 @@ public:
   static constexpr const char* kFrame = "Frame";
   static constexpr const char* kVignette = "Vignette";
   static constexpr const char* kVignetteEdge = "VignetteEdge";
+  // The key coin a key question costs, inline in words as "<sprite index=0>".
+  static constexpr const char* kKeyCoin = "KeyCoin";
   static constexpr const char* kOutcomeCorrect = "OutcomeCorrect";
   static constexpr const char* kOutcomeWrong = "OutcomeWrong";
   static constexpr const char* kFingerprint = "Fingerprint";
@@ -59,6 +62,9 @@ public:
 
   // "UI/Hud/<name>" of the bundle; null when it cannot be loaded.
   static std::shared_ptr<Engine::Sprite> Sprite(const char* name);
+  // The kit's picture name as the one sprite (index 0) of a label's inline
+  // sprites; null when it cannot be loaded.
+  static std::shared_ptr<Engine::UI::TextSpriteAsset> TextSprite(const char* name);
 
   // An image on object showing the kit's picture name in colour: sliced when
   // the picture has a border, with its border drawn at 1 / borderScale of

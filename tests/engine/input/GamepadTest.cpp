@@ -108,6 +108,18 @@ TEST_F(GamepadTest, ButtonsAndSticksReadPerFrameWithDeadZoneAndDirectionEdges) {
   EXPECT_NEAR(dpad.x, std::sqrt(0.5f), 1e-6f);
   EXPECT_NEAR(dpad.y, std::sqrt(0.5f), 1e-6f);
 
+  // A direction pressed and released between two frames (a quick press on a
+  // slow frame) pushes the d-pad for that one frame.
+  pad->SetButton(GamepadButton::DpadUp, false);
+  pad->SetButton(GamepadButton::DpadRight, false);
+  Input::BeginFrame();
+  pad->SetButton(GamepadButton::DpadDown, true);
+  pad->SetButton(GamepadButton::DpadDown, false);
+  Input::BeginFrame();
+  EXPECT_EQ(pad->dpad().ReadValue().vector, glm::vec2(0, -1));
+  Input::BeginFrame();
+  EXPECT_EQ(pad->dpad().ReadValue().vector, glm::vec2(0, 0));
+
   // Garbage from a driver reads as rest, never as a stuck stick.
   pad->SetAxis(GamepadAxis::RightStickX, std::nanf(""));
   Input::BeginFrame();

@@ -5,6 +5,7 @@
 #include "core/logging/M.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
+#include "engine/ui/text/TextSpriteAsset.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
@@ -17,6 +18,7 @@
 #include "presentation/steps/common/FeedbackFadeAlpha.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "presentation/steps/common/FeedbackWait.h"
+#include "views/base/HudKit.h"
 #include "views/match/infobanner/IInformationBannerView.h"
 
 namespace Vesko::View {
@@ -81,7 +83,11 @@ Feedback::FeedbackPtr FollowUpCallToActionView::CreateShowFeedback(bool activePl
   if (text) text->sceneObject()->SetActive(activePlayer);
   if (m_BannerView) m_BannerView->SetBackgroundHeight(activePlayer ? m_DefaultBannerHeight : m_SmallerBannerHeight);
   if (title) title->SetText(U::GetLocalization(activePlayer ? kAskTitleTerm : kTitleTerm));
-  if (text) text->SetText(U::GetLocalizationWithParams(kDescriptionTerm, {kDescriptionSprite}));
+  if (text) {
+    // The description's sprite is the key coin the question costs.
+    if (!text->spriteAsset()) text->SetSpriteAsset(HudKit::TextSprite(HudKit::kKeyCoin));
+    text->SetText(U::GetLocalizationWithParams(kDescriptionTerm, {kDescriptionSprite}));
+  }
 
   auto show = std::make_shared<Feedback::ParallelFeedback>();
   show->Add(std::make_shared<FeedbackViewSetVisible>(this, true));

@@ -14,7 +14,10 @@
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
+#include "engine/ui/text/TextLabel.h"
+#include "engine/ui/text/TextSpriteAsset.h"
 #include "ui/controls/VeskoButton.h"
+#include "views/base/HudKit.h"
 
 namespace Vesko::View {
 
@@ -30,6 +33,8 @@ void PickReadyOrFollowUpView::Init(Logic::GameContext& gameContext) {
   if (UI::VeskoButton* ask = m_FollowUpQuestionButton.get()) {
     m_AskListener = ask->onClick().Add([this] { _OnFollowUpButtonPressed(); });
     ask->SetText(U::GetLocalization(kAskTerm) + kAskSpriteSuffix);
+    // The suffix is the key coin the question costs.
+    if (Engine::UI::TextLabel* label = ask->Label()) label->SetSpriteAsset(HudKit::TextSprite(HudKit::kKeyCoin));
   } else {
     QztLogger::M::LogError(kLogChannel, "The ready-or-ask view has no ask button");
   }
