@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. When CI is set, the suite runs once
-# more in a clang build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# Sets up, builds and runs every test. When CI is set, the engine's, the
+# rules', the network's, the core's tests and the fuzz replays run once more
+# in a clang build with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the picture tests must compare their pictures: one that cannot make a
 # GL context fails instead of skipping. Seeded matches of the g++ build and
 # a clang build must come out byte for byte the same.
@@ -108,23 +109,29 @@ if ((status != 0)); then
   exit "$status"
 fi
 if [[ -n "${CI:-}" ]]; then
-  # The second pass is built by clang 14 (it compiles the sanitised tree
-  # much faster than g++) with AddressSanitizer and UndefinedBehaviorSanitizer.
+  # The second pass is built by clang 14 with AddressSanitizer and
+  # UndefinedBehaviorSanitizer, over the code that reads what comes from
+  # outside and holds the match's state: the engine's core and readers, the
+  # rules, the network, the shared core, and the fuzz targets' replays
+  # (test programs labelled by their names; the window, the views and the
+  # front end run in the first pass only, which keeps a CI run near its
+  # twenty minutes). VESKO_SANITIZE_ALL=1 sanitises every test program.
   # Sanitised runs draw with the null renderer
   # (Testing::KeepGlAwayUnderSanitizer): their picture tests skip by design.
-  # The benchmarks were built and are not run here: the sanitised build
-  # leaves them out. Line tables (-g1) are all a sanitizer report needs for
-  # its file:line stacks, and they compile and link a good deal faster than
-  # full -g.
-  "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVESKO_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DCMAKE_C_FLAGS_DEBUG=-g1
+  # Line tables (-g1) are all a sanitizer report needs for its file:line
+  # stacks, and they compile and link a good deal faster than full -g.
+  sanitized=(engine_tests core_tests game_tests net_tests fuzz_replays)
+  labels='^(engine_tests|core_tests|game_tests|net_tests|fuzz)$'
+  if [[ -n "${VESKO_SANITIZE_ALL:-}" ]]; then sanitized=(); labels=''; fi
+  VESKO_SETUP_TARGETS="${sanitized[*]}" "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DCMAKE_C_COMPILER=clang-14 \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVESKO_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
   seed_test_costs "$ROOT/build-sanitize" "$ROOT/tools/test-costs/sanitized.txt"
   # The kill test starts one child per kill, each far slower sanitised: 20
   # kills there, 50 in the first pass.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$ROOT/tools/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VESKO_TEST_REQUIRE_GL=0 VESKO_KILL_TEST_KILLS=20 \
-    run_suite "$ROOT/build-sanitize" 900 "the sanitizer pass" || status=$?
+    run_suite "$ROOT/build-sanitize" 900 "the sanitizer pass" ${labels:+-L "$labels"} || status=$?
   golden_summary "$ROOT/build-sanitize" "the sanitizer pass"
 fi
 compare_compilers || status=$?

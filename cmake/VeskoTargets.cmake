@@ -74,8 +74,8 @@ function(vesko_library name)
 endfunction()
 
 # vesko_test(<name> <folder> [DEPS ...] [PROPERTIES ...]): one GoogleTest binary of every test
-# source below <folder>, registered with ctest (PROPERTIES: more ctest
-# properties of each of its tests).
+# source below <folder>, registered with ctest, each test labelled with the
+# binary's name (PROPERTIES: more ctest properties of each of its tests).
 function(vesko_test name folder)
   cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -84,5 +84,5 @@ function(vesko_test name folder)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   vesko_precompile(${name} TEST)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" ${ARG_PROPERTIES})
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS ${name} ${ARG_PROPERTIES})
 endfunction()

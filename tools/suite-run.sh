@@ -7,16 +7,18 @@
 FLAKY=()
 failed_tests() { sed 's/^[0-9]*://' "$1/Testing/Temporary/LastTestsFailed.log" 2>/dev/null || true; }
 
+# run_suite <build folder> <timeout> <pass name> [ctest options, such as -L]
 run_suite() {
   local dir="$1" timeout="$2" pass="$3" failed name rerun=0
+  shift 3
   rm -f "$dir/Testing/Temporary/FirstRun.log"
-  if ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout "$timeout"; then return 0; fi
+  if ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout "$timeout" "$@"; then return 0; fi
   mapfile -t failed < <(failed_tests "$dir")
   echo "test.sh: running the failed tests once more, alone: ${failed[*]}"
   cp "$dir/Testing/Temporary/LastTest.log" "$dir/Testing/Temporary/FirstRun.log" 2>/dev/null || true
   # --rerun-failed reads the list the first run wrote (without it, ctest
   # would run the whole suite again, one test at a time).
-  ctest --test-dir "$dir" --output-on-failure --rerun-failed --timeout "$timeout" || rerun=$?
+  ctest --test-dir "$dir" --output-on-failure --rerun-failed --timeout "$timeout" "$@" || rerun=$?
   # A rerun with failures rewrites the list with its own; one without leaves
   # it as it was, and it is read only after a failed rerun.
   local -A again=()
