@@ -27,6 +27,7 @@
 #include "game/state/SavedThemeLobbyAIData.h"
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/SeededRandom.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -223,7 +224,7 @@ void ActionCreateLobby::Reflect(Engine::Json::Archive& a) {
   a("m_GameType", m_GameType);
   a("m_LobbyPlayers", m_LobbyPlayers);
   a("m_MaxPlayers", m_MaxPlayers);
-  a("m_ThemeId", m_ThemeId);
+  Data::BoundedText(a, "m_ThemeId", m_ThemeId, Data::kMaxIdLength);
   a("m_GameMode", m_GameMode);
   a("m_GameDifficulty", m_GameDifficulty);
   a("m_HostAssistMode", m_HostAssistMode);

@@ -12,6 +12,7 @@
 
 #include "engine/json/Archive.h"
 #include "game/actions/PlayerAction.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::DataStore {
 class ViriCard;
@@ -43,7 +44,7 @@ public:
 
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
-    a("m_DrawnViriCardId", m_DrawnViriCardId);
+    Data::BoundedText(a, "m_DrawnViriCardId", m_DrawnViriCardId, Data::kMaxIdLength);
   }
 
   // The viri-card target a card category stands for; a category outside

@@ -10,6 +10,7 @@
 
 #include "engine/json/Archive.h"
 #include "game/actions/BaseAction.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -34,7 +35,7 @@ public:
 
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
-    a("m_NewThemeId", m_NewThemeId);
+    Data::BoundedText(a, "m_NewThemeId", m_NewThemeId, Data::kMaxIdLength);
   }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "engine/json/Archive.h"
 #include "game/actions/BaseAction.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -34,7 +35,7 @@ public:
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
     a("m_LobbyIndex", m_LobbyIndex);
-    a("m_ReservedPlayerId", m_ReservedPlayerId);
+    Data::BoundedText(a, "m_ReservedPlayerId", m_ReservedPlayerId, Data::kMaxIdLength);
   }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "engine/json/Archive.h"
 #include "game/actions/PlayerAction.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -31,8 +32,8 @@ public:
 
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
-    a("m_SuspectId", m_SuspectId);
-    a("m_TokenId", m_TokenId);
+    Data::BoundedText(a, "m_SuspectId", m_SuspectId, Data::kMaxIdLength);
+    Data::BoundedText(a, "m_TokenId", m_TokenId, Data::kMaxIdLength);
   }
 
 private:

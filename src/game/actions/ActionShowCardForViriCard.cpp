@@ -9,6 +9,7 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/ViriSheetChanges.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -75,7 +76,7 @@ std::shared_ptr<Feedback::IFeedback> ActionShowCardForViriCard::CreateFeedback(L
 void ActionShowCardForViriCard::Reflect(Engine::Json::Archive& a) {
   PlayerAction::Reflect(a);
   a("m_CardId", m_CardId);
-  a("m_HolderId", m_HolderId);
+  Data::BoundedText(a, "m_HolderId", m_HolderId, Data::kMaxIdLength);
   a("m_TargetPlayer", m_TargetPlayer);
 }
 

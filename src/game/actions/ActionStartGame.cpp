@@ -32,6 +32,7 @@
 #include "game/state/avatar/EquippedAvatar.h"
 #include "game/utils/Deck.h"
 #include "game/utils/SeededRandom.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -299,7 +300,7 @@ void ActionStartGame::Reflect(Engine::Json::Archive& a) {
   a("m_PlayerAIStrategies", m_PlayerAIStrategies);
   a("m_CardDealerSeed", m_CardDealerSeed);
   a("m_RemainingHand", m_RemainingHand);
-  a("m_GameId", m_GameId);
+  Data::BoundedText(a, "m_GameId", m_GameId, Data::kMaxIdLength);
 }
 
 std::string ActionStartGame::CheckSelf(const CheckScope& scope) const {

@@ -9,6 +9,7 @@
 #include "engine/json/Archive.h"
 #include "game/actions/PlayerAction.h"
 #include "game/players/EPlayerState.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -27,7 +28,7 @@ public:
 
   void Reflect(Engine::Json::Archive& a) override {
     PlayerAction::Reflect(a);
-    a("m_TargetPlayerId", m_TargetPlayerId);
+    Data::BoundedText(a, "m_TargetPlayerId", m_TargetPlayerId, Data::kMaxIdLength);
   }
 
 protected:

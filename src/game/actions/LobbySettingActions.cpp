@@ -8,6 +8,7 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -42,7 +43,7 @@ void ActionUpdateLobby::Reflect(Engine::Json::Archive& a) {
   PlayerAction::Reflect(a);
   a("m_GameType", m_GameType);
   a("m_MaxPlayers", m_MaxPlayers);
-  a("m_ThemeId", m_ThemeId);
+  Data::BoundedText(a, "m_ThemeId", m_ThemeId, Data::kMaxIdLength);
   a("m_GameMode", m_GameMode);
 }
 

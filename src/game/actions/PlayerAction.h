@@ -5,6 +5,7 @@
 
 #include "engine/json/Archive.h"
 #include "game/actions/BaseAction.h"
+#include "game/state/TextLimits.h"
 
 namespace Vesko::Action {
 
@@ -20,7 +21,7 @@ public:
 
   void Reflect(Engine::Json::Archive& a) override {
     BaseAction::Reflect(a);
-    a("m_PlayerId", m_PlayerId);
+    Data::BoundedText(a, "m_PlayerId", m_PlayerId, Data::kMaxIdLength);
   }
 
 protected:

@@ -20,6 +20,7 @@
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/LobbySettingActions.h"
 #include "game/state/PlayerCustomisationData.h"
+#include "game/state/TextLimits.h"
 
 namespace {
 
@@ -89,6 +90,44 @@ TEST(LobbyAndTurnJson, EveryActionRoundTripsUnderItsNameWithItsMembers) {
     BaseAction::Ptr back;
     ASSERT_TRUE(Vesko::Data::TryReadState(text, back)) << text;
     EXPECT_EQ(Vesko::Data::WriteState(back), text);
+  }
+}
+
+// An id a peer or a save gives is read only up to its limit: a longer one
+// fails the whole action's read with the member's name and both lengths.
+TEST(LobbyAndTurnJson, IdsLongerThanTheirLimitFailTheRead) {
+  StateTesting::RegisterTypes();
+  RegisterActionTypes();
+  struct Case {
+    BaseAction::Ptr action;
+    std::string member;
+    std::string value;
+  };
+  const std::vector<Case> cases = {
+      {std::make_shared<ActionEndTurn>("me"), "m_PlayerId", "me"},
+      {std::make_shared<ActionReserveLobbySlot>("guest"), "m_ReservedPlayerId", "guest"},
+      {std::make_shared<ActionSetLobbyPlayerSuspect>("guest", "Harrowmere_Quell", std::string("Token")), "m_TokenId",
+       "Token"},
+      {std::make_shared<ActionUpdateLobby>("me", Vesko::Data::EGameType::PlayWithFriends,
+                                           Vesko::Data::EGameMode::ViriCards, "Saltmarsh", 4),
+       "m_ThemeId", "Saltmarsh"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = Vesko::Data::WriteState(c.action);
+    const std::string from = "\"" + c.member + "\":\"" + c.value + "\"";
+    ASSERT_NE(text.find(from), std::string::npos) << text;
+    for (const std::size_t length : {Vesko::Data::kMaxIdLength, Vesko::Data::kMaxIdLength + 1, std::size_t{1'000'000}}) {
+      SCOPED_TRACE(c.member + " of " + std::to_string(length));
+      std::string forged = text;
+      forged.replace(forged.find(from), from.size(), "\"" + c.member + "\":\"" + std::string(length, 'x') + "\"");
+      BaseAction::Ptr back;
+      std::string error;
+      const bool read = Vesko::Data::TryReadState(forged, back, &error);
+      EXPECT_EQ(read, length <= Vesko::Data::kMaxIdLength) << error.substr(0, 200);
+      if (!read)
+        EXPECT_NE(error.find(c.member + " is " + std::to_string(length) + " bytes long"), std::string::npos)
+            << error.substr(0, 200);
+    }
   }
 }
 

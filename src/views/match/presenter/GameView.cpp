@@ -91,6 +91,7 @@
 #include "views/board/camera/MarketingCameraVignette.h"
 #include "views/board/IPlayerView.h"
 #include "views/board/NavMeshAgentMover.h"
+#include "views/board/PhotographerController.h"
 #include "views/board/PlayerView.h"
 #include "views/board/SecretPassageAnimationEvents.h"
 #include "views/board/reenactment/ReenactmentView.h"
@@ -441,6 +442,13 @@ void GameView::Cleanup() {
   }
   m_ActionMaps.Stop();
   if (m_GameContext != nullptr) m_GameContext->Services().FrontEnd->UnSubscribeFtueEvents(*m_GameContext);
+
+  // The photographer the match's entry set up (the one handed in, else the
+  // board scene's own) leaves the match's events now: the board scene may
+  // be unloaded after the match's context has gone.
+  if (m_PhotographerController != nullptr) m_PhotographerController->Cleanup();
+  for (PhotographerController* photographer : Engine::FindObjectsOfType<PhotographerController>(true))
+    photographer->Cleanup();
 
   if (m_UIRootView) m_UIRootView->Cleanup();
   for (const Engine::Ref<BaseView>& view : m_Views) {

@@ -3,6 +3,7 @@
 // (the dice last), the lobby-close and quick-load chains, the viri-sheet
 // mode rule and the note-change steps.
 
+#include "views/board/PhotographerController.h"
 #include "views/match/presenter/GameView.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,18 @@ public:
   void Cleanup(Logic::GameContext&) override {
     if (log) log->push_back("dice cleanup");
   }
+};
+
+// The board scene's photographer, recording its Cleanup.
+class CleanedPhotographer : public Engine::Cloneable<CleanedPhotographer>, public View::PhotographerController {
+public:
+  Strings* log = nullptr;
+  void Init(Logic::GameContext&) override {}
+  void Cleanup() override {
+    if (log) log->push_back("photographer cleanup");
+  }
+  void TakeTheShot() override {}
+  std::string_view className() const override { return "CleanedPhotographer"; }
 };
 
 // The board's camera rig, recording its Init and Cleanup (and what they
@@ -361,6 +374,11 @@ TEST_F(GameViewTest, InitInitialisesEverySceneViewInactiveOnesTooAndCleanupClean
   AddView("Hidden", hud, false, true);
   AddView("Last", nullptr);
 
+  // The board scene's photographer leaves the match with the views: the
+  // scene may be unloaded after the match's context is gone.
+  auto* photographer = SceneObject::Create("Photographer")->AddComponent<CleanedPhotographer>();
+  photographer->log = &log;
+
   gameView->Init();
   EXPECT_EQ(log, (Strings{"init First", "init Hidden", "init Last"}));
   ASSERT_EQ(gameView->Views().size(), 3u);
@@ -368,7 +386,7 @@ TEST_F(GameViewTest, InitInitialisesEverySceneViewInactiveOnesTooAndCleanupClean
 
   log.clear();
   gameView->Cleanup();
-  EXPECT_EQ(log, (Strings{"cleanup First", "cleanup Hidden", "cleanup Last", "dice cleanup"}));
+  EXPECT_EQ(log, (Strings{"photographer cleanup", "cleanup First", "cleanup Hidden", "cleanup Last", "dice cleanup"}));
   EXPECT_TRUE(gameView->Views().empty());
 }
 
