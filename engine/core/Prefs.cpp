@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <variant>
@@ -155,6 +156,61 @@ bool EntryFromJson(const nlohmann::json& entry, Value& out, std::string& why) {
   return false;
 }
 
+// The names of the float entries whose number, as written in the file, is
+// not zero but reads as zero (below the smallest double or float, such as
+// 1e-400): the JSON reader makes them 0 before the entry is looked at.
+class UnderflowingFloats : public nlohmann::json_sax<nlohmann::json> {
+public:
+  std::set<std::string, std::less<>> names;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t value, const string_t& text) override {
+    if (m_Depth == 2 && m_Key == "v" && static_cast<float>(value) == 0.0f && !WritesZero(text)) names.insert(m_Entry);
+    return true;
+  }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    ++m_Depth;
+    return true;
+  }
+  bool key(string_t& key) override {
+    if (m_Depth == 1) m_Entry = key;
+    m_Key = key;
+    return true;
+  }
+  bool end_object() override {
+    --m_Depth;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    ++m_Depth;
+    return true;
+  }
+  bool end_array() override {
+    --m_Depth;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+  // Only zeros in the mantissa (before any exponent).
+  static bool WritesZero(const std::string& text) {
+    for (const char c : text) {
+      if (c == 'e' || c == 'E') break;
+      if (c >= '1' && c <= '9') return false;
+    }
+    return true;
+  }
+
+  int m_Depth = 0;
+  std::string m_Entry;
+  std::string m_Key;
+};
+
 std::string DefaultPath() { return (fs::path(Application::PersistentDataPath()) / "prefs.json").string(); }
 
 // Keeps the bytes of a file we could not (fully) read, so nothing the player
@@ -199,6 +255,8 @@ void LoadLocked(PrefsState& s) {
     PreserveDamaged(s.path, /*move=*/true);
     return;
   }
+  UnderflowingFloats underflowing;
+  nlohmann::json::sax_parse(text, &underflowing);
   bool damagedEntries = false;
   for (auto it = root.begin(); it != root.end(); ++it) {
     Value value;
@@ -208,6 +266,12 @@ void LoadLocked(PrefsState& s) {
     if (it.key().size() > kMaxKeyLength) {
       Log::Warning("Prefs: ignoring an entry of " + s.path + " whose key is " + std::to_string(it.key().size()) +
                    " bytes long (at most " + std::to_string(kMaxKeyLength) + ")");
+      damagedEntries = true;
+      continue;
+    }
+    if (underflowing.names.count(it.key()) != 0) {
+      Log::Warning("Prefs: ignoring the damaged entry '" + it.key() + "' in " + s.path +
+                   ": float too small to read back (it would read as 0)");
       damagedEntries = true;
       continue;
     }

@@ -189,6 +189,9 @@ TEST_F(PrefsTest, DamagedEntriesAreSkippedAndTheOriginalIsKept) {
     "big":{"t":"i","v":4294967296},
     "fraction":{"t":"i","v":1.5},
     "hugeFloat":{"t":"f","v":1e300},
+    "tinyFloat":{"t":"f","v":1e-400},
+    "tinyForAFloat":{"t":"f","v":-2.5e-50},
+    "zero":{"t":"f","v":0.000e-7},
     "unknown":{"t":"q","v":1},
     "notObject":5,
     "badB64":{"t":"s","b64":"!!"},
@@ -198,7 +201,11 @@ TEST_F(PrefsTest, DamagedEntriesAreSkippedAndTheOriginalIsKept) {
   Reload();
   EXPECT_EQ(Prefs::GetInt("good"), 4);
   EXPECT_EQ(Prefs::GetString("alsoGood"), "yes");
-  for (const char* key : {"big", "fraction", "hugeFloat", "unknown", "notObject", "badB64"}) {
+  // A zero written as such reads; a number that is not zero but would read
+  // as one (too small for a double or a float) is refused.
+  EXPECT_EQ(Bits(Prefs::GetFloat("zero", 7.0f)), Bits(0.0f));
+  for (const char* key : {"big", "fraction", "hugeFloat", "tinyFloat", "tinyForAFloat", "unknown", "notObject",
+                          "badB64"}) {
     EXPECT_FALSE(Prefs::HasKey(key)) << key;
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, std::string("'") + key + "'")) << key;
   }
