@@ -25,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/json/EnumInfo.h"
+#include "engine/runtime/Time.h"
 #include "game/actions/ActionCreateLobby.h"
 #include "game/actions/ReceiveValidator.h"
 #include "game/content/Theme.h"
@@ -437,6 +438,10 @@ void GameController::_DropFailedLoad() {
 // [SECTION] The running match
 
 void GameController::Update() {
+  if (m_Ended && m_ReleaseEndedAfterFrame >= 0 && Engine::Time::frameCount() > m_ReleaseEndedAfterFrame) {
+    m_Ended.reset();
+    m_ReleaseEndedAfterFrame = -1;
+  }
   if (m_FrameHook) m_FrameHook->OnGameFrame(GameContext());
   if (!m_Match) return;
   if (const auto* loader = m_Match->Loader(); loader && loader->Result() == Logic::LoadGameLogic::EResult::Failed) {
@@ -452,7 +457,16 @@ void GameController::Update() {
     throw;
   }
   m_Updating = false;
-  m_Retired.reset();
+  if (m_Retired) _KeepEnded(std::move(m_Retired));
+}
+
+void GameController::_KeepEnded(std::unique_ptr<Logic::Match> match) {
+  m_Ended = std::move(match);
+  m_ReleaseEndedAfterFrame = -1;
+}
+
+void GameController::ReleaseEndedMatch() {
+  if (m_Ended) m_ReleaseEndedAfterFrame = Engine::Time::frameCount();
 }
 
 void GameController::OnApplicationQuit() {
@@ -515,7 +529,10 @@ void GameController::EndGame(bool isReconnect) {
     m_GameView = nullptr;
   }
   if (Network::LocalPlayNetworkHandler* localPlay = match->LocalPlay()) localPlay->Cleanup(match->Registry());
-  if (m_Updating) m_Retired = std::move(match);
+  if (m_Updating)
+    m_Retired = std::move(match);
+  else
+    _KeepEnded(std::move(match));
 }
 
 // [SECTION] Local play

@@ -128,6 +128,11 @@ public:
   // aside (kept as "<name>.vz2backup"), never deleted; false then.
   bool LoadGameFromSave(const std::string& name);
   virtual void EndGame(bool isReconnect);
+  // The ended match's context and events stay until this is called (the
+  // in-game scenes' unload does, once they are gone) and a frame has passed.
+  void ReleaseEndedMatch();
+  // The ended match still kept; null once released.
+  const Logic::Match* EndedMatch() const { return m_Ended.get(); }
   // The frame hook, then the match's frame (nothing between matches).
   void Update();
   // Writes (or deletes) the running match's autosave.
@@ -164,6 +169,7 @@ public:
 
 private:
   void _CacheSettings();
+  void _KeepEnded(std::unique_ptr<Logic::Match> match);
   void _LoadGameView();
   // Completes the parts of a created or loaded match and starts it.
   template <class Parts>
@@ -208,6 +214,12 @@ private:
   // A match ended from inside its own frame lives on until the frame is over.
   bool m_Updating = false;
   std::unique_ptr<Logic::Match> m_Retired;
+  // An ended match (its context, its event registry) lives on until the
+  // in-game scenes are unloaded: their objects leave its events as they are
+  // destroyed, and the unload steps read its context. ReleaseEndedMatch
+  // lets it go on a later frame, once the unload's own destroys have run.
+  std::unique_ptr<Logic::Match> m_Ended;
+  std::int64_t m_ReleaseEndedAfterFrame = -1;
   std::uint64_t m_LocalPlayListener = 0;
 };
 

@@ -3,6 +3,7 @@
 // saves it writes or moves aside, and the tasks it hands out.
 
 #include "app/GameController.h"
+#include "engine/runtime/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -455,6 +456,37 @@ TEST_F(GameControllerTest, AMatchEndedDuringItsOwnFrameFinishesThatFrameSafely) 
   EXPECT_FALSE(controller->IsPlaying());
   controller->Update();  // between matches: nothing
   EXPECT_EQ(controller->GameContext(), nullptr);
+}
+
+// The objects of the in-game scenes leave the match's events as they are
+// destroyed, after the match has ended: its context and events stay until
+// the scenes' unload releases them, and go a frame later.
+TEST_F(GameControllerTest, AnEndedMatchsContextStaysUntilTheScenesReleaseItAndAFrameHasPassed) {
+  for (const bool fromItsOwnFrame : {false, true}) {
+    SCOPED_TRACE(fromItsOwnFrame ? "ended from its own frame" : "ended from outside");
+    if (fromItsOwnFrame)
+      controller->SetGameLogicFactory(
+          [this](int n) { return std::make_unique<EndsInItsUpdate>(n, [this] { controller->EndGame(false); }); });
+    controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 3, "Normal");
+    ASSERT_TRUE(controller->IsPlaying());
+    const Vesko::Logic::GameContext* context = controller->GameContext();
+    if (fromItsOwnFrame)
+      controller->Update();
+    else
+      controller->EndGame(false);
+    ASSERT_FALSE(controller->IsPlaying());
+    ASSERT_NE(controller->EndedMatch(), nullptr);
+    EXPECT_EQ(&controller->EndedMatch()->Context(), context);
+    Engine::Time::BeginFrame(0.016f);
+    controller->Update();
+    EXPECT_NE(controller->EndedMatch(), nullptr) << "gone before the scenes asked";
+    controller->ReleaseEndedMatch();
+    controller->Update();
+    EXPECT_NE(controller->EndedMatch(), nullptr) << "gone in the frame of the release";
+    Engine::Time::BeginFrame(0.016f);
+    controller->Update();
+    EXPECT_EQ(controller->EndedMatch(), nullptr);
+  }
 }
 
 TEST_F(GameControllerTest, ASecondMatchStartsWithAnEmptyScoreRegister) {

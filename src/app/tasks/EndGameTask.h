@@ -1,6 +1,7 @@
 #pragma once
 // Ends the running match through the application (leaving the room unless
-// reconnecting).
+// reconnecting); ReleaseEndedMatchTask lets the ended match go once the
+// in-game scenes are unloaded.
 
 #include "app/tasks/AppTask.h"
 
@@ -14,6 +15,11 @@ public:
 
 private:
   bool m_IsReconnect;
+};
+
+class ReleaseEndedMatchTask : public AppTask {
+public:
+  void OnStart() override;
 };
 
 }  // namespace Vesko
