@@ -83,6 +83,18 @@ bool ShowsThePadsRollGlyph(const Engine::Texture2D& picture) {
   return glyph.g > glyph.r + 20 && glyph.g > glyph.b;
 }
 
+// The banner slides in over a few frames, which are slow when several games
+// share the machine: the glyph must show within a few seconds of the prompt.
+constexpr int kGlyphLooks = 8;
+bool RollGlyphComes(GameWindow& game, const std::string& step) {
+  for (int look = 0; look < kGlyphLooks; ++look) {
+    const auto picture = game.Picture(step + "-glyph-" + std::to_string(look));
+    if (picture && ShowsThePadsRollGlyph(*picture)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  }
+  return false;
+}
+
 // The viri card's room pick on the board.
 constexpr const char* kLocationPromptWords = "Choose a room to move to";
 
@@ -125,7 +137,8 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
         finished = true;
       }
     } else if (name == "Roll") {
-      if (seen[name] == 1 && picture) EXPECT_TRUE(ShowsThePadsRollGlyph(*picture)) << "no gamepad glyph on the roll";
+      if (seen[name] == 1 && !(picture && ShowsThePadsRollGlyph(*picture)))
+        EXPECT_TRUE(RollGlyphComes(game, std::to_string(step) + "-Roll")) << "no gamepad glyph on the roll";
       game.PadTap("a");
     } else if (name == "Move") {
       // The cursor comes up on the lit square nearest the token: the south
