@@ -448,21 +448,9 @@ void GameController::Update() {
     _DropFailedLoad();
     return;
   }
-  m_Updating = true;
-  try {
-    m_Match->Update();
-  } catch (...) {
-    m_Updating = false;
-    m_Retired.reset();
-    throw;
-  }
-  m_Updating = false;
-  if (m_Retired) _KeepEnded(std::move(m_Retired));
-}
-
-void GameController::_KeepEnded(std::unique_ptr<Logic::Match> match) {
-  m_Ended = std::move(match);
-  m_ReleaseEndedAfterFrame = -1;
+  // A match that ends inside its own frame is kept as the ended match, so
+  // it finishes that frame alive.
+  m_Match->Update();
 }
 
 void GameController::ReleaseEndedMatch() {
@@ -529,10 +517,8 @@ void GameController::EndGame(bool isReconnect) {
     m_GameView = nullptr;
   }
   if (Network::LocalPlayNetworkHandler* localPlay = match->LocalPlay()) localPlay->Cleanup(match->Registry());
-  if (m_Updating)
-    m_Retired = std::move(match);
-  else
-    _KeepEnded(std::move(match));
+  m_Ended = std::move(match);
+  m_ReleaseEndedAfterFrame = -1;
 }
 
 // [SECTION] Local play

@@ -169,7 +169,6 @@ public:
 
 private:
   void _CacheSettings();
-  void _KeepEnded(std::unique_ptr<Logic::Match> match);
   void _LoadGameView();
   // Completes the parts of a created or loaded match and starts it.
   template <class Parts>
@@ -211,13 +210,11 @@ private:
   std::optional<std::string> m_LoadedSaveName;
   std::uint64_t m_SettingsListener = 0;
   int m_QuitListener = 0;
-  // A match ended from inside its own frame lives on until the frame is over.
-  bool m_Updating = false;
-  std::unique_ptr<Logic::Match> m_Retired;
   // An ended match (its context, its event registry) lives on until the
   // in-game scenes are unloaded: their objects leave its events as they are
   // destroyed, and the unload steps read its context. ReleaseEndedMatch
-  // lets it go on a later frame, once the unload's own destroys have run.
+  // lets it go on a later frame, once the unload's own destroys have run;
+  // one ended inside its own frame finishes that frame alive.
   std::unique_ptr<Logic::Match> m_Ended;
   std::int64_t m_ReleaseEndedAfterFrame = -1;
   std::uint64_t m_LocalPlayListener = 0;
