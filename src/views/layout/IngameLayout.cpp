@@ -16,8 +16,8 @@
 #include "presentation/settings/FeedbackAnimationSettings.h"
 #include "presentation/settings/ViriSheetFeedbackSettings.h"
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
-#include "presentation/steps/virisheet/FeedbackLayoutChangeViriSheetMode.h"
-#include "presentation/steps/virisheet/FeedbackLayoutHideTopContainer.h"
+#include "views/steps/virisheet/FeedbackLayoutChangeViriSheetMode.h"
+#include "views/steps/virisheet/FeedbackLayoutHideTopContainer.h"
 #include "ui/utils/LayoutUtils.h"
 #include "views/virisheet/ViriSheetLayout.h"
 

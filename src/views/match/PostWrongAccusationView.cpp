@@ -15,7 +15,7 @@
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
-#include "presentation/steps/reenactment/FeedbackBeginPostWrongAccusationViewAutoHide.h"
+#include "views/steps/reenactment/FeedbackBeginPostWrongAccusationViewAutoHide.h"
 
 namespace Vesko::View {
 

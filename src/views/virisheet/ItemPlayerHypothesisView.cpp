@@ -21,7 +21,7 @@
 #include "presentation/steps/common/FeedbackLT.h"
 #include "presentation/steps/common/FeedbackWait.h"
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
-#include "presentation/steps/virisheet/FeedbackViriSheetUpdateCell.h"
+#include "views/steps/virisheet/FeedbackViriSheetUpdateCell.h"
 #include "ui/utils/UScene.h"
 
 namespace Vesko::View {

@@ -10,7 +10,7 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "game/state/PlayerData.h"
-#include "presentation/steps/board/FeedbackTokenSteps.h"
+#include "views/steps/board/FeedbackTokenSteps.h"
 #include "views/board/companion/CompanionBoardSpaceView.h"
 #include "views/board/companion/CompanionBoardView.h"
 

@@ -14,7 +14,7 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/host/IGameView.h"
 #include "game/logic/GameContext.h"
-#include "presentation/steps/reenactment/FeedbackModelSteps.h"
+#include "views/steps/reenactment/FeedbackModelSteps.h"
 #include "views/board/CameraOverMind.h"
 #include "views/board/CutsceneView.h"
 

@@ -20,7 +20,7 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "presentation/steps/board/BoardStepSupport.h"
+#include "views/steps/board/BoardStepSupport.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
 #include "presentation/widgets/Banner.h"

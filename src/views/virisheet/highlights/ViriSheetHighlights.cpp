@@ -24,7 +24,7 @@
 #include "game/state/ViriSheetNotes.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/steps/common/FeedbackWait.h"
-#include "presentation/steps/virisheet/FeedbackActivateViriSheetOverlay.h"
+#include "views/steps/virisheet/FeedbackActivateViriSheetOverlay.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/PlayerPortraitView.h"
 #include "views/virisheet/ViriSheetCellOutline.h"

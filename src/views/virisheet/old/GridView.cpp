@@ -7,7 +7,7 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/ParallelFeedback.h"
 #include "game/logic/GameContext.h"
-#include "presentation/steps/virisheet/FeedbackChangeGridLayout.h"
+#include "views/steps/virisheet/FeedbackChangeGridLayout.h"
 #include "ui/utils/UScene.h"
 #include "views/virisheet/old/GridViewLayoutCache.h"
 #include "views/virisheet/old/ViriSheetViewOld.h"

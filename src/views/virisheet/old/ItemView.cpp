@@ -13,7 +13,7 @@
 #include "presentation/settings/FeedbackAnimationSettings.h"
 #include "presentation/settings/ViriSheetFeedbackSettings.h"
 #include "presentation/steps/common/FeedbackChangeFontSize.h"
-#include "presentation/steps/virisheet/FeedbackChangePortraitSize.h"
+#include "views/steps/virisheet/FeedbackChangePortraitSize.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/logic/GameContext.h"
 #include "game/state/GameCardDeck.h"
@@ -23,7 +23,7 @@
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
-#include "presentation/steps/virisheet/FeedbackViriSheetSetItemState.h"
+#include "views/steps/virisheet/FeedbackViriSheetSetItemState.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/old/ViriSheetViewOld.h"
 
