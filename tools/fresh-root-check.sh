@@ -5,7 +5,7 @@
 # nothing installed by hand. Run it as root on a Debian machine with
 # debootstrap installed.
 #
-#   tools/fresh-root-check.sh [--root <folder>] [--branch <name>] [--cpus <list>] [--ci]
+#   tools/fresh-root-check.sh [--root <folder>] [--branch <name>] [--cpus <list>] [--ci] [--only test|play]
 #
 #   --root    the root to make (default /var/tmp/vesko-fresh-root); an
 #             existing one is used as it is (copy a pristine one there to
@@ -15,6 +15,10 @@
 #   --cpus    the processors the run may use, for taskset (default 0-3; the
 #             build's parallelism follows them)
 #   --ci      run ./test.sh with CI set, as .ci/run does (adds the sanitizer pass)
+#   --only    run only that command, as the first thing in the root: the time
+#             of ./play.sh as a newcomer's first command is --only play on a
+#             fresh root (without it, ./play.sh runs after ./test.sh built
+#             everything)
 #
 # MIRROR overrides the Debian mirror (default http://deb.debian.org/debian).
 # The times of each step are printed at the end.
@@ -24,6 +28,7 @@ ROOT=/var/tmp/vesko-fresh-root
 BRANCH="$(git -C "$REPO" rev-parse --abbrev-ref HEAD)"
 CPUS=0-3
 CI_VALUE=""
+ONLY=""
 MIRROR="${MIRROR:-http://deb.debian.org/debian}"
 while (($#)); do
   case "$1" in
@@ -31,9 +36,14 @@ while (($#)); do
     --branch) BRANCH="$2"; shift 2 ;;
     --cpus) CPUS="$2"; shift 2 ;;
     --ci) CI_VALUE=1; shift ;;
-    *) echo "usage: $0 [--root <folder>] [--branch <name>] [--cpus <list>] [--ci]" >&2; exit 2 ;;
+    --only) ONLY="$2"; shift 2 ;;
+    *) echo "usage: $0 [--root <folder>] [--branch <name>] [--cpus <list>] [--ci] [--only test|play]" >&2; exit 2 ;;
   esac
 done
+if [[ -n "$ONLY" && "$ONLY" != test && "$ONLY" != play ]]; then
+  echo "fresh-root-check: --only takes test or play" >&2
+  exit 2
+fi
 if [[ "$(id -u)" != 0 ]]; then
   echo "fresh-root-check: run as root (debootstrap, mount and chroot need it)" >&2
   exit 2
@@ -83,11 +93,13 @@ inside() {
 inside "rm -rf /root/vesko && git clone --quiet --branch '$BRANCH' /tmp/vesko.bundle /root/vesko"
 
 status=0
-begin "./test.sh${CI_VALUE:+ (CI=1)} on $(inside nproc) processors"
-inside "cd /root/vesko && ./test.sh" || status=$?
-took "./test.sh (exit $status)"
-if ((status == 0)); then
-  begin "./play.sh"
+if [[ "$ONLY" != play ]]; then
+  begin "./test.sh${CI_VALUE:+ (CI=1)} on $(inside nproc) processors"
+  inside "cd /root/vesko && ./test.sh" || status=$?
+  took "./test.sh (exit $status)"
+fi
+if ((status == 0)) && [[ "$ONLY" != test ]]; then
+  begin "./play.sh on $(inside nproc) processors"
   inside "cd /root/vesko && ./play.sh" > "$ROOT/root/play.log" 2>&1 || status=$?
   echo "fresh-root-check: the last lines of ./play.sh (all of them in $ROOT/root/play.log):"
   tail -n 5 "$ROOT/root/play.log"

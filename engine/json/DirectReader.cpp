@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Text.h"
+#include "engine/json/NumberText.h"
 #include "engine/json/PlainText.h"
 
 namespace Engine::Json {
@@ -376,8 +377,10 @@ private:
     node.kind = EKind::Float;
     m_Scratch.assign(first, last);
     node.number.d = std::strtod(m_Scratch.c_str(), nullptr);
-    // A number too large for a double is the library's parse error.
-    if (!std::isfinite(node.number.d)) return false;
+    // A number too large for a double is the library's parse error; one too
+    // small to keep is the tree reader's refusal.
+    if (!std::isfinite(node.number.d) || UnderflowsToZero({first, static_cast<std::size_t>(last - first)}, node.number.d))
+      return false;
     Close(index);
     return true;
   }

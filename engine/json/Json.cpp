@@ -267,6 +267,8 @@ private:
   }
   double ReadNumber() {
     const Json::Value& n = Top();
+    if (n.is_number_float() && std::isnan(n.get<double>()))
+      Fail("a number too small to keep (it would read as 0)");
     if (n.is_number()) return n.get<double>();
     if (n.is_string()) {
       const std::string& s = n.get_ref<const std::string&>();

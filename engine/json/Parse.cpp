@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/json/Archive.h"
+#include "engine/json/NumberText.h"
 
 namespace Engine::Json {
 
@@ -134,7 +136,11 @@ public:
   bool boolean(bool v) { return Put(v); }
   bool number_integer(number_integer_t v) { return Put(v); }
   bool number_unsigned(number_unsigned_t v) { return Put(v); }
-  bool number_float(number_float_t v, const string_t&) { return Put(v); }
+  // JSON text has no NaN: in a read tree it marks a number too small to
+  // keep (UnderflowsToZero), which the reader refuses where it is read.
+  bool number_float(number_float_t v, const string_t& text) {
+    return Put(UnderflowsToZero(text, v) ? std::numeric_limits<number_float_t>::quiet_NaN() : v);
+  }
   bool string(string_t& v) { return Put(v); }
   bool binary(binary_t& v) { return Put(std::move(v)); }
 

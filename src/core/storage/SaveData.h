@@ -3,7 +3,6 @@
 // carry. The three maps are independent: one key may hold an integer and a
 // string at once. Keys compare exactly (case-sensitive).
 
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -41,23 +40,10 @@ public:
 
 private:
   // A stored number that would not read back as itself once kept as a float
-  // (NaN, a finite number past the float's range, which became infinite, or
-  // one too small for it, which became 0) is dropped with a warning, so the
-  // reader's default stands.
-  void ReadFloats(Engine::Json::Archive& a) {
-    std::map<std::string, double> read;
-    a("Floats", read);
-    Floats.clear();
-    for (const auto& [key, value] : read) {
-      const auto kept = static_cast<float>(value);
-      if (std::isnan(value) || (std::isfinite(value) && !std::isfinite(kept)) || (value != 0.0 && kept == 0.0f)) {
-        Engine::Log::Warning("SaveData: the stored number of '" + key.substr(0, 64) +
-                             "' is no float that reads back as itself; the default is kept");
-        continue;
-      }
-      Floats.emplace(key, kept);
-    }
-  }
+  // (NaN, a finite number past the float's range, which became infinite, one
+  // too small for it, which became 0, or one too small for any number, such
+  // as 1e-400) is dropped with a warning, so the reader's default stands.
+  void ReadFloats(Engine::Json::Archive& a);
 
   template <class Map>
   static void RefuseLongKeys(Engine::Json::Archive& a, const Map& map) {

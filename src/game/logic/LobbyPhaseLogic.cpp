@@ -1,5 +1,6 @@
 #include "game/logic/LobbyPhaseLogic.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -88,7 +89,8 @@ void LobbyPhaseLogic::_ReceiveThemeScroll(GameContext& context, const NetworkMes
   try {
     const Engine::Json::Value json = Engine::Json::Parse(text);
     const auto it = json.find("NormalizedHorizontal");
-    if (!json.is_object() || it == json.end() || !it->is_number()) throw std::invalid_argument("no scroll position");
+    if (!json.is_object() || it == json.end() || !it->is_number() || !std::isfinite(it->get<double>()))
+      throw std::invalid_argument("no scroll position");
     remoteEvent.NormalizedHorizontal = it->get<float>();
   } catch (const std::exception& e) {
     M::LogError(kLobbyChannel, std::string("Got exception while deserializing theme scroll: ") + e.what() + " " + Engine::Text::Excerpt(text));

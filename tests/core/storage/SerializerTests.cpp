@@ -52,8 +52,9 @@ TEST(JsonSerializerTest, SaveDataIsCompactWithItsThreeMaps) {
 }
 
 // A stored float that would not read back as itself (NaN, a finite number
-// past the float's range) is dropped with a warning, so the reader's default
-// stands; every float kept is written as text that reads back to it.
+// past the float's range, one below any number's, such as 1e-400) is dropped
+// with a warning, so the reader's default stands, and only that entry goes;
+// every float kept is written as text that reads back to it.
 TEST(JsonSerializerTest, FloatsThatDoNotReadBackAsThemselvesAreDropped) {
   JsonSerializer<SaveData> json;
   struct Case {
@@ -62,14 +63,17 @@ TEST(JsonSerializerTest, FloatsThatDoNotReadBackAsThemselvesAreDropped) {
   };
   const Case cases[] = {{"0.3", true},         {"\"NaN\"", false},      {"1e308", false},
                         {"-1e39", false},      {"\"Infinity\"", true}, {"3.4028234663852886e38", true},
-                        {"1.4e-45", true},     {"-0.0", true},          {"1e-50", false}};
+                        {"1.4e-45", true},     {"-0.0", true},          {"1e-50", false},
+                        {"1e-400", false},     {"-2.5E-999", false},    {"0.000e-400", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Testing::LogCapture log;
-    const std::string text = std::string(R"({"Ints":{},"Floats":{"f":)") + c.text + R"(},"Strings":{}})";
+    const std::string text = std::string(R"({"Ints":{"i":2},"Floats":{"f":)") + c.text + R"(,"g":1.5},"Strings":{}})";
     const auto read = json.Deserialize(Engine::Bytes(text.begin(), text.end()));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Floats.count("f"), c.kept ? 1u : 0u);
+    EXPECT_EQ(read->Floats.at("g"), 1.5f);
+    EXPECT_EQ(read->Ints.at("i"), 2);
     EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, "no float that reads back as itself"), !c.kept);
     if (!c.kept) continue;
     const Engine::Bytes written = json.Serialize(*read);
@@ -78,6 +82,9 @@ TEST(JsonSerializerTest, FloatsThatDoNotReadBackAsThemselvesAreDropped) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(again->Floats.at("f")), std::bit_cast<std::uint32_t>(read->Floats.at("f")));
     EXPECT_EQ(json.Serialize(*again), written);
   }
+  // A value that is no number at all fails the read, as before.
+  const std::string text = R"({"Ints":{},"Floats":{"f":"soon"},"Strings":{}})";
+  EXPECT_ANY_THROW(json.Deserialize(Engine::Bytes(text.begin(), text.end())));
   // A key no program writes is refused with the reason.
   const std::string longKey = std::string(R"({"Ints":{")") + std::string(SaveData::kMaxKeyLength + 1, 'k') +
                               R"(":1},"Floats":{},"Strings":{}})";

@@ -84,7 +84,7 @@ TEST_F(DirectReader, AgreesWithTheTreeReaderOnEdgeCases) {
       {" \n{ \"i32\" : 5 ,\t\"text\" :\"a\\u00e9\\ud83d\\ude00\\/\\n\\\"\\\\\" }\r\n", false},
       {"\xEF\xBB\xBF{\"i32\":-0}", false},
       {"{\"text\":\"caf\xC3\xA9 \xF0\x9F\x98\x80 \xE2\x82\xAC \\u0000 end\"}", false},
-      {"{\"d\":1e300,\"f\":-1e-400}", false},
+      {"{\"d\":1e300,\"f\":-1e-3}", false},
       {"{\"u64\":18446744073709551615,\"i64\":-9223372036854775808}", false},
       {"{\"u64\":18446744073709551616}", false},
       {"{\"i64\":-9223372036854775809}", false},
@@ -124,7 +124,8 @@ TEST_F(DirectReader, AgreesWithTheTreeReaderOnEdgeCases) {
       {"[]", false},
       {"7", false},
       {nested(200), false},
-      // Left to the tree reader: not JSON, a key twice, nested too deep.
+      // Left to the tree reader: not JSON, a key twice, nested too deep, a number too small to keep.
+      {"{\"d\":1e300,\"f\":-1e-400}", true},
       {"", true},
       {"   ", true},
       {"{", true},

@@ -262,6 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TypeOutsideBase", R"([{"$type":"JsonTest.Stranger, Tests"}])", "does not fit"},
         BadCase{"WrongKind", R"([{"$type":"JsonTest.Circle, Tests","m_Id":"one"}])", "expected an integer"},
         BadCase{"OutOfRange", R"([{"$type":"JsonTest.Circle, Tests","m_Id":4294967296}])", "out of range"},
+        // Not zero, yet below any double: read as 0 it would be another value.
+        BadCase{"NumberTooSmallToKeep", R"([{"$type":"JsonTest.Circle, Tests","m_Radius":-1e-400}])",
+                "[0].m_Radius: a number too small to keep"},
+        BadCase{"IntegerTooSmallToKeep", R"([{"$type":"JsonTest.Circle, Tests","m_Id":5e-999}])",
+                "expected an integer"},
         BadCase{"ValueTypeWithForeignType",
                 R"([{"$type":"JsonTest.Square, Tests","m_Corner":{"$type":"JsonTest.Circle, Tests"}}])",
                 "does not fit"},
