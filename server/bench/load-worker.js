@@ -88,7 +88,7 @@ function go({ startAt, memberCount, warmMs, windowMs }) {
         return;
       }
       const counted = now >= countFrom;
-      if (member.pending && counted) {
+      if (member.pending && member.counted) {
         member.lost++;
       }
       member.pending = actionPayload(member.actorNumber, ++member.sequence, payloadBytes);
