@@ -15,7 +15,7 @@ export const ACTION_CODE = 0;
 // The next seat's answer; not a code the game uses.
 export const ANSWER_CODE = 150;
 const MEMBERS_PER_ROOM = 6;
-const SEATING_AT_ONCE = 16;
+const SEATING_AT_ONCE = 24;
 const DRAIN_MS = 2000;
 
 /** A move as a seat replicates it, numbered so that every action is unique. */
@@ -103,7 +103,14 @@ function go({ startAt, memberCount, warmMs, windowMs }) {
     };
     setTimeout(tick, Math.max(0, at - Date.now()));
   }
-  setTimeout(() => {
+  // After the window, the last actions' answers may still be on their way:
+  // report once none is outstanding, or after DRAIN_MS.
+  const report = () => {
+    const outstanding = members.some((member) => member.pending && member.counted && !member.failure);
+    if (outstanding && Date.now() < until + DRAIN_MS) {
+      setTimeout(report, 20);
+      return;
+    }
     const cpu = process.cpuUsage(cpuBefore);
     const seconds = (Date.now() - wallBefore) / 1000;
     let sent = 0;
@@ -122,7 +129,8 @@ function go({ startAt, memberCount, warmMs, windowMs }) {
     }
     process.send({ op: "done", sent, lost, failures: failures.slice(0, 5), failed: failures.length, samples,
       cpuCores: (cpu.user + cpu.system) / 1e6 / seconds });
-  }, until + DRAIN_MS - Date.now());
+  };
+  setTimeout(report, until + 20 - Date.now());
 }
 
 process.on("message", (message) => {

@@ -30,6 +30,8 @@
 //   --profile DIR       run the servers with `node --cpu-prof`, profiles in DIR
 //   --json FILE         also write the figures as JSON
 //   --stop-p99 MS       stop after the first count whose p99 is over MS (default: measure all)
+//   --server-dir DIR    the server folder to run (default: this one), e.g. an older checkout's
+//                       server/ to compare two versions under the same load
 
 import { execFileSync, fork, spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -40,7 +42,6 @@ import { parseArgs } from "node:util";
 import { fileURLToPath } from "node:url";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
-const SERVER_DIR = path.resolve(HERE, "..");
 const MEMBERS_PER_ROOM = 6;
 const CLOCK_TICKS = Number(execFileSync("getconf", ["CLK_TCK"]).toString().trim()) || 100;
 
@@ -57,8 +58,11 @@ const { values } = parseArgs({
     profile: { type: "string" },
     json: { type: "string" },
     "stop-p99": { type: "string" },
+    "server-dir": { type: "string" },
   },
 });
+
+const SERVER_DIR = path.resolve(values["server-dir"] ?? path.join(HERE, ".."));
 
 function positive(name, text, integer = true) {
   const value = Number(text);
@@ -215,7 +219,19 @@ function once(worker, op) {
   });
 }
 
+/** Every member holds two connections (session and room), and a server process each end of its share. */
+function descriptorProblem(rooms) {
+  const limit = Number(process.env.VESKO_BENCH_FD_LIMIT);
+  const needed = Math.ceil((rooms * MEMBERS_PER_ROOM * 2) / processCount) + 256;
+  return Number.isFinite(limit) && limit > 0 && needed > limit
+    ? `a server process would need about ${needed} file descriptors; the limit here is ${limit} (ulimit -n)` : undefined;
+}
+
 async function measure(rooms) {
+  const problem = descriptorProblem(rooms);
+  if (problem) {
+    throw new Error(problem);
+  }
   const started = [];
   let redis;
   const workers = [];
@@ -295,6 +311,8 @@ async function measure(rooms) {
       p99Ms: percentile(samples, 0.99),
       maxMs: samples.length ? samples[samples.length - 1] : NaN,
       serverCores,
+      // The server's CPU for each action and its answer: two frames read, six written.
+      serverUsPerAction: (serverCores.reduce((a, b) => a + b, 0) * 1e6) / (rooms * MEMBERS_PER_ROOM),
       serverRssMiB: memory.map((m) => m.rss),
       serverPeakMiB: memory.map((m) => m.peak),
       loadProcs: workers.length,
@@ -323,9 +341,9 @@ const joined = (list, digits) => list.map((v) => fixed(v, digits)).join("+");
 console.log(`room bench: rooms of ${MEMBERS_PER_ROOM}, one action a second per member, ${payloadBytes}-byte actions, `
   + `${processCount} server process${processCount > 1 ? "es on one Redis" : ""}, ${loadProcs} load processes on CPUs `
   + `${values["load-cpus"] ?? "(not pinned)"}${values["load-cpus"] ? ` (${cpuCount(values["load-cpus"])} cores)` : ""}, `
-  + `server on CPUs ${values["server-cpus"] ?? "(not pinned)"}, ${warmMs / 1000} s warm-up, ${windowMs / 1000} s measured; `
+  + `server ${SERVER_DIR} on CPUs ${values["server-cpus"] ?? "(not pinned)"}, ${warmMs / 1000} s warm-up, ${windowMs / 1000} s measured; `
   + `machine: ${os.cpus().length} cores; logs in ${logDir}`);
-console.log("rooms clients  actions  lost failed  p50 ms  p99 ms  max ms  server CPU  server RSS MiB  load cores  load avg  busy cores  seated s");
+console.log("rooms clients  actions  lost failed  p50 ms  p99 ms  max ms  server CPU  CPU us/action  server RSS MiB  load cores  load avg  busy cores  seated s");
 const figures = [];
 for (const rooms of roomCounts) {
   let step;
@@ -334,7 +352,7 @@ for (const rooms of roomCounts) {
   } catch (e) {
     console.log(`${String(rooms).padStart(5)}  not measured: ${e.message}`);
     figures.push({ rooms, error: e.message });
-    break;
+    continue;
   }
   figures.push(step);
   console.log([
@@ -342,6 +360,7 @@ for (const rooms of roomCounts) {
     String(step.lost).padStart(5), String(step.failed).padStart(6), fixed(step.p50Ms).padStart(7),
     fixed(step.p99Ms).padStart(7), fixed(step.maxMs, 1).padStart(7),
     `${step.serverCores.map((c) => `${(c * 100).toFixed(0)}%`).join("+")}`.padStart(11),
+    fixed(step.serverUsPerAction, 0).padStart(14),
     `${joined(step.serverRssMiB, 0)} (peak ${joined(step.serverPeakMiB, 0)})`.padStart(15),
     fixed(step.loadCores).padStart(11), fixed(step.loadAverage).padStart(9), fixed(step.machineBusyCores, 1).padStart(11),
     fixed(step.seatSeconds, 1).padStart(9),
