@@ -12,7 +12,11 @@
 // --window seconds: the round trips (median, p99, max), actions lost (not
 // answered before the member's next one, or at all), the server processes'
 // CPU (share of one core) and resident memory, the CPU the load used, and
-// the machine's load average and busy cores over the window.
+// the machine's load average and busy cores over the window, and what one
+// small loopback write and its read cost the machine just before ("socket
+// us": a few microseconds on a quiet machine, several times that on a loaded
+// one), the floor under each of the eight frames an action and its answer
+// take through the server.
 //
 // The load comes from one loopback address, so the per-address caps (rooms
 // held, unused sessions) are raised for the bench as README "Limits"
@@ -131,6 +135,34 @@ function machineBusySeconds() {
   const [, ...fields] = readFileSync("/proc/stat", "utf8").split("\n")[0].trim().split(/\s+/).map(Number);
   const idle = fields[3] + fields[4];
   return (fields.slice(0, 8).reduce((a, b) => a + b, 0) - idle) / CLOCK_TICKS;
+}
+
+/**
+ * What one small write to a loopback socket and its read cost this machine
+ * now, in CPU microseconds: the floor under every relayed frame, which a
+ * loaded machine raises several times.
+ */
+async function socketMicroseconds() {
+  const sink = net.createServer((socket) => socket.resume());
+  await new Promise((resolve) => sink.listen(0, "127.0.0.1", resolve));
+  const sockets = await Promise.all(Array.from({ length: 16 }, () => new Promise((resolve) => {
+    const socket = net.connect(sink.address().port, "127.0.0.1", () => resolve(socket));
+    socket.setNoDelay(true);
+  })));
+  const bytes = Buffer.alloc(230, 1);
+  const writes = 4000;
+  const before = process.cpuUsage();
+  for (let i = 0; i < writes;) {
+    for (let k = 0; k < 50 && i < writes; ++k, ++i) {
+      sockets[i % sockets.length].write(bytes);
+    }
+    await new Promise((resolve) => setImmediate(resolve));
+  }
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  const cpu = process.cpuUsage(before);
+  sockets.forEach((socket) => socket.destroy());
+  await new Promise((resolve) => sink.close(resolve));
+  return (cpu.user + cpu.system) / writes;
 }
 
 function startRedis(port) {
@@ -259,6 +291,7 @@ async function measure(rooms) {
         servers: Array.from({ length: MEMBERS_PER_ROOM }, (_, seat) => (home + seat) % processCount),
       });
     }
+    const socketUs = await socketMicroseconds();
     const seatStart = Date.now();
     for (const plan of plans) {
       if (plan.length === 0) {
@@ -302,6 +335,7 @@ async function measure(rooms) {
       clients: rooms * MEMBERS_PER_ROOM,
       processes: processCount,
       seatSeconds,
+      socketUs,
       actions: results.reduce((n, r) => n + r.sent, 0),
       answered: samples.length,
       lost: results.reduce((n, r) => n + r.lost, 0),
@@ -343,7 +377,7 @@ console.log(`room bench: rooms of ${MEMBERS_PER_ROOM}, one action a second per m
   + `${values["load-cpus"] ?? "(not pinned)"}${values["load-cpus"] ? ` (${cpuCount(values["load-cpus"])} cores)` : ""}, `
   + `server ${SERVER_DIR} on CPUs ${values["server-cpus"] ?? "(not pinned)"}, ${warmMs / 1000} s warm-up, ${windowMs / 1000} s measured; `
   + `machine: ${os.cpus().length} cores; logs in ${logDir}`);
-console.log("rooms clients  actions  lost failed  p50 ms  p99 ms  max ms  server CPU  CPU us/action  server RSS MiB  load cores  load avg  busy cores  seated s");
+console.log("rooms clients  actions  lost failed  p50 ms  p99 ms  max ms  server CPU  CPU us/action  server RSS MiB  load cores  load avg  busy cores  socket us  seated s");
 const figures = [];
 for (const rooms of roomCounts) {
   let step;
@@ -362,7 +396,7 @@ for (const rooms of roomCounts) {
     `${step.serverCores.map((c) => `${(c * 100).toFixed(0)}%`).join("+")}`.padStart(11),
     fixed(step.serverUsPerAction, 0).padStart(14),
     `${joined(step.serverRssMiB, 0)} (peak ${joined(step.serverPeakMiB, 0)})`.padStart(15),
-    fixed(step.loadCores).padStart(11), fixed(step.loadAverage).padStart(9), fixed(step.machineBusyCores, 1).padStart(11),
+    fixed(step.loadCores).padStart(11), fixed(step.loadAverage).padStart(9), fixed(step.machineBusyCores, 1).padStart(11), fixed(step.socketUs, 1).padStart(10),
     fixed(step.seatSeconds, 1).padStart(9),
   ].join(" "));
   for (const failure of step.failures) {
