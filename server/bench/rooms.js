@@ -89,6 +89,17 @@ const windowMs = positive("window", values.window, false) * 1000;
 const payloadBytes = positive("payload", values.payload);
 const stopP99 = values["stop-p99"] ? positive("stop-p99", values["stop-p99"], false) : Infinity;
 
+for (const option of ["load-cpus", "server-cpus"]) {
+  try {
+    if (values[option]) {
+      execFileSync("taskset", ["-c", values[option], "true"], { stdio: "ignore" });
+    }
+  } catch {
+    console.error(`rooms bench: --${option} "${values[option]}" is not a CPU list taskset accepts on this machine (e.g. 0-3 or 0,2)`);
+    process.exit(2);
+  }
+}
+
 const logDir = mkdtempSync(path.join(os.tmpdir(), "vesko-room-bench-"));
 
 function cpuCount(list) {

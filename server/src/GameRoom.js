@@ -63,6 +63,8 @@ export class GameRoom extends Room {
     this.roomId = options.roomId;
     this.scope = options.scope;
     this.name = options.name;
+    // For the log lines of its members' guards.
+    this.where = `room ${this.name}`;
     this.nameKey = options.nameKey;
     this.nameClaim = options.nameClaim;
     this.lobby = options.lobby;
@@ -255,7 +257,7 @@ export class GameRoom extends Room {
   }
 
   _onMessage(client, buffer) {
-    const frame = ConnectionGuard.of(client, `room ${this.name}`).admit(buffer);
+    const frame = ConnectionGuard.of(client, this.where).admit(buffer);
     if (frame === undefined) {
       return;
     }
@@ -271,7 +273,7 @@ export class GameRoom extends Room {
   }
 
   _becameActive(actor, rejoined) {
-    ConnectionGuard.of(actor.client, `room ${this.name}`);
+    ConnectionGuard.of(actor.client, this.where);
     this._cancelEmpty();
     if (!this._isActive(this.masterActor)) {
       // Nobody else is active (they would hold the master role otherwise),
