@@ -16,7 +16,9 @@
 // small loopback write and its read cost the machine just before ("socket
 // us": a few microseconds on a quiet machine, several times that on a loaded
 // one), the floor under each of the eight frames an action and its answer
-// take through the server.
+// take through the server; and the round trip of a bare echo process over
+// the same window ("echo p50/p99": the floor of any server's on this machine
+// at that moment).
 //
 // The load comes from one loopback address, so the per-address caps (rooms
 // held, unused sessions) are raised for the bench as README "Limits"
@@ -42,6 +44,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
+import { performance } from "node:perf_hooks";
 import { parseArgs } from "node:util";
 import { fileURLToPath } from "node:url";
 
@@ -176,6 +179,40 @@ async function socketMicroseconds() {
   return (cpu.user + cpu.system) / writes;
 }
 
+/** A probe every 10 ms through bench/echo.js until stop(); its round trips. */
+async function startEchoProbe() {
+  const echo = fork(path.join(HERE, "echo.js"), { stdio: ["ignore", "inherit", "inherit", "ipc"] });
+  const { port } = await new Promise((resolve) => echo.once("message", resolve));
+  const socket = await new Promise((resolve) => {
+    const s = net.connect(port, "127.0.0.1", () => resolve(s));
+    s.setNoDelay(true);
+  });
+  const samples = [];
+  let sentAt;
+  let measuring = false;
+  socket.on("data", () => {
+    if (measuring && sentAt !== undefined) {
+      samples.push(performance.now() - sentAt);
+    }
+    sentAt = undefined;
+  });
+  const timer = setInterval(() => {
+    if (sentAt === undefined) {
+      sentAt = performance.now();
+      socket.write("p");
+    }
+  }, 10);
+  return {
+    measure: () => (measuring = true),
+    stop: () => {
+      clearInterval(timer);
+      socket.destroy();
+      echo.kill();
+      return Float64Array.from(samples).sort();
+    },
+  };
+}
+
 function startRedis(port) {
   const redis = spawn("redis-server", ["--port", String(port), "--bind", "127.0.0.1", "--save", "", "--appendonly", "no"],
     { stdio: ["ignore", "ignore", "inherit"] });
@@ -278,6 +315,7 @@ async function measure(rooms) {
   const started = [];
   let redis;
   const workers = [];
+  let echoProbe;
   try {
     let redisUrl;
     if (processCount === 2) {
@@ -316,6 +354,7 @@ async function measure(rooms) {
     await Promise.all(workers.map((worker) => once(worker, "seated")));
     const seatSeconds = (Date.now() - seatStart) / 1000;
 
+    echoProbe = await startEchoProbe();
     const startAt = Date.now() + 500;
     const done = Promise.all(workers.map((worker) => once(worker, "done")));
     for (const worker of workers) {
@@ -323,6 +362,7 @@ async function measure(rooms) {
     }
     const windowStart = startAt + warmMs;
     await new Promise((resolve) => setTimeout(resolve, windowStart - Date.now()));
+    echoProbe.measure();
     const serverCpuBefore = started.map(({ child }) => cpuSeconds(child.pid));
     const busyBefore = machineBusySeconds();
     const wallBefore = Date.now();
@@ -332,6 +372,8 @@ async function measure(rooms) {
     const memory = started.map(({ child }) => residentMiB(child.pid));
     const busyCores = (machineBusySeconds() - busyBefore) / wall;
     const loadAverage = os.loadavg()[0];
+    const echoSamples = echoProbe.stop();
+    echoProbe = undefined;
     const results = await done;
 
     const samples = new Float64Array(results.reduce((n, r) => n + r.samples.length, 0));
@@ -365,8 +407,12 @@ async function measure(rooms) {
       loadCores: results.reduce((n, r) => n + r.cpuCores, 0),
       loadAverage,
       machineBusyCores: busyCores,
+      // A bare echo process's round trip over the same window: the machine's floor.
+      echoP50Ms: percentile(echoSamples, 0.5),
+      echoP99Ms: percentile(echoSamples, 0.99),
     };
   } finally {
+    echoProbe?.stop();
     for (const worker of workers) {
       if (worker.connected) {
         worker.send({ op: "stop" });
@@ -388,7 +434,7 @@ console.log(`room bench: rooms of ${MEMBERS_PER_ROOM}, one action a second per m
   + `${values["load-cpus"] ?? "(not pinned)"}${values["load-cpus"] ? ` (${cpuCount(values["load-cpus"])} cores)` : ""}, `
   + `server ${SERVER_DIR} on CPUs ${values["server-cpus"] ?? "(not pinned)"}, ${warmMs / 1000} s warm-up, ${windowMs / 1000} s measured; `
   + `machine: ${os.cpus().length} cores; logs in ${logDir}`);
-console.log("rooms clients  actions  lost failed  p50 ms  p99 ms  max ms  server CPU  CPU us/action  server RSS MiB  load cores  load avg  busy cores  socket us  seated s");
+console.log("rooms clients  actions  lost failed  p50 ms  p99 ms  max ms  server CPU  CPU us/action  server RSS MiB  load cores  load avg  busy cores  socket us  echo p50/p99 ms  seated s");
 const figures = [];
 for (const rooms of roomCounts) {
   let step;
@@ -408,6 +454,7 @@ for (const rooms of roomCounts) {
     fixed(step.serverUsPerAction, 0).padStart(14),
     `${joined(step.serverRssMiB, 0)} (peak ${joined(step.serverPeakMiB, 0)})`.padStart(15),
     fixed(step.loadCores).padStart(11), fixed(step.loadAverage).padStart(9), fixed(step.machineBusyCores, 1).padStart(11), fixed(step.socketUs, 1).padStart(10),
+    `${fixed(step.echoP50Ms)}/${fixed(step.echoP99Ms)}`.padStart(15),
     fixed(step.seatSeconds, 1).padStart(9),
   ].join(" "));
   for (const failure of step.failures) {
