@@ -5,7 +5,7 @@
 // session rooms (admit, readmit): the framework's own HTTP matchmaking never
 // reaches this room type.
 
-import { Room, RoomInternalState } from "@colyseus/core";
+import { ClientState, Protocol, Room, RoomInternalState, getMessageBytes } from "@colyseus/core";
 
 import { CloseCode, ErrorCode, RoomError } from "./codes.js";
 import { serverTime } from "./clock.js";
@@ -15,6 +15,8 @@ import { excerpt, logger } from "./log.js";
 import { RENEW_MS } from "./names.js";
 import { ConnectionGuard } from "./guard.js";
 import { matchesFilter, parseFilter } from "./filter.js";
+import { FrameCode } from "./frames.js";
+import { FRAMEWORK_CLOCK_MS } from "./limits.js";
 import {
   applyProperties,
   readEvent,
@@ -49,6 +51,9 @@ export class GameRoom extends Room {
   // framework's dispose-when-no-client rule.
   autoDispose = false;
 
+  // No synchronised state: the framework's patch timer has nothing to send.
+  patchRate = FRAMEWORK_CLOCK_MS;
+
   // Seats come from the session rooms only.
   static onAuth() {
     return false;
@@ -58,6 +63,8 @@ export class GameRoom extends Room {
     this.roomId = options.roomId;
     this.scope = options.scope;
     this.name = options.name;
+    // For the log lines of its members' guards.
+    this.where = `room ${this.name}`;
     this.nameKey = options.nameKey;
     this.nameClaim = options.nameClaim;
     this.lobby = options.lobby;
@@ -250,13 +257,23 @@ export class GameRoom extends Room {
   }
 
   _onMessage(client, buffer) {
-    if (ConnectionGuard.of(client, `room ${this.name}`).admit(buffer)) {
-      super._onMessage(client, buffer);
+    const frame = ConnectionGuard.of(client, this.where).admit(buffer);
+    if (frame === undefined) {
+      return;
     }
+    // Events, nearly every frame of a match, are relayed from the value the
+    // guard read; the framework would read the frame a second time.
+    if (frame.code === FrameCode.ROOM_DATA && frame.type === "event") {
+      if (client.state !== ClientState.LEAVING) {
+        this._onEvent(client, frame.value);
+      }
+      return;
+    }
+    super._onMessage(client, buffer);
   }
 
   _becameActive(actor, rejoined) {
-    ConnectionGuard.of(actor.client, `room ${this.name}`);
+    ConnectionGuard.of(actor.client, this.where);
     this._cancelEmpty();
     if (!this._isActive(this.masterActor)) {
       // Nobody else is active (they would hold the master role otherwise),
@@ -461,11 +478,16 @@ export class GameRoom extends Room {
       return;
     }
     const { code, data, targets } = event;
-    const except = this.clients.filter((other) => {
-      const receiver = this.bySession.get(other.sessionId);
-      return other === client || !receiver || (targets !== null && !targets.has(receiver.actorNumber));
-    });
-    this.broadcast("event", { code, data, senderActorNumber: actor.actorNumber }, { except });
+    // Written once for every receiver; the framework queues it for one whose
+    // join is not acknowledged yet.
+    let bytes;
+    for (const receiver of this.actors.values()) {
+      if (receiver === actor || receiver.inactive || !receiver.client || (targets !== null && !targets.has(receiver.actorNumber))) {
+        continue;
+      }
+      bytes ??= getMessageBytes.raw(Protocol.ROOM_DATA, "event", { code, data, senderActorNumber: actor.actorNumber });
+      receiver.client.enqueueRaw(bytes);
+    }
   }
 
   _refuse(client, op, reason, code = ErrorCode.InvalidOperation) {

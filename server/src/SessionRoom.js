@@ -12,7 +12,7 @@ import { ErrorCode, HttpStatus, RoomError } from "./codes.js";
 import { serverTime } from "./clock.js";
 import { context } from "./context.js";
 import { FilterError, matchesFilter, parseFilter } from "./filter.js";
-import { Limits } from "./limits.js";
+import { FRAMEWORK_CLOCK_MS, Limits } from "./limits.js";
 import { SummaryLog, excerpt, logger } from "./log.js";
 import { scopedKey } from "./names.js";
 import { ConnectionGuard } from "./guard.js";
@@ -80,6 +80,9 @@ const SEAT_MS = 15000;
 
 export class SessionRoom extends Room {
   maxClients = 1;
+
+  // No synchronised state: the framework's patch timer has nothing to send.
+  patchRate = FRAMEWORK_CLOCK_MS;
 
   /**
    * Runs on every session request before its room is made: a request over
@@ -165,7 +168,7 @@ export class SessionRoom extends Room {
   }
 
   _onMessage(client, buffer) {
-    if (ConnectionGuard.of(client, "session").admit(buffer)) {
+    if (ConnectionGuard.of(client, "session").admit(buffer) !== undefined) {
       super._onMessage(client, buffer);
     }
   }

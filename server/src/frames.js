@@ -2,7 +2,9 @@
 // it: the header numbers and strings of PROTOCOL.md section 3 and the
 // MessagePack value after them. The framework's own reader prints a stack
 // trace for a broken value and answers a broken request as if it were a
-// failed handler; a frame this check refuses never reaches it.
+// failed handler; a frame this check refuses never reaches it. What the
+// check read (the message type and value) is kept, so that the relay of
+// events need not read the frame a second time.
 
 import { unpack } from "msgpackr";
 
@@ -58,43 +60,54 @@ function skipString(buffer, it) {
   it.offset += head + length;
 }
 
-/** A message type: a header string, or a header number. */
-function skipType(buffer, it) {
+/** A message type: a header string (its text), or a header number (undefined). */
+function readType(buffer, it) {
   if (it.offset >= buffer.length) {
     throw new Error("the frame ends before its type");
   }
-  if (isString(buffer[it.offset])) {
-    skipString(buffer, it);
-  } else {
+  if (!isString(buffer[it.offset])) {
     skipNumber(buffer, it);
+    return undefined;
   }
+  const start = it.offset;
+  skipString(buffer, it);
+  const head = buffer[start] < 0xc0 ? 1 : buffer[start] === 0xd9 ? 2 : buffer[start] === 0xda ? 3 : 5;
+  return buffer.toString("utf8", start + head, it.offset);
 }
 
 /**
- * Why a client's frame cannot be read, or undefined when it can. Frames
- * other than messages and requests carry nothing this server reads.
- * @param {Buffer} buffer
- * @returns {string | undefined}
+ * @typedef {object} CheckedFrame
+ * @property {string} [problem] why the frame cannot be read; absent when it can
+ * @property {number} code the frame code
+ * @property {string} [type] the message type of a message or request, when it is a string
+ * @property {any} [value] its MessagePack value (undefined when it has none)
  */
-export function frameProblem(buffer) {
+
+/**
+ * Checks a client's frame and keeps what it read. Frames other than
+ * messages and requests carry nothing this server reads.
+ * @param {Buffer} buffer
+ * @returns {CheckedFrame}
+ */
+export function checkFrame(buffer) {
   if (!buffer || buffer.length === 0) {
-    return "an empty frame";
+    return { problem: "an empty frame", code: -1 };
   }
   const code = buffer[0] & CODE_MASK;
   if (code !== ROOM_DATA && code !== ROOM_REQUEST) {
-    return undefined;
+    return { code };
   }
   const it = { offset: 1 };
   try {
     if (code === ROOM_REQUEST) {
       skipNumber(buffer, it);
     }
-    skipType(buffer, it);
-    if (it.offset < buffer.length) {
-      unpack(buffer.subarray(it.offset));
-    }
+    const type = readType(buffer, it);
+    const value = it.offset < buffer.length ? unpack(buffer.subarray(it.offset)) : undefined;
+    return { code, type, value };
   } catch (e) {
-    return e.message;
+    return { problem: e.message, code };
   }
-  return undefined;
 }
+
+export const FrameCode = Object.freeze({ ROOM_DATA, ROOM_REQUEST });

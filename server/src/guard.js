@@ -11,7 +11,7 @@
 import { ClientState } from "@colyseus/core";
 
 import { CloseCode } from "./codes.js";
-import { frameProblem } from "./frames.js";
+import { checkFrame } from "./frames.js";
 import { Limits } from "./limits.js";
 import { SummaryLog, excerpt, logger } from "./log.js";
 
@@ -30,8 +30,7 @@ class Bucket {
     this.at = Date.now();
   }
 
-  take(amount) {
-    const now = Date.now();
+  take(amount, now) {
     this.tokens = Math.min(this.capacity, this.tokens + ((now - this.at) / 1000) * this.perSecond);
     this.at = now;
     if (this.tokens < amount) {
@@ -67,28 +66,31 @@ export class ConnectionGuard {
   }
 
   /**
-   * Whether the frame may be read: it is counted against both buckets and
-   * its shape is checked. A refused frame closes the connection.
+   * Counts the frame against both buckets and checks its shape: the frame
+   * as read (see checkFrame) when it may be read on, undefined when it was
+   * refused, which closes the connection.
    * @param {Buffer} buffer
+   * @returns {import("./frames.js").CheckedFrame | undefined}
    */
   admit(buffer) {
     if (this.cut) {
-      return false;
+      return undefined;
     }
     const length = buffer?.byteLength ?? 0;
-    if (!this.messages.take(1) || !this.bytes.take(length)) {
+    const now = Date.now();
+    if (!this.messages.take(1, now) || !this.bytes.take(length, now)) {
       floods.warn(`${this.where}: session ${this.client.sessionId} went over the message or byte rate; closing it`);
       this._close(CloseCode.OperationLimit, "operation limit");
-      return false;
+      return undefined;
     }
-    const problem = frameProblem(buffer);
-    if (problem !== undefined) {
-      malformed.warn(`${this.where}: session ${this.client.sessionId} sent a frame that cannot be read (${excerpt(problem)}); closing it`);
-      this.client.error(CloseCode.WithError, `malformed frame: ${problem}`);
+    const frame = checkFrame(buffer);
+    if (frame.problem !== undefined) {
+      malformed.warn(`${this.where}: session ${this.client.sessionId} sent a frame that cannot be read (${excerpt(frame.problem)}); closing it`);
+      this.client.error(CloseCode.WithError, `malformed frame: ${frame.problem}`);
       this._close(CloseCode.WithError, "malformed frame");
-      return false;
+      return undefined;
     }
-    return true;
+    return frame;
   }
 
   /**

@@ -85,3 +85,9 @@ function withOverrides(base, text) {
 }
 
 export const Limits = Object.freeze(withOverrides(defaults, process.env.VESKO_LIMITS));
+
+// The rooms keep no synchronised state, so the framework's patch timer
+// (by default 20 a second in every room, sessions included) has nothing to
+// send; it only ticks the framework's clock, which the rooms do not read.
+// Once a minute per room is enough for that.
+export const FRAMEWORK_CLOCK_MS = 60 * 1000;
