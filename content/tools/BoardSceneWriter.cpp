@@ -42,6 +42,15 @@ constexpr const char* kWalkPathLayer = "WalkPath";
 
 constexpr float kWallHeight = 0.3f;
 constexpr float kRoofHeight = 0.9f;
+constexpr float kEaveWidth = 0.22f;
+constexpr float kEaveThickness = 0.05f;
+constexpr float kRoofPostWidth = 0.1f;
+// The room marks lie over the floor as washes: the floor stays in view.
+constexpr const char* kLitAlpha = "2e";
+constexpr const char* kHoverAlpha = "80";
+constexpr const char* kDarkAlpha = "b8";
+constexpr float kRimWidth = 0.14f;
+constexpr float kRimInset = 0.12f;
 constexpr float kCameraFov = 40.0f;
 constexpr float kCameraBlendSeconds = 1.0f;
 constexpr int kCameraPriority = 10;
@@ -403,12 +412,64 @@ public:
 
     // The roof, three levels under the board's root, hidden while a move is chosen.
     Json roof = Node("Roof");
-    Json removable = Node("removable", box.Centre(kRoofHeight));
-    removable["scale"] = V3(box.Size(0.05f));
-    MeshComponents(removable, "Slab", {Colour(kIvory)});
-    Add(roof, removable);
+    Add(roof, RoofFrame(box));
     Add(room, roof);
     return room;
+  }
+
+  // A lit room's bright edge: four bands round the mark's top, in the mark's
+  // own unit box (the mark is scaled to the room's bounds).
+  void AddRim(Json& mark, const Box& box) const {
+    const float w = box.maxX - box.minX, d = box.maxZ - box.minZ;
+    // Inside the walls, which stand on the bounds' edge.
+    const float across = kRimWidth / w, along = kRimWidth / d, inX = kRimInset / w, inZ = kRimInset / d;
+    const float edgeX = 0.5f - inX - across / 2, edgeZ = 0.5f - inZ - along / 2;
+    const std::pair<Vector3, Vector3> bands[] = {
+        {{0.0f, 0.5f, -edgeZ}, {1.0f - 2 * inX, 1.0f, along}},
+        {{0.0f, 0.5f, edgeZ}, {1.0f - 2 * inX, 1.0f, along}},
+        {{-edgeX, 0.5f, 0.0f}, {across, 1.0f, 1.0f - 2 * (inZ + along)}},
+        {{edgeX, 0.5f, 0.0f}, {across, 1.0f, 1.0f - 2 * (inZ + along)}}};
+    int i = 0;
+    for (const auto& [at, size] : bands) {
+      Json band = Node("Rim_" + std::to_string(i++), at);
+      band["scale"] = V3(size);
+      MeshComponents(band, "Slab", {Colour(kWhite)});
+      Add(mark, band);
+    }
+  }
+
+  // An open timber roof: eaves round the room's bounds on a post at each
+  // corner. The room's own cameras look down into the room while the roof
+  // is up (a suggestion's close-up), so nothing lies over its floor.
+  Json RoofFrame(const Box& box) const {
+    Json removable = Node("removable", box.Centre(kRoofHeight));
+    const float w = box.maxX - box.minX, d = box.maxZ - box.minZ;
+    const float post = kRoofPostWidth, drop = kRoofHeight - kWallHeight;
+    struct Part {
+      const char* name;
+      Vector3 at, size;
+      int colour;
+    };
+    const Part parts[] = {
+        {"EaveNear", {0.0f, 0.0f, -(d - kEaveWidth) / 2}, {w, kEaveThickness, kEaveWidth}, kOchre},
+        {"EaveFar", {0.0f, 0.0f, (d - kEaveWidth) / 2}, {w, kEaveThickness, kEaveWidth}, kOchre},
+        {"EaveLeft", {-(w - kEaveWidth) / 2, 0.0f, 0.0f}, {kEaveWidth, kEaveThickness, d - 2 * kEaveWidth}, kOchre},
+        {"EaveRight", {(w - kEaveWidth) / 2, 0.0f, 0.0f}, {kEaveWidth, kEaveThickness, d - 2 * kEaveWidth}, kOchre},
+        // A darker lip under the eaves' inner edge gives the frame its depth from above.
+        {"LipNear", {0.0f, -kEaveThickness, -(d / 2 - kEaveWidth)}, {w - 2 * kEaveWidth, kEaveThickness, 0.04f}, kInk},
+        {"LipFar", {0.0f, -kEaveThickness, d / 2 - kEaveWidth}, {w - 2 * kEaveWidth, kEaveThickness, 0.04f}, kInk},
+        {"PostNearLeft", {-(w - post) / 2, -drop / 2, -(d - post) / 2}, {post, drop, post}, kInk},
+        {"PostNearRight", {(w - post) / 2, -drop / 2, -(d - post) / 2}, {post, drop, post}, kInk},
+        {"PostFarLeft", {-(w - post) / 2, -drop / 2, (d - post) / 2}, {post, drop, post}, kInk},
+        {"PostFarRight", {(w - post) / 2, -drop / 2, (d - post) / 2}, {post, drop, post}, kInk},
+    };
+    for (const Part& part : parts) {
+      Json beam = Node(part.name, part.at);
+      beam["scale"] = V3(part.size);
+      MeshComponents(beam, "Slab", {Colour(part.colour)});
+      Add(removable, beam);
+    }
+    return removable;
   }
 
   // A clip moving one object's local position through the keys [time, x, y, z].
@@ -654,14 +715,16 @@ public:
       }
 
       Json entry = Node(area.name);
-      const std::pair<const char*, std::string> parts[] = {
-          {"Darken", Colour(kInk)}, {"Highlight", Colour(kWhite)}, {"Hover", Colour(kTeal)}};
+      const std::pair<const char*, std::string> parts[] = {{"Darken", Colour(kInk) + kDarkAlpha},
+                                                           {"Highlight", Colour(kWhite) + kLitAlpha},
+                                                           {"Hover", Colour(kTeal) + kHoverAlpha}};
       float lift = 0.02f;
       for (const auto& [name, colour] : parts) {
         Json part = Node(name, box.Centre(lift));
         part["active"] = false;
         part["scale"] = V3(box.Size(0.01f));
         MeshComponents(part, "Slab", {colour});
+        if (std::string(name) == "Highlight") AddRim(part, box);
         Add(entry, part);
         lift += 0.005f;
       }
@@ -679,7 +742,7 @@ public:
     Json darken = Node("Darken", all.Centre(0.015f));
     darken["active"] = false;
     darken["scale"] = V3(all.Size(0.01f));
-    MeshComponents(darken, "Slab", {Colour(kInk)});
+    MeshComponents(darken, "Slab", {Colour(kInk) + kDarkAlpha});
     Add(exterior, darken);
     Add(highlights, exterior);
 
@@ -720,7 +783,8 @@ public:
       // Thick enough to stand above the exterior's darkening while lit.
       square["scale"] = V3(0.9, 0.05, 0.9);
       const bool corridor = (s.type & SpaceType::AREA_MASK) == SpaceType::CORRIDOR;
-      MeshComponents(square, "Slab", {corridor ? Colour(kWhite) : Colour(kTeal)});
+      // A lit room square is a wash over the room's floor, a corridor square a tile.
+      MeshComponents(square, "Slab", {corridor ? Colour(kWhite) : Colour(kTeal) + kHoverAlpha});
       AddBox(square, Vector3(1.0f), false);
       // The marker the board view binds its square views by.
       AddComponent(square, "BoardSpaceObject", Json{{"m_BoardSpaceId", {{"x", s.id.x}, {"y", s.id.y}}}});

@@ -41,9 +41,8 @@ constexpr const char* kDefaultPips = "#1e1c22";
 // a few centimetres): a tray of 10 whose floor's top is at height 0 (the
 // resting test reads the die's height), walls up to the camera. The camera
 // stands high enough over the tray that a die is a small thing in the
-// picture: another seat's waiting dice sit four tenths of the screen's
-// height below its centre, so a die may take at most about a tenth of the
-// screen's height to rest whole above its foot, and the whole tray stays in
+// picture: a die takes about a twelfth of the screen's height, so waiting
+// dice fit between the throwing area and the turn banners, and the whole tray stays in
 // view in a 4:3 window as in a wide one. The dice wait and are held 17 in
 // front of the camera and come 14 close to show a result, a little larger
 // at the centre. The controller's tuning follows.
@@ -55,6 +54,11 @@ constexpr float kFloorThickness = 1.0f;
 constexpr float kWallThickness = 1.0f;
 constexpr float kDiceWaitingDistance = 17.0f;
 constexpr float kDiceResultDistance = 14.0f;
+// Where the dice wait, below the screen's centre as a part of its height:
+// this device's player's in the throwing area, another seat's a little lower
+// and still clear above the turn banners (the bottom sixth of the screen).
+constexpr float kLocalWaitingBelowCentre = 0.2f;
+constexpr float kOtherWaitingBelowCentre = 0.24f;
 
 Json Component(const char* type, Json fields = Json::object()) {
   Json c;
@@ -241,7 +245,11 @@ Json DiceSceneWriter::SceneRoot() {
                                                                    {"m_DiceResultCameraOffset", kDiceResultDistance},
                                                                    {"m_DiceHoldCameraOffset", kDiceWaitingDistance},
                                                                    {"m_DiceRollReadyCameraOffset", kDiceWaitingDistance},
-                                                                   {"m_DiceHorizontalOffset", 1.0}}));
+                                                                   {"m_DiceHorizontalOffset", 1.0},
+                                                                   {"m_ScreenSpaceActivePlayerRollOffset",
+                                                                    kLocalWaitingBelowCentre},
+                                                                   {"m_ScreenSpacePassivePlayerRollOffset",
+                                                                    kOtherWaitingBelowCentre}}));
   children.push_back(controller);
   root["children"] = std::move(children);
   return root;

@@ -48,9 +48,12 @@ constexpr const char* kSilhouetteColour = "#1c1e26";
 
 // [SECTION] Costumes
 
-enum class Hat { None, TopHat, Bowler, Bun, PeakedCap, WideBrim, Deerstalker, Nightcap };
+enum class Hat { None, TopHat, Bowler, Bun, PeakedCap, WideBrim, Deerstalker, Nightcap, Boater, Updo };
 enum class Skirt { None, CoatTails, Gown, Cassock, Robe };
+enum class Neck { None, Collar, Ruff, Beard };
 
+// Each suspect's figure as its portrait shows them: the hat and its colour,
+// the cut of the clothes, what lies at the neck and the skin.
 struct Costume {
   const char* name;
   float scale;            // the whole figure
@@ -62,15 +65,32 @@ struct Costume {
   bool epaulettes;
   bool capelet;
   bool scarf;
+  Neck neck = Neck::None;
+  const char* hatColour = "#2b2722";
+  const char* lightColour = "#efe8d8";
+  const char* skin = "#d9a988";
 };
 
+constexpr const char* kStraw = "#d9b45a";
 const Costume kCostumes[] = {
-    {"Vantreece", 1.07f, 1.0f, 0.0f, 0.2f, Hat::TopHat, Skirt::CoatTails, false, false, false},
-    {"Quell", 0.93f, 1.3f, 0.07f, 0.21f, Hat::Bowler, Skirt::None, false, false, true},
-    {"Sallow", 1.0f, 0.82f, 0.0f, 0.17f, Hat::Bun, Skirt::Gown, false, false, false},
-    {"Fenwright", 1.03f, 1.12f, 0.0f, 0.25f, Hat::PeakedCap, Skirt::None, true, false, false},
-    {"Crane", 1.1f, 0.85f, 0.0f, 0.18f, Hat::WideBrim, Skirt::Cassock, false, false, false},
-    {"Marchbank", 0.97f, 0.95f, 0.02f, 0.2f, Hat::Deerstalker, Skirt::None, false, true, false},
+    // Madame Vantreece: raven hair piled high, a red gown, a white ruff.
+    {"Vantreece", 1.04f, 0.85f, 0.0f, 0.22f, Hat::Updo, Skirt::Gown, false, true, false, Neck::Ruff, "#1e1a1c",
+     "#f4f1ea"},
+    // Captain Quell: a white peaked cap, a stout ochre coat, a grey beard.
+    {"Quell", 0.95f, 1.3f, 0.07f, 0.22f, Hat::PeakedCap, Skirt::None, true, false, false, Neck::Beard, "#f2efe6",
+     "#b8b4ac"},
+    // Miss Sallow: a wide straw hat, a green dress.
+    {"Sallow", 1.0f, 0.82f, 0.0f, 0.17f, Hat::WideBrim, Skirt::Gown, false, false, false, Neck::Collar, kStraw,
+     "#f4f1ea"},
+    // Dr Fenwright: a tall black hat, a long indigo coat, a white collar.
+    {"Fenwright", 1.06f, 1.05f, 0.0f, 0.23f, Hat::TopHat, Skirt::CoatTails, false, false, false, Neck::Collar,
+     "#1e1a1c", "#f4f1ea", "#8d5a3b"},
+    // Mrs Crane: grey hair in a bun, a long plain dress, a shawl.
+    {"Crane", 1.1f, 0.85f, 0.0f, 0.18f, Hat::Bun, Skirt::Cassock, false, true, false, Neck::Collar, "#b9b6b0",
+     "#e8e4dc"},
+    // Mr Marchbank: a straw boater, a teal jacket, a cream collar.
+    {"Marchbank", 0.97f, 0.95f, 0.02f, 0.2f, Hat::Boater, Skirt::None, false, false, true, Neck::Collar, kStraw,
+     "#efe3c4"},
 };
 const Costume kPlain = {"Plain", 1.0f, 1.0f, 0.0f, 0.2f, Hat::None, Skirt::None, false, false, false};
 const Costume kVictim = {"Victim", 1.0f, 1.05f, 0.02f, 0.2f, Hat::Nightcap, Skirt::Robe, false, false, false};
@@ -97,10 +117,24 @@ void Head(FigureMeshBuilder& b, const Costume& c) {
   // The nose, so the figure has a front.
   b.Lathe({{0.0f, 0.0f}, {0.018f, 0.1f}, {0.012f, 0.8f}, {0.0f, 1.0f}}, At(R::Head, 0, 0.1f, 0.08f),
           At(R::Head, 0, 0.09f, 0.125f), R::Head, 8);
+  // The face: eyes under their brows, and the mouth.
+  b.SetSlot(Slot::Light);
+  for (float side : {-1.0f, 1.0f})
+    b.Lathe({{0.0f, 0.0f}, {0.02f, 0.4f}, {0.018f, 0.8f}, {0.0f, 1.0f}}, At(R::Head, side * 0.037f, 0.128f, 0.072f),
+            At(R::Head, side * 0.037f, 0.128f, 0.094f), R::Head, 10, -1, 0.0f, Vector2(1.2f, 0.8f));
+  b.SetSlot(Slot::Dark);
+  for (float side : {-1.0f, 1.0f}) {
+    b.Lathe({{0.0f, 0.0f}, {0.011f, 0.4f}, {0.01f, 0.8f}, {0.0f, 1.0f}}, At(R::Head, side * 0.037f, 0.127f, 0.088f),
+            At(R::Head, side * 0.037f, 0.127f, 0.1f), R::Head, 8);
+    b.Lathe({{0.0f, 0.0f}, {0.008f, 0.1f}, {0.008f, 0.9f}, {0.0f, 1.0f}}, At(R::Head, side * 0.012f, 0.158f, 0.088f),
+            At(R::Head, side * 0.062f, 0.152f, 0.078f), R::Head, 6);
+  }
+  b.Lathe({{0.0f, 0.0f}, {0.02f, 0.3f}, {0.02f, 0.7f}, {0.0f, 1.0f}}, At(R::Head, 0, 0.055f, 0.074f),
+          At(R::Head, 0, 0.055f, 0.092f), R::Head, 10, -1, 0.0f, Vector2(1.8f, 0.45f));
   const Vector3 top = At(R::Head, 0, 0.2f);
   switch (c.hat) {
     case Hat::TopHat:
-      b.SetSlot(Slot::Dark);
+      b.SetSlot(Slot::Hat);
       b.Lathe({{0.0f, 0.0f}, {0.17f, 0.0f}, {0.17f, 0.06f}, {0.1f, 0.08f}, {0.1f, 0.9f}, {0.105f, 1.0f}, {0.0f, 1.0f}},
               top, top + Vector3(0, 0.24f, 0), R::Head, 20);
       b.SetSlot(Slot::Trim);
@@ -112,14 +146,14 @@ void Head(FigureMeshBuilder& b, const Costume& c) {
               top - Vector3(0, 0.01f, 0), top + Vector3(0, 0.13f, 0), R::Head, 20);
       break;
     case Hat::Bun:
-      b.SetSlot(Slot::Dark);
+      b.SetSlot(Slot::Hat);
       b.Lathe({{0.0f, 0.0f}, {0.1f, 0.1f}, {0.1f, 0.5f}, {0.07f, 0.9f}, {0.0f, 1.0f}}, At(R::Head, 0, 0.1f, -0.02f),
               At(R::Head, 0, 0.25f, -0.03f), R::Head, 16);
       b.Lathe({{0.0f, 0.0f}, {0.055f, 0.3f}, {0.05f, 0.8f}, {0.0f, 1.0f}}, At(R::Head, 0, 0.2f, -0.07f),
               At(R::Head, 0, 0.27f, -0.13f), R::Head, 12);
       break;
     case Hat::PeakedCap:
-      b.SetSlot(Slot::Costume);
+      b.SetSlot(Slot::Hat);
       b.Lathe({{0.0f, 0.0f}, {0.1f, 0.0f}, {0.105f, 0.5f}, {0.13f, 0.9f}, {0.0f, 1.0f}}, top - Vector3(0, 0.02f, 0),
               top + Vector3(0, 0.09f, 0), R::Head, 20);
       b.SetSlot(Slot::Dark);
@@ -127,9 +161,29 @@ void Head(FigureMeshBuilder& b, const Costume& c) {
               At(R::Head, 0, 0.185f, 0.08f), R::Head, 12, -1, 0.0f, Vector2(1.4f, 0.8f));
       break;
     case Hat::WideBrim:
-      b.SetSlot(Slot::Dark);
+      b.SetSlot(Slot::Hat);
       b.Lathe({{0.0f, 0.0f}, {0.24f, 0.0f}, {0.24f, 0.08f}, {0.09f, 0.12f}, {0.09f, 0.8f}, {0.0f, 1.0f}},
               top - Vector3(0, 0.02f, 0), top + Vector3(0, 0.1f, 0), R::Head, 24);
+      b.SetSlot(Slot::Trim);
+      b.Lathe({{0.093f, 0.0f}, {0.093f, 1.0f}}, top + Vector3(0, 0.0f, 0), top + Vector3(0, 0.035f, 0), R::Head, 20);
+      break;
+    case Hat::Boater:
+      // A flat straw crown on a flat brim, a dark band round it.
+      b.SetSlot(Slot::Hat);
+      b.Lathe({{0.0f, 0.0f}, {0.185f, 0.0f}, {0.185f, 0.1f}, {0.11f, 0.12f}, {0.11f, 0.92f}, {0.105f, 1.0f},
+               {0.0f, 1.0f}},
+              top - Vector3(0, 0.02f, 0), top + Vector3(0, 0.09f, 0), R::Head, 22);
+      b.SetSlot(Slot::Trim);
+      b.Lathe({{0.113f, 0.0f}, {0.113f, 1.0f}}, top + Vector3(0, 0.01f, 0), top + Vector3(0, 0.045f, 0), R::Head, 22);
+      break;
+    case Hat::Updo:
+      // Hair piled high and a feather standing out of it.
+      b.SetSlot(Slot::Hat);
+      b.Lathe({{0.0f, 0.0f}, {0.1f, 0.08f}, {0.105f, 0.4f}, {0.085f, 0.75f}, {0.05f, 0.95f}, {0.0f, 1.0f}},
+              At(R::Head, 0, 0.08f, -0.02f), At(R::Head, 0, 0.36f, -0.03f), R::Head, 16);
+      b.SetSlot(Slot::Light);
+      b.Sweep({At(R::Head, 0.04f, 0.3f, -0.02f), At(R::Head, 0.08f, 0.4f, -0.04f), At(R::Head, 0.14f, 0.46f, -0.06f)},
+              {0.018f, 0.014f, 0.004f}, {R::Head, R::Head, R::Head}, 6);
       break;
     case Hat::Deerstalker:
       b.SetSlot(Slot::Trim);
@@ -141,16 +195,42 @@ void Head(FigureMeshBuilder& b, const Costume& c) {
               top + Vector3(0, -0.03f, -0.14f), R::Head, 10, -1, 0.0f, Vector2(1.6f, 0.4f));
       break;
     case Hat::Nightcap:
-      b.SetSlot(Slot::Trim);
+      b.SetSlot(Slot::Hat);
       b.Sweep({top + Vector3(0, -0.03f, 0), top + Vector3(0, 0.08f, -0.02f), top + Vector3(0.04f, 0.14f, -0.08f),
                top + Vector3(0.08f, 0.1f, -0.15f)},
               {0.1f, 0.07f, 0.04f, 0.02f}, {R::Head, R::Head, R::Head, R::Head}, 14);
       break;
-    case Hat::None: break;
+    case Hat::None:
+      // Hair close over the crown (every figure fills each of its slots).
+      b.SetSlot(Slot::Hat);
+      b.Lathe({{0.0f, 0.0f}, {0.09f, 0.15f}, {0.1f, 0.5f}, {0.07f, 0.85f}, {0.0f, 1.0f}}, At(R::Head, 0, 0.1f, -0.015f),
+              At(R::Head, 0, 0.245f, -0.01f), R::Head, 16);
+      break;
+  }
+}
+
+void NeckPiece(FigureMeshBuilder& b, const Costume& c) {
+  b.SetSlot(Slot::Light);
+  switch (c.neck) {
+    case Neck::Collar:
+      b.Lathe({{0.05f, 0.0f}, {0.075f, 0.4f}, {0.06f, 1.0f}}, At(R::Neck, 0, -0.03f, 0.005f),
+              At(R::Neck, 0, 0.02f, 0.01f), R::Neck, 14, R::Chest, 0.5f);
+      break;
+    case Neck::Ruff:
+      b.Lathe({{0.045f, 0.0f}, {0.1f, 0.35f}, {0.105f, 0.6f}, {0.05f, 1.0f}}, At(R::Neck, 0, -0.03f),
+              At(R::Neck, 0, 0.035f), R::Neck, 20, R::Chest, 0.5f);
+      break;
+    case Neck::Beard:
+      b.Lathe({{0.0f, 0.0f}, {0.08f, 0.25f}, {0.085f, 0.55f}, {0.05f, 0.85f}, {0.0f, 1.0f}},
+              At(R::Head, 0, 0.07f, 0.045f), At(R::Head, 0, -0.06f, 0.07f), R::Head, 14, -1, 0.0f,
+              Vector2(1.0f, 0.7f));
+      break;
+    case Neck::None: break;
   }
 }
 
 void Torso(FigureMeshBuilder& b, const Costume& c) {
+  NeckPiece(b, c);
   const float g = c.girth;
   b.SetSlot(Slot::Costume);
   // Waist to the ribs, then the chest up to the shoulders.
@@ -630,7 +710,9 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
     const std::string main = colour.size() == 7 ? colour : std::string("#8a8a8a");
     out.Add(bundle, "GameAssets/" + path.dir + "/" + path.file + ".template.json",
             Dump(FigureTemplate(path.file, costume.scale, bundle + "/" + modelPath + "#" + meshName, "Matcap",
-                                {kSkinTone, main, Darker(main, 0.55f), kDark}, controller)));
+                                {costume.skin, main, Darker(main, 0.55f), kDark, costume.hatColour,
+                                 costume.lightColour},
+                                controller)));
   }
   for (const auto& [key, theme] : figures) {
     const std::string themeId = key.substr(0, key.find('|'));
@@ -665,7 +747,7 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
     const std::string robe = colour.size() == 7 ? Darker(colour, 0.8f) : std::string("#5a5a66");
     out.Add(bundle, "GameAssets/" + path.dir + "/" + path.file + ".template.json",
             Dump(FigureTemplate(path.file, 1.0f, bundle + "/" + modelPath + "#Victim", "Matcap",
-                                {kSkinTone, robe, "#e6dfd0", "#4a3b30"}, controller)));
+                                {kSkinTone, robe, "#e6dfd0", "#4a3b30", "#e6dfd0", "#efe8d8"}, controller)));
   }
   // Weapons, per theme and bundle.
   std::map<std::string, std::vector<std::pair<std::string, std::shared_ptr<Engine::Mesh>>>> weapons;
@@ -714,7 +796,7 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
                          {0.0f, 1.0f}},
                  -0.05f, 0.4f, Vector2(0.0f), 16, Vector2(1.0f, 0.8f));
     out.Add(bundle, weaponPath, MeshesFile({{"Weapon_Silhouette", shroud.b.Build("Weapon_Silhouette")}}, "weapon silhouette"));
-    const std::vector<std::string> shade(4, kSilhouetteColour);
+    const std::vector<std::string> shade(static_cast<std::size_t>(FigureSlot::kCount), kSilhouetteColour);
     out.Add(bundle, std::string(kSilhouettePath) + ".template.json",
             Dump(FigureTemplate("Silhouette", 1.0f, bundle + "/" + figurePath + "#Silhouette", "Matcap", shade, controller)));
     out.Add(bundle, std::string(kWeaponSilhouettePath) + ".template.json",

@@ -47,8 +47,10 @@ public:
   static std::string Path(int bone);
 };
 
-// The material slots of a figure, in submesh order.
-enum class FigureSlot { Skin, Costume, Trim, Dark, kCount };
+// The material slots of a figure, in submesh order: skin, the suspect's own
+// colour, its darker trim, shoes and hair, the hat, and a light part
+// (collar, ruff, beard).
+enum class FigureSlot { Skin, Costume, Trim, Dark, Hat, Light, kCount };
 
 class FigureMeshBuilder {
 public:

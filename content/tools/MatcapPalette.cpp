@@ -50,8 +50,10 @@ Canvas::SphereLight MatcapPalette::For(const std::string& reference, const std::
     base = water;
     light.rim = warm;
   } else if (scene == "ArrestCutscene") {
-    base = ParseHexColour(First(palette, {"indigo"}, "#3b3f8f"));
-    light.key = water;
+    // A flash photograph: the figures in their own colours under a bright,
+    // warm key, the lake's colour only at their edges.
+    base = Mix(warm, RgbaColour{1, 1, 1, 1}, 0.5f);
+    light.key = RgbaColour{1, 1, 1, 1};
   } else if (!scene.empty()) {
     const std::vector<std::string> accents = RoomAccents(palette);
     const auto room = std::find(rooms.begin(), rooms.end(), scene);

@@ -7,7 +7,8 @@
 // room of the theme its own accent colour of the palette, in the order of
 // its room records), or "<theme>_" + a staged scene: Suggestion (brass
 // lamplight), Accusation (vermilion), IntroCutscene (the cool blue of the
-// theme's water), ArrestCutscene (indigo night).
+// theme's water), ArrestCutscene (a flash photograph: near white, so the
+// figures keep their own colours and faces).
 
 #include <string>
 #include <vector>

@@ -6,8 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -17,11 +20,13 @@
 #include "content/tools/BoardSceneWriter.h"
 #include "content/tools/Inventory.h"
 #include "content/tools/TextUtil.h"
+#include "engine/math/MathTypes.h"
 
 namespace {
 
 using namespace Vesko::ContentBuild;
 using Json = nlohmann::ordered_json;
+using Engine::Vector3;
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -220,6 +225,106 @@ TEST(BoardSceneWriter, AFaultInTheSceneFailsNamingBoardAndObject) {
     ASSERT_TRUE(diag.HasErrors());
     EXPECT_TRUE(diag.Contains("board scene Harrowmere: the object " + std::string(c.message)))
         << diag.Messages().front().text;
+  }
+}
+
+namespace {
+
+Vector3 At(const Json& node) {
+  const Json p = node.value("position", Json::array({0.0, 0.0, 0.0}));
+  return Vector3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+}
+
+// Whether the segment from a to b crosses the box (centre c, size s).
+bool Crosses(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& s) {
+  float enter = 0.0f, leave = 1.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float from = a[i], step = b[i] - a[i], lo = c[i] - s[i] / 2, hi = c[i] + s[i] / 2;
+    if (std::abs(step) < 1e-6f) {
+      if (from < lo || from > hi) return false;
+      continue;
+    }
+    float t0 = (lo - from) / step, t1 = (hi - from) / step;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0), leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+// Every box (centre, size) under the node, the node at the given origin.
+void Boxes(const Json& node, const Vector3& origin, std::vector<std::pair<Vector3, Vector3>>& out) {
+  const Vector3 at = origin + At(node);
+  if (node.contains("scale")) {
+    const Json& s = node["scale"];
+    out.emplace_back(at, Vector3(s[0].get<float>(), s[1].get<float>(), s[2].get<float>()));
+  }
+  for (const Json& child : node.value("children", Json::array())) Boxes(child, at, out);
+}
+
+bool Washed(const Json& node) {
+  for (const Json& c : node.value("components", Json::array()))
+    if (c["type"] == "MeshRenderer")
+      for (const Json& colour : c["fields"]["m_Colours"]) {
+        const std::string text = colour;
+        if (text.size() != 9 || text.substr(7) == "ff") return false;
+      }
+  return true;
+}
+
+}  // namespace
+
+// A suggestion's close-up looks down into the room from the room's camera
+// while the roofs are up: the roof leaves the room's floor in sight, and a
+// lit, hovered or darkened room keeps its floor showing through the mark.
+TEST(BoardSceneWriter, ARoomsCameraSeesItsFloorUnderTheRoofAndThroughItsMarks) {
+  for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
+    SCOPED_TRACE(theme);
+    const BoardModel board = Board(theme);
+    BoardSceneFiles files;
+    Diagnostics diag;
+    ASSERT_TRUE(BoardSceneWriter::Make(board, Theme(theme), files, diag));
+    Json scene = Json::parse(files.scene)["root"];
+    const Json data = Json::parse(files.boardData)["root"];
+    std::map<std::string, Vector3> squares;
+    for (const Json& square : data["children"]) {
+      squares[square["name"]] = At(square);
+      const bool corridor = square["components"][1]["fields"]["m_Colours"][0].get<std::string>().size() == 7;
+      if (!corridor) EXPECT_TRUE(Washed(square)) << square["name"] << " hides its room's floor when lit";
+    }
+    int rooms = 0;
+    for (const BoardArea& area : board.areas) {
+      if (area.isCorridor) continue;
+      SCOPED_TRACE(area.name);
+      ++rooms;
+      const Vector3 camera = At(Path(scene, {"CameraParent", area.name.c_str()}));
+      std::vector<std::pair<Vector3, Vector3>> roof;
+      Boxes(Path(scene, {"ROOT_board", ("room_" + ToLower(area.name)).c_str(), "Roof"}), Vector3(0.0f), roof);
+      ASSERT_FALSE(roof.empty());
+      float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+      for (Coord c : area.spaces) {
+        const Vector3 p = squares.at(c.ToString());
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
+      }
+      // Every square but the room's outer ring, seen just over the floor's marks.
+      int inner = 0, hidden = 0;
+      for (Coord c : area.spaces) {
+        const Vector3 p = squares.at(c.ToString());
+        if (p.x <= minX || p.x >= maxX || p.z <= minZ || p.z >= maxZ) continue;
+        ++inner;
+        const Vector3 floor(p.x, 0.05f, p.z);
+        for (const auto& [centre, size] : roof)
+          if (Crosses(camera, floor, centre, size)) {
+            ++hidden;
+            break;
+          }
+      }
+      EXPECT_EQ(hidden, 0) << hidden << " of the room's " << inner << " inner squares are behind its roof";
+      for (const char* mark : {"Darken", "Highlight", "Hover"})
+        EXPECT_TRUE(Washed(Path(scene, {"RoomsHighlights", area.name.c_str(), mark}))) << mark << " hides the floor";
+    }
+    EXPECT_GT(rooms, 5);
+    EXPECT_TRUE(Washed(Path(scene, {"RoomsHighlights", "Exterior", "Darken"})));
   }
 }
 

@@ -53,7 +53,7 @@ TEST(MatcapPalette, RoomsScenesAndTokensTakeTheirColoursFromThePalette) {
     const char* reference;
     const char* base;
   } named[] = {{"Manor", "#e8e0c8"},           {"Manor_Suggestion", "#c9a24a"}, {"Manor_Accusation", "#c0392b"},
-               {"Manor_IntroCutscene", "#3e6e8e"}, {"Manor_ArrestCutscene", "#3b3f8f"}, {"Manor_Nowhere", "#e8e0c8"}};
+               {"Manor_IntroCutscene", "#3e6e8e"}, {"Manor_ArrestCutscene", "#f7f1e2"}, {"Manor_Nowhere", "#e8e0c8"}};
   for (const auto& n : named) EXPECT_EQ(Hex(MatcapPalette::For(n.reference, "Manor", rooms, palette).base), n.base) << n.reference;
 }
 

@@ -60,7 +60,10 @@ void ReadRenderer(Engine::Component& c, const Value& fields) {
   std::vector<std::shared_ptr<Engine::Material>> materials;
   for (const Value& colour : fields.value("m_Colours", Value::array())) {
     auto material = Engine::Material::Create(shader);
-    material->SetColor(Hex(colour.get<std::string>()));
+    const Engine::Color tint = Hex(colour.get<std::string>());
+    material->SetColor(tint);
+    // A colour with its alpha below one ("#rrggbbaa") is laid over what lies under it.
+    if (tint.a < 1.0f) material->SetBlendMode(Engine::BlendMode::AlphaBlend);
     materials.push_back(std::move(material));
   }
   renderer.SetSharedMaterials(std::move(materials));
@@ -117,7 +120,9 @@ void ReadDiceController(Engine::Component& c, const Value& fields) {
       {"m_DiceResultCameraOffset", &s.DiceResultCameraOffset},
       {"m_DiceHoldCameraOffset", &s.DiceHoldCameraOffset},
       {"m_DiceRollReadyCameraOffset", &s.DiceRollReadyCameraOffset},
-      {"m_DiceHorizontalOffset", &s.DiceHorizontalOffset}};
+      {"m_DiceHorizontalOffset", &s.DiceHorizontalOffset},
+      {"m_ScreenSpaceActivePlayerRollOffset", &s.ScreenSpaceActivePlayerRollOffset},
+      {"m_ScreenSpacePassivePlayerRollOffset", &s.ScreenSpacePassivePlayerRollOffset}};
   for (const auto& [field, value] : fields.items()) {
     if (field == "m_InvalidRollCheck") {
       if (!value.is_boolean()) throw std::runtime_error("m_InvalidRollCheck is true or false");

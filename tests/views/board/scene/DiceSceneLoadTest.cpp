@@ -171,7 +171,8 @@ TEST_F(DiceSceneLoadTest, ControllerMakesEachSkinsDiceFromTheBundleAndASeededThr
 // How a player sees the dice: waiting for the local seat's throw and for
 // another seat's, lying where a seeded throw left them, and glided to the
 // screen's centre as a result, every corner of every die lies inside the
-// picture with a margin to spare, in a wide window and in a 4:3 one.
+// picture with a margin to spare (waiting dice above the turn banners), in a
+// wide window and in a 4:3 one.
 TEST_F(DiceSceneLoadTest, TheDiceRestWholeAndWellInsideThePictureAtEveryPlaceTheyAreShown) {
   const Engine::Scene scene = Load();
   DiceController* controller = Controller(scene);
@@ -184,7 +185,10 @@ TEST_F(DiceSceneLoadTest, TheDiceRestWholeAndWellInsideThePictureAtEveryPlaceThe
   ASSERT_NE(camera, nullptr);
   // A die's corners in the picture, 0 to 1 across and up.
   constexpr float kMargin = 0.04f;
-  const auto expectInside = [&](const char* where) {
+  // The turn banners take the bottom sixth of the screen (with their glow):
+  // dice waiting for a throw sit whole above them.
+  constexpr float kBannersTop = 1.0f / 6.0f + 0.02f;
+  const auto expectInside = [&](const char* where, float lowest) {
     SCOPED_TRACE(where);
     for (int i = 0; i < controller->DieCount(); ++i) {
       const auto* filter = controller->DieAt(i)->sceneObject()->GetComponentInChildren<Engine::MeshFilter>();
@@ -200,7 +204,7 @@ TEST_F(DiceSceneLoadTest, TheDiceRestWholeAndWellInsideThePictureAtEveryPlaceThe
         low = std::min(low, at.y), high = std::max(high, at.y);
         left = std::min(left, at.x), right = std::max(right, at.x);
       }
-      EXPECT_GE(low, kMargin) << "die " << i;
+      EXPECT_GE(low, lowest) << "die " << i;
       EXPECT_LE(high, 1.0f - kMargin) << "die " << i;
       EXPECT_GE(left, kMargin) << "die " << i;
       EXPECT_LE(right, 1.0f - kMargin) << "die " << i;
@@ -217,14 +221,14 @@ TEST_F(DiceSceneLoadTest, TheDiceRestWholeAndWellInsideThePictureAtEveryPlaceThe
     for (int seed = 0; seed < 3; ++seed) {
       Engine::Random::InitState(static_cast<std::uint32_t>(seed));  // the waiting dice's turn
       controller->FEEDBACK_ResetDice(false);
-      expectInside("waiting for another seat's throw");
+      expectInside("waiting for another seat's throw", kBannersTop);
       controller->FEEDBACK_ResetDice(true);
-      expectInside("waiting for the local seat's throw");
+      expectInside("waiting for the local seat's throw", kBannersTop);
       Vesko::View::DiceUtils::SetSeedSource([seed] { return 777u + static_cast<unsigned>(seed); });
       controller->Roll();
       for (int i = 0; i < 3000 && controller->Simulator()->IsBusy(); ++i) controller->Simulator()->ReplayTick();
       ASSERT_FALSE(controller->Simulator()->IsBusy());
-      expectInside("lying where the throw left them");
+      expectInside("lying where the throw left them", kMargin);
       // The result step's targets: the centre of the picture, the rolled faces towards the camera.
       const Engine::Vector2 centre = controller->GetReferencePointerPos(false, false);
       const std::vector<int> faces = controller->GetFaceIndices();
@@ -233,7 +237,7 @@ TEST_F(DiceSceneLoadTest, TheDiceRestWholeAndWellInsideThePictureAtEveryPlaceThe
         controller->FEEDBACK_SetDieRotation(
             i, controller->GetFaceShowRotationForCamera(i, faces[static_cast<std::size_t>(i)], camera));
       }
-      expectInside("shown as the result");
+      expectInside("shown as the result", kMargin);
     }
   }
   controller->_DebugCleanup();
