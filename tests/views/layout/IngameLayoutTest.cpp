@@ -29,7 +29,7 @@
 #include "game/feedback/FeedbackController.h"
 #include "game/logic/GameContext.h"
 #include "support/TestSupport.h"
-#include "tests/presentation/steps/BoardSceneFakes.h"
+#include "tests/views/steps/BoardSceneFakes.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/base/IngameViewTemplates.h"
 #include "views/layout/SafeArea.h"

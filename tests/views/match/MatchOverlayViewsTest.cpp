@@ -28,7 +28,7 @@
 #include "presentation/StepsTestSupport.h"
 #include "presentation/settings/FeedbackAnimationSettings.h"
 #include "presentation/settings/StartTurnFeedbackSettings.h"
-#include "presentation/steps/reenactment/FeedbackBeginPostWrongAccusationViewAutoHide.h"
+#include "views/steps/reenactment/FeedbackBeginPostWrongAccusationViewAutoHide.h"
 #include "presentation/widgets/Banner.h"
 #include "views/match/PostWrongAccusationView.h"
 #include "views/match/RoomIntroView.h"

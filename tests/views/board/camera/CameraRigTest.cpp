@@ -23,7 +23,7 @@
 #include "game/events/LocalEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/logic/GameContext.h"
-#include "presentation/steps/camera/FeedbackSetVirtualCameraState.h"
+#include "views/steps/camera/FeedbackSetVirtualCameraState.h"
 #include "views/board/camera/BoardCameraOverMind.h"
 #include "views/board/camera/CameraFrustumShifter.h"
 #include "views/board/camera/FollowCameraSwitcher.h"

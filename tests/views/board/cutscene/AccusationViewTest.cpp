@@ -17,7 +17,7 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "presentation/StepsTestSupport.h"
-#include "presentation/steps/reenactment/ReenactmentFakes.h"
+#include "views/steps/reenactment/ReenactmentFakes.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "game/state/PlayerData.h"
 #include "game/utils/AnimationHashes.h"
 #include "presentation/StepsTestSupport.h"
-#include "presentation/steps/BoardSceneFakes.h"
-#include "presentation/steps/reenactment/ReenactmentFakes.h"
+#include "views/steps/BoardSceneFakes.h"
+#include "views/steps/reenactment/ReenactmentFakes.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "game/feedback/ParallelFeedback.h"
 #include "game/logic/LoadGameLogic.h"
 #include "game/utils/UPlayersTestSupport.h"
-#include "presentation/steps/BoardSceneFakes.h"
+#include "views/steps/BoardSceneFakes.h"
 #include "support/TestSupport.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"

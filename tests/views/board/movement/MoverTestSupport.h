@@ -15,7 +15,7 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/steps/BoardSceneFakes.h"
+#include "views/steps/BoardSceneFakes.h"
 #include "views/board/BoardNavigation.h"
 #include "views/board/BoardView.h"
 #include "views/board/movement/NavMeshAgentMover.h"

@@ -17,7 +17,7 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "presentation/StepsTestSupport.h"
-#include "presentation/steps/BoardSceneFakes.h"
+#include "views/steps/BoardSceneFakes.h"
 #include "support/TestSupport.h"
 #include "views/board/CutsceneView.h"
 

@@ -21,9 +21,9 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "presentation/StepsTestSupport.h"
-#include "presentation/steps/BoardSceneFakes.h"
-#include "presentation/steps/reenactment/FeedbackReenactmentViewSteps.h"
-#include "presentation/steps/reenactment/ReenactmentFakes.h"
+#include "views/steps/BoardSceneFakes.h"
+#include "views/steps/reenactment/FeedbackReenactmentViewSteps.h"
+#include "views/steps/reenactment/ReenactmentFakes.h"
 #include "support/TestSupport.h"
 #include "views/support/DispatchTrace.h"
 

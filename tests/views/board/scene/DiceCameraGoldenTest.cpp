@@ -31,7 +31,7 @@
 #include "game/content/VanityItem.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/host/IDiceController.h"
-#include "presentation/steps/scene/FeedbackDiceCameraSteps.h"
+#include "views/steps/scene/FeedbackDiceCameraSteps.h"
 #include "support/GoldenImage.h"
 #include "views/board/dice/DiceController.h"
 #include "views/board/scene/BoardSceneTestSupport.h"

@@ -36,7 +36,7 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/steps/BoardSceneFakes.h"
+#include "views/steps/BoardSceneFakes.h"
 #include "support/TestSupport.h"
 #include "views/board/camera/BoardCameraOverMind.h"
 #include "views/board/camera/FollowCameraSwitcher.h"

@@ -26,7 +26,7 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
-#include "presentation/steps/board/FeedbackToggleTokensVisibility.h"
+#include "views/steps/board/FeedbackToggleTokensVisibility.h"
 #include "support/TestSupport.h"
 #include "views/board/BoardView.h"
 #include "views/board/IBoardSceneView.h"

@@ -24,7 +24,7 @@
 #include "game/logic/GameContext.h"
 #include "game/state/GameData.h"
 #include "presentation/steps/dice/RecordingDice.h"
-#include "presentation/steps/scene/FeedbackDiceCameraSteps.h"
+#include "views/steps/scene/FeedbackDiceCameraSteps.h"
 #include "support/GoldenImage.h"
 #include "engine/render/RenderTestSupport.h"
 #include "views/board/CameraOverMind.h"

@@ -30,7 +30,7 @@
 #include "game/host/IPresentationServices.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
-#include "presentation/steps/BoardSceneFakes.h"
+#include "views/steps/BoardSceneFakes.h"
 #include "views/base/ViewFactory.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"

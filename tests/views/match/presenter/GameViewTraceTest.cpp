@@ -57,7 +57,7 @@
 #include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
-#include "presentation/steps/BoardSceneFakes.h"
+#include "views/steps/BoardSceneFakes.h"
 #include "presentation/steps/dice/RecordingDice.h"
 #include "presentation/steps/ui/FeedbackShowPostWrongAccusationPopup.h"
 #include "support/GoldenImage.h"

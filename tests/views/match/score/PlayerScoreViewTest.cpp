@@ -40,7 +40,7 @@
 #include "game/utils/UPlayersTestSupport.h"
 #include "game/host/RemoteFeedbackEvent.h"
 #include "presentation/settings/EndGameFeedbackSettings.h"
-#include "tests/presentation/steps/BoardSceneFakes.h"
+#include "tests/views/steps/BoardSceneFakes.h"
 #include "ui/popups/IPopupTasks.h"
 #include "views/match/score/PlayerScoreFixture.h"
 #include "views/match/score/ScoreScreenFixture.h"

@@ -23,7 +23,7 @@
 #include "game/state/GameData.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
-#include "presentation/steps/BoardSceneFakes.h"
+#include "views/steps/BoardSceneFakes.h"
 #include "views/match/viricard/ViriCardView.h"
 #include "views/match/viricard/ViriCardViewTemplate.h"
 #include "views/support/DispatchTrace.h"
