@@ -16,6 +16,7 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
+#include "ui/utils/TextContrast.h"
 #include "ui/widgets/VeskoInputIndicatorIcon.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
@@ -190,6 +191,9 @@ void BuildRoomIntro(SceneObject* left) {
   auto* group = title->AddComponent<Engine::UI::CanvasGroup>();
   group->SetInteractable(false);
   TextLabel* name = Draw::IvoryWords(title, 110.0f, 500.0f);
+  // Over the room's close-up, whatever its floor: ivory ringed in ink.
+  name->SetOutlineColor(Utils::TextContrast::kInkHalo);
+  name->SetOutlineWidth(14.0f);
   const auto line = [&](const char* lineName, Vector2 anchor, float x) {
     RectTransform* rect = Draw::Box(title, lineName, {RoomIntroView::kLineWidth, 8.0f}, anchor, {x, 0.0f});
     Draw::Paint(rect->sceneObject(), kBrass);
