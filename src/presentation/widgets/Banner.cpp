@@ -30,6 +30,10 @@ void Banner::SetTextColor(const Engine::Color& color) {
   if (Engine::UI::TextLabel* label = m_BannerLabel.get()) label->SetColor(color);
 }
 
+void Banner::SetTextHalo(const Engine::Color& halo) {
+  if (Engine::UI::TextLabel* label = m_BannerLabel.get()) label->SetOutlineColor(halo);
+}
+
 void Banner::SetColor(const Engine::Color& color) {
   if (Engine::UI::Image* image = m_BannerImage.get()) image->SetColor(color);
 }

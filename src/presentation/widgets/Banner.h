@@ -29,6 +29,8 @@ public:
 
   void SetText(const std::string& text);
   void SetTextColor(const Engine::Color& color);
+  // A ring of that colour round every glyph (clear: none).
+  void SetTextHalo(const Engine::Color& halo);
   // The picture's colour.
   void SetColor(const Engine::Color& color);
   // The picture's colour with every channel, alpha included, multiplied.

@@ -16,6 +16,7 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/GraphicRaycaster.h"
 #include "engine/ui/core/Image.h"
+#include "ui/utils/TextContrast.h"
 #include "ui/widgets/VeskoInputIndicatorIcon.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
@@ -44,6 +45,7 @@
 #include "views/match/infobanner/AccusationOutcomeBanner.h"
 #include "views/match/playerorder/PlayerOrderView.h"
 #include "views/match/score/PlayerScoreViewTemplate.h"
+#include "views/virisheet/ViriSheetModeLayoutAdjuster.h"
 #include "views/virisheet/comparison/CompareViriSheetViewTemplate.h"
 
 namespace Vesko::View {
@@ -84,6 +86,20 @@ std::shared_ptr<Engine::Sprite> Disc() {
   static const auto sprite = PaintedPicture::PaintNormalised(
       96, 96, [](float u, float v) { return std::clamp((0.5f - std::hypot(u - 0.5f, v - 0.5f)) * 96.0f, 0.0f, 1.0f); });
   return sprite;
+}
+
+// An adjuster on the view's own rectangle, with the rectangle's anchors in
+// each mode of the sheet. The column the views stand in already narrows
+// with the sheet; the adjuster moves a view within it.
+ViriSheetModeLayoutAdjuster* AddSheetModeAdjuster(SceneObject* view, Vector2 hideMin, Vector2 overviewMin,
+                                                  Vector2 editMin) {
+  auto* adjuster = view->AddComponent<ViriSheetModeLayoutAdjuster>();
+  const Vector2 max{1.0f, 1.0f};
+  adjuster->SetAdjustments({{EViriSheetMode::Hide, hideMin, max},
+                            {EViriSheetMode::Overview, overviewMin, max},
+                            {EViriSheetMode::Compare, overviewMin, max},
+                            {EViriSheetMode::Edit, editMin, max}});
+  return adjuster;
 }
 
 void BuildHeader(SceneObject* header) {
@@ -175,6 +191,9 @@ void BuildRoomIntro(SceneObject* left) {
   auto* group = title->AddComponent<Engine::UI::CanvasGroup>();
   group->SetInteractable(false);
   TextLabel* name = Draw::IvoryWords(title, 110.0f, 500.0f);
+  // Over the room's close-up, whatever its floor: ivory ringed in ink.
+  name->SetOutlineColor(Utils::TextContrast::kInkHalo);
+  name->SetOutlineWidth(14.0f);
   const auto line = [&](const char* lineName, Vector2 anchor, float x) {
     RectTransform* rect = Draw::Box(title, lineName, {RoomIntroView::kLineWidth, 8.0f}, anchor, {x, 0.0f});
     Draw::Paint(rect->sceneObject(), kBrass);
@@ -212,7 +231,11 @@ void BuildLeft(SceneObject* left) {
     UI::Banner* name = Draw::AddBanner(view->sceneObject(), "CharacterName", {1400.0f, 110.0f}, {0.5f, 0.5f},
                                  {0.0f, -80.0f}, 64.0f);
     UI::Banner* info = Draw::AddBanner(view->sceneObject(), "Info", {1600.0f, 100.0f}, {0.5f, 0.5f}, {0.0f, -200.0f}, 50.0f);
-    view->SetParts(avatarImage, avatar, name, info);
+    // Centred over the board beside the sheet in every mode: the column
+    // narrows with the sheet, and the adjuster holds the view over the
+    // whole of it.
+    view->SetParts(avatarImage, avatar, name, info,
+                   AddSheetModeAdjuster(view->sceneObject(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}));
   }
   // A human seat's end of turn: end it, or accuse.
   {
@@ -233,9 +256,14 @@ void BuildLeft(SceneObject* left) {
     }
   }
   {
+    // At the column's bottom right, beside the request strip's cards; with
+    // the sheet open for writing the column is at its narrowest, and the
+    // button stands above the strip instead.
     auto* view = AddView<ConfirmReadyView>(left, "ConfirmReadyView");
     view->m_ConfirmReadyButton = Draw::AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm,
-                                           kButtonPlate, {0.5f, 0.0f}, {0.0f, 120.0f});
+                                           kButtonPlate, {1.0f, 0.0f}, {-IngameHudTemplate::kReadyMargin, 120.0f});
+    view->m_ViriSheetModeLayoutAdjuster =
+        AddSheetModeAdjuster(view->sceneObject(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, IngameHudTemplate::kReadyLift});
     ButtonShortcut::Add(view->m_ConfirmReadyButton.get(),
                         {UI::Input::EInputAction::ConfirmReady_Continue, UI::Input::EInputAction::Submit},
                         UI::Input::EInputActionMap::Ingame_ConfirmReady, "ConfirmReady");

@@ -43,6 +43,11 @@ public:
 
   // The turn-order strip's frames are drawn at one and a half times their template size.
   static constexpr float kFrameScale = 1.5f;
+  // The Ready button: its distance from the column's right edge, and the
+  // share of the column's height it stands higher while the sheet is open
+  // for writing (above the request strip's cards).
+  static constexpr float kReadyMargin = 60.0f;
+  static constexpr float kReadyLift = 0.32f;
   static constexpr const char* kEndTurnTerm = "Buttons/Button/EndTurn";
   static constexpr const char* kAccuseTerm = "Buttons/Button/Accuse";
   static constexpr const char* kReadyTerm = "Buttons/Button/Ready";

@@ -11,6 +11,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "presentation/widgets/Banner.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/utils/TextContrast.h"
 #include "views/base/HudKit.h"
 #include "views/base/PaintedPicture.h"
 
@@ -134,6 +135,11 @@ UI::VeskoButton* TemplateDrawing::AddButton(SceneObject* parent, const std::stri
   }
   // 58 on the standard 150-high button.
   Engine::UI::TextLabel* label = IvoryWords(object, size.y * (58.0f / 150.0f), inset);
+  // Ivory words on a dark plate, ink on a light one (the gold plate leaves
+  // ivory at 2.5 : 1): whichever stands further from the plate.
+  const Engine::Color ink(0.12f, 0.1f, 0.09f, 1.0f);
+  if (Utils::TextContrast::ContrastRatio(ink, plateColour) > Utils::TextContrast::ContrastRatio(HudKit::kIvoryColour, plateColour))
+    label->SetColor(ink);
   if (term) label->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
   button->SetLabel(label);
   return button;

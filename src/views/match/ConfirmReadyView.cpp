@@ -4,6 +4,7 @@
 
 #include "core/logging/M.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/RectTransform.h"
 #include "game/events/EventDispatcherRegistry.h"
 #include "game/events/InputEventDispatchers.h"
 #include "game/events/StateEventDispatchers.h"
@@ -18,12 +19,15 @@
 #include "game/utils/UPlayersLocalPlay.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "ui/controls/VeskoButton.h"
+#include "views/virisheet/ViriSheetModeLayoutAdjuster.h"
 
 namespace Vesko::View {
 
 // A copy (a view made from a template) listens to nothing yet.
 ConfirmReadyView::ConfirmReadyView(const ConfirmReadyView& other)
-    : Engine::Cloneable<ConfirmReadyView, BaseView>(other), m_ConfirmReadyButton(other.m_ConfirmReadyButton) {}
+    : Engine::Cloneable<ConfirmReadyView, BaseView>(other),
+      m_ConfirmReadyButton(other.m_ConfirmReadyButton),
+      m_ViriSheetModeLayoutAdjuster(other.m_ViriSheetModeLayoutAdjuster) {}
 
 void ConfirmReadyView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
@@ -32,6 +36,7 @@ void ConfirmReadyView::Init(Logic::GameContext& gameContext) {
   } else {
     QztLogger::M::LogError(kChannel, "The confirm-ready view has no button");
   }
+  if (ViriSheetModeLayoutAdjuster* adjuster = m_ViriSheetModeLayoutAdjuster.get()) adjuster->Init(gameContext);
   m_Subscribed = gameContext.GetEventDispatcher();
   if (!m_Subscribed) {
     QztLogger::M::LogError(kChannel, "No dispatchers to listen to");
@@ -59,6 +64,7 @@ void ConfirmReadyView::Cleanup() {
         .Unsubscribe<&ConfirmReadyView::_OnHideConfirmReady>(this);
     m_Subscribed = nullptr;
   }
+  if (ViriSheetModeLayoutAdjuster* adjuster = m_ViriSheetModeLayoutAdjuster.get()) adjuster->Cleanup();
   BaseView::Cleanup();
 }
 

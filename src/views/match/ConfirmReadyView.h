@@ -3,7 +3,8 @@
 // go on. It takes presses only while a seat this device presents as a local
 // human is in the confirm-ready state; on a companion phone whose seat is
 // not in that state it is made pressable as soon as it is shown. Showing it
-// also gives a soft rumble. A press is raised as the match's
+// also gives a soft rumble. Its layout adjuster (initialised and cleaned up
+// with the view) moves it out of the way as the viri sheet changes mode. A press is raised as the match's
 // ConfirmReadySelectedDispatcher input event.
 
 #include <cstdint>
@@ -18,6 +19,9 @@ class EventDispatcherRegistry;
 }
 namespace Vesko::UI {
 class VeskoButton;
+}
+namespace Vesko::View {
+class ViriSheetModeLayoutAdjuster;
 }
 
 namespace Vesko::View {
@@ -38,8 +42,10 @@ public:
   Feedback::FeedbackPtr _OnShowConfirmReady(std::string playerId);
   Feedback::FeedbackPtr _OnHideConfirmReady();
 
-  // Setting.
+  // Settings. The adjuster moves the view's rectangle, and the button with
+  // it, as the viri sheet changes mode.
   Engine::Ref<UI::VeskoButton> m_ConfirmReadyButton;
+  Engine::Ref<ViriSheetModeLayoutAdjuster> m_ViriSheetModeLayoutAdjuster;
 
 private:
   void _OnConfirmReadyPressed();

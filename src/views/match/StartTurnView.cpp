@@ -27,6 +27,7 @@
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "presentation/steps/common/FeedbackWait.h"
 #include "presentation/widgets/Banner.h"
+#include "views/virisheet/ViriSheetModeLayoutAdjuster.h"
 
 namespace Vesko::View {
 
@@ -47,18 +48,24 @@ StartTurnView::StartTurnView(const StartTurnView& other)
       m_NextPlayerAvatarImage(other.m_NextPlayerAvatarImage),
       m_NextPlayerAvatarRectTransform(other.m_NextPlayerAvatarRectTransform),
       m_CharacterNameBanner(other.m_CharacterNameBanner),
-      m_InfoBanner(other.m_InfoBanner) {}
+      m_InfoBanner(other.m_InfoBanner),
+      m_ViriSheetModeLayoutAdjuster(other.m_ViriSheetModeLayoutAdjuster) {}
 
 void StartTurnView::SetParts(Engine::UI::Image* avatarImage, Engine::UI::RectTransform* avatarRectTransform,
-                             UI::Banner* characterNameBanner, UI::Banner* infoBanner) {
+                             UI::Banner* characterNameBanner, UI::Banner* infoBanner,
+                             ViriSheetModeLayoutAdjuster* layoutAdjuster) {
   m_NextPlayerAvatarImage = avatarImage;
   m_NextPlayerAvatarRectTransform = avatarRectTransform;
   m_CharacterNameBanner = characterNameBanner;
   m_InfoBanner = infoBanner;
+  m_ViriSheetModeLayoutAdjuster = layoutAdjuster;
 }
+
+ViriSheetModeLayoutAdjuster* StartTurnView::LayoutAdjuster() const { return m_ViriSheetModeLayoutAdjuster.get(); }
 
 void StartTurnView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
+  if (ViriSheetModeLayoutAdjuster* adjuster = m_ViriSheetModeLayoutAdjuster.get()) adjuster->Init(gameContext);
   if (auto* registry = gameContext.GetEventDispatcher())
     registry->ViewFeedbackDispatchers.StartPlayerTurnDispatcher.Subscribe(
         Handler::Bind<&StartTurnView::_ShowPlayerStartTurn>(this));
@@ -70,6 +77,7 @@ void StartTurnView::Cleanup() {
       registry->ViewFeedbackDispatchers.StartPlayerTurnDispatcher.Unsubscribe(
           Handler::Bind<&StartTurnView::_ShowPlayerStartTurn>(this));
   }
+  if (ViriSheetModeLayoutAdjuster* adjuster = m_ViriSheetModeLayoutAdjuster.get()) adjuster->Cleanup();
   BaseView::Cleanup();
 }
 

@@ -21,6 +21,8 @@ class Banner;
 
 namespace Vesko::View {
 
+class ViriSheetModeLayoutAdjuster;
+
 class StartTurnView : public Engine::Cloneable<StartTurnView, BaseView> {
 public:
   static constexpr const char* kLogChannel = "StartTurnView";
@@ -31,7 +33,9 @@ public:
   StartTurnView(const StartTurnView& other);
 
   void SetParts(Engine::UI::Image* avatarImage, Engine::UI::RectTransform* avatarRectTransform,
-                UI::Banner* characterNameBanner, UI::Banner* infoBanner);
+                UI::Banner* characterNameBanner, UI::Banner* infoBanner,
+                ViriSheetModeLayoutAdjuster* layoutAdjuster = nullptr);
+  ViriSheetModeLayoutAdjuster* LayoutAdjuster() const;
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
@@ -54,6 +58,9 @@ private:
   Engine::Ref<Engine::UI::RectTransform> m_NextPlayerAvatarRectTransform;
   Engine::Ref<UI::Banner> m_CharacterNameBanner;
   Engine::Ref<UI::Banner> m_InfoBanner;
+  // Moves the banners as the viri sheet changes mode; initialised and
+  // cleaned up with the view.
+  Engine::Ref<ViriSheetModeLayoutAdjuster> m_ViriSheetModeLayoutAdjuster;
 };
 
 }  // namespace Vesko::View

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/logic/GameContext.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayers.h"
@@ -39,6 +40,10 @@ void PlayerPortraitView::Init(Logic::GameContext& gameContext, const Data::Playe
     marker->sceneObject()->SetActive(i < handSize);
     marker->Init();
   }
+  // The row closes up over the markers the hand leaves out at once, not at
+  // the next drawn frame.
+  if (Engine::UI::RectTransform* row = m_CardMarkerContainer.get())
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
   m_PlayerId = player.PlayerId();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/core/RectMask2D.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UILineRenderer.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/input/InputEnums.h"
 #include "ui/utils/UScene.h"
@@ -99,6 +100,11 @@ Image* PlainImage(const char* name, SceneObject* parent, Vector2 size) {
   image->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
   return image;
 }
+
+// The column header's cards-known markers.
+constexpr float kMarkerSize = 20.0f;
+constexpr float kMarkerSpacing = 8.0f;
+constexpr float kMarkerRowMargin = 8.0f;
 
 // The sheet's ink on its paper.
 constexpr Engine::Color kPaper{0.96f, 0.94f, 0.88f, 1.0f};
@@ -208,6 +214,11 @@ ViriSheetRowHeader* ViriSheetViewTemplate::MakeRowHeaderTemplate(SceneObject* pa
   TopLeft(object, {490.0f, 165.0f}, {0.0f, 0.5f});
   auto* header = object->AddComponent<ViriSheetRowHeader>();
   header->m_Highlight = ImageChild("Highlight", object, {490.0f, 165.0f}, {1.0f, 0.9f, 0.6f, 0.0f});
+  // Held at the header's left edge: the layout stretches it from there over
+  // the whole name cell, however much wider than the header the cell is.
+  RectTransform* highlight = TopLeft(header->m_Highlight->sceneObject(), {490.0f, 165.0f}, {0.0f, 0.5f});
+  highlight->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  highlight->SetAnchoredPosition({0.0f, 0.0f});
   SceneObject* label = Child("Label", object);
   TopLeft(label, {400.0f, 120.0f}, {0.0f, 0.5f})->SetAnchoredPosition({30.0f, -82.0f});
   header->m_HeaderLabel = label->AddComponent<Engine::UI::TextLabel>();
@@ -247,10 +258,24 @@ PlayerPortraitView* ViriSheetViewTemplate::MakeColumnHeaderTemplate(SceneObject*
   TopLeft(object, {189.0f, 240.0f}, {0.5f, 1.0f});
   auto* header = object->AddComponent<PlayerPortraitView>();
   header->m_PortraitBG = ImageChild("PortraitBG", object, {160.0f, 160.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+  // The cards-known markers: a centred row under the portrait, one per card
+  // of the player's hand (the markers past the hand are inactive and take
+  // no place in the row).
   SceneObject* markersObject = Child("Markers", object);
   header->m_CardMarkerContainer = markersObject->AddComponent<RectTransform>();
+  header->m_CardMarkerContainer->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  header->m_CardMarkerContainer->SetPivot({0.5f, 0.0f});
+  header->m_CardMarkerContainer->SetSizeDelta({-2.0f * kMarkerRowMargin, kMarkerSize + 4.0f});
+  header->m_CardMarkerContainer->SetAnchoredPosition({0.0f, kMarkerRowMargin});
+  auto* row = markersObject->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetSpacing(kMarkerSpacing);
+  row->SetChildAlignment(Engine::UI::TextAnchor::MiddleCenter);
   for (int i = 0; i < markers; ++i) {
-    Image* image = ImageChild("Marker", markersObject, {20.0f, 20.0f}, {0.2f, 0.2f, 0.2f, 1.0f});
+    Image* image = ImageChild("Marker", markersObject, {kMarkerSize, kMarkerSize}, {0.2f, 0.2f, 0.2f, 1.0f});
     auto* marker = image->sceneObject()->AddComponent<ViriSheetPlayerHandCounterView>();
     marker->m_IndicatorImage = image;
     header->m_OwnershipSignallers.push_back(marker);

@@ -24,6 +24,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/events/EventDispatcherRegistry.h"
+#include "game/events/InputEventDispatchers.h"
 #include "game/logic/GameContext.h"
 #include "support/TestSupport.h"
 #include "views/base/IngameViewTemplates.h"
@@ -33,6 +34,10 @@
 #include "views/match/presenter/GameView.h"
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/ConfirmReadyView.h"
+#include "views/match/SuggestionCardViewTemplate.h"
+#include "views/virisheet/ViriSheetModeLayoutAdjuster.h"
+#include "presentation/widgets/Banner.h"
+#include "ui/controls/VeskoButton.h"
 #include "views/match/FadeEffectView.h"
 #include "views/match/PostWrongAccusationView.h"
 #include "views/match/RoomIntroView.h"
@@ -226,6 +231,97 @@ TEST_F(IngameCanvasTemplateTest, NothingOfTheCanvasShowsInTheFramesOfALoadBefore
   EXPECT_TRUE(cover->interactable());
   root->Cleanup();
   Engine::Object::DestroyImmediate(object);
+}
+
+// The x and y extent of a rectangle on the screen.
+struct Extent {
+  float left, right, bottom, top;
+  float CentreX() const { return (left + right) / 2.0f; }
+  bool Overlaps(const Extent& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+Extent WorldExtent(const Engine::UI::RectTransform* rect) {
+  const auto corners = rect->GetWorldCorners();
+  return {corners[0].x, corners[2].x, corners[0].y, corners[2].y};
+}
+
+// The Ready button and the turn's banner keep their places in the left
+// column as the sheet changes mode, at each window size a player uses: the
+// button stays clear of the request strip's three cards (a suggestion's or
+// an accusation's answered question is confirmed with the strip still up),
+// at the column's bottom right while the sheet is hidden or in overview,
+// above the strip while the sheet is open for writing; the turn's banners
+// stay centred over the column.
+TEST_F(IngameCanvasTemplateTest, TheReadyButtonAndTheTurnBannerKeepClearOfTheRequestStripInEverySheetMode) {
+  using Vesko::View::EViriSheetMode;
+  Testing::LogCapture log;
+  const struct {
+    int width, height;
+  } sizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Engine::Screen::SetHeadlessSize(size.width, size.height);
+    Engine::SceneObject* canvas = Engine::TemplateRegistry::Instantiate(Vesko::View::IngameCanvasTemplate::kTemplateName);
+    ASSERT_NE(canvas, nullptr);
+    auto* root = canvas->GetComponent<Vesko::View::UIRootView>();
+    auto* layout = canvas->GetComponentInChildren<IngameLayout>(true);
+    auto* ready = canvas->GetComponentInChildren<Vesko::View::ConfirmReadyView>(true);
+    auto* turn = canvas->GetComponentInChildren<Vesko::View::StartTurnView>(true);
+    auto* request = canvas->GetComponentInChildren<Vesko::View::RequestView>(true);
+    ASSERT_TRUE(root && layout && ready && turn && request);
+    ASSERT_NE(ready->m_ViriSheetModeLayoutAdjuster.get(), nullptr);
+    ASSERT_NE(turn->LayoutAdjuster(), nullptr);
+    root->Init(context);
+    ready->Init(context);
+    turn->Init(context);
+    // A frame: the canvas takes the window's size.
+    Engine::FrameLoop::Step(1.0f / 60.0f);
+    // The strip as it stands for three cards.
+    Engine::UI::RectTransform* strip = request->LayoutContainer();
+    ASSERT_NE(strip, nullptr);
+    strip->SetSizeDelta({Vesko::View::RequestView::StripWidth(Vesko::View::SuggestionCardViewTemplate::kWidth * 1.6f, 3,
+                                                              100.0f, 20.0f),
+                         strip->sizeDelta().y});
+    std::vector<Extent> readyPlaces;
+    for (const EViriSheetMode mode : {EViriSheetMode::Hide, EViriSheetMode::Overview, EViriSheetMode::Edit}) {
+      SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
+      // The column follows this device's change at once; the views follow
+      // the match's (at once: they are hidden).
+      layout->ViriSheetModeChangedManually(mode, true);
+      registry.InputDispachers.ViriSheetModeChangeDispatcher.Dispatch(mode);
+      const Extent column = WorldExtent(layout->LeftContainer());
+      const Extent cards = WorldExtent(strip);
+      const Extent button = WorldExtent(ready->m_ConfirmReadyButton->GetComponent<Engine::UI::RectTransform>());
+      readyPlaces.push_back(button);
+      EXPECT_FALSE(button.Overlaps(cards)) << "Ready " << button.left << ".." << button.right << " x " << button.bottom
+                                           << ".." << button.top << ", the cards " << cards.left << ".." << cards.right
+                                           << " x " << cards.bottom << ".." << cards.top;
+      EXPECT_GE(button.left, column.left);
+      EXPECT_LE(button.right, column.right) << "under the sheet";
+      EXPECT_GE(button.bottom, column.bottom);
+      if (mode == EViriSheetMode::Edit)
+        EXPECT_GT(button.bottom, cards.top) << "above the strip";
+      else
+        EXPECT_LT(button.bottom, cards.top) << "on the strip's row";
+      const auto banners = turn->sceneObject()->GetComponentsInChildren<Vesko::UI::Banner>(true);
+      ASSERT_EQ(banners.size(), 2u) << "the suspect's name and the prompt";
+      for (const Vesko::UI::Banner* banner : banners) {
+        const Extent words = WorldExtent(banner->BannerRectTransform());
+        EXPECT_NEAR(words.CentreX(), column.CentreX(), 1.0f);
+        EXPECT_GE(words.left, column.left);
+        EXPECT_LE(words.right, column.right);
+      }
+    }
+    // The button moves with the sheet: right-aligned to the column, which
+    // narrows from Hide to Overview to Edit, and raised in Edit.
+    EXPECT_GT(readyPlaces[0].right, readyPlaces[1].right);
+    EXPECT_GT(readyPlaces[1].right, readyPlaces[2].right);
+    EXPECT_GT(readyPlaces[2].bottom, readyPlaces[1].bottom);
+    turn->Cleanup();
+    ready->Cleanup();
+    root->Cleanup();
+    Engine::Object::DestroyImmediate(canvas);
+  }
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace

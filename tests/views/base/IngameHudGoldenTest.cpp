@@ -35,6 +35,7 @@
 #include "views/match/playerorder/PlayerOrderView.h"
 #include "views/support/BuiltContentResources.h"
 #include "views/support/ShippedTexts.h"
+#include "views/support/TextOverPicture.h"
 #include "views/support/UIRenderTest.h"
 #include "views/support/ViewTemplateSupport.h"
 
@@ -146,6 +147,8 @@ TEST_F(IngameHudGoldenTest, TheStripBannersAndButtonsInTheDrawnKit) {
   const Testing::GoldenResult result =
       Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "ingame_hud_kit.png"));
   EXPECT_TRUE(result.ok) << result.message;
+  // Every word of it reads against what lies under it.
+  Testing::ExpectTextsReadable(*shot, root);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 #include <string>
 
@@ -328,6 +330,74 @@ TEST_F(ViriSheetCellsTest, MarkersCountKnownCardsUpAndDown) {
   header->FEEDBACK_ReduceNumberOfCardsInHand();
   header->FEEDBACK_ReduceNumberOfCardsInHand();
   EXPECT_EQ(header->CurrentOwnership(), 0);  // never below 0
+}
+
+}  // namespace
+
+namespace {
+
+// The x and y extent of a rectangle on the screen.
+struct Extent {
+  float left, right, bottom, top;
+};
+Extent WorldExtent(const Engine::UI::RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  return {corners[0].x, corners[2].x, corners[0].y, corners[2].y};
+}
+
+TEST_F(ViriSheetCellsTest, TheRowHighlightCoversTheWholeNameCellAtEveryShape) {
+  // The name cell as the sheet lays it out: its top-left corner and size;
+  // wider than the header's own shape, narrower, and the same.
+  const struct {
+    Vector2 position, size;
+  } cells[] = {{{40.0f, -300.0f}, {980.0f, 165.0f}},
+               {{0.0f, 0.0f}, {700.0f, 120.0f}},
+               {{10.0f, -20.0f}, {245.0f, 165.0f}},
+               {{0.0f, 0.0f}, {490.0f, 165.0f}}};
+  for (const auto& cell : cells) {
+    SCOPED_TRACE(testing::Message() << cell.size.x << " x " << cell.size.y);
+    ViriSheetRowHeader* header = Copy(ViriSheetTesting::MakeRowHeaderTemplate(root));
+    header->Layout(cell.position, cell.size, {cell.position.x + 1200.0f, 0.0f});
+    const Extent lit = WorldExtent(*header->m_Highlight->GetComponent<Engine::UI::RectTransform>());
+    // Placed from the sheet's top-left corner: the root's.
+    const Extent sheet = WorldExtent(*root->GetComponent<Engine::UI::RectTransform>());
+    EXPECT_NEAR(lit.left, sheet.left + cell.position.x, 0.5f);
+    EXPECT_NEAR(lit.right, sheet.left + cell.position.x + cell.size.x, 0.5f);
+    EXPECT_NEAR(lit.top, sheet.top + cell.position.y, 0.5f);
+    EXPECT_NEAR(lit.bottom, sheet.top + cell.position.y - cell.size.y, 0.5f);
+  }
+}
+
+TEST_F(ViriSheetCellsTest, TheCardsKnownMarkersStandInACentredRowUnderThePortrait) {
+  // Hands of 6, 4 and 3 cards (3, 5 and 6 seats).
+  for (const int seats : {3, 5, 6}) {
+    ViriSheetTesting::SheetMatch sheet(seats);
+    const int hand = sheet.match.Player("s1").CardHand().GetNumCards();
+    SCOPED_TRACE(testing::Message() << seats << " seats, " << hand << " cards");
+    PlayerPortraitView* header = Copy(ViriSheetTesting::MakeColumnHeaderTemplate(root));
+    header->Init(sheet.match.context, sheet.match.Player("s1"));
+    header->Layout({100.0f, -50.0f}, {189.0f * 0.8f, 240.0f * 0.8f});
+    const Extent column = WorldExtent(*header->GetComponent<Engine::UI::RectTransform>());
+    const Extent portrait = WorldExtent(*header->m_PortraitBG->GetComponent<Engine::UI::RectTransform>());
+    std::vector<Extent> shown;
+    for (const auto& marker : header->m_OwnershipSignallers)
+      if (marker->sceneObject()->activeSelf())
+        shown.push_back(WorldExtent(*marker->GetComponent<Engine::UI::RectTransform>()));
+    ASSERT_EQ(static_cast<int>(shown.size()), hand);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      SCOPED_TRACE(i);
+      // Side by side, left to right, none over another, all inside the
+      // column and below its portrait, on one line.
+      EXPECT_GE(shown[i].left, column.left);
+      EXPECT_LE(shown[i].right, column.right);
+      EXPECT_LE(shown[i].top, portrait.bottom);
+      EXPECT_GE(shown[i].bottom, column.bottom);
+      EXPECT_NEAR(shown[i].bottom, shown[0].bottom, 0.01f);
+      if (i > 0) EXPECT_GT(shown[i].left, shown[i - 1].right);
+    }
+    // Centred under the column.
+    EXPECT_NEAR((shown.front().left + shown.back().right) / 2.0f, (column.left + column.right) / 2.0f, 0.5f);
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "tests/views/virisheet/ViriSheetGoldenSupport.h"
 #include "views/support/ShippedTexts.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
+#include "views/support/TextOverPicture.h"
 #include "views/support/UIRenderTest.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
 #include "views/virisheet/ViriSheetRowHeader.h"
@@ -163,6 +164,9 @@ void ViriSheetPictureTest::DrawAndCompare(int width, int height, int players, co
   ASSERT_TRUE(shot);
   const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, name));
   EXPECT_TRUE(result.ok) << result.message;
+  // Every name and heading reads against the paper, the cells and the
+  // highlights under it.
+  Testing::ExpectTextsReadable(*shot, view->sceneObject());
   view->Cleanup();
   TemplateRegistry::ResetForTests();
   bundle->Unload(true);

@@ -24,6 +24,7 @@
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
 #include "presentation/widgets/Banner.h"
+#include "ui/utils/TextContrast.h"
 #include "ui/widgets/UISounds.h"
 #include "ui/widgets/VeskoHover.h"
 #include "views/base/ViewFactory.h"
@@ -37,11 +38,26 @@ namespace Vesko::View {
 
 namespace {
 
-// Ivory words on a dark plate, near-black ones on a light plate (a seat
-// colour whose relative lightness passes about 0.55).
-Engine::Color NameInkFor(const Engine::Color& plate) {
-  const float lightness = 0.2126f * plate.r + 0.7152f * plate.g + 0.0722f * plate.b;
-  return lightness > 0.55f ? Engine::Color(0.12f, 0.1f, 0.09f, 1.0f) : Engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+// The name's plate as it shows: the seat's colour brightened (active) or
+// dimmed, each channel at most 1.
+Engine::Color ShownPlate(const Engine::Color& colour, float factor) {
+  return Engine::Color(std::min(colour.r * factor, 1.0f), std::min(colour.g * factor, 1.0f),
+                       std::min(colour.b * factor, 1.0f), colour.a);
+}
+
+// The name in ivory or in ink, whichever stands further from its plate as
+// it shows; a plate of middling lightness, where neither reaches 4.5 : 1,
+// gets the halo for the ink round every glyph.
+void InkNameOnPlate(UI::Banner& banner, const Engine::Color& plate) {
+  using Utils::TextContrast;
+  const Engine::Color dark(0.12f, 0.1f, 0.09f, 1.0f), light(1.0f, 1.0f, 1.0f, 1.0f);
+  const Engine::Color ink =
+      TextContrast::ContrastRatio(dark, plate) >= TextContrast::ContrastRatio(light, plate) ? dark : light;
+  banner.SetColor(plate);
+  banner.SetTextColor(ink);
+  banner.SetTextHalo(TextContrast::ContrastRatio(ink, plate) >= TextContrast::kLegibleRatio
+                         ? Engine::Color(0.0f, 0.0f, 0.0f, 0.0f)
+                         : TextContrast::HaloFor(ink));
 }
 
 template <auto Method, class Dispatcher>
@@ -201,9 +217,7 @@ void AvatarFrameView::Setup(const std::shared_ptr<Data::PlayerData>& player) {
   if (UI::Banner* banner = m_PlayerNameBanner.get()) {
     banner->SetText(player->GetLocalizedPlayerName(*m_GameContext));
     m_BannerBaseColor = U::GetPlayerColorForPlayerId(*m_GameContext, player->PlayerId());
-    banner->SetColor(m_BannerBaseColor);
-    m_BannerInk = NameInkFor(m_BannerBaseColor);
-    banner->SetTextColor(m_BannerInk);
+    InkNameOnPlate(*banner, ShownPlate(m_BannerBaseColor, 1.0f));
   }
   _SetupKeyQuestionIndicator();
   if (ReplyIndicator* reply = m_ReplyIndicator.get()) reply->Hide();
@@ -267,10 +281,8 @@ void AvatarFrameView::FEEDBACK_SetAvatarActive(bool active) {
   if (UI::Banner* banner = m_PlayerNameBanner.get()) {
     // From the player's colour each time, so that repeated calls do not
     // compound.
-    const float f = active ? kActiveBannerFactor : kInactiveBannerFactor;
-    banner->SetColor(Engine::Color(m_BannerBaseColor.r * f, m_BannerBaseColor.g * f, m_BannerBaseColor.b * f,
-                                   m_BannerBaseColor.a));
-    banner->SetTextColor(Engine::Color(m_BannerInk.r * c, m_BannerInk.g * c, m_BannerInk.b * c, m_BannerInk.a));
+    // The ink is chosen again for the dimmed plate, never dimmed with it.
+    InkNameOnPlate(*banner, ShownPlate(m_BannerBaseColor, active ? kActiveBannerFactor : kInactiveBannerFactor));
   }
   Tint(m_Ornament, tint);
   Tint(m_Frame, Engine::Color(m_FrameColor.r * c, m_FrameColor.g * c, m_FrameColor.b * c, m_FrameColor.a));

@@ -237,7 +237,6 @@ private:
   Engine::Color m_BannerBaseColor{1.0f, 1.0f, 1.0f, 1.0f};
   // The name's ink before the active tint: ivory on a dark seat colour,
   // near-black on a light one, so every seat's name stays legible.
-  Engine::Color m_BannerInk{1.0f, 1.0f, 1.0f, 1.0f};
   Engine::Vector2 m_MinimumPosition{0.0f, 0.0f};
   Engine::Vector2 m_MaximumPosition{0.0f, 0.0f};
   bool m_Hovered = false;

@@ -17,7 +17,9 @@
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
 #include "views/base/ButtonShortcut.h"
+#include "views/base/HudKit.h"
 #include "views/base/PaintedPicture.h"
+#include "views/base/TemplateDrawing.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/score/MurderCardView.h"
@@ -41,8 +43,8 @@ const Color kTick(0.18f, 0.56f, 0.3f, 1.0f);
 const Color kCross(0.74f, 0.16f, 0.14f, 1.0f);
 const Color kPolaroidFrame(0.97f, 0.96f, 0.93f, 1.0f);
 const Color kPhotoWell(0.1f, 0.09f, 0.11f, 1.0f);
-const Color kButton(0.17f, 0.24f, 0.36f, 1.0f);
-const Color kButtonText(0.96f, 0.94f, 0.9f, 1.0f);
+// The numbers' captions: a softer ink that still reads on the paper.
+const Color kCaptionInk(0.36f, 0.3f, 0.26f, 1.0f);
 
 constexpr float kCardScale = 0.92f;
 constexpr float kCardGap = 250.0f;
@@ -128,14 +130,11 @@ Engine::UI::TextLabel* PlayerScoreViewTemplate::AddText(SceneObject* parent, con
 
 UI::VeskoButton* PlayerScoreViewTemplate::AddButton(SceneObject* parent, const std::string& name, const char* term,
                                                     Vector2 position) {
-  RectTransform* rect = AddBox(parent, name, {300.0f, 84.0f}, position);
-  auto* plate = rect->sceneObject()->AddComponent<Engine::UI::Image>();
-  plate->SetColor(kButton);
-  auto* button = rect->sceneObject()->AddComponent<UI::VeskoButton>();
-  Engine::UI::TextLabel* label = AddText(rect->sceneObject(), "Label", {280.0f, 84.0f}, {0.0f, 0.0f}, 34.0f, kButtonText);
-  label->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
-  button->SetLabel(label);
-  rect->sceneObject()->SetActive(false);
+  // The match's drawn kit, as the HUD's buttons are (a flat plate where
+  // the kit is missing).
+  UI::VeskoButton* button =
+      TemplateDrawing::AddButton(parent, name, term, HudKit::kButtonColour, {0.5f, 0.5f}, position, {300.0f, 84.0f});
+  button->sceneObject()->SetActive(false);
   return button;
 }
 
@@ -248,12 +247,23 @@ PlayerScoreView* PlayerScoreViewTemplate::BuildInto(SceneObject* parent) {
 
   // The three numbers: the cards, the accusation, their sum under a rule.
   RectTransform* scores = Box(sheet, "Scores", {320.0f, 260.0f}, {260.0f, -238.0f});
-  content->m_ScoreMarker = Paint(Box(scores->sceneObject(), "ScoreMarker", {30.0f, 30.0f}, {-120.0f, -80.0f}),
+  content->m_ScoreMarker = Paint(Box(scores->sceneObject(), "ScoreMarker", {30.0f, 30.0f}, {-50.0f, -80.0f}),
                                  Color(1.0f, 1.0f, 1.0f, 1.0f), DotSprite());
   content->m_MurderCardsScore = Text(scores->sceneObject(), "MurderCardsScore", {200.0f, 56.0f}, {40.0f, 86.0f}, 40.0f);
   content->m_AccusationScore = Text(scores->sceneObject(), "AccusationScore", {200.0f, 56.0f}, {40.0f, 30.0f}, 40.0f);
   Paint(Box(scores->sceneObject(), "SumRule", {220.0f, 4.0f}, {40.0f, -14.0f}), kInk);
   content->m_FinalScore = Text(scores->sceneObject(), "FinalScore", {220.0f, 80.0f}, {40.0f, -80.0f}, 64.0f);
+  // What each number counts, right-aligned before it.
+  const auto caption = [&](const char* name, const char* term, float y) {
+    Engine::UI::TextLabel* label = Text(scores->sceneObject(), name, {kScoreCaptionWidth, 56.0f},
+                                        {-70.0f - kScoreCaptionWidth / 2.0f, y}, 28.0f, kCaptionInk);
+    label->SetAlignment(Engine::UI::HorizontalAlignment::Right, Engine::UI::VerticalAlignment::Middle);
+    label->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
+    return label;
+  };
+  caption("MurderCardsCaption", kCardsScoreTerm, 86.0f);
+  caption("AccusationCaption", kAccusationScoreTerm, 30.0f);
+  caption("FinalCaption", kFinalScoreTerm, -80.0f);
 
   // The fly-in shrinks the polaroid from its start by the begin scale
   // towards this point: with the shipped start (-691, -241) and scale 3.5

@@ -70,6 +70,11 @@ public:
                                            Engine::Vector2 position = {0.0f, 0.0f});
   static Engine::UI::TextLabel* AddText(Engine::SceneObject* parent, const std::string& name, Engine::Vector2 size,
                                         Engine::Vector2 position, float fontSize, const Engine::Color& colour);
+  // The captions of the three numbers.
+  static constexpr const char* kCardsScoreTerm = "GeneralInGame/Text/ScoreCardsCaption";
+  static constexpr const char* kAccusationScoreTerm = "GeneralInGame/Text/ScoreAccusationCaption";
+  static constexpr const char* kFinalScoreTerm = "GeneralInGame/Text/ScoreFinalCaption";
+  static constexpr float kScoreCaptionWidth = 230.0f;
   static UI::VeskoButton* AddButton(Engine::SceneObject* parent, const std::string& name, const char* term,
                                     Engine::Vector2 position);
 

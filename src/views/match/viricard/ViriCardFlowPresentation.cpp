@@ -52,6 +52,7 @@
 #include "views/board/CameraOverMind.h"
 #include "views/board/PlayerView.h"
 #include "views/match/presenter/GameView.h"
+#include "views/virisheet/highlights/ViriSheetHighlights.h"
 
 namespace Vesko::View {
 
@@ -428,21 +429,10 @@ FeedbackPtr GameView::_OnShowCardForViriCardAction(Action::ActionShowCardForViri
     reply->Add(MakeFeedbackDispatchEvent(views.ShowPassivePlayerReplyDispatcher, local, holder,
                                          EInteractionType::ViriCard, Data::GameCardSet(card)));
     steps->Add(reply);
-    // The revealed card's row and the holder's column light up on a device
-    // where a person plays.
+    // The revealed card's row and the holder's whole column, with the card's
+    // cell in the target colour, light up on a device where a person plays.
     const auto highlight = [&] {
-      HighlightRowsArgs rows;
-      rows.NewState = true;
-      rows.CardsToHighlight = {action->CardId()};
-      HighlightCellArgs cell;
-      cell.PlayerColumnToHighlight = holder;
-      cell.CardId = action->CardId();
-      cell.NewState = true;
-      cell.Contour = false;
-      auto both = Together();
-      both->Add(MakeFeedbackDispatchEvent(views.ViriSheetHighlightRowsDispatcher, std::move(rows)));
-      both->Add(MakeFeedbackDispatchEvent(views.ViriSheetHighlightCellDispatcher, std::move(cell)));
-      return both;
+      return View::ViriSheetHighlights::CreateHighlightRowAndColumnFeedback(context, card, holder);
     };
     if (target.empty()) {
       for (const std::string& seat : Seats(*gameData)) {

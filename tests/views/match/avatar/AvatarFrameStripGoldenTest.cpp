@@ -36,6 +36,7 @@
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/support/BuiltContentResources.h"
 #include "views/support/ViewTemplateSupport.h"
+#include "views/support/TextOverPicture.h"
 #include "views/support/UIRenderTest.h"
 
 namespace {
@@ -123,6 +124,8 @@ TEST_F(AvatarFrameStripGoldenTest, AStripInSelectionModeWithOneHovered) {
   EXPECT_TRUE(Testing::Near(glowPixel(frames[0]), kBackground)) << "not selectable";
   const Testing::GoldenResult result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "avatar_frame_strip_selection.png"));
   EXPECT_TRUE(result.ok) << result.message;
+  // Every word of it reads against what lies under it.
+  Testing::ExpectTextsReadable(*shot, canvasObject);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 // set-up per mode and replay, the step handlers' player filter and the
 // viri-card reveal through the view factory.
 
+#include "ui/utils/TextContrast.h"
 #include "views/match/avatar/AvatarFrameView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -299,14 +302,26 @@ TEST_F(AvatarFrameViewTest, TheActiveLookIsComputedFromThePlayersColourAndTheOut
   auto* bannerLabel = Find(ada->sceneObject(), "Content/NameBanner/Label")->GetComponent<Engine::UI::TextLabel>();
   auto* portrait = Find(ada->sceneObject(), "Content/Avatar")->GetComponent<Engine::UI::Image>();
   const Engine::Color base = bannerImage->color();
-  const auto scaled = [&](float f) { return Rgba({base.r * f, base.g * f, base.b * f, base.a}); };
+  // The plate brightened (each channel at most 1) or dimmed from the seat's
+  // colour each time, so that repeated calls do not compound.
+  const auto scaled = [&](float f) {
+    return Rgba({std::min(base.r * f, 1.0f), std::min(base.g * f, 1.0f), std::min(base.b * f, 1.0f), base.a});
+  };
   EXPECT_EQ(bannerLabel->text(), "Ada");
 
+  using Vesko::Utils::TextContrast;
   for (bool active : {false, false, true, true, false}) {
+    SCOPED_TRACE(active);
     ada->FEEDBACK_SetAvatarActive(active);
-    EXPECT_EQ(Rgba(bannerImage->color()), scaled(active ? 2.0f : 0.5f)) << active;
+    EXPECT_EQ(Rgba(bannerImage->color()), scaled(active ? 2.0f : 0.5f));
     EXPECT_EQ(Rgba(portrait->color()), active ? "1.00 1.00 1.00 1.00" : "0.50 0.50 0.50 1.00");
-    EXPECT_EQ(Rgba(bannerLabel->color()), active ? "1.00 1.00 1.00 1.00" : "0.50 0.50 0.50 1.00");
+    // The name reads on its plate in either look: the ink alone reaches
+    // 4.5 : 1, or a halo rings it that does.
+    const float onPlate = TextContrast::ContrastRatio(bannerLabel->color(), bannerImage->color());
+    const float onHalo = TextContrast::ContrastRatio(bannerLabel->color(), bannerLabel->outlineColor());
+    EXPECT_TRUE(onPlate >= TextContrast::kLegibleRatio ||
+                (bannerLabel->outlineColor().a > 0.0f && onHalo >= TextContrast::kLegibleRatio))
+        << onPlate << " on the plate, " << onHalo << " on the halo";
   }
 
   ASSERT_NE(ada->AvatarMaterial(), nullptr);

@@ -23,6 +23,7 @@
 #include "views/match/infobanner/InformationBannerView.h"
 #include "views/match/infobanner/InformationBannerViewTemplate.h"
 #include "views/support/BuiltContentResources.h"
+#include "views/support/TextOverPicture.h"
 #include "views/support/UIRenderTest.h"
 
 namespace {
@@ -80,6 +81,8 @@ TEST_F(InformationBannerGoldenTest, MidOpeningAndOpen) {
   ASSERT_TRUE(shot);
   result = Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "information_banner_open.png"));
   EXPECT_TRUE(result.ok) << result.message;
+  // Every word of it reads against what lies under it.
+  Testing::ExpectTextsReadable(*shot, canvas);
 }
 
 }  // namespace

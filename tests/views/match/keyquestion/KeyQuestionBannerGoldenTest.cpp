@@ -29,6 +29,7 @@
 #include "support/GoldenImage.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "tests/views/match/keyquestion/KeyQuestionTestSupport.h"
+#include "views/support/TextOverPicture.h"
 #include "views/support/UIRenderTest.h"
 
 namespace {
@@ -93,6 +94,8 @@ TEST_F(KeyQuestionBannerGoldenTest, TheAskersBannerOpen) {
   const Testing::GoldenResult result =
       Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "key_question_banner_asker.png"));
   EXPECT_TRUE(result.ok) << result.message;
+  // Every word of it reads against what lies under it.
+  Testing::ExpectTextsReadable(*shot, canvasObject);
   tree.view->Cleanup();
 }
 

@@ -61,6 +61,7 @@
 #include "views/match/preview/SuggestionPreviewSlotView.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
 #include "views/support/RecordingSounds.h"
+#include "views/support/BuiltContentResources.h"
 #include "views/support/ViewTemplateSupport.h"
 #include "views/support/UIRenderTest.h"
 
@@ -80,7 +81,10 @@ protected:
     UIRenderTest::SetUp();
     services = std::make_shared<Testing::RecordingSounds>();
     Feedback::IPresentationServices::Install(services);
-    templates = std::make_unique<Testing::ViewTemplates>();
+    // The content build's bundles: the options and cards show the cards'
+    // pictures.
+    content = std::make_unique<Testing::BuiltContentResources>();
+    templates = std::make_unique<Testing::ViewTemplates>(content->Handler());
     templates->AddCardWidget();
     templates->Add(View::SuggestionCardOptionViewTemplate::kTemplateName,
                    &View::SuggestionCardOptionViewTemplate::Build);
@@ -90,6 +94,7 @@ protected:
     if (picker) picker->Cleanup();
     if (canvas) Engine::DestroyImmediate(canvas);
     templates.reset();
+    content.reset();
     Feedback::IPresentationServices::Install(nullptr);
     UIRenderTest::TearDown();
   }
@@ -236,6 +241,7 @@ protected:
   }
 
   std::shared_ptr<Testing::RecordingSounds> services;
+  std::unique_ptr<Testing::BuiltContentResources> content;
   std::unique_ptr<Testing::ViewTemplates> templates;
   Events::EventDispatcherRegistry registry;
   CardRowTesting::AppTypeGameView mainScreen{Host::EAppType::MainBinary};

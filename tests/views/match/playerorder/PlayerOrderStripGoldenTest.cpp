@@ -30,6 +30,7 @@
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/match/playerorder/PlayerOrderView.h"
 #include "views/support/BuiltContentResources.h"
+#include "views/support/TextOverPicture.h"
 #include "views/support/UIRenderTest.h"
 #include "views/support/ViewTemplateSupport.h"
 
@@ -139,6 +140,8 @@ TEST_F(PlayerOrderStripGoldenTest, SixSeatsFromThisDevicesSeatWithActiveOutAndRe
   const Testing::GoldenResult result =
       Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "player_order_strip_six_seats.png"));
   EXPECT_TRUE(result.ok) << result.message;
+  // Every word of it reads against what lies under it.
+  Testing::ExpectTextsReadable(*shot, canvasObject);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "views/match/SuggestionCardView.h"
 #include "views/support/ArtBuildPictures.h"
 #include "views/support/ShippedTexts.h"
+#include "views/support/TextOverPicture.h"
 #include "views/support/UIRenderTest.h"
 
 namespace {
@@ -163,6 +164,25 @@ TEST_F(PlayerScoreGoldenTest, ALostMatchWithItsPhotograph) {
   const Testing::GoldenResult result =
       Testing::CompareWithGolden(*shot, Testing::GoldenPath(__FILE__, "player_score_with_photograph.png"));
   EXPECT_TRUE(result.ok) << result.message;
+  // The three numbers carry their captions in the shipped words, and every
+  // word of the sheet reads on its paper.
+  for (const char* caption : {"MurderCardsCaption", "AccusationCaption", "FinalCaption"}) {
+    const Engine::Transform* found = nullptr;
+    for (auto* label : sheet.view->sceneObject()->GetComponentsInChildren<Engine::UI::TextLabel>(true))
+      if (label->sceneObject()->name() == caption) found = label->transform();
+    ASSERT_NE(found, nullptr) << caption;
+    const std::string words = found->sceneObject()->GetComponent<Engine::UI::TextLabel>()->text();
+    EXPECT_FALSE(words.empty()) << caption;
+    EXPECT_EQ(words.find('/'), std::string::npos) << caption << " shows its term, not its words: " << words;
+  }
+  // (The envelope's cards lie behind the paper's top edge, their names
+  // hidden under it.)
+  for (const char* part : {"Content/Rotation/Background", "Content/Polaroid", "ExitButton"}) {
+    SCOPED_TRACE(part);
+    Engine::Transform* found = sheet.view->sceneObject()->transform()->Find(part);
+    ASSERT_NE(found, nullptr);
+    Testing::ExpectTextsReadable(*shot, found->sceneObject());
+  }
   match.context.SetEventDispatcher(nullptr);
 }
 
