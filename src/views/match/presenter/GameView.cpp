@@ -491,8 +491,10 @@ FrontendController* GameView::_Frontend() const {
 FeedbackPtr GameView::_LoadingScreenStep(Logic::GameContext& gameContext) const {
   FrontendController* frontend = _Frontend();
   FeedbackPtr step = frontend ? frontend->ToggleLoadingScreenFeedback(gameContext, true) : nullptr;
+  // Until a loading screen exists the step is an empty one: the load goes on
+  // behind the fade with no error (a development line at most).
   if (step == nullptr) {
-    M::LogError(kLogChannel, "No front end to show the loading screen");
+    if (frontend == nullptr) M::Log(kLogChannel, "No front end to show the loading screen");
     step = std::make_shared<Feedback::SequentialFeedback>();
   }
   return step;
