@@ -779,8 +779,10 @@ TEST_F(GameViewTurnTest, TurnEndChoiceShowsTheOptionsToAPersonAndTheBannerElsewh
 
   match.gameData->ACTION_SetCurrentPlayOrderIndex(1);
   Action::ActionSetPlayerState_PickTurnEndOption computer("bo");
+  // Whether bo accuses is not known yet: the banner says whose turn it is,
+  // not that an accusation is coming.
   const Strings banner = {"ShowTurnStatusBannerView(" +
-                          U::GetLocalizationWithParams("GeneralInGame/Text/WaitingAccusation",
+                          U::GetLocalizationWithParams("GeneralInGame/Text/PlayerTurn",
                                                        {U::GetColorizedPlayerName(match.context, "bo")}) +
                           ")"};
   // No suggestion this turn: the sheet hides.
