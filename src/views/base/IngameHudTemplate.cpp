@@ -85,12 +85,6 @@ std::shared_ptr<Engine::Sprite> FullShade() {
   return sprite;
 }
 
-std::shared_ptr<Engine::Sprite> Disc() {
-  static const auto sprite = PaintedPicture::PaintNormalised(
-      96, 96, [](float u, float v) { return std::clamp((0.5f - std::hypot(u - 0.5f, v - 0.5f)) * 96.0f, 0.0f, 1.0f); });
-  return sprite;
-}
-
 void BuildHeader(SceneObject* header) {
   SceneObject* strip = Draw::Layer(header, "PlayerOrderView");
   auto* canvas = strip->AddComponent<Engine::UI::Canvas>();
@@ -109,7 +103,7 @@ void BuildHeader(SceneObject* header) {
   row->SetSpacing(14.0f);
   row->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
   RectTransform* coin = Draw::Box(strip, "KeyQuestionCoin", {96.0f, 96.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
-  Image* coinImage = Draw::Paint(coin->sceneObject(), kBrass, Disc());
+  Image* coinImage = Draw::Paint(coin->sceneObject(), kBrass, Draw::Disc());
 
   auto* view = strip->AddComponent<PlayerOrderView>();
   view->SetParts({canvas, frames->transform(), coinImage, nullptr});
@@ -312,7 +306,7 @@ void BuildLeft(SceneObject* left) {
                                      {-kOutcomeMarkInset, 0.0f});
     // The kit's print, white for the outcome to tint; a disc without it.
     std::shared_ptr<Engine::Sprite> fingerprint = HudKit::Sprite(HudKit::kFingerprint);
-    parts.FingerprintImage = Draw::Paint(print->sceneObject(), kBrass, fingerprint ? fingerprint : Disc());
+    parts.FingerprintImage = Draw::Paint(print->sceneObject(), kBrass, fingerprint ? fingerprint : Draw::Disc());
     auto* banner = object->AddComponent<AccusationOutcomeBanner>();
     banner->SetParts(parts);
     view->SetParts(banner);
