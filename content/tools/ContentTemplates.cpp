@@ -23,6 +23,8 @@ constexpr TemplateFile kTemplates[] = {
     // The views the match makes at run time, each from its class's template.
     {"ingame", "Views/Ingame/SuggestionCardView", true},
     {"ingame", "Views/Ingame/SolutionCardView", true},
+    {"ingame", "Views/Ingame/CorrectAccusationMarkerView", true},
+    {"ingame", "Views/Ingame/IncorrectAccusationMarkerView", true},
     {"ingame", "Views/Ingame/SuggestionPreview", true},
     {"ingame", "Views/Ingame/SuggestionCardOptionView", true},
     {"ingame", "Views/Ingame/SuggestionCategoryOptionView", true},

@@ -201,7 +201,8 @@ std::shared_ptr<Feedback::IFeedback> FrontendController::ToggleLoadingScreenFeed
                                                                                      bool enable) {
   ILoadingScreenView* view = LoadingScreenView();
   if (!view) {
-    QztLogger::M::LogError(kLogChannel, "No loading screen view to toggle");
+    // No loading screen is built yet: the caller's step skips it, which is no fault.
+    QztLogger::M::Log(kLogChannel, "No loading screen view to toggle");
     return nullptr;
   }
   return view->CreateToggleLoadingScreenFeedback(gameContext, enable);

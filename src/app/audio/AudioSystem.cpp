@@ -228,8 +228,11 @@ AudioSource* AudioSystem::Play(const std::string& audioName, bool loop, bool int
     source->SetClip(GetFile(record->UniqueId));
     source->SetVolume(record->VolumeScale);
     source->SetLoop(loop);
-    M::LogF(kPlaybackLogChannel, "Started playing: {0} with {1}", record->UniqueId,
-            onFinished ? std::string("a completion callback") : std::string());
+    // The line names the callback only when there is one: no dangling "with".
+    if (onFinished)
+      M::LogF(kPlaybackLogChannel, "Started playing: {0} with {1}", record->UniqueId, "a completion callback");
+    else
+      M::LogF(kPlaybackLogChannel, "Started playing: {0}", record->UniqueId);
     source->Play();
 
     // Channels muted now silence the new sound; a source reused from a

@@ -9,12 +9,14 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/feedback/ParallelFeedback.h"
+#include "game/utils/ULocalization.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/popups/FriendEntryView.h"
 #include "ui/popups/PopupCommon.h"
 #include "ui/popups/PopupValueTween.h"
 #include "ui/popups/PopupView.h"
+#include "ui/widgets/VeskoLoadingIndicator.h"
 
 namespace Vesko::UI::MenuSystem {
 
@@ -59,9 +61,9 @@ void InviteFriendsPopup::BuildView(Engine::SceneObject* root) {
   m_CloseButton = Button("CloseButton", panel, "X", {620.0f, 370.0f}, {100.0f, 100.0f});
   m_FriendsContainer = Element("FriendsContainer", panel, {0.0f, -40.0f}, {1300.0f, 740.0f});
   m_NoFriendsGO = Element("NoFriends", panel, {0.0f, 0.0f}, {1200.0f, 200.0f})->sceneObject();
-  Label(m_NoFriendsGO.get(), "", kTextSize, kText);
+  Label(m_NoFriendsGO.get(), U::GetLocalization(kNoFriendsTerm), kTextSize, kText);
   m_IndicatorIconGO = Element("IndicatorIcon", panel, {-620.0f, -400.0f}, {80.0f, 80.0f})->sceneObject();
-  m_LoadingIndicator = Element("LoadingIndicator", panel, {0.0f, 0.0f}, {160.0f, 160.0f})->sceneObject();
+  m_LoadingIndicator = LoadingIndicator(panel, {0.0f, 0.0f}, 160.0f)->sceneObject();
   m_RowTemplate = BuildRowTemplate(panel);
 }
 

@@ -31,6 +31,8 @@ public:
   static constexpr const char* kMenuName = "InviteFriendsPopup";
   static constexpr const char* kChannel = "InviteFriendsPopup";
   static constexpr const char* kFriendsError = "GetPlatformFriends returned error";
+  // The note an empty friends list shows.
+  static constexpr const char* kNoFriendsTerm = "Popups/Popup/NoFriendsToInvite";
   static constexpr float kTweenDuration = 0.3f;
 
   void BuildView(Engine::SceneObject* root) override;

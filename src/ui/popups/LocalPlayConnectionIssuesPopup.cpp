@@ -49,13 +49,6 @@ std::optional<EPlatformType> ReadPlatformType(const Qzt::Network::PropertyValue&
   return static_cast<EPlatformType>(*number);
 }
 
-Engine::UI::RectTransform* Part(const char* name, Engine::SceneObject* parent, Engine::Vector2 position,
-                                Engine::Vector2 size, const Engine::Color& colour) {
-  Engine::UI::RectTransform* rect = Element(name, parent, position, size);
-  rect->sceneObject()->AddComponent<Engine::UI::Image>()->SetColor(colour);
-  return rect;
-}
-
 }  // namespace
 
 void LocalPlayConnectionIssuesPopup::BuildView(Engine::SceneObject* root) {
@@ -64,14 +57,7 @@ void LocalPlayConnectionIssuesPopup::BuildView(Engine::SceneObject* root) {
   Engine::SceneObject* panel = Panel(root, {1000.0f, 500.0f});
   m_TextToDisplay = Label(Element("Text", panel, {0.0f, 90.0f}, {920.0f, 220.0f})->sceneObject(), "", kTextSize, kText);
 
-  Engine::UI::RectTransform* indicator = Element("LoadingIndicator", panel, {0.0f, -140.0f}, {140.0f, 140.0f});
-  Engine::UI::RectTransform* fingerprint =
-      Part("Fingerprint", indicator->sceneObject(), {0.0f, 0.0f}, {80.0f, 80.0f}, kOrnament);
-  Engine::UI::RectTransform* glass = Part("Glass", indicator->sceneObject(), {0.0f, 0.0f}, {56.0f, 56.0f}, kText);
-  Engine::UI::RectTransform* mask = Element("Mask", glass->sceneObject(), {0.0f, 0.0f}, {48.0f, 48.0f});
-  auto* loading = indicator->sceneObject()->AddComponent<VeskoLoadingIndicator>();
-  loading->SetParts(indicator, glass, fingerprint, mask);
-  m_LoadingIndicator = indicator->sceneObject();
+  m_LoadingIndicator = LoadingIndicator(panel, {0.0f, -140.0f}, 140.0f)->sceneObject();
 
   VeskoButton* quit = Button("QuitButton", panel, U::GetLocalization(kQuitButtonTerm), {0.0f, -150.0f});
   quit->SetInteractable(true);

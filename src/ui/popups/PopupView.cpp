@@ -5,6 +5,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/widgets/VeskoLoadingIndicator.h"
 
 namespace Vesko::UI::PopupView {
 
@@ -56,6 +57,21 @@ VeskoButton* Button(const char* name, SceneObject* parent, const std::string& te
 float RowX(std::size_t index, std::size_t count, float width) {
   const float rowWidth = static_cast<float>(count) * (width + kButtonGap) - kButtonGap;
   return -rowWidth / 2.0f + width / 2.0f + static_cast<float>(index) * (width + kButtonGap);
+}
+
+VeskoLoadingIndicator* LoadingIndicator(SceneObject* parent, Vector2 position, float size) {
+  RectTransform* indicator = Element("LoadingIndicator", parent, position, {size, size});
+  auto part = [](const char* name, SceneObject* on, float side, const Engine::Color& colour) {
+    RectTransform* rect = Element(name, on, {0.0f, 0.0f}, {side, side});
+    rect->sceneObject()->AddComponent<Engine::UI::Image>()->SetColor(colour);
+    return rect;
+  };
+  RectTransform* fingerprint = part("Fingerprint", indicator->sceneObject(), size * 0.57f, kOrnament);
+  RectTransform* glass = part("Glass", indicator->sceneObject(), size * 0.4f, kText);
+  RectTransform* mask = Element("Mask", glass->sceneObject(), {0.0f, 0.0f}, {size * 0.34f, size * 0.34f});
+  auto* loading = indicator->sceneObject()->AddComponent<VeskoLoadingIndicator>();
+  loading->SetParts(indicator, glass, fingerprint, mask);
+  return loading;
 }
 
 }  // namespace Vesko::UI::PopupView

@@ -18,7 +18,8 @@ class TextLabel;
 }  // namespace Engine::UI
 namespace Vesko::UI {
 class VeskoButton;
-}
+class VeskoLoadingIndicator;
+}  // namespace Vesko::UI
 
 namespace Vesko::UI::PopupView {
 
@@ -49,6 +50,9 @@ Engine::UI::TextLabel* Label(Engine::SceneObject* parent, const std::string& tex
 // A button with its label, not interactable until its popup has focus.
 VeskoButton* Button(const char* name, Engine::SceneObject* parent, const std::string& text, Engine::Vector2 position,
                     Engine::Vector2 size = {kButtonWidth, kButtonHeight});
+// The animated loading mark of that size: a fingerprint under a circling
+// magnifying glass (the glass's lens is its mask).
+VeskoLoadingIndicator* LoadingIndicator(Engine::SceneObject* parent, Engine::Vector2 position, float size);
 // The x of button index of count laid out in one centred row.
 float RowX(std::size_t index, std::size_t count, float width = kButtonWidth);
 

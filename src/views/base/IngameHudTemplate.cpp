@@ -37,6 +37,7 @@
 #include "views/base/TemplateDrawing.h"
 #include "views/layout/CurveLayout.h"
 #include "views/match/SuggestionCardViewTemplate.h"
+#include "views/match/accusation/AccusationComparisonView.h"
 #include "views/match/accusation/AccusationOutcomeView.h"
 #include "views/match/interaction/InteractingPlayerView.h"
 #include "views/match/interaction/PlayerInteractionView.h"
@@ -64,6 +65,10 @@ using Draw = TemplateDrawing;
 // glass plates with a brass rule.
 using namespace HudPalette;
 const Color kVignette(0.02f, 0.02f, 0.03f, 1.0f);
+// The outcome banner's stamp and print: their size and the distance of
+// their outer edge from the banner's end.
+constexpr float kOutcomeMarkSize = 200.0f;
+constexpr float kOutcomeMarkInset = 380.0f;
 
 // The stand-ins of the kit's vignettes. Dark at v = 0, clear at v = 1, as
 // the kit's edge is.
@@ -79,12 +84,6 @@ std::shared_ptr<Engine::Sprite> FullShade() {
     const float d = std::hypot((u - 0.5f) * 2.0f, (v - 0.5f) * 2.0f) / std::sqrt(2.0f);
     return 0.9f * Draw::Smooth((d - 0.45f) / 0.55f);
   });
-  return sprite;
-}
-
-std::shared_ptr<Engine::Sprite> Disc() {
-  static const auto sprite = PaintedPicture::PaintNormalised(
-      96, 96, [](float u, float v) { return std::clamp((0.5f - std::hypot(u - 0.5f, v - 0.5f)) * 96.0f, 0.0f, 1.0f); });
   return sprite;
 }
 
@@ -120,7 +119,7 @@ void BuildHeader(SceneObject* header) {
   row->SetSpacing(14.0f);
   row->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
   RectTransform* coin = Draw::Box(strip, "KeyQuestionCoin", {96.0f, 96.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
-  Image* coinImage = Draw::Paint(coin->sceneObject(), kBrass, Disc());
+  Image* coinImage = Draw::Paint(coin->sceneObject(), kBrass, Draw::Disc());
 
   auto* view = strip->AddComponent<PlayerOrderView>();
   view->SetParts({canvas, frames->transform(), coinImage, nullptr});
@@ -183,6 +182,49 @@ void BuildExchange(SceneObject* left) {
   }
 }
 
+// The envelope of an accusation, opened: its body with the folds' V, and
+// the flap standing open above it (v = 0 is the picture's foot).
+std::shared_ptr<Engine::Sprite> EnvelopeFolds() {
+  static const auto sprite = PaintedPicture::PaintNormalised(128, 80, [](float u, float v) {
+    // Two lines from the top corners to the middle of the foot's upper third.
+    const float line = std::abs(v - (0.35f + 0.65f * std::abs(u - 0.5f) * 2.0f));
+    return std::clamp((0.035f - line) * 40.0f, 0.0f, 1.0f);
+  });
+  return sprite;
+}
+std::shared_ptr<Engine::Sprite> EnvelopeFlap() {
+  static const auto sprite = PaintedPicture::PaintNormalised(128, 64, [](float u, float v) {
+    return std::clamp((1.0f - v - std::abs(u - 0.5f) * 2.0f) * 64.0f, 0.0f, 1.0f);
+  });
+  return sprite;
+}
+
+// The envelope comes down over the accused cards' strip, opens, and lays
+// the solution out of it: the cards rise above it, one over each accused
+// card, and turn over where this device may see them.
+void BuildEnvelope(SceneObject* left) {
+  auto* view = AddView<AccusationComparisonView>(left, "AccusationComparisonView");
+  constexpr Vector2 kSize{620.0f, 380.0f};
+  const Vector2 strip = RequestView::PositionFor(RequestView::EPosition::Default);
+  // Centred over the request strip (four slots of 1.6 card widths), just above it.
+  const float stripWidth = SuggestionCardViewTemplate::kWidth * 1.6f * 4.0f;
+  const float stripHeight = SuggestionCardViewTemplate::kHeight * 1.6f + 80.0f;
+  RectTransform* envelope = Draw::Box(view->sceneObject(), "Envelope", kSize, {0.0f, 0.0f},
+                                      {strip.x + stripWidth * 0.5f - kSize.x * 0.5f, strip.y + stripHeight + 40.0f});
+  RectTransform* flap = Draw::Box(envelope->sceneObject(), "Flap", {kSize.x, kSize.y * 0.55f}, {0.5f, 1.0f},
+                                  {0.0f, kSize.y * 0.55f});
+  flap->SetPivot({0.5f, 1.0f});
+  flap->SetAnchoredPosition({0.0f, kSize.y * 0.55f});
+  Draw::Paint(flap->sceneObject(), Color(0.86f, 0.78f, 0.6f, 1.0f), EnvelopeFlap());
+  RectTransform* body = Draw::Box(envelope->sceneObject(), "Body", kSize, {0.5f, 0.5f}, {0.0f, 0.0f});
+  Draw::Paint(body->sceneObject(), Color(0.93f, 0.87f, 0.72f, 1.0f));
+  RectTransform* folds = Draw::Box(body->sceneObject(), "Folds", kSize, {0.5f, 0.5f}, {0.0f, 0.0f});
+  Draw::Paint(folds->sceneObject(), Color(0.62f, 0.52f, 0.36f, 1.0f), EnvelopeFolds());
+  // The cards leave from the envelope's middle (their places are offsets from it).
+  RectTransform* cards = Draw::Box(envelope->sceneObject(), "Cards", {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+  view->SetParts(envelope, cards->transform());
+}
+
 // The room's title as a suggestion begins: the name between two brass
 // lines that grow out from it, and where the room's card is shown.
 void BuildRoomIntro(SceneObject* left) {
@@ -211,6 +253,7 @@ void BuildRoomIntro(SceneObject* left) {
 void BuildLeft(SceneObject* left) {
   BuildRoomIntro(left);
   BuildExchange(left);
+  BuildEnvelope(left);
   // The status of the turn: who is being waited for, who rolls.
   {
     auto* view = AddView<TurnStatusBannerView>(left, "TurnStatusBannerView");
@@ -277,18 +320,21 @@ void BuildLeft(SceneObject* left) {
     AccusationOutcomeBanner::Parts parts;
     parts.CanvasGroup = object->AddComponent<Engine::UI::CanvasGroup>();
     parts.BannerRect = rect;
-    parts.BannerLabel = Draw::IvoryWords(object, 76.0f, 320.0f);
-    RectTransform* stamp = Draw::Box(object, "Outcome", {200.0f, 200.0f}, {0.0f, 0.5f}, {380.0f, 0.0f});
+    // The words keep clear of the stamp and the print at their ends.
+    parts.BannerLabel = Draw::IvoryWords(object, 76.0f, kOutcomeMarkInset + kOutcomeMarkSize + 40.0f);
+    RectTransform* stamp =
+        Draw::Box(object, "Outcome", {kOutcomeMarkSize, kOutcomeMarkSize}, {0.0f, 0.5f}, {kOutcomeMarkInset, 0.0f});
     parts.AccusationOutcomeIndicator = Draw::Paint(stamp->sceneObject(), kIvory);
     // The kit's stamps, or the score sheet's marks.
     parts.CorrectAccusationSprite = HudKit::Sprite(HudKit::kOutcomeCorrect);
     if (!parts.CorrectAccusationSprite) parts.CorrectAccusationSprite = PlayerScoreViewTemplate::TickSprite();
     parts.IncorrectAccusationSprite = HudKit::Sprite(HudKit::kOutcomeWrong);
     if (!parts.IncorrectAccusationSprite) parts.IncorrectAccusationSprite = PlayerScoreViewTemplate::CrossSprite();
-    RectTransform* print = Draw::Box(object, "Fingerprint", {200.0f, 200.0f}, {1.0f, 0.5f}, {-380.0f, 0.0f});
+    RectTransform* print = Draw::Box(object, "Fingerprint", {kOutcomeMarkSize, kOutcomeMarkSize}, {1.0f, 0.5f},
+                                     {-kOutcomeMarkInset, 0.0f});
     // The kit's print, white for the outcome to tint; a disc without it.
     std::shared_ptr<Engine::Sprite> fingerprint = HudKit::Sprite(HudKit::kFingerprint);
-    parts.FingerprintImage = Draw::Paint(print->sceneObject(), kBrass, fingerprint ? fingerprint : Disc());
+    parts.FingerprintImage = Draw::Paint(print->sceneObject(), kBrass, fingerprint ? fingerprint : Draw::Disc());
     auto* banner = object->AddComponent<AccusationOutcomeBanner>();
     banner->SetParts(parts);
     view->SetParts(banner);

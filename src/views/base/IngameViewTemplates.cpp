@@ -7,6 +7,7 @@
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/avatar/AvatarFrameViewTemplate.h"
 #include "views/match/categoryoption/SuggestionCategoryOptionViewTemplate.h"
+#include "views/match/interaction/AccusationMarkerViewTemplate.h"
 #include "views/match/pickers/PlayerOptionViewTemplate.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
 #include "views/match/presenter/GameViewTemplate.h"
@@ -29,6 +30,8 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {SuggestionCardViewTemplate::kTemplateName, &SuggestionCardViewTemplate::Register},
     {SolutionCardViewTemplate::kTemplateName, &SolutionCardViewTemplate::Register},
+    {AccusationMarkerViewTemplate::kCorrectTemplateName, &AccusationMarkerViewTemplate::Register},
+    {AccusationMarkerViewTemplate::kIncorrectTemplateName, &AccusationMarkerViewTemplate::Register},
     {SuggestionPreviewTemplate::kTemplateName, &SuggestionPreviewTemplate::Register},
     {SuggestionCardOptionViewTemplate::kTemplateName, &SuggestionCardOptionViewTemplate::Register},
     {SuggestionCategoryOptionViewTemplate::kTemplateName, &SuggestionCategoryOptionViewTemplate::Register},

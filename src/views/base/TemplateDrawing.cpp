@@ -1,6 +1,7 @@
 #include "views/base/TemplateDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Sprite.h"
 #include "engine/localization/Localize.h"
@@ -87,6 +88,12 @@ float TemplateDrawing::Smooth(float t) {
 std::shared_ptr<Engine::Sprite> TemplateDrawing::SoftBand() {
   static const auto sprite =
       PaintedPicture::PaintNormalised(256, 8, [](float u, float) { return Smooth(std::min(u, 1.0f - u) / 0.2f); });
+  return sprite;
+}
+
+std::shared_ptr<Engine::Sprite> TemplateDrawing::Disc() {
+  static const auto sprite = PaintedPicture::PaintNormalised(
+      96, 96, [](float u, float v) { return std::clamp((0.5f - std::hypot(u - 0.5f, v - 0.5f)) * 96.0f, 0.0f, 1.0f); });
   return sprite;
 }
 

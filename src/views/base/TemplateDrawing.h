@@ -53,6 +53,8 @@ public:
   // A white band, full in the middle and fading out over the outer fifth
   // on either side: plates and rules that read as bands of light.
   static std::shared_ptr<Engine::Sprite> SoftBand();
+  // A white disc filling its picture, with a one-pixel soft edge.
+  static std::shared_ptr<Engine::Sprite> Disc();
 
   // The ribbon of a banner of that size on object, and how far its words
   // keep from the ends: the kit's glow behind the kit's ribbon, or without

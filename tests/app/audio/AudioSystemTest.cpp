@@ -305,6 +305,21 @@ TEST_F(AudioSystemTest, UnplayableNamesAreLoggedAndPlayNothing) {
   EXPECT_FALSE(silent->isPlaying());
 }
 
+// The playback line ends with the clip's name, or names the completion
+// callback when there is one; it never ends on a bare "with".
+TEST_F(AudioSystemTest, ThePlaybackLineNamesTheCallbackOnlyWhenThereIsOne) {
+  Init();
+  Testing::LogCapture log;
+  ASSERT_NE(audio->PlaySoundEffect("SFX_Mixed", false), nullptr);
+  ASSERT_NE(audio->Play("SFX_RollDice3", false, false, [] {}), nullptr);
+  std::vector<std::string> lines;
+  for (const auto& line : log.Lines())
+    if (line.text.find("Started playing: ") != std::string::npos) lines.push_back(line.text);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].ends_with("Started playing: id_SFX_Mixed")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with("Started playing: id_SFX_RollDice3 with a completion callback")) << lines[1];
+}
+
 TEST_F(AudioSystemTest, FadeOutAudioLowersTheVolumeWithoutStopping) {
   Init();
   int ended = 0;

@@ -18,6 +18,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/utils/ULocalization.h"
+#include "ui/widgets/VeskoLoadingIndicator.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/MenuFactory.h"
@@ -129,11 +130,25 @@ TEST_F(InviteFriendsPopupTest, ALateListPutsOnlineFriendsFirst) {
   EXPECT_TRUE(popup->FriendEntryViews().empty());
 }
 
+// While the list loads the indicator's mark circles; an empty list shows
+// the note's words.
 TEST_F(InviteFriendsPopupTest, AnEmptyListShowsTheNoFriendsNote) {
   auto popup = Open();
   ASSERT_NE(popup, nullptr);
+  auto* loading = popup->LoadingIndicatorObject()->GetComponent<Vesko::UI::VeskoLoadingIndicator>();
+  ASSERT_NE(loading, nullptr) << "the loading indicator has no animated mark";
+  int drawn = 0;
+  for (const auto* image : popup->LoadingIndicatorObject()->GetComponentsInChildren<Engine::UI::Image>(false))
+    if (image->color().a > 0.0f) ++drawn;
+  EXPECT_EQ(drawn, 2) << "the fingerprint and the glass";
+  menus.Frames(10);
+  EXPECT_GT(loading->CurrentAngle(), 0.0f);
+
   invites.answer({});
   EXPECT_EQ(Screen(*popup), "open, no friends");
+  const auto* note = popup->NoFriendsObject()->GetComponentInChildren<Engine::UI::TextLabel>(true);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), "You have no friends to invite yet");
 }
 
 TEST_F(InviteFriendsPopupTest, AFailedListIsLoggedAndClosesThePopup) {

@@ -45,7 +45,12 @@
 #include "views/match/TurnEndOptionsView.h"
 #include "views/match/TurnStatusBannerView.h"
 #include "views/match/VignetteEffectView.h"
+#include "engine/ui/core/Image.h"
+#include "ui/utils/TextContrast.h"
+#include "views/base/HudKit.h"
+#include "views/match/accusation/AccusationComparisonView.h"
 #include "views/match/accusation/AccusationOutcomeView.h"
+#include "views/match/infobanner/AccusationOutcomeBanner.h"
 #include "views/match/interaction/PlayerInteractionView.h"
 #include "views/match/interaction/ReplyView.h"
 #include "views/match/interaction/RequestView.h"
@@ -167,6 +172,7 @@ TEST_F(IngameCanvasTemplateTest, EveryHudViewSitsOnceInItsContainer) {
   expectOne(static_cast<Vesko::View::TurnEndOptionsView*>(nullptr), "turn-end options", left);
   expectOne(static_cast<Vesko::View::ConfirmReadyView*>(nullptr), "ready", left);
   expectOne(static_cast<Vesko::View::AccusationOutcomeView*>(nullptr), "accusation outcome", left);
+  expectOne(static_cast<Vesko::View::AccusationComparisonView*>(nullptr), "envelope", left);
   expectOne(static_cast<Vesko::View::PostWrongAccusationView*>(nullptr), "wrong accusation", left);
   expectOne(static_cast<Vesko::View::VignetteEffectView*>(nullptr), "vignette", canvas);
   expectOne(static_cast<Vesko::View::FadeEffectView*>(nullptr), "fade", canvas);
@@ -177,6 +183,39 @@ TEST_F(IngameCanvasTemplateTest, EveryHudViewSitsOnceInItsContainer) {
             Engine::FindObjectsOfType<Vesko::View::VignetteEffectView>(true)[0]);
   Engine::Object::DestroyImmediate(canvas);
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+// The outcome banner's words stay clear of the stamp at their left and the
+// print at their right, and read at 4.5 : 1 or more on the banner's red in
+// either outcome's colour.
+TEST_F(IngameCanvasTemplateTest, TheOutcomeBannersWordsAreClearOfItsMarksAndReadable) {
+  Engine::Screen::SetHeadlessSize(1920, 1080);
+  Engine::SceneObject* canvas = Engine::TemplateRegistry::Instantiate(Vesko::View::IngameCanvasTemplate::kTemplateName);
+  ASSERT_NE(canvas, nullptr);
+  auto* banner = canvas->GetComponentInChildren<Vesko::View::AccusationOutcomeBanner>(true);
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(banner->BannerLabel(), nullptr);
+  ASSERT_NE(banner->AccusationOutcomeIndicator(), nullptr);
+  const auto span = [](Engine::Component* part) {
+    const auto corners = static_cast<Engine::UI::RectTransform*>(part->transform())->GetWorldCorners();
+    return std::pair<float, float>{corners[0].x, corners[2].x};
+  };
+  const auto words = span(banner->BannerLabel());
+  const auto stamp = span(banner->AccusationOutcomeIndicator());
+  Engine::Transform* print = banner->transform()->Find("Fingerprint");
+  ASSERT_NE(print, nullptr);
+  const auto printSpan = span(print->sceneObject()->GetComponent<Engine::UI::Image>());
+  EXPECT_LE(stamp.second, words.first) << "the stamp reaches into the words";
+  EXPECT_GE(printSpan.first, words.second) << "the print reaches into the words";
+
+  using Vesko::Utils::TextContrast;
+  for (const Engine::Color outcome : {Engine::Color(0.0f, 1.0f, 0.0f, 1.0f), Engine::Color(1.0f, 0.0f, 0.0f, 1.0f)}) {
+    banner->SetColor(outcome);
+    EXPECT_GE(TextContrast::ContrastRatio(banner->BannerLabel()->color(), Vesko::View::HudKit::kRibbonColour),
+              TextContrast::kLegibleRatio)
+        << outcome.r << "," << outcome.g << "," << outcome.b;
+  }
+  Engine::Object::DestroyImmediate(canvas);
 }
 
 // The presenter's template carries the canvas as its UI root, so a match's

@@ -16,6 +16,7 @@
 #include "views/match/SuggestionCardView.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/categoryoption/SuggestionCategoryOptionView.h"
+#include "views/match/interaction/AccusationMarkerView.h"
 #include "views/match/pickers/SuggestionCardOptionView.h"
 #include "views/match/presenter/GameView.h"
 #include "views/match/preview/SuggestionPreview.h"
@@ -48,6 +49,11 @@ TEST_F(IngameViewTemplatesTest, EveryBuilderIsRegisteredWithItsViewOnce) {
   EXPECT_NE(root("SuggestionCardView")->GetComponent<Vesko::View::SuggestionCardView>(), nullptr);
   ASSERT_NE(root("SolutionCardView"), nullptr);
   EXPECT_NE(root("SolutionCardView")->GetComponent<Vesko::View::SolutionCardView>(), nullptr);
+  // The marks an accusation's reveal puts on the requested cards.
+  ASSERT_NE(root("CorrectAccusationMarkerView"), nullptr);
+  EXPECT_NE(root("CorrectAccusationMarkerView")->GetComponent<Vesko::View::CorrectAccusationMarkerView>(), nullptr);
+  ASSERT_NE(root("IncorrectAccusationMarkerView"), nullptr);
+  EXPECT_NE(root("IncorrectAccusationMarkerView")->GetComponent<Vesko::View::IncorrectAccusationMarkerView>(), nullptr);
   ASSERT_NE(root("SuggestionPreview"), nullptr);
   EXPECT_NE(root("SuggestionPreview")->GetComponent<Vesko::View::SuggestionPreview>(), nullptr);
   ASSERT_NE(root("SuggestionCardOptionView"), nullptr);

@@ -12,6 +12,8 @@
 #include "presentation/widgets/Banner.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/popups/PopupView.h"
+#include "views/base/HudKit.h"
+#include "views/base/TemplateDrawing.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/hand/PlayerHandView.h"
 
@@ -47,9 +49,10 @@ Engine::SceneObject* PlayerHandViewTemplate::Build(Engine::SceneObject* parent) 
 
   Engine::SceneObject* bannerObject = Engine::SceneObject::Create("BgBanner", root);
   Engine::UI::RectTransform* bar = AddRect(bannerObject, {kWidth * 1.2f, kHeight - 40.0f});
-  auto* bannerImage = bannerObject->AddComponent<Engine::UI::Image>();
-  bannerImage->SetColor({0.16f, 0.13f, 0.12f, 0.9f});
-  bannerImage->SetRaycastTarget(false);
+  // The kit's plate (a band fading out at its ends without the kit), which
+  // a reply tints in the answering seat's colour: never a flat slab.
+  Engine::UI::Image* bannerImage =
+      HudKit::AddImage(bannerObject, HudKit::kPlate, {0.16f, 0.13f, 0.12f, 0.9f}, TemplateDrawing::SoftBand());
   auto* group = bannerObject->AddComponent<Engine::UI::CanvasGroup>();
   Engine::SceneObject* labelObject = Engine::SceneObject::Create("Label", bannerObject);
   AddRect(labelObject, {kWidth, kPromptHeight}, {0.0f, kHeight / 2.0f + kPromptHeight / 2.0f});

@@ -41,7 +41,13 @@ void AccusationOutcomeBanner::SetAccusationOutcome(bool correct) {
 }
 
 void AccusationOutcomeBanner::SetColor(const Engine::Color& color) {
-  if (Engine::UI::TextLabel* label = m_BannerLabel.get()) label->SetColor(color);
+  // The words take the outcome's colour lightened towards white, so that a
+  // red or green stays readable on the banner's dark red (4.5 : 1 and more);
+  // the fingerprint takes the colour itself.
+  if (Engine::UI::TextLabel* label = m_BannerLabel.get())
+    label->SetColor(Engine::Color(color.r + (1.0f - color.r) * kLabelLightening,
+                                  color.g + (1.0f - color.g) * kLabelLightening,
+                                  color.b + (1.0f - color.b) * kLabelLightening, color.a));
   SetFingerprintColor(color);
 }
 

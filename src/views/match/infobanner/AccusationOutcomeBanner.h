@@ -23,6 +23,8 @@ namespace Vesko::View {
 
 class AccusationOutcomeBanner : public Engine::Cloneable<AccusationOutcomeBanner>, public IAccusationOutcomeBanner {
 public:
+  // How far SetColor moves the words' colour towards white.
+  static constexpr float kLabelLightening = 0.6f;
   struct Parts {
     Engine::UI::CanvasGroup* CanvasGroup = nullptr;
     Engine::UI::RectTransform* BannerRect = nullptr;

@@ -18,6 +18,7 @@
 #include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
+#include "game/state/PlayerData.h"
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayers.h"
 #include "game/utils/UPlayersLocalPlay.h"
@@ -132,6 +133,16 @@ bool ReplyView::_IsParty(const std::string& activePlayerId, const std::string& p
   return askerSees || replierSees;
 }
 
+bool ReplyView::_IsLastToAnswer(const std::string& activePlayerId, const std::string& passivePlayerId) const {
+  const Data::GameData* gameData = m_GameContext->GetGameData();
+  if (!gameData || !gameData->PlayOrder() || gameData->PlayOrder()->empty()) return true;
+  const std::vector<std::int32_t>& order = *gameData->PlayOrder();
+  const int at = gameData->GetPlayerOrderIndex(passivePlayerId);
+  if (at < 0) return true;
+  const auto next = gameData->GetPlayerByIndex(order[static_cast<std::size_t>(at + 1) % order.size()]);
+  return !next || next->PlayerId() == activePlayerId;
+}
+
 void ReplyView::FEEDBACK_SetupView(const std::string& activePlayerId, const std::string& passivePlayerId,
                                    EInteractionType interactionType, Data::GameCardSet reply) {
   if (!m_GameContext) return;
@@ -175,7 +186,14 @@ void ReplyView::FEEDBACK_SetupView(const std::string& activePlayerId, const std:
   auto answer = [&](bool variantText) {
     if (reply.Empty()) {
       m_NextSoundsToPlay.emplace_back(kNegativeSound);
-      if (info) info->SetText(U::GetLocalization(kNegativeTerm));
+      // A suggestion goes round the seats: a pass says no one could answer
+      // only when the seat was the last one asked.
+      const bool seatPasses = interactionType == EInteractionType::Suggestion &&
+                              !_IsLastToAnswer(activePlayerId, passivePlayerId);
+      if (info)
+        info->SetText(seatPasses ? U::GetLocalizationWithParams(
+                                       kSeatPassesTerm, {U::GetColorizedPlayerName(context, passivePlayerId)})
+                                 : U::GetLocalization(kNegativeTerm));
       return;
     }
     m_NextSoundsToPlay.emplace_back(kPositiveSound);
@@ -191,7 +209,8 @@ void ReplyView::FEEDBACK_SetupView(const std::string& activePlayerId, const std:
       if (party)
         answer(false);
       else if (info)
-        info->SetText(U::GetLocalization(kPassiveKeyQuestionTerm));
+        info->SetText(U::GetLocalizationWithParams(kPassiveKeyQuestionTerm,
+                                                   {U::GetColorizedPlayerName(context, passivePlayerId)}));
       break;
     case EInteractionType::Suggestion:
       answer(mode == Data::EGameMode::Variant || !party);

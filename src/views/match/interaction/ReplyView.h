@@ -35,6 +35,8 @@ public:
   static constexpr const char* kPositiveVariantTerm = "GeneralInGame/Text/AnswerPositiveVariant";
   static constexpr const char* kPositiveTerm = "GeneralInGame/Text/AnswerPositive";
   static constexpr const char* kNegativeTerm = "GeneralInGame/Text/AnswerNegative";
+  // One seat of a suggestion's round passes while a later one may still answer.
+  static constexpr const char* kSeatPassesTerm = "GeneralInGame/Text/AnswerNegativeSeat";
   static constexpr const char* kPositiveSound = "SFX_SuggestionPositive";
   static constexpr const char* kNegativeSound = "SFX_SuggestionNegative";
   // The reply that stands for an answer still being chosen: every bit set,
@@ -67,6 +69,10 @@ public:
 
 private:
   // Whether this device may see the card of the exchange.
+  // Whether the seat answering the asker's suggestion is the last one asked
+  // (the next in play order is the asker): its pass means no one answered.
+  // True when the play order does not say.
+  bool _IsLastToAnswer(const std::string& activePlayerId, const std::string& passivePlayerId) const;
   bool _IsParty(const std::string& activePlayerId, const std::string& passivePlayerId,
                 EInteractionType interactionType) const;
 

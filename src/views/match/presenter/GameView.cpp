@@ -126,7 +126,9 @@ using Feedback::FeedbackPtr;
 constexpr const char* kFrontEndMusicLoop = "Music_FrontEnd_Loop";
 constexpr const char* kTurnContextTag = "turn";
 constexpr const char* kWaitingTerm = "GeneralInGame/Text/Waiting";
-constexpr const char* kWaitingAccusationTerm = "GeneralInGame/Text/WaitingAccusation";
+// Another seat choosing how its turn ends: whether it accuses is not known
+// yet (most end the turn), so the banner names whose turn it still is.
+constexpr const char* kTurnEndChoiceTerm = "GeneralInGame/Text/PlayerTurn";
 constexpr float kTurnEndChoiceHighlightSeconds = 0.25f;
 constexpr const char* kPlayerTurnSound = "SFX_PlayerTurn";
 constexpr float kTurnStartFadeInSeconds = 0.5f;
@@ -379,6 +381,7 @@ void GameView::Init() {
   }
   m_Init = true;
   m_LocalPlayScoreRevealed = false;
+  m_WatchedScoreRevealed = false;
 
   m_SubscribedRegistry = m_GameContext->GetEventDispatcher();
   LocalDataSystemLogic* notes = m_GameContext->GetLocalDataSystemLogic();
@@ -491,8 +494,10 @@ FrontendController* GameView::_Frontend() const {
 FeedbackPtr GameView::_LoadingScreenStep(Logic::GameContext& gameContext) const {
   FrontendController* frontend = _Frontend();
   FeedbackPtr step = frontend ? frontend->ToggleLoadingScreenFeedback(gameContext, true) : nullptr;
+  // Until a loading screen exists the step is an empty one: the load goes on
+  // behind the fade with no error (a development line at most).
   if (step == nullptr) {
-    M::LogError(kLogChannel, "No front end to show the loading screen");
+    if (frontend == nullptr) M::Log(kLogChannel, "No front end to show the loading screen");
     step = std::make_shared<Feedback::SequentialFeedback>();
   }
   return step;
@@ -801,7 +806,7 @@ FeedbackPtr GameView::_OnSetPlayerState_ReadyAction(Action::ActionSetPlayerState
 }
 
 // The turn seat chooses how its turn ends: the turn-end options for a
-// person here, else the banner that names whose choice is awaited (and, for
+// person here, else the banner that names whose turn it is (and, for
 // a person playing on a phone in local play, the phone is asked for it).
 FeedbackPtr GameView::_OnSetPlayerState_PickTurnEndOptionAction(
     Action::ActionSetPlayerState_PickTurnEndOption* action) {
@@ -846,7 +851,7 @@ FeedbackPtr GameView::_OnSetPlayerState_PickTurnEndOptionAction(
     const auto current = gameData->GetCurrentPlayer();
     const std::string name = current ? U::GetColorizedPlayerName(*m_GameContext, *current) : std::string();
     steps->Add(MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView,
-                                         U::GetLocalizationWithParams(kWaitingAccusationTerm, {name})));
+                                         U::GetLocalizationWithParams(kTurnEndChoiceTerm, {name})));
     const auto acting = gameData->GetPlayerById(seat);
     if (localPlay && acting && acting->PlayerType() == Data::EPlayerType::Human) {
       steps->Add(std::make_shared<Feedback::FeedbackSendNetworkMessage>(
@@ -1996,6 +2001,18 @@ FeedbackPtr GameView::_OnEnterPostGameAnalysisPhase(Action::PostGameAnalysis::Ac
     steps->Add(MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
     steps->Add(MakeFeedbackDispatchEvent(views.ShowGameScoreView));
     steps->Add(Barrier(context, Network::ERemoteFeedbackEventSituation::EndCutsceneFinished, {}));
+    return steps;
+  }
+  // A match this device only watches (every seat a computer's, none its
+  // own): no seat of its will confirm a score, so the first seat to enter
+  // the phase clears the photograph's flash and shows the scores.
+  const LocalGameData* local = context.GetLocalGameData();
+  const bool ownSeat = local != nullptr && local->LocalPlayerId().has_value();
+  if (!ownSeat && !U::IsLocalPlaySpectator(context) && !m_WatchedScoreRevealed) {
+    m_WatchedScoreRevealed = true;
+    steps->Add(MakeFeedbackDispatchEvent(views.DisableFadeScreenDispatcher, kPostMatchFadeSeconds));
+    steps->Add(MakeFeedbackDispatchEvent(views.ExitReenactmentDispatcher));
+    steps->Add(MakeFeedbackDispatchEvent(views.ShowGameScoreView));
   }
   return steps;
 }

@@ -323,6 +323,8 @@ private:
   FrontendController* m_FrontendController = nullptr;
   std::shared_ptr<Engine::Asset> m_ViriSheetSpriteAsset;
   bool m_LocalPlayScoreRevealed = false;
+  // A match watched with no seat of this device's: its scores were shown.
+  bool m_WatchedScoreRevealed = false;
   // What Init subscribed to, so that Cleanup leaves the same rows.
   Events::EventDispatcherRegistry* m_SubscribedRegistry = nullptr;
   Events::Feedback::LocalActionFeedbackEventDispatchers* m_SubscribedLocal = nullptr;

@@ -260,9 +260,11 @@ FeedbackPtr GameView::_OnSetPlayerState_ViriCardRespondAction(Action::ActionSetP
   }
   const auto current = gameData->GetCurrentPlayer();
   steps->Add(MakeFeedbackDispatchEvent(views.HidePickPlayerView, current ? current->PlayerId() : std::string()));
-  if (card->Target == EViriCardTarget::Player)
+  if (card->Target == EViriCardTarget::Player) {
+    const std::string name = U::GetColorizedPlayerName(*m_GameContext, seat);
     steps->Add(MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView,
-                                         U::GetLocalization("GeneralInGame/Text/PassiveCardPicking")));
+                                         U::GetLocalizationWithParams("GeneralInGame/Text/PassiveCardPicking", {name})));
+  }
   return steps;
 }
 
@@ -328,8 +330,9 @@ FeedbackPtr GameView::_OnViriCardPickedSingleCardToBeRevealedAction(
   if (owner == LocalPlayerOf(context)) return steps;
   steps->Add(MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView));
   steps->Add(MakeFeedbackDispatchEvent(views.ChangeRequestViewCardPositionDispatcher, ERequestViewPosition::Elevated));
+  const std::string name = U::GetColorizedPlayerName(context, owner);
   steps->Add(MakeFeedbackDispatchEvent(views.ShowTurnStatusBannerView,
-                                       U::GetLocalization("GeneralInGame/Text/PassiveCardPicking")));
+                                       U::GetLocalizationWithParams("GeneralInGame/Text/PassiveCardPicking", {name})));
   return steps;
 }
 

@@ -177,8 +177,13 @@ void CompareViriSheetView::Setup() {
   if (m_SharedBoard || !m_GameContext) return;
   const Data::GameData* gameData = m_GameContext->GetGameData();
   const std::optional<std::string> localId = _LocalPlayerId();
-  if (!gameData || !localId) {
-    M::LogError(kLogChannel, "Setup without a match or a local player: no buttons");
+  if (!gameData) {
+    M::LogError(kLogChannel, "Setup without a match: no buttons");
+    return;
+  }
+  // A match this device only watches has no sheet of its own to compare.
+  if (!localId) {
+    M::Log(kLogChannel, "No seat of this device's: no sheets to compare");
     return;
   }
   if (const auto local = gameData->GetPlayerById(*localId)) {

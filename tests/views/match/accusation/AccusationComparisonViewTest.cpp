@@ -28,6 +28,8 @@
 #include "game/state/GameData.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/UPlayersTestSupport.h"
+#include "presentation/settings/EnvelopeFeedbackSettings.h"
+#include "presentation/settings/FeedbackAnimationSettings.h"
 #include "presentation/StepsTestSupport.h"
 #include "presentation/steps/localplay/FeedbackSendNetworkMessageToPlatform.h"
 #include "presentation/steps/localplay/LocalPlayRoom.h"
@@ -269,9 +271,12 @@ TEST_F(AccusationComparisonViewTest, TheEnvelopeSlidesInAndTheCardsRiseOneAfterA
   EXPECT_NEAR(shownAt[1] - shownAt[0], 0.15f, 0.051f);
   EXPECT_NEAR(shownAt[2] - shownAt[0], 0.30f, 0.051f);
   EXPECT_TRUE(roseFirst[0] && roseFirst[2]) << "the outer cards rise straight before they travel sideways";
-  // After the last card's 0.25 s (0.3 + 0.25 after the first), all have landed.
-  const std::vector<Engine::Vector3> places = {
-      {-350.0f, 1000.0f, 0.0f}, {0.0f, 1000.0f, 0.0f}, {350.0f, 1000.0f, 0.0f}};
+  // After the last card's 0.25 s (0.3 + 0.25 after the first), all have
+  // landed, their height the content's (just above the envelope).
+  const float rise = Feedback::Settings::FeedbackAnimationSettings::GetSettingsOrDefaults<
+                         Feedback::Settings::EnvelopeFeedbackSettings>()
+                         ->CardVerticalOffset;
+  const std::vector<Engine::Vector3> places = {{-350.0f, rise, 0.0f}, {0.0f, rise, 0.0f}, {350.0f, rise, 0.0f}};
   for (int i = 0; i < 3; ++i) {
     const Engine::Vector3 p = device.view->SolutionCards()[i]->sceneObject()->transform()->localPosition();
     EXPECT_NEAR(p.x, places[i].x, 1e-3f);

@@ -191,6 +191,9 @@ TEST_F(PlayerHandViewTest, OpenedForAReplyTheCardsFlyOutStaggeredAndOnlyTheReque
   for (std::size_t i = 0; i < styles.size(); ++i) EXPECT_EQ(Card(i)->InteractableStyle(), styles[i]) << i;
   EXPECT_EQ(view->BackgroundBanner()->sceneObject()->GetComponent<Engine::UI::Image>()->color(),
             U::GetPlayerColorForPlayerId(hand->match.context, "ada"));
+  // The colour tints a picture (the kit's plate, or a band fading out at its
+  // ends): never a flat slab over the lower part of the screen.
+  EXPECT_NE(view->BackgroundBanner()->sceneObject()->GetComponent<Engine::UI::Image>()->sprite(), nullptr);
 
   // Clickable only while the reply state is entered, and only the request.
   struct Case {

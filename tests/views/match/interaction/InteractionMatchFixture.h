@@ -72,6 +72,7 @@ protected:
     ASSERT_TRUE(Localizer::AddTermsText("en-GB", R"j({"GeneralInGame/Text/AnswerPositive": "Shown: {0}",
                       "GeneralInGame/Text/AnswerPositiveVariant": "A card was shown",
                       "GeneralInGame/Text/AnswerNegative": "No card",
+                      "GeneralInGame/Text/AnswerNegativeSeat": "{0} passes",
                       "GeneralInGame/Text/PassiveKeyQAnswer": "Asked about a card", ")j" +
                                                      weapon->LocKey + R"j(": "Rope", ")j" + room->LocKey +
                                                      R"j(": "Hall"})j"));

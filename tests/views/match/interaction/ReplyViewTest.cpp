@@ -16,6 +16,7 @@
 #include "game/feedback/FeedbackController.h"
 #include "game/utils/UPlayers.h"
 #include "presentation/widgets/Banner.h"
+#include "ui/utils/TextContrast.h"
 #include "tests/views/match/interaction/InteractionMatchFixture.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/interaction/ReplyView.h"
@@ -61,18 +62,26 @@ TEST_F(ReplyViewTest, WaitCardTextAndSoundPerRow) {
     std::string text;
     std::vector<std::string> calls;
   };
+  // A seat's name as the banner shows it, ringed by its halo.
+  const auto Passes = [this](const std::string& seat) {
+    return Utils::TextContrast::OutlineColourSpans(U::GetColorizedPlayerName(match.context, seat) + " passes");
+  };
   const std::string positive = "play SFX_SuggestionPositive";
   const std::string negative = "play SFX_SuggestionNegative";
   // clang-format off
   const std::vector<Row> rows = {
       {"we ask, a remote player shows", EGameMode::Classic, EInteractionType::Suggestion, "ada", "bo", Reply::One,
        false, true, 1, "Shown: Rope", {positive}},
-      {"we ask, nobody shows", EGameMode::Classic, EInteractionType::Suggestion, "ada", "bo", Reply::Empty, false,
-       true, 0, "No card", {negative}},
+      {"we ask, bo passes (cy is still to answer)", EGameMode::Classic, EInteractionType::Suggestion, "ada", "bo",
+       Reply::Empty, false, true, 0, Passes("bo"), {negative}},
+      {"we ask, cy, the last asked, passes", EGameMode::Classic, EInteractionType::Suggestion, "ada", "cy",
+       Reply::Empty, false, true, 0, "No card", {negative}},
       {"two others exchange a card", EGameMode::Classic, EInteractionType::Suggestion, "bo", "cy", Reply::One, false,
        true, 0, "A card was shown", {positive}},
-      {"two others, no card", EGameMode::Classic, EInteractionType::Suggestion, "bo", "cy", Reply::Empty, false,
-       true, 0, "No card", {negative}},
+      {"two others, cy passes (ada is still to answer)", EGameMode::Classic, EInteractionType::Suggestion, "bo", "cy",
+       Reply::Empty, false, true, 0, Passes("cy"), {negative}},
+      {"two others, ada, the last asked, passes", EGameMode::Classic, EInteractionType::Suggestion, "bo", "ada",
+       Reply::Empty, false, false, 0, "No card", {negative, "rumble soft"}},
       {"we answer", EGameMode::Classic, EInteractionType::Suggestion, "bo", "ada", Reply::One, false, false, 1,
        "Shown: Rope", {positive, "rumble soft"}},
       {"accusation answered to us", EGameMode::Classic, EInteractionType::Accusation, "ada", "cy", Reply::One, false,
@@ -97,6 +106,7 @@ TEST_F(ReplyViewTest, WaitCardTextAndSoundPerRow) {
        true, 0, "A card was shown", {positive}},
   };
   // clang-format on
+  ASSERT_TRUE(match.gameData->ACTION_SetPlayOrder({0, 1, 2}));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     if (row.sharedBoard) BecomeSharedBoard();

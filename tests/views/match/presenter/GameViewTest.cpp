@@ -474,7 +474,10 @@ TEST_F(GameViewTest, GetViewTakesTheFirstViewOfTheTypeThatPassesThePredicate) {
 }
 
 TEST_F(GameViewTest, LobbyCloseChainHasItsElevenStepsInOrder) {
+  Testing::LogCapture log;
   const std::vector<Feedback::FeedbackPtr> steps = gameView->LobbyCloseSteps(match.context);
+  // No loading screen exists yet: its step is skipped without an error.
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
   ASSERT_EQ(steps.size(), 11u);
   EXPECT_TRUE(Is<Feedback::Lobby::FeedbackCloseLobby>(steps[0]));
   ASSERT_TRUE(Is<Feedback::FeedbackAudio>(steps[1]));
@@ -776,8 +779,10 @@ TEST_F(GameViewTurnTest, TurnEndChoiceShowsTheOptionsToAPersonAndTheBannerElsewh
 
   match.gameData->ACTION_SetCurrentPlayOrderIndex(1);
   Action::ActionSetPlayerState_PickTurnEndOption computer("bo");
+  // Whether bo accuses is not known yet: the banner says whose turn it is,
+  // not that an accusation is coming.
   const Strings banner = {"ShowTurnStatusBannerView(" +
-                          U::GetLocalizationWithParams("GeneralInGame/Text/WaitingAccusation",
+                          U::GetLocalizationWithParams("GeneralInGame/Text/PlayerTurn",
                                                        {U::GetColorizedPlayerName(match.context, "bo")}) +
                           ")"};
   // No suggestion this turn: the sheet hides.

@@ -987,6 +987,16 @@ TEST_F(AccusationTraceTest, EndOfMatchAndThePostMatchPhase) {
   text += Present("lost alone: a computer's entry", a.ActionEnterPostGameAnalysisPhase, &boEnters);
   EXPECT_EQ(Section(text, "lost alone: a computer's entry"), "");
 
+  // Watched with no seat of this device's: no score of its own will clear
+  // the photograph's flash, so the first entry does and shows the scores.
+  Device(std::nullopt);
+  match.gameData->ACTION_SetWinnerPlayerId(std::string("cy"));
+  text += Present("watched: first entry", a.ActionEnterPostGameAnalysisPhase, &adaEnters);
+  text += Present("watched: second entry", a.ActionEnterPostGameAnalysisPhase, &boEnters);
+  const std::string watched = Section(text, "watched: first entry");
+  EXPECT_TRUE(Before(watched, "DisableFadeScreenDispatcher(0.1)", "ShowGameScoreView()")) << watched;
+  EXPECT_EQ(Section(text, "watched: second entry"), "");
+
   LocalPlayMainScreen();
   match.gameData->ACTION_SetWinnerPlayerId(std::string("cy"));
   text += Present("local-play main screen, first entry", a.ActionEnterPostGameAnalysisPhase, &adaEnters);
