@@ -648,8 +648,6 @@ void CanvasDrawer::DrawOverlays() {
                                      static_cast<float>(std::max(1, Screen::height())), -kOverlayDepthRange,
                                      kOverlayDepthRange);
         device.SetView(view, SceneLighting{});
-        // Flat screen-aligned interface: its samples would change no edge.
-        device.EndMultisampling();
         // Overlays sit over the scene whatever its depth says.
         device.Clear(false, true, Color::clear());
         viewSet = true;

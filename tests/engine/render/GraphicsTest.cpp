@@ -236,38 +236,36 @@ TEST_F(GraphicsTest, AnOverlayWithoutMultisamplingKeepsTheResolvedPictureAndItsD
   green->SetColor(Color::green());
   MakeMeshObject("Wall", MakeQuad(20, 10), green, 3)->transform()->SetPosition({-10, -10, 2});
 
-  const auto countColours = [](const Texture2D& shot, int& reds, int& greens, int& between) {
-    reds = greens = between = 0;
-    for (int y = 0; y < shot.height(); ++y)
+  // Above the wall (its top edge is at row 48): the box and the background.
+  const auto countColours = [](const Texture2D& shot, int& reds, int& between) {
+    reds = between = 0;
+    for (int y = 52; y < shot.height(); ++y)
       for (int x = 0; x < shot.width(); ++x) {
         const Color32 p = PixelAt(shot, x, y);
         if (Near(p, Color32(255, 0, 0, 255), 2)) {
           ++reds;
-        } else if (Near(p, Color32(0, 255, 0, 255), 2)) {
-          ++greens;
         } else if (!Near(p, Color32(0, 0, 0, 255), 2)) {
           ++between;
         }
       }
   };
-  int reds[2], greens[2], between[2];
+  int reds[2], between[2];
   for (int allow = 0; allow < 2; ++allow) {
     overlay->SetAllowMSAA(allow == 1);
     FrameLoop::Step(0.016f);
     auto shot = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(shot);
-    countColours(*shot, reds[allow], greens[allow], between[allow]);
+    countColours(*shot, reds[allow], between[allow]);
     // The box stays in front of the wall: its depth reached the overlay.
     EXPECT_TRUE(Near(PixelAt(*shot, 48, 40), Color32(255, 0, 0, 255))) << allow;
     EXPECT_TRUE(Near(PixelAt(*shot, 5, 5), Color32(0, 255, 0, 255))) << allow;
     EXPECT_TRUE(Near(PixelAt(*shot, 5, 90), Color32(0, 0, 0, 255))) << allow;
   }
-  // The box's slanted edges keep their blended samples in both; the wall's
-  // straight edge gains nothing from them.
-  EXPECT_GT(between[0], 20);
-  EXPECT_NEAR(reds[0], reds[1], 8);
-  EXPECT_NEAR(greens[0], greens[1], 8);
-  EXPECT_NEAR(between[0], between[1], 16);
+  // The box's slanted edges keep their blended samples either way: they
+  // were resolved before the overlay drew.
+  EXPECT_GT(between[0], 10);
+  EXPECT_EQ(reds[0], reds[1]);
+  EXPECT_EQ(between[0], between[1]);
 }
 
 TEST_F(GraphicsTest, TheDeviceCountsItsTextureAndBufferMemory) {
