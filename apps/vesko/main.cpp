@@ -47,6 +47,8 @@
 #include "app/services/AvatarPictures.h"
 #include "BootScreenshots.h"
 #include "FrameStats.h"
+#include "FrameStatsOverlay.h"
+#include "app/settings/SettingsController.h"
 #include "PlaceholderMainMenu.h"
 #include "QuickGameCommand.h"
 #include "core/filesystem/Application.h"
@@ -124,6 +126,7 @@ constexpr Option kOptions[] = {
     {"-renderEvery", "<n>", "draw every n-th frame only, at most 60 drawn a second, 1 to 30 (default 1; development)"},
     {"-stepTimeLimit", "<s>", "log a presentation step still running after <s> seconds of game time (development)"},
     {"-frameStats", "<s>", "log the frames a second and the CPU time a frame every <s> seconds of real time (development)"},
+    {"-showFrameStats", nullptr, "show the frames a second and the CPU time a frame in the window's corner (development)"},
     {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
     {"-qaPort", "<port>", "take QA commands as JSON lines on 127.0.0.1:<port> (development builds)"},
     {"-debugKeys", nullptr, "the debug helper's keys answer: S, F, F1, F2, left Shift (development builds)"},
@@ -216,6 +219,17 @@ std::optional<double> NumberOption(const char* name, double lowest, double highe
 // and no frame brings more than a second of it. "-renderEvery <n>": only every
 // n-th frame is drawn. "-stepTimeLimit <s>": a
 // presentation step still running after s seconds of that clock is logged.
+// The frame rate the settings ask for: the frame-rate option's index into
+// 30, 60, 120 and 144 frames a second; any other index keeps 60. The frame
+// loop aims at it for every drawn frame (with -renderEvery n, n frames a
+// drawn one), so an idle match sleeps rather than drawing as fast as it can.
+void ApplyFrameRateSetting() {
+  constexpr int kRates[] = {30, 60, 120, 144};
+  const int index = Vesko::SettingsController::GetInt(Vesko::SettingsController::KEY_FPS, 1);
+  const int rate = index >= 0 && index < 4 ? kRates[index] : kWindowFrameRate;
+  Engine::FrameLoop::SetTargetFrameRate(rate * Engine::FrameLoop::renderInterval());
+}
+
 void ApplyClockOptions() {
   if (const auto scale = NumberOption("-timeScale", 0.1, 100.0)) {
     Engine::Time::SetTimeScale(static_cast<float>(*scale));
@@ -478,8 +492,14 @@ int main(int argc, char** argv) {
     }
   }
   ApplyClockOptions();
-  // A window's drawn frames are paced; a headless boot goes as fast as it can.
-  if (!headless) Engine::FrameLoop::SetTargetFrameRate(kWindowFrameRate * Engine::FrameLoop::renderInterval());
+  // A window's drawn frames are paced to the settings' frame rate (again
+  // whenever the settings screen saves); a headless boot goes as fast as it
+  // can.
+  if (!headless) {
+    ApplyFrameRateSetting();
+    Vesko::SettingsController::SettingsSavedEvent().Add([] { ApplyFrameRateSetting(); });
+    if (Engine::Application::HasFlag("-showFrameStats")) Vesko::App::FrameStatsOverlay::Show();
+  }
   const bool quitAfterMenu = headless || Engine::Application::HasFlag("-quitAfterMainMenu");
 
   int frames = 0;

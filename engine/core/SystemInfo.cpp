@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 
 #include <unistd.h>
@@ -70,6 +71,27 @@ std::string SystemInfo::machineName() {
   char name[256] = {};
   if (gethostname(name, sizeof name - 1) != 0) return {};
   return name;
+}
+
+SystemInfo::ResidentMemory SystemInfo::residentMemory() {
+  ResidentMemory m;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  // Lines such as "VmRSS:\t  123456 kB".
+  const auto kilobytes = [](const std::string& text) -> std::int64_t {
+    const std::size_t digits = text.find_first_of("0123456789");
+    if (digits == std::string::npos) return 0;
+    try {
+      return std::stoll(text.substr(digits)) * 1024;
+    } catch (const std::exception&) {
+      return 0;
+    }
+  };
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) m.currentBytes = kilobytes(line);
+    if (line.rfind("VmHWM:", 0) == 0) m.peakBytes = kilobytes(line);
+  }
+  return m;
 }
 
 }  // namespace Engine

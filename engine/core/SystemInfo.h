@@ -1,6 +1,7 @@
 #pragma once
 // What the program can say about the device it runs on.
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -15,6 +16,13 @@ public:
   static std::string deviceUniqueIdentifier();
   // The machine's network (host) name; empty when the system gives none.
   static std::string machineName();
+  // This process's resident memory now and at its peak, in bytes (the
+  // kernel's VmRSS and VmHWM); zero where the system does not say.
+  struct ResidentMemory {
+    std::int64_t currentBytes = 0;
+    std::int64_t peakBytes = 0;
+  };
+  static ResidentMemory residentMemory();
   static void ResetForTests();
 };
 

@@ -134,6 +134,7 @@ Camera::Camera(const Camera& other)
       m_RenderType(other.m_RenderType),
       m_Stack(other.m_Stack),
       m_ClearDepth(other.m_ClearDepth),
+      m_AllowMSAA(other.m_AllowMSAA),
       m_Sequence(NextSequence()) {
   m_Stack.m_Owner = this;
 }

@@ -139,6 +139,14 @@ public:
   // For overlay cameras: clear depth before drawing (default on).
   bool clearDepth() const { return m_ClearDepth; }
   void SetClearDepth(bool clear) { m_ClearDepth = clear; }
+  // Off: this camera draws into the window's picture without multisampling
+  // (default on). What was drawn before it in the frame is resolved first,
+  // and everything after it in the frame is single-sampled too. Suited to a
+  // camera of flat, screen-aligned interface, whose edges multisampling
+  // leaves as they are while the software renderer pays for every sample.
+  // A camera with a target texture follows the texture's own samples.
+  bool allowMSAA() const { return m_AllowMSAA; }
+  void SetAllowMSAA(bool allow) { m_AllowMSAA = allow; }
 
   // --- conversions ---
   Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -201,6 +209,7 @@ private:
   CameraRenderType m_RenderType = CameraRenderType::Base;
   CameraStack m_Stack;
   bool m_ClearDepth = true;
+  bool m_AllowMSAA = true;
   std::uint64_t m_Sequence;
   int m_LastDrawCount = 0;
   int m_LastRendererCount = 0;

@@ -55,9 +55,12 @@ struct GraphicsState {
   int renderDepth = 0;
 };
 
+// Never destroyed: a program that exits without Shutdown (Xlib's handler
+// calls exit when the X server goes away) must not touch its window or GL
+// from the exit handlers, where SDL would wait forever on the lost display.
 GraphicsState& G() {
-  static GraphicsState state;
-  return state;
+  static GraphicsState* state = new GraphicsState;
+  return *state;
 }
 
 // --- culling ---------------------------------------------------------------
@@ -235,6 +238,7 @@ void RenderBaseCamera(Camera& camera, const SceneLighting& lighting) {
   device.SetRenderTarget(target);
   const PixelRect viewport = DeviceViewport(camera, target == nullptr);
   device.SetViewport(viewport);
+  if (target == nullptr && !camera.allowMSAA()) device.EndMultisampling();
   switch (camera.clearFlags()) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: device.Clear(true, true, camera.backgroundColor()); break;
@@ -247,6 +251,7 @@ void RenderBaseCamera(Camera& camera, const SceneLighting& lighting) {
   for (Camera* overlay : camera.cameraStack().cameras()) {
     if (overlay == nullptr || !overlay->isActiveAndEnabled()) continue;
     if (overlay->renderType() != CameraRenderType::Overlay) continue;
+    if (target == nullptr && !overlay->allowMSAA()) device.EndMultisampling();
     if (overlay->clearDepth()) device.Clear(false, true, Color::clear());
     DrawCameraContents(*overlay, aspect, lighting);
   }

@@ -56,6 +56,14 @@ struct DrawCommand {
   const std::vector<Matrix4x4>* joints = nullptr;
 };
 
+// What the device holds for the frames: texture memory (uploaded
+// pictures, render textures and the window's targets) and buffer memory
+// (meshes' vertices and indices), in bytes.
+struct GpuMemory {
+  std::int64_t textureBytes = 0;
+  std::int64_t bufferBytes = 0;
+};
+
 class RenderDevice {
 public:
   virtual ~RenderDevice() = default;
@@ -75,6 +83,11 @@ public:
                                      int samples) = 0;
 
   virtual bool CreateRenderTexture(const RenderTexture& texture) = 0;
+  // From here to the end of the frame, draws into the window's scene target
+  // go to its single-sampled picture: what was drawn so far (colour, depth
+  // and stencil) is resolved into it first. Nothing for a target without
+  // samples, a render texture, or a device that does not sample.
+  virtual void EndMultisampling() {}
   // Null: the window's scene target.
   virtual void SetRenderTarget(const RenderTexture* target) = 0;
   virtual void SetViewport(const PixelRect& viewport) = 0;
@@ -89,6 +102,8 @@ public:
   // GPU milliseconds of the last frame whose timing has come back, or -1
   // where the device cannot time.
   virtual double lastGpuFrameMs() const { return -1.0; }
+  // Zero where nothing is held (the null device).
+  virtual GpuMemory memory() const { return {}; }
   // Swap interval; false when the device has no window to pace.
   virtual bool SetSwapInterval(int interval) {
     (void)interval;

@@ -61,6 +61,8 @@ void CreateFrontend(Engine::SceneObject* root) {
   frontendCamera->sceneObject()->SetTag("MainCamera");
   auto* uiCamera = Engine::SceneObject::Create(AppRoot::kUICameraName, object)->AddComponent<Engine::Camera>();
   uiCamera->SetRenderType(Engine::CameraRenderType::Overlay);
+  // The interface is flat and screen-aligned: drawn without multisampling.
+  uiCamera->SetAllowMSAA(false);
   frontendCamera->cameraStack().Add(uiCamera);
 
   auto* frontend = object->AddComponent<FrontendController>();

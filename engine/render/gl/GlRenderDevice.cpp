@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -39,6 +40,10 @@ namespace {
 struct Garbage {
   std::mutex mutex;
   std::vector<GLuint> buffers, vertexArrays, textures, framebuffers, renderbuffers;
+  // Bytes held by mesh buffers and by render textures' targets; their
+  // owners leave on any thread.
+  std::atomic<std::int64_t> bufferBytes{0};
+  std::atomic<std::int64_t> targetBytes{0};
 };
 
 std::uint64_t NextGeneration() {
@@ -51,12 +56,14 @@ struct GlMesh final : GpuResource {
   std::weak_ptr<Garbage> garbage;
   GLuint vao = 0, vbo = 0, ebo = 0;
   std::uint64_t version = 0;
+  std::int64_t bytes = 0;
   ~GlMesh() override {
     if (auto g = garbage.lock()) {
       std::lock_guard lock(g->mutex);
       g->vertexArrays.push_back(vao);
       g->buffers.push_back(vbo);
       g->buffers.push_back(ebo);
+      g->bufferBytes -= bytes;
     }
   }
 };
@@ -66,8 +73,11 @@ struct GlTarget {
   GLuint fbo = 0, color = 0, depth = 0;
   GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
   bool needsResolve = false;
+  // Drawing has moved to the single-sampled picture for the rest of the
+  // frame (EndMultisampling).
+  bool singleSampled = false;
 
-  GLuint drawFbo() const { return msaaFbo != 0 ? msaaFbo : fbo; }
+  GLuint drawFbo() const { return msaaFbo != 0 && !singleSampled ? msaaFbo : fbo; }
 
   void Release(Garbage* g) {
     auto drop = [](std::vector<GLuint>* list, GLuint& name, void (*now)(GLsizei, const GLuint*)) {
@@ -87,6 +97,15 @@ struct GlTarget {
     drop(g ? &g->renderbuffers : nullptr, msaaDepth, glDeleteRenderbuffers);
     width = height = 0;
   }
+
+  // What the target's colour, depth and multisampled buffers take.
+  std::int64_t bytes() const {
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    const std::int64_t depthSize = depthBits <= 0 ? 0 : depthBits <= 24 ? 4 : 8;
+    const std::int64_t total = pixels * (4 + depthSize);
+    if (samples <= 1) return total;
+    return total + pixels * samples * (4 + depthSize);
+  }
 };
 
 struct GlRenderTarget final : GpuResource {
@@ -96,6 +115,7 @@ struct GlRenderTarget final : GpuResource {
   ~GlRenderTarget() override {
     if (auto g = garbage.lock()) {
       std::lock_guard lock(g->mutex);
+      g->targetBytes -= target.bytes();
       target.Release(g.get());
     }
   }
@@ -125,7 +145,9 @@ bool BuildTarget(GlTarget& t, int width, int height, int samples, int depthBits,
   glGenFramebuffers(1, &t.fbo);
   glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-  if (depthBits > 0 && t.samples <= 1) {
+  // A multisampled target keeps a single-sampled depth too, for the draws
+  // made after its samples are resolved (EndMultisampling).
+  if (depthBits > 0) {
     glGenRenderbuffers(1, &t.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, DepthFormat(depthBits), width, height);
@@ -159,7 +181,7 @@ bool BuildTarget(GlTarget& t, int width, int height, int samples, int depthBits,
 void Resolve(GlTarget& t) {
   if (!t.needsResolve) return;
   t.needsResolve = false;
-  if (t.msaaFbo == 0) return;
+  if (t.msaaFbo == 0 || t.singleSampled) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, t.msaaFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.fbo);
   glDisable(GL_SCISSOR_TEST);
@@ -326,6 +348,7 @@ struct GlRenderDevice::Impl {
       return nullptr;
     }
     GlTarget* result = &fresh->target;
+    garbage->targetBytes += fresh->target.bytes();
     texture.SetGpuData(std::move(fresh));
     texture.MarkCreated();
     // Building bound other framebuffers; put back what was current.
@@ -750,6 +773,9 @@ struct GlRenderDevice::Impl {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), usage);
+    const auto bytes = static_cast<std::int64_t>(total + indices.size() * sizeof(std::uint32_t));
+    garbage->bufferBytes += bytes - d.bytes;
+    d.bytes = bytes;
     d.version = mesh.version();
   }
 
@@ -867,6 +893,7 @@ void GlRenderDevice::EndFrame(bool present) {
   }
   if (present) d.window.SwapBuffers();
   d.PollQueries();
+  d.scene.singleSampled = false;
   d.BindTarget(&d.scene);
   d.currentTexture = nullptr;
   d.InvalidateMaterialCache();
@@ -891,6 +918,22 @@ bool GlRenderDevice::CreateRenderTexture(const RenderTexture& texture) {
   GlTarget* t = d.TargetFor(texture);
   if (previous) glBindFramebuffer(GL_FRAMEBUFFER, previous->drawFbo());
   return t != nullptr;
+}
+
+void GlRenderDevice::EndMultisampling() {
+  Impl& d = *m_Impl;
+  GlTarget& t = d.scene;
+  if (d.current != &t || t.msaaFbo == 0 || t.singleSampled) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, t.msaaFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.fbo);
+  glDisable(GL_SCISSOR_TEST);
+  GLbitfield bits = GL_COLOR_BUFFER_BIT;
+  if (t.depth != 0) bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, bits, GL_NEAREST);
+  glEnable(GL_SCISSOR_TEST);
+  t.needsResolve = false;
+  t.singleSampled = true;
+  d.BindTarget(&t);
 }
 
 void GlRenderDevice::SetRenderTarget(const RenderTexture* target) {
@@ -1004,6 +1047,20 @@ bool GlRenderDevice::ReadPixels(const RenderTexture* source, std::vector<Color32
 }
 
 double GlRenderDevice::lastGpuFrameMs() const { return m_Impl->gpuMs; }
+
+GpuMemory GlRenderDevice::memory() const {
+  const Impl& d = *m_Impl;
+  GpuMemory m;
+  for (const auto& [key, t] : d.textures) {
+    const std::int64_t bytes = static_cast<std::int64_t>(t.width) * t.height * 4;
+    // A mipmapped picture's smaller levels add a third.
+    m.textureBytes += t.filter == FilterMode::Trilinear ? bytes + bytes / 3 : bytes;
+  }
+  m.textureBytes += d.garbage->targetBytes.load() + d.scene.bytes();
+  if (!d.presentIsScene) m.textureBytes += d.present.bytes();
+  m.bufferBytes = d.garbage->bufferBytes.load();
+  return m;
+}
 
 bool GlRenderDevice::SetSwapInterval(int interval) { return m_Impl->window.SetSwapInterval(interval); }
 

@@ -33,6 +33,8 @@ public:
   void Draw(const DrawCommand& command) override;
   bool ReadPixels(const RenderTexture* source, std::vector<Color32>& pixels, int& width, int& height) override;
   double lastGpuFrameMs() const override;
+  GpuMemory memory() const override;
+  void EndMultisampling() override;
   bool SetSwapInterval(int interval) override;
 
   struct Impl;

@@ -277,6 +277,17 @@ void ConfigureBatchMaterial(UIBatch& batch, const Matrix4x4& canvasToWorld) {
   m.SetColorWrite(batch.colorWrite);
 }
 
+bool Invisible(const CanvasRenderer& cr, float tintAlpha, const Material& fallback) {
+  for (int sub = 0; sub < cr.subMeshCount(); ++sub) {
+    const Material& m = cr.GetMaterial(sub) ? *cr.GetMaterial(sub) : fallback;
+    if (m.blendMode() == BlendMode::Opaque || m.zWrite()) return false;
+  }
+  if (tintAlpha <= 0.0f) return true;
+  for (const UIVertex& v : cr.vertices())
+    if (v.color.a != 0) return false;
+  return true;
+}
+
 void BuildDrawList(Canvas& root) {
   DrawerState& s = D();
   CanvasDrawList& list = CanvasDrawer::DrawListOf(root);
@@ -340,6 +351,10 @@ void BuildDrawList(Canvas& root) {
 
       Color tint = cr.GetColor();
       tint.a *= item.alpha;
+      // A blended graphic with no opacity anywhere (a click target, a faded
+      // out panel) changes no pixel: it keeps its place and its depth for
+      // the pointer, and costs no fill.
+      if (item.pass == ItemPass::Normal && Invisible(cr, tint.a, *fallbackMaterial)) continue;
       const Matrix4x4 toWorld = rt->localToWorldMatrix();
       const bool cpuClip = clipped && !aligned;
       const std::uint32_t base = static_cast<std::uint32_t>(data.positions.size());

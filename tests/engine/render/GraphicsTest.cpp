@@ -210,3 +210,83 @@ TEST_F(GraphicsTest, LitShaderUsesTheBrightestDirectionalLight) {
   sun->transform()->SetEulerAngles({0, 180, 0});  // from behind: no light on the face
   EXPECT_TRUE(Near(shade(), Color32(51, 51, 51, 255)));
 }
+
+// A multisampled base camera draws a slanted red box; an overlay camera
+// that allows no multisampling and keeps the base's depth draws a green
+// wall behind the box and across the picture's lower half.
+TEST_F(GraphicsTest, AnOverlayWithoutMultisamplingKeepsTheResolvedPictureAndItsDepth) {
+  if (StartGraphics(RendererBackend::Auto, 96, 96) != RendererBackend::OpenGL) GTEST_SKIP() << "only pixels to see";
+  QualitySettings::SetAntiAliasing(4);
+  Camera* base = MakeCamera();
+  base->SetBackgroundColor(Color::black());
+  auto red = Material::Create("Unlit/Color");
+  red->SetColor(Color::red());
+  SceneObject* box = MakeMeshObject("Box", MakeCube(3.0f), red);
+  box->transform()->SetEulerAngles({0, 0, 30});
+
+  SceneObject* overlayObject = SceneObject::Create("Interface");
+  overlayObject->transform()->SetPosition({0, 0, -10});
+  Camera* overlay = overlayObject->AddComponent<Camera>();
+  overlay->SetRenderType(CameraRenderType::Overlay);
+  overlay->SetClearDepth(false);
+  overlay->SetCullingMask(LayerMask(1u << 3));
+  base->SetCullingMask(LayerMask(1u << 0));
+  base->cameraStack().Add(overlay);
+  auto green = Material::Create("Unlit/Color");
+  green->SetColor(Color::green());
+  MakeMeshObject("Wall", MakeQuad(20, 10), green, 3)->transform()->SetPosition({-10, -10, 2});
+
+  // Above the wall (its top edge is at row 48): the box and the background.
+  const auto countColours = [](const Texture2D& shot, int& reds, int& between) {
+    reds = between = 0;
+    for (int y = 52; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const Color32 p = PixelAt(shot, x, y);
+        if (Near(p, Color32(255, 0, 0, 255), 2)) {
+          ++reds;
+        } else if (!Near(p, Color32(0, 0, 0, 255), 2)) {
+          ++between;
+        }
+      }
+  };
+  int reds[2], between[2];
+  for (int allow = 0; allow < 2; ++allow) {
+    overlay->SetAllowMSAA(allow == 1);
+    FrameLoop::Step(0.016f);
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    countColours(*shot, reds[allow], between[allow]);
+    // The box stays in front of the wall: its depth reached the overlay.
+    EXPECT_TRUE(Near(PixelAt(*shot, 48, 40), Color32(255, 0, 0, 255))) << allow;
+    EXPECT_TRUE(Near(PixelAt(*shot, 5, 5), Color32(0, 255, 0, 255))) << allow;
+    EXPECT_TRUE(Near(PixelAt(*shot, 5, 90), Color32(0, 0, 0, 255))) << allow;
+  }
+  // The box's slanted edges keep their blended samples either way: they
+  // were resolved before the overlay drew.
+  EXPECT_GT(between[0], 10);
+  EXPECT_EQ(reds[0], reds[1]);
+  EXPECT_EQ(between[0], between[1]);
+}
+
+TEST_F(GraphicsTest, TheDeviceCountsItsTextureAndBufferMemory) {
+  if (StartGraphics(RendererBackend::Auto, 64, 32) != RendererBackend::OpenGL) {
+    EXPECT_EQ(Graphics::device().memory().textureBytes, 0);
+    GTEST_SKIP() << "the null device holds nothing";
+  }
+  QualitySettings::SetAntiAliasing(0);
+  MakeCamera()->SetBackgroundColor(Color::black());
+  FrameLoop::Step(0.016f);
+  // The window's scene target: colour and depth, four bytes each a pixel.
+  const GpuMemory empty = Graphics::device().memory();
+  EXPECT_GE(empty.textureBytes, 64 * 32 * 8);
+  const std::int64_t buffersBefore = empty.bufferBytes;
+  SceneObject* box = MakeMeshObject("Box", MakeCube(1.0f), Material::Create("Unlit/Color"));
+  FrameLoop::Step(0.016f);
+  // 24 vertices of position, normal and uv, and 36 indices, at the least.
+  const std::int64_t cube = Graphics::device().memory().bufferBytes - buffersBefore;
+  EXPECT_GE(cube, 24 * (12 + 12 + 8) + 36 * 4);
+  Object::DestroyImmediate(box);
+  FrameLoop::Step(0.016f);
+  FrameLoop::Step(0.016f);
+  EXPECT_EQ(Graphics::device().memory().bufferBytes, buffersBefore) << "the mesh's buffers were given back";
+}

@@ -247,3 +247,41 @@ TEST_F(GraphicTest, TweenRunnerCallsBackAndSurvivesItsOwnersDestruction) {
 }
 
 }  // namespace
+
+TEST_F(GraphicTest, AGraphicWithNoOpacityKeepsItsPlaceButDrawsNoPixels) {
+  const auto drawnIndices = [&] {
+    int total = 0;
+    for (const UIBatch& b : canvas->drawList().batches) total += b.indexCount;
+    return total;
+  };
+  Canvas::ForceUpdateCanvases();
+  ASSERT_EQ(drawnIndices(), 3);
+
+  struct Case {
+    const char* name;
+    float graphicAlpha;
+    float groupAlpha;
+    bool opaqueMaterial;
+    int indices;
+  };
+  const Case cases[] = {
+      {"transparent colour", 0.0f, 1.0f, false, 0},
+      {"faded out by its group", 1.0f, 0.0f, false, 0},
+      {"nearly transparent", 0.01f, 1.0f, false, 3},
+      {"transparent colour, opaque material", 0.0f, 1.0f, true, 3},
+  };
+  auto* group = canvas->sceneObject()->AddComponent<CanvasGroup>();
+  auto opaque = std::make_shared<Material>(*Graphic::defaultGraphicMaterial());
+  opaque->SetBlendMode(BlendMode::Opaque);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    graphic->SetColor(Color(1.0f, 1.0f, 1.0f, c.graphicAlpha));
+    group->SetAlpha(c.groupAlpha);
+    graphic->SetMaterial(c.opaqueMaterial ? opaque : nullptr);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(drawnIndices(), c.indices);
+    // Still placed: the pointer finds it where it is.
+    ASSERT_EQ(canvas->drawList().graphics.size(), 1u);
+    EXPECT_GE(graphic->canvasRenderer()->absoluteDepth(), 0);
+  }
+}
