@@ -184,6 +184,8 @@ void ExpectColor(const Color& actual, const Color& expected) {
   EXPECT_FLOAT_EQ(actual.a, expected.a);
 }
 
+// The words take the colour lightened towards white (readable on the red
+// ribbon), the fingerprint the colour itself with its own alpha.
 TEST(AccusationOutcomeBannerTest, ColourTintsLabelAndFingerprintKeepingTheFingerprintsAlpha) {
   for (bool withLabel : {true, false}) {
     SCOPED_TRACE(withLabel);
@@ -192,7 +194,8 @@ TEST(AccusationOutcomeBannerTest, ColourTintsLabelAndFingerprintKeepingTheFinger
     tree.banner->SetColor(Color(1, 0, 0, 1));
     ExpectColor(tree.fingerprint->color(), Color(1, 0, 0, 0.5f));
     if (withLabel) {
-      ExpectColor(tree.label->color(), Color(1, 0, 0, 1));
+      constexpr float kLight = AccusationOutcomeBanner::kLabelLightening;
+      ExpectColor(tree.label->color(), Color(1, kLight, kLight, 1));
       EXPECT_EQ(tree.label->text(), "GeneralInGame/Text/CorrectAccusation1");
     }
     EXPECT_EQ(tree.banner->BannerLabel(), tree.label);
