@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -105,6 +106,16 @@ std::size_t ObjectTable::LiveCount() { return TheTable().live; }
 
 // ---------------------------------------------------------------------------
 // [SECTION] Object
+
+void* Object::operator new(std::size_t size) { return std::memset(::operator new(size), 0, size); }
+
+void* Object::operator new(std::size_t size, std::align_val_t alignment) {
+  return std::memset(::operator new(size, alignment), 0, size);
+}
+
+void Object::operator delete(void* memory) noexcept { ::operator delete(memory); }
+
+void Object::operator delete(void* memory, std::align_val_t alignment) noexcept { ::operator delete(memory, alignment); }
 
 Object::Object() : m_Handle(ObjectTable::Register(this)) {}
 

@@ -8,6 +8,8 @@
 // of destroyed objects is kept until the end of the frame, so a pointer on
 // the stack of the code that destroyed it stays safe to return through.
 
+#include <cstddef>
+#include <new>
 #include <string_view>
 #include <typeinfo>
 
@@ -31,6 +33,15 @@ public:
 
   // The live object a handle names, or null.
   static Object* Resolve(ObjectHandle handle);
+
+  // Objects are made on zeroed memory, so the padding between their members
+  // never holds stale bytes of the heap: a copy (which may copy padding with
+  // the members around it) and any check of an object's bytes read the same
+  // bytes run after run.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* memory) noexcept;
+  static void operator delete(void* memory, std::align_val_t alignment) noexcept;
 
   // Destroys at the end of the frame (or, with a delay, at the end of the
   // first frame when that many scaled seconds have passed). Null is ignored.

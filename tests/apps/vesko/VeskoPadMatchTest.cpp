@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -29,11 +30,11 @@ using Testing::GameWindow;
 
 // A seeded quick game of three seats whose first turn is seat 0's: the
 // seeded dice bring the human a viri card's choice in the first round and a
-// room (a suggestion) on the second turn. The software renderer's frames
+// room (a suggestion) on its first turn. The software renderer's frames
 // are slow: every third is drawn.
 const std::vector<std::string> kMatch = {"-timeScale",   "10",           "-renderEvery",      "3",
                                          "-stepTimeLimit", "60",         "--quick-game",      "trigger=FirstTurn",
-                                         "seed=7",       "mode=ViriCards", "players=3"};
+                                         "seed=5",       "mode=ViriCards", "players=3"};
 // Boot, the quick game's own computer matches and the board's load on the
 // software renderer take a while on a loaded machine.
 constexpr double kFirstPromptSeconds = 240.0;
@@ -112,6 +113,10 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
   options.width = 1920;
   options.height = 1080;
   options.arguments = kMatch;
+  // Another seed, to find one that brings the same moments after a change
+  // to what the dice or the deck do.
+  if (const char* seed = std::getenv("VESKO_PAD_MATCH_SEED"))
+    std::replace(options.arguments.begin(), options.arguments.end(), std::string("seed=5"), "seed=" + std::string(seed));
   VESKO_START_GAME_WINDOW(game, options);
 
   std::map<std::string, int> seen;

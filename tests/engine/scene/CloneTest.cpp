@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <set>
+#include <vector>
 
 #include "SceneTestSupport.h"
 #include "engine/math/Quat.h"
@@ -210,3 +213,47 @@ TEST_F(CloneTest, AnOuterRefRecorderHearsOfTheCopysRefs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two flags, then six bytes of padding before the pointer-aligned member.
+class Padded : public Engine::Cloneable<Padded> {
+public:
+  bool first = true;
+  bool second = false;
+  std::uint64_t after = 7;
+};
+
+// The bytes between the flags and the next member (some, as asserted).
+std::vector<unsigned char> Padding(const Padded& padded) {
+  const auto* from = reinterpret_cast<const unsigned char*>(&padded.second) + 1;
+  const auto* to = reinterpret_cast<const unsigned char*>(&padded.after);
+  return {from, to};
+}
+
+// A freed block of the object's size, full of a pointer's worth of bytes:
+// the allocator hands it out again for the next object of that size.
+void DirtyTheHeap() {
+  constexpr unsigned char kStale = 0xAB;
+  auto* block = static_cast<unsigned char*>(::operator new(sizeof(Padded)));
+  std::memset(block, kStale, sizeof(Padded));
+  ::operator delete(block);
+}
+
+}  // namespace
+
+// An object's padding starts zeroed and its copy's too, whatever the heap
+// held before: a check of a copy's bytes reads no stale pointer there.
+TEST_F(CloneTest, PaddingBetweenMembersHoldsNoStaleBytesOfTheHeap) {
+  SceneObject* holder = SceneObject::Create("Holder");
+  DirtyTheHeap();
+  Padded* made = holder->AddComponent<Padded>();
+  ASSERT_NE(made, nullptr);
+  ASSERT_FALSE(Padding(*made).empty());
+  EXPECT_EQ(Padding(*made), std::vector<unsigned char>(Padding(*made).size(), 0));
+  TemplateRegistry::Register("PaddedHolder", holder);
+  DirtyTheHeap();
+  Padded* copy = TemplateRegistry::InstantiateWithComponent<Padded>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(Padding(*copy), std::vector<unsigned char>(Padding(*copy).size(), 0));
+}
