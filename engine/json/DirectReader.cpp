@@ -628,9 +628,7 @@ private:
     if (n.kind == EKind::Float) return n.number.d;
     if (n.kind == EKind::String) {
       StringOf(n, m_Scratch);
-      if (m_Scratch == "NaN") return std::nan("");
-      if (m_Scratch == "Infinity") return INFINITY;
-      if (m_Scratch == "-Infinity") return -INFINITY;
+      if (const std::optional<double> d = NonFiniteNumberOf(m_Scratch)) return *d;
     }
     Expected("a number");
   }

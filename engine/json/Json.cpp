@@ -7,6 +7,7 @@
 #include "engine/json/Archive.h"
 #include "engine/json/DirectReader.h"
 #include "engine/json/DirectWriter.h"
+#include "engine/json/NumberText.h"
 #include "engine/json/TypeRegistry.h"
 
 namespace Engine::Json {
@@ -270,12 +271,8 @@ private:
     if (n.is_number_float() && std::isnan(n.get<double>()))
       Fail("a number too small to keep (it would read as 0)");
     if (n.is_number()) return n.get<double>();
-    if (n.is_string()) {
-      const std::string& s = n.get_ref<const std::string&>();
-      if (s == "NaN") return std::nan("");
-      if (s == "Infinity") return INFINITY;
-      if (s == "-Infinity") return -INFINITY;
-    }
+    if (n.is_string())
+      if (const std::optional<double> d = NonFiniteNumberOf(n.get_ref<const std::string&>())) return *d;
     Expected("a number");
   }
 

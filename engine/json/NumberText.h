@@ -4,6 +4,8 @@
 // reading it as 0 would quietly turn a value into another, so the readers
 // refuse it where a number is read.
 
+#include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace Engine::Json {
@@ -17,6 +19,15 @@ inline bool UnderflowsToZero(std::string_view text, double read) {
     if (c >= '1' && c <= '9') return true;
   }
   return false;
+}
+
+// The texts the writers put in place of numbers JSON cannot hold ("NaN",
+// "Infinity", "-Infinity") read back as those numbers; any other text is none.
+inline std::optional<double> NonFiniteNumberOf(std::string_view text) {
+  if (text == "NaN") return std::nan("");
+  if (text == "Infinity") return INFINITY;
+  if (text == "-Infinity") return -INFINITY;
+  return std::nullopt;
 }
 
 }  // namespace Engine::Json

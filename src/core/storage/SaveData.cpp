@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/json/NumberText.h"
+
 namespace Qzt::Storage {
 
 namespace {
@@ -12,12 +14,7 @@ namespace {
 // non-finite one. A number the parser found too small to keep is NaN.
 std::optional<double> StoredNumber(const Engine::Json::Value& stored) {
   if (stored.is_number()) return stored.get<double>();
-  if (stored.is_string()) {
-    const auto& text = stored.get_ref<const std::string&>();
-    if (text == "NaN") return std::nan("");
-    if (text == "Infinity") return INFINITY;
-    if (text == "-Infinity") return -INFINITY;
-  }
+  if (stored.is_string()) return Engine::Json::NonFiniteNumberOf(stored.get_ref<const std::string&>());
   return std::nullopt;
 }
 
