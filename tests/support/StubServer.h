@@ -42,10 +42,16 @@ public:
     std::string path;  // without the query
     std::multimap<std::string, std::string, httplib::detail::ci> headers;
     std::string body;
+    // The query's parameters, decoded.
+    std::multimap<std::string, std::string> params;
 
     std::string Header(const std::string& name) const {
       auto it = headers.find(name);
       return it == headers.end() ? std::string() : it->second;
+    }
+    std::string Param(const std::string& name) const {
+      auto it = params.find(name);
+      return it == params.end() ? std::string() : it->second;
     }
   };
 
@@ -139,7 +145,7 @@ private:
     Handler handler;
     {
       std::lock_guard lock(m_Mutex);
-      m_Requests.push_back(Recorded{q.method, q.path, q.headers, q.body});
+      m_Requests.push_back(Recorded{q.method, q.path, q.headers, q.body, {q.params.begin(), q.params.end()}});
       auto it = m_Routes.find({q.method, q.path});
       if (it == m_Routes.end()) it = m_Routes.find({"*", q.path});
       if (it != m_Routes.end()) handler = it->second;
