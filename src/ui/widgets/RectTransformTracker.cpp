@@ -1,0 +1,9 @@
+#include "ui/widgets/RectTransformTracker.h"
+
+namespace Vesko::UI {
+
+void RectTransformTracker::OnRectTransformDimensionsChange() {
+  if (!OnDimensionsChanged.Empty()) OnDimensionsChanged.Invoke();
+}
+
+}  // namespace Vesko::UI
