@@ -59,7 +59,7 @@ TEST_F(DevelopmentToolsTest, AReleaseBuildRegistersNoQACommandAndNoDebugHelper) 
 TEST_F(DevelopmentToolsTest, ADevelopmentBuildRegistersEveryQACommandAndTicksTheDebugHelperOnceItsKeysAreOn) {
   auto tools = DevelopmentTools::Install(EBuildFlavour::Development, controller, registry);
   ASSERT_NE(tools, nullptr);
-  EXPECT_EQ(registry.Count(), 25u);
+  EXPECT_EQ(registry.Count(), 26u);
   EXPECT_EQ(controller->FrameHook(), tools.get());
   ASSERT_EQ(controller->GameContext(), nullptr);
   EXPECT_FALSE(tools->DebugKeysEnabled());

@@ -1,11 +1,16 @@
 #include "support/GameWindow.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -129,6 +134,7 @@ GameWindow::GameWindow(GameWindowOptions options) : m_Options(std::move(options)
 }
 
 GameWindow::~GameWindow() {
+  if (m_QASocket >= 0) ::close(m_QASocket);
   _FinishSaves();
   Stop();
   if (m_X != nullptr) XCloseDisplay(m_X);
@@ -143,6 +149,7 @@ bool GameWindow::_Launch() {
                                    "-windowSize",
                                    std::to_string(m_Options.width) + "x" + std::to_string(m_Options.height)};
   if (m_Options.virtualGamepad) args.insert(args.end(), {"-virtualGamepad", m_PadPath});
+  if (m_Options.qaCommands) args.insert(args.end(), {"-qaPort", "0"});
   args.insert(args.end(), m_Options.arguments.begin(), m_Options.arguments.end());
 
   std::vector<std::string> environment;
@@ -169,6 +176,7 @@ bool GameWindow::_Launch() {
   // The GL drivers keep allocations past exit inside libraries they have
   // unloaded: the leak checker can neither name nor suppress them.
   environment.push_back("ASAN_OPTIONS=" + (asan.empty() ? "" : asan + ":") + "detect_leaks=0");
+  environment.insert(environment.end(), m_Options.environment.begin(), m_Options.environment.end());
 
   TiedProcessSpec spec;
   spec.argv = std::move(args);
@@ -642,6 +650,106 @@ int GameWindow::Stop(double graceSeconds) {
     }
   }
   return m_ExitCode.value_or(-1);
+}
+
+}  // namespace Testing
+
+namespace Testing {
+
+// The program logs the port it listens on once it has booted.
+bool GameWindow::_ConnectQA(double until) {
+  if (m_QASocket >= 0) return true;
+  static const std::string kListening = "listening for QA commands on 127.0.0.1:";
+  int port = 0;
+  while (port == 0 && Now() < until && Running()) {
+    const std::string log = LogText();
+    if (const auto at = log.find(kListening); at != std::string::npos)
+      port = std::atoi(log.c_str() + at + kListening.size());
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (port <= 0) return false;
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return false;
+  }
+  m_QASocket = fd;
+  return true;
+}
+
+std::optional<std::string> GameWindow::QA(const std::string& function, const std::vector<std::string>& parameters,
+                                          double seconds) {
+  const double until = Now() + seconds;
+  if (!_ConnectQA(until)) {
+    ADD_FAILURE() << "the program takes no QA commands (no \"listening for QA commands\" line)\n" << LogTail();
+    return std::nullopt;
+  }
+  const std::string message =
+      nlohmann::json{{"FunctionName", function}, {"Parameters", parameters}}.dump() + "\n";
+  if (::send(m_QASocket, message.data(), message.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(message.size())) {
+    ADD_FAILURE() << "the QA command " << function << " could not be sent";
+    return std::nullopt;
+  }
+  // The answer is the next line (one line per message, in order).
+  while (Now() < until) {
+    if (const auto end = m_QAPending.find('\n'); end != std::string::npos) {
+      std::string answer = m_QAPending.substr(0, end);
+      m_QAPending.erase(0, end + 1);
+      return answer;
+    }
+    pollfd wait{m_QASocket, POLLIN, 0};
+    if (::poll(&wait, 1, 100) <= 0) continue;
+    char chunk[65536];
+    const ssize_t got = ::recv(m_QASocket, chunk, sizeof chunk, 0);
+    if (got <= 0) break;
+    m_QAPending.append(chunk, static_cast<std::size_t>(got));
+  }
+  ADD_FAILURE() << "no answer to the QA command " << function << " within " << seconds << " s\n" << LogTail();
+  return std::nullopt;
+}
+
+std::optional<std::string> GameWindow::Menus(double seconds) {
+  const std::optional<std::string> answer = QA("DumpMenus", {}, seconds);
+  if (!answer) return std::nullopt;
+  if (answer->rfind("OK ", 0) != 0) {
+    ADD_FAILURE() << "DumpMenus answered " << *answer;
+    return std::nullopt;
+  }
+  return answer->substr(3);
+}
+
+std::optional<WindowRect> GameWindow::FindInMenus(const std::string& menusJson, const std::string& text) {
+  const nlohmann::json dump = nlohmann::json::parse(menusJson, nullptr, false);
+  if (dump.is_discarded() || !dump.contains("menus")) return std::nullopt;
+  const auto rectOf = [](const nlohmann::json& item) {
+    return WindowRect{item.value("x", 0), item.value("y", 0), item.value("w", 0), item.value("h", 0)};
+  };
+  for (const nlohmann::json& menu : dump["menus"]) {
+    if (!menu.value("active", false)) continue;
+    for (const nlohmann::json& control : menu["controls"])
+      if (control.value("label", "") == text || control.value("name", "") == text) return rectOf(control);
+    for (const nlohmann::json& shown : menu["texts"])
+      if (shown.value("text", "") == text) return rectOf(shown);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> GameWindow::TextsInMenus(const std::string& menusJson) {
+  std::vector<std::string> texts;
+  const nlohmann::json dump = nlohmann::json::parse(menusJson, nullptr, false);
+  if (dump.is_discarded() || !dump.contains("menus")) return texts;
+  std::vector<std::string> active;
+  for (const nlohmann::json& menu : dump["menus"])
+    for (const nlohmann::json& shown : menu["texts"])
+      (menu.value("active", false) ? active : texts).push_back(shown.value("text", ""));
+  texts.insert(texts.end(), active.begin(), active.end());
+  return texts;
 }
 
 }  // namespace Testing

@@ -2,12 +2,12 @@
 // The real game program in a window of its own, driven from outside the
 // process as a person would drive it: X events through XTest for the mouse
 // and the keyboard, the program's virtual gamepad (its development option
-// -virtualGamepad) for a pad, its log for what is on the screen, and
-// pictures of its window.
+// -virtualGamepad) for a pad, its log for what is on the screen, its QA
+// commands (-qaPort) for what its menus show, and pictures of its window.
 //
 // Each GameWindow starts an X server of its own (XvfbDisplay, the size of
 // the window), then the program on it with
-//   -persistentPathOverride <run>/data -windowSize <w>x<h> -virtualGamepad <run>/gamepad
+//   -persistentPathOverride <run>/data -windowSize <w>x<h> -virtualGamepad <run>/gamepad -qaPort 0
 // and the options given, SDL_AUDIODRIVER=dummy, the leak checker off for
 // the GL drivers, and its stdout and stderr in <run>/game.log, where <run>
 // is a fresh folder below the test's temporary folder. It waits for the
@@ -91,6 +91,11 @@ struct GameWindowOptions {
   std::vector<std::string> arguments;
   // Adds -virtualGamepad <run>/gamepad, for the Pad... calls.
   bool virtualGamepad = true;
+  // Adds -qaPort 0 (the program listens for QA commands on a free loopback
+  // port it logs), for the QA and Menus calls.
+  bool qaCommands = true;
+  // More environment of the program ("NAME=value"), after the test's own.
+  std::vector<std::string> environment;
   // How long the program may take to map its window.
   double windowSeconds = 60.0;
   // Real time between the steps of one input (a move and its press, a press
@@ -160,6 +165,22 @@ public:
   void PadAxis(const std::string& axis, float value);
   // Any line, as written (for lines the calls above do not make).
   void PadLine(const std::string& line);
+
+  // [SECTION] QA commands (the program's -qaPort)
+  // Runs a QA command in the program and gives its answer: "OK", "OK " and
+  // the text the command answers with, or "ERROR " and why; none when the
+  // program does not answer within seconds (it listens once it has booted).
+  std::optional<std::string> QA(const std::string& function, const std::vector<std::string>& parameters = {},
+                                double seconds = 20.0);
+  // What the open menus show (the QA command DumpMenus: JSON, see
+  // diagnostics/qa/MenuDump.h); none without an answer.
+  std::optional<std::string> Menus(double seconds = 20.0);
+  // In such a dump: the rectangle of the first visible text or control
+  // (by its label, or its object's name) of the active menu that reads
+  // exactly so; none when there is none.
+  static std::optional<WindowRect> FindInMenus(const std::string& menusJson, const std::string& text);
+  // Every visible text of the dump's menus, active menu last.
+  static std::vector<std::string> TextsInMenus(const std::string& menusJson);
 
   // [SECTION] The log
   // The next line after the cursor holding text; none when the time is up
@@ -254,6 +275,7 @@ private:
   bool _Key(const std::string& key, bool down);
   void _Button(int button, bool down);
   void _WritePadLine(const std::string& line);
+  bool _ConnectQA(double until);
   void _ReportFailedWait(const std::string& what, double seconds);
   std::shared_ptr<Engine::Texture2D> _Grab(const std::string& name);
   void _Save(const std::shared_ptr<Engine::Texture2D>& picture, const std::string& name);
@@ -273,6 +295,8 @@ private:
   std::string m_Error;
   FollowedLog m_Log;
   std::vector<std::future<std::string>> m_Saves;
+  int m_QASocket = -1;
+  std::string m_QAPending;
 };
 
 // Whether a run must have its windows: VESKO_TEST_REQUIRE_GL=1 (./test.sh

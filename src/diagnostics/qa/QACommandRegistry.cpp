@@ -76,7 +76,7 @@ QACommandRegistry::CallResult QACommandRegistry::_Refuse(ECallStatus status, con
                                                          const std::string& why) const {
   const std::string error = "QA command '" + name + "' not run: " + why;
   QztLogger::M::LogError(kLogChannel, error);
-  return CallResult{status, error};
+  return CallResult{status, error, {}};
 }
 
 QACommandRegistry::CallResult QACommandRegistry::Call(const std::string& name,
@@ -101,15 +101,16 @@ QACommandRegistry::CallResult QACommandRegistry::Call(const std::string& name,
   // The command may replace itself; the call runs the one it found.
   const Invoker invoke = it->second.Invoke;
   std::string error;
+  CallResult result;
   try {
-    if (!invoke(texts, error)) return _Refuse(ECallStatus::BadParameter, name, error);
+    if (!invoke(texts, error, result.Output)) return _Refuse(ECallStatus::BadParameter, name, error);
   } catch (const std::exception& e) {
     return _Refuse(ECallStatus::Failed, name, std::string("it failed: ") + e.what());
   } catch (...) {
     return _Refuse(ECallStatus::Failed, name, "it failed");
   }
   QztLogger::M::Log(kLogChannel, "QA command '" + name + "' ran");
-  return CallResult{};
+  return result;
 }
 
 }  // namespace Vesko::Diagnostics

@@ -35,16 +35,22 @@ public:
     ECallStatus Status = ECallStatus::Ran;
     // Why it did not run (empty when it ran).
     std::string Error;
+    // What a command that answers with text gave.
+    std::string Output;
     bool Ran() const { return Status == ECallStatus::Ran; }
   };
 
   // A function of any parameters of the supported types; a name registered
   // again replaces the earlier command.
-  template <class... Args>
-  void Register(const std::string& name, void (*command)(Args...)) {
-    _Add(name, sizeof...(Args), [command](const std::vector<std::string>& texts, std::string& error) {
-      return _Invoke<std::decay_t<Args>...>(command, texts, error, std::index_sequence_for<Args...>{});
-    });
+  // A command returning text answers with it (one line: the remote caller
+  // reads it after "OK ").
+  template <class R, class... Args>
+    requires(std::is_void_v<R> || std::is_same_v<R, std::string>)
+  void Register(const std::string& name, R (*command)(Args...)) {
+    _Add(name, sizeof...(Args),
+         [command](const std::vector<std::string>& texts, std::string& error, std::string& output) {
+           return _Invoke<std::decay_t<Args>...>(command, texts, error, output, std::index_sequence_for<Args...>{});
+         });
   }
 
   CallResult Call(const std::string& name, const std::vector<std::string>& parameters);
@@ -65,7 +71,7 @@ public:
 
 private:
   // Converts and runs; false with error set when a text does not convert.
-  using Invoker = std::function<bool(const std::vector<std::string>&, std::string&)>;
+  using Invoker = std::function<bool(const std::vector<std::string>&, std::string&, std::string&)>;
   struct Entry {
     std::size_t ParameterCount = 0;
     Invoker Invoke;
@@ -100,12 +106,15 @@ private:
 
   template <class... Args, class Command, std::size_t... I>
   static bool _Invoke(Command command, const std::vector<std::string>& texts, std::string& error,
-                      std::index_sequence<I...>) {
+                      std::string& output, std::index_sequence<I...>) {
     std::tuple<std::optional<Args>...> values{_Convert<Args>(texts[I])...};
     bool ok = true;
     ((ok = ok && _Check(std::get<I>(values).has_value(), I, texts[I], _TypeName<Args>(), error)), ...);
     if (!ok) return false;
-    command(std::move(*std::get<I>(values))...);
+    if constexpr (std::is_void_v<decltype(command(std::move(*std::get<I>(values))...))>)
+      command(std::move(*std::get<I>(values))...);
+    else
+      output = command(std::move(*std::get<I>(values))...);
     return true;
   }
   static bool _Check(bool converted, std::size_t index, const std::string& text, const char* typeName,

@@ -42,7 +42,8 @@ std::string QARemoteCommands::Handle(std::string_view message) {
     }
   }
   const QACommandRegistry::CallResult result = m_Registry.Call(name->get<std::string>(), parameters);
-  return result.Ran() ? "OK" : "ERROR " + result.Error;
+  if (!result.Ran()) return "ERROR " + result.Error;
+  return result.Output.empty() ? std::string("OK") : "OK " + result.Output;
 }
 
 }  // namespace Vesko::Diagnostics

@@ -22,7 +22,8 @@ public:
 
   explicit QARemoteCommands(QACommandRegistry& registry) : m_Registry(registry) {}
 
-  // "OK", or "ERROR " and the reason.
+  // "OK" (followed by a space and the text a command answers with, when it
+  // answers with one), or "ERROR " and the reason.
   std::string Handle(std::string_view message);
 
 private:

@@ -16,6 +16,7 @@
 #include "core/storage/cloud/SyncedSaveData.h"
 #include "diagnostics/debug/DebugSystem.h"
 #include "diagnostics/qa/DataFolderCleaner.h"
+#include "diagnostics/qa/MenuDump.h"
 #include "diagnostics/qa/QACommandRegistry.h"
 #include "diagnostics/qa/VQAVariable.h"
 #include "engine/core/Prefs.h"
@@ -85,6 +86,7 @@ void VQACommands::RegisterAll(Diagnostics::QACommandRegistry& registry) {
   VESKO_VQA_COMMAND(FillLobbyWithCPUs);
   VESKO_VQA_COMMAND(PressContinueOnLoadingScreen);
   VESKO_VQA_COMMAND(GatherDiagnosticsFiles);
+  VESKO_VQA_COMMAND(DumpMenus);
 #undef VESKO_VQA_COMMAND
 }
 
@@ -146,6 +148,8 @@ void VQACommands::PickGameMode(Data::EGameMode gameMode) {
 void VQACommands::PickTheme(std::string themeId) {
   if (const auto menu = OpenMenu<ThemeSelectionView>()) menu->PickTheme(themeId);
 }
+
+std::string VQACommands::DumpMenus() { return Diagnostics::MenuDump::ActiveMenusJson(); }
 
 void VQACommands::PassAgeGate() {
   const auto popup = OpenMenu<Menus::GDPRAgeGatePopup>();

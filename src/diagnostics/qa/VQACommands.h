@@ -50,6 +50,9 @@ public:
   static void FillLobbyWithCPUs() {}
   static void PressContinueOnLoadingScreen() {}
   static void GatherDiagnosticsFiles(std::string isBatchMode);
+  // The open menus' texts and controls with their window rectangles, as one
+  // line of JSON (MenuDump), for tests that drive the window from outside.
+  static std::string DumpMenus();
 
   // Presses the VeskoButton of the active scene object of that name, as a
   // click; false when there is none.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -108,7 +110,18 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
   const auto menu = game.Picture("2-menu");
   ASSERT_NE(menu, nullptr);
   const WindowRect quit = QuitRect(game);
-  const int x = quit.x + quit.width / 2, y = quit.y + quit.height / 2;
+  // The menu says itself where its Quit stands and what it shows.
+  const auto menus = game.Menus();
+  ASSERT_TRUE(menus.has_value());
+  const auto dumped = GameWindow::FindInMenus(*menus, "Quit");
+  ASSERT_TRUE(dumped.has_value()) << *menus;
+  EXPECT_NEAR(dumped->x, quit.x, 3) << *menus;
+  EXPECT_NEAR(dumped->y, quit.y, 3) << *menus;
+  EXPECT_NEAR(dumped->width, quit.width, 3) << *menus;
+  EXPECT_NEAR(dumped->height, quit.height, 3) << *menus;
+  const auto texts = GameWindow::TextsInMenus(*menus);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Vesko"), texts.end()) << *menus;
+  const int x = dumped->x + dumped->width / 2, y = dumped->y + dumped->height / 2;
   const auto changedFrom = [&](const std::shared_ptr<Engine::Texture2D>& before) {
     return [&game, before](const Engine::Texture2D& now) {
       return GameWindow::ChangedShare(*before, now, QuitRect(game)) > kLookChanged;

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,7 +27,9 @@
 #include "diagnostics/debug/DebugSystem.h"
 #include "diagnostics/debug/UILogHandler.h"
 #include "diagnostics/qa/QACommandRegistry.h"
+#include "diagnostics/qa/QARemoteCommands.h"
 #include "engine/core/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/async/Routine.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -37,6 +41,8 @@
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/CreateOrJoinGameMenu.h"
 #include "ui/menus/GDPRFlow.h"
+#include "ui/menus/GenericPopup.h"
+#include "ui/menus/MenuOptions.h"
 #include "tests/ui/menus/MenuTestSupport.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/popups/CrossplayRequiredPopup.h"
@@ -204,6 +210,41 @@ public:
   int saved = 0;
 };
 
+// The dump lists the open menus bottom first, the active one marked, with
+// the texts they show and their controls on the window; a remote caller
+// reads it after "OK ".
+TEST_F(VQAMenusTest, DumpMenusListsWhatTheOpenMenusShowWithTheirRectangles) {
+  auto below = Make<Menus::CreateOrJoinGameMenu>();
+  manager().Show(below);
+  menus->AddContent(Menus::GenericPopup::kMenuName);
+  manager().Show(Menus::MenuFactory::CreateAlertPopup("Lost line", "The room went quiet.", "frontend"),
+                 Menus::MenuOptions::Overlay());
+  ASSERT_TRUE(menus->Settle());
+  Vesko::Diagnostics::QARemoteCommands remote(registry);
+  const std::string answer = remote.Handle(R"({"FunctionName":"DumpMenus","Parameters":[]})");
+  ASSERT_EQ(answer.rfind("OK {", 0), 0u) << answer;
+  const auto dump = nlohmann::json::parse(answer.substr(3));
+  EXPECT_EQ(dump["width"], Engine::Screen::width());
+  ASSERT_EQ(dump["menus"].size(), 2u) << dump.dump(1);
+  EXPECT_FALSE(dump["menus"][0]["active"].get<bool>());
+  EXPECT_EQ(dump["menus"][0]["name"], Menus::CreateOrJoinGameMenu::kMenuName);
+  const auto& popup = dump["menus"][1];
+  EXPECT_EQ(popup["name"], Menus::GenericPopup::kMenuName);
+  EXPECT_TRUE(popup["active"].get<bool>());
+  std::vector<std::string> texts;
+  for (const auto& text : popup["texts"]) {
+    texts.push_back(text["text"]);
+    EXPECT_GT(text["w"].get<int>(), 0) << text.dump();
+    EXPECT_GE(text["x"].get<int>(), 0) << text.dump();
+    EXPECT_LE(text["x"].get<int>() + text["w"].get<int>(), Engine::Screen::width()) << text.dump();
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Lost line"), texts.end()) << popup.dump(1);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "The room went quiet."), texts.end()) << popup.dump(1);
+  bool closeButton = false;
+  for (const auto& control : popup["controls"]) closeButton |= control["kind"] == "VeskoButton";
+  EXPECT_TRUE(closeButton) << popup.dump(1);
+}
+
 TEST_F(VQAMenusTest, OwFJoinGameClosesTheOpenCreateOrJoinMenuAndJoinsTheRoom) {
   AppController app;
   AppController::SetInstance(&app);
@@ -328,7 +369,7 @@ TEST_F(VQACommandsTest, EveryCommandOfTheTableIsRegisteredWithItsParameterCount)
       {"MuteAudio", 0},         {"DisableVibration", 0},        {"VQADismissTitle", 0},
       {"VQAAcceptCrossPlayPopup", 0}, {"SetLobbyCodeVQAVariable", 1}, {"EnableAITakeOver", 1},
       {"SetLobbyPlayerReady", 1}, {"FillLobbyWithCPUs", 0},     {"PressContinueOnLoadingScreen", 0},
-      {"GatherDiagnosticsFiles", 1},
+      {"GatherDiagnosticsFiles", 1}, {"DumpMenus", 0},
   };
   EXPECT_EQ(registry.Count(), table.size());
   for (const auto& [name, count] : table) EXPECT_EQ(registry.ParameterCount(name), count) << name;
