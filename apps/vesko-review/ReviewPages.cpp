@@ -319,7 +319,12 @@ void Weapons(Studio& studio, const std::string& themeId, Page& page) {
     }
     weapon->transform()->SetPosition({0.0f, 0.3f, 0.0f});
     if (auto* view = weapon->GetComponent<View::ModelWeaponView>()) view->FEEDBACK_SetMatCap(matcap);
-    studio.Light({0.0f, 0.9f, -2.2f}, {0.0f, 0.3f, 0.0f}, 40.0f);
+    // Framed by its length (its look-at target sits halfway along it), so a
+    // hatpin fills its shot as an oar does.
+    const Engine::Transform* target = weapon->transform()->Find("LookAtTarget");
+    const float length = std::max(0.15f, target ? 2.0f * target->localPosition().z : 0.4f);
+    const float away = 1.5f * length + 0.25f;
+    studio.Light({0.0f, 0.3f + 0.35f * away, -away}, {0.0f, 0.3f, 0.0f}, 40.0f);
     for (float yaw : kYaws) {
       weapon->transform()->SetRotation(Engine::Quat::Euler(0.0f, yaw, 0.0f));
       page.shots.push_back(studio.Take(record->UniqueId + " " + std::to_string(static_cast<int>(yaw))));

@@ -335,7 +335,8 @@ std::shared_ptr<Engine::Mesh> FigureMesh(const Costume& c) {
 
 // [SECTION] Weapons: held at the origin, pointing along +Z.
 
-enum WeaponSlot { Metal, Wood, Glass, kWeaponSlots };
+// Accent: brass fittings, sand, a flame's colour.
+enum WeaponSlot { Metal, Wood, Glass, Accent, kWeaponSlots };
 
 struct WeaponMaker {
   Engine::MeshBuilder b;
@@ -370,6 +371,15 @@ struct WeaponMaker {
     b.SetSubmesh(slot);
     Engine::Primitives::AppendBox(b, centre, size, radius);
   }
+  // A square bar from one point to another.
+  void Bar(WeaponSlot slot, const Vector3& from, const Vector3& to, float thickness) {
+    b.SetSubmesh(slot);
+    const std::uint32_t first = static_cast<std::uint32_t>(b.vertexCount());
+    const float length = glm::length(to - from);
+    Engine::Primitives::AppendBox(b, Vector3(0.0f), Vector3(thickness, thickness, length), 0.0f);
+    const glm::quat turn(Vector3(0, 0, 1), (to - from) / length);
+    b.Transform(glm::translate(Engine::Matrix4x4(1.0f), (from + to) * 0.5f) * glm::mat4_cast(turn), first);
+  }
 };
 
 const std::vector<Vector2> kRod = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
@@ -382,11 +392,24 @@ std::vector<Vector2> Rod(float r) {
 // The length of the weapon along +Z (its look-at target sits halfway).
 float MakeWeapon(const std::string& name, const std::string& motion, WeaponMaker& w) {
   if (name == "Sextant") {
-    w.Along(Wood, Rod(0.018f), -0.06f, 0.06f);
-    w.Along(Metal, {{0.0f, 0.0f}, {0.16f, 0.0f}, {0.16f, 1.0f}, {0.0f, 1.0f}}, 0.06f, 0.075f, Vector2(0.0f), 24,
-            Vector2(1.0f, 1.0f));
-    w.Along(Metal, Rod(0.008f), 0.07f, 0.34f, Vector2(0.0f, 0.0f));
-    w.Along(Glass, {{0.0f, 0.0f}, {0.03f, 0.0f}, {0.03f, 1.0f}, {0.0f, 1.0f}}, 0.2f, 0.24f, Vector2(0.06f, 0.06f), 12);
+    // The brass sector standing on its arc: two arms from the apex, the
+    // graduated arc, the swinging index arm with its mirror, the sighting
+    // telescope across the frame, and the wooden grip behind.
+    const Vector3 apex(0.0f, 0.0f, 0.32f);
+    constexpr float kReach = 0.25f, kHalfAngle = 0.55f;
+    auto onArc = [&](float a) { return apex + kReach * Vector3(0.0f, std::sin(a), -std::cos(a)); };
+    for (int i = 0; i < 6; ++i)
+      w.Bar(Accent, onArc(-kHalfAngle + 2 * kHalfAngle * i / 6.0f), onArc(-kHalfAngle + 2 * kHalfAngle * (i + 1) / 6.0f),
+            0.018f);
+    w.Bar(Accent, apex, onArc(-kHalfAngle), 0.014f);
+    w.Bar(Accent, apex, onArc(kHalfAngle), 0.014f);
+    w.Bar(Accent, onArc(-kHalfAngle * 0.5f), onArc(kHalfAngle * 0.5f) + Vector3(0, 0, 0.12f), 0.01f);  // a brace
+    w.Bar(Metal, apex + Vector3(0.012f, 0, 0), onArc(0.18f) + Vector3(0.012f, 0, -0.02f), 0.012f);     // the index arm
+    w.Box(Glass, apex + Vector3(0.012f, 0.0f, -0.01f), Vector3(0.008f, 0.05f, 0.035f));                // its mirror
+    w.Along(Metal, {{0.0f, 0.0f}, {0.016f, 0.0f}, {0.016f, 0.7f}, {0.021f, 0.72f}, {0.021f, 1.0f}, {0.0f, 1.0f}},
+            0.1f, 0.26f, Vector2(-0.022f, 0.05f), 12);
+    w.Along(Wood, {{0.0f, 0.0f}, {0.02f, 0.05f}, {0.024f, 0.5f}, {0.02f, 0.95f}, {0.0f, 1.0f}}, -0.06f, 0.08f,
+            Vector2(-0.02f, 0.0f), 10);
     return 0.34f;
   }
   if (name == "Hatpin") {
@@ -418,18 +441,41 @@ float MakeWeapon(const std::string& name, const std::string& motion, WeaponMaker
     return 0.38f;
   }
   if (name == "Hourglass") {
-    w.Upright(Wood, Rod(0.07f), Vector3(0.0f, -0.12f, 0.08f), 0.02f);
-    w.Upright(Wood, Rod(0.07f), Vector3(0.0f, 0.1f, 0.08f), 0.02f);
-    w.Upright(Glass, {{0.0f, 0.0f}, {0.05f, 0.05f}, {0.055f, 0.3f}, {0.008f, 0.5f}, {0.055f, 0.7f}, {0.05f, 0.95f},
+    // Two turned end boards on four spindles round the pinched glass; the
+    // glass is drawn with its sand (most of it run through to the bottom).
+    const Vector3 c(0.0f, 0.0f, 0.08f);
+    const std::vector<Vector2> board = {{0.0f, 0.0f}, {0.068f, 0.0f}, {0.08f, 0.25f}, {0.08f, 0.6f},
+                                        {0.07f, 0.8f}, {0.066f, 1.0f}, {0.0f, 1.0f}};
+    w.Upright(Wood, board, c + Vector3(0.0f, -0.135f, 0.0f), 0.03f, 24);
+    std::vector<Vector2> top = board;
+    for (Vector2& p : top) p.y = 1.0f - p.y;
+    std::reverse(top.begin(), top.end());
+    w.Upright(Wood, top, c + Vector3(0.0f, 0.105f, 0.0f), 0.03f, 24);
+    // Glass and sand, bottom to top: the sand heaped in the lower bulb, the
+    // glass over it, the neck, the last of the sand in the upper bulb.
+    w.Upright(Accent, {{0.0f, 0.0f}, {0.03f, 0.0f}, {0.05f, 0.25f}, {0.056f, 0.6f}, {0.05f, 0.85f}, {0.0f, 1.0f}},
+              c + Vector3(0.0f, -0.105f, 0.0f), 0.065f, 18);
+    w.Upright(Glass, {{0.051f, 0.0f}, {0.04f, 0.3f}, {0.02f, 0.6f}, {0.01f, 0.85f}, {0.008f, 1.0f}},
+              c + Vector3(0.0f, -0.045f, 0.0f), 0.045f, 18);
+    w.Upright(Accent, {{0.008f, 0.0f}, {0.012f, 0.25f}, {0.024f, 0.55f}, {0.032f, 0.8f}, {0.0f, 0.9f}},
+              c + Vector3(0.0f, 0.0f, 0.0f), 0.04f, 18);
+    w.Upright(Glass, {{0.0f, 0.0f}, {0.032f, 0.0f}, {0.048f, 0.25f}, {0.056f, 0.55f}, {0.05f, 0.85f}, {0.03f, 1.0f},
                       {0.0f, 1.0f}},
-              Vector3(0.0f, -0.1f, 0.08f), 0.2f);
-    for (float a : {0.0f, 2.1f, 4.2f})
-      w.Upright(Wood, Rod(0.008f), Vector3(0.058f * std::cos(a), -0.1f, 0.08f + 0.058f * std::sin(a)), 0.2f, 6);
+              c + Vector3(0.0f, 0.034f, 0.0f), 0.071f, 18);
+    for (int post = 0; post < 4; ++post) {
+      const float a = glm::half_pi<float>() * post + glm::quarter_pi<float>();
+      w.Upright(Wood, {{0.0f, 0.0f}, {0.01f, 0.0f}, {0.012f, 0.1f}, {0.007f, 0.25f}, {0.011f, 0.5f}, {0.007f, 0.75f},
+                       {0.012f, 0.9f}, {0.01f, 1.0f}, {0.0f, 1.0f}},
+                c + Vector3(0.064f * std::cos(a), -0.105f, 0.064f * std::sin(a)), 0.21f, 8);
+    }
     return 0.16f;
   }
   if (name == "Harpoon" || (name.empty() && motion == "Stab")) {
     w.Along(Wood, Rod(0.02f), -0.2f, 0.7f);
     w.Along(Metal, {{0.0f, 0.0f}, {0.045f, 0.05f}, {0.012f, 0.2f}, {0.03f, 0.3f}, {0.0f, 1.0f}}, 0.7f, 0.9f);
+    for (float side : {-1.0f, 1.0f})  // the barbs, swept back from the head
+      w.Bar(Metal, Vector3(0.0f, 0.0f, 0.8f), Vector3(side * 0.05f, 0.0f, 0.74f), 0.012f);
+    w.Box(Accent, Vector3(0.0f, 0.0f, 0.69f), Vector3(0.05f, 0.05f, 0.03f), 0.008f);  // the ferrule
     return 0.9f;
   }
   if (name == "Boathook") {
@@ -441,7 +487,7 @@ float MakeWeapon(const std::string& name, const std::string& motion, WeaponMaker
     return 1.1f;
   }
   if (name == "FlarePistol" || (name.empty() && motion == "Gun")) {
-    w.Along(Metal, {{0.0f, 0.0f}, {0.04f, 0.0f}, {0.04f, 0.08f}, {0.034f, 0.1f}, {0.034f, 0.92f}, {0.042f, 0.95f},
+    w.Along(Accent, {{0.0f, 0.0f}, {0.04f, 0.0f}, {0.04f, 0.08f}, {0.034f, 0.1f}, {0.034f, 0.92f}, {0.042f, 0.95f},
                     {0.042f, 1.0f}, {0.022f, 1.0f}, {0.022f, 0.99f}, {0.0f, 0.99f}},
             -0.02f, 0.24f, Vector2(0.0f, 0.05f));
     w.Box(Wood, Vector3(0.0f, -0.03f, -0.02f), Vector3(0.045f, 0.13f, 0.06f), 0.015f);
@@ -471,6 +517,17 @@ float MakeWeapon(const std::string& name, const std::string& motion, WeaponMaker
   w.Along(Wood, {{0.041f, 0.0f}, {0.041f, 1.0f}}, 0.0f, 0.12f);
   w.Along(Glass, {{0.0f, 0.0f}, {0.034f, 0.0f}, {0.034f, 1.0f}, {0.0f, 1.0f}}, -0.082f, -0.078f);
   return 0.42f;
+}
+
+// The colours of a weapon's parts in the order its model file holds them:
+// the file keeps only the slots a weapon uses, so a weapon with no metal
+// would otherwise wear the wood's colour on its glass.
+std::vector<std::string> WeaponColours(const Engine::Mesh& mesh) {
+  static const char* const kSlotColours[kWeaponSlots] = {"#9aa0a6", "#8a5a32", "#b8d4d8", "#c9a04a"};
+  std::vector<std::string> colours;
+  for (int slot = 0; slot < std::min<int>(mesh.subMeshCount(), kWeaponSlots); ++slot)
+    if (!mesh.GetTriangles(slot).empty()) colours.emplace_back(kSlotColours[slot]);
+  return colours;
 }
 
 // [SECTION] Templates
@@ -770,10 +827,11 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
     const float length = MakeWeapon(name, motion, maker);
     const std::string meshName = "Weapon_" + name;
     const std::string modelPath = std::string(kWeaponFolder) + "/" + themeId + "/Weapons.gltf";
-    weapons[bundle + "/" + modelPath].emplace_back(meshName, maker.b.Build(meshName));
+    const auto mesh = maker.b.Build(meshName);
+    weapons[bundle + "/" + modelPath].emplace_back(meshName, mesh);
     out.Add(bundle, "GameAssets/" + path.dir + "/" + path.file + ".template.json",
-            Dump(WeaponTemplate(path.file, bundle + "/" + modelPath + "#" + meshName, "Matcap",
-                                {"#9aa0a6", "#8a5a32", "#b8d4d8"}, length, motion == "Gun" || motion == "Stab")));
+            Dump(WeaponTemplate(path.file, bundle + "/" + modelPath + "#" + meshName, "Matcap", WeaponColours(*mesh),
+                                length, motion == "Gun" || motion == "Stab")));
   }
   for (auto& [file, meshes] : weapons) {
     const std::size_t slash = file.find('/');

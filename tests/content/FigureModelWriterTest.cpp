@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/tools/FigureClips.h"
 #include "content/tools/FigureModelWriter.h"
 #include "content/tools/FigureRig.h"
+#include "content/tools/TextUtil.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/AnimationHash.h"
 
@@ -92,6 +98,42 @@ TEST(FigureModelWriterTest, SuspectsOutlinesArePairwiseDistinct) {
       EXPECT_LT(shared, kMostSharedOutline) << costumes[a] << " and " << costumes[b];
       RecordProperty(costumes[a] + "_" + costumes[b], std::to_string(shared));
     }
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+// Each built weapon names a colour for every part its model file holds, in
+// the file's order: the file keeps only the parts a weapon has, so a weapon
+// with no metal once wore the wood's brown on its glass and the glass's
+// colour on its wood.
+TEST(FigureModelWriterTest, EachWeaponHasAColourForEveryPartOfItsModel) {
+  const std::filesystem::path platform = std::filesystem::path(VESKO_CONTENT_BUILD_DIR) / "pc";
+  int weapons = 0;
+  for (const std::string theme : {"Harrowmere", "Saltmarsh"}) {
+    const std::filesystem::path bundle = platform / (ToLower(theme) + "_ui");
+    const std::filesystem::path folder = bundle / "GameAssets/3D" / theme / "Weapon";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    const nlohmann::json model = ReadJson(bundle / "GameAssets/3D/Weapons" / theme / "Weapons.gltf");
+    ASSERT_TRUE(model.is_object()) << theme;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      SCOPED_TRACE(entry.path().filename().string());
+      const nlohmann::json templ = ReadJson(entry.path());
+      const nlohmann::json& components = templ["root"]["children"][0]["components"];
+      const std::string mesh = components[0]["fields"]["m_Mesh"]["$asset"];
+      std::size_t parts = 0;
+      for (const auto& m : model["meshes"])
+        if (m["name"] == mesh.substr(mesh.find('#') + 1)) parts = m["primitives"].size();
+      EXPECT_GT(parts, 0u);
+      EXPECT_EQ(components[1]["fields"]["m_Colours"].size(), parts);
+      ++weapons;
+    }
+  }
+  EXPECT_EQ(weapons, 12);
 }
 
 }  // namespace
