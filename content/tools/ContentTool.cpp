@@ -274,7 +274,13 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   const ContentMenus menus = ContentMenus::Read(options.menusFolder, diag);
   content.menus = menus.menuNames;
   const ContentLayouts layouts = ContentLayouts::Read(options.layoutsFolder, diag);
-  if (!options.paletteFolder.empty()) BoardSceneWriter::Generate(content, options.paletteFolder, diag);
+  if (!options.paletteFolder.empty()) {
+    // The rooms' name plates are set in the display face's bold.
+    std::string titleFont;
+    for (const std::string& font : options.fonts)
+      if (font.find("Garamond") != std::string::npos && font.find("Bold") != std::string::npos) titleFont = font;
+    BoardSceneWriter::Generate(content, options.paletteFolder, titleFont, diag);
+  }
   std::vector<Inventory::Entry> inventory;
   if (!options.inventoryFile.empty()) {
     std::string text;

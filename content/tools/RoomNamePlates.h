@@ -1,0 +1,36 @@
+#pragma once
+// The rooms' name plates let into the board's floor: one picture holding a
+// plate a row (an ivory ground in a brass rim, the room's name in ink, set
+// in the display face and fitted to the plate), and the quads that lay each
+// plate flat on its room's label square, reading from the board's near edge.
+
+#include <string>
+#include <vector>
+
+#include "content/tools/BoardDressing.h"
+#include "engine/math/MathTypes.h"
+
+namespace Engine {
+class MeshBuilder;
+}
+
+namespace Vesko::ContentBuild {
+
+class RoomNamePlates {
+public:
+  static constexpr int kPlateWidth = 1024;
+  static constexpr int kPlateHeight = 176;
+  // On the board, in squares: wide enough for the name to read from the
+  // board's camera at 1280 x 720, and no deeper than a square.
+  static constexpr float kWidth = 3.4f;
+  static constexpr float kDepth = kWidth * kPlateHeight / kPlateWidth;
+
+  // The PNG of the plates, titles[i] on row i; empty with the reason in
+  // error when the face cannot be read or a title has no letter it can draw.
+  static std::string Paint(const std::vector<std::string>& titles, const std::string& fontFile,
+                           const DressingPalette& palette, std::string& error);
+  // Row `row` of `rows` as a quad lying on the floor centred at `centre`.
+  static void AddPlate(Engine::MeshBuilder& b, const Engine::Vector3& centre, int row, int rows);
+};
+
+}  // namespace Vesko::ContentBuild
