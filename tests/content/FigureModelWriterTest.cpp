@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,8 @@
 #include "content/tools/TextUtil.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/AnimationHash.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace {
 
@@ -61,6 +65,30 @@ TEST(FigureModelWriterTest, TheControllerPlaysEveryStateOnItsParameterOrTheArres
     if (parameter.name == "MotionTimeEffects") {
       EXPECT_EQ(parameter.defaultValue, 1.0f);
     }
+}
+
+// The losing figures of the arrest photograph end their pose with the face
+// towards the camera: the spine, neck and head together bow the face less
+// than twenty degrees below level (once it bowed some seventy
+// degrees, and the camera saw the hats' crowns).
+TEST(FigureModelWriterTest, TheLosersPoseEndsWithTheFaceTowardsTheCamera) {
+  const auto controller = Engine::AnimatorController::FromJson(FigureClips::Controller().dump());
+  ASSERT_NE(controller, nullptr);
+  const Engine::AnimatorState* lost = controller->FindState(Engine::AnimationHash("suspect_lost"), -1, nullptr);
+  ASSERT_NE(lost, nullptr);
+  ASSERT_NE(lost->clip, nullptr);
+  glm::quat chain(1.0f, 0.0f, 0.0f, 0.0f);
+  for (const int bone : {FigureRig::Hips, FigureRig::Spine, FigureRig::Chest, FigureRig::Neck, FigureRig::Head})
+    for (const auto& curve : lost->clip->curves)
+      if (curve.target == Engine::CurveTarget::Rotation &&
+          curve.path.ends_with(std::string("/") + FigureRig::BoneOf(bone).name)) {
+        const Engine::Vector4 q = curve.Evaluate(lost->clip->length);
+        chain = chain * glm::quat(q.w, q.x, q.y, q.z);
+      }
+  const Engine::Vector3 face = chain * Engine::Vector3(0.0f, 0.0f, 1.0f);
+  const float below = glm::degrees(std::asin(std::clamp(-face.y, -1.0f, 1.0f)));
+  EXPECT_LT(below, 20.0f);
+  EXPECT_GT(face.z, 0.8f) << "the face turns no more than aside";
 }
 
 TEST(FigureModelWriterTest, TheRigHasAboutTwentyBonesUnderOneRoot) {
