@@ -48,7 +48,7 @@ constexpr const char* kSilhouetteColour = "#1c1e26";
 
 // [SECTION] Costumes
 
-enum class Hat { None, TopHat, Bowler, Bun, PeakedCap, WideBrim, Deerstalker, Nightcap, Boater, Updo };
+enum class Hat { None, TopHat, Bowler, Bun, PeakedCap, WideBrim, Deerstalker, Nightcap, Boater, Updo, Hood, SouWester, Bonnet };
 enum class Skirt { None, CoatTails, Gown, Cassock, Robe };
 enum class Neck { None, Collar, Ruff, Beard };
 
@@ -92,6 +92,28 @@ const Costume kCostumes[] = {
     {"Marchbank", 0.97f, 0.95f, 0.02f, 0.2f, Hat::Boater, Skirt::None, false, false, true, Neck::Collar, kStraw,
      "#efe3c4"},
 };
+// At Saltmarsh, a year later and in the storm, each dresses as the second
+// set of portraits shows them (the figure keeps its seat colour).
+const Costume kStormCostumes[] = {
+    // Madame Vantreece: a travelling cloak, its hood up, white fur round the face.
+    {"Saltmarsh_Vantreece", 1.04f, 0.9f, 0.0f, 0.22f, Hat::Hood, Skirt::Gown, false, true, false, Neck::None,
+     "#a83226", "#f6f3ee"},
+    // Captain Quell: an oilskin and sou'wester, its long brim down the back, the grey beard.
+    {"Saltmarsh_Quell", 0.95f, 1.35f, 0.07f, 0.23f, Hat::SouWester, Skirt::CoatTails, false, false, false,
+     Neck::Beard, "#d4a017", "#b8b4ac"},
+    // Miss Sallow: the wide straw hat tied down with a scarf, a shawl over her dress.
+    {"Saltmarsh_Sallow", 1.0f, 0.86f, 0.0f, 0.18f, Hat::WideBrim, Skirt::Gown, false, true, true, Neck::None, kStraw,
+     "#f4f1ea"},
+    // Dr Fenwright: the silk hat, a greatcoat to the shins, a striped muffler.
+    {"Saltmarsh_Fenwright", 1.06f, 1.12f, 0.0f, 0.24f, Hat::TopHat, Skirt::Robe, false, false, true, Neck::Collar,
+     "#141a1a", "#f4f1ea", "#8d5a3b"},
+    // Mrs Crane: a close ivory bonnet tied under the chin, a caped coat.
+    {"Saltmarsh_Crane", 1.1f, 0.9f, 0.0f, 0.19f, Hat::Bonnet, Skirt::Cassock, false, true, false, Neck::None,
+     "#efe8d8", "#e8e4dc"},
+    // Mr Marchbank: a black bowler, a greatcoat, its collar up.
+    {"Saltmarsh_Marchbank", 0.97f, 1.0f, 0.02f, 0.21f, Hat::Bowler, Skirt::CoatTails, false, false, false,
+     Neck::Ruff, "#141a1a", "#f4f1ea"},
+};
 const Costume kPlain = {"Plain", 1.0f, 1.0f, 0.0f, 0.2f, Hat::None, Skirt::None, false, false, false};
 const Costume kVictim = {"Victim", 1.0f, 1.05f, 0.02f, 0.2f, Hat::Nightcap, Skirt::Robe, false, false, false};
 const Costume kShade = {"Silhouette", 1.0f, 1.0f, 0.0f, 0.2f, Hat::None, Skirt::Cassock, false, true, false};
@@ -99,9 +121,17 @@ const Costume kShade = {"Silhouette", 1.0f, 1.0f, 0.0f, 0.2f, Hat::None, Skirt::
 const Costume& CostumeNamed(const std::string& name) {
   for (const Costume& c : kCostumes)
     if (name == c.name) return c;
+  for (const Costume& c : kStormCostumes)
+    if (name == c.name) return c;
   if (name == kVictim.name) return kVictim;
   if (name == kShade.name) return kShade;
   return kPlain;
+}
+
+// A theme's own dress for the suspect ("<theme>_<name>"), else the first theme's.
+const Costume& CostumeOf(const std::string& themeId, const std::string& name) {
+  const Costume& own = CostumeNamed(themeId + "_" + name);
+  return &own != &kPlain ? own : CostumeNamed(name);
 }
 
 Vector3 At(int bone, float dx = 0.0f, float dy = 0.0f, float dz = 0.0f) {
@@ -200,6 +230,48 @@ void Head(FigureMeshBuilder& b, const Costume& c) {
                top + Vector3(0.08f, 0.1f, -0.15f)},
               {0.1f, 0.07f, 0.04f, 0.02f}, {R::Head, R::Head, R::Head, R::Head}, 14);
       break;
+    case Hat::Hood: {
+      // A hood drawn up from the shoulders over the crown, set back so the
+      // face shows, with a roll of fur round its opening.
+      b.SetSlot(Slot::Hat);
+      b.Lathe({{0.0f, 0.0f}, {0.1f, 0.05f}, {0.128f, 0.35f}, {0.13f, 0.62f}, {0.095f, 0.88f}, {0.0f, 1.0f}},
+              At(R::Neck, 0, -0.02f, -0.05f), At(R::Head, 0, 0.29f, -0.06f), R::Head, 18, R::Neck, 0.3f);
+      b.SetSlot(Slot::Light);
+      std::vector<Vector3> ring;
+      for (int i = 0; i <= 12; ++i) {
+        const float a = glm::two_pi<float>() * i / 12.0f;
+        ring.push_back(At(R::Head, 0.105f * std::sin(a), 0.11f + 0.13f * std::cos(a), 0.045f));
+      }
+      b.Sweep(ring, std::vector<float>(ring.size(), 0.028f), std::vector<int>(ring.size(), R::Head), 8);
+      break;
+    }
+    case Hat::SouWester:
+      // A round oilskin crown, a brim all round that runs long down the back.
+      b.SetSlot(Slot::Hat);
+      b.Lathe({{0.0f, 0.0f}, {0.16f, 0.0f}, {0.16f, 0.08f}, {0.105f, 0.16f}, {0.1f, 0.6f}, {0.06f, 0.92f},
+               {0.0f, 1.0f}},
+              top - Vector3(0, 0.04f, 0), top + Vector3(0, 0.12f, 0), R::Head, 20);
+      b.Sweep({top + Vector3(0, -0.02f, -0.1f), top + Vector3(0, -0.1f, -0.16f), top + Vector3(0, -0.19f, -0.18f)},
+              {0.1f, 0.095f, 0.07f}, {R::Head, R::Head, R::Head}, 12);
+      break;
+    case Hat::Bonnet: {
+      // A close bonnet over the bun, its brim framing the face, tied under the chin.
+      b.SetSlot(Slot::Hat);
+      b.Lathe({{0.0f, 0.0f}, {0.075f, 0.05f}, {0.118f, 0.3f}, {0.12f, 0.62f}, {0.085f, 0.9f}, {0.0f, 1.0f}},
+              At(R::Head, 0, 0.0f, -0.05f), At(R::Head, 0, 0.28f, -0.07f), R::Head, 18);
+      std::vector<Vector3> brim;
+      for (int i = 0; i <= 8; ++i) {
+        const float a = glm::pi<float>() * (i / 8.0f - 0.5f);
+        brim.push_back(At(R::Head, 0.105f * std::sin(a), 0.1f + 0.14f * std::cos(a), 0.05f));
+      }
+      b.Sweep(brim, std::vector<float>(brim.size(), 0.02f), std::vector<int>(brim.size(), R::Head), 8);
+      b.SetSlot(Slot::Trim);
+      for (float side : {-1.0f, 1.0f})
+        b.Sweep({At(R::Head, side * 0.095f, 0.04f, 0.03f), At(R::Head, side * 0.06f, -0.03f, 0.06f),
+                 At(R::Head, 0.0f, -0.05f, 0.07f)},
+                {0.012f, 0.012f, 0.014f}, {R::Head, R::Head, R::Head}, 6);
+      break;
+    }
     case Hat::None:
       // Hair close over the crown (every figure fills each of its slots).
       b.SetSlot(Slot::Hat);
@@ -701,6 +773,7 @@ std::string Dump(const Json& j) { return j.dump(1) + "\n"; }
 std::vector<std::string> FigureModelWriter::Costumes() {
   std::vector<std::string> names;
   for (const Costume& c : kCostumes) names.push_back(c.name);
+  for (const Costume& c : kStormCostumes) names.push_back(c.name);
   return names;
 }
 
@@ -756,7 +829,7 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
       diag.Error(r->where, "figures: no path for " + r->record->UniqueId + ": " + error);
       continue;
     }
-    const Costume& costume = CostumeNamed(name);
+    const Costume& costume = CostumeOf(themeId, name);
     const std::string meshName = "Figure_" + name;
     const std::string modelPath = std::string(kFigureFolder) + "/" + themeId + "/Figures.gltf";
     ThemeFigures& theme = figures[themeId + "|" + bundle];

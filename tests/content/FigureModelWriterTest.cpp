@@ -103,11 +103,13 @@ TEST(FigureModelWriterTest, TheRigHasAboutTwentyBonesUnderOneRoot) {
 
 // Two costumes' front outlines share at most this part of what either covers.
 constexpr float kMostSharedOutline = 0.85f;
+// And one suspect's two dresses (hat, coat, collar) at most this.
+constexpr float kMostSharedDress = 0.96f;
 
 TEST(FigureModelWriterTest, SuspectsOutlinesArePairwiseDistinct) {
   constexpr int kSize = 96;
   const std::vector<std::string> costumes = FigureModelWriter::Costumes();
-  ASSERT_EQ(costumes.size(), 6u);
+  ASSERT_EQ(costumes.size(), 12u) << "six suspects, each dressed for each of the two themes";
   std::vector<std::vector<bool>> masks;
   for (const std::string& costume : costumes) {
     masks.push_back(FigureModelWriter::FrontMask(costume, kSize));
@@ -115,15 +117,22 @@ TEST(FigureModelWriterTest, SuspectsOutlinesArePairwiseDistinct) {
     for (bool on : masks.back()) covered += on;
     EXPECT_GT(covered, static_cast<std::size_t>(kSize * kSize / 20)) << costume << " draws an outline";
   }
+  // Within a theme every pair stands apart, and each suspect's second dress
+  // apart from its first ("Saltmarsh_Quell" and "Quell").
+  auto theme = [&](std::size_t i) { return costumes[i].find('_') == std::string::npos ? 0 : 1; };
+  auto suspect = [&](std::size_t i) { return costumes[i].substr(costumes[i].find('_') + 1); };
   for (std::size_t a = 0; a < masks.size(); ++a)
     for (std::size_t b = a + 1; b < masks.size(); ++b) {
+      if (theme(a) != theme(b) && suspect(a) != suspect(b)) continue;
       std::size_t both = 0, either = 0;
       for (std::size_t i = 0; i < masks[a].size(); ++i) {
         both += masks[a][i] && masks[b][i];
         either += masks[a][i] || masks[b][i];
       }
       const float shared = either ? static_cast<float>(both) / static_cast<float>(either) : 1.0f;
-      EXPECT_LT(shared, kMostSharedOutline) << costumes[a] << " and " << costumes[b];
+      // One suspect's two dresses keep the build, so they share more, but never all.
+      EXPECT_LT(shared, theme(a) == theme(b) ? kMostSharedOutline : kMostSharedDress)
+          << costumes[a] << " and " << costumes[b];
       RecordProperty(costumes[a] + "_" + costumes[b], std::to_string(shared));
     }
 }
