@@ -42,8 +42,8 @@ struct BoardSceneTheme {
   // of the scene shines from the same side.
   double lightX = -0.6, lightY = -0.8;
   // Each room's name as its plate on the floor shows it (by the room's
-  // name in the board), set in the display face titleFont; a board with
-  // neither lays no plates.
+  // name in the board), set in the font family titleFont (bold); a board
+  // with neither lays no plates.
   std::map<std::string, std::string> roomTitles;
   std::string titleFont;
 };

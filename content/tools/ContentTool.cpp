@@ -275,11 +275,8 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   content.menus = menus.menuNames;
   const ContentLayouts layouts = ContentLayouts::Read(options.layoutsFolder, diag);
   if (!options.paletteFolder.empty()) {
-    // The rooms' name plates are set in the display face's bold.
-    std::string titleFont;
-    for (const std::string& font : options.fonts)
-      if (font.find("Garamond") != std::string::npos && font.find("Bold") != std::string::npos) titleFont = font;
-    BoardSceneWriter::Generate(content, options.paletteFolder, titleFont, diag);
+    // The rooms' name plates are set in the content's display face, bold.
+    BoardSceneWriter::Generate(content, options.paletteFolder, "EB Garamond", diag);
   }
   std::vector<Inventory::Entry> inventory;
   if (!options.inventoryFile.empty()) {

@@ -62,7 +62,7 @@ BoardSceneTheme Theme(const std::string& theme) {
   const std::string prefix = theme + "/Cards/";
   for (const auto& [term, entry] : texts.Entries())
     if (term.rfind(prefix, 0) == 0) t.roomTitles[term.substr(prefix.size())] = entry.text;
-  t.titleFont = VESKO_TITLE_FONT;
+  t.titleFont = "EB Garamond";
   return t;
 }
 
