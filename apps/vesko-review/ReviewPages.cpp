@@ -210,6 +210,36 @@ void Boards(Studio& studio, Page& page) {
   }
 }
 
+// Each room of each board close up, as the board's camera sees it at a
+// move (from the near side, looking down at about sixty degrees), roofs off:
+// its floor, its furniture and its name.
+void Rooms(Studio& studio, Page& page) {
+  for (const auto& theme : studio.store().GetAllThemes()) {
+    OpenBoard open;
+    if (!theme || !open.Open(studio, *theme)) continue;
+    for (int i = 0; i < open.board->transform()->childCount(); ++i) {
+      Engine::Transform* room = open.board->transform()->GetChild(i);
+      const std::string name = room->sceneObject()->name();
+      Engine::Transform* props = room->Find("Props");
+      if (name.rfind("room_", 0) != 0 || !props || props->childCount() == 0) continue;
+      Vector3 low(1e9f), high(-1e9f);
+      for (int p = 0; p < props->childCount(); ++p) {
+        low = glm::min(low, props->GetChild(p)->position());
+        high = glm::max(high, props->GetChild(p)->position());
+      }
+      const Vector3 centre = (low + high) * 0.5f;
+      const float span = std::max(4.0f, std::max(high.x - low.x, high.z - low.z) + 2.0f);
+      // The studio's shot, not the virtual cameras'.
+      if (auto* brain = open.camera->sceneObject()->GetComponent<Engine::CameraBrain>()) brain->SetEnabled(false);
+      if (auto* camera = open.camera->sceneObject()->GetComponent<Engine::Camera>()) camera->SetFieldOfView(40.0f);
+      open.camera->SetPosition(centre + Vector3(0.0f, 1.1f * span, -0.65f * span));
+      open.camera->LookAt(centre);
+      page.shots.push_back(studio.Take(theme->UniqueId + " " + name.substr(5)));
+    }
+    open.Close();
+  }
+}
+
 // The first door of each board's first room with one, closed and then swung
 // open by its own clip, from the corridor outside it, looking in.
 void Doors(Studio& studio, Page& page) {
@@ -319,7 +349,12 @@ void Weapons(Studio& studio, const std::string& themeId, Page& page) {
     }
     weapon->transform()->SetPosition({0.0f, 0.3f, 0.0f});
     if (auto* view = weapon->GetComponent<View::ModelWeaponView>()) view->FEEDBACK_SetMatCap(matcap);
-    studio.Light({0.0f, 0.9f, -2.2f}, {0.0f, 0.3f, 0.0f}, 40.0f);
+    // Framed by its length (its look-at target sits halfway along it), so a
+    // hatpin fills its shot as an oar does.
+    const Engine::Transform* target = weapon->transform()->Find("LookAtTarget");
+    const float length = std::max(0.15f, target ? 2.0f * target->localPosition().z : 0.4f);
+    const float away = 1.5f * length + 0.25f;
+    studio.Light({0.0f, 0.3f + 0.35f * away, -away}, {0.0f, 0.3f, 0.0f}, 40.0f);
     for (float yaw : kYaws) {
       weapon->transform()->SetRotation(Engine::Quat::Euler(0.0f, yaw, 0.0f));
       page.shots.push_back(studio.Take(record->UniqueId + " " + std::to_string(static_cast<int>(yaw))));
@@ -506,6 +541,8 @@ ReviewPages::Result ReviewPages::Run(const std::string& contentFolder, const std
   std::vector<Page> pages;
   pages.push_back({"review_boards.png", "Each board from its Overview camera, roofs off", 2, {}});
   Boards(studio, pages.back());
+  pages.push_back({"review_rooms.png", "Each room close up from the near side, roofs off", 3, {}});
+  Rooms(studio, pages.back());
   pages.push_back({"review_doors.png", "A door of each board, closed and open, from the corridor", 4, {}});
   Doors(studio, pages.back());
   for (const auto& theme : store.GetAllThemes()) {

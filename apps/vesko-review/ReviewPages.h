@@ -5,6 +5,9 @@
 // drawn art's contact sheets:
 //   review_boards.png                  each theme's board from its "Overview"
 //                                      camera, roofs off
+//   review_rooms.png                   each room of each board close up from
+//                                      the near side, roofs off: its floor,
+//                                      furniture and name plate
 //   review_doors.png                   a door of each board, closed and
 //                                      open, from the corridor outside it
 //   review_tokens_<theme>.png          the suspects' Token, TokenAlt and
@@ -12,7 +15,8 @@
 //                                      then each state of the token view's
 //                                      animator at normalised times 0, 0.5
 //                                      and 1
-//   review_weapons_<theme>.png         the six weapons turned likewise
+//   review_weapons_<theme>.png         the six weapons turned likewise, each
+//                                      framed by its length
 //   review_dice.png                    every skin's die of every style
 //   review_figures_<theme>.png         the six suspects turned, then each
 //                                      animator state at normalised times 0,

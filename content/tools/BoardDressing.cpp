@@ -232,7 +232,12 @@ void Extrude(MeshBuilder& b, const std::vector<Vector2>& outline, float length, 
   }
 }
 
-// [SECTION] Props: submesh 0 the body, 1 the trim.
+// [SECTION] Props: submesh 0 the body, 1 the trim (2 a detail).
+
+void Legs(MeshBuilder& b, float x, float z, float height, float thick = 0.045f) {
+  for (int sx = -1; sx <= 1; sx += 2)
+    for (int sz = -1; sz <= 1; sz += 2) Box(b, Vector3(x * sx, height / 2, z * sz), Vector3(thick, height, thick));
+}
 
 enum class Look { Wood, Brass, Stone, Ivory, Accent, Water, Dark };
 
@@ -241,12 +246,34 @@ struct PropKind {
   Look body, trim;
   std::function<void(MeshBuilder&)> body0, trim1;
   bool facesViewer = false;  // its front (-Z) turned to the board's near edge
+  // A third part in a colour of its own (a bed's linen, a piano's keys).
+  Look detail = Look::Ivory;
+  std::function<void(MeshBuilder&)> detail2 = nullptr;
 };
 
-void Legs(MeshBuilder& b, float x, float z, float height, float thick = 0.045f) {
-  for (int sx = -1; sx <= 1; sx += 2)
-    for (int sz = -1; sz <= 1; sz += 2) Box(b, Vector3(x * sx, height / 2, z * sz), Vector3(thick, height, thick));
+// A prism standing up: an outline seen from above ((x, z) pairs, convex)
+// pushed up from y0 to y1.
+void Slab(MeshBuilder& b, const std::vector<Vector2>& outline, float y0, float y1) {
+  const auto first = static_cast<std::uint32_t>(b.vertexCount());
+  std::vector<Vector2> zy;
+  for (const Vector2& p : outline) zy.emplace_back(p.y, -p.x);
+  Extrude(b, zy, y1 - y0, Vector3(0.0f));
+  Engine::Matrix4x4 m = glm::translate(Engine::Matrix4x4(1.0f), Vector3(0, (y0 + y1) / 2, 0));
+  m = glm::rotate(m, kPi / 2, Vector3(0, 0, 1));
+  b.Transform(m, first);
 }
+
+// A simple chair of the room's wood at a point, its back away from facing.
+void ChairAt(MeshBuilder& b, const Vector3& at, float facing) {
+  const auto first = static_cast<std::uint32_t>(b.vertexCount());
+  Box(b, Vector3(0, 0.2f, 0), Vector3(0.2f, 0.035f, 0.2f));
+  Legs(b, 0.085f, 0.085f, 0.19f, 0.03f);
+  Box(b, Vector3(0, 0.33f, 0.09f), Vector3(0.2f, 0.24f, 0.03f));
+  Engine::Matrix4x4 m = glm::translate(Engine::Matrix4x4(1.0f), at);
+  m = glm::rotate(m, facing * kPi / 180.0f, Vector3(0, 1, 0));
+  b.Transform(m, first);
+}
+
 
 const std::vector<PropKind>& Kinds() {
   static const std::vector<PropKind> kinds = {
@@ -450,6 +477,151 @@ const std::vector<PropKind>& Kinds() {
          Box(b, Vector3(0, 0.22f, 0), Vector3(0.3f, 0.015f, 0.015f));
          Revolve(b, {{0, 0.22f}, {0.05f, 0.25f}, {0.045f, 0.3f}, {0.03f, 0.34f}, {0, 0.35f}}, At(Vector3(0.0f)), 12, 2);
        }},
+      // A grand piano: the black case with its curved tail, three legs, the
+      // lid propped open and the keyboard along the front.
+      {"Piano", Look::Dark, Look::Dark,
+       [](MeshBuilder& b) {
+         const std::vector<Vector2> outline = {{-0.3f, -0.26f}, {0.3f, -0.26f}, {0.3f, -0.05f}, {0.24f, 0.2f},
+                                               {0.12f, 0.34f}, {-0.04f, 0.4f}, {-0.3f, 0.4f}};
+         Slab(b, outline, 0.26f, 0.4f);
+         for (const Vector3& leg : {Vector3(-0.26f, 0, -0.2f), Vector3(0.26f, 0, -0.2f), Vector3(-0.2f, 0, 0.34f)})
+           Box(b, leg + Vector3(0, 0.13f, 0), Vector3(0.05f, 0.26f, 0.05f));
+         Box(b, Vector3(0, 0.29f, -0.3f), Vector3(0.6f, 0.07f, 0.1f));  // the key bed
+         Box(b, Vector3(0, 0.06f, 0.0f), Vector3(0.12f, 0.02f, 0.12f));  // the pedals' lyre
+       },
+       [](MeshBuilder& b) {
+         // The lid, hinged on the left and propped up on its stick.
+         const auto first = static_cast<std::uint32_t>(b.vertexCount());
+         Slab(b, {{0.0f, -0.2f}, {0.56f, -0.2f}, {0.56f, 0.0f}, {0.48f, 0.24f}, {0.36f, 0.36f}, {0.0f, 0.36f}}, 0.0f,
+              0.015f);
+         Engine::Matrix4x4 m = glm::translate(Engine::Matrix4x4(1.0f), Vector3(-0.28f, 0.41f, 0.02f));
+         m = glm::rotate(m, 18.0f * kPi / 180.0f, Vector3(0, 0, 1));
+         b.Transform(m, first);
+         Box(b, Vector3(0.12f, 0.47f, 0.08f), Vector3(0.015f, 0.12f, 0.015f));
+         for (int k = 0; k < 9; ++k)  // the black keys in their twos and threes
+           if (k % 7 != 2 && k % 7 != 6) Box(b, Vector3(-0.26f + 0.064f * k, 0.345f, -0.315f), Vector3(0.025f, 0.02f, 0.05f));
+       },
+       true, Look::Ivory,
+       [](MeshBuilder& b) { Box(b, Vector3(0, 0.33f, -0.32f), Vector3(0.58f, 0.015f, 0.08f)); }},
+      // A bed: a wooden frame with its head- and footboard, the blanket in
+      // the room's colour turned down over a white sheet, and the pillow.
+      {"Bed", Look::Wood, Look::Accent,
+       [](MeshBuilder& b) {
+         Box(b, Vector3(0, 0.14f, 0), Vector3(0.5f, 0.08f, 0.8f));
+         Box(b, Vector3(0, 0.25f, 0.41f), Vector3(0.54f, 0.42f, 0.04f), 0.015f);
+         Box(b, Vector3(0, 0.17f, -0.41f), Vector3(0.54f, 0.26f, 0.04f), 0.015f);
+         Legs(b, 0.24f, 0.39f, 0.1f, 0.05f);
+       },
+       [](MeshBuilder& b) {
+         Box(b, Vector3(0, 0.23f, -0.1f), Vector3(0.52f, 0.07f, 0.58f), 0.02f);
+         Box(b, Vector3(0, 0.2f, -0.1f), Vector3(0.54f, 0.08f, 0.56f));
+       },
+       false, Look::Ivory,
+       [](MeshBuilder& b) {
+         Box(b, Vector3(0, 0.21f, 0.05f), Vector3(0.48f, 0.06f, 0.7f));     // the mattress's sheet
+         Box(b, Vector3(0, 0.27f, 0.2f), Vector3(0.52f, 0.02f, 0.08f));     // turned down over the blanket
+         Box(b, Vector3(0, 0.29f, 0.32f), Vector3(0.36f, 0.07f, 0.13f), 0.03f);  // the pillow
+       }},
+      // A writing desk: drawers either side under a leather top, papers, an
+      // inkwell and its pen, and the chair drawn up.
+      {"Desk", Look::Wood, Look::Accent,
+       [](MeshBuilder& b) {
+         Box(b, Vector3(0, 0.36f, 0), Vector3(0.72f, 0.04f, 0.42f), 0.01f);
+         for (int s = -1; s <= 1; s += 2) Box(b, Vector3(0.25f * s, 0.17f, 0), Vector3(0.2f, 0.34f, 0.38f));
+         ChairAt(b, Vector3(0.0f, 0.0f, -0.34f), 180.0f);
+       },
+       [](MeshBuilder& b) {
+         Box(b, Vector3(0, 0.383f, 0.02f), Vector3(0.6f, 0.008f, 0.32f));
+         for (int s = -1; s <= 1; s += 2)
+           for (float y : {0.1f, 0.22f}) Box(b, Vector3(0.25f * s, y, -0.192f), Vector3(0.12f, 0.02f, 0.01f));
+       },
+       true, Look::Ivory,
+       [](MeshBuilder& b) {
+         TurnedBox(b, Vector3(-0.08f, 0.392f, 0.0f), Vector3(0.2f, 0.006f, 0.26f), 12.0f, Vector3(0, 1, 0));
+         TurnedBox(b, Vector3(0.05f, 0.396f, 0.04f), Vector3(0.2f, 0.006f, 0.26f), -8.0f, Vector3(0, 1, 0));
+         Revolve(b, {{0, 0}, {0.035f, 0}, {0.035f, 0.04f}, {0.015f, 0.05f}, {0, 0.05f}}, At(Vector3(0.22f, 0.39f, 0.1f)),
+                 12);
+         TurnedBox(b, Vector3(0.22f, 0.47f, 0.1f), Vector3(0.006f, 0.14f, 0.02f), 20.0f, Vector3(0, 0, 1));
+       }},
+      // A map table: a round top with the chart spread on it, weighted by
+      // an inkwell, and chairs round it.
+      {"MapTable", Look::Wood, Look::Ivory,
+       [](MeshBuilder& b) {
+         Revolve(b, {{0, 0}, {0.16f, 0}, {0.14f, 0.04f}, {0.04f, 0.08f}, {0.035f, 0.34f}, {0.33f, 0.34f},
+                     {0.34f, 0.38f}, {0, 0.38f}},
+                 At(Vector3(0.0f)), 28);
+         for (float a : {45.0f, 135.0f, 225.0f, 315.0f})
+           ChairAt(b, Vector3(0.44f * std::sin(a * kPi / 180), 0, 0.44f * std::cos(a * kPi / 180)), a);
+       },
+       [](MeshBuilder& b) { TurnedBox(b, Vector3(0, 0.385f, 0), Vector3(0.42f, 0.01f, 0.3f), 14.0f, Vector3(0, 1, 0)); },
+       false, Look::Accent,
+       [](MeshBuilder& b) {
+         // The chart's routes and its compass rose, in the room's colour.
+         TurnedBox(b, Vector3(0.02f, 0.392f, 0.02f), Vector3(0.3f, 0.006f, 0.012f), 40.0f, Vector3(0, 1, 0));
+         TurnedBox(b, Vector3(-0.04f, 0.392f, -0.03f), Vector3(0.2f, 0.006f, 0.012f), -30.0f, Vector3(0, 1, 0));
+         Revolve(b, {{0, 0.39f}, {0.04f, 0.39f}, {0.04f, 0.396f}, {0, 0.396f}}, At(Vector3(0.12f, 0, -0.06f)), 12);
+       }},
+      // A rack of wine: a wooden frame of pigeonholes, a dark bottle's end in each.
+      {"WineRack", Look::Wood, Look::Dark,
+       [](MeshBuilder& b) {
+         Box(b, Vector3(0, 0.3f, 0.1f), Vector3(0.76f, 0.6f, 0.03f));
+         for (int i = 0; i <= 4; ++i) Box(b, Vector3(-0.36f + 0.18f * i, 0.3f, 0), Vector3(0.03f, 0.6f, 0.22f));
+         for (int j = 0; j <= 3; ++j) Box(b, Vector3(0, 0.015f + 0.19f * j, 0), Vector3(0.76f, 0.03f, 0.22f));
+       },
+       [](MeshBuilder& b) {
+         for (int i = 0; i < 4; ++i)
+           for (int j = 0; j < 3; ++j)
+             for (int k = 0; k < 2; ++k) {
+               Engine::Matrix4x4 m = glm::translate(Engine::Matrix4x4(1.0f),
+                                                    Vector3(-0.31f + 0.18f * i + 0.08f * k, 0.1f + 0.19f * j, 0.1f));
+               m = glm::rotate(m, kPi / 2, Vector3(1, 0, 0));
+               Revolve(b, {{0, 0}, {0.032f, 0}, {0.032f, 0.14f}, {0.012f, 0.2f}, {0.01f, 0.24f}, {0, 0.24f}}, m, 8);
+             }
+       },
+       true, Look::Brass,
+       [](MeshBuilder& b) {
+         for (int i = 0; i < 4; ++i)
+           for (int j = 0; j < 3; ++j)
+             for (int k = 0; k < 2; ++k)
+               Box(b, Vector3(-0.31f + 0.18f * i + 0.08f * k, 0.1f + 0.19f * j, -0.142f), Vector3(0.018f, 0.018f, 0.01f));
+       }},
+      // A salt pan: a shallow wooden tray of brine with the salt raked into heaps.
+      {"SaltPan", Look::Wood, Look::Stone,
+       [](MeshBuilder& b) {
+         for (int s = -1; s <= 1; s += 2) {
+           Box(b, Vector3(0.38f * s, 0.06f, 0), Vector3(0.05f, 0.12f, 0.8f));
+           Box(b, Vector3(0, 0.06f, 0.38f * s), Vector3(0.8f, 0.12f, 0.05f));
+         }
+         TurnedBox(b, Vector3(0.3f, 0.15f, 0.2f), Vector3(0.5f, 0.02f, 0.02f), 30.0f, Vector3(0, 1, 0));  // the rake's shaft
+       },
+       [](MeshBuilder& b) { Box(b, Vector3(0, 0.05f, 0), Vector3(0.72f, 0.02f, 0.72f)); }, false, Look::Ivory,
+       [](MeshBuilder& b) {
+         for (const Vector3& at : {Vector3(-0.18f, 0, -0.16f), Vector3(0.16f, 0, -0.18f), Vector3(-0.14f, 0, 0.16f)})
+           Revolve(b, {{0, 0.05f}, {0.14f, 0.05f}, {0.09f, 0.12f}, {0.03f, 0.18f}, {0, 0.19f}}, At(at), 14, 2);
+       }},
+      // A smoking rack: a frame of poles hung with rows of fish.
+      {"FishRack", Look::Wood, Look::Stone,
+       [](MeshBuilder& b) {
+         for (int s = -1; s <= 1; s += 2)
+           for (int t = -1; t <= 1; t += 2)
+             TurnedBox(b, Vector3(0.36f * s, 0.29f, 0.07f * t), Vector3(0.035f, 0.6f, 0.035f), 10.0f * t,
+                       Vector3(1, 0, 0));
+         for (float z : {-0.1f, 0.1f}) Box(b, Vector3(0, 0.52f, z), Vector3(0.8f, 0.03f, 0.03f));
+       },
+       [](MeshBuilder& b) {
+         for (float z : {-0.1f, 0.1f})
+           for (int f = 0; f < 5; ++f) {
+             const float x = -0.28f + 0.14f * f;
+             const auto first = static_cast<std::uint32_t>(b.vertexCount());
+             Revolve(b, {{0, 0}, {0.02f, 0.03f}, {0.04f, 0.12f}, {0.03f, 0.2f}, {0.005f, 0.23f}, {0.03f, 0.27f}, {0, 0.27f}},
+                     At(Vector3(0.0f)), 8);
+             Engine::Matrix4x4 m = glm::translate(Engine::Matrix4x4(1.0f), Vector3(x, 0.5f, z));
+             m = glm::rotate(m, kPi, Vector3(0, 0, 1));
+             m = glm::scale(m, Vector3(1.0f, 1.0f, 0.45f));
+             b.Transform(m, first);
+           }
+       },
+       true},
   };
   return kinds;
 }
@@ -473,17 +645,17 @@ const std::vector<RoomKit>& Kits() {
       {"boat", FloorKind::Wood, {"Boat", "Barrel", "Crate", "Lamp", "Crate"}},
       {"chapel", FloorKind::Stone, {"Pew", "Pew", "Table", "Lamp", "Pew", "Lamp"}},
       {"clock", FloorKind::Stone, {"Clock", "Crate", "Table", "Chair", "Clock"}},
-      {"gallery", FloorKind::Carpet, {"Easel", "Bench", "Urn", "Easel", "Lamp"}},
-      {"map", FloorKind::Carpet, {"Table", "Globe", "Chair", "Bookcase", "Lamp"}},
-      {"observatory", FloorKind::Wood, {"Telescope", "Globe", "Chair", "Bookcase", "Lamp"}},
-      {"cellar", FloorKind::Stone, {"Barrel", "Barrel", "Crate", "Table", "Barrel"}},
+      {"gallery", FloorKind::Carpet, {"Piano", "Easel", "Bench", "Easel", "Urn"}},
+      {"map", FloorKind::Carpet, {"MapTable", "Globe", "Bookcase", "Lamp", "Chair"}},
+      {"observatory", FloorKind::Wood, {"Telescope", "Globe", "Desk", "Bookcase", "Lamp"}},
+      {"cellar", FloorKind::Stone, {"WineRack", "Barrel", "WineRack", "Table", "Barrel"}},
       {"belfry", FloorKind::Stone, {"Bell", "Crate", "Bench", "Lamp", "Crate"}},
-      {"chandlery", FloorKind::Wood, {"Bookcase", "Crate", "Barrel", "Table", "Lamp"}},
-      {"customs", FloorKind::Carpet, {"Table", "Chair", "Bookcase", "Clock", "Chair"}},
-      {"lighthouse", FloorKind::Stone, {"Lamp", "Barrel", "Chair", "Crate", "Table"}},
+      {"chandlery", FloorKind::Wood, {"Bookcase", "Crate", "Barrel", "Desk", "Lamp"}},
+      {"customs", FloorKind::Carpet, {"Desk", "Bookcase", "Clock", "Desk", "Chair"}},
+      {"lighthouse", FloorKind::Stone, {"Bed", "Lamp", "Barrel", "Table", "Chair"}},
       {"net", FloorKind::Wood, {"Barrel", "Crate", "Bench", "Table", "Barrel"}},
-      {"salt", FloorKind::Tile, {"Bath", "Barrel", "Crate", "Barrel", "Bench"}},
-      {"smoke", FloorKind::Stone, {"Barrel", "Crate", "Table", "Bench", "Crate"}},
+      {"salt", FloorKind::Tile, {"SaltPan", "Barrel", "SaltPan", "Crate", "SaltPan"}},
+      {"smoke", FloorKind::Stone, {"FishRack", "Barrel", "FishRack", "Crate", "Bench"}},
       {"mill", FloorKind::Stone, {"Millstone", "Crate", "Barrel", "Bench", "Crate"}},
       {"library", FloorKind::Carpet, {"Bookcase", "Table", "Chair", "Lamp", "Bookcase"}},
       {"kitchen", FloorKind::Tile, {"Table", "Barrel", "Crate", "Chair", "Urn"}},
@@ -643,6 +815,10 @@ void BoardDressing::AddMeshes(ModelFile& model, const Engine::BoardGrid& grid, f
     kind.body0(b);
     b.SetSubmesh(1);
     kind.trim1(b);
+    if (kind.detail2) {
+      b.SetSubmesh(2);
+      kind.detail2(b);
+    }
     // Drawn at a lesser scale; on the board they spread to fill most of a square.
     b.Transform(glm::scale(Engine::Matrix4x4(1.0f), Vector3(kPropSpread, 1.0f, kPropSpread)));
     float top = 0.0f;
@@ -711,6 +887,7 @@ std::vector<PropPlacement> BoardDressing::PropsOf(const std::string& roomName, c
     p.yaw = kind->facesViewer ? jitter * 0.5f
                               : static_cast<float>(90 * (Hash(static_cast<std::uint32_t>(i), 2, seed) % 4)) + jitter;
     p.colours = {colour(kind->body), colour(kind->trim)};
+    if (kind->detail2) p.colours.push_back(colour(kind->detail));
     out.push_back(std::move(p));
   }
   return out;

@@ -16,6 +16,7 @@
 #include "content/tools/Canvas.h"
 #include "content/tools/ContentSet.h"
 #include "content/tools/ModelFile.h"
+#include "content/tools/RoomNamePlates.h"
 #include "content/tools/StageSceneWriter.h"
 #include "content/tools/TextUtil.h"
 #include "core/datastore/Metadata.h"
@@ -24,6 +25,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/geometry/BoardMesh.h"
 #include "engine/render/geometry/Lathe.h"
+#include "engine/render/geometry/MeshBuilder.h"
 #include "engine/render/geometry/Primitives.h"
 
 namespace Vesko::ContentBuild {
@@ -52,6 +54,8 @@ constexpr const char* kDarkAlpha = "b8";
 constexpr float kRimWidth = 0.14f;
 constexpr float kRimInset = 0.12f;
 constexpr float kCameraFov = 40.0f;
+constexpr const char* kRoomNamesMesh = "RoomNames";
+constexpr float kPlateLift = 0.008f;  // over the floor, under the tokens' feet
 constexpr float kCameraBlendSeconds = 1.0f;
 constexpr int kCameraPriority = 10;
 constexpr const char* kCameraParent = "CameraParent";
@@ -342,13 +346,39 @@ public:
     return best;
   }
 
+  // The rooms' name plates: one mesh and one picture for the whole board,
+  // a plate on each room's label square.
+  void AddRoomNames(Json& boardRoot) {
+    if (m_Theme.titleFont.empty() || m_Theme.roomTitles.empty()) return;
+    std::vector<std::string> titles;
+    std::vector<Vector3> places;
+    for (const BoardArea& area : m_Board.areas) {
+      const auto title = m_Theme.roomTitles.find(area.name);
+      if (area.isCorridor || title == m_Theme.roomTitles.end() || area.labelLocation == Coord::UNINITIALISED) continue;
+      titles.push_back(title->second);
+      places.push_back(At(area.labelLocation, kPlateLift));
+    }
+    if (titles.empty()) return;
+    const std::string picture = RoomNamePlates::Paint(titles, m_Theme.titleFont, m_Dress, m_Fault);
+    if (picture.empty()) return;
+    Engine::MeshBuilder b;
+    for (std::size_t i = 0; i < places.size(); ++i)
+      RoomNamePlates::AddPlate(b, places[i], static_cast<int>(i), static_cast<int>(places.size()));
+    m_Model.Add(kRoomNamesMesh, b.Build(kRoomNamesMesh));
+    Json names = Node(kRoomNamesMesh);
+    MeshComponents(names, kRoomNamesMesh, {Colour(kWhite)}, AddTexture("RoomNames", picture));
+    Add(boardRoot, names);
+  }
+  const std::string& Fault() const { return m_Fault; }
+
   // Room squares no token, door, label or passage uses, for locators and props.
   std::vector<Coord> FreeSquares(const BoardArea& area) const {
     std::set<Coord> used;
     for (Coord c : TokenSpots(area)) used.insert(c);
     for (const BoardPassage& d : area.doors) used.insert(d.a);
     for (const BoardPassage& p : area.passages) used.insert(p.a);
-    used.insert(area.labelLocation);
+    // The label square and the squares either side, which its name plate covers.
+    for (int dx = -1; dx <= 1; ++dx) used.insert(Coord(area.labelLocation.x + dx, area.labelLocation.y));
     std::vector<Coord> free;
     for (Coord c : area.spaces)
       if (!used.count(c)) free.push_back(c);
@@ -656,6 +686,7 @@ public:
     walkFilter["m_Mesh"] = Json{{"$asset", m_ModelReference + "Walkable"}};
     AddComponent(walkable, "MeshFilter", walkFilter);
     Add(boardRoot, walkable);
+    AddRoomNames(boardRoot);
 
     Json tokens = Node("TokenLocators"), labels = Node("LabelLocators"), passages = Node("SecretPassageLocators");
     Json highlights = Node("RoomsHighlights"), stages = Node("ReenactmentLocators");
@@ -805,6 +836,7 @@ private:
   ModelFile m_Model;
   DressingPalette m_Dress;
   std::vector<std::pair<std::string, std::string>> m_Textures;  // path in the bundle, PNG bytes
+  std::string m_Fault;  // what stopped a part of the scene being made
 };
 
 // indent -1: one line (for the machine-made square lists).
@@ -826,6 +858,10 @@ bool BoardSceneWriter::Make(const BoardModel& board, const BoardSceneTheme& them
   SceneBuilder builder(board, theme);
   builder.BuildMeshes();
   Json scene = builder.Scene();
+  if (!builder.Fault().empty()) {
+    diag.Error(board.where, "board scene " + board.id + ": " + builder.Fault());
+    return false;
+  }
   if (!BoardSceneCheck::Check(board, scene, diag)) return false;
   out.scene = TemplateText(SceneTemplateName(theme.themeId), std::move(scene), 1);
   out.boardData = TemplateText(BoardDataTemplateName(board.id), builder.BoardData(), -1);
@@ -838,7 +874,8 @@ bool BoardSceneWriter::Make(const BoardModel& board, const BoardSceneTheme& them
   return true;
 }
 
-void BoardSceneWriter::Generate(ContentSet& content, const std::string& paletteFolder, Diagnostics& diag) {
+void BoardSceneWriter::Generate(ContentSet& content, const std::string& paletteFolder, const std::string& titleFont,
+                                Diagnostics& diag) {
   content.boardScenesMade = true;
   for (const BuiltRecord* theme : content.RecordsOf("Theme")) {
     const std::string themeId = theme->record->UniqueId;
@@ -869,6 +906,14 @@ void BoardSceneWriter::Generate(ContentSet& content, const std::string& paletteF
     t.lightY = palette.LightY();
     for (const char* name : kAccentNames)
       if (const std::string* colour = palette.Find(name)) t.palette.push_back(*colour);
+    // The rooms' names in the first language, as their cards name them.
+    t.titleFont = titleFont;
+    if (const ContentLanguage* language = content.Primary())
+      for (const BuiltRecord* room : content.RecordsOf("Room")) {
+        if (content.Text(*room, "ThemeId") != themeId) continue;
+        const auto term = language->texts.Entries().find(content.Text(*room, "LocKey"));
+        if (term != language->texts.Entries().end()) t.roomTitles[content.Text(*room, "Name")] = term->second.text;
+      }
     BoardSceneFiles files;
     if (!Make(*board, t, files, diag)) continue;
     GeneratedBoardScene g{themeId, boardId, t.bundle, std::move(files.scene), std::move(files.boardData),

@@ -15,6 +15,7 @@
 // Every name the game looks up is checked (BoardSceneCheck) before anything
 // is written; a miss fails the build, naming the board and the object.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct BoardSceneTheme {
   // Where the light comes from on the drawings (x right, y down): the sun
   // of the scene shines from the same side.
   double lightX = -0.6, lightY = -0.8;
+  // Each room's name as its plate on the floor shows it (by the room's
+  // name in the board), set in the font family titleFont (bold); a board
+  // with neither lays no plates.
+  std::map<std::string, std::string> roomTitles;
+  std::string titleFont;
 };
 
 class BoardSceneWriter {
@@ -54,7 +60,8 @@ public:
 
   // Every theme with a board, into content.boardScenes: its palette from
   // paletteFolder/<theme>/palette.txt.
-  static void Generate(ContentSet& content, const std::string& paletteFolder, Diagnostics& diag);
+  static void Generate(ContentSet& content, const std::string& paletteFolder, const std::string& titleFont,
+                       Diagnostics& diag);
   // The generated files into their bundles.
   static void Write(const ContentSet& content, BundleWriter& out);
 

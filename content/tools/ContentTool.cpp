@@ -274,7 +274,10 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   const ContentMenus menus = ContentMenus::Read(options.menusFolder, diag);
   content.menus = menus.menuNames;
   const ContentLayouts layouts = ContentLayouts::Read(options.layoutsFolder, diag);
-  if (!options.paletteFolder.empty()) BoardSceneWriter::Generate(content, options.paletteFolder, diag);
+  if (!options.paletteFolder.empty()) {
+    // The rooms' name plates are set in the content's display face, bold.
+    BoardSceneWriter::Generate(content, options.paletteFolder, "EB Garamond", diag);
+  }
   std::vector<Inventory::Entry> inventory;
   if (!options.inventoryFile.empty()) {
     std::string text;

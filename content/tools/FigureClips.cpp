@@ -113,12 +113,14 @@ Json Clips() {
                         {1.0f, {{R::UpperArmR, -170, 0, 30}, {R::UpperArmL, -170, 0, -30}, {R::Head, -15, 0, 0}, {R::Spine, -8, 0, 0}}},
                         {2.0f, {{R::UpperArmR, -165, 0, 35}, {R::UpperArmL, -165, 0, -35}, {R::Head, -10, 0, 0}, {R::Spine, -6, 0, 0}}}},
                        {{0.0f, 0.0f}, {0.5f, 0.05f}, {0.8f, -0.08f}, {1.1f, 0.0f}, {2.0f, 0.0f}}));
-  // Head down, shoulders dropped, arms hanging forward.
+  // Dejected but still facing the photographer: the shoulders dropped and
+  // drawn in, the hands clasped low in front, the chin lowered a little and
+  // turned aside, so the face (not the hat's crown) is what the camera sees.
   clips.push_back(Clip("lost", 2.0f,
                        {{0.0f, {}},
-                        {1.2f, {{R::Spine, 16, 0, 0}, {R::Chest, 12, 0, 0}, {R::Neck, 14, 0, 0}, {R::Head, 22, 0, 4}, {R::ShoulderR, 0, 0, -8}, {R::ShoulderL, 0, 0, 8}, {R::UpperArmR, -12, 0, 0}, {R::UpperArmL, -12, 0, 0}}},
-                        {2.0f, {{R::Spine, 18, 0, 0}, {R::Chest, 14, 0, 0}, {R::Neck, 16, 0, 0}, {R::Head, 26, 0, 6}, {R::ShoulderR, 0, 0, -10}, {R::ShoulderL, 0, 0, 10}, {R::UpperArmR, -14, 0, 0}, {R::UpperArmL, -14, 0, 0}}}},
-                       {{0.0f, 0.0f}, {2.0f, 0.03f}}));
+                        {1.2f, {{R::Spine, 4, 0, 0}, {R::Chest, 3, 0, 0}, {R::Neck, 2, 0, 0}, {R::Head, 5, 10, 3}, {R::ShoulderR, 0, 0, -10}, {R::ShoulderL, 0, 0, 10}, {R::UpperArmR, -16, 0, -10}, {R::UpperArmL, -16, 0, 10}, {R::ForearmR, -40, 0, -22}, {R::ForearmL, -40, 0, 22}}},
+                        {2.0f, {{R::Spine, 5, 0, 0}, {R::Chest, 4, 0, 0}, {R::Neck, 2, 0, 0}, {R::Head, 6, 12, 4}, {R::ShoulderR, 0, 0, -12}, {R::ShoulderL, 0, 0, 12}, {R::UpperArmR, -18, 0, -12}, {R::UpperArmL, -18, 0, 12}, {R::ForearmR, -44, 0, -24}, {R::ForearmL, -44, 0, 24}}}},
+                       {{0.0f, 0.0f}, {2.0f, 0.02f}}));
   // Wrists brought together behind the back.
   clips.push_back(Clip("handcuffed", 2.0f,
                        {{0.0f, {}},

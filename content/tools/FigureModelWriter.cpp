@@ -48,7 +48,7 @@ constexpr const char* kSilhouetteColour = "#1c1e26";
 
 // [SECTION] Costumes
 
-enum class Hat { None, TopHat, Bowler, Bun, PeakedCap, WideBrim, Deerstalker, Nightcap, Boater, Updo };
+enum class Hat { None, TopHat, Bowler, Bun, PeakedCap, WideBrim, Deerstalker, Nightcap, Boater, Updo, Hood, SouWester, Bonnet };
 enum class Skirt { None, CoatTails, Gown, Cassock, Robe };
 enum class Neck { None, Collar, Ruff, Beard };
 
@@ -92,6 +92,28 @@ const Costume kCostumes[] = {
     {"Marchbank", 0.97f, 0.95f, 0.02f, 0.2f, Hat::Boater, Skirt::None, false, false, true, Neck::Collar, kStraw,
      "#efe3c4"},
 };
+// At Saltmarsh, a year later and in the storm, each dresses as the second
+// set of portraits shows them (the figure keeps its seat colour).
+const Costume kStormCostumes[] = {
+    // Madame Vantreece: a travelling cloak, its hood up, white fur round the face.
+    {"Saltmarsh_Vantreece", 1.04f, 0.9f, 0.0f, 0.22f, Hat::Hood, Skirt::Gown, false, true, false, Neck::None,
+     "#a83226", "#f6f3ee"},
+    // Captain Quell: an oilskin and sou'wester, its long brim down the back, the grey beard.
+    {"Saltmarsh_Quell", 0.95f, 1.35f, 0.07f, 0.23f, Hat::SouWester, Skirt::CoatTails, false, false, false,
+     Neck::Beard, "#d4a017", "#b8b4ac"},
+    // Miss Sallow: the wide straw hat tied down with a scarf, a shawl over her dress.
+    {"Saltmarsh_Sallow", 1.0f, 0.86f, 0.0f, 0.18f, Hat::WideBrim, Skirt::Gown, false, true, true, Neck::None, kStraw,
+     "#f4f1ea"},
+    // Dr Fenwright: the silk hat, a greatcoat to the shins, a striped muffler.
+    {"Saltmarsh_Fenwright", 1.06f, 1.12f, 0.0f, 0.24f, Hat::TopHat, Skirt::Robe, false, false, true, Neck::Collar,
+     "#141a1a", "#f4f1ea", "#8d5a3b"},
+    // Mrs Crane: a close ivory bonnet tied under the chin, a caped coat.
+    {"Saltmarsh_Crane", 1.1f, 0.9f, 0.0f, 0.19f, Hat::Bonnet, Skirt::Cassock, false, true, false, Neck::None,
+     "#efe8d8", "#e8e4dc"},
+    // Mr Marchbank: a black bowler, a greatcoat, its collar up.
+    {"Saltmarsh_Marchbank", 0.97f, 1.0f, 0.02f, 0.21f, Hat::Bowler, Skirt::CoatTails, false, false, false,
+     Neck::Ruff, "#141a1a", "#f4f1ea"},
+};
 const Costume kPlain = {"Plain", 1.0f, 1.0f, 0.0f, 0.2f, Hat::None, Skirt::None, false, false, false};
 const Costume kVictim = {"Victim", 1.0f, 1.05f, 0.02f, 0.2f, Hat::Nightcap, Skirt::Robe, false, false, false};
 const Costume kShade = {"Silhouette", 1.0f, 1.0f, 0.0f, 0.2f, Hat::None, Skirt::Cassock, false, true, false};
@@ -99,9 +121,17 @@ const Costume kShade = {"Silhouette", 1.0f, 1.0f, 0.0f, 0.2f, Hat::None, Skirt::
 const Costume& CostumeNamed(const std::string& name) {
   for (const Costume& c : kCostumes)
     if (name == c.name) return c;
+  for (const Costume& c : kStormCostumes)
+    if (name == c.name) return c;
   if (name == kVictim.name) return kVictim;
   if (name == kShade.name) return kShade;
   return kPlain;
+}
+
+// A theme's own dress for the suspect ("<theme>_<name>"), else the first theme's.
+const Costume& CostumeOf(const std::string& themeId, const std::string& name) {
+  const Costume& own = CostumeNamed(themeId + "_" + name);
+  return &own != &kPlain ? own : CostumeNamed(name);
 }
 
 Vector3 At(int bone, float dx = 0.0f, float dy = 0.0f, float dz = 0.0f) {
@@ -200,6 +230,48 @@ void Head(FigureMeshBuilder& b, const Costume& c) {
                top + Vector3(0.08f, 0.1f, -0.15f)},
               {0.1f, 0.07f, 0.04f, 0.02f}, {R::Head, R::Head, R::Head, R::Head}, 14);
       break;
+    case Hat::Hood: {
+      // A hood drawn up from the shoulders over the crown, set back so the
+      // face shows, with a roll of fur round its opening.
+      b.SetSlot(Slot::Hat);
+      b.Lathe({{0.0f, 0.0f}, {0.1f, 0.05f}, {0.128f, 0.35f}, {0.13f, 0.62f}, {0.095f, 0.88f}, {0.0f, 1.0f}},
+              At(R::Neck, 0, -0.02f, -0.05f), At(R::Head, 0, 0.29f, -0.06f), R::Head, 18, R::Neck, 0.3f);
+      b.SetSlot(Slot::Light);
+      std::vector<Vector3> ring;
+      for (int i = 0; i <= 12; ++i) {
+        const float a = glm::two_pi<float>() * i / 12.0f;
+        ring.push_back(At(R::Head, 0.105f * std::sin(a), 0.11f + 0.13f * std::cos(a), 0.045f));
+      }
+      b.Sweep(ring, std::vector<float>(ring.size(), 0.028f), std::vector<int>(ring.size(), R::Head), 8);
+      break;
+    }
+    case Hat::SouWester:
+      // A round oilskin crown, a brim all round that runs long down the back.
+      b.SetSlot(Slot::Hat);
+      b.Lathe({{0.0f, 0.0f}, {0.16f, 0.0f}, {0.16f, 0.08f}, {0.105f, 0.16f}, {0.1f, 0.6f}, {0.06f, 0.92f},
+               {0.0f, 1.0f}},
+              top - Vector3(0, 0.04f, 0), top + Vector3(0, 0.12f, 0), R::Head, 20);
+      b.Sweep({top + Vector3(0, -0.02f, -0.1f), top + Vector3(0, -0.1f, -0.16f), top + Vector3(0, -0.19f, -0.18f)},
+              {0.1f, 0.095f, 0.07f}, {R::Head, R::Head, R::Head}, 12);
+      break;
+    case Hat::Bonnet: {
+      // A close bonnet over the bun, its brim framing the face, tied under the chin.
+      b.SetSlot(Slot::Hat);
+      b.Lathe({{0.0f, 0.0f}, {0.075f, 0.05f}, {0.118f, 0.3f}, {0.12f, 0.62f}, {0.085f, 0.9f}, {0.0f, 1.0f}},
+              At(R::Head, 0, 0.0f, -0.05f), At(R::Head, 0, 0.28f, -0.07f), R::Head, 18);
+      std::vector<Vector3> brim;
+      for (int i = 0; i <= 8; ++i) {
+        const float a = glm::pi<float>() * (i / 8.0f - 0.5f);
+        brim.push_back(At(R::Head, 0.105f * std::sin(a), 0.1f + 0.14f * std::cos(a), 0.05f));
+      }
+      b.Sweep(brim, std::vector<float>(brim.size(), 0.02f), std::vector<int>(brim.size(), R::Head), 8);
+      b.SetSlot(Slot::Trim);
+      for (float side : {-1.0f, 1.0f})
+        b.Sweep({At(R::Head, side * 0.095f, 0.04f, 0.03f), At(R::Head, side * 0.06f, -0.03f, 0.06f),
+                 At(R::Head, 0.0f, -0.05f, 0.07f)},
+                {0.012f, 0.012f, 0.014f}, {R::Head, R::Head, R::Head}, 6);
+      break;
+    }
     case Hat::None:
       // Hair close over the crown (every figure fills each of its slots).
       b.SetSlot(Slot::Hat);
@@ -335,7 +407,8 @@ std::shared_ptr<Engine::Mesh> FigureMesh(const Costume& c) {
 
 // [SECTION] Weapons: held at the origin, pointing along +Z.
 
-enum WeaponSlot { Metal, Wood, Glass, kWeaponSlots };
+// Accent: brass fittings, sand, a flame's colour.
+enum WeaponSlot { Metal, Wood, Glass, Accent, kWeaponSlots };
 
 struct WeaponMaker {
   Engine::MeshBuilder b;
@@ -370,6 +443,15 @@ struct WeaponMaker {
     b.SetSubmesh(slot);
     Engine::Primitives::AppendBox(b, centre, size, radius);
   }
+  // A square bar from one point to another.
+  void Bar(WeaponSlot slot, const Vector3& from, const Vector3& to, float thickness) {
+    b.SetSubmesh(slot);
+    const std::uint32_t first = static_cast<std::uint32_t>(b.vertexCount());
+    const float length = glm::length(to - from);
+    Engine::Primitives::AppendBox(b, Vector3(0.0f), Vector3(thickness, thickness, length), 0.0f);
+    const glm::quat turn(Vector3(0, 0, 1), (to - from) / length);
+    b.Transform(glm::translate(Engine::Matrix4x4(1.0f), (from + to) * 0.5f) * glm::mat4_cast(turn), first);
+  }
 };
 
 const std::vector<Vector2> kRod = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
@@ -382,11 +464,24 @@ std::vector<Vector2> Rod(float r) {
 // The length of the weapon along +Z (its look-at target sits halfway).
 float MakeWeapon(const std::string& name, const std::string& motion, WeaponMaker& w) {
   if (name == "Sextant") {
-    w.Along(Wood, Rod(0.018f), -0.06f, 0.06f);
-    w.Along(Metal, {{0.0f, 0.0f}, {0.16f, 0.0f}, {0.16f, 1.0f}, {0.0f, 1.0f}}, 0.06f, 0.075f, Vector2(0.0f), 24,
-            Vector2(1.0f, 1.0f));
-    w.Along(Metal, Rod(0.008f), 0.07f, 0.34f, Vector2(0.0f, 0.0f));
-    w.Along(Glass, {{0.0f, 0.0f}, {0.03f, 0.0f}, {0.03f, 1.0f}, {0.0f, 1.0f}}, 0.2f, 0.24f, Vector2(0.06f, 0.06f), 12);
+    // The brass sector standing on its arc: two arms from the apex, the
+    // graduated arc, the swinging index arm with its mirror, the sighting
+    // telescope across the frame, and the wooden grip behind.
+    const Vector3 apex(0.0f, 0.0f, 0.32f);
+    constexpr float kReach = 0.25f, kHalfAngle = 0.55f;
+    auto onArc = [&](float a) { return apex + kReach * Vector3(0.0f, std::sin(a), -std::cos(a)); };
+    for (int i = 0; i < 6; ++i)
+      w.Bar(Accent, onArc(-kHalfAngle + 2 * kHalfAngle * i / 6.0f), onArc(-kHalfAngle + 2 * kHalfAngle * (i + 1) / 6.0f),
+            0.018f);
+    w.Bar(Accent, apex, onArc(-kHalfAngle), 0.014f);
+    w.Bar(Accent, apex, onArc(kHalfAngle), 0.014f);
+    w.Bar(Accent, onArc(-kHalfAngle * 0.5f), onArc(kHalfAngle * 0.5f) + Vector3(0, 0, 0.12f), 0.01f);  // a brace
+    w.Bar(Metal, apex + Vector3(0.012f, 0, 0), onArc(0.18f) + Vector3(0.012f, 0, -0.02f), 0.012f);     // the index arm
+    w.Box(Glass, apex + Vector3(0.012f, 0.0f, -0.01f), Vector3(0.008f, 0.05f, 0.035f));                // its mirror
+    w.Along(Metal, {{0.0f, 0.0f}, {0.016f, 0.0f}, {0.016f, 0.7f}, {0.021f, 0.72f}, {0.021f, 1.0f}, {0.0f, 1.0f}},
+            0.1f, 0.26f, Vector2(-0.022f, 0.05f), 12);
+    w.Along(Wood, {{0.0f, 0.0f}, {0.02f, 0.05f}, {0.024f, 0.5f}, {0.02f, 0.95f}, {0.0f, 1.0f}}, -0.06f, 0.08f,
+            Vector2(-0.02f, 0.0f), 10);
     return 0.34f;
   }
   if (name == "Hatpin") {
@@ -418,18 +513,41 @@ float MakeWeapon(const std::string& name, const std::string& motion, WeaponMaker
     return 0.38f;
   }
   if (name == "Hourglass") {
-    w.Upright(Wood, Rod(0.07f), Vector3(0.0f, -0.12f, 0.08f), 0.02f);
-    w.Upright(Wood, Rod(0.07f), Vector3(0.0f, 0.1f, 0.08f), 0.02f);
-    w.Upright(Glass, {{0.0f, 0.0f}, {0.05f, 0.05f}, {0.055f, 0.3f}, {0.008f, 0.5f}, {0.055f, 0.7f}, {0.05f, 0.95f},
+    // Two turned end boards on four spindles round the pinched glass; the
+    // glass is drawn with its sand (most of it run through to the bottom).
+    const Vector3 c(0.0f, 0.0f, 0.08f);
+    const std::vector<Vector2> board = {{0.0f, 0.0f}, {0.068f, 0.0f}, {0.08f, 0.25f}, {0.08f, 0.6f},
+                                        {0.07f, 0.8f}, {0.066f, 1.0f}, {0.0f, 1.0f}};
+    w.Upright(Wood, board, c + Vector3(0.0f, -0.135f, 0.0f), 0.03f, 24);
+    std::vector<Vector2> top = board;
+    for (Vector2& p : top) p.y = 1.0f - p.y;
+    std::reverse(top.begin(), top.end());
+    w.Upright(Wood, top, c + Vector3(0.0f, 0.105f, 0.0f), 0.03f, 24);
+    // Glass and sand, bottom to top: the sand heaped in the lower bulb, the
+    // glass over it, the neck, the last of the sand in the upper bulb.
+    w.Upright(Accent, {{0.0f, 0.0f}, {0.03f, 0.0f}, {0.05f, 0.25f}, {0.056f, 0.6f}, {0.05f, 0.85f}, {0.0f, 1.0f}},
+              c + Vector3(0.0f, -0.105f, 0.0f), 0.065f, 18);
+    w.Upright(Glass, {{0.051f, 0.0f}, {0.04f, 0.3f}, {0.02f, 0.6f}, {0.01f, 0.85f}, {0.008f, 1.0f}},
+              c + Vector3(0.0f, -0.045f, 0.0f), 0.045f, 18);
+    w.Upright(Accent, {{0.008f, 0.0f}, {0.012f, 0.25f}, {0.024f, 0.55f}, {0.032f, 0.8f}, {0.0f, 0.9f}},
+              c + Vector3(0.0f, 0.0f, 0.0f), 0.04f, 18);
+    w.Upright(Glass, {{0.0f, 0.0f}, {0.032f, 0.0f}, {0.048f, 0.25f}, {0.056f, 0.55f}, {0.05f, 0.85f}, {0.03f, 1.0f},
                       {0.0f, 1.0f}},
-              Vector3(0.0f, -0.1f, 0.08f), 0.2f);
-    for (float a : {0.0f, 2.1f, 4.2f})
-      w.Upright(Wood, Rod(0.008f), Vector3(0.058f * std::cos(a), -0.1f, 0.08f + 0.058f * std::sin(a)), 0.2f, 6);
+              c + Vector3(0.0f, 0.034f, 0.0f), 0.071f, 18);
+    for (int post = 0; post < 4; ++post) {
+      const float a = glm::half_pi<float>() * post + glm::quarter_pi<float>();
+      w.Upright(Wood, {{0.0f, 0.0f}, {0.01f, 0.0f}, {0.012f, 0.1f}, {0.007f, 0.25f}, {0.011f, 0.5f}, {0.007f, 0.75f},
+                       {0.012f, 0.9f}, {0.01f, 1.0f}, {0.0f, 1.0f}},
+                c + Vector3(0.064f * std::cos(a), -0.105f, 0.064f * std::sin(a)), 0.21f, 8);
+    }
     return 0.16f;
   }
   if (name == "Harpoon" || (name.empty() && motion == "Stab")) {
     w.Along(Wood, Rod(0.02f), -0.2f, 0.7f);
     w.Along(Metal, {{0.0f, 0.0f}, {0.045f, 0.05f}, {0.012f, 0.2f}, {0.03f, 0.3f}, {0.0f, 1.0f}}, 0.7f, 0.9f);
+    for (float side : {-1.0f, 1.0f})  // the barbs, swept back from the head
+      w.Bar(Metal, Vector3(0.0f, 0.0f, 0.8f), Vector3(side * 0.05f, 0.0f, 0.74f), 0.012f);
+    w.Box(Accent, Vector3(0.0f, 0.0f, 0.69f), Vector3(0.05f, 0.05f, 0.03f), 0.008f);  // the ferrule
     return 0.9f;
   }
   if (name == "Boathook") {
@@ -441,7 +559,7 @@ float MakeWeapon(const std::string& name, const std::string& motion, WeaponMaker
     return 1.1f;
   }
   if (name == "FlarePistol" || (name.empty() && motion == "Gun")) {
-    w.Along(Metal, {{0.0f, 0.0f}, {0.04f, 0.0f}, {0.04f, 0.08f}, {0.034f, 0.1f}, {0.034f, 0.92f}, {0.042f, 0.95f},
+    w.Along(Accent, {{0.0f, 0.0f}, {0.04f, 0.0f}, {0.04f, 0.08f}, {0.034f, 0.1f}, {0.034f, 0.92f}, {0.042f, 0.95f},
                     {0.042f, 1.0f}, {0.022f, 1.0f}, {0.022f, 0.99f}, {0.0f, 0.99f}},
             -0.02f, 0.24f, Vector2(0.0f, 0.05f));
     w.Box(Wood, Vector3(0.0f, -0.03f, -0.02f), Vector3(0.045f, 0.13f, 0.06f), 0.015f);
@@ -471,6 +589,17 @@ float MakeWeapon(const std::string& name, const std::string& motion, WeaponMaker
   w.Along(Wood, {{0.041f, 0.0f}, {0.041f, 1.0f}}, 0.0f, 0.12f);
   w.Along(Glass, {{0.0f, 0.0f}, {0.034f, 0.0f}, {0.034f, 1.0f}, {0.0f, 1.0f}}, -0.082f, -0.078f);
   return 0.42f;
+}
+
+// The colours of a weapon's parts in the order its model file holds them:
+// the file keeps only the slots a weapon uses, so a weapon with no metal
+// would otherwise wear the wood's colour on its glass.
+std::vector<std::string> WeaponColours(const Engine::Mesh& mesh) {
+  static const char* const kSlotColours[kWeaponSlots] = {"#9aa0a6", "#8a5a32", "#b8d4d8", "#c9a04a"};
+  std::vector<std::string> colours;
+  for (int slot = 0; slot < std::min<int>(mesh.subMeshCount(), kWeaponSlots); ++slot)
+    if (!mesh.GetTriangles(slot).empty()) colours.emplace_back(kSlotColours[slot]);
+  return colours;
 }
 
 // [SECTION] Templates
@@ -644,6 +773,7 @@ std::string Dump(const Json& j) { return j.dump(1) + "\n"; }
 std::vector<std::string> FigureModelWriter::Costumes() {
   std::vector<std::string> names;
   for (const Costume& c : kCostumes) names.push_back(c.name);
+  for (const Costume& c : kStormCostumes) names.push_back(c.name);
   return names;
 }
 
@@ -699,7 +829,7 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
       diag.Error(r->where, "figures: no path for " + r->record->UniqueId + ": " + error);
       continue;
     }
-    const Costume& costume = CostumeNamed(name);
+    const Costume& costume = CostumeOf(themeId, name);
     const std::string meshName = "Figure_" + name;
     const std::string modelPath = std::string(kFigureFolder) + "/" + themeId + "/Figures.gltf";
     ThemeFigures& theme = figures[themeId + "|" + bundle];
@@ -770,10 +900,11 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
     const float length = MakeWeapon(name, motion, maker);
     const std::string meshName = "Weapon_" + name;
     const std::string modelPath = std::string(kWeaponFolder) + "/" + themeId + "/Weapons.gltf";
-    weapons[bundle + "/" + modelPath].emplace_back(meshName, maker.b.Build(meshName));
+    const auto mesh = maker.b.Build(meshName);
+    weapons[bundle + "/" + modelPath].emplace_back(meshName, mesh);
     out.Add(bundle, "GameAssets/" + path.dir + "/" + path.file + ".template.json",
-            Dump(WeaponTemplate(path.file, bundle + "/" + modelPath + "#" + meshName, "Matcap",
-                                {"#9aa0a6", "#8a5a32", "#b8d4d8"}, length, motion == "Gun" || motion == "Stab")));
+            Dump(WeaponTemplate(path.file, bundle + "/" + modelPath + "#" + meshName, "Matcap", WeaponColours(*mesh),
+                                length, motion == "Gun" || motion == "Stab")));
   }
   for (auto& [file, meshes] : weapons) {
     const std::size_t slash = file.find('/');

@@ -109,6 +109,10 @@ TEST(BoardDressing, EveryRoomHasItsFloorTextureAndFurnitureClearOfTokensAndDoors
     EXPECT_TRUE(shipped(TextureOf(*corridor))) << TextureOf(*corridor);
     EXPECT_NE(Child(*boardRoot, "WallCaps"), nullptr);
 
+    // The parts of each mesh in the model file (it keeps only the parts with triangles).
+    std::map<std::string, std::size_t> parts;
+    const Json model = Json::parse(m.files.model);
+    for (const Json& mesh : model["meshes"]) parts[mesh["name"].get<std::string>()] = mesh["primitives"].size();
     std::set<std::string> kinds;
     for (const BoardArea& area : m.board.areas) {
       if (area.isCorridor) continue;
@@ -141,7 +145,8 @@ TEST(BoardDressing, EveryRoomHasItsFloorTextureAndFurnitureClearOfTokensAndDoors
         EXPECT_LE(BoardDressing::PropHeight(mesh), BoardDressing::kMaxPropHeight) << mesh;
         for (const Json& k : kept) EXPECT_GT(Distance2D(prop["position"], k), 0.5f) << prop["name"];
         const Json* renderer = Component(prop, "MeshRenderer");
-        EXPECT_EQ((*renderer)["fields"]["m_Colours"].size(), 2u) << mesh;
+        EXPECT_EQ((*renderer)["fields"]["m_Colours"].size(), parts[mesh])
+            << mesh;
         EXPECT_TRUE(squares.insert({prop["position"][0].get<float>(), prop["position"][2].get<float>()}).second)
             << "two props on one square: " << prop["name"];
       }
@@ -157,9 +162,12 @@ TEST(BoardDressing, RoomsAreFurnishedByWhatTheirNameSays) {
     FloorKind floor;
     const char* firstProp;
   } cases[] = {
-      {"WineCellar", FloorKind::Stone, "Prop_Barrel"},  {"MapRoom", FloorKind::Carpet, "Prop_Table"},
-      {"Bathhouse", FloorKind::Tile, "Prop_Bath"},      {"Observatory", FloorKind::Wood, "Prop_Telescope"},
-      {"TideMill", FloorKind::Stone, "Prop_Millstone"}, {"Conservatory", FloorKind::Wood, "Prop_Table"},
+      {"WineCellar", FloorKind::Stone, "Prop_WineRack"},  {"MapRoom", FloorKind::Carpet, "Prop_MapTable"},
+      {"Bathhouse", FloorKind::Tile, "Prop_Bath"},        {"Observatory", FloorKind::Wood, "Prop_Telescope"},
+      {"TideMill", FloorKind::Stone, "Prop_Millstone"},   {"Conservatory", FloorKind::Wood, "Prop_Table"},
+      {"Gallery", FloorKind::Carpet, "Prop_Piano"},       {"Lighthouse", FloorKind::Stone, "Prop_Bed"},
+      {"CustomsHouse", FloorKind::Carpet, "Prop_Desk"},   {"SaltWorks", FloorKind::Tile, "Prop_SaltPan"},
+      {"Smokehouse", FloorKind::Stone, "Prop_FishRack"},
   };
   DressingPalette palette{{0.1f, 0.1f, 0.1f, 1}, {0, 0, 0, 1},          {1, 1, 0.9f, 1},
                           {0.8f, 0.6f, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 1}, {{0.7f, 0.2f, 0.2f, 1}}};

@@ -19,7 +19,10 @@
 #include "content/tools/BoardSceneCheck.h"
 #include "content/tools/BoardSceneWriter.h"
 #include "content/tools/Inventory.h"
+#include "content/tools/RoomNamePlates.h"
+#include "content/tools/TextTable.h"
 #include "content/tools/TextUtil.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/math/MathTypes.h"
 
 namespace {
@@ -52,6 +55,14 @@ BoardSceneTheme Theme(const std::string& theme) {
   t.bundle = "test_3d";
   for (const char* name : {"ground", "ink", "ivory", "ochre", "grey", "white", "teal", "vermilion", "sage", "indigo"})
     if (const std::string* c = palette.Find(name)) t.palette.push_back(*c);
+  // The rooms' names as the content build finds them: the English terms their cards name.
+  TextTable texts;
+  const std::string file = std::string(VESKO_CONTENT_SOURCE_DIR) + "/Text/en-GB/" + theme + ".txt";
+  texts.Parse(ReadText(file), file, diag);
+  const std::string prefix = theme + "/Cards/";
+  for (const auto& [term, entry] : texts.Entries())
+    if (term.rfind(prefix, 0) == 0) t.roomTitles[term.substr(prefix.size())] = entry.text;
+  t.titleFont = "EB Garamond";
   return t;
 }
 
@@ -325,6 +336,59 @@ TEST(BoardSceneWriter, ARoomsCameraSeesItsFloorUnderTheRoofAndThroughItsMarks) {
     }
     EXPECT_GT(rooms, 5);
     EXPECT_TRUE(Washed(Path(scene, {"RoomsHighlights", "Exterior", "Darken"})));
+  }
+}
+
+// Each room's name lies on a plate let into its floor, read from the board's
+// near edge: one picture of a plate a room, each with its letters drawn, and
+// no furniture standing on a plate.
+TEST(BoardSceneWriter, EveryRoomIsNamedOnAPlateOnItsFloorClearOfFurniture) {
+  for (const char* theme : {"Harrowmere", "Saltmarsh"}) {
+    SCOPED_TRACE(theme);
+    const BoardModel board = Board(theme);
+    BoardSceneFiles files;
+    Diagnostics diag;
+    ASSERT_TRUE(BoardSceneWriter::Make(board, Theme(theme), files, diag))
+        << (diag.Messages().empty() ? "" : diag.Messages().front().text);
+    Json scene = Json::parse(files.scene)["root"];
+    Json* names = Child(*Child(scene, "ROOT_board"), "RoomNames");
+    ASSERT_NE(names, nullptr) << "the board names no room";
+    std::size_t rooms = 0;
+    for (const BoardArea& area : board.areas) rooms += !area.isCorridor;
+
+    std::string png;
+    for (const auto& [path, bytes] : files.textures)
+      if (path.find("RoomNames") != std::string::npos) png = bytes;
+    Engine::Texture2D picture(0, 0);
+    std::string error;
+    ASSERT_TRUE(picture.TryLoadImage(Engine::Bytes(png.begin(), png.end()), error)) << error;
+    ASSERT_EQ(picture.height(), static_cast<int>(rooms) * RoomNamePlates::kPlateHeight);
+    for (std::size_t row = 0; row < rooms; ++row) {
+      // The letters: dark pixels in the plate's middle band.
+      int ink = 0, band = 0;
+      for (int y = RoomNamePlates::kPlateHeight / 3; y < 2 * RoomNamePlates::kPlateHeight / 3; ++y)
+        for (int x = 100; x < picture.width() - 100; ++x, ++band) {
+          const Engine::Color32 c = picture.GetPixel(x, static_cast<int>(row) * RoomNamePlates::kPlateHeight + y);
+          ink += c.r + c.g + c.b < 150;
+        }
+      EXPECT_GT(ink, band / 20) << "plate " << row << " has no name on it";
+    }
+    const Json model = Json::parse(files.model);
+    int plates = -1;
+    for (const Json& m : model["meshes"])
+      if (m["name"] == "RoomNames") plates = model["accessors"][m["primitives"][0]["attributes"]["POSITION"].get<int>()]["count"];
+    EXPECT_EQ(plates, static_cast<int>(rooms) * 4);
+
+    for (const BoardArea& area : board.areas) {
+      if (area.isCorridor) continue;
+      SCOPED_TRACE(area.name);
+      const Json& label = (*Child(*Child(scene, "LabelLocators"), area.name))["position"];
+      for (const Json& prop : (*Child(*Child(*Child(scene, "ROOT_board"), "room_" + ToLower(area.name)), "Props"))["children"]) {
+        const float dx = std::fabs(prop["position"][0].get<float>() - label[0].get<float>());
+        const float dz = std::fabs(prop["position"][2].get<float>() - label[2].get<float>());
+        EXPECT_FALSE(dx < RoomNamePlates::kWidth / 2 && dz < 0.5f) << prop["name"] << " stands on the name plate";
+      }
+    }
   }
 }
 
