@@ -58,7 +58,7 @@ void Hills(Canvas& c, float y0, float amplitude, float frequency, float phase, c
 
 // A soft glow: discs of falling alpha.
 void Glow(Canvas& c, float x, float y, float radius, const RgbaColour& colour, float strength) {
-  for (int i = 6; i >= 1; --i) c.Disc(x, y, radius * i / 6.0f, WithAlpha(colour, strength * 0.12f));
+  for (int i = 16; i >= 1; --i) c.Disc(x, y, radius * i / 16.0f, WithAlpha(colour, strength * 0.05f));
 }
 
 // A fog bank: a long, soft ellipse.
@@ -174,13 +174,15 @@ Canvas ClipScenes::Title(int width, int height, float t, float period, bool figu
     }, Mix(kHill, kManor, 0.5f));
   }
   if (figure) Figure(c);
-  // A vignette towards the corners.
-  for (int i = 0; i < 5; ++i)
-    c.Ring(w / 2, h / 2, std::hypot(w, h) * (0.52f + i * 0.06f), std::hypot(w, h) * 0.08f, WithAlpha(kManor, 0.16f));
+  // A vignette towards the corners: the coverage of the dark grows with the distance.
+  c.Shape(0, 0, width, height, [&](float x, float y) {
+    const float dx = (x - w / 2) / (w / 2), dy = (y - h / 2) / (h / 2);
+    return 0.5f - 0.55f * Smooth(0.45f, 1.6f, dx * dx + dy * dy);
+  }, kManor);
   return c;
 }
 
-Canvas ClipScenes::Logo(int width, int height, float t, float duration, bool transparent) {
+Canvas ClipScenes::Logo(int width, int height, float t, float duration, bool transparent, bool ribbon) {
   Canvas c(width, height);
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   const float u = t / duration;  // 0..1
@@ -218,20 +220,33 @@ Canvas ClipScenes::Logo(int width, int height, float t, float duration, bool tra
     if (pop <= 0) continue;
     const float a = kTau * (i / 7.0f) - kTau / 4;
     const float size = h * 0.05f * EaseOutBack(pop);
-    c.Polygon(cx + std::cos(a) * r * 1.22f, cy + std::sin(a) * r * 1.22f, size, 5, a, kIvory, size * 0.45f);
+    c.Polygon(cx + std::cos(a) * r * 1.22f, cy + std::sin(a) * r * 1.22f, size, 5, a, kIvory, 0.45f);
   }
   // The keyhole in the middle.
   const float key = Smooth(0.3f, 0.5f, u);
   if (key > 0) {
-    c.Disc(cx, cy - r * 0.18f, r * 0.22f * key, kIvory);
-    c.Polygon(cx, cy + r * 0.18f, r * 0.3f * key, 3, 0, kIvory);
+    c.Disc(cx, cy - r * 0.18f, r * 0.22f * key, kPlum);
+    c.Polygon(cx, cy + r * 0.18f, r * 0.3f * key, 3, 0, kPlum);
+  }
+  // The long title's ribbon unrolls beneath the ring.
+  const float unroll = ribbon ? Smooth(0.45f, 0.7f, u) : 0.0f;
+  if (unroll > 0) {
+    const float rw = w * 0.34f * unroll, ry = cy + r * 0.9f, rh = h * 0.11f;
+    c.Polygon(cx - rw - rh * 0.4f, ry, rh * 0.8f, 3, kTau / 4, Mix(kWax, kManor, 0.35f));
+    c.Polygon(cx + rw + rh * 0.4f, ry, rh * 0.8f, 3, -kTau / 4, Mix(kWax, kManor, 0.35f));
+    c.Rect(static_cast<int>(cx - rw), static_cast<int>(ry - rh / 2), static_cast<int>(2 * rw), static_cast<int>(rh),
+           kWax);
+    c.Rect(static_cast<int>(cx - rw), static_cast<int>(ry - rh / 2 + 2), static_cast<int>(2 * rw), 2,
+           Mix(kWax, kBrass, 0.6f));
+    c.Rect(static_cast<int>(cx - rw), static_cast<int>(ry + rh / 2 - 4), static_cast<int>(2 * rw), 2,
+           Mix(kWax, kBrass, 0.6f));
   }
   // The wax seal stamps down with an overshoot.
   const float stamp = std::clamp((u - 0.62f) / 0.16f, 0.0f, 1.0f);
   if (stamp > 0) {
     const float sr = h * 0.1f * EaseOutBack(stamp);
     const float sx = cx + r * 0.95f, sy = cy + r * 0.7f;
-    c.Polygon(sx, sy, sr * 1.1f, 12, 0, Mix(kWax, kManor, 0.25f), sr * 0.92f);
+    c.Polygon(sx, sy, sr * 1.15f, 12, 0, Mix(kWax, kManor, 0.25f), 0.82f);
     c.Disc(sx, sy, sr, kWax);
     c.Ring(sx, sy, sr * 0.7f, sr * 0.1f, Mix(kWax, kIvory, 0.35f));
   }
@@ -278,7 +293,7 @@ Canvas ClipScenes::LicensorSplash(int width, int height) {
     for (int i = 0; i < 9; ++i) {
       const float a = kTau * (0.30f + i * 0.045f);
       const float lx = cx + side * std::cos(a) * sh * 1.05f, ly = cy - std::sin(a) * sh * 1.05f;
-      c.Polygon(lx, ly, sh * 0.07f, 4, a * side, Mix(kBrass, kIvory, 0.2f), sh * 0.025f);
+      c.Polygon(lx, ly, sh * 0.08f, 2 + 2, a * side, Mix(kBrass, kIvory, 0.2f), 0.35f);
     }
   return c;
 }
@@ -289,11 +304,11 @@ Canvas ClipScenes::MakerSplash(int width, int height) {
   c.VerticalGradient(Mix(kDusk, kIvory, 0.08f), kNight);
   // A cog of twelve teeth around a compass rose: the maker's mark.
   const float r = h * 0.28f;
-  c.Polygon(cx, cy, r * 1.18f, 12, 0, Mix(kFog, kNight, 0.35f), r * 0.98f);
+  c.Polygon(cx, cy, r * 1.18f, 12, 0, Mix(kFog, kNight, 0.35f), 0.86f);
   c.Disc(cx, cy, r, Mix(kFog, kNight, 0.35f));
   c.Disc(cx, cy, r * 0.82f, Mix(kDusk, kNight, 0.4f));
-  c.Polygon(cx, cy, r * 0.78f, 4, 0, kIvory, r * 0.14f);
-  c.Polygon(cx, cy, r * 0.5f, 4, kTau / 8, kBrass, r * 0.1f);
+  c.Polygon(cx, cy, r * 0.78f, 4, 0, kIvory, 0.2f);
+  c.Polygon(cx, cy, r * 0.5f, 4, kTau / 8, kBrass, 0.25f);
   c.Disc(cx, cy, r * 0.1f, kManor);
   for (int i = 0; i < 24; ++i) {
     const float a = kTau * i / 24.0f;

@@ -118,16 +118,17 @@ int main(int argc, char** argv) {
                      png([=] { return ClipScenes::Title(1280, 720, 0.0f, kTitleSeconds, true); }), "still 1280x720"});
   for (std::string_view title : {Vesko::U::kRegularAppTitle, Vesko::U::kInternationalAppTitle}) {
     const std::string name = "Logo" + std::string(title);
+    const bool ribbon = title != Vesko::U::kRegularAppTitle;
     outputs.push_back({"splash", "Video/" + name + ".webm", name + ".webm",
                        [=](const std::string& target, std::string& error) {
                          return EncodeClip(target, kLogoW, kLogoH, kLogoFps, kLogoSeconds, [=](float t) {
-                           return ClipScenes::Logo(kLogoW, kLogoH, t, kLogoSeconds, false);
+                           return ClipScenes::Logo(kLogoW, kLogoH, t, kLogoSeconds, false, ribbon);
                          }, error);
                        },
-                       "logo " + std::to_string(kLogoW) + "x" + std::to_string(kLogoH)});
+                       "logo " + std::string(ribbon ? "ribbon " : "") + std::to_string(kLogoW) + "x" + std::to_string(kLogoH)});
     outputs.push_back({"menus", "UI/Logo/" + name + ".png", name + ".png",
-                       png([=] { return ClipScenes::Logo(768, 384, kLogoSeconds, kLogoSeconds, true); }),
-                       "logo still 768x384"});
+                       png([=] { return ClipScenes::Logo(768, 384, kLogoSeconds, kLogoSeconds, true, ribbon); }),
+                       std::string("logo still 768x384") + (ribbon ? " ribbon" : "")});
   }
   outputs.push_back({"splash", "UI/Splash/SplashLicensor.png", "SplashLicensor.png",
                      png([] { return ClipScenes::LicensorSplash(1280, 720); }), "licensor 1280x720"});
