@@ -24,7 +24,7 @@ using namespace Vesko::ContentBuild;
 namespace {
 
 // Bumped when the encoding itself changes.
-constexpr const char* kEncodingVersion = "vp9 crf34 good cpu4 1-thread v1";
+constexpr const char* kEncodingVersion = "vp9 crf34 good cpu4 1-thread, frame durations v2";
 
 struct Output {
   std::string bundle, path, file;

@@ -150,6 +150,8 @@ bool VideoEncoder::Drain(bool flushing, std::string& error) {
       error = "encoding failed: " + AvError(rc);
       return false;
     }
+    // Each packet lasts one frame, so the file's length counts the last frame too.
+    if (s.packet->duration <= 0) s.packet->duration = 1;
     av_packet_rescale_ts(s.packet, s.codec->time_base, s.stream->time_base);
     s.packet->stream_index = s.stream->index;
     rc = av_interleaved_write_frame(s.format, s.packet);
