@@ -101,7 +101,8 @@ bool VideoDecoder::Fail(const std::string& what, int code, std::string& error) {
   return false;
 }
 
-bool VideoDecoder::Open(std::shared_ptr<const Bytes> bytes, const std::string& path, std::string& error) {
+bool VideoDecoder::Open(std::shared_ptr<const Bytes> bytes, const std::string& path, std::string& error,
+                        const std::atomic<bool>* stop) {
   Close();
   av_log_set_level(AV_LOG_QUIET);
   m_NextIndex = 0;
@@ -110,7 +111,14 @@ bool VideoDecoder::Open(std::shared_ptr<const Bytes> bytes, const std::string& p
   State& s = *m_State;
   s.format = avformat_alloc_context();
   if (!s.format) return Fail("out of memory", 0, error);
+  if (stop) {
+    s.format->interrupt_callback.callback = [](void* flag) {
+      return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+    };
+    s.format->interrupt_callback.opaque = const_cast<std::atomic<bool>*>(stop);
+  }
   const char* url = nullptr;
+  AVDictionary* openOptions = nullptr;
   if (bytes) {
     if (bytes->empty()) return Fail("the clip holds no data", 0, error);
     s.reader.bytes = std::move(bytes);
@@ -126,11 +134,14 @@ bool VideoDecoder::Open(std::shared_ptr<const Bytes> bytes, const std::string& p
   } else {
     if (path.empty()) return Fail("no clip and no address to play", 0, error);
     url = path.c_str();
+    // Local files only: a network address could keep the worker waiting.
+    av_dict_set(&openOptions, "protocol_whitelist", "file", 0);
   }
-  int rc = avformat_open_input(&s.format, url, nullptr, nullptr);
+  int rc = avformat_open_input(&s.format, url, nullptr, &openOptions);
+  av_dict_free(&openOptions);
   if (rc < 0) {
     s.format = nullptr;  // freed by avformat_open_input on failure
-    return Fail("not a media file FFmpeg can read", rc, error);
+    return Fail("cannot open the media (missing, unreadable or not a media file)", rc, error);
   }
   rc = avformat_find_stream_info(s.format, nullptr);
   if (rc < 0) return Fail("cannot read the media's streams", rc, error);

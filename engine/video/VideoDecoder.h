@@ -4,6 +4,7 @@
 // in memory or a file, frame by frame. One thread at a time: the video
 // player's worker owns it.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,9 +33,12 @@ public:
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
   // From bytes (kept alive by the decoder) when they are set, else from the
-  // file at path. False with the reason in error: unreadable data, no video
-  // stream, no decoder, a picture beyond Texture2D's limits.
-  bool Open(std::shared_ptr<const Bytes> bytes, const std::string& path, std::string& error);
+  // local file at path (no network address). False with the reason in
+  // error: unreadable data, no video stream, no decoder, a picture beyond
+  // Texture2D's limits. While stop (when given) holds, reading gives up at
+  // once, so a worker told to end never waits on a slow read.
+  bool Open(std::shared_ptr<const Bytes> bytes, const std::string& path, std::string& error,
+            const std::atomic<bool>* stop = nullptr);
   void Close();
   bool isOpen() const;
 

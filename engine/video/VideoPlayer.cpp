@@ -36,6 +36,7 @@ struct VideoPlayer::Session {
   std::condition_variable wake;
   std::deque<QueuedFrame> frames;
   bool stop = false;
+  std::atomic<bool> stopping{false};  // stop, for FFmpeg's reads to give up on
   std::atomic<bool> looping{true};
   // Written by the worker, read once by the main thread.
   bool opened = false;
@@ -80,7 +81,10 @@ struct VideoPlayer::Session {
     Session& s = *self;
     VideoDecoder decoder;
     std::string error;
-    if (!decoder.Open(s.bytes, s.url, error)) return s.Report(error);
+    if (!decoder.Open(s.bytes, s.url, error, &s.stopping)) {
+      if (!s.stopping) s.Report(error);
+      return;
+    }
     DecodedVideoFrame first;
     const VideoDecoder::Result r = decoder.Next(first, s.convert, error);
     if (r != VideoDecoder::Result::Frame)
@@ -202,6 +206,7 @@ void VideoPlayer::EndWorker() {
   {
     std::lock_guard lock(session->mutex);
     session->stop = true;
+    session->stopping = true;
     session->frames.clear();
   }
   session->wake.notify_all();

@@ -241,12 +241,13 @@ TEST_F(VideoPlayerTest, BadInputRaisesOneErrorAndLogsIt) {
     std::string url;
     const char* message;
   } cases[] = {
-      {"a missing file", nullptr, "/nonexistent/clip.webm", "not a media file"},
+      {"a missing file", nullptr, "/nonexistent/clip.webm", "cannot open the media"},
+      {"a network address", nullptr, "http://127.0.0.1:9/clip.webm", "cannot open the media"},
       {"no clip and no url", nullptr, "", "no clip and no address"},
       {"an empty clip", Clip({}), "", "holds no data"},
       {"a header cut short", Clip(Bytes(good.begin(), good.begin() + 60)), "", ""},
       {"a clip cut in the middle", Clip(Bytes(good.begin(), good.begin() + good.size() / 2)), "", "truncated"},
-      {"not a media file", Clip(ToBytes(std::string(4000, 'x'))), "", "not a media file"},
+      {"not a media file", Clip(ToBytes(std::string(4000, 'x'))), "", "cannot open the media"},
       {"a picture", Clip(ToBytes("\x89PNG\r\n\x1a\n" + std::string(200, '\0'))), "", ""},
       {"no video stream", Clip(AudioOnlyFile()), "", "no video stream"},
   };
