@@ -165,12 +165,16 @@ bool VideoDecoder::Open(std::shared_ptr<const Bytes> bytes, const std::string& p
   s.timeBase = av_q2d(stream->time_base);
   AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
   m_FrameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 30.0;
-  if (stream->duration > 0)
+  m_LengthIsTheVideos = true;
+  if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE) {
     m_Length = stream->duration * s.timeBase;
-  else if (s.format->duration > 0)
+  } else if (s.format->duration > 0) {
     m_Length = static_cast<double>(s.format->duration) / AV_TIME_BASE;
-  else
+    m_LengthIsTheVideos = s.format->nb_streams == 1;
+  } else {
     m_Length = 0.0;
+    m_LengthIsTheVideos = false;
+  }
   m_FrameCount = stream->nb_frames > 0 ? stream->nb_frames : static_cast<std::int64_t>(m_Length * m_FrameRate + 0.5);
   s.packet = av_packet_alloc();
   s.frame = av_frame_alloc();

@@ -46,6 +46,9 @@ public:
   int height() const { return m_Height; }
   double frameRate() const { return m_FrameRate; }
   double length() const { return m_Length; }
+  // Whether length() is the video's own (its stream's, or the file's when
+  // the video is all it holds), not a longer sound track's.
+  bool lengthIsTheVideos() const { return m_LengthIsTheVideos; }
   std::int64_t frameCount() const { return m_FrameCount; }
   const char* codecName() const;
 
@@ -65,6 +68,7 @@ private:
   int m_Height = 0;
   double m_FrameRate = 0.0;
   double m_Length = 0.0;
+  bool m_LengthIsTheVideos = false;
   std::int64_t m_FrameCount = 0;
   std::int64_t m_NextIndex = 0;
 };

@@ -43,7 +43,6 @@ struct VideoPlayer::Session {
   bool reportedOpen = false;
   std::string error;
   bool reportedError = false;
-  bool ended = false;  // no more frames (not looping)
   int width = 0, height = 0;
   double frameRate = 0.0, length = 0.0;
   std::int64_t frameCount = 0;
@@ -113,14 +112,10 @@ struct VideoPlayer::Session {
         case VideoDecoder::Result::End: {
           // A file cut short ends well before the length its header states.
           const double frameTime = 1.0 / decoder.frameRate();
-          if (decoder.length() > 0.0 && lastTime + 2.5 * frameTime < decoder.length())
+          if (decoder.lengthIsTheVideos() && decoder.length() > 0.0 && lastTime + 2.5 * frameTime < decoder.length())
             return s.Report("the media ends at " + std::to_string(lastTime) + " s of its " +
                             std::to_string(decoder.length()) + " s: the file is truncated");
-          if (!s.looping) {
-            std::lock_guard lock(s.mutex);
-            s.ended = true;
-            return;
-          }
+          if (!s.looping) return;  // the clock stops the player at the clip's length
           if (!decoder.Rewind(error)) return s.Report(error);
           ++loop;
           break;

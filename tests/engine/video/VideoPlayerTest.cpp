@@ -126,12 +126,22 @@ protected:
     return done();
   }
 
-  // Moves the clock on by seconds in steps, giving the worker time to keep ahead.
+  // Moves the clock on by seconds in steps; after each step waits (a slow
+  // machine's worker may lag the clock) until the frame due is shown.
   void Play(VideoPlayer& player, double seconds, double step = 0.02) {
     for (double t = 0; t < seconds - 1e-9; t += step) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(3));
       MainThread::Pump();
       player.Advance(static_cast<float>(step));
+      const auto due = [&] {
+        const auto last = static_cast<std::int64_t>(player.frameCount()) - 1;
+        return std::min(last, static_cast<std::int64_t>(player.time() * player.frameRate() + 1e-6));
+      };
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (player.isPlaying() && player.frame() != due() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        MainThread::Pump();
+        player.Advance(0.0f);
+      }
     }
   }
 
@@ -173,7 +183,7 @@ TEST_F(VideoPlayerTest, TheAuthoredTitleClipPreparesAndTwoFramesHalfASecondApart
   const std::int64_t firstFrame = player->frame();
   Play(*player, 0.5);
   const std::vector<Color32> later = player->texture()->rawPixels();
-  EXPECT_NEAR(static_cast<double>(player->frame() - firstFrame), 12.0, 1.0);
+  EXPECT_EQ(player->frame() - firstFrame, 12);
   std::size_t differing = 0;
   for (std::size_t i = 0; i < first.size(); ++i) differing += first[i] != later[i];
   EXPECT_GT(differing, first.size() / 100) << "the picture hardly moved in half a second";
