@@ -40,6 +40,10 @@ target_link_libraries(Recast::Detour INTERFACE "${RECAST_LIBRARY}" "${DETOUR_LIB
 # libbullet-dev (single precision). Its own CMake config has relative paths
 # and names a library Debian lacks: pkg-config only.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# FFmpeg 5.1 (libavformat-dev, libavcodec-dev, libswscale-dev, libavutil-dev):
+# WebM reading and writing, the VP9 decoder and (through libvpx) encoder, and
+# the colour conversion. Linked only into engine_media (its video module).
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 
 if(VESKO_BUILD_TESTS)
   # libcpp-httplib-dev is a compiled library whose defines change class

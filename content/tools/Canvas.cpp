@@ -249,8 +249,7 @@ int Canvas::Text(const std::string& text, int cx, int y, int scale, const RgbaCo
   return width;
 }
 
-std::string Canvas::EncodePng() const {
-  Engine::Texture2D texture(m_Width, m_Height);
+std::vector<Engine::Color32> Canvas::Pixels32() const {
   std::vector<Engine::Color32> pixels(static_cast<std::size_t>(m_Width) * m_Height);
   for (int y = 0; y < m_Height; ++y)
     for (int x = 0; x < m_Width; ++x) {
@@ -260,7 +259,12 @@ std::string Canvas::EncodePng() const {
       pixels[static_cast<std::size_t>(m_Height - 1 - y) * m_Width + x] =
           Engine::Color32(byte(p[0]), byte(p[1]), byte(p[2]), byte(p[3]));
     }
-  texture.SetPixels32(pixels);
+  return pixels;
+}
+
+std::string Canvas::EncodePng() const {
+  Engine::Texture2D texture(m_Width, m_Height);
+  texture.SetPixels32(Pixels32());
   const Engine::Bytes png = texture.EncodeToPNG();
   return std::string(png.begin(), png.end());
 }

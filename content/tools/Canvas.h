@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/tools/BoardModel.h"
+#include "engine/math/Color.h"
 
 namespace Vesko::ContentBuild {
 
@@ -56,6 +57,8 @@ public:
   // over the canvas with its top-left corner at (x, y), clipped to the canvas.
   void Image(const std::vector<std::uint8_t>& rgba, int width, int height, int x, int y);
 
+  // The pixels as a Texture2D holds them: rows from the bottom.
+  std::vector<Engine::Color32> Pixels32() const;
   std::string EncodePng() const;
 
 private:

@@ -570,6 +570,33 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
   return drawn;
 }
 
+void ContentAssets::AddClips(const std::string& clipsFolder, BundleWriter& out, Diagnostics& diag) {
+  const std::string indexFile = clipsFolder + "/index.tsv";
+  std::ifstream index(indexFile);
+  if (!index) {
+    diag.Error({indexFile, 0}, "no index of the clips: content_clips writes it");
+    return;
+  }
+  std::string line;
+  for (int number = 1; std::getline(index, line); ++number) {
+    if (line.empty()) continue;
+    const std::size_t a = line.find('\t'), b = a == std::string::npos ? a : line.find('\t', a + 1);
+    if (b == std::string::npos) {
+      diag.Error({indexFile, number}, "expected <bundle> TAB <path> TAB <file>");
+      continue;
+    }
+    const std::string bundle = line.substr(0, a), path = line.substr(a + 1, b - a - 1), file = line.substr(b + 1);
+    std::ifstream in(clipsFolder + "/" + file, std::ios::binary);
+    if (!in) {
+      diag.Error({indexFile, number}, "the clip file " + file + " is not there");
+      continue;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    out.Add(bundle, path, bytes.str());
+  }
+}
+
 void ContentAssets::AddSounds(const ContentSet& content, const std::string& audioFolder, BundleWriter& out,
                               Diagnostics& diag) {
   for (const BuiltRecord* r : content.RecordsOf("Audio")) {

@@ -46,6 +46,9 @@ public:
                                                                    ContactSheet* review = nullptr);
   // Packs "<audioFolder>/<File>.wav" for each audio record; a record without
   // its clip is an error. No folder: the records are left without clips.
+  // Packs what "<clipsFolder>/index.tsv" lists (bundle, path, file a line,
+  // tab-separated): the boot screens' clips and stills (content_clips).
+  static void AddClips(const std::string& clipsFolder, BundleWriter& out, Diagnostics& diag);
   static void AddSounds(const ContentSet& content, const std::string& audioFolder, BundleWriter& out, Diagnostics& diag);
   // Copies each font file into the fonts bundle under "Fonts/<file name>",
   // and each licence file under "Fonts/Licences/<its folder's name>.txt"

@@ -320,6 +320,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   ContentAssets::AddSounds(content, options.audioFolder, bundles, diag);
   IntroMusicCheck::Check(content, bundles, diag);
   phases << ", sounds " << lap() << " s";
+  if (!options.clipsFolder.empty()) ContentAssets::AddClips(options.clipsFolder, bundles, diag);
   ContentAssets::AddFonts(options.fonts, options.fontLicences, bundles, diag);
   ContentTemplates::Add(bundles);
   BoardSceneWriter::Write(content, bundles);
@@ -400,6 +401,7 @@ int ContentTool::Main(int argc, char** argv) {
     else if (arg == "--menus") ok = value(options.menusFolder);
     else if (arg == "--layouts") ok = value(options.layoutsFolder);
     else if (arg == "--audio") ok = value(options.audioFolder);
+    else if (arg == "--clips") ok = value(options.clipsFolder);
     else if (arg == "--art-manifest") ok = value(options.artManifest);
     else if (arg == "--art") ok = value(options.artFolder);
     else if (arg == "--palettes") ok = value(options.paletteFolder);

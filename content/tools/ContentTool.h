@@ -23,6 +23,7 @@ struct ContentToolOptions {
   std::vector<std::string> fonts;  // font files copied into the fonts bundle
   std::vector<std::string> fontLicences;  // their packages' licence files, copied beside them
   std::string audioFolder;         // the rendered clips (content_sounds), packed into the audio bundle
+  std::string clipsFolder;         // the boot screens' clips and stills (content_clips), as its index.tsv lists them
   std::string artFolder;           // the rendered SVG art (content_art), packed into atlases (ArtLibrary.h)
   // optional: the drawn art's sources, whose <theme>/palette.txt colour the
   // board scenes; without it no 3D model is made (no board scene,

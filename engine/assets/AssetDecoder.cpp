@@ -16,6 +16,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/assets/VideoClip.h"
 #include "engine/json/Archive.h"
 
 namespace Engine {
@@ -150,6 +151,7 @@ bool AssetDecoder::KindCanYield(AssetKind kind, const AssetType& type) {
     case AssetKind::SpriteSheet: return type.isAsset(Prototype<SpriteSheet>());
     case AssetKind::Audio: return type.isAsset(Prototype<AudioClip>());
     case AssetKind::Text: return type.isAsset(Prototype<TextAsset>());
+    case AssetKind::Video: return type.isAsset(Prototype<VideoClip>());
     case AssetKind::Data: return type.derivesFromDataAsset || type.isAsset(Prototype<DataAsset>());
     case AssetKind::Template: return type.isAsset(Prototype<TemplateAsset>());
     case AssetKind::BundleManifest: return type.isAsset(Prototype<AssetBundleManifest>());
@@ -216,6 +218,9 @@ DecodedAsset AssetDecoder::Read(const std::string& file, const std::string& entr
       }
       case AssetKind::Text:
         out.objects.push_back(std::make_shared<TextAsset>(stem, std::move(bytes)));
+        break;
+      case AssetKind::Video:
+        out.objects.push_back(std::make_shared<VideoClip>(stem, std::move(bytes)));
         break;
       case AssetKind::Data: {
         std::shared_ptr<DataAsset> data = DataAsset::Parse(ToString(bytes), stem, out.error);

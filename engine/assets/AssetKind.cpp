@@ -12,7 +12,7 @@ struct KindExtension {
 };
 
 // Longest first, so ".sheet.json" wins over ".json".
-constexpr std::array<KindExtension, 11> kExtensions{{
+constexpr std::array<KindExtension, 12> kExtensions{{
     {".template.json", AssetKind::Template},
     {".sprite.json", AssetKind::Sprite},
     {".sheet.json", AssetKind::SpriteSheet},
@@ -24,6 +24,7 @@ constexpr std::array<KindExtension, 11> kExtensions{{
     {".ogg", AssetKind::Audio},
     {".txt", AssetKind::Text},
     {".csv", AssetKind::Text},
+    {".webm", AssetKind::Video},
 }};
 constexpr std::string_view kBytesExtension = ".bytes";
 constexpr std::string_view kManifestFile = "assetbundlemanifest.json";
@@ -91,6 +92,7 @@ const char* AssetKinds::Name(AssetKind kind) {
     case AssetKind::Text: return "text asset";
     case AssetKind::Data: return "data asset";
     case AssetKind::Template: return "template";
+    case AssetKind::Video: return "video clip";
     case AssetKind::BundleManifest: return "bundle manifest";
     case AssetKind::Unknown: break;
   }

@@ -17,6 +17,7 @@ enum class AssetKind {
   Text,           // .txt .csv .bytes, and models (.gltf .glb) as their bytes
   Data,           // .json
   Template,       // .template.json
+  Video,          // .webm
   BundleManifest  // AssetBundleManifest.json
 };
 

@@ -59,6 +59,18 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
   return true;
 }
 
+bool Texture2D::SwapPixels32(std::vector<Color32>& pixels) {
+  if (!CheckReadable("SwapPixels32")) return false;
+  if (pixels.size() != m_Pixels.size()) {
+    Log::Error("Texture '" + name() + "': SwapPixels32 needs " + std::to_string(m_Pixels.size()) + " pixels, got " +
+               std::to_string(pixels.size()));
+    return false;
+  }
+  m_Pixels.swap(pixels);
+  ++m_Version;
+  return true;
+}
+
 void Texture2D::Apply(bool makeNoLongerReadable) {
   ++m_Version;
   if (makeNoLongerReadable) m_Readable = false;

@@ -46,6 +46,9 @@ public:
   void SetPixel(int x, int y, Color32 color);
   // Row by row from the bottom; the count must be width * height.
   bool SetPixels32(const std::vector<Color32>& pixels);
+  // The same without a copy: the texture takes pixels and hands back its
+  // former ones (a video's frames swap in this way every frame).
+  bool SwapPixels32(std::vector<Color32>& pixels);
   // Publishes changes made with SetPixel; with makeNoLongerReadable the
   // pixels stay for the renderer but can no longer be read or written here.
   void Apply(bool makeNoLongerReadable = false);
