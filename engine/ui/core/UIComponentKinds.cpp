@@ -33,11 +33,6 @@ std::unordered_map<const std::type_info*, std::uint8_t>& Cache() {
   return cache;
 }
 
-template <class T>
-T* As(Component* c, std::uint8_t kind) {
-  return (UIComponentKindsOf(c) & kind) != 0 ? static_cast<T*>(c) : nullptr;
-}
-
 }  // namespace
 
 std::uint8_t UIComponentKindsOf(const Component* component) {
@@ -50,18 +45,5 @@ std::uint8_t UIComponentKindsOf(const Component* component) {
   cache.emplace(type, kinds);
   return kinds;
 }
-
-template <>
-Canvas* UIComponentAs<Canvas>(Component* c) { return As<Canvas>(c, kUICanvas); }
-template <>
-CanvasGroup* UIComponentAs<CanvasGroup>(Component* c) { return As<CanvasGroup>(c, kUICanvasGroup); }
-template <>
-RectMask2D* UIComponentAs<RectMask2D>(Component* c) { return As<RectMask2D>(c, kUIRectMask2D); }
-template <>
-Mask* UIComponentAs<Mask>(Component* c) { return As<Mask>(c, kUIMask); }
-template <>
-Graphic* UIComponentAs<Graphic>(Component* c) { return As<Graphic>(c, kUIGraphic); }
-template <>
-MaskableGraphic* UIComponentAs<MaskableGraphic>(Component* c) { return As<MaskableGraphic>(c, kUIMaskableGraphic); }
 
 }  // namespace Engine::UI

@@ -32,21 +32,20 @@ enum UIComponentKind : std::uint8_t {
 // 0 for nullptr.
 std::uint8_t UIComponentKindsOf(const Component* component);
 
-// The component as T when its class is one (nullptr otherwise), without a
-// dynamic_cast once its class has been seen.
 template <class T>
-T* UIComponentAs(Component* component);
-template <>
-Canvas* UIComponentAs<Canvas>(Component* component);
-template <>
-CanvasGroup* UIComponentAs<CanvasGroup>(Component* component);
-template <>
-RectMask2D* UIComponentAs<RectMask2D>(Component* component);
-template <>
-Mask* UIComponentAs<Mask>(Component* component);
-template <>
-Graphic* UIComponentAs<Graphic>(Component* component);
-template <>
-MaskableGraphic* UIComponentAs<MaskableGraphic>(Component* component);
+struct UIComponentKindFor;
+template <> struct UIComponentKindFor<Canvas> { static constexpr std::uint8_t value = kUICanvas; };
+template <> struct UIComponentKindFor<CanvasGroup> { static constexpr std::uint8_t value = kUICanvasGroup; };
+template <> struct UIComponentKindFor<RectMask2D> { static constexpr std::uint8_t value = kUIRectMask2D; };
+template <> struct UIComponentKindFor<Mask> { static constexpr std::uint8_t value = kUIMask; };
+template <> struct UIComponentKindFor<Graphic> { static constexpr std::uint8_t value = kUIGraphic; };
+template <> struct UIComponentKindFor<MaskableGraphic> { static constexpr std::uint8_t value = kUIMaskableGraphic; };
+
+// The component as T when its class is one (nullptr otherwise), without a
+// dynamic_cast once its class has been seen. T's header must be included.
+template <class T>
+T* UIComponentAs(Component* component) {
+  return (UIComponentKindsOf(component) & UIComponentKindFor<T>::value) != 0 ? static_cast<T*>(component) : nullptr;
+}
 
 }  // namespace Engine::UI
