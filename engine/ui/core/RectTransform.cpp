@@ -1,11 +1,11 @@
 #include "engine/ui/core/RectTransform.h"
 
 #include <array>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/UIBehaviour.h"
+#include "engine/ui/core/UIComponentKinds.h"
 
 namespace Engine::UI {
 
@@ -37,14 +37,7 @@ RectTransform::RectTransform(const RectTransform& other)
 // ---------------------------------------------------------------------------
 // [SECTION] Measuring
 
-RectTransform* RectTransform::parentRectTransform() const {
-  Transform* p = parent();
-  if (p == nullptr) return nullptr;
-  // Read for every rect of every graphic each frame: the exact class is
-  // one comparison, where a failed dynamic_cast walks the class names.
-  if (typeid(*p) == typeid(RectTransform)) return static_cast<RectTransform*>(p);
-  return dynamic_cast<RectTransform*>(p);
-}
+RectTransform* RectTransform::parentRectTransform() const { return UIRectTransformOf(parent()); }
 
 Rect RectTransform::ParentRect() const {
   if (const RectTransform* p = parentRectTransform()) return p->rect();

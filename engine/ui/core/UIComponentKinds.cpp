@@ -7,9 +7,11 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/Graphic.h"
+#include "engine/ui/core/ICanvasRaycastFilter.h"
 #include "engine/ui/core/Mask.h"
 #include "engine/ui/core/MaskableGraphic.h"
 #include "engine/ui/core/RectMask2D.h"
+#include "engine/ui/core/RectTransform.h"
 
 namespace Engine::UI {
 
@@ -23,6 +25,7 @@ std::uint8_t Classify(const Component* c) {
   if (dynamic_cast<const Mask*>(c) != nullptr) kinds |= kUIMask;
   if (dynamic_cast<const Graphic*>(c) != nullptr) kinds |= kUIGraphic;
   if (dynamic_cast<const MaskableGraphic*>(c) != nullptr) kinds |= kUIMaskableGraphic;
+  if (dynamic_cast<const ICanvasRaycastFilter*>(c) != nullptr) kinds |= kUIRaycastFilter;
   return kinds;
 }
 
@@ -44,6 +47,17 @@ std::uint8_t UIComponentKindsOf(const Component* component) {
   const std::uint8_t kinds = Classify(component);
   cache.emplace(type, kinds);
   return kinds;
+}
+
+ICanvasRaycastFilter* UIRaycastFilterOf(Component* component) {
+  return (UIComponentKindsOf(component) & kUIRaycastFilter) != 0 ? dynamic_cast<ICanvasRaycastFilter*>(component)
+                                                                 : nullptr;
+}
+
+RectTransform* UIRectTransformOf(Transform* transform) {
+  if (transform == nullptr) return nullptr;
+  if (typeid(*transform) == typeid(RectTransform)) return static_cast<RectTransform*>(transform);
+  return dynamic_cast<RectTransform*>(transform);
 }
 
 }  // namespace Engine::UI

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Component;
+class Transform;
 }
 
 namespace Engine::UI {
@@ -17,7 +18,9 @@ class CanvasGroup;
 class Graphic;
 class Mask;
 class MaskableGraphic;
+class ICanvasRaycastFilter;
 class RectMask2D;
+class RectTransform;
 
 enum UIComponentKind : std::uint8_t {
   kUICanvas = 1u << 0,
@@ -26,6 +29,7 @@ enum UIComponentKind : std::uint8_t {
   kUIMask = 1u << 3,
   kUIGraphic = 1u << 4,
   kUIMaskableGraphic = 1u << 5,
+  kUIRaycastFilter = 1u << 6,
 };
 
 // The kinds (bits of UIComponentKind) of the component's concrete class;
@@ -47,5 +51,12 @@ template <class T>
 T* UIComponentAs(Component* component) {
   return (UIComponentKindsOf(component) & UIComponentKindFor<T>::value) != 0 ? static_cast<T*>(component) : nullptr;
 }
+
+// The component's raycast filter side, cast only for the classes that have one.
+ICanvasRaycastFilter* UIRaycastFilterOf(Component* component);
+
+// The transform as a rect transform (nullptr when it is another kind): the
+// exact class is one comparison, where a failed dynamic_cast walks names.
+RectTransform* UIRectTransformOf(Transform* transform);
 
 }  // namespace Engine::UI

@@ -6,6 +6,7 @@
 
 #include "UITestSupport.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/ICanvasRaycastFilter.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/Mask.h"
 #include "engine/ui/core/MaskableGraphic.h"
@@ -39,10 +40,10 @@ TEST_F(UIComponentKindsTest, EachClassHasItsKindsAndCastsAsDynamicCastDoes) {
   };
   const Case cases[] = {
       {"canvas", MakeCanvas(), kUICanvas},
-      {"canvas group", o->AddComponent<CanvasGroup>(), kUICanvasGroup},
-      {"rect mask", MakeRect("Clip")->sceneObject()->AddComponent<RectMask2D>(), kUIRectMask2D},
-      {"image", o->AddComponent<Image>(), kUIGraphic | kUIMaskableGraphic},
-      {"mask", o->AddComponent<Mask>(), kUIMask},
+      {"canvas group", o->AddComponent<CanvasGroup>(), kUICanvasGroup | kUIRaycastFilter},
+      {"rect mask", MakeRect("Clip")->sceneObject()->AddComponent<RectMask2D>(), kUIRectMask2D | kUIRaycastFilter},
+      {"image", o->AddComponent<Image>(), kUIGraphic | kUIMaskableGraphic | kUIRaycastFilter},
+      {"mask", o->AddComponent<Mask>(), kUIMask | kUIRaycastFilter},
       {"raw image", MakeRect("Raw")->sceneObject()->AddComponent<RawImage>(), kUIGraphic | kUIMaskableGraphic},
       {"behaviour that draws nothing", o->AddComponent<NotDrawn>(), 0},
       {"rect transform", rt, 0},
@@ -61,8 +62,21 @@ TEST_F(UIComponentKindsTest, EachClassHasItsKindsAndCastsAsDynamicCastDoes) {
       ExpectSameAsDynamicCast<Mask>(c.component);
       ExpectSameAsDynamicCast<Graphic>(c.component);
       ExpectSameAsDynamicCast<MaskableGraphic>(c.component);
+      EXPECT_EQ(UIRaycastFilterOf(c.component), dynamic_cast<ICanvasRaycastFilter*>(c.component));
     }
   }
+}
+
+TEST_F(UIComponentKindsTest, ATransformIsARectTransformOnlyWhenItIsOne) {
+  RectTransform* rt = MakeRect("Panel");
+  EXPECT_EQ(UIRectTransformOf(rt), rt);
+  SceneObject* plain = SceneObject::Create("Plain");
+  EXPECT_EQ(UIRectTransformOf(plain->transform()), nullptr);
+  EXPECT_EQ(UIRectTransformOf(nullptr), nullptr);
+  // A rect transform under a plain transform measures against nothing.
+  RectTransform* child = MakeRect("Child", plain);
+  EXPECT_EQ(child->parentRectTransform(), nullptr);
+  EXPECT_EQ(MakeRect("Inner", rt)->parentRectTransform(), rt);
 }
 
 }  // namespace
