@@ -110,6 +110,7 @@ medians() {
       for (i = 1; i <= k; ++i) if (w[i] == "slowest") worst = w[i + 2]
       if (worst == 0 && w[1] > 0) worst = 1000 * w[4] / w[1]
       if (worst > reenactSlow) reenactSlow = worst
+      ++reenactIntervals
     }
     /set move status: [Ff]alse/ { moving = 0 }
     on && /\[FrameStats\] [0-9]+ frames/ && (which == "idle" || moving) {
@@ -141,7 +142,7 @@ medians() {
       printf "%-8s %-9s %-7s %3d | %5s fps | main %6s ms (game %5s, renderer %5s) | process %5s %% = %5.0f ms a frame | %5s draws %7s tris | tex %6s MB buf %5s MB | RSS %5s MB peak %5s | load %5.1f s | slowest %5s ms | reenactment %5s ms\n",
              label, size, which, n, median(fps, n), median(ms, n), median(game, n), median(rend, n), median(cpu, n),
              median(cpf, n), median(draws, n), median(tris, n), median(tex, n), median(buf, n), median(rss, n),
-             peak == "" ? "-" : peak, loaded, slow == "" ? "-" : slow, reenacted ? sprintf("%.0f", reenactSlow) : "-"
+             peak == "" ? "-" : peak, loaded, slow == "" ? "-" : slow, reenactIntervals ? sprintf("%.0f", reenactSlow) : "-"
     }' "$log"
 }
 
