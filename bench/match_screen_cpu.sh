@@ -24,8 +24,10 @@
 # threads included), draws and triangles a frame, the renderer's texture
 # and buffer memory and the resident memory (VmRSS, and VmHWM at the end);
 # then the match's loading time (the program's start to the first turn on
-# the screen) and the slowest frame while a token walks. A build whose
-# -frameStats line has fewer figures shows "-" for those.
+# the screen), the slowest frame while a token walks, and the slowest frame
+# of the first reenactment's start (its first three intervals) when the run
+# reached one. A build whose -frameStats line has fewer figures shows "-"
+# for those.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SIZES="1280x720 1920x1080"
@@ -37,7 +39,7 @@ while (($#)); do
     --sizes) SIZES="$2"; shift 2 ;;
     --seconds) SECONDS_A_RUN="$2"; shift 2 ;;
     --cores) CORES="$2"; shift 2 ;;
-    -h | --help) sed -n '2,29p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,30p' "$0"; exit 0 ;;
     *) BUILDS+=("$1"); shift ;;
   esac
 done
@@ -98,6 +100,18 @@ medians() {
     # A token placed at the load stays "moving" until its first walk ends.
     /^--- loaded/ { on = 1; loaded = $3 / 1000; moving = 0 }
     on && /set move status: [Tt]rue/ { moving = 1 }
+    # A reenactment starting: its first three intervals give its slowest
+    # frame (a build without that figure: the longest frame an interval
+    # could have held, its time over its frames).
+    on && /Preparing to play reenactment/ && !reenacted { reenacted = 1; opening = 3 }
+    opening > 0 && /\[FrameStats\] [0-9]+ frames/ {
+      --opening; line = $0; sub(/.*\[FrameStats\] /, "", line); gsub(/[,;:]/, " ", line); k = split(line, w, " ")
+      worst = 0
+      for (i = 1; i <= k; ++i) if (w[i] == "slowest") worst = w[i + 2]
+      if (worst == 0 && w[1] > 0) worst = 1000 * w[4] / w[1]
+      if (worst > reenactSlow) reenactSlow = worst
+      ++reenactIntervals
+    }
     /set move status: [Ff]alse/ { moving = 0 }
     on && /\[FrameStats\] [0-9]+ frames/ && (which == "idle" || moving) {
       line = $0; sub(/.*\[FrameStats\] /, "", line); gsub(/[,;:]/, " ", line); k = split(line, w, " ")
@@ -125,10 +139,10 @@ medians() {
       return c ? b[int(c / 2)] : "-"
     }
     END {
-      printf "%-8s %-9s %-7s %3d | %5s fps | main %6s ms (game %5s, renderer %5s) | process %5s %% = %5.0f ms a frame | %5s draws %7s tris | tex %6s MB buf %5s MB | RSS %5s MB peak %5s | load %5.1f s | slowest %5s ms\n",
+      printf "%-8s %-9s %-7s %3d | %5s fps | main %6s ms (game %5s, renderer %5s) | process %5s %% = %5.0f ms a frame | %5s draws %7s tris | tex %6s MB buf %5s MB | RSS %5s MB peak %5s | load %5.1f s | slowest %5s ms | reenactment %5s ms\n",
              label, size, which, n, median(fps, n), median(ms, n), median(game, n), median(rend, n), median(cpu, n),
              median(cpf, n), median(draws, n), median(tris, n), median(tex, n), median(buf, n), median(rss, n),
-             peak == "" ? "-" : peak, loaded, slow == "" ? "-" : slow
+             peak == "" ? "-" : peak, loaded, slow == "" ? "-" : slow, reenactIntervals ? sprintf("%.0f", reenactSlow) : "-"
     }' "$log"
 }
 

@@ -59,6 +59,7 @@
 #include "diagnostics/VirtualGamepadFeed.h"
 #include "diagnostics/debug/DebugHelper.h"
 #include "diagnostics/qa/QACommandRegistry.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -348,6 +349,9 @@ int main(int argc, char** argv) {
       headless = true;
     } else {
       M::Log("Vesko", "display found: the game window is open");
+      // One renderer for the program's life: the content's atlases live on
+      // its side only once drawn, not twice in memory.
+      Engine::Texture2D::SetRenderersKeepPixels(true);
       // Keys, text, the mouse and gamepads (plugged in now or later) reach
       // the input system and, through it, the menus and the match.
       if (!Engine::SdlInputBackend::Install())

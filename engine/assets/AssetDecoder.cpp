@@ -171,6 +171,8 @@ DecodedAsset AssetDecoder::Read(const std::string& file, const std::string& entr
         auto texture = std::make_shared<Texture2D>(0, 0);
         texture->SetName(stem);
         if (!texture->TryLoadImage(bytes, out.error)) return out;
+        // Drawn, never read back: the renderer may keep the only copy.
+        texture->SetPixelsLeftToRenderer(true);
         // A texture is also a sprite of its whole size, as images meant for
         // interfaces are.
         auto sprite = Sprite::Create(texture, Rect(0.0f, 0.0f, static_cast<float>(texture->width()),

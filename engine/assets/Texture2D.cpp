@@ -80,7 +80,24 @@ void Texture2D::Reinitialize(int width, int height) {
   m_Width = ClampSize(width);
   m_Height = ClampSize(height);
   m_Pixels.assign(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), Color32(0, 0, 0, 0));
+  if (m_PixelsHanded) m_Readable = true;
+  m_PixelsHanded = false;
   ++m_Version;
+}
+
+namespace {
+bool g_RenderersKeepPixels = false;
+}
+
+void Texture2D::SetRenderersKeepPixels(bool keep) { g_RenderersKeepPixels = keep; }
+bool Texture2D::renderersKeepPixels() { return g_RenderersKeepPixels; }
+
+void Texture2D::HandPixelsToRenderer() {
+  if (!m_PixelsLeftToRenderer || !g_RenderersKeepPixels || m_PixelsHanded) return;
+  m_Pixels.clear();
+  m_Pixels.shrink_to_fit();
+  m_Readable = false;
+  m_PixelsHanded = true;
 }
 
 bool Texture2D::LoadImage(ByteView bytes, bool markNonReadable) {
@@ -130,6 +147,7 @@ bool Texture2D::TryLoadImage(ByteView bytes, std::string& error, bool markNonRea
   m_Height = h;
   m_Pixels = std::move(pixels);
   m_Readable = !markNonReadable;
+  m_PixelsHanded = false;
   ++m_Version;
   return true;
 }

@@ -55,8 +55,23 @@ public:
   // New size, contents cleared.
   void Reinitialize(int width, int height);
 
-  // The pixels as the renderer reads them, whatever the readable flag says.
+  // The pixels as the renderer reads them, whatever the readable flag says
+  // (empty once handed to the renderer, below).
   const std::vector<Color32>& rawPixels() const { return m_Pixels; }
+
+  // A picture nobody reads back (the content bundles' atlases) may leave
+  // its only copy with the renderer: when the process allows it
+  // (SetRenderersKeepPixels), a renderer that has uploaded such a texture
+  // calls HandPixelsToRenderer, and the texture keeps its size and version
+  // but no pixels, and is no longer readable. Writing new pixels (loading an
+  // image, Reinitialize) brings them back.
+  void SetPixelsLeftToRenderer(bool allowed) { m_PixelsLeftToRenderer = allowed; }
+  bool pixelsLeftToRenderer() const { return m_PixelsLeftToRenderer; }
+  bool pixelsHandedToRenderer() const { return m_PixelsHanded; }
+  void HandPixelsToRenderer();
+  // Off by default: a process with one renderer for its whole life turns it on.
+  static void SetRenderersKeepPixels(bool keep);
+  static bool renderersKeepPixels();
 
   // Decodes PNG or JPEG bytes into this texture (size taken from the image).
   // On failure the texture is left as it was, the reason is logged and false
@@ -80,6 +95,8 @@ private:
   FilterMode m_FilterMode = FilterMode::Bilinear;
   TextureWrapMode m_WrapMode = TextureWrapMode::Repeat;
   std::uint64_t m_Version = 1;
+  bool m_PixelsLeftToRenderer = false;
+  bool m_PixelsHanded = false;
 };
 
 }  // namespace Engine

@@ -432,17 +432,21 @@ struct GlRenderDevice::Impl {
   // Binds the texture to the active unit.
   void BindTexture2D(const std::shared_ptr<Texture2D>& texture, DefaultTexture fallback) {
     const Texture2D* key = texture.get();
-    if (texture->IsDestroyed() || texture->width() == 0 || texture->height() == 0 ||
-        texture->rawPixels().size() != static_cast<std::size_t>(texture->width()) * texture->height()) {
-      glBindTexture(GL_TEXTURE_2D, Fallback(fallback));
-      return;
-    }
     auto it = textures.find(key);
     if (it != textures.end() && it->second.source.expired()) {
       // A new texture at the address of one that is gone.
       glDeleteTextures(1, &it->second.id);
       textures.erase(it);
       it = textures.end();
+    }
+    // Pixels handed over are here already, as uploaded at this version.
+    const bool handed = texture->pixelsHandedToRenderer() && it != textures.end() &&
+                        it->second.version == texture->version() && it->second.width == texture->width() &&
+                        it->second.height == texture->height();
+    if (texture->IsDestroyed() || texture->width() == 0 || texture->height() == 0 ||
+        (!handed && texture->rawPixels().size() != static_cast<std::size_t>(texture->width()) * texture->height())) {
+      glBindTexture(GL_TEXTURE_2D, Fallback(fallback));
+      return;
     }
     if (it == textures.end()) {
       GlTexture t;
@@ -462,6 +466,9 @@ struct GlRenderDevice::Impl {
       t.width = texture->width();
       t.height = texture->height();
       t.paramsSet = false;
+      // A later change of filter makes its mip levels from the base level
+      // kept here.
+      texture->HandPixelsToRenderer();
     }
     if (!t.paramsSet || t.filter != texture->filterMode() || t.wrap != texture->wrapMode()) {
       if (mipmaps && t.filter != FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);

@@ -9,6 +9,7 @@
 #include "engine/ui/core/CanvasDrawer.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/UIBehaviour.h"
+#include "engine/ui/core/UIComponentKinds.h"
 
 namespace Engine::UI {
 
@@ -26,7 +27,7 @@ Event<>& WillRender() {
 
 Canvas* EnabledCanvasOn(const SceneObject* object) {
   for (Component* c : object->components()) {
-    auto* canvas = dynamic_cast<Canvas*>(c);
+    auto* canvas = UIComponentAs<Canvas>(c);
     if (canvas != nullptr && !canvas->IsDestroyed() && canvas->enabled()) return canvas;
   }
   return nullptr;
@@ -156,7 +157,7 @@ Camera* Canvas::eventCamera() const {
   return nullptr;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return UIRectTransformOf(transform()); }
 
 // ---------------------------------------------------------------------------
 // [SECTION] Frame

@@ -25,6 +25,7 @@
 #include "engine/ui/core/MaskableGraphic.h"
 #include "engine/ui/core/RectMask2D.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/UIComponentKinds.h"
 
 namespace Engine::UI {
 
@@ -106,7 +107,7 @@ void Walk(SceneObject* object, WalkState state, bool isRoot, std::vector<Group>&
   if (!object->activeInHierarchy()) return;
   if (!isRoot) {
     for (Component* c : object->components()) {
-      auto* canvas = dynamic_cast<Canvas*>(c);
+      auto* canvas = UIComponentAs<Canvas>(c);
       if (canvas == nullptr || canvas->IsDestroyed()) continue;
       // A switched-off canvas hides what is under it.
       if (!canvas->enabled()) return;
@@ -122,20 +123,20 @@ void Walk(SceneObject* object, WalkState state, bool isRoot, std::vector<Group>&
   const Mask* mask = nullptr;
   for (Component* c : object->components()) {
     if (c->IsDestroyed() || !c->enabled()) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+    if (auto* g = UIComponentAs<CanvasGroup>(c)) {
       state.alpha = g->ignoreParentGroups() ? g->alpha() : state.alpha * g->alpha();
-    } else if (auto* m = dynamic_cast<RectMask2D*>(c)) {
+    } else if (auto* m = UIComponentAs<RectMask2D>(c)) {
       const Rect r = m->canvasRect();
       state.clip = state.clipped ? Intersect(state.clip, r) : r;
       state.clipped = true;
       state.softness = Vector2(m->softness());
-    } else if (auto* k = dynamic_cast<Mask*>(c); k != nullptr && mask == nullptr && k->MaskEnabled()) {
+    } else if (auto* k = UIComponentAs<Mask>(c); k != nullptr && mask == nullptr && k->MaskEnabled()) {
       mask = k;
     }
   }
   const Graphic* maskGraphic = mask ? mask->graphic() : nullptr;
   for (Component* c : object->components()) {
-    auto* g = dynamic_cast<Graphic*>(c);
+    auto* g = UIComponentAs<Graphic>(c);
     if (g == nullptr || g->IsDestroyed() || !g->IsActive()) continue;
     Item item{g, state.alpha, state.clipped, state.clip, state.softness, state.stencil};
     if (g == maskGraphic) {
@@ -322,7 +323,7 @@ void BuildDrawList(Canvas& root) {
         continue;
       }
       rt->SyncChain();
-      auto* maskable = dynamic_cast<MaskableGraphic*>(g);
+      auto* maskable = UIComponentAs<MaskableGraphic>(g);
       const bool clipped = item.clipped && maskable != nullptr && maskable->maskable();
       const StencilState stencil = StencilFor(item, maskable != nullptr && maskable->maskable());
       // A mask taking itself out of the stencil: its graphic was placed,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/UIComponentKinds.h"
 
 namespace Engine::UI {
 
@@ -15,7 +16,7 @@ void ForEachGroupUp(const SceneObject* object, F&& visit) {
   for (const SceneObject* o = object; o != nullptr; o = o->parent()) {
     bool stop = false;
     for (Component* c : o->components()) {
-      auto* g = dynamic_cast<CanvasGroup*>(c);
+      auto* g = UIComponentAs<CanvasGroup>(c);
       if (g == nullptr || g->IsDestroyed() || !g->enabled()) continue;
       if (!visit(*g)) return;
       if (g->ignoreParentGroups()) stop = true;

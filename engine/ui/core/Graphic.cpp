@@ -14,6 +14,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/RectTransformUtility.h"
 #include "engine/ui/core/VertexHelper.h"
+#include "engine/ui/core/UIComponentKinds.h"
 
 namespace Engine::UI {
 
@@ -116,7 +117,7 @@ void Graphic::CacheCanvas() const {
     for (SceneObject* s = o; s != nullptr; s = s->parent()) {
       Canvas* found = nullptr;
       for (Component* c : s->components()) {
-        auto* canvas = dynamic_cast<Canvas*>(c);
+        auto* canvas = UIComponentAs<Canvas>(c);
         if (canvas != nullptr && !canvas->IsDestroyed() && canvas->enabled()) {
           found = canvas;
           break;
@@ -288,13 +289,13 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) con
     bool continueTraversal = true;
     for (Component* c : o->components()) {
       if (c->IsDestroyed()) continue;
-      if (auto* canvas = dynamic_cast<Canvas*>(c); canvas != nullptr && canvas->overrideSorting()) {
+      if (auto* canvas = UIComponentAs<Canvas>(c); canvas != nullptr && canvas->overrideSorting()) {
         continueTraversal = false;
       }
-      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+      auto* filter = UIRaycastFilterOf(c);
       if (filter == nullptr || !c->isActiveAndEnabled()) continue;
       bool valid = true;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+      if (auto* group = UIComponentAs<CanvasGroup>(c)) {
         if (!ignoreParentGroups && group->ignoreParentGroups()) {
           ignoreParentGroups = true;
           valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);

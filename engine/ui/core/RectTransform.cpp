@@ -1,11 +1,24 @@
 #include "engine/ui/core/RectTransform.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/UIBehaviour.h"
+#include "engine/ui/core/UIComponentKinds.h"
 
 namespace Engine::UI {
+
+namespace {
+
+// A rect transform's own rect inside its parent's.
+Rect RectWithin(const Rect& parentRect, const Vector2& anchorMin, const Vector2& anchorMax, const Vector2& sizeDelta,
+                const Vector2& pivot) {
+  const Vector2 size = parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
+  return Rect(-pivot * size, size);
+}
+
+}  // namespace
 
 RectTransform::RectTransform(const RectTransform& other)
     : Cloneable<RectTransform, Transform>(other),
@@ -24,7 +37,7 @@ RectTransform::RectTransform(const RectTransform& other)
 // ---------------------------------------------------------------------------
 // [SECTION] Measuring
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const { return UIRectTransformOf(parent()); }
 
 Rect RectTransform::ParentRect() const {
   if (const RectTransform* p = parentRectTransform()) return p->rect();
@@ -36,10 +49,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
   return parentRect.min() + parentRect.size() * anchor;
 }
 
-Rect RectTransform::rect() const {
-  const Vector2 size = ParentRect().size() * (m_AnchorMax - m_AnchorMin) + m_SizeDelta;
-  return Rect(-m_Pivot * size, size);
-}
+Rect RectTransform::rect() const { return RectWithin(ParentRect(), m_AnchorMin, m_AnchorMax, m_SizeDelta, m_Pivot); }
 
 void RectTransform::Sync() const {
   auto* self = const_cast<RectTransform*>(this);
@@ -64,12 +74,31 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::SyncChain() const {
-  std::vector<const RectTransform*> chain;
-  for (const RectTransform* t = this; t != nullptr; t = t->parentRectTransform()) chain.push_back(t);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    (*it)->Sync();
-    const Vector2 reference = (*it)->AnchorReference((*it)->ParentRect());
-    if (reference != (*it)->m_WrittenReference) const_cast<RectTransform*>(*it)->WriteLocalPosition(reference);
+  // Run for every graphic each frame: a chain of ordinary depth stays on
+  // the stack.
+  constexpr std::size_t kInline = 32;
+  std::array<const RectTransform*, kInline> inlineChain{};
+  std::vector<const RectTransform*> deepChain;
+  std::size_t count = 0;
+  for (const RectTransform* t = this; t != nullptr; t = t->parentRectTransform()) {
+    if (count < kInline) {
+      inlineChain[count] = t;
+    } else {
+      if (deepChain.empty()) deepChain.assign(inlineChain.begin(), inlineChain.end());
+      deepChain.push_back(t);
+    }
+    ++count;
+  }
+  const RectTransform* const* chain = deepChain.empty() ? inlineChain.data() : deepChain.data();
+  // Each rect from the one above it (rect() would climb the whole chain
+  // again at every step); the top one has no rect transform above it.
+  Rect parentRect;
+  for (std::size_t i = count; i-- > 0;) {
+    const RectTransform* t = chain[i];
+    t->Sync();
+    const Vector2 reference = t->AnchorReference(parentRect);
+    if (reference != t->m_WrittenReference) const_cast<RectTransform*>(t)->WriteLocalPosition(reference);
+    parentRect = RectWithin(parentRect, t->m_AnchorMin, t->m_AnchorMax, t->m_SizeDelta, t->m_Pivot);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/core/UIComponentKinds.h"
 
 namespace Engine::UI {
 
@@ -34,7 +35,7 @@ void ForEachBehaviour(SceneObject* object, bool descendants, F&& call) {
 
 }  // namespace
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return UIRectTransformOf(transform()); }
 
 void UIBehaviour::NotifyDimensionsChanged(SceneObject* object) {
   ForEachBehaviour<IRectTransformDimensionsHandler>(

@@ -2,6 +2,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -115,6 +116,53 @@ TEST_F(SpriteAndTextureTest, TexturesReuploadWhenTheirVersionMoves) {
   auto matcap = Material::Create("Matcap");
   SceneObject::Find("Quad")->GetComponent<MeshRenderer>()->SetSharedMaterial(matcap);
   EXPECT_TRUE(Near(Centre({}), Color32(128, 128, 128, 255)));
+}
+
+// A picture left to the renderer, in a process that allows it, keeps
+// drawing from the renderer's copy once its own pixels are gone, and new
+// pixels come back with a new image; other pictures keep theirs.
+TEST_F(SpriteAndTextureTest, APictureLeftToTheRendererDrawsFromTheRenderersCopy) {
+  if (StartGraphics(RendererBackend::Auto, 32, 32) != RendererBackend::OpenGL) GTEST_SKIP() << "only pixels to see";
+  struct Restore {
+    ~Restore() { Texture2D::SetRenderersKeepPixels(false); }
+  } restore;
+  QualitySettings::SetAntiAliasing(0);
+  MakeCamera();
+  auto texture = Solid(Color32(255, 0, 0, 255));
+  texture->SetFilterMode(FilterMode::Point);
+  texture->SetPixelsLeftToRenderer(true);
+  auto material = Material::Create("Unlit/Texture");
+  material->SetMainTexture(texture);
+  MakeMeshObject("Quad", MakeQuad(2, 2), material)->transform()->SetPosition({-1, -1, 0});
+  Texture2D::SetRenderersKeepPixels(true);
+
+  EXPECT_TRUE(Near(Centre({}), Color32(255, 0, 0, 255)));
+  EXPECT_TRUE(texture->pixelsHandedToRenderer());
+  EXPECT_TRUE(texture->rawPixels().empty());
+  EXPECT_FALSE(texture->isReadable());
+  EXPECT_EQ(texture->width(), 4);
+  // Drawn again, and with another filter, from the renderer's copy alone.
+  EXPECT_TRUE(Near(Centre({}), Color32(255, 0, 0, 255)));
+  texture->SetFilterMode(FilterMode::Trilinear);
+  EXPECT_TRUE(Near(Centre({}), Color32(255, 0, 0, 255)));
+
+  texture->Reinitialize(4, 4);
+  EXPECT_TRUE(texture->isReadable());
+  ASSERT_TRUE(texture->SetPixels32(std::vector<Color32>(16, Color32(0, 0, 255, 255))));
+  texture->Apply();
+  EXPECT_TRUE(Near(Centre({}), Color32(0, 0, 255, 255)));
+  EXPECT_TRUE(texture->pixelsHandedToRenderer());
+
+  auto own = Solid(Color32(0, 255, 0, 255));
+  material->SetMainTexture(own);
+  EXPECT_TRUE(Near(Centre({}), Color32(0, 255, 0, 255)));
+  EXPECT_EQ(own->rawPixels().size(), 16u) << "not left to the renderer";
+  Texture2D::SetRenderersKeepPixels(false);
+  auto unallowed = Solid(Color32(255, 255, 0, 255));
+  unallowed->SetPixelsLeftToRenderer(true);
+  material->SetMainTexture(unallowed);
+  EXPECT_TRUE(Near(Centre({}), Color32(255, 255, 0, 255)));
+  EXPECT_EQ(unallowed->rawPixels().size(), 16u) << "the process did not allow it";
 }
 
 TEST_F(SpriteAndTextureTest, UiShaderClipsAndAdditiveBlendAdds) {

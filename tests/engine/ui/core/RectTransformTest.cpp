@@ -1,6 +1,8 @@
 // Rect transforms: anchors, offsets, sizes and corners against the parent's
 // rect, the local position kept in step, and the change notifications.
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
@@ -246,3 +248,32 @@ TEST_F(RectTransformTest, DrivenTrackerRecordsAndReleases) {
 }
 
 }  // namespace
+
+// A corner of the innermost of a chain of stretched panels, each inset 2
+// on every side of the one above it, follows the outermost one's size, for
+// a shallow chain and one deeper than most interfaces nest.
+TEST_F(RectTransformTest, ACornerDeepInAChainOfStretchedPanelsFollowsTheOutermost) {
+  for (int depth : {3, 40}) {
+    SCOPED_TRACE(depth);
+    RectTransform* root = MakeRect("Root");
+    root->SetSizeDelta({400.0f, 200.0f});
+    RectTransform* inner = root;
+    for (int i = 0; i < depth; ++i) {
+      inner = MakeStretched("Panel", inner->sceneObject());
+      inner->SetSizeDelta({-4.0f, -4.0f});
+    }
+    RectTransform* corner = MakeRect("Corner", inner);
+    corner->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    corner->SetPivot({1.0f, 1.0f});
+    corner->SetSizeDelta({10.0f, 10.0f});
+    for (const Vector2 size : {Vector2(400.0f, 200.0f), Vector2(600.0f, 300.0f)}) {
+      root->SetSizeDelta(size);
+      const Vector2 innerSize = size - Vector2(4.0f * static_cast<float>(depth));
+      ExpectVec(inner->rect().size(), innerSize, "innermost size");
+      const std::array<Vector3, 4> world = corner->GetWorldCorners();
+      // The corner's top-right is the innermost panel's, about the root's centre.
+      ExpectVec(Vector2(world[2]), innerSize * 0.5f, "corner's top-right");
+      ExpectVec(Vector2(world[0]), innerSize * 0.5f - Vector2(10.0f), "corner's bottom-left");
+    }
+  }
+}
