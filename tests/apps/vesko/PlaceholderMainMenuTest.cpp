@@ -144,6 +144,7 @@ TEST_F(PlaceholderMainMenuTest, ItsWordsComeFromTheTermTablesAndFollowTheLanguag
   Engine::SceneObject* root = menu->quitButton()->sceneObject();
   while (root->parent()) root = root->parent();
   EXPECT_EQ(Testing::UnlocalisedLabels(*root, {"Vesko"}), std::vector<std::string>{});
+  EXPECT_GT(Testing::PseudoLabelCount(*root), 0);
   auto* word = menu->quitButton()->sceneObject()->GetComponentInChildren<Engine::UI::TextLabel>();
   ASSERT_NE(word, nullptr);
   EXPECT_EQ(word->text(), "[Ǫûîţ]");

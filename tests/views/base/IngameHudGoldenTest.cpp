@@ -185,6 +185,7 @@ TEST_F(IngameHudGoldenTest, ItsWordsComeFromTheTermTables) {
        "outcome");
   Play(options->_OnShowTurnEndOptions("ada"), "options");
   EXPECT_EQ(Testing::UnlocalisedLabels(*root, {"Ada", "Bo", "Cy", "Dee"}), std::vector<std::string>{});
+  EXPECT_GT(Testing::PseudoLabelCount(*root), 0);
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ TEST_F(ViriSheetViewTest, ItsWordsComeFromTheTermTables) {
   SceneObject* root = view->sceneObject();
   while (root->parent()) root = root->parent();
   EXPECT_EQ(Testing::UnlocalisedLabels(*root), std::vector<std::string>{});
+  EXPECT_GT(Testing::PseudoLabelCount(*root), 0);
   view->Cleanup();
   Engine::Localization::Localizer::Reset();
 }
