@@ -19,6 +19,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/StandaloneInputModule.h"
+#include "engine/localization/Localize.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/input/VeskoInputManager.h"
@@ -173,7 +174,10 @@ void PlaceholderMainMenu::BuildView(SceneObject* root) {
   m_SelectionRim = rim;
   Plate(Stretched("Sunk", quit)->sceneObject(), kSunkPlate, kBrassSunk);
   Image* raised = Plate(Stretched("Raised", quit)->sceneObject(), kRaisedPlate, Color(1.0f, 1.0f, 1.0f));
-  Label(quit, "Quit", 60.0f, kButtonText)->SetOutlineColor(kButtonTextEdge);
+  TextLabel* word = Label(quit, "", 60.0f, kButtonText);
+  word->SetOutlineColor(kButtonTextEdge);
+  // The word in the player's language, rewritten when the language changes.
+  word->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(kQuitTerm);
 
   // The state tints the raised plate alone; the group keeps the word's
   // colour (a button with a group fades the group instead of its label).

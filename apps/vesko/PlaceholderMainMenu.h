@@ -30,6 +30,7 @@ class PlaceholderMainMenu : public UI::MenuSystem::Menu {
 public:
   static constexpr const char* kMenuName = "MainMenu";
   static constexpr const char* kQuitButtonName = "QuitButton";
+  static constexpr const char* kQuitTerm = "Buttons/Button/Quit";
   static constexpr const char* kMarker = "[VQA: MAIN MENU REACHED]";
   static constexpr const char* kPrompt = "[VQA: PROMPT MainMenu] Quit";
   // Quit's place on the 1920 x 1080 canvas: its centre's offset from the

@@ -32,6 +32,7 @@
 #include "content/tools/RecordSource.h"
 #include "content/tools/SilhouetteCheck.h"
 #include "content/tools/SourceTree.h"
+#include "content/tools/TextCoverage.h"
 #include "content/tools/DiceSceneWriter.h"
 #include "content/tools/TokenModelWriter.h"
 #include "content/tools/FigureModelWriter.h"
@@ -268,6 +269,7 @@ int ContentTool::Run(const ContentToolOptions& options, std::ostream& out, std::
   SourceTree sources = SourceTree::Read(options.sourceFolder, diag);
   ContentVocabulary::Collect(sources, diag);
   ContentSet content;
+  TextCoverage::Check(sources.languages, diag);
   content.languages = std::move(sources.languages);
   BuildContent(sources, content, diag);
   ContentValidator::Validate(content, diag);

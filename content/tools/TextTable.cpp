@@ -34,6 +34,20 @@ std::string Unescape(const std::string& s, bool& ok) {
 
 }  // namespace
 
+bool TextTable::SplitForm(const std::string& name, std::string& term, std::string& category) {
+  static const char* const kCategories[] = {"zero", "one", "two", "few", "many", "other"};
+  const std::size_t open = name.rfind('[');
+  if (open == std::string::npos || open == 0 || name.back() != ']') return false;
+  const std::string inside = name.substr(open + 1, name.size() - open - 2);
+  for (const char* c : kCategories)
+    if (inside == c) {
+      term = name.substr(0, open);
+      category = inside;
+      return true;
+    }
+  return false;
+}
+
 void TextTable::Parse(const std::string& text, const std::string& fileName, Diagnostics& diag) {
   std::istringstream in(std::string(SkipByteOrderMark(text)));
   std::string line, prefix;
@@ -66,14 +80,32 @@ void TextTable::Parse(const std::string& text, const std::string& fileName, Diag
     const std::string value = Unescape(Trim(trimmed.substr(eq + 1)), ok);
     if (!ok) diag.Error(where, "bad escape in the text of " + term + " (use \\n, \\t or \\\\)");
     if (value.empty()) diag.Error(where, "the text of " + term + " is empty");
-    auto [it, fresh] = m_Entries.emplace(term, Entry{value, where});
-    if (!fresh) diag.Error(where, "term " + term + " is already defined at " + it->second.where.ToString());
+    std::string base, name;
+    if (SplitForm(term, base, name)) {
+      auto [it, fresh] = m_Entries.emplace(base, Entry{"", where, {}});
+      Entry& entry = it->second;
+      if (!fresh && entry.forms.empty()) {
+        diag.Error(where, "term " + base + " is already defined as a plain text at " + entry.where.ToString());
+      } else if (!entry.forms.emplace(name, value).second) {
+        diag.Error(where, "the " + name + " form of " + base + " is already defined");
+      } else if (name == "other") {
+        entry.text = value;
+      }
+      continue;
+    }
+    auto [it, fresh] = m_Entries.emplace(term, Entry{value, where, {}});
+    if (!fresh)
+      diag.Error(where, "term " + term + " is already defined at " + it->second.where.ToString() +
+                            (it->second.forms.empty() ? "" : " with plural forms"));
   }
 }
 
 std::string TextTable::ToJson() const {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (const auto& [term, entry] : m_Entries) out[term] = entry.text;
+  for (const auto& [term, entry] : m_Entries) {
+    if (entry.forms.empty()) out[term] = entry.text;
+    for (const auto& [category, text] : entry.forms) out[term + "[" + category + "]"] = text;
+  }
   return out.dump(1, '\t') + "\n";
 }
 

@@ -9,6 +9,14 @@
 //
 // "\n" in a text is a line break, "\\" a backslash. Every term is defined
 // once across all files of the language.
+//
+// A counted text holds one line per plural form, the category in brackets
+// after the term ("zero", "one", "two", "few", "many", "other"):
+//
+//   AndMore[one] = and {0} other
+//   AndMore[other] = and {0} others
+//
+// The term is "AndMore"; its text is the "other" form.
 
 #include <map>
 #include <string>
@@ -21,8 +29,9 @@ namespace Vesko::ContentBuild {
 class TextTable {
 public:
   struct Entry {
-    std::string text;
+    std::string text;  // the "other" form of a counted text
     SourceLocation where;
+    std::map<std::string, std::string> forms;  // category -> text; empty for a plain text
   };
 
   // Adds a file's terms; faults (duplicates, bad lines) go to diag.
@@ -30,6 +39,8 @@ public:
 
   bool Contains(const std::string& term) const { return m_Entries.count(term) > 0; }
   const std::map<std::string, Entry>& Entries() const { return m_Entries; }
+  // "AndMore[one]" gives "AndMore" and "one"; false for a plain term.
+  static bool SplitForm(const std::string& name, std::string& term, std::string& category);
   // The terms as the localisation package reads them: one JSON object, term -> text.
   std::string ToJson() const;
 

@@ -234,6 +234,14 @@ const Culture* Culture::Find(std::string_view code) {
   return nullptr;
 }
 
+DateFieldOrder Culture::DateOrder() const {
+  const std::size_t day = shortDatePattern.find('d');
+  const std::size_t month = shortDatePattern.find('M');
+  const std::size_t year = shortDatePattern.find('y');
+  if (year < day && year < month) return DateFieldOrder::YearMonthDay;
+  return month < day ? DateFieldOrder::MonthDayYear : DateFieldOrder::DayMonthYear;
+}
+
 const Culture& Culture::Get(std::string_view code) {
   if (const Culture* c = Find(code)) return *c;
   if (const Culture* c = Find(CodeWithoutRegion(code))) return *c;

@@ -14,6 +14,9 @@ class DateTime;
 
 namespace Engine::Localization {
 
+// The order of a date's day, month and year fields.
+enum class DateFieldOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
 struct Culture {
   std::string code;         // "fr-FR"; empty for the invariant culture
   std::string englishName;  // "French (France)"
@@ -29,6 +32,9 @@ struct Culture {
   std::string longTimePattern;   // "T"
   std::string monthDayPattern;   // "m" and "M"
   std::string yearMonthPattern;  // "y" and "Y"
+
+  // As the short date pattern orders its fields.
+  DateFieldOrder DateOrder() const;
 
   // "US" for "en-US"; empty for a culture without a region.
   std::string TwoLetterISORegionName() const;

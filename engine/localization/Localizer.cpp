@@ -11,6 +11,7 @@
 #include "engine/localization/LanguageMatching.h"
 #include "engine/localization/LocalParameterSource.h"
 #include "engine/localization/ParameterTable.h"
+#include "engine/localization/PluralRules.h"
 #include "engine/localization/TermStore.h"
 #include "engine/localization/TextParameters.h"
 
@@ -112,6 +113,16 @@ std::string CodeOf(int index) {
   if (index < 0) return std::string();
   if (index == CurrentIndex()) return S().currentCode;
   return S().store.Languages()[static_cast<std::size_t>(index)].code;
+}
+
+// The code whose culture and plural rule a language's texts follow: the
+// current code, or the listed code when the current one is the listed
+// one's language without its region ("en" chosen for "en-GB").
+std::string CultureCodeOf(int index) {
+  const std::string code = CodeOf(index);
+  if (index < 0 || code.find_first_of("-_") != std::string::npos) return code;
+  const std::string& listed = S().store.Languages()[static_cast<std::size_t>(index)].code;
+  return CodesMatchWithoutRegion(listed, code) ? listed : code;
 }
 
 std::string ApplyParams(std::string_view text, const LocalParameterSource* local, bool allowLocalized, int language) {
@@ -216,7 +227,13 @@ std::string Localizer::CurrentLanguageCode() {
   return S().currentCode;
 }
 
-const Culture& Localizer::CurrentCulture() { return Culture::Get(CurrentLanguageCode()); }
+const Culture& Localizer::CurrentCulture() {
+  EnsureInitialized();
+  const int index = CurrentIndex();
+  return Culture::Get(index >= 0 ? CultureCodeOf(index) : CurrentLanguageCode());
+}
+
+DateFieldOrder Localizer::CurrentDateFieldOrder() { return CurrentCulture().DateOrder(); }
 
 bool Localizer::SetCurrentLanguage(std::string_view name, std::string_view code) {
   EnsureInitialized();
@@ -310,6 +327,9 @@ std::optional<std::string> Localizer::GetTranslation(std::string_view term, bool
       return std::nullopt;
     }
   }
+  if (store.HasForms(language, term))
+    Log::Error("Localization: \"" + std::string(term) +
+               "\" has plural forms and was asked for without a count; its \"other\" form is shown");
   const std::string* found = store.Find(language, term);
   if (found == nullptr || found->empty()) return std::string();
   std::string text = applyParameters ? ApplyParams(*found, localParametersRoot, allowLocalizedParameters, language)
@@ -334,6 +354,33 @@ std::optional<std::string> Localizer::GetFormattedTranslation(std::string_view t
   std::optional<std::string> text = GetTranslation(term);
   if (!text) return std::nullopt;
   return FormatPositional(*text, args);
+}
+
+std::optional<std::string> Localizer::GetPluralTranslation(std::string_view term, std::int64_t count,
+                                                           std::string_view overrideLanguage) {
+  EnsureInitialized();
+  const TermStore& store = S().store;
+  if (term.empty() || !store.TermExists(term)) return std::nullopt;
+  int language = CurrentIndex();
+  if (!overrideLanguage.empty()) {
+    language = ResolveLanguage(overrideLanguage);
+    if (language < 0) {
+      Log::Warning("Localization: \"" + std::string(term) + "\" was asked for in \"" + std::string(overrideLanguage) +
+                   "\", which is not a language");
+      return std::nullopt;
+    }
+  }
+  const std::string* found = store.FindForm(language, term, CardinalCategory(CultureCodeOf(language), count));
+  if (found == nullptr || found->empty()) found = store.Find(language, term);  // the "other" form, or a plain text
+  if (found == nullptr || found->empty()) return std::string();
+  return IsRightToLeft(CodeOf(language)) ? FixRTL(*found) : *found;
+}
+
+std::optional<std::string> Localizer::GetFormattedPluralTranslation(std::string_view term, std::int64_t count,
+                                                                    const std::vector<std::string>& args) {
+  std::optional<std::string> text = GetPluralTranslation(term, count);
+  if (!text) return std::nullopt;
+  return FormatPositional(*text, args.empty() ? std::vector<std::string>{std::to_string(count)} : args);
 }
 
 std::optional<std::string> Localizer::FirstAvailableTranslation(std::string_view term) {

@@ -11,6 +11,7 @@
 // that the current language lacks reads as the empty text, and callers that
 // want a fallback ask for it (FirstAvailableTranslation).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ class LocalParameterSource;
 class ParameterTable;
 class TermStore;
 struct Culture;
+enum class DateFieldOrder;
 
 class Localizer {
 public:
@@ -73,7 +75,13 @@ public:
   // [SECTION] Languages
   static std::string CurrentLanguage();      // name; empty before a language is selected
   static std::string CurrentLanguageCode();  // as selected, which may differ from the listed code
-  static const Culture& CurrentCulture();    // of the current code
+  // Of the current code; a code without region that is the current
+  // language's listed code without it ("en" for "en-GB") takes the listed
+  // code's culture.
+  static const Culture& CurrentCulture();
+  // The order in which the current culture writes a date's fields (month
+  // first for "en-US", day first for the other shipped languages).
+  static DateFieldOrder CurrentDateFieldOrder();
   // By name (a match without the region part is accepted when no name matches
   // whole). The current code becomes the language's listed code, or code
   // when one is given. The choice is stored and saved; LanguageChanged is
@@ -126,6 +134,14 @@ public:
   // The translation used as a composite format with the arguments ("{0}"...).
   static std::optional<std::string> GetFormattedTranslation(std::string_view term,
                                                             const std::vector<std::string>& args);
+  // A counted text: the form of the language's plural category for count
+  // (PluralRules.h), else the "other" form, else the plain text. Asking
+  // GetTranslation for a term with forms logs an error and gives "other".
+  static std::optional<std::string> GetPluralTranslation(std::string_view term, std::int64_t count,
+                                                         std::string_view overrideLanguage = "");
+  // The counted text used as a composite format; without args "{0}" is the count.
+  static std::optional<std::string> GetFormattedPluralTranslation(std::string_view term, std::int64_t count,
+                                                                  const std::vector<std::string>& args = {});
   // The first non-empty text of the term in language order (enabled
   // languages first), for callers that prefer some text to none.
   static std::optional<std::string> FirstAvailableTranslation(std::string_view term);

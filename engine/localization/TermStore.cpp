@@ -198,6 +198,7 @@ bool TermStore::AddLanguageFrom(const Language& language, std::string_view sourc
   }
   m_Languages.push_back(language);
   m_Tables.emplace_back();
+  m_FormTables.emplace_back();
   return true;
 }
 
@@ -218,6 +219,7 @@ bool TermStore::SetTerm(std::string_view languageCode, std::string_view term, st
 void TermStore::Clear() {
   m_Languages.clear();
   m_Tables.clear();
+  m_FormTables.clear();
   m_AllTerms.clear();
 }
 
@@ -261,7 +263,42 @@ std::vector<std::string> TermStore::AllTerms() const {
   return terms;
 }
 
+bool TermStore::HasForms(int languageIndex, std::string_view term) const {
+  if (languageIndex < 0 || static_cast<std::size_t>(languageIndex) >= m_FormTables.size()) return false;
+  const FormTable& table = m_FormTables[static_cast<std::size_t>(languageIndex)];
+  return table.find(term) != table.end();
+}
+
+const std::string* TermStore::FindForm(int languageIndex, std::string_view term, PluralCategory category) const {
+  if (languageIndex < 0 || static_cast<std::size_t>(languageIndex) >= m_FormTables.size()) return nullptr;
+  const FormTable& table = m_FormTables[static_cast<std::size_t>(languageIndex)];
+  const auto it = table.find(term);
+  if (it == table.end()) return nullptr;
+  const std::optional<std::string>& form = it->second[static_cast<std::size_t>(category)];
+  return form ? &*form : nullptr;
+}
+
+bool TermStore::SplitPluralForm(std::string_view name, std::string_view& term, PluralCategory& category) {
+  if (name.size() < 3 || name.back() != ']') return false;
+  const std::size_t open = name.rfind('[');
+  if (open == std::string_view::npos || open == 0) return false;
+  const auto found = PluralCategoryFromName(name.substr(open + 1, name.size() - open - 2));
+  if (!found) return false;
+  term = name.substr(0, open);
+  category = *found;
+  return true;
+}
+
 void TermStore::PutTerm(std::size_t languageIndex, std::string term, std::string text) {
+  std::string_view base;
+  PluralCategory category = PluralCategory::Other;
+  if (SplitPluralForm(term, base, category)) {
+    std::string name(base);
+    m_AllTerms.insert(name);
+    if (category == PluralCategory::Other) m_Tables[languageIndex].insert_or_assign(name, text);
+    m_FormTables[languageIndex][name][static_cast<std::size_t>(category)] = std::move(text);
+    return;
+  }
   m_AllTerms.insert(term);
   m_Tables[languageIndex].insert_or_assign(std::move(term), std::move(text));
 }

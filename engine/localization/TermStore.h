@@ -20,6 +20,15 @@
 // it holds; a language listed again (same code) takes the new name and flag
 // and keeps its place.
 //
+// Counted texts: a term may hold one text per plural category, written as
+// the term with the category in brackets:
+//     { "GeneralFrontend/Text/AndMore[one]": "and {0} more",
+//       "GeneralFrontend/Text/AndMore[other]": "and {0} more" }
+// The categories are those of PluralRules.h ("zero", "one", "two", "few",
+// "many", "other"); the term itself is "GeneralFrontend/Text/AndMore", and
+// its plain text (Find) is the "other" form. A bracket that names no
+// category is part of the term's name.
+//
 // A term exists when any language has it. A language without a text for an
 // existing term has it untranslated (the empty text), which callers tell
 // apart from a term that does not exist at all.
@@ -28,6 +37,8 @@
 // file that is not valid JSON loads nothing, an entry that does not fit is
 // skipped, and the rest of the file is kept.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +46,7 @@
 #include <vector>
 
 #include "engine/localization/Language.h"
+#include "engine/localization/PluralRules.h"
 
 namespace Engine::Localization {
 
@@ -69,19 +81,29 @@ public:
   // Every term, sorted.
   std::vector<std::string> AllTerms() const;
 
+  // Whether the language holds plural forms of the term.
+  bool HasForms(int languageIndex, std::string_view term) const;
+  // The text of one form, or null when the language has no such form.
+  const std::string* FindForm(int languageIndex, std::string_view term, PluralCategory category) const;
+  // "X[one]" gives the term "X" and the category; false for a plain term.
+  static bool SplitPluralForm(std::string_view name, std::string_view& term, PluralCategory& category);
+
 private:
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   using Table = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+  using Forms = std::array<std::optional<std::string>, kPluralCategoryCount>;
+  using FormTable = std::unordered_map<std::string, Forms, Hash, std::equal_to<>>;
 
   bool AddLanguageFrom(const Language& language, std::string_view sourceName);
   int IndexOfCodeExactly(std::string_view code) const;
   void PutTerm(std::size_t languageIndex, std::string term, std::string text);
 
   std::vector<Language> m_Languages;
-  std::vector<Table> m_Tables;  // one per language, same order
+  std::vector<Table> m_Tables;          // one per language, same order
+  std::vector<FormTable> m_FormTables;  // one per language, same order
   std::unordered_set<std::string, Hash, std::equal_to<>> m_AllTerms;
 };
 

@@ -31,6 +31,10 @@
 #include "engine/assets/SpriteSheet.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Application.h"
+#include "engine/localization/LocalizationTestSupport.h"
+#include "engine/localization/Localizer.h"
+#include "engine/localization/PluralRules.h"
+#include "engine/localization/PseudoLanguage.h"
 #include "engine/localization/TermStore.h"
 #include "engine/ui/text/TextSpriteAsset.h"
 #include "engine/ui/text/Font.h"
@@ -268,6 +272,59 @@ TEST_F(BuiltContent, TheLocalisationPackageReadsTheEnglishTexts) {
     EXPECT_TRUE(terms.TermExists(suspect->LocKeyFullName)) << suspect->LocKeyFullName;
   }
   EXPECT_TRUE(terms.TermExists(s_Store->GetThemeById("Harrowmere")->GetLocalisationKey()));
+}
+
+TEST_F(BuiltContent, EverySettingsLanguageHasEveryTermAndItsCountedForms) {
+  using namespace Engine::Localization;
+  Testing::LogCapture log;
+  TermStore terms;
+  ASSERT_TRUE(terms.LoadFolder(kContent + "/Localization"));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+  const std::vector<std::string> codes{"en-GB", "en-US", "fr", "it", "de", "es", "pt-BR"};
+  ASSERT_EQ(terms.Languages().size(), codes.size());
+  const std::vector<std::string> all = terms.AllTerms();
+  for (const std::string& code : codes) {
+    const int language = terms.FindByCode(code, false);
+    ASSERT_GE(language, 0) << code;
+    for (const std::string& term : all) {
+      const std::string* text = terms.Find(language, term);
+      EXPECT_TRUE(text && !text->empty()) << term << " in " << code;
+    }
+    for (const char* month : {"January", "May", "December"})
+      EXPECT_NE(terms.Find(language, std::string("LEGAL/Text/Month") + month), nullptr) << month << " in " << code;
+  }
+  // The first counted text, for 0, 1, 2, 5 and 21 in each language: the form
+  // its rule picks, which French and Brazilian Portuguese use for 0 as for 1.
+  struct Row {
+    const char* code;
+    std::array<const char*, 5> texts;
+  };
+  const Row rows[] = {
+      {"en-GB", {"and 0 more", "and 1 more", "and 2 more", "and 5 more", "and 21 more"}},
+      {"en-US", {"and 0 more", "and 1 more", "and 2 more", "and 5 more", "and 21 more"}},
+      {"fr", {"et 0 autre", "et 1 autre", "et 2 autres", "et 5 autres", "et 21 autres"}},
+      {"it", {"e altri 0", "e 1 altro", "e altri 2", "e altri 5", "e altri 21"}},
+      {"de", {"und 0 weitere", "und 1 weiterer", "und 2 weitere", "und 5 weitere", "und 21 weitere"}},
+      {"es", {"y 0 más", "y 1 más", "y 2 más", "y 5 más", "y 21 más"}},
+      {"pt-BR", {"e mais 0", "e mais 1", "e mais 2", "e mais 5", "e mais 21"}},
+  };
+  const std::array<int, 5> counts{0, 1, 2, 5, 21};
+  Localizer::Reset();
+  Localizer::SetSystemLanguageCode(std::string());
+  Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
+  ASSERT_TRUE(Localizer::AddSourceFolder(kContent + "/Localization"));
+  for (const Row& row : rows) {
+    ASSERT_TRUE(Localizer::SetCurrentLanguageCode(row.code)) << row.code;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+      EXPECT_EQ(Localizer::GetFormattedPluralTranslation("GeneralFrontend/Text/AndMore", counts[i]), row.texts[i])
+          << row.code << " " << counts[i];
+  }
+  // The pseudo-language of test builds covers every term, bracketed.
+  ASSERT_TRUE(PseudoLanguage::AddTo(Localizer::Store(), "en-GB"));
+  ASSERT_TRUE(Localizer::SetCurrentLanguageCode(PseudoLanguage::kCode));
+  EXPECT_EQ(*Localizer::GetTranslation("Buttons/Button/Play"), "[Þļáý]");
+  EXPECT_EQ(*Localizer::GetFormattedPluralTranslation("GeneralFrontend/Text/AndMore", 1), "[áñð 1 ɱôŕé]");
+  Localizer::Reset();
 }
 
 TEST(BuiltContentThroughTheResourceSystem, LoadsTheWayTheGameStartsUp) {

@@ -27,7 +27,7 @@ std::string CaseFileTask::FullMethodName() const {
 }
 
 std::string CaseFileTask::LocalizeTaskDescription() const {
-  std::string text = ReplaceAll(U::GetLocalization(LocKeyTask), "{t}", std::to_string(Target));
+  std::string text = ReplaceAll(U::GetCountedLocalization(LocKeyTask, Target), "{t}", std::to_string(Target));
   if (!MethodParameters.empty()) text = ReplaceAll(std::move(text), "{x}", MethodParameters[0]);
   if (MethodParameters.size() >= 2) text = ReplaceAll(std::move(text), "{y}", MethodParameters[1]);
   return text;

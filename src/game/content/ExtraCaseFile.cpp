@@ -61,8 +61,7 @@ std::optional<Engine::DateTime> ExtraCaseFile::ParseLocalDate(const std::string&
     return iso->Kind() == Engine::DateTimeKind::Unspecified ? iso->WithKind(Engine::DateTimeKind::Local)
                                                             : iso->ToLocalTime();
   }
-  const Engine::Localization::Culture& culture =
-      Engine::Localization::Culture::Get(Engine::Localization::Localizer::CurrentLanguageCode());
+  const Engine::Localization::Culture& culture = Engine::Localization::Localizer::CurrentCulture();
   const std::string pattern = culture.shortDatePattern.empty() ? std::string("MM/dd/yyyy") : culture.shortDatePattern;
   std::size_t position = 0;
   int year = 0, month = 0, day = 0;

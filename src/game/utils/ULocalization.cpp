@@ -33,6 +33,16 @@ Outcome Lookup(std::string_view term, std::string& result, bool fixForRTL, int m
 
 void LogEmptyTerm(const std::string& term) { QztLogger::M::LogError(kChannel, "Term " + term + " was empty or null"); }
 
+std::string FormatWithParams(std::string_view term, const std::string& format, const std::vector<std::string>& args) {
+  bool wellFormed = true;
+  std::string text = Engine::Localization::FormatPositional(format, args, &wellFormed);
+  if (!wellFormed) {
+    QztLogger::M::LogErrorF(kChannel, "{0} is not a valid format for {1} argument(s): \"{2}\"", term, args.size(),
+                            format);
+  }
+  return text;
+}
+
 void LogUntranslated(const std::string& term) {
   QztLogger::M::LogError(kChannel, term + " is not localized for language: " + Localizer::CurrentLanguageCode());
 }
@@ -71,15 +81,19 @@ bool TryGetLocalization(std::string_view term, std::string& result, bool fixForR
   return true;
 }
 
+std::string GetCountedLocalization(std::string_view term, std::int64_t count) {
+  std::optional<std::string> text = term.empty() ? std::nullopt : Localizer::GetPluralTranslation(term, count);
+  if (!text || text->empty()) return GetLocalization(term);  // logs as a plain look-up does
+  return std::move(*text);
+}
+
+std::string GetCountedLocalizationWithParams(std::string_view term, std::int64_t count,
+                                             const std::vector<std::string>& args) {
+  return FormatWithParams(term, GetCountedLocalization(term, count), args);
+}
+
 std::string GetLocalizationWithParams(std::string_view term, const std::vector<std::string>& args) {
-  const std::string format = GetLocalization(term);
-  bool wellFormed = true;
-  std::string text = Engine::Localization::FormatPositional(format, args, &wellFormed);
-  if (!wellFormed) {
-    QztLogger::M::LogErrorF(kChannel, "{0} is not a valid format for {1} argument(s): \"{2}\"", term, args.size(),
-                            format);
-  }
-  return text;
+  return FormatWithParams(term, GetLocalization(term), args);
 }
 
 }  // namespace Vesko::U

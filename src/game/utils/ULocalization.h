@@ -4,6 +4,7 @@
 // and the term itself is shown, so a missing text is visible on screen and
 // in the log rather than a blank.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +32,12 @@ bool TryGetLocalization(std::string_view term, std::string& result, bool fixForR
 // translation that is not a valid format is logged and shown with what it
 // has: placeholders without an argument stay as written.
 std::string GetLocalizationWithParams(std::string_view term, const std::vector<std::string>& args);
+
+// A counted text: the plural form the current language uses for count, logged
+// and shown as GetLocalization does when the term has no text.
+std::string GetCountedLocalization(std::string_view term, std::int64_t count);
+// The counted text used as a composite format ("{0}" is usually the count).
+std::string GetCountedLocalizationWithParams(std::string_view term, std::int64_t count,
+                                             const std::vector<std::string>& args);
 
 }  // namespace Vesko::U

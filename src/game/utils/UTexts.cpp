@@ -2,6 +2,7 @@
 
 #include "core/logging/M.h"
 #include "engine/core/Application.h"
+#include "engine/localization/Culture.h"
 #include "engine/localization/LanguageMatching.h"
 #include "engine/localization/Localizer.h"
 #include "engine/time/DateTime.h"
@@ -150,7 +151,8 @@ std::string GetDateWithPrefixes(const Engine::DateTime& date, std::string_view l
 }
 
 std::string GetExtraCaseDateWithPrefixes(DataStore::ExtraCaseFile& extraCaseFile) {
-  return GetDateWithPrefixes(extraCaseFile.EndDateTime(), Localizer::CurrentLanguageCode());
+  // The culture's code names the region the chosen code may lack ("en-GB" when "en" was chosen).
+  return GetDateWithPrefixes(extraCaseFile.EndDateTime(), Localizer::CurrentCulture().code);
 }
 
 // [SECTION] Links

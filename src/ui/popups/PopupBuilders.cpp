@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kFrontendContext = "frontend";
 constexpr const char* kConnectionRequiredTerm = "Popups/Popup/ConnectionRequired";
+constexpr const char* kGameModeDescriptionTerm = "Popups/Popup/GameModeDescription";
 
 }  // namespace
 
@@ -84,7 +85,7 @@ std::shared_ptr<ConnectionErrorPopup> MenuFactory::CreateShowConnectionErrorPopu
 std::shared_ptr<GenericPopup> MenuFactory::CreateGameModesInfoPopup(Data::EGameMode gameMode) {
   auto popup = CreateInstance<GenericPopup>(kFrontendContext);
   if (!popup) return nullptr;
-  popup->SetContentText("Description on " + Engine::Json::EnumToString(gameMode) + " game mode...");
+  popup->SetContentText(U::GetLocalizationWithParams(kGameModeDescriptionTerm, {Engine::Json::EnumToString(gameMode)}));
   popup->SetOptions(GenericPopup::EOptions::ShowCloseButton);
   return popup;
 }

@@ -17,7 +17,12 @@
 #include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/localization/Localizer.h"
+#include "engine/localization/PseudoLanguage.h"
+#include "engine/ui/text/TextLabel.h"
 #include "support/TestSupport.h"
+#include "support/UnlocalisedLabels.h"
+#include "tests/engine/localization/LocalizationTestSupport.h"
 #include "tests/engine/ui/events/EventTestSupport.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/MenuFactory.h"
@@ -119,6 +124,35 @@ TEST_F(PlaceholderMainMenuTest, FollowsTheWindowSize) {
   EXPECT_NEAR((450.0f - large.y) / 900.0f, 140.0f / 1080.0f, 1e-3f);
   Click(large);
   EXPECT_TRUE(Engine::Application::IsQuitting());
+}
+
+// Shown in the pseudo-language, every word on the menu comes from the term
+// tables but the game's name; choosing another language rewrites the entry
+// at once, without a frame.
+TEST_F(PlaceholderMainMenuTest, ItsWordsComeFromTheTermTablesAndFollowTheLanguage) {
+  using Engine::Localization::Localizer;
+  using Engine::Localization::PseudoLanguage;
+  Localizer::Reset();
+  Localizer::SetSystemLanguageCode(std::string());
+  Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
+  Localizer::Initialize();
+  if (!Localizer::TermExists(PlaceholderMainMenu::kQuitTerm)) GTEST_SKIP() << "no built texts here";
+  ASSERT_TRUE(PseudoLanguage::AddTo(Localizer::Store(), "en-GB"));
+  ASSERT_TRUE(Localizer::SetCurrentLanguageCode(PseudoLanguage::kCode));
+  auto menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  Engine::SceneObject* root = menu->quitButton()->sceneObject();
+  while (root->parent()) root = root->parent();
+  EXPECT_EQ(Testing::UnlocalisedLabels(*root, {"Vesko"}), std::vector<std::string>{});
+  EXPECT_GT(Testing::PseudoLabelCount(*root), 0);
+  auto* word = menu->quitButton()->sceneObject()->GetComponentInChildren<Engine::UI::TextLabel>();
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->text(), "[Ǫûîţ]");
+  ASSERT_TRUE(Localizer::SetCurrentLanguageCode("de"));
+  EXPECT_EQ(word->text(), "Beenden");
+  ASSERT_TRUE(Localizer::SetCurrentLanguageCode("pt-BR"));
+  EXPECT_EQ(word->text(), "Sair");
+  Localizer::Reset();
 }
 
 // The menu's plates are pictures of the match's kit. Leaving the menus for a

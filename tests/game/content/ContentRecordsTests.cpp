@@ -135,6 +135,15 @@ TEST(ContentRecords, CaseFileTaskTexts) {
   both.MethodParameters = {"a", "b"};
   EXPECT_EQ(both.LocalizeTaskDescription(theme), "a then b, 5 times in Harrowmere House");
   EXPECT_EQ(both.LocalizeTaskDescription(ExtraCaseFile()), "a then b, 5 times in {c}");
+  // A counted task text takes the form its target needs, without logging.
+  Testing::LogCapture log;
+  CaseFileTask play;
+  play.LocKeyTask = "Tasks/Play";
+  play.Target = 1;
+  EXPECT_EQ(play.LocalizeTaskDescription(theme), "Play 1 game at Harrowmere House");
+  play.Target = 5;
+  EXPECT_EQ(play.LocalizeTaskDescription(theme), "Play 5 games at Harrowmere House");
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
 TEST(ContentRecords, LocalisationLookupsNeverFail) {

@@ -18,6 +18,7 @@ inline void InstallTestLanguages() {
   Localizer::AddTermsText("en-GB", R"({
     "Tasks/Win": "Win {t} games as {x}",
     "Tasks/Both": "{x} then {y}, {t} times in {c}",
+    "Tasks/Play[one]": "Play {t} game at {c}", "Tasks/Play[other]": "Play {t} games at {c}",
     "Harrowmere/Suspects/Ash": "Colonel Ash",
     "Harrowmere/Text/CrimeSceneName": "Harrowmere House",
     "Halloween/Text/CaseFileName": "All Hallows",

@@ -255,6 +255,12 @@ TEST_F(UTextsLanguageTest, ACaseFileEndDateIsWordedInTheCurrentLanguage) {
   EXPECT_EQ(U::GetExtraCaseDateWithPrefixes(caseFile), "the 31st of October");
   ASSERT_TRUE(Localizer::SetCurrentLanguageCode("de"));
   EXPECT_EQ(U::GetExtraCaseDateWithPrefixes(caseFile), "31. Oktober");
+  // As the start-up chooses a language: its name with the code cut to the
+  // language ("en", "pt"), whose wording is still that of the listed region.
+  ASSERT_TRUE(Localizer::SetLanguageAndCode("English (UK)", "en"));
+  EXPECT_EQ(U::GetExtraCaseDateWithPrefixes(caseFile), "the 31st of October");
+  ASSERT_TRUE(Localizer::SetLanguageAndCode("Portuguese (Brazil)", "pt"));
+  EXPECT_EQ(U::GetExtraCaseDateWithPrefixes(caseFile), "31 de outubro");
 }
 
 TEST_F(UTextsLanguageTest, EveryLanguageTheContentShipsHasADateWording) {

@@ -19,6 +19,8 @@
 #include "ui/menus/GenericPopup.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/QuitOptionPopup.h"
+#include "support/UnlocalisedLabels.h"
+#include "views/support/ShippedTexts.h"
 
 namespace {
 
@@ -130,6 +132,21 @@ TEST_F(PopupBuildersTest, TheModeInformationNamesTheModeAndShowsTheCloseButton) 
     EXPECT_EQ(popup->ContentText(), text);
     EXPECT_EQ(popup->Options(), EOptions::ShowCloseButton);
   }
+}
+
+// Shown in the pseudo-language, the popups the front end opens with texts of
+// their own carry no word that is not from the term tables.
+TEST_F(PopupBuildersTest, TheirWordsComeFromTheTermTables) {
+  ASSERT_TRUE(Testing::UseShippedPseudo({"Popups", "Buttons", "GeneralFrontend"}));
+  std::vector<std::shared_ptr<Menu>> popups{MenuFactory::CreateShowConnectionErrorPopup(),
+                                            MenuFactory::CreateGameModesInfoPopup(Vesko::Data::EGameMode::Classic)};
+  for (const auto& popup : popups) {
+    ASSERT_NE(popup, nullptr);
+    ShowAndFocus(popup);
+    EXPECT_EQ(Testing::UnlocalisedLabels(*popup->sceneObject()), Strings{}) << MenuTypeName(popup.get());
+    EXPECT_GT(Testing::PseudoLabelCount(*popup->sceneObject()), 0);
+  }
+  Engine::Localization::Localizer::Reset();
 }
 
 }  // namespace

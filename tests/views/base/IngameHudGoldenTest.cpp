@@ -24,6 +24,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "support/GoldenImage.h"
+#include "support/UnlocalisedLabels.h"
 #include "views/base/HudKit.h"
 #include "views/base/IngameHudTemplate.h"
 #include "views/match/TurnEndOptionsView.h"
@@ -149,6 +150,42 @@ TEST_F(IngameHudGoldenTest, TheStripBannersAndButtonsInTheDrawnKit) {
   EXPECT_TRUE(result.ok) << result.message;
   // Every word of it reads against what lies under it.
   Testing::ExpectTextsReadable(*shot, root);
+}
+
+// The same HUD in the pseudo-language: each word it shows comes from the
+// term tables, bar the players' names.
+TEST_F(IngameHudGoldenTest, ItsWordsComeFromTheTermTables) {
+  ASSERT_TRUE(Testing::UseShippedPseudo({"GeneralInGame", "Buttons", "Harrowmere"}));
+  ASSERT_TRUE(match.gameData->ACTION_SetPlayOrder({0, 1, 2, 3}));
+  SceneObject* root = SceneObject::Create("Canvas");
+  root->AddComponent<RectTransform>()->SetSizeDelta({3840.0f, 2160.0f});
+  root->AddComponent<Canvas>();
+  const auto container = [&](const char* name) {
+    auto* rect = SceneObject::Create(name, root)->AddComponent<RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    return rect;
+  };
+  Vesko::View::IngameHudTemplate::BuildInto({root, container("Header"), container("Left"), nullptr});
+  for (auto* view : root->GetComponentsInChildren<Vesko::View::BaseView>(true)) {
+    view->Init(match.context);
+    initialised.push_back(view);
+  }
+  auto* banner = root->GetComponentInChildren<Vesko::View::TurnStatusBannerView>(true);
+  auto* options = root->GetComponentInChildren<Vesko::View::TurnEndOptionsView>(true);
+  auto* outcome = root->GetComponentInChildren<Vesko::View::AccusationOutcomeView>(true);
+  ASSERT_TRUE(banner && options && outcome);
+  auto& views = registry.ViewFeedbackDispatchers;
+  Play(views.SetupPlayerOrderViewDispatcher.Dispatch(), "set-up");
+  Play(views.ShowPlayerOrderViewDispatcher.Dispatch(), "strip");
+  const auto turn = Engine::Localization::Localizer::GetFormattedTranslation("GeneralInGame/Text/PlayerTurn", {"Ada"});
+  ASSERT_TRUE(turn.has_value());
+  Play(banner->_OnShowTurnBanner(*turn, Vesko::View::TurnStatusBannerView::EPosition::Top), "banner");
+  Play(outcome->_ShowAccusationOutcome(true, *Engine::Localization::Localizer::GetTranslation(
+                                                 "GeneralInGame/Text/CorrectAccusation1")),
+       "outcome");
+  Play(options->_OnShowTurnEndOptions("ada"), "options");
+  EXPECT_EQ(Testing::UnlocalisedLabels(*root, {"Ada", "Bo", "Cy", "Dee"}), std::vector<std::string>{});
+  EXPECT_GT(Testing::PseudoLabelCount(*root), 0);
 }
 
 }  // namespace

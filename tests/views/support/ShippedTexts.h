@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/localization/Localizer.h"
+#include "engine/localization/PseudoLanguage.h"
 #include "support/TestSupport.h"
 #include "tests/engine/localization/LocalizationTestSupport.h"
 
@@ -55,6 +56,19 @@ inline ::testing::AssertionResult UseShippedEnglish(std::initializer_list<const 
     Localizer::AddTermsText("en-GB", terms.dump());
   }
   Localizer::Initialize();
+  return ::testing::AssertionSuccess();
+}
+
+// As UseShippedEnglish, then the pseudo-language made from those texts
+// chosen, so that a screen's words read "[Ŵôŕðš]" when they come from the
+// term tables (UnlocalisedLabels finds the others).
+inline ::testing::AssertionResult UseShippedPseudo(std::initializer_list<const char*> tables) {
+  using Engine::Localization::Localizer;
+  using Engine::Localization::PseudoLanguage;
+  ::testing::AssertionResult english = UseShippedEnglish(tables);
+  if (!english) return english;
+  if (!PseudoLanguage::AddTo(Localizer::Store(), "en-GB") || !Localizer::SetCurrentLanguageCode(PseudoLanguage::kCode))
+    return ::testing::AssertionFailure() << "the pseudo-language cannot be chosen";
   return ::testing::AssertionSuccess();
 }
 

@@ -31,6 +31,8 @@
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/ViriSheetNotes.h"
 #include "support/TestSupport.h"
+#include "support/UnlocalisedLabels.h"
+#include "views/support/ShippedTexts.h"
 #include "tests/views/virisheet/ViriSheetTestSupport.h"
 #include "views/layout/IngameLayout.h"
 #include "views/virisheet/ItemPlayerHypothesisView.h"
@@ -163,6 +165,19 @@ TEST_F(ViriSheetViewTest, CategoryLabelsFollowTheLanguage) {
   EXPECT_EQ(label(2), "Where, then?");
   view->Cleanup();
   Localizer::Reset();
+}
+
+TEST_F(ViriSheetViewTest, ItsWordsComeFromTheTermTables) {
+  ASSERT_TRUE(Testing::UseShippedPseudo({"GeneralInGame", "Harrowmere", "Buttons"}));
+  ViriSheetTesting::SheetMatch sheet(4);
+  ViriSheetView* view = MakeSheet(sheet);
+  view->Setup("s0", false, true);
+  SceneObject* root = view->sceneObject();
+  while (root->parent()) root = root->parent();
+  EXPECT_EQ(Testing::UnlocalisedLabels(*root), std::vector<std::string>{});
+  EXPECT_GT(Testing::PseudoLabelCount(*root), 0);
+  view->Cleanup();
+  Engine::Localization::Localizer::Reset();
 }
 
 TEST_F(ViriSheetViewTest, ARemoteOwnerWithABlankCustomisationGetsTheBaseStyleOnce) {

@@ -348,7 +348,7 @@ void PlayerScoreView::_SetupMurderCards(const std::string& playerId, bool madeAc
         view->Setup(*m_GameContext, Data::GameCardId(std::int64_t{1} << envelope[i]), correct, cardBack);
   }
   SetText(m_InstantiatedContent->m_MurderCardsLabel.get(),
-          U::GetLocalizationWithParams(kMurderCardsTerm, {std::to_string(m_MurderCardMatches)}));
+          U::GetCountedLocalizationWithParams(kMurderCardsTerm, m_MurderCardMatches, {std::to_string(m_MurderCardMatches)}));
 }
 
 void PlayerScoreView::SetInitialElementsPosition(const EndGame& settings) {
