@@ -9,6 +9,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "views/base/IngameHudTemplate.h"
 #include "views/base/IngameMatchViewsTemplate.h"
+#include "views/base/IngameSetupTemplate.h"
 #include "views/base/UIRootView.h"
 #include "views/layout/IngameLayout.h"
 #include "views/layout/SafeArea.h"
@@ -73,6 +74,7 @@ SceneObject* IngameCanvasTemplate::Build() {
     Engine::TemplateRegistry::Instantiate(ViriSheetViewTemplate::kTemplateName, right->sceneObject());
   IngameHudTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
   IngameMatchViewsTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
+  IngameSetupTemplate::BuildInto(root);
 
   uiRoot->SetInGameLayout(layout);
   uiRoot->SetInGameUICanvasScaler(scaler);
