@@ -74,12 +74,11 @@ TEST_P(VeskoMatchSetup, TheOpeningDealsTheCardsWithTheirSoundsOnTheRealScreen) {
   const Engine::Bytes png = shot->EncodeToPNG();
   std::ofstream(build / "pictures" / (picture + ".png"), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  // The mode's own part, then the first roll: the opening ended.
-  ASSERT_TRUE(game.WaitForLine(std::string("[Audio System] Started playing: ") + mode.ownSound, kStepSeconds));
+  // The first roll: the opening ended.
   ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Roll]", kStepSeconds));
 
   for (const char* sound : {"SFX_CardsDeal", "SFX_CardsTurn", "SFX_CardsShuffle", "SFX_CardsEnvelope",
-                            "SFX_CardsTravel"})
+                            "SFX_CardsTravel", mode.ownSound})
     EXPECT_GT(game.CountLines(std::string("[Audio System] Started playing: ") + sound), 0) << sound;
   // Every dealt card found its place on its seat's frame.
   EXPECT_EQ(game.CountLines("on an avatar frame for a dealt card"), 0);
