@@ -11,20 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "KeptPicture.h"
 #include "MissingThingLines.h"
-#include "engine/assets/Texture2D.h"
-#include "engine/codec/Bytes.h"
 #include "support/GameWindow.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Testing::GameWindow;
 
 // Boot, the quick game's computer start and the board's load on the
@@ -32,13 +28,6 @@ using Testing::GameWindow;
 constexpr double kOpeningSeconds = 240.0;
 // From one step of the set-up to the next.
 constexpr double kStepSeconds = 60.0;
-
-// The build folder: the pictures' folder is <build>/tests/window-pictures/...
-fs::path BuildFolder(const GameWindow& game) {
-  for (fs::path at = game.PicturesFolder(); !at.empty() && at != at.root_path(); at = at.parent_path())
-    if (at.filename() == "window-pictures") return at.parent_path().parent_path();
-  return {};
-}
 
 struct Mode {
   const char* name;
@@ -65,15 +54,7 @@ TEST_P(VeskoMatchSetup, TheOpeningDealsTheCardsWithTheirSoundsOnTheRealScreen) {
   // A few frames into the step the line announced.
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   const std::string picture = std::string("setup-") + mode.name;
-  const auto shot = game.Picture(picture);
-  ASSERT_NE(shot, nullptr);
-  // Kept as <build>/pictures/setup-<mode>.png too.
-  const fs::path build = BuildFolder(game);
-  ASSERT_FALSE(build.empty()) << game.PicturesFolder();
-  fs::create_directories(build / "pictures");
-  const Engine::Bytes png = shot->EncodeToPNG();
-  std::ofstream(build / "pictures" / (picture + ".png"), std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  ASSERT_NO_FATAL_FAILURE(Testing::KeepPicture(game, picture));
   // The first roll: the opening ended.
   ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Roll]", kStepSeconds));
 
