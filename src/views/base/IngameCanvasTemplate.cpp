@@ -73,8 +73,10 @@ SceneObject* IngameCanvasTemplate::Build() {
   if (Engine::TemplateRegistry::Contains(ViriSheetViewTemplate::kTemplateName))
     Engine::TemplateRegistry::Instantiate(ViriSheetViewTemplate::kTemplateName, right->sceneObject());
   IngameHudTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
-  IngameMatchViewsTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
+  // The set-up's layer draws on a canvas of its own above the fade, which
+  // the match views' builder keeps last.
   IngameSetupTemplate::BuildInto(root);
+  IngameMatchViewsTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
 
   uiRoot->SetInGameLayout(layout);
   uiRoot->SetInGameUICanvasScaler(scaler);

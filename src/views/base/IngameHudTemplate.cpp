@@ -190,12 +190,15 @@ void BuildEnvelope(SceneObject* left) {
   auto* view = AddView<AccusationComparisonView>(left, "AccusationComparisonView");
   constexpr Vector2 kSize{620.0f, 380.0f};
   const Vector2 strip = RequestView::PositionFor(RequestView::EPosition::Default);
-  // Centred over the request strip (four slots of 1.6 card widths), just above it.
-  const float stripWidth = SuggestionCardViewTemplate::kWidth * 1.6f * 4.0f;
+  // Centred over the request strip as it stands for the three accused
+  // cards, just above it. The view slides the envelope in to the middle of
+  // its place, so the place carries the position.
+  const float stripWidth = RequestView::StripWidth(SuggestionCardViewTemplate::kWidth * 1.6f, 3,
+                                                   RequestView::kDefaultOffset, RequestView::kDefaultSlotOffset);
   const float stripHeight = SuggestionCardViewTemplate::kHeight * 1.6f + 80.0f;
-  RectTransform* envelope =
-      EnvelopePicture::Draw(view->sceneObject(), "Envelope", kSize, {0.0f, 0.0f},
-                            {strip.x + stripWidth * 0.5f - kSize.x * 0.5f, strip.y + stripHeight + 40.0f});
+  RectTransform* place = Draw::Box(view->sceneObject(), "EnvelopePlace", kSize, {0.0f, 0.0f},
+                                   {strip.x + stripWidth * 0.5f - kSize.x * 0.5f, strip.y + stripHeight + 40.0f});
+  RectTransform* envelope = EnvelopePicture::Draw(place->sceneObject(), "Envelope", kSize, {0.5f, 0.5f}, {0.0f, 0.0f});
   // The cards leave from the envelope's middle (their places are offsets from it).
   RectTransform* cards = Draw::Box(envelope->sceneObject(), "Cards", {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
   view->SetParts(envelope, cards->transform());

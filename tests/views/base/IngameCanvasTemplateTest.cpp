@@ -407,4 +407,47 @@ TEST_F(IngameCanvasTemplateTest, TheDrawnViriCardRestsClearOfTheSettingsCog) {
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
 }
 
+// The envelope of an accusation, once slid in (the view brings it to the
+// middle of its place), stands centred over the strip of the three accused
+// cards and above it, at each window size a player uses.
+TEST_F(IngameCanvasTemplateTest, TheOpenedEnvelopeStandsCentredAboveTheAccusedCards) {
+  Testing::LogCapture log;
+  const struct {
+    int width, height;
+  } sizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Engine::Screen::SetHeadlessSize(size.width, size.height);
+    Engine::SceneObject* canvas = Engine::TemplateRegistry::Instantiate(Vesko::View::IngameCanvasTemplate::kTemplateName);
+    ASSERT_NE(canvas, nullptr);
+    auto* root = canvas->GetComponent<Vesko::View::UIRootView>();
+    auto* view = canvas->GetComponentInChildren<Vesko::View::AccusationComparisonView>(true);
+    auto* request = canvas->GetComponentInChildren<Vesko::View::RequestView>(true);
+    ASSERT_TRUE(root && view && request);
+    root->Init(context);
+    view->sceneObject()->SetActive(true);
+    Engine::Transform* found = view->transform()->Find("EnvelopePlace/Envelope");
+    ASSERT_NE(found, nullptr);
+    auto* envelope = found->sceneObject()->GetComponent<Engine::UI::RectTransform>();
+    // Where the view's slide-in ends.
+    envelope->SetAnchoredPosition({0.0f, 0.0f});
+    Engine::UI::RectTransform* strip = request->LayoutContainer();
+    ASSERT_NE(strip, nullptr);
+    strip->SetSizeDelta({Vesko::View::RequestView::StripWidth(Vesko::View::SuggestionCardViewTemplate::kWidth * 1.6f, 3,
+                                                              Vesko::View::RequestView::kDefaultOffset,
+                                                              Vesko::View::RequestView::kDefaultSlotOffset),
+                         strip->sizeDelta().y});
+    Engine::FrameLoop::Step(1.0f / 60.0f);
+    const Extent paper = WorldExtent(envelope);
+    const Extent cards = WorldExtent(strip);
+    EXPECT_NEAR(paper.CentreX(), cards.CentreX(), 2.0f) << "the envelope " << paper.left << ".." << paper.right
+                                                        << ", the cards " << cards.left << ".." << cards.right;
+    EXPECT_GE(paper.bottom, cards.top);
+    EXPECT_GE(paper.left, 0.0f);
+    root->Cleanup();
+    Engine::Object::DestroyImmediate(canvas);
+  }
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
 }  // namespace
