@@ -211,8 +211,19 @@ void LoadGameLogic::StartLoadGame(GameContext& context, const Data::GameData& sa
     SetPlayerLogic(context, i, player->PlayerId(), EPlayerLogicType::Load, feedbackType);
   }
 
+  // A save made at the match's very start (the generator's opening moment)
+  // resumes there: the board's scenes are loaded and shown at once, then
+  // the opening is presented whole, the shuffle and the deal included, as
+  // when the match starts from the lobby.
+  const ActionSpecifier matchStart{EPhase::Board, 0, 0};
+  const bool fromTheStart = loadGameOptions.FeedbackResumeActionSpecifier == matchStart;
+  if (fromTheStart) m_ResumeFeedbackAsOfAction = matchStart;
+
   m_QuickLoading = loadGameOptions.QuickLoad;
-  if (m_QuickLoading) {
+  if (fromTheStart) {
+    m_CreateFeedbackAsOfAction = ActionSpecifier::Uninitialised();
+    m_CreateFeedback = false;
+  } else if (m_QuickLoading) {
     m_CreateFeedbackAsOfAction = FindStartTurnAction(m_BoardActionHistory, m_ResumeFeedbackAsOfAction);
     m_CreateFeedback = m_CreateFeedbackAsOfAction.IsUninitialised();
   } else {

@@ -9,6 +9,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "views/base/IngameHudTemplate.h"
 #include "views/base/IngameMatchViewsTemplate.h"
+#include "views/base/IngameSetupTemplate.h"
 #include "views/base/UIRootView.h"
 #include "views/layout/IngameLayout.h"
 #include "views/layout/SafeArea.h"
@@ -72,6 +73,9 @@ SceneObject* IngameCanvasTemplate::Build() {
   if (Engine::TemplateRegistry::Contains(ViriSheetViewTemplate::kTemplateName))
     Engine::TemplateRegistry::Instantiate(ViriSheetViewTemplate::kTemplateName, right->sceneObject());
   IngameHudTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
+  // The set-up's layer draws on a canvas of its own above the fade, which
+  // the match views' builder keeps last.
+  IngameSetupTemplate::BuildInto(root);
   IngameMatchViewsTemplate::BuildInto({root, layout->m_HeaderContainer.get(), layout->m_LeftContainer.get(), right});
 
   uiRoot->SetInGameLayout(layout);

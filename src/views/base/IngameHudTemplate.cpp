@@ -32,6 +32,7 @@
 #include "views/match/TurnEndOptionsView.h"
 #include "views/match/TurnStatusBannerView.h"
 #include "views/match/VignetteEffectView.h"
+#include "views/base/EnvelopePicture.h"
 #include "views/base/HudKit.h"
 #include "views/base/PaintedPicture.h"
 #include "views/base/TemplateDrawing.h"
@@ -182,23 +183,6 @@ void BuildExchange(SceneObject* left) {
   }
 }
 
-// The envelope of an accusation, opened: its body with the folds' V, and
-// the flap standing open above it (v = 0 is the picture's foot).
-std::shared_ptr<Engine::Sprite> EnvelopeFolds() {
-  static const auto sprite = PaintedPicture::PaintNormalised(128, 80, [](float u, float v) {
-    // Two lines from the top corners to the middle of the foot's upper third.
-    const float line = std::abs(v - (0.35f + 0.65f * std::abs(u - 0.5f) * 2.0f));
-    return std::clamp((0.035f - line) * 40.0f, 0.0f, 1.0f);
-  });
-  return sprite;
-}
-std::shared_ptr<Engine::Sprite> EnvelopeFlap() {
-  static const auto sprite = PaintedPicture::PaintNormalised(128, 64, [](float u, float v) {
-    return std::clamp((1.0f - v - std::abs(u - 0.5f) * 2.0f) * 64.0f, 0.0f, 1.0f);
-  });
-  return sprite;
-}
-
 // The envelope comes down over the accused cards' strip, opens, and lays
 // the solution out of it: the cards rise above it, one over each accused
 // card, and turn over where this device may see them.
@@ -206,20 +190,15 @@ void BuildEnvelope(SceneObject* left) {
   auto* view = AddView<AccusationComparisonView>(left, "AccusationComparisonView");
   constexpr Vector2 kSize{620.0f, 380.0f};
   const Vector2 strip = RequestView::PositionFor(RequestView::EPosition::Default);
-  // Centred over the request strip (four slots of 1.6 card widths), just above it.
-  const float stripWidth = SuggestionCardViewTemplate::kWidth * 1.6f * 4.0f;
+  // Centred over the request strip as it stands for the three accused
+  // cards, just above it. The view slides the envelope in to the middle of
+  // its place, so the place carries the position.
+  const float stripWidth = RequestView::StripWidth(SuggestionCardViewTemplate::kWidth * 1.6f, 3,
+                                                   RequestView::kDefaultOffset, RequestView::kDefaultSlotOffset);
   const float stripHeight = SuggestionCardViewTemplate::kHeight * 1.6f + 80.0f;
-  RectTransform* envelope = Draw::Box(view->sceneObject(), "Envelope", kSize, {0.0f, 0.0f},
-                                      {strip.x + stripWidth * 0.5f - kSize.x * 0.5f, strip.y + stripHeight + 40.0f});
-  RectTransform* flap = Draw::Box(envelope->sceneObject(), "Flap", {kSize.x, kSize.y * 0.55f}, {0.5f, 1.0f},
-                                  {0.0f, kSize.y * 0.55f});
-  flap->SetPivot({0.5f, 1.0f});
-  flap->SetAnchoredPosition({0.0f, kSize.y * 0.55f});
-  Draw::Paint(flap->sceneObject(), Color(0.86f, 0.78f, 0.6f, 1.0f), EnvelopeFlap());
-  RectTransform* body = Draw::Box(envelope->sceneObject(), "Body", kSize, {0.5f, 0.5f}, {0.0f, 0.0f});
-  Draw::Paint(body->sceneObject(), Color(0.93f, 0.87f, 0.72f, 1.0f));
-  RectTransform* folds = Draw::Box(body->sceneObject(), "Folds", kSize, {0.5f, 0.5f}, {0.0f, 0.0f});
-  Draw::Paint(folds->sceneObject(), Color(0.62f, 0.52f, 0.36f, 1.0f), EnvelopeFolds());
+  RectTransform* place = Draw::Box(view->sceneObject(), "EnvelopePlace", kSize, {0.0f, 0.0f},
+                                   {strip.x + stripWidth * 0.5f - kSize.x * 0.5f, strip.y + stripHeight + 40.0f});
+  RectTransform* envelope = EnvelopePicture::Draw(place->sceneObject(), "Envelope", kSize, {0.5f, 0.5f}, {0.0f, 0.0f});
   // The cards leave from the envelope's middle (their places are offsets from it).
   RectTransform* cards = Draw::Box(envelope->sceneObject(), "Cards", {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
   view->SetParts(envelope, cards->transform());

@@ -58,6 +58,9 @@
 #include "views/match/score/PlayerScoreView.h"
 #include "views/virisheet/ViriSheetView.h"
 #include "views/virisheet/comparison/CompareViriSheetView.h"
+#include "views/match/SettingsView.h"
+#include "views/match/viricard/ViriCardDrawnView.h"
+#include "views/match/viricard/ViriCardView.h"
 
 namespace {
 
@@ -357,6 +360,90 @@ TEST_F(IngameCanvasTemplateTest, TheReadyButtonAndTheTurnBannerKeepClearOfTheReq
     EXPECT_GT(readyPlaces[2].bottom, readyPlaces[1].bottom);
     turn->Cleanup();
     ready->Cleanup();
+    root->Cleanup();
+    Engine::Object::DestroyImmediate(canvas);
+  }
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+// The drawn viri card, wherever it rests (at the side, raised for another
+// seat's reveal, at the top while a hand is open), stays clear of the
+// settings cog at the top left, at each window size a player uses.
+TEST_F(IngameCanvasTemplateTest, TheDrawnViriCardRestsClearOfTheSettingsCog) {
+  using Vesko::View::ViriCardDrawnView;
+  Testing::LogCapture log;
+  const struct {
+    int width, height;
+  } sizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Engine::Screen::SetHeadlessSize(size.width, size.height);
+    Engine::SceneObject* canvas = Engine::TemplateRegistry::Instantiate(Vesko::View::IngameCanvasTemplate::kTemplateName);
+    ASSERT_NE(canvas, nullptr);
+    auto* root = canvas->GetComponent<Vesko::View::UIRootView>();
+    auto* drawn = canvas->GetComponentInChildren<ViriCardDrawnView>(true);
+    auto* settings = canvas->GetComponentInChildren<Vesko::View::SettingsView>(true);
+    ASSERT_TRUE(root && drawn && settings && drawn->DrawnCard() && drawn->LeftPosition());
+    root->Init(context);
+    drawn->sceneObject()->SetActive(true);
+    settings->sceneObject()->SetActive(true);
+    Engine::Transform* cog = settings->transform()->Find("SettingsButton");
+    ASSERT_NE(cog, nullptr);
+    for (const Engine::Vector2& place :
+         {ViriCardDrawnView::kSidePosition, ViriCardDrawnView::kRaisedSidePosition, ViriCardDrawnView::kTopPosition}) {
+      SCOPED_TRACE(std::to_string(place.x) + "," + std::to_string(place.y));
+      drawn->LeftPosition()->SetAnchoredPosition(place);
+      Engine::FrameLoop::Step(1.0f / 60.0f);
+      const Extent card = WorldExtent(drawn->DrawnCard()->sceneObject()->GetComponent<Engine::UI::RectTransform>());
+      const Extent button = WorldExtent(cog->sceneObject()->GetComponent<Engine::UI::RectTransform>());
+      EXPECT_GT(card.right - card.left, 10.0f);
+      EXPECT_FALSE(card.Overlaps(button)) << "the card " << card.left << ".." << card.right << " x " << card.bottom
+                                          << ".." << card.top << ", the cog " << button.left << ".." << button.right
+                                          << " x " << button.bottom << ".." << button.top;
+    }
+    root->Cleanup();
+    Engine::Object::DestroyImmediate(canvas);
+  }
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+// The envelope of an accusation, once slid in (the view brings it to the
+// middle of its place), stands centred over the strip of the three accused
+// cards and above it, at each window size a player uses.
+TEST_F(IngameCanvasTemplateTest, TheOpenedEnvelopeStandsCentredAboveTheAccusedCards) {
+  Testing::LogCapture log;
+  const struct {
+    int width, height;
+  } sizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Engine::Screen::SetHeadlessSize(size.width, size.height);
+    Engine::SceneObject* canvas = Engine::TemplateRegistry::Instantiate(Vesko::View::IngameCanvasTemplate::kTemplateName);
+    ASSERT_NE(canvas, nullptr);
+    auto* root = canvas->GetComponent<Vesko::View::UIRootView>();
+    auto* view = canvas->GetComponentInChildren<Vesko::View::AccusationComparisonView>(true);
+    auto* request = canvas->GetComponentInChildren<Vesko::View::RequestView>(true);
+    ASSERT_TRUE(root && view && request);
+    root->Init(context);
+    view->sceneObject()->SetActive(true);
+    Engine::Transform* found = view->transform()->Find("EnvelopePlace/Envelope");
+    ASSERT_NE(found, nullptr);
+    auto* envelope = found->sceneObject()->GetComponent<Engine::UI::RectTransform>();
+    // Where the view's slide-in ends.
+    envelope->SetAnchoredPosition({0.0f, 0.0f});
+    Engine::UI::RectTransform* strip = request->LayoutContainer();
+    ASSERT_NE(strip, nullptr);
+    strip->SetSizeDelta({Vesko::View::RequestView::StripWidth(Vesko::View::SuggestionCardViewTemplate::kWidth * 1.6f, 3,
+                                                              Vesko::View::RequestView::kDefaultOffset,
+                                                              Vesko::View::RequestView::kDefaultSlotOffset),
+                         strip->sizeDelta().y});
+    Engine::FrameLoop::Step(1.0f / 60.0f);
+    const Extent paper = WorldExtent(envelope);
+    const Extent cards = WorldExtent(strip);
+    EXPECT_NEAR(paper.CentreX(), cards.CentreX(), 2.0f) << "the envelope " << paper.left << ".." << paper.right
+                                                        << ", the cards " << cards.left << ".." << cards.right;
+    EXPECT_GE(paper.bottom, cards.top);
+    EXPECT_GE(paper.left, 0.0f);
     root->Cleanup();
     Engine::Object::DestroyImmediate(canvas);
   }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +15,7 @@
 #include "presentation/widgets/Banner.h"
 #include "views/base/HudKit.h"
 #include "views/base/PaintedPicture.h"
+#include "views/layout/CurveLayout.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/KeyQuestionIndicator.h"
@@ -151,6 +154,20 @@ SceneObject* AvatarFrameViewTemplate::Build() {
   platform->SetActive(false);
 
   parts.viriCardRevealedCardContainer = Child(content, "RevealedCard", {110.0f, 160.0f}, {0.0f, 0.0f})->transform();
+
+  // The seat's dealt cards land fanned over the foot of the portrait: a
+  // shallow arc across the frame (the view makes a slot per card in it).
+  SceneObject* fanObject = Child(content, "CardFan", {kWidth, 60.0f}, {0.0f, -30.0f});
+  std::vector<RectTransform*> fanPoints;
+  const float xs[] = {-60.0f, -20.0f, 20.0f, 60.0f};
+  const float ys[] = {0.0f, 12.0f, 12.0f, 0.0f};
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "Point" + std::to_string(i);
+    fanPoints.push_back(Child(fanObject, name.c_str(), {1.0f, 1.0f}, {xs[i], ys[i]})->GetComponent<RectTransform>());
+  }
+  auto* fan = fanObject->AddComponent<CurveLayout>();
+  fan->SetCurvePoints(fanPoints);
+  parts.cardHandLayout = fan;
 
   parts.arrowWrapperScenode = Child(root, "ArrowWrapper", {40.0f, 40.0f}, {0.0f, kHeight * 0.5f + 40.0f});
   parts.arrowWrapper = parts.arrowWrapperScenode->GetComponent<RectTransform>();

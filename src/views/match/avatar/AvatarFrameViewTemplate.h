@@ -18,6 +18,7 @@
 //       ChosenLocation     the viri-card location badge, off
 //       PlatformIcon       the cross-play icon, off
 //       RevealedCard       holder of a card revealed for a viri card
+//       CardFan            the dealt cards' arc over the portrait's foot
 //     ArrowWrapper         above the frame, off
 //       Arrow              the selection arrow
 //       ArrowHovered       its hovered form, off
@@ -25,8 +26,6 @@
 // "Kit" is the match's drawn kit (HudKit), when it loads; without it the
 // frame and name plate are flat colours.
 //
-// The card fan is a curve layout of the HUD's own; a template that has one
-// wires it through AvatarFrameView::SetParts.
 
 namespace Engine {
 class SceneObject;

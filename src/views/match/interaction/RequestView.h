@@ -49,6 +49,9 @@ public:
   static constexpr const char* kMarkerContextTag = "ingame";
   // The strip's width while an answer is awaited, and the banner's text.
   static constexpr float kWaitWidth = 480.0f;
+  // The strip's offsets unless the template sets others (StripWidth).
+  static constexpr float kDefaultOffset = 100.0f;
+  static constexpr float kDefaultSlotOffset = 20.0f;
   static constexpr const char* kWaitText = "...";
   static constexpr float kPositionChangeDuration = 0.3f;
   static constexpr float kMarkerStep = 0.5f;
@@ -107,8 +110,8 @@ private:
   Engine::Ref<UI::Banner> m_BannerView;
   Engine::Ref<Engine::SceneObject> m_BannerViewScenode;
   Engine::Ref<IViriSheetModeLayoutAdjuster> m_ViriSheetModeLayoutAdjuster;
-  float m_Offset = 100.0f;
-  float m_SlotOffset = 20.0f;
+  float m_Offset = kDefaultOffset;
+  float m_SlotOffset = kDefaultSlotOffset;
   std::vector<Engine::Ref<SuggestionCardView>> m_SuggestionCardViews;
   std::vector<Engine::Ref<Engine::UI::RectTransform>> m_CardSlots;
   std::vector<Engine::Ref<AccusationMarkerView>> m_AccusationMarkers;

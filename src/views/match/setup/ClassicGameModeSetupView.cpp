@@ -272,7 +272,7 @@ FeedbackPtr ClassicGameModeSetupView::_OnSuggestionCardsDeal() {
 
   auto sequence = std::make_shared<SequentialFeedback>();
   sequence->Add(std::make_shared<Feedback::FeedbackSuggestionCardsDealCards>(
-      *m_GameContext, Live(m_CardsToDeal), players, Live(m_AvatarFrameViews),
+      *m_GameContext, Live(m_CardsToDeal), players, _AvatarFrames(m_AvatarFrameViews),
       [this](const std::vector<SuggestionCardView*>& cards) { _SetLocalPlayerHandCardViews(cards); },
       settings->DealingCardTravelDuration));
   sequence->Add(MakeFeedbackDispatchEvent(view.FTUEInGameDispatcher, EFTUEStep::GAME_OBJECTIVE));

@@ -5,6 +5,10 @@
 #include "game/events/InputEventDispatcher.h"
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/logic/GameContext.h"
+#include "game/state/GameData.h"
+#include "game/state/PlayerData.h"
+#include "views/match/avatar/AvatarFrameView.h"
+#include "views/match/playerorder/PlayerOrderView.h"
 #include "views/match/FadeEffectView.h"
 
 namespace Vesko::View {
@@ -39,6 +43,18 @@ void GameModeSetupView::Cleanup() {
   }
   m_Subscribed = nullptr;
   BaseView::Cleanup();
+}
+
+std::vector<AvatarFrameView*> GameModeSetupView::_AvatarFrames(
+    const std::vector<Engine::Ref<AvatarFrameView>>& given) const {
+  std::vector<AvatarFrameView*> frames;
+  for (const auto& ref : given) frames.push_back(ref.get());
+  const PlayerOrderView* strip = m_PlayerOrderView.get();
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  if (!given.empty() || !strip || !gameData) return frames;
+  for (int i = 0; i < gameData->GetNumPlayers(true); ++i)
+    if (const auto player = gameData->GetPlayerByIndex(i)) frames.push_back(strip->FrameOf(player->PlayerId()));
+  return frames;
 }
 
 }  // namespace Vesko::View

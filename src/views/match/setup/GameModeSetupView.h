@@ -6,6 +6,8 @@
 // already released and does nothing more. Its canvas draws two orders
 // above the screen fade, so the deal shows over the darkened board.
 
+#include <vector>
+
 #include "engine/scene/Ref.h"
 #include "game/feedback/IFeedback.h"
 #include "views/base/BaseView.h"
@@ -18,6 +20,9 @@ class EventDispatcherRegistry;
 }
 
 namespace Vesko::View {
+
+class AvatarFrameView;
+class PlayerOrderView;
 
 class GameModeSetupView : public BaseView {
 public:
@@ -33,10 +38,19 @@ public:
 
   // Setting: the view's canvas.
   Engine::Ref<Engine::UI::Canvas> m_Canvas;
+  // Setting: the turn-order strip whose frames the cards and tokens go to
+  // when no frames are given (the strip makes its frames at the match's
+  // start, after the screen was built).
+  Engine::Ref<PlayerOrderView> m_PlayerOrderView;
 
 protected:
   GameModeSetupView() = default;
-  GameModeSetupView(const GameModeSetupView& other) : BaseView(other), m_Canvas(other.m_Canvas) {}
+  GameModeSetupView(const GameModeSetupView& other)
+      : BaseView(other), m_Canvas(other.m_Canvas), m_PlayerOrderView(other.m_PlayerOrderView) {}
+
+  // The frames given, else the strip's, one per seat in seat order (null for a
+  // seat without one).
+  std::vector<AvatarFrameView*> _AvatarFrames(const std::vector<Engine::Ref<AvatarFrameView>>& given) const;
 
   // The step that cleans the view up.
   virtual Feedback::FeedbackPtr _OnGameSetupEnd() = 0;

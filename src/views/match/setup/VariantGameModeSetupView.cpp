@@ -109,8 +109,7 @@ FeedbackPtr VariantGameModeSetupView::_OnKeyTokenAward() {
   const auto tokens = Tokens();
   std::vector<Engine::Transform*> transforms;
   for (Engine::SceneObject* token : tokens) transforms.push_back(token->transform());
-  std::vector<View::AvatarFrameView*> frames;
-  for (const auto& ref : m_AvatarFrameViews) frames.push_back(ref.get());
+  const std::vector<View::AvatarFrameView*> frames = _AvatarFrames(m_AvatarFrameViews);
   Engine::Transform* shown = m_ShowLocator.get();
   Engine::Transform* hidden = m_HideLocator.get();
 

@@ -42,9 +42,11 @@ public:
   static constexpr float kToSideDuration = 0.2f;
   static constexpr float kHandTravelDuration = 0.3f;
   static constexpr int kMaxSeatsForHandTravel = 3;
+  // From the middle of the screen's left edge. Up there the card stands
+  // right of the settings cog at the top left, clear of it.
   inline static const Engine::Vector2 kSidePosition{225.0f, 0.0f};
-  inline static const Engine::Vector2 kRaisedSidePosition{225.0f, 660.0f};
-  inline static const Engine::Vector2 kTopPosition{225.0f, 890.0f};
+  inline static const Engine::Vector2 kRaisedSidePosition{450.0f, 660.0f};
+  inline static const Engine::Vector2 kTopPosition{450.0f, 890.0f};
 
   ViriCardDrawnView() = default;
   // The copy has the same parts and no match.
@@ -59,8 +61,8 @@ public:
 
   // The card set up face down for the drawing seat, at its resting place.
   void Setup(const std::string& activePlayerId);
-  // (225, 660) for another seat's reveal-choice card not aimed at a player;
-  // (225, 0) otherwise.
+  // kRaisedSidePosition for another seat's reveal-choice card not aimed at
+  // a player; kSidePosition otherwise.
   Engine::Vector2 GetCardPosition() const;
 
   Engine::Event<>& OnViriCardRevealed() override { return m_OnViriCardRevealed; }

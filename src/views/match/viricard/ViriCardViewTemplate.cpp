@@ -1,11 +1,16 @@
 #include "views/match/viricard/ViriCardViewTemplate.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "views/base/PaintedPicture.h"
 #include "views/base/ViewFactory.h"
 #include "views/match/SuggestionCardViewTemplate.h"
 #include "views/match/viricard/ViriCardView.h"
@@ -26,6 +31,22 @@ Engine::SceneObject* Child(Engine::SceneObject* parent, const char* name, const 
 
 }  // namespace
 
+std::shared_ptr<Engine::Sprite> ViriCardViewTemplate::MagnifierBadge() {
+  static const auto sprite = PaintedPicture::PaintNormalised(
+      96, 96,
+      [](float u, float v) {
+        const auto band = [](float d, float halfWidth) { return std::clamp((halfWidth - std::abs(d)) * 96.0f, 0.0f, 1.0f); };
+        const float coin = std::clamp((0.48f - std::hypot(u - 0.5f, v - 0.5f)) * 96.0f, 0.0f, 1.0f);
+        // The glass's rim, and its handle down to the right, cut out of the coin.
+        const float rim = band(std::hypot(u - 0.44f, v - 0.56f) - 0.2f, 0.035f);
+        const float along = std::clamp(((u - 0.58f) - (v - 0.42f)) / 2.0f, 0.0f, 0.2f);
+        const float handle = band(std::hypot(u - 0.58f - along, v - 0.42f + along), 0.045f);
+        return coin * (1.0f - std::max(rim, handle));
+      },
+      2);
+  return sprite;
+}
+
 Engine::SceneObject* ViriCardViewTemplate::Build() {
   Engine::SceneObject* root = SuggestionCardViewTemplate::BuildCard(
       kTemplateName, [](Engine::SceneObject* object) -> SuggestionCardView* {
@@ -38,6 +59,7 @@ Engine::SceneObject* ViriCardViewTemplate::Build() {
 
   auto* magnifier = SuggestionCardViewTemplate::AddPicture(
       Child(front, "Magnifier", {0.5f, 1.0f}, {72.0f, 72.0f}, {0.0f, -64.0f}), {1.0f, 1.0f, 1.0f, 1.0f});
+  magnifier->SetSprite(MagnifierBadge());
   Engine::SceneObject* descriptionObject = Child(front, "Description", {0.5f, 0.5f},
                                                  {SuggestionCardViewTemplate::kWidth - 32.0f, 160.0f}, {0.0f, -30.0f});
   auto* description = descriptionObject->AddComponent<Engine::UI::TextLabel>();

@@ -3,17 +3,21 @@
 // under kTemplateName: the card widget's tree (SuggestionCardViewTemplate)
 // with a ViriCardView at its root and, in addition,
 //
-//   Front/Magnifier    a round badge in the theme's colour near the top
+//   Front/Magnifier    a round badge in the theme's colour near the top, a
+//                      magnifying glass cut out of it
 //   Front/Description  the card's text over the middle of the front
 //   Back/BackMagnifier the back's viri-card icon in the middle
 //
 // and a ViriCardViewMaker that makes the widgets with the view factory.
 
+#include <memory>
+
 #include "views/match/viricard/IViriCardView.h"
 
 namespace Engine {
 class SceneObject;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace Vesko::View {
 
@@ -23,6 +27,8 @@ public:
 
   // A new tree (outside any scene); the caller owns it.
   static Engine::SceneObject* Build();
+  // The badge's picture: a coin with a magnifying glass cut out of it.
+  static std::shared_ptr<Engine::Sprite> MagnifierBadge();
   // Registers Build under kTemplateName (again: replaces it).
   static void Register();
 };

@@ -42,6 +42,13 @@ std::vector<std::string> SeatedPlayerIds(const Logic::GameContext& gameContext) 
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// The match's opening has dealt its cards (a match loaded at its very
+// start has not: its opening comes next and sets the views up itself).
+bool Dealt(const Logic::GameContext& gameContext) {
+  const Data::GameData* gameData = gameContext.GetGameData();
+  return gameData != nullptr && gameData->CardDeck() != nullptr;
+}
+
 }  // namespace
 
 FeedbackQuickLoad::FeedbackQuickLoad(Logic::GameContext& gameContext, View::IGameView* gameView,
@@ -50,6 +57,9 @@ FeedbackQuickLoad::FeedbackQuickLoad(Logic::GameContext& gameContext, View::IGam
   Add(std::make_shared<Steps::FeedbackReparentDiceCameraToThemeSceneCamera>(gameContext, gameView));
   Add(std::make_shared<Steps::FeedbackGameViewInit>(gameView));
   Add(std::make_shared<Steps::FeedbackFrontendGoInGame>(frontendController, gameContext, gameView));
+  // Before the deal the opening still sets up the sheet and the strip, plays
+  // the set-up views and ends them, and the tokens wait off the board.
+  if (!Dealt(gameContext)) return;
   _AddViewDispatches(gameContext);
   for (const std::string& playerId : SeatedPlayerIds(gameContext)) {
     Add(std::make_shared<Steps::FeedbackQuickLoadMovePlayer>(gameContext, playerId,

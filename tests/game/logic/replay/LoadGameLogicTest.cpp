@@ -119,6 +119,41 @@ TEST(LoadGameLogic, WithoutQuickLoadEveryEntryIsPresented) {
   EXPECT_EQ(Vesko::Data::WriteState(device.Data()), Vesko::Data::WriteState(*save));
 }
 
+// A save made at the match's start (as the generator saves its opening)
+// shows its board at once and resumes presentation at its first entry, so
+// the opening plays whole; a save resumed elsewhere keeps resuming at its
+// end.
+TEST(LoadGameLogic, ASaveResumedAtTheMatchsStartPresentsItsOpening) {
+  const auto save = SavedMatch(3);
+  struct Case {
+    ActionSpecifier given;
+    ActionSpecifier resume;
+  };
+  const ActionSpecifier start{EPhase::Board, 0, 0};
+  const Case cases[] = {{start, start},
+                        {ActionSpecifier::Uninitialised(), ActionSpecifier::Uninitialised()},
+                        {{EPhase::Board, 1, 0}, ActionSpecifier::Uninitialised()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.given.Action));
+    FakeGameView view;
+    LoadingDevice device(save, nullptr, &view);
+    LoadGameOptions options = Options(true);
+    options.FeedbackResumeActionSpecifier = c.given;
+    ASSERT_TRUE(device.Load(options));
+    EXPECT_EQ(device.logic.ResumeFeedbackAsOfAction(), c.resume);
+    // Resumed at the start: the board is shown before anything replays,
+    // then every entry is presented.
+    if (c.resume == start) {
+      EXPECT_EQ(view.rootsAtQuickLoad, std::vector<int>{0});
+      EXPECT_GE(device.frames, EntryCount(save->GameHistory().Actions()));
+    } else {
+      EXPECT_EQ(view.rootsAtQuickLoad.size(), 1u);
+      EXPECT_NE(view.rootsAtQuickLoad, std::vector<int>{0});
+    }
+    EXPECT_EQ(Vesko::Data::WriteState(device.Data()), Vesko::Data::WriteState(*save));
+  }
+}
+
 TEST(LoadGameLogic, FindStartTurnActionWalksBackFromTheResumePoint) {
   using MatchTesting::StepAction;
   MatchTesting::RegisterTypes();

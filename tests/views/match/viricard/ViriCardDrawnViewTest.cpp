@@ -113,7 +113,7 @@ TEST_F(DrawnCard, RestsByItsKindAndDrawerAndAnotherDevicesRevealWaitsForTheFlip)
     bool revealShown;
   };
   const Case cases[] = {
-      {EViriCardType::RevealChoice, EViriCardTarget::Weapon, "bo", {225.0f, 660.0f}, true},
+      {EViriCardType::RevealChoice, EViriCardTarget::Weapon, "bo", {450.0f, 660.0f}, true},
       {EViriCardType::RevealChoice, EViriCardTarget::Weapon, "ada", {225.0f, 0.0f}, false},
       {EViriCardType::RevealChoice, EViriCardTarget::Player, "bo", {225.0f, 0.0f}, false},
       {EViriCardType::RevealSingle, EViriCardTarget::Suspect, "bo", {225.0f, 0.0f}, false},
@@ -151,9 +151,9 @@ TEST_F(DrawnCard, WithThreeSeatsItTravelsUpAroundAHandViewAndBack) {
   view->Setup("bo");
   auto& views = registry.ViewFeedbackDispatchers;
   ASSERT_TRUE(Play(views.ShowPlayerHandViewForViriCardDispatcher.Dispatch("ada", "bo", Data::GameCardSet(), nullptr)));
-  EXPECT_EQ(Left(), Engine::Vector2(225.0f, 890.0f));
+  EXPECT_EQ(Left(), Engine::Vector2(450.0f, 890.0f));
   ASSERT_TRUE(Play(views.HidePlayerHandView.Dispatch()));
-  EXPECT_EQ(Left(), Engine::Vector2(225.0f, 660.0f));
+  EXPECT_EQ(Left(), Engine::Vector2(450.0f, 660.0f));
 }
 
 TEST_F(DrawnCard, WithFourSeatsItStaysWhenAHandViewOpensOrCloses) {

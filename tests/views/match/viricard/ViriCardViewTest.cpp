@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+
 #include <memory>
 #include <string>
 
@@ -178,6 +181,20 @@ TEST_F(ViriCardViewTest, TheFrontTakesTheThemesColourAndAnUnknownBackFallsBackTo
   const auto theme = Store().GetThemeById(Store().DefaultThemeId());
   ASSERT_NE(theme, nullptr);
   EXPECT_EQ(card->Magnifier()->color(), theme->Colour);
+  // The badge is a coin with a glass cut out of it, not a square of colour:
+  // clear at its corner and in the glass's rim, solid inside the lens.
+  const auto& badge = card->Magnifier()->sprite();
+  ASSERT_NE(badge, nullptr);
+  ASSERT_NE(badge->texture(), nullptr);
+  const Engine::Texture2D& picture = *badge->texture();
+  const auto alphaAt = [&](float u, float v) {
+    return picture.GetPixel(static_cast<int>(u * static_cast<float>(picture.width() - 1)),
+                            static_cast<int>(v * static_cast<float>(picture.height() - 1))).a;
+  };
+  EXPECT_EQ(alphaAt(0.02f, 0.02f), 0);
+  EXPECT_EQ(alphaAt(0.44f, 0.76f), 0);
+  EXPECT_GT(alphaAt(0.44f, 0.56f), 200);
+  EXPECT_GT(alphaAt(0.2f, 0.2f), 200);
 
   // No card: logged, an empty text, the back still shown when asked.
   card->Setup(Store(), nullptr, "", true);

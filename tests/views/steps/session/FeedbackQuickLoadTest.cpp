@@ -21,6 +21,8 @@
 #include "game/feedback/FeedbackDispatchEvent.h"
 #include "game/feedback/FeedbackWrapper.h"
 #include "game/logic/GameContext.h"
+#include "game/content/Card.h"
+#include "game/state/GameCardDeck.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
@@ -67,6 +69,16 @@ protected:
     gameData->ACTION_SetPlayers(players);
     std::shared_ptr<const Vesko::DataStore::VeskoDataStore> store(&BoardTesting::BuiltContent(),
                                                                   [](const Vesko::DataStore::VeskoDataStore*) {});
+    // Dealt, as every match is once its opening has run.
+    auto ids = [&](Vesko::DataStore::ECardCategory category) {
+      std::vector<std::string> out;
+      for (const auto& card : store->GetCategoryCards(category))
+        if (out.size() < 6) out.push_back(card->UniqueId);
+      return out;
+    };
+    gameData->ACTION_SetCardDeck(Vesko::Data::GameCardDeck::CreateFromIds(
+        ids(Vesko::DataStore::ECardCategory::Suspect), ids(Vesko::DataStore::ECardCategory::Weapon),
+        ids(Vesko::DataStore::ECardCategory::Room)));
     local = std::make_shared<Vesko::LocalGameData>();
     context = std::make_unique<Vesko::Logic::GameContext>(gameData, store);
     context->SetEventDispatcher(&registry);
@@ -129,6 +141,17 @@ TEST_F(QuickLoad, MainScreenChildrenInOrderWithAndWithoutALocalPlayer) {
     EXPECT_EQ(Describe(quickLoad), expected) << (localId ? "'" + *localId + "'" : "none");
     EXPECT_EQ(quickLoad.Count(), localId == std::optional<std::string>("p2") ? 14 : 13);
   }
+}
+
+// A match loaded at its very start, before its opening has dealt: only the
+// loading steps, so the opening that follows sets up the sheet and the
+// strip and plays the set-up views (no set-up end before their start, no
+// token sent to a square it does not stand on yet).
+TEST_F(QuickLoad, BeforeTheDealOnlyTheLoadingStepsRun) {
+  local->SetLocalPlayerId(std::string("p1"));
+  gameData->ACTION_SetCardDeck(nullptr);
+  InspectedQuickLoad quickLoad(*context, &gameView, nullptr);
+  EXPECT_EQ(Describe(quickLoad), (Strings{"SetupDice", "ReparentDiceCamera", "GameViewInit", "GoInGame"}));
 }
 
 TEST_F(QuickLoad, CompanionPhoneChildrenInOrder) {
