@@ -84,6 +84,9 @@ std::string AgeGateDate::TypeYear(const std::string& text) {
 
 std::string AgeGateDate::EndYear(const std::string& text) {
   std::string shown = TypeYear(text);
+  // A day picked before the year (31 April, 29 February) comes into the
+  // month the year now gives.
+  if (m_Month > 0 && m_Day > 0) ClampDay();
   Judge();
   return shown;
 }

@@ -54,7 +54,8 @@ public:
   // The year field's text changed: empty clears the year, a whole number
   // above 0 sets it, anything else keeps it. The text the field then shows.
   std::string TypeYear(const std::string& text);
-  // The year field closed: the text read as above, and the date judged.
+  // The year field closed: the text read as above, a chosen day clamped
+  // into its month, and the date judged.
   std::string EndYear(const std::string& text);
   std::string YearText() const;
   // The day into 1 to the days of the month.

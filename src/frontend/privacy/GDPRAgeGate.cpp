@@ -308,6 +308,7 @@ void GDPRAgeGate::OnYearChanged(const std::string& text) {
 
 void GDPRAgeGate::OnYearEndEdit(const std::string& text) {
   m_Date.EndYear(text);
+  FillDays(AgeGateDate::DaysInMonth(m_Date.Year(), m_Date.Month()));
   RefreshLabels();
   UpdateConfirm();
   Tick();
@@ -367,13 +368,9 @@ void GDPRAgeGate::OnListScrolled() {
   const int last = dropdown == m_DayDropDown.get() ? AgeGateDate::DaysInMonth(m_Date.Year(), m_Date.Month())
                                                    : AgeGateDate::kMonths;
   d = std::clamp(d, 0, std::max(last - 1, 0));
+  // The list's value follows the middle row, with its change handler.
   const int value = d + 1;
-  if (dropdown == m_DayDropDown.get()) {
-    if (value != m_Date.Day()) m_Date.ChangeDay(value);
-  } else if (value != m_Date.Month()) {
-    m_Date.ChangeMonth(value);
-  }
-  dropdown->SetValueWithoutNotify(value);
+  if (dropdown->value() != value) dropdown->SetValue(value);
   const Engine::Vector2 velocity = scroll->velocity();
   const float speed = velocity.x * velocity.x + velocity.y * velocity.y;
   if (speed > 0.0f && speed < 100.0f) {
