@@ -335,6 +335,8 @@ void GDPRAgeGate::OnListOpened(UI::VeskoDropdown* dropdown) {
   }
   QztLogger::M::Log(kLogChannel, "open " + dropdown->sceneObject()->name());
   if (scroll && scroll->content()) {
+    // A wheel step moves the list by one row.
+    scroll->SetScrollSensitivity(kRowHeight);
     RectTransform* content = scroll->content();
     const float count = static_cast<float>(std::max<std::size_t>(dropdown->options().size(), 1));
     content->SetAnchoredPosition({content->anchoredPosition().x, static_cast<float>(start) / count * content->rect().height});
