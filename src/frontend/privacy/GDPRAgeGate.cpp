@@ -269,6 +269,10 @@ void GDPRAgeGate::OnFocusGained() {
   if (!m_Reached) {
     m_Reached = true;
     QztLogger::M::Log("VQA", kReachedMarker);
+    std::string words = m_Header.get() ? m_Header.get()->text() : std::string();
+    for (TextLabel* label : {m_DayLabel.get(), m_MonthLabel.get(), m_YearPlaceholder.get()})
+      if (label) words += " | " + label->text();
+    QztLogger::M::Log("VQA", "[VQA: PROMPT AgeGate] " + words);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/privacy/GDPRPrivacyPolicy.h"
 
+#include <regex>
+
 #include "core/logging/M.h"
 #include "engine/localization/Localizer.h"
 #include "engine/render/Camera.h"
@@ -211,6 +213,12 @@ void GDPRPrivacyPolicy::OnFocusGained() {
     if (button) button->SetInteractable(true);
   UpdateConfirm();
   QztLogger::M::Log("VQA", kReachedMarker);
+  // The prompt's words without their rich-text tags.
+  std::string words = m_Header.get() ? m_Header.get()->text() : std::string();
+  const std::regex tags("<[^>]*>");
+  for (TextLabel* label : {m_TermsText.get(), m_PPText.get()})
+    if (label && ShowsToggles()) words += " | " + std::regex_replace(label->text(), tags, "");
+  QztLogger::M::Log("VQA", "[VQA: PROMPT PrivacyPolicy] " + words);
 }
 
 void GDPRPrivacyPolicy::OnFocusLost() {

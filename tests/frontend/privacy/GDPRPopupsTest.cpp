@@ -143,6 +143,7 @@ TEST_F(GDPRPopupsTest, TheGateSendsThePickedDateAndThePrivacyPopupFinishesTheFlo
   auto gate = StartFlow();
   ASSERT_NE(gate, nullptr) << "the front end's age gate is made for the flow's name";
   EXPECT_TRUE(log.Contains("[VQA: AGE GATE REACHED]"));
+  EXPECT_TRUE(log.Contains("[VQA: PROMPT AgeGate] When were you born? | Day | Month | Year"));
   EXPECT_NEAR(gate->MainTransform()->localScale().x, 1.0f, 1e-5f) << "scaled in";
   gate->OnBackPressed();
   menus->Settle();
@@ -180,6 +181,8 @@ TEST_F(GDPRPopupsTest, TheGateSendsThePickedDateAndThePrivacyPopupFinishesTheFlo
   privacy = Open<GDPRPrivacyPolicy>();
   EXPECT_FALSE(gate->IsOpen());
   EXPECT_TRUE(log.Contains("[VQA: PRIVACY POLICY REACHED]"));
+  EXPECT_TRUE(log.Contains("[VQA: PROMPT PrivacyPolicy] Before you play | I accept the terms of use | I have read the privacy policy"))
+      << "the words shown, without their tags";
   EXPECT_TRUE(privacy->ShowsToggles());
   EXPECT_FALSE(privacy->ConfirmButton()->interactable());
   privacy->TermsToggle()->SetIsOn(true);
