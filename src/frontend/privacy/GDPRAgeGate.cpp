@@ -83,12 +83,8 @@ std::vector<std::string> GDPRAgeGate::FieldOrder() const {
 
 void GDPRAgeGate::BuildView(SceneObject* root) {
   if (!root) return;
-  Shade(root);
-  SceneObject* panel = Panel(root, {kPanelWidth, kPanelHeight});
-  SceneObject* ornament = Element("Ornament", panel, {0.0f, kPanelHeight / 2.0f - 10.0f}, {kPanelWidth, 20.0f})->sceneObject();
-  ornament->AddComponent<Image>()->SetColor(kOrnament);
-  m_Header = Label(Element("Title", panel, {0.0f, 200.0f}, {kPanelWidth - 120.0f, 110.0f})->sceneObject(),
-                   U::GetLocalization(kHeaderTerm), kTitleSize, kTitle);
+  SceneObject* panel = BuildPanel(root, {kPanelWidth, kPanelHeight}, m_Header);
+  if (TextLabel* header = m_Header.get()) header->SetText(U::GetLocalization(kHeaderTerm));
 
   // The fields in the language's order.
   const std::vector<std::string> order = FieldOrder();
@@ -145,7 +141,6 @@ void GDPRAgeGate::BuildView(SceneObject* root) {
   });
   m_Button->SetInteractable(false);
   m_SuperAwesomeAgeGate = root->AddComponent<SuperAwesomeAgeGate>();
-  SetMainTransform(panel->GetComponent<RectTransform>());
   SetControlsInteractable(false);
 }
 

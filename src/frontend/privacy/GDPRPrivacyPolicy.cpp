@@ -53,13 +53,7 @@ std::string GDPRPrivacyPolicy::LinkOpen(const std::string& linkId) {
 
 void GDPRPrivacyPolicy::BuildView(SceneObject* root) {
   if (!root) return;
-  Shade(root);
-  SceneObject* panel = Panel(root, {kPanelWidth, kPanelHeight});
-  SceneObject* ornament =
-      Element("Ornament", panel, {0.0f, kPanelHeight / 2.0f - 10.0f}, {kPanelWidth, 20.0f})->sceneObject();
-  ornament->AddComponent<Image>()->SetColor(kOrnament);
-  m_Header = Label(Element("Title", panel, {0.0f, 210.0f}, {kPanelWidth - 120.0f, 110.0f})->sceneObject(), "",
-                   kTitleSize, kTitle);
+  SceneObject* panel = BuildPanel(root, {kPanelWidth, kPanelHeight}, m_Header);
 
   SceneObject* toggles = Element("ToggleContainer", panel, {0.0f, 20.0f}, {kRowWidth, 240.0f})->sceneObject();
   m_ToggleContainer = toggles;
@@ -75,7 +69,6 @@ void GDPRPrivacyPolicy::BuildView(SceneObject* root) {
   m_ToSButtonOneButtonContainer = Button("ToSButton", one, "", {0.0f, 0.0f}, {460.0f, kButtonHeight});
 
   m_ConfirmButton = Button("ConfirmButton", panel, "", {0.0f, -210.0f}, {360.0f, kButtonHeight});
-  SetMainTransform(panel->GetComponent<RectTransform>());
   ApplyTexts();
   ApplyVariant();
 }

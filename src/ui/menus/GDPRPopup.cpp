@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "ui/popups/PopupCommon.h"
 #include "ui/popups/PopupValueTween.h"
+#include "ui/popups/PopupView.h"
 
 namespace Vesko::UI::MenuSystem {
 
@@ -20,6 +24,21 @@ void GDPRPopup::SetMainTransform(Engine::UI::RectTransform* panel) {
   m_OriginPosition = panel->anchoredPosition();
   m_FinalScale = panel->localScale();
   panel->SetLocalScale(Engine::Vector3(0.0f));
+}
+
+Engine::SceneObject* GDPRPopup::BuildPanel(Engine::SceneObject* root, Engine::Vector2 size,
+                                          Engine::Ref<Engine::UI::TextLabel>& title) {
+  using namespace PopupView;
+  Shade(root);
+  Engine::SceneObject* panel = Panel(root, size);
+  Element("Ornament", panel, {0.0f, size.y / 2.0f - 10.0f}, {size.x, 20.0f})
+      ->sceneObject()
+      ->AddComponent<Engine::UI::Image>()
+      ->SetColor(kOrnament);
+  title = Label(Element("Title", panel, {0.0f, size.y / 2.0f - 110.0f}, {size.x - 120.0f, 110.0f})->sceneObject(), "",
+                kTitleSize, kTitle);
+  SetMainTransform(panel->GetComponent<Engine::UI::RectTransform>());
+  return panel;
 }
 
 Feedback::FeedbackPtr GDPRPopup::CreateShowMenuFeedback() {

@@ -9,6 +9,10 @@
 #include "engine/scene/Ref.h"
 #include "ui/menus/Menu.h"
 
+namespace Engine::UI {
+class TextLabel;
+}
+
 namespace Vesko::UI::MenuSystem {
 
 class GDPRPopup : public Menu {
@@ -25,6 +29,11 @@ public:
   Engine::UI::RectTransform* MainTransform() const;
 
 protected:
+  // The look both popups share: a shade over the screen, the panel of that
+  // size (the main transform) with a gold band along its top and the title
+  // label below it.
+  Engine::SceneObject* BuildPanel(Engine::SceneObject* root, Engine::Vector2 size,
+                                  Engine::Ref<Engine::UI::TextLabel>& title);
   // The popup's panel: its position and scale are remembered and its scale
   // set to zero, until the show transition scales it in.
   void SetMainTransform(Engine::UI::RectTransform* panel);
