@@ -11,12 +11,17 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <thread>
 
+#include "GameWindowSupport.h"
 #include "support/GameWindow.h"
 #include "support/StubServer.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -144,6 +149,45 @@ TEST(VeskoPrivacyFlow, AFreshProfilePicksADateTicksBothBoxesAndReachesTheMainMen
   }
   EXPECT_EQ(server.Requests().size(), 1u);
   unsetenv("VESKO_AGE_SERVICE_HOST");
+}
+
+// args: "headless" or "skip" (a window on SDL's offscreen driver with
+// -skipPrivacyFlow), the data folder. Becomes the game.
+VESKO_TEST_CHILD(vesko_without_privacy_flow) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (args.at(0) == "headless") {
+    execl(VESKO_EXECUTABLE, "vesko", "--headless", "-persistentPathOverride", args.at(1).c_str(), nullptr);
+  } else {
+    Testing::WithoutLeakCheckForTheGlDrivers();
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    execl(VESKO_EXECUTABLE, "vesko", "-persistentPathOverride", args.at(1).c_str(), "-quitAfterMainMenu",
+          "-skipTitleWait", "-skipPrivacyFlow", nullptr);
+  }
+  return 127;
+}
+
+// Headless and with -skipPrivacyFlow the flow finishes at once: no popup,
+// nothing of it in the store, analytics off.
+TEST(VeskoPrivacyFlow, HeadlessAndWithTheSkipOptionNothingIsAskedNorStored) {
+  namespace fs = std::filesystem;
+  for (const char* how : {"headless", "skip"}) {
+    SCOPED_TRACE(how);
+    const fs::path data = Testing::NewTempSubdir("vesko-privacy");
+    const Testing::ChildResult r = Testing::RunChild("vesko_without_privacy_flow", {how, data.string()});
+    ASSERT_EQ(r.signal, 0) << r.output;
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("privacy flow skipped"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[VQA: AGE GATE REACHED]"), std::string::npos);
+    EXPECT_NE(r.output.find("HasGDPRConsent == false, skipping analytics init"), std::string::npos);
+    std::ifstream in(data / "SaveData.vz2", std::ios::binary);
+    std::ostringstream store;
+    store << in.rdbuf();
+    ASSERT_FALSE(store.str().empty()) << "the run saved its store";
+    EXPECT_EQ(store.str().find("gdpr_"), std::string::npos) << store.str();
+    EXPECT_EQ(store.str().find("superawesome_"), std::string::npos) << store.str();
+  }
 }
 
 }  // namespace
