@@ -283,7 +283,8 @@ void GDPRAgeGate::OnDayChanged(int index) {
     return;
   }
   if (list && list->IsExpanded()) Tick();
-  QztLogger::M::Log(kLogChannel, "day changed: " + std::to_string(index));
+  // The log keeps no part of a date of birth.
+  QztLogger::M::Log(kLogChannel, "day changed: <redacted>");
   m_Date.ChangeDay(index);
   UpdateConfirm();
   if (m_OpenDropdown.get() != list) RefreshLabels();
@@ -293,7 +294,7 @@ void GDPRAgeGate::OnMonthChanged(int index) {
   if (index < 1 || index > AgeGateDate::kMonths) return;
   UI::VeskoDropdown* list = m_MonthDropDown.get();
   if (list && list->IsExpanded()) Tick();
-  QztLogger::M::Log(kLogChannel, "month changed: " + std::to_string(index));
+  QztLogger::M::Log(kLogChannel, "month changed: <redacted>");
   m_Date.ChangeMonth(index);
   UpdateConfirm();
   if (UI::VeskoDropdown* days = m_DayDropDown.get()) days->SetValueWithoutNotify(m_Date.Day());

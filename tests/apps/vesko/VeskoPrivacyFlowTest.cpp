@@ -47,17 +47,6 @@ void Click(GameWindow& game, At at) {
   std::this_thread::sleep_for(kSettle);
 }
 
-// The last value a "<what> changed: N" line of the log gave since a mark.
-int LastChange(GameWindow& game, std::size_t mark, const std::string& what) {
-  int value = 0;
-  const std::regex line(what + " changed: ([0-9]+)");
-  for (const std::string& text : game.LinesSince(mark)) {
-    std::smatch m;
-    if (std::regex_search(text, m, line)) value = std::stoi(m[1]);
-  }
-  return value;
-}
-
 Testing::GameWindowOptions Options(const std::string& name) {
   Testing::GameWindowOptions options;
   options.executable = VESKO_EXECUTABLE;
@@ -96,8 +85,7 @@ TEST(VeskoPrivacyFlow, AFreshProfilePicksADateTicksBothBoxesAndReachesTheMainMen
     game.Picture("2-day-list-open");
     Click(game, title);  // off the list: it closes
     ASSERT_TRUE(game.WaitForLineAfter(mark, "close DayDropdown", kLookSeconds));
-    const int pickedDay = LastChange(game, mark, "day");
-    EXPECT_GT(pickedDay, 1) << "the wheel moved the list\n" << game.LogTail();
+    EXPECT_EQ(game.FirstLineHoldingAny({"day changed: 1"}), std::nullopt) << "the log keeps no date of birth";
 
     mark = game.Mark();
     Click(game, month);
@@ -108,8 +96,6 @@ TEST(VeskoPrivacyFlow, AFreshProfilePicksADateTicksBothBoxesAndReachesTheMainMen
     game.Picture("3-month-list-open");
     Click(game, title);
     ASSERT_TRUE(game.WaitForLineAfter(mark, "close MonthDropdown", kLookSeconds));
-    const int pickedMonth = LastChange(game, mark, "month");
-    EXPECT_GT(pickedMonth, 1) << "the wheel moved the list\n" << game.LogTail();
 
     Click(game, year);
     game.TypeText("1990");
@@ -122,10 +108,16 @@ TEST(VeskoPrivacyFlow, AFreshProfilePicksADateTicksBothBoxesAndReachesTheMainMen
     std::this_thread::sleep_for(kSettle);
     game.Picture("5-privacy-popup");
 
+    // The typed year, and the day and month the wheel brought (not the
+    // lists' first rows).
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].Param("dob"),
-              "1990-" + std::to_string(pickedMonth) + "-" + std::to_string(pickedDay));
+    std::smatch date;
+    const std::string dob = requests[0].Param("dob");
+    ASSERT_TRUE(std::regex_match(dob, date, std::regex("1990-([0-9]+)-([0-9]+)"))) << dob;
+    EXPECT_GT(std::stoi(date[1]), 1) << "the wheel moved the month list: " << dob;
+    EXPECT_GT(std::stoi(date[2]), 1) << "the wheel moved the day list: " << dob;
+    EXPECT_EQ(game.FirstLineHoldingAny({dob, "1990"}), std::nullopt) << "the log keeps no date of birth";
 
     Click(game, OnScreen(game, -498.0f, 80.0f));  // the terms' tick
     Click(game, OnScreen(game, -498.0f, -40.0f));  // the privacy policy's tick
