@@ -80,33 +80,42 @@ void GDPRFlow::Start(EStep step, std::function<void()> onFinish, bool force) {
     if (onFinish) onFinish();
     return;
   }
-  State().onFinish = std::move(onFinish);
   // A gate with no answer comes first, whatever step was asked for.
   const bool gateChecked = PersistentStorage::GetInt(KEY_GDPR_GATE_CHECKED, 0) == 1;
-  Show(gateChecked ? step : EStep::AGE_GATE, nullptr);
+  if (!ShowPopup(gateChecked ? step : EStep::AGE_GATE, nullptr)) {
+    // No popup to answer: the boot goes on without an answer, as a minor
+    // without consent.
+    QztLogger::M::LogError(kLogChannel, "the privacy flow's popup cannot be shown: going on without an answer");
+    if (onFinish) onFinish();
+    return;
+  }
+  State().onFinish = std::move(onFinish);
 }
 
-void GDPRFlow::Show(EStep step, const std::shared_ptr<Menu>& lastPopup) {
+void GDPRFlow::Show(EStep step, const std::shared_ptr<Menu>& lastPopup) { ShowPopup(step, lastPopup); }
+
+bool GDPRFlow::ShowPopup(EStep step, const std::shared_ptr<Menu>& lastPopup) {
   Hide(lastPopup);
   MenuManager* manager = MenuManager::Instance();
   if (!manager) {
     QztLogger::M::LogWarning(kLogChannel, "no menu manager: the privacy flow's next popup is not shown");
-    return;
+    return false;
   }
   std::shared_ptr<GDPRPopup> next;
   if (step == EStep::PRIVACY_POPUP)
-    next = MenuFactory::CreateInstance<GDPRPrivacyPolicyPopup>(kContextTag);
+    next = MenuFactory::TryCreateInstance<GDPRPrivacyPolicyPopup>(kContextTag);
   else if (step == EStep::AGE_GATE)
-    next = MenuFactory::CreateInstance<GDPRAgeGatePopup>(kContextTag);
+    next = MenuFactory::TryCreateInstance<GDPRAgeGatePopup>(kContextTag);
   else
-    return;
+    return false;
   if (!next) {
     QztLogger::M::LogWarning(kLogChannel, "no menu factory: the privacy flow's next popup is not shown");
-    return;
+    return false;
   }
   State().currentMenu = next;
   next->Setup();
   manager->Show(next, MenuOptions::Overlay());
+  return true;
 }
 
 void GDPRFlow::Update() {

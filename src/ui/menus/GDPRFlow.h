@@ -117,6 +117,10 @@ public:
   // A tracking prompt's request to show the privacy popup again.
   static void RequestTrackingPrompt();
   static void ResetForTests();
+
+private:
+  // Show's work; false when no popup could be shown.
+  static bool ShowPopup(EStep step, const std::shared_ptr<Menu>& lastPopup);
 };
 
 }  // namespace Vesko::UI::MenuSystem

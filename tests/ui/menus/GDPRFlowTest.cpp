@@ -149,6 +149,18 @@ TEST_F(GDPRFlowTest, ASkippedFlowFinishesAtOnceAndStoresNothing) {
   EXPECT_FALSE(GDPRFlow::HasGDPRConsent());
 }
 
+TEST_F(GDPRFlowTest, WithoutAPopupToShowTheBootGoesOnWithoutAnAnswer) {
+  menus.reset();
+  MenuTesting::MenuTestSystem bare;  // no privacy popups in its registry
+  Testing::LogCapture log;
+  GDPRFlow::Start(GDPRFlow::EStep::AGE_GATE, [this] { ++finished; }, false);
+  EXPECT_EQ(finished, 1) << "the title is not held up for ever";
+  EXPECT_TRUE(log.Contains("the privacy flow's popup cannot be shown"));
+  EXPECT_TRUE(GDPRFlow::IsMinor());
+  EXPECT_FALSE(GDPRFlow::HasGDPRConsent());
+  EXPECT_TRUE(told.empty());
+}
+
 TEST_F(GDPRFlowTest, TheTermsAddressFollowsTheLanguageAndTheYesButtonOpensExactlyIt) {
   ASSERT_TRUE(Localizer::AddLanguagesText(R"j([{"name": "English", "code": "en-GB"},
       {"name": "English (US)", "code": "en-US"}, {"name": "Portuguese (Brazil)", "code": "pt-BR"},
