@@ -79,6 +79,9 @@
 #include "game/state/StateTypes.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
+#include "frontend/privacy/PrivacyMenus.h"
+#include "ui/menus/GDPRFlow.h"
+#include "ui/menus/MenuFactory.h"
 #include "views/board/scene/BoardSceneEngineComponents.h"
 #include "views/base/GameViewFactory.h"
 #include "views/base/IngameViewTemplates.h"
@@ -123,6 +126,7 @@ constexpr Option kOptions[] = {
     {"-screenshotFrames", "<n>", "the frames between that line and its picture (default 2)"},
     {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
     {"-skipTitleWait", nullptr, "the title screen waits for no key or click (development)"},
+    {"-skipPrivacyFlow", nullptr, "no age gate nor privacy popup: the flow finishes at once and stores nothing (development)"},
     {"-timeScale", "<x>", "run the game's clock x times as fast, 0.1 to 100 (default 1; development)"},
     {"-renderEvery", "<n>", "draw every n-th frame only, at most 60 drawn a second, 1 to 30 (default 1; development)"},
     {"-stepTimeLimit", "<s>", "log a presentation step still running after <s> seconds of game time (development)"},
@@ -469,6 +473,10 @@ int main(int argc, char** argv) {
       virtualGamepad = Vesko::Diagnostics::VirtualGamepadFeed::Start(virtualGamepadPath);
   }
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
+  if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) Vesko::RegisterPrivacyMenus(*factory);
+  // Headless (and with -skipPrivacyFlow) the privacy flow asks nothing,
+  // stores nothing and leaves analytics off.
+  Vesko::UI::MenuSystem::GDPRFlow::SetSkipped(headless || Engine::Application::HasFlag("-skipPrivacyFlow"));
   // The builders the in-game template files name.
   Vesko::View::IngameViewTemplates::Register();
   std::string loadName;

@@ -31,6 +31,7 @@
 #include "net/VeskoMultiplayer.h"
 #include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
+#include "ui/menus/GDPRFlow.h"
 
 namespace Vesko {
 
@@ -135,6 +136,11 @@ void AppController::_Create() {
 
   services.InstallResourceLoader();  // 9
   services.InitSettings();           // 10
+  // The privacy flow tells the controller its result, and names the
+  // consent of this build.
+  UI::MenuSystem::GDPRFlow::Connect(BuildMetadata::P4_CHANGELIST, [](bool accepted) {
+    if (AppController* app = Instance()) app->OnFinishGDPRFlow(accepted);
+  });
   _InitLocalization();               // 11
 
   m_DataStore = services.CreateDataStore();  // 12

@@ -45,6 +45,7 @@
 #include "app/tasks/BootTasks.h"
 #include "app/AppController.h"
 #include "app/host/AppCanvasMatchSource.h"
+#include "ui/menus/GDPRFlow.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/menus/MenuManager.h"
 
@@ -173,7 +174,7 @@ float DefaultAppServices::GetMusicVolume() { return SettingsController::GetMusic
 float DefaultAppServices::GetSfxVolume() { return SettingsController::GetSfxVolume(); }
 
 // Without the privacy flow nobody has consented.
-bool DefaultAppServices::HasGDPRConsent() { return PersistentStorage::GetInt("gdpr_consent", 0) == 1; }
+bool DefaultAppServices::HasGDPRConsent() { return UI::MenuSystem::GDPRFlow::HasGDPRConsent(); }
 int DefaultAppServices::GetPersistentInt(const std::string& key, int defaultValue) {
   return PersistentStorage::GetInt(key, defaultValue);
 }
@@ -269,7 +270,7 @@ void DefaultAppServices::TickPlatform(float deltaTime) {
   if (auto* platform = Qzt::Platforms::Platform::Get()) platform->Tick(deltaTime);
 }
 void DefaultAppServices::TickMultiplayer(VeskoMultiplayer& multiplayer) { multiplayer.Tick(); }
-void DefaultAppServices::UpdateGDPRFlow() {}
+void DefaultAppServices::UpdateGDPRFlow() { UI::MenuSystem::GDPRFlow::Update(); }
 
 void DefaultAppServices::SetSettingString(const std::string& key, const std::string& value) {
   SettingsController::SetString(key, value);

@@ -39,8 +39,6 @@ int VQACommands::s_NumScreenshotsTaken = 0;
 
 namespace {
 
-constexpr const char* kMinorKey = "gdpr_minor";
-
 // The menu on top of the menu manager when it is of that type.
 template <class T>
 std::shared_ptr<T> OpenMenu() {
@@ -154,7 +152,8 @@ std::string VQACommands::DumpMenus() { return Diagnostics::MenuDump::ActiveMenus
 void VQACommands::PassAgeGate() {
   const auto popup = OpenMenu<Menus::GDPRAgeGatePopup>();
   if (!popup) return LogNotOpen("PassAgeGate", "age-gate popup");
-  Qzt::Storage::PersistentStorage::SetInt(kMinorKey, 0);
+  // Answered as an adult whose age was checked, so the next start does not ask again.
+  Menus::GDPRFlow::RecordAgeCheck(true, 30, false);
   Menus::GDPRFlow::Show(Menus::GDPRFlow::EStep::PRIVACY_POPUP, popup);
 }
 

@@ -73,7 +73,7 @@ VESKO_TEST_CHILD(boot_vesko) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Testing::WithoutLeakCheckForTheGlDrivers();
   const char* game[] = {VESKO_EXECUTABLE, "-persistentPathOverride", args.at(1).c_str(), "-screenshotDir",
-                        args.at(2).c_str(), "-quitAfterMainMenu", "-skipTitleWait", nullptr};
+                        args.at(2).c_str(), "-quitAfterMainMenu", "-skipTitleWait", "-skipPrivacyFlow", nullptr};
   if (how == "offscreen") {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
@@ -136,7 +136,7 @@ VESKO_TEST_CHILD(vesko_then_sigterm) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Testing::WithoutLeakCheckForTheGlDrivers();
     if (!freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(98);
-    execl(VESKO_EXECUTABLE, "vesko", "-persistentPathOverride", args.at(0).c_str(), "-skipTitleWait", nullptr);
+    execl(VESKO_EXECUTABLE, "vesko", "-persistentPathOverride", args.at(0).c_str(), "-skipTitleWait", "-skipPrivacyFlow", nullptr);
     _exit(127);
   }
   bool reached = false;

@@ -126,7 +126,7 @@ int PlayInAWindow(const std::string& log, const std::vector<std::string>& argume
 VESKO_TEST_CHILD(vesko_plays_turns) {
   const int wanted = std::stoi(args.at(2));
   const std::string counted = args.size() > 3 ? args.at(3) : std::string(kTurnStartLine);
-  std::vector<std::string> options{"-persistentPathOverride", args.at(0), "-skipTitleWait"};
+  std::vector<std::string> options{"-persistentPathOverride", args.at(0), "-skipTitleWait", "-skipPrivacyFlow"};
   // A fifth argument: a faster clock in a small window, every other frame drawn.
   if (args.size() > 4)
     options.insert(options.end(), {"-windowSize", "640x360", "-timeScale", args.at(4), "-renderEvery", "2"});
@@ -223,7 +223,7 @@ void ExpectPictureLikeGolden(const fs::path& picture, const char* golden) {
 // sends SIGTERM. Exit codes as vesko_plays_turns (99: no picture).
 VESKO_TEST_CHILD(vesko_pictures_match) {
   return PlayInAWindow(args.at(1),
-                       {"-persistentPathOverride", args.at(0), "-skipTitleWait", "-windowSize", "1920x1080",
+                       {"-persistentPathOverride", args.at(0), "-skipTitleWait", "-skipPrivacyFlow", "-windowSize", "1920x1080",
                         "-screenshotDir", args.at(2), "-screenshotOnLine", args.at(3), "-screenshotFrames", args.at(4),
                         "--quick-game", "load=generated"},
                        6000, [](const std::string& log) { return log.find("-LINE-1.png") != std::string::npos; });
@@ -315,7 +315,7 @@ void PlayAWholeMatch(const std::string& mode) {
 // score screen never came).
 VESKO_TEST_CHILD(vesko_plays_a_whole_match) {
   return PlayInAWindow(args.at(1),
-                       {"-persistentPathOverride", args.at(0), "-skipTitleWait", "-windowSize", "320x240",
+                       {"-persistentPathOverride", args.at(0), "-skipTitleWait", "-skipPrivacyFlow", "-windowSize", "320x240",
                         "-timeScale", "60", "-renderEvery", "4", "-stepTimeLimit", "60", "--quick-game",
                         "load=generated"},
                        3000, [](const std::string& log) {
@@ -350,7 +350,7 @@ constexpr const char* kRollResultLine = "[VQA: RESULT Roll]";
 // Exit codes as vesko_plays_turns (99: no picture).
 VESKO_TEST_CHILD(vesko_rolls_seeded) {
   return PlayInAWindow(args.at(1),
-                       {"-persistentPathOverride", args.at(0), "-skipTitleWait", "-windowSize", "1280x720",
+                       {"-persistentPathOverride", args.at(0), "-skipTitleWait", "-skipPrivacyFlow", "-windowSize", "1280x720",
                         "-screenshotDir", args.at(2), "-screenshotOnLine", kRollResultLine, "--quick-game",
                         "load=generated", "seed=9"},
                        3000, [](const std::string& log) { return log.find("-LINE-1.png") != std::string::npos; });

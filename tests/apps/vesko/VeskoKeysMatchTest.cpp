@@ -31,7 +31,7 @@ using Testing::GameWindow;
 
 // A seeded quick game of three seats in the Variant mode, at a raised clock,
 // every step of the presentation watched.
-const std::vector<std::string> kMatch = {"-timeScale",   "10",           "-stepTimeLimit", "60",
+const std::vector<std::string> kMatch = {"-skipPrivacyFlow", "-timeScale",   "10",           "-stepTimeLimit", "60",
                                          "--quick-game", "trigger=FirstTurn", "seed=1",   "mode=Variant",
                                          "players=3"};
 // Boot, the quick game's own computer matches and the board's load on the

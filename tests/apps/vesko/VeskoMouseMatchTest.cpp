@@ -253,7 +253,7 @@ Testing::GameWindowOptions MatchOptions(const std::string& name, int width, int 
   options.width = width;
   options.height = height;
   options.virtualGamepad = false;
-  options.arguments = {"-timeScale",     kTimeScale,    "-stepTimeLimit", kStepTimeLimit, "--quick-game",
+  options.arguments = {"-skipPrivacyFlow", "-timeScale",     kTimeScale,    "-stepTimeLimit", kStepTimeLimit, "--quick-game",
                        "trigger=FirstTurn", std::string("seed=") + kSeed, "mode=Classic",  "players=3"};
   return options;
 }

@@ -32,7 +32,7 @@ using Testing::GameWindow;
 // seeded dice bring the human a viri card's choice in the first round and a
 // room (a suggestion) on its first turn. The software renderer's frames
 // are slow: every third is drawn.
-const std::vector<std::string> kMatch = {"-timeScale",   "10",           "-renderEvery",      "3",
+const std::vector<std::string> kMatch = {"-skipPrivacyFlow", "-timeScale",   "10",           "-renderEvery",      "3",
                                          "-stepTimeLimit", "60",         "--quick-game",      "trigger=FirstTurn",
                                          "seed=5",       "mode=ViriCards", "players=3"};
 // Boot, the quick game's own computer matches and the board's load on the

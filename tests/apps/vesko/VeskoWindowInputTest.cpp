@@ -88,6 +88,7 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
   options.name = "VeskoWindowInput/" + CaseName(c);
   options.width = c.width;
   options.height = c.height;
+  options.arguments = {"-skipPrivacyFlow"};
   VESKO_START_GAME_WINDOW(game, options);
 
   const auto title = game.WaitForPrompt(kShowSeconds);

@@ -35,6 +35,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
 #include "frontend/ThemeSelectionView.h"
+#include "frontend/privacy/GDPRAgeGate.h"
+#include "frontend/privacy/GDPRPrivacyPolicy.h"
+#include "frontend/privacy/PrivacyMenus.h"
 #include "game/host/room/IMultiplayerController.h"
 #include "net/VeskoMultiplayer.h"
 #include "support/TestSupport.h"
@@ -196,6 +199,29 @@ TEST_F(VQAMenusTest, TheAgeGateIsPassedAndThePrivacyPolicyAcceptedOnlyFromTheirO
   registry.Call("AcceptPrivacyPolicy", {});
   EXPECT_EQ(Menus::GDPRFlow::LastAnswer(), true);
   EXPECT_FALSE(privacy->IsOpen());
+}
+
+// The same commands on the front end's own popups, shown by the flow.
+TEST_F(VQAMenusTest, TheCommandsAnswerTheFrontEndsRealPopups) {
+  using Qzt::Storage::PersistentStorage;
+  Vesko::RegisterPrivacyMenus(menus->factory);
+  int finished = 0;
+  Menus::GDPRFlow::Start(Menus::GDPRFlow::EStep::AGE_GATE, [&finished] { ++finished; }, false);
+  menus->Settle();
+  auto gate = std::dynamic_pointer_cast<Vesko::GDPRAgeGate>(manager().GetActiveMenu());
+  ASSERT_NE(gate, nullptr);
+  registry.Call("PassAgeGate", {});
+  menus->Settle();
+  EXPECT_FALSE(gate->IsOpen());
+  EXPECT_EQ(PersistentStorage::GetInt("gdpr_gate_checked", 0), 1);
+  EXPECT_EQ(PersistentStorage::GetInt("gdpr_minor", 1), 0);
+  auto privacy = std::dynamic_pointer_cast<Vesko::GDPRPrivacyPolicy>(manager().GetActiveMenu());
+  ASSERT_NE(privacy, nullptr);
+  registry.Call("AcceptPrivacyPolicy", {});
+  menus->Settle();
+  EXPECT_FALSE(privacy->IsOpen());
+  EXPECT_EQ(finished, 1) << "the flow went on";
+  EXPECT_EQ(PersistentStorage::GetInt("gdpr_consent", 0), 1);
 }
 
 // Joins are recorded instead of made.
