@@ -594,12 +594,16 @@ float MakeWeapon(const std::string& name, const std::string& motion, WeaponMaker
 // The colours of a weapon's parts in the order its model file holds them:
 // the file keeps only the slots a weapon uses, so a weapon with no metal
 // would otherwise wear the wood's colour on its glass.
-std::vector<std::string> WeaponColours(const Engine::Mesh& mesh) {
-  static const char* const kSlotColours[kWeaponSlots] = {"#9aa0a6", "#8a5a32", "#b8d4d8", "#c9a04a"};
+// The same holds for a figure, whose costume may leave a slot unused.
+std::vector<std::string> ColoursOfUsedParts(const Engine::Mesh& mesh, const std::vector<std::string>& slotColours) {
   std::vector<std::string> colours;
-  for (int slot = 0; slot < std::min<int>(mesh.subMeshCount(), kWeaponSlots); ++slot)
-    if (!mesh.GetTriangles(slot).empty()) colours.emplace_back(kSlotColours[slot]);
+  for (int slot = 0; slot < std::min<int>(mesh.subMeshCount(), static_cast<int>(slotColours.size())); ++slot)
+    if (!mesh.GetTriangles(slot).empty()) colours.push_back(slotColours[static_cast<std::size_t>(slot)]);
   return colours;
+}
+
+std::vector<std::string> WeaponColours(const Engine::Mesh& mesh) {
+  return ColoursOfUsedParts(mesh, {"#9aa0a6", "#8a5a32", "#b8d4d8", "#c9a04a"});
 }
 
 // [SECTION] Templates
@@ -834,14 +838,15 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
     const std::string modelPath = std::string(kFigureFolder) + "/" + themeId + "/Figures.gltf";
     ThemeFigures& theme = figures[themeId + "|" + bundle];
     theme.bundle = bundle;
-    theme.meshes.emplace_back(meshName, FigureMesh(costume));
+    const std::shared_ptr<Engine::Mesh> mesh = FigureMesh(costume);
+    theme.meshes.emplace_back(meshName, mesh);
     const auto* record = dynamic_cast<const DataStore::Suspect*>(r->record.get());
     const std::string colour = record ? Hex(record->Colour) : std::string();
     const std::string main = colour.size() == 7 ? colour : std::string("#8a8a8a");
     out.Add(bundle, "GameAssets/" + path.dir + "/" + path.file + ".template.json",
             Dump(FigureTemplate(path.file, costume.scale, bundle + "/" + modelPath + "#" + meshName, "Matcap",
-                                {costume.skin, main, Darker(main, 0.55f), kDark, costume.hatColour,
-                                 costume.lightColour},
+                                ColoursOfUsedParts(*mesh, {costume.skin, main, Darker(main, 0.55f), kDark,
+                                                           costume.hatColour, costume.lightColour}),
                                 controller)));
   }
   for (const auto& [key, theme] : figures) {
@@ -866,7 +871,8 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
       continue;
     }
     const std::string modelPath = std::string(kFigureFolder) + "/" + themeId + "/Victim.gltf";
-    std::string text = FiguresFile({{"Victim", FigureMesh(kVictim)}}, themeId + " victim");
+    const std::shared_ptr<Engine::Mesh> victim = FigureMesh(kVictim);
+    std::string text = FiguresFile({{"Victim", victim}}, themeId + " victim");
     if (text.empty()) {
       diag.Error(r->where, "figures: the victim of " + themeId + " cannot be written as glTF");
       continue;
@@ -877,7 +883,9 @@ void FigureModelWriter::Add(const ContentSet& content, BundleWriter& out, Diagno
     const std::string robe = colour.size() == 7 ? Darker(colour, 0.8f) : std::string("#5a5a66");
     out.Add(bundle, "GameAssets/" + path.dir + "/" + path.file + ".template.json",
             Dump(FigureTemplate(path.file, 1.0f, bundle + "/" + modelPath + "#Victim", "Matcap",
-                                {kSkinTone, robe, "#e6dfd0", "#4a3b30", "#e6dfd0", "#efe8d8"}, controller)));
+                                ColoursOfUsedParts(*victim, {kSkinTone, robe, "#e6dfd0", "#4a3b30", "#e6dfd0",
+                                                             "#efe8d8"}),
+                                controller)));
   }
   // Weapons, per theme and bundle.
   std::map<std::string, std::vector<std::pair<std::string, std::shared_ptr<Engine::Mesh>>>> weapons;

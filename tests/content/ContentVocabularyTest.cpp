@@ -188,7 +188,8 @@ TEST(ContentVocabulary, EveryNameTheBuiltContentHoldsHasItsConstantAndNoOther) {
   const nlohmann::json texts = ReadJson(std::string(VESKO_CONTENT_BUILD_DIR) + "/Localization/en-GB.json");
   ASSERT_TRUE(texts.is_object());
   std::set<std::string> built;
-  for (const auto& [key, text] : texts.items()) built.insert(key);
+  // A counted text is stored as its forms, "Term[one]", "Term[other]"...
+  for (const auto& [key, text] : texts.items()) built.insert(key.substr(0, key.find('[')));
   std::multiset<std::string> constants;
   for (const auto& sheet : Vesko::LocKeys::Sheets)
     for (int i = 0; i < sheet.count; ++i) {
