@@ -33,6 +33,7 @@
 #include "core/resources/ResourceSystem.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
+#include "ui/menus/GDPRFlow.h"
 #include "engine/core/Prefs.h"
 #include "engine/runtime/Time.h"
 #include "game/logic/GameContext.h"
@@ -412,6 +413,11 @@ TEST_F(AppTasksTest, AnInvitationDuringAMatchLeavesItThenJoins) {
 // the menu manager's queue) each frame, on the real menu system, with no window.
 TEST(BootTasks, SplashForItsTimeThenTitleThenTheMainMenu) {
   Testing::LogCapture log;
+  // As a headless boot: the privacy flow finishes at once and stores nothing.
+  UI::MenuSystem::GDPRFlow::SetSkipped(true);
+  struct Unskip {
+    ~Unskip() { UI::MenuSystem::GDPRFlow::SetSkipped(false); }
+  } unskip;
   MenuTesting::MenuTestSystem menus;
   Calls calls;
   std::shared_ptr<NamedMenu> mainMenu;

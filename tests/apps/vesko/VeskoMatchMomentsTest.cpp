@@ -32,7 +32,7 @@ TEST(VeskoMatchMoments, TheRoomsTitleAndTheEnvelopeAtAnAccusationOnTheRealScreen
   options.executable = VESKO_EXECUTABLE;
   options.name = "VeskoMatchMoments/Accusation_1280x720";
   options.virtualGamepad = false;
-  options.arguments = {"-skipTitleWait", "--quick-game", "trigger=Accusation", "seed=5", "players=4"};
+  options.arguments = {"-skipTitleWait", "-skipPrivacyFlow", "--quick-game", "trigger=Accusation", "seed=5", "players=4"};
   VESKO_START_GAME_WINDOW(game, options);
 
   // The suggestion's room: its title once the lines have grown out of it.

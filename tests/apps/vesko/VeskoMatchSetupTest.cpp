@@ -45,7 +45,7 @@ TEST_P(VeskoMatchSetup, TheOpeningDealsTheCardsWithTheirSoundsOnTheRealScreen) {
   options.executable = VESKO_EXECUTABLE;
   options.name = std::string("VeskoMatchSetup/") + mode.name + "_1280x720";
   options.virtualGamepad = false;
-  options.arguments = {"-skipTitleWait", "--quick-game", "trigger=GameStart", "seed=5",
+  options.arguments = {"-skipTitleWait", "-skipPrivacyFlow", "--quick-game", "trigger=GameStart", "seed=5",
                        std::string("mode=") + mode.name, "players=4"};
   VESKO_START_GAME_WINDOW(game, options);
 
