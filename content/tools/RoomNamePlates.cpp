@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,9 +90,14 @@ std::string RoomNamePlates::Paint(const std::vector<std::string>& titles, const 
                                   const DressingPalette& palette, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path folder = fs::temp_directory_path(ec) / ("vesko-plates-" + std::to_string(std::hash<std::string>{}(
-                                                                               fontFamily + titles.front() + titles.back())));
-  fs::create_directories(folder, ec);
+  // A folder of this call's own: the content build and the tests draw
+  // plates of the same board at the same time.
+  std::string pattern = (fs::temp_directory_path(ec) / "vesko-plates-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    error = "no temporary folder for the room names' picture: " + std::string(std::strerror(errno));
+    return {};
+  }
+  const fs::path folder = pattern;
   const std::string svg = (folder / "plates.svg").string(), png = (folder / "plates.png").string();
   std::ofstream(svg, std::ios::binary) << Svg(titles, fontFamily, palette);
   std::string bytes;

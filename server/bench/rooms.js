@@ -38,6 +38,7 @@
 //   --stop-p99 MS       stop after the first count whose p99 is over MS (default: measure all)
 //   --server-dir DIR    the server folder to run (default: this one), e.g. an older checkout's
 //                       server/ to compare two versions under the same load
+//   --help              this text
 
 import { execFileSync, fork, spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -52,8 +53,34 @@ const HERE = path.dirname(fileURLToPath(import.meta.url));
 const MEMBERS_PER_ROOM = 6;
 const CLOCK_TICKS = Number(execFileSync("getconf", ["CLK_TCK"]).toString().trim()) || 100;
 
-const { values } = parseArgs({
-  options: {
+// The comment above, for --help.
+function usage() {
+  const lines = readFileSync(fileURLToPath(import.meta.url), "utf8").split("\n");
+  const comment = [];
+  for (const line of lines.slice(1)) {
+    if (!line.startsWith("//")) break;
+    comment.push(line.replace(/^\/\/ ?/, ""));
+  }
+  return comment.join("\n");
+}
+
+const parsed = (() => {
+  try {
+    return parseArgs({ options: benchOptions() });
+  } catch (error) {
+    console.error(`rooms bench: ${error.message}; --help lists the options`);
+    process.exit(2);
+  }
+})();
+if (parsed.values.help) {
+  console.log(usage());
+  process.exit(0);
+}
+const { values } = parsed;
+
+function benchOptions() {
+  return {
+    help: { type: "boolean", default: false },
     rooms: { type: "string", default: "100,250,500,1000,2000" },
     processes: { type: "string", default: "1" },
     "load-procs": { type: "string", default: "4" },
@@ -66,8 +93,8 @@ const { values } = parseArgs({
     json: { type: "string" },
     "stop-p99": { type: "string" },
     "server-dir": { type: "string" },
-  },
-});
+  };
+}
 
 const SERVER_DIR = path.resolve(values["server-dir"] ?? path.join(HERE, ".."));
 
