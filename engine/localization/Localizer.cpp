@@ -109,6 +109,17 @@ int ResolveLanguage(std::string_view nameOrCode) {
   return byName >= 0 ? byName : store.FindByCode(nameOrCode, true);
 }
 
+// The language a text of term is looked up in: the current one, or the one
+// overrideLanguage names; none (with a warning) when that names no language.
+std::optional<int> LanguageAskedFor(std::string_view term, std::string_view overrideLanguage) {
+  if (overrideLanguage.empty()) return CurrentIndex();
+  const int language = ResolveLanguage(overrideLanguage);
+  if (language >= 0) return language;
+  Log::Warning("Localization: \"" + std::string(term) + "\" was asked for in \"" + std::string(overrideLanguage) +
+               "\", which is not a language");
+  return std::nullopt;
+}
+
 std::string CodeOf(int index) {
   if (index < 0) return std::string();
   if (index == CurrentIndex()) return S().currentCode;
@@ -318,15 +329,9 @@ std::optional<std::string> Localizer::GetTranslation(std::string_view term, bool
   EnsureInitialized();
   const TermStore& store = S().store;
   if (term.empty() || !store.TermExists(term)) return std::nullopt;
-  int language = CurrentIndex();
-  if (!overrideLanguage.empty()) {
-    language = ResolveLanguage(overrideLanguage);
-    if (language < 0) {
-      Log::Warning("Localization: \"" + std::string(term) + "\" was asked for in \"" + std::string(overrideLanguage) +
-                   "\", which is not a language");
-      return std::nullopt;
-    }
-  }
+  const std::optional<int> asked = LanguageAskedFor(term, overrideLanguage);
+  if (!asked) return std::nullopt;
+  const int language = *asked;
   if (store.HasForms(language, term))
     Log::Error("Localization: \"" + std::string(term) +
                "\" has plural forms and was asked for without a count; its \"other\" form is shown");
@@ -361,15 +366,9 @@ std::optional<std::string> Localizer::GetPluralTranslation(std::string_view term
   EnsureInitialized();
   const TermStore& store = S().store;
   if (term.empty() || !store.TermExists(term)) return std::nullopt;
-  int language = CurrentIndex();
-  if (!overrideLanguage.empty()) {
-    language = ResolveLanguage(overrideLanguage);
-    if (language < 0) {
-      Log::Warning("Localization: \"" + std::string(term) + "\" was asked for in \"" + std::string(overrideLanguage) +
-                   "\", which is not a language");
-      return std::nullopt;
-    }
-  }
+  const std::optional<int> asked = LanguageAskedFor(term, overrideLanguage);
+  if (!asked) return std::nullopt;
+  const int language = *asked;
   const std::string* found = store.FindForm(language, term, CardinalCategory(CultureCodeOf(language), count));
   if (found == nullptr || found->empty()) found = store.Find(language, term);  // the "other" form, or a plain text
   if (found == nullptr || found->empty()) return std::string();
