@@ -267,22 +267,21 @@ Canvas ClipScenes::LicensorSplash(int width, int height) {
   c.VerticalGradient(Mix(kWax, kNight, 0.35f), Mix(kWax, kNight, 0.75f));
   // A shield with a chevron and three discs inside a laurel of leaves.
   const float sh = h * 0.42f;
-  c.Shape(static_cast<int>(cx - sh), static_cast<int>(cy - sh), static_cast<int>(cx + sh), static_cast<int>(cy + sh),
-          [&](float x, float y) {
-            const float dx = std::abs(x - cx), top = cy - sh * 0.8f, mid = cy + sh * 0.1f;
-            if (y < mid) return std::max(dx - sh * 0.62f, top - y);
-            const float r = sh * 0.62f, bottom = cy + sh * 0.85f;
-            const float k = (y - mid) / (bottom - mid);
-            return std::max(dx - r * std::sqrt(std::max(0.0f, 1 - k * k)), y - bottom);
-          }, kBrass);
-  c.Shape(static_cast<int>(cx - sh), static_cast<int>(cy - sh), static_cast<int>(cx + sh), static_cast<int>(cy + sh),
-          [&](float x, float y) {
-            const float dx = std::abs(x - cx), top = cy - sh * 0.72f, mid = cy + sh * 0.1f;
-            if (y < mid) return std::max(dx - sh * 0.54f, top - y);
-            const float r = sh * 0.54f, bottom = cy + sh * 0.74f;
-            const float k = (y - mid) / (bottom - mid);
-            return std::max(dx - r * std::sqrt(std::max(0.0f, 1 - k * k)), y - bottom);
-          }, Mix(kWax, kNight, 0.2f));
+  // The shield's outline: straight sides down to its middle, then an
+  // ellipse's curve to its point; sizes are shares of sh.
+  const auto shield = [&](float halfWidth, float top, float bottom, const auto& colour) {
+    c.Shape(static_cast<int>(cx - sh), static_cast<int>(cy - sh), static_cast<int>(cx + sh), static_cast<int>(cy + sh),
+            [&](float x, float y) {
+              const float dx = std::abs(x - cx), mid = cy + sh * 0.1f;
+              if (y < mid) return std::max(dx - sh * halfWidth, cy - sh * top - y);
+              const float r = sh * halfWidth, end = cy + sh * bottom;
+              const float k = (y - mid) / (end - mid);
+              return std::max(dx - r * std::sqrt(std::max(0.0f, 1 - k * k)), y - end);
+            },
+            colour);
+  };
+  shield(0.62f, 0.8f, 0.85f, kBrass);
+  shield(0.54f, 0.72f, 0.74f, Mix(kWax, kNight, 0.2f));
   c.Shape(static_cast<int>(cx - sh), static_cast<int>(cy - sh * 0.4f), static_cast<int>(cx + sh),
           static_cast<int>(cy + sh * 0.4f), [&](float x, float y) {
             return std::abs((y - cy) + std::abs(x - cx) * 0.7f) - sh * 0.06f;
