@@ -49,6 +49,13 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vec
   return Vector2(camera->WorldToScreenPoint(worldPoint));
 }
 
+const Camera* RectTransformUtility::ScreenCameraOf(const RectTransform* rect) {
+  const Canvas* canvas = rect ? rect->GetComponentInParent<Canvas>() : nullptr;
+  if (canvas == nullptr) return nullptr;
+  const Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
+  return root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : root->eventCamera();
+}
+
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
                                                               const Camera* camera, Vector3& worldPoint) {
   worldPoint = Vector3(0.0f);

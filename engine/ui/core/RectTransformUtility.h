@@ -31,6 +31,10 @@ public:
   static bool RectangleContainsScreenPoint(const RectTransform* rect, const Vector2& screenPoint,
                                            const Camera* camera = nullptr, const Vector4& offset = Vector4(0.0f));
   static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
+  // The camera that places the rect on the screen: its root canvas's event
+  // camera, or null for an overlay canvas (world points are screen points)
+  // and for a rect on no canvas.
+  static const Camera* ScreenCameraOf(const RectTransform* rect);
   static Ray ScreenPointToRay(const Camera* camera, const Vector2& screenPoint);
 
   // Snaps to whole screen pixels on a pixel-perfect screen-space canvas;

@@ -10,7 +10,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Selectable.h"
-#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/RectTransformUtility.h"
@@ -28,10 +27,7 @@ using Vesko::UI::MenuSystem::MenuManager;
 
 // The rectangle's bounds on the window, top-left origin, whole pixels.
 void PutRect(json& out, const Engine::UI::RectTransform* rect) {
-  const Engine::UI::Canvas* canvas = rect->GetComponentInParent<Engine::UI::Canvas>();
-  const Engine::UI::Canvas* root = canvas && canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
-  const Engine::Camera* camera =
-      root && root->renderMode() != Engine::UI::RenderMode::ScreenSpaceOverlay ? root->eventCamera() : nullptr;
+  const Engine::Camera* camera = Engine::UI::RectTransformUtility::ScreenCameraOf(rect);
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (const Engine::Vector3& corner : rect->GetWorldCorners()) {
     const Engine::Vector2 p = Engine::UI::RectTransformUtility::WorldToScreenPoint(camera, corner);

@@ -41,11 +41,8 @@ PromptTarget PromptTargets::AtScreenPoint(std::string label, const Engine::Vecto
 
 std::optional<PromptTarget> PromptTargets::AtRect(std::string label, const Engine::UI::RectTransform* rect) {
   if (!rect || !rect->sceneObject() || !rect->sceneObject()->activeInHierarchy()) return std::nullopt;
-  const Engine::UI::Canvas* canvas = rect->GetComponentInParent<Engine::UI::Canvas>();
-  if (!canvas) return std::nullopt;
-  const Engine::UI::Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
-  const Engine::Camera* camera =
-      root->renderMode() == Engine::UI::RenderMode::ScreenSpaceOverlay ? nullptr : root->eventCamera();
+  if (!rect->GetComponentInParent<Engine::UI::Canvas>()) return std::nullopt;
+  const Engine::Camera* camera = Engine::UI::RectTransformUtility::ScreenCameraOf(rect);
   // Where the rectangle is placed now: its world corners would settle
   // pending anchor changes first, in the middle of the frame's layout.
   const Engine::Rect local = rect->rect();
