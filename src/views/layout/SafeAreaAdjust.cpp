@@ -67,51 +67,36 @@ float SafeAreaAdjust::ScaleFactor() const {
   return s > 0.0f ? s : 1.0f;
 }
 
-void SafeAreaAdjust::SetLayoutHorizontal() {
-  Engine::UI::RectTransform* rect = m_RectTransform.get();
-  if (!rect) return;
-  const float s = ScaleFactor();
-  const float sign = m_Uncompensate ? -1.0f : 1.0f;
-  float total = 0.0f;
-  if (m_Edge & Left) {
-    const float v = sign * Margin(Left) / s;
-    total += v;
-    if (m_Method == EMethod::Resize) _ApplyOffsetLeft(v);
-  }
-  if (m_Edge & Right) {
-    const float v = sign * Margin(Right) / s;
-    total += v;
-    if (m_Method == EMethod::Resize) _ApplyOffsetRight(v);
-  }
-  if (m_Method == EMethod::Reposition && !Approximately(total, m_AppliedPosition.x)) {
-    Engine::Vector2 position = rect->anchoredPosition();
-    position.x += total - m_AppliedPosition.x;
-    rect->SetAnchoredPosition(position);
-    m_AppliedPosition.x = total;
-  }
-}
+void SafeAreaAdjust::SetLayoutHorizontal() { LayoutAxis(0, Left, Right); }
 
-void SafeAreaAdjust::SetLayoutVertical() {
+void SafeAreaAdjust::SetLayoutVertical() { LayoutAxis(1, Bottom, Top); }
+
+// The axis's two edges in order: with Resize each flagged edge moves by its
+// margin; with Reposition their margins together shift the rect, by the
+// change since the last pass.
+void SafeAreaAdjust::LayoutAxis(int axis, EEdge first, EEdge second) {
   Engine::UI::RectTransform* rect = m_RectTransform.get();
   if (!rect) return;
   const float s = ScaleFactor();
   const float sign = m_Uncompensate ? -1.0f : 1.0f;
   float total = 0.0f;
-  if (m_Edge & Bottom) {
-    const float v = sign * Margin(Bottom) / s;
+  for (const EEdge edge : {first, second}) {
+    if (!(m_Edge & edge)) continue;
+    const float v = sign * Margin(edge) / s;
     total += v;
-    if (m_Method == EMethod::Resize) _ApplyOffsetBottom(v);
+    if (m_Method != EMethod::Resize) continue;
+    switch (edge) {
+      case Left: _ApplyOffsetLeft(v); break;
+      case Right: _ApplyOffsetRight(v); break;
+      case Top: _ApplyOffsetTop(v); break;
+      default: _ApplyOffsetBottom(v); break;
+    }
   }
-  if (m_Edge & Top) {
-    const float v = sign * Margin(Top) / s;
-    total += v;
-    if (m_Method == EMethod::Resize) _ApplyOffsetTop(v);
-  }
-  if (m_Method == EMethod::Reposition && !Approximately(total, m_AppliedPosition.y)) {
+  if (m_Method == EMethod::Reposition && !Approximately(total, m_AppliedPosition[axis])) {
     Engine::Vector2 position = rect->anchoredPosition();
-    position.y += total - m_AppliedPosition.y;
+    position[axis] += total - m_AppliedPosition[axis];
     rect->SetAnchoredPosition(position);
-    m_AppliedPosition.y = total;
+    m_AppliedPosition[axis] = total;
   }
 }
 

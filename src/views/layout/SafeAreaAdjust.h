@@ -55,6 +55,7 @@ protected:
 
 private:
   float ScaleFactor() const;
+  void LayoutAxis(int axis, EEdge first, EEdge second);
   void ApplyEdge(float value, float& applied, bool minimumSide, int axis, int Engine::UI::RectOffset::*paddingSide);
   static float Margin(int edge);
 
