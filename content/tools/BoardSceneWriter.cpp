@@ -55,7 +55,10 @@ constexpr float kRimWidth = 0.14f;
 constexpr float kRimInset = 0.12f;
 constexpr float kCameraFov = 40.0f;
 constexpr const char* kRoomNamesMesh = "RoomNames";
-constexpr float kPlateLift = 0.008f;  // over the floor, under the tokens' feet
+// Over the floor and over the rooms' darkened, lit and hover slabs (their tops
+// reach 0.035), so that a room's name reads whatever the room's state; still
+// well under a token's feet.
+constexpr float kPlateLift = 0.045f;
 constexpr float kCameraBlendSeconds = 1.0f;
 constexpr int kCameraPriority = 10;
 constexpr const char* kCameraParent = "CameraParent";
