@@ -72,10 +72,13 @@ play() {
   mkdir -p "$data/SaveGames"
   cp "$save" "$data/SaveGames/generated.vz2"
   : > "$log"
+  # A fresh data folder meets the age gate first in a build that has one.
+  local skip=()
+  "$vesko" --help 2>&1 | grep -q -- -skipPrivacyFlow && skip=(-skipPrivacyFlow)
   local started
   started="$(date +%s%N)"
   LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout -s TERM "$((SECONDS_A_RUN + 150))" \
-    "${PIN[@]}" xvfb-run -a -s "-screen 0 ${size}x24" "$vesko" -persistentPathOverride "$data" -skipTitleWait \
+    "${PIN[@]}" xvfb-run -a -s "-screen 0 ${size}x24" "$vesko" -persistentPathOverride "$data" -skipTitleWait "${skip[@]}" \
     -windowSize "$size" -frameStats 0.5 --quick-game load=generated >> "$log" 2>&1 &
   local pid=$!
   # The clock starts once the match is on the screen: the human's first
