@@ -57,7 +57,9 @@ path_of() { [[ "$1" == *=* ]] && echo "${1#*=}" || echo "$1"; }
 # A seeded match at its first turn, made by the first build; seat 0 is the
 # player's. The walking save hands every seat to the computer.
 GENERATOR="$(path_of "${BUILDS[0]}")"
-"$GENERATOR" --headless -muteEngineLog -persistentPathOverride "$WORK/save" --quick-game trigger=FirstTurn seed=5 \
+GENERATOR_CONTENT="$(cd "$(dirname "$GENERATOR")/../.." && pwd)/content-build"
+[[ -d "$GENERATOR_CONTENT" ]] || GENERATOR_CONTENT="${VESKO_CONTENT_DIR:-}"
+VESKO_CONTENT_DIR="$GENERATOR_CONTENT" "$GENERATOR" --headless -muteEngineLog -persistentPathOverride "$WORK/save" --quick-game trigger=FirstTurn seed=5 \
   > "$WORK/generate.log" 2>&1 || { cat "$WORK/generate.log" >&2; exit 1; }
 IDLE_SAVE="$WORK/save/SaveGames/generated.vz2"
 WALK_SAVE="$WORK/walk.vz2"
@@ -75,9 +77,14 @@ play() {
   # A fresh data folder meets the age gate first in a build that has one.
   local skip=()
   "$vesko" --help 2>&1 | grep -q -- -skipPrivacyFlow && skip=(-skipPrivacyFlow)
+  # Each build reads the content built beside it (a build copied elsewhere
+  # would otherwise read the folder named when it was compiled).
+  local content
+  content="$(cd "$(dirname "$vesko")/../.." && pwd)/content-build"
+  [[ -d "$content" ]] || content="${VESKO_CONTENT_DIR:-}"
   local started
   started="$(date +%s%N)"
-  LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout -s TERM "$((SECONDS_A_RUN + 150))" \
+  VESKO_CONTENT_DIR="$content" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout -s TERM "$((SECONDS_A_RUN + 150))" \
     "${PIN[@]}" xvfb-run -a -s "-screen 0 ${size}x24" "$vesko" -persistentPathOverride "$data" -skipTitleWait "${skip[@]}" \
     -windowSize "$size" -frameStats 0.5 --quick-game load=generated >> "$log" 2>&1 &
   local pid=$!
