@@ -16,7 +16,9 @@
 #
 # Several builds side by side (e.g. today=/work/main/build/apps/vesko/vesko
 # mine=build/apps/vesko/vesko) run one after the other on the same saves,
-# size by size, so that the machine's load is shared alike. Default:
+# size by size, so that the machine's load is shared alike, each on the
+# content built beside it (<build>/content-build, else VESKO_CONTENT_DIR),
+# with the privacy flow skipped where it knows -skipPrivacyFlow. Default:
 # build/apps/vesko/vesko. Prints, per build, size and kind, the median of
 # each figure over the intervals: frames a second, the main thread's CPU
 # time a frame split into the game's own work and the renderer's
@@ -39,7 +41,7 @@ while (($#)); do
     --sizes) SIZES="$2"; shift 2 ;;
     --seconds) SECONDS_A_RUN="$2"; shift 2 ;;
     --cores) CORES="$2"; shift 2 ;;
-    -h | --help) sed -n '2,30p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,32p' "$0"; exit 0 ;;
     *) BUILDS+=("$1"); shift ;;
   esac
 done
