@@ -35,6 +35,8 @@
 #include "orbix/FakeOrbixCloudServer.h"
 #include "progression/CaseFiles.h"
 #include "support/TestSupport.h"
+#include "support/UnlocalisedLabels.h"
+#include "tests/views/support/ShippedTexts.h"
 #include "core/storage/cloud/CloudSaveTestSupport.h"
 #include "engine/async/MainThread.h"
 #include "tests/ui/menus/MenuTestSupport.h"
@@ -463,6 +465,26 @@ TEST_F(MainMenuTest, SettingsAndProfileOpenTheirMenusByName) {
   EXPECT_EQ(ShownMenus(), "MainMenu");
   EXPECT_EQ(CountLines(log, "the ProfileMenu cannot be opened"), 1);
   EXPECT_EQ(CountLines(log, "the PlayMenu cannot be opened"), 1);
+}
+
+// Shown in the pseudo-language with both hub buttons' player (signed out),
+// every word on the menu and on its quit confirmation comes from the term
+// tables but the game's and the player's names.
+TEST_F(MainMenuTest, ItsWordsComeFromTheTermTables) {
+  ASSERT_TRUE(Testing::UseShippedPseudo({"MainMenu", "Buttons", "Popups"}));
+  Privacy(false, true);
+  auto menu = Show(hub);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(Shown(menu->OrbixSignInButton()));
+  EXPECT_EQ(Testing::UnlocalisedLabels(*menu->sceneObject(), {"Vesko", MainMenu::kPlayerName}),
+            std::vector<std::string>{});
+  EXPECT_GT(Testing::PseudoLabelCount(*menu->sceneObject()), 4);
+  menu->OnBackPressed();
+  menus->Settle();
+  auto popup = menu->QuitPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Testing::UnlocalisedLabels(*popup->sceneObject()), std::vector<std::string>{});
+  Engine::Localization::Localizer::Reset();
 }
 
 }  // namespace
