@@ -24,6 +24,7 @@
 #include "core/storage/PlayerPrefsPersistentStorage.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
+#include "engine/time/DateTime.h"
 #include "engine/json/EnumInfo.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -465,6 +466,34 @@ TEST_F(MainMenuTest, SettingsAndProfileOpenTheirMenusByName) {
   EXPECT_EQ(ShownMenus(), "MainMenu");
   EXPECT_EQ(CountLines(log, "the ProfileMenu cannot be opened"), 1);
   EXPECT_EQ(CountLines(log, "the PlayMenu cannot be opened"), 1);
+}
+
+// The event's button shows only during its dates; without a configured
+// link it opens nothing and says so, with one it asks before leaving.
+TEST_F(MainMenuTest, TheEventButtonShowsOnlyDuringTheEventAndAsksBeforeLeaving) {
+  using Engine::DateTime;
+  DateTime::SetFakeUtcNow(DateTime::FromParts(2024, 10, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
+  auto before = Show(nullptr);
+  ASSERT_NE(before, nullptr);
+  EXPECT_FALSE(Shown(before->DiscordEventPromoButton()));
+  menus->manager.CloseMenu(before, false);
+  menus->Settle();
+
+  DateTime::SetFakeUtcNow(DateTime::FromParts(2024, 12, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
+  auto menu = Show(nullptr);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(Shown(menu->DiscordEventPromoButton()));
+  Testing::LogCapture log;
+  menu->DiscordEventPromoButton()->InvokeClick();
+  menus->Settle();
+  EXPECT_EQ(CountLines(log, "the event's invitation link is not configured"), 1);
+  EXPECT_EQ(ShownMenus(), "MainMenu");
+  MainMenu::SetEventInviteLink("https://events.example/invite");
+  menu->DiscordEventPromoButton()->InvokeClick();
+  menus->Settle();
+  EXPECT_NE(ShownMenus().find("QuitOptionPopup"), std::string::npos) << ShownMenus();
+  MainMenu::SetEventInviteLink("");
+  DateTime::SetFakeUtcNow(std::nullopt);
 }
 
 // Shown in the pseudo-language with both hub buttons' player (signed out),
