@@ -18,6 +18,7 @@
 
 #include "app/AppController.h"
 #include "app/VeskoAnalytics.h"
+#include "app/tasks/ShowCaseFileProgressTask.h"
 #include "core/datastore/MetadataCollection.h"
 #include "core/filesystem/Application.h"
 #include "core/storage/PersistentStorage.h"
@@ -466,6 +467,16 @@ TEST_F(MainMenuTest, SettingsAndProfileOpenTheirMenusByName) {
   EXPECT_EQ(ShownMenus(), "MainMenu");
   EXPECT_EQ(CountLines(log, "the ProfileMenu cannot be opened"), 1);
   EXPECT_EQ(CountLines(log, "the PlayMenu cannot be opened"), 1);
+}
+
+// Until the case-file screens exist, the way back from a match through the
+// case-file progress screen ends on the main menu.
+TEST_F(MainMenuTest, TheCaseFileProgressTaskShowsTheMainMenuUntilItsScreenExists) {
+  Vesko::ShowCaseFileProgressTask task;
+  task.OnStart();
+  menus->Settle();
+  EXPECT_EQ(ShownMenus(), "MainMenu");
+  EXPECT_TRUE(MainMenu::Reached());
 }
 
 // The event's button shows only during its dates; without a configured
