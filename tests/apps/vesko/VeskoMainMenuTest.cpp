@@ -1,8 +1,9 @@
 // The main menu in the real program's window, on a display of its own: in
 // each of the game's seven languages (a player whose stored language it is)
 // its words are that language's, a picture of it is kept under the build
-// folder, and Escape with the confirmation's Quit (keys sent through XTest)
-// ends the program with code 0. A quick game started from the menu shows
+// folder, Escape asks to quit and Escape again goes back to the menu (its
+// music not started again), and Escape with the confirmation's Quit (keys
+// sent through XTest) ends the program with code 0. A quick game started from the menu shows
 // its board with no menu over it.
 
 #include <gtest/gtest.h>
@@ -89,6 +90,20 @@ TEST_P(VeskoMainMenuLanguages, TheMenuSpeaksThePlayersLanguageAndEscapeThenQuitE
   std::this_thread::sleep_for(kSettle);
   ASSERT_NE(game.Picture(std::string("main-menu-") + language.code), nullptr);
 
+  // Escape on the confirmation takes it away, and the menu is back without
+  // starting its music again; Escape asks once more.
+  game.TapKey("Escape");
+  const auto first = game.WaitForPrompt(kShowSeconds);
+  ASSERT_TRUE(first.has_value()) << "Escape did not ask to quit:\n" << game.LogTail();
+  EXPECT_EQ(first->name, "QuitPopup");
+  std::this_thread::sleep_for(kSettle);
+  game.TapKey("Escape");
+  const auto back = game.WaitForPrompt(kShowSeconds);
+  ASSERT_TRUE(back.has_value()) << "the confirmation did not give way:\n" << game.LogTail();
+  EXPECT_EQ(back->name, "MainMenu");
+  EXPECT_EQ(game.CountLines("front-end music Music_FrontEnd_Intro is playing"), 1);
+  EXPECT_GE(game.CountLines("Setting rich presence to"), 2);
+  std::this_thread::sleep_for(kSettle);
   game.TapKey("Escape");
   const auto asked = game.WaitForPrompt(kShowSeconds);
   ASSERT_TRUE(asked.has_value()) << "Escape did not ask to quit:\n" << game.LogTail();
