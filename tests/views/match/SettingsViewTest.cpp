@@ -27,7 +27,6 @@ using namespace Vesko;
 using MenuTesting::MenuTestSystem;
 
 struct FakeSettingsMenu : UI::MenuSystem::SettingsMenu {
-  void SetupFrontEndMenu() override {}
   void SetupInGameMenu(Logic::GameContext* gameContext) override {
     context = gameContext;
     ++(*setups);
