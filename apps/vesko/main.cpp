@@ -80,6 +80,7 @@
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
 #include "frontend/privacy/PrivacyMenus.h"
+#include "frontend/profile/ProfileMenus.h"
 #include "ui/menus/GDPRFlow.h"
 #include "ui/menus/MenuFactory.h"
 #include "views/board/scene/BoardSceneEngineComponents.h"
@@ -473,7 +474,10 @@ int main(int argc, char** argv) {
       virtualGamepad = Vesko::Diagnostics::VirtualGamepadFeed::Start(virtualGamepadPath);
   }
   Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
-  if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) Vesko::RegisterPrivacyMenus(*factory);
+  if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) {
+    Vesko::RegisterPrivacyMenus(*factory);
+    Vesko::RegisterProfileMenu(*factory);
+  }
   // Headless (and with -skipPrivacyFlow) the privacy flow asks nothing,
   // stores nothing and leaves analytics off.
   Vesko::UI::MenuSystem::GDPRFlow::SetSkipped(headless || Engine::Application::HasFlag("-skipPrivacyFlow"));

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/content/EVanityItemType.h"
 #include "game/host/IVanityRules.h"
@@ -39,8 +40,22 @@ public:
   // Stores the item under its kind's key (and saves); false (logged) for an
   // item that may not be equipped.
   virtual bool EquipItem(const Data::VanityItem& item);
+  // An avatar item becomes the equipped avatar provider (a vanity-item
+  // provider of its id, stored and saved); any other kind EquipItem. False
+  // (logged) for an item that may not be equipped.
+  bool EquipVanityItem(const Data::VanityItem& item);
   // The content's default item id of the kind.
   std::string GetDefaultItemIdOfType(DataStore::EVanityItemType type) const;
+
+  // [SECTION] New items
+  // The ids of cosmetic items the player has not seen on the profile yet,
+  // kept under "NEW_VANITY_ITEMS" (saved with the next save).
+  static constexpr const char* kNewVanityItemsKey = "NEW_VANITY_ITEMS";
+  static std::vector<std::string> GetVanityNotificationIDs();
+  static int GetProfileNotificationCount();
+  // Appends the ids not listed yet, in their order of first appearance.
+  static void AddNotificationsForVanityItems(const std::vector<std::string>& ids);
+  static void RemoveNotificationsForAllVanityItems();
 
   // "equipped_vanity_..." of the kind; throws std::invalid_argument for a
   // value that names no kind.
