@@ -563,6 +563,12 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
       writer.Add(PlatformIcons::kBundle, icon.path + ".png", [=, name = icon.drawing] { return Icon(64, name, menu); });
   }
 
+  // The same platform drawings as the rich-text sheet the profile writes
+  // "<sprite name="Steam">" with, one sprite a platform at its name.
+  for (const std::string& platform : PlatformIcons::Platforms())
+    if (const ArtLibrary::Picture* drawn = art.Take("Platform", platform))
+      writer.PutInSheet(PlatformIcons::kBundle, "Spritesheets/PlatformIcons", platform, drawn->reference);
+
   writer.Run();
   std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases(review);
   InputGlyphs::Add(out, art, diag, review);

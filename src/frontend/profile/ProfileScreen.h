@@ -49,7 +49,7 @@ class ProfileScreen : public UI::MenuSystem::ProfileMenu {
 public:
   static constexpr const char* kPromptName = "ProfileMenu";
   static constexpr const char* kPlatformIconsPath = "Spritesheets/PlatformIcons";
-  static constexpr const char* kPlatformIconsBundle = "ui_spritesheets";
+  static constexpr const char* kPlatformIconsBundle = "ui_platforms";
   static constexpr int kEquippedCardCount = 2;
 
   // The running application's services.
