@@ -9,6 +9,14 @@
 
 namespace Vesko {
 
+namespace {
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+}  // namespace
+
 void CaseFiles::Init(std::shared_ptr<const DataStore::VeskoDataStore> dataStore) { m_DataStore = std::move(dataStore); }
 
 void CaseFiles::ResolveTasks(const Data::GameData& /*gameData*/, const LocalGameData* /*localGameData*/,
@@ -46,7 +54,7 @@ int CaseFiles::_CountTasks(const std::string& caseFileId, std::optional<DataStor
     if (page && *page != kind) continue;
     int tasks = 0;
     for (const auto& task : m_DataStore->GetCaseFileTasksForPage(kind, std::nullopt))
-      if (task->ExtraCaseFileId == owner) ++tasks;
+      if (Trimmed(task->ExtraCaseFileId) == owner) ++tasks;
     // Every suspect of the theme has a page of its own.
     if (kind == ECaseFilePage::Suspects) tasks *= static_cast<int>(m_DataStore->GetSuspectIdsForTheme(themeId).size());
     count += tasks;

@@ -44,7 +44,7 @@ bool VanityController::CanBeEquipped(const Data::VanityItem& vanityItem) const {
 }
 
 bool VanityController::IsLockedByCaseFile(const Data::VanityItem& item) const {
-  return item.IsRewardForCompletingCaseFilePage() && !CanBeEquipped(item);
+  return (item.IsRewardForCompletingCaseFilePage() || item.IsRewardForCompletingFullCaseFile()) && !CanBeEquipped(item);
 }
 
 std::string VanityController::GetDefaultItemIdOfType(DataStore::EVanityItemType type) const {

@@ -64,7 +64,8 @@ public:
   // True unless the item is still locked by case-file progress. A case-file
   // reward whose parameter list has the wrong length is logged and locked.
   bool CanBeEquipped(const Data::VanityItem& vanityItem) const override;
-  // True while a page-completion reward is still locked.
+  // True while the reward of a case-file page or of a whole case file is
+  // still locked.
   bool IsLockedByCaseFile(const Data::VanityItem& item) const override;
 
 protected:

@@ -58,7 +58,6 @@ public:
   std::string Title() const;
   // The centre label's text while it shows, else "".
   std::string CenterLabel() const;
-  Engine::UI::TextLabel* CenterLabelText() const { return m_CenterLabel.get(); }
   bool HasCornerIcon() const;
 
 private:
