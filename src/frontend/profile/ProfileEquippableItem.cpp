@@ -64,7 +64,6 @@ Image* Fill(SceneObject* object, const Color& colour, bool raycast = false) {
 TextLabel* Words(SceneObject* parent, float size, const char* term = nullptr) {
   TextLabel* label = UI::PopupView::Label(parent, "", size, kText);
   label->SetRaycastTarget(false);
-  label->SetEnableAutoSizing(true);
   if (term) label->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
   return label;
 }
@@ -108,7 +107,7 @@ ProfileEquippableItem* ProfileEquippableItem::Build(SceneObject* parent, const c
   view->m_LockedState = locked;
   SceneObject* learnMore = Element("LearnMoreBanner", locked, {0.0f, side / 2.0f - 18.0f}, {side, 32.0f})->sceneObject();
   Fill(learnMore, kChip);
-  Words(learnMore, 20.0f, kLearnMoreTerm);
+  Words(learnMore, 22.0f, kLearnMoreTerm);
   view->m_LearnMoreBanner = learnMore;
 
   SceneObject* wrapper = Element("CaseFile", locked, {0.0f, -side / 2.0f + 30.0f}, {side, 56.0f})->sceneObject();

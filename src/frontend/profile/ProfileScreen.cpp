@@ -161,14 +161,14 @@ void ProfileScreen::BuildView(SceneObject* root) {
   m_ScrollRect = scroll;
   m_ScrollerContent = content;
 
-  // The equipped card back (two cards, fanned), viri-sheet style and dice.
+  // The equipped card back (two cards side by side), viri-sheet style and dice.
   SceneObject* column =
       Element("Equipped", root, {kColumnX, kListTop - kListHeight / 2.0f}, {kColumnWidth, kListHeight})->sceneObject();
   column->AddComponent<Image>()->SetColor(kColumn);
   Heading(column, "EquippedTitle", kEquippedTerm, {0.0f, kListHeight / 2.0f - 50.0f}, {kColumnWidth - 20.0f, 80.0f},
           44.0f);
   for (int i = 0; i < kEquippedCardCount; ++i) {
-    Image* card = Picture("EquippedCard", column, {-40.0f + 80.0f * static_cast<float>(i), 180.0f}, {150.0f, 210.0f});
+    Image* card = Picture("EquippedCard", column, {-75.0f + 150.0f * static_cast<float>(i), 180.0f}, {140.0f, 210.0f});
     m_EquippedCards.emplace_back(card);
   }
   m_EquippedViriSheet = Picture("EquippedViriSheet", column, {0.0f, -90.0f}, {260.0f, 200.0f});

@@ -145,15 +145,20 @@ inline std::shared_ptr<Engine::Sprite> FlatPicture(const std::string& name, Engi
   return sprite;
 }
 
-class ProfileFixture : public ::testing::Test {
+// Over a test base (a plain test, or the offscreen pictures' fixture).
+template <class Base>
+class ProfileFixtureOf : public Base {
 protected:
   void SetUp() override {
+    Base::SetUp();
     QztLogger::M::Init();
     Vesko::RegisterAvatarTypes();
     Engine::Prefs::DeleteAll();
     Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
     const std::string folder = Testing::NewTempSubdir("profile-content");
-    for (const auto& [name, text] : Files()) {
+    std::map<std::string, std::string> files = Files();
+    EditContent(files);
+    for (const auto& [name, text] : files) {
       const auto path = std::filesystem::path(folder) / name;
       std::filesystem::create_directories(path.parent_path());
       std::ofstream(path, std::ios::binary) << text;
@@ -180,7 +185,9 @@ protected:
     services.vanityPicture = [](const Vesko::Data::VanityItem& item, const std::vector<std::string>& variations) {
       std::string name = item.UniqueId;
       for (const std::string& v : variations) name += "/" + v;
-      return FlatPicture(name, PictureColour(item.UniqueId));
+      // Card backs are cards: taller than wide.
+      const bool card = item.Type == Vesko::DataStore::EVanityItemType::CardBack;
+      return FlatPicture(name, PictureColour(item.UniqueId), 8, card ? 12 : 8);
     };
     services.displayName = [] { return std::string("Detective Quill"); };
   }
@@ -188,7 +195,10 @@ protected:
     screen.reset();
     menus.reset();
     Qzt::Storage::PersistentStorage::Init(nullptr);
+    Base::TearDown();
   }
+  // A test's own changes to the authored files.
+  virtual void EditContent(std::map<std::string, std::string>& /*files*/) {}
 
   // A colour of its own for every item id.
   static Engine::Color32 PictureColour(const std::string& id) {
@@ -197,15 +207,21 @@ protected:
             static_cast<std::uint8_t>(60 + (hash >> 16) % 180), 255};
   }
 
-  // The screen made by the factory, as the main menu makes it, and shown.
-  Vesko::Profile::ProfileScreen* Open() {
+  // The screen made by the factory, as the main menu makes it, and shown
+  // (as an overlay canvas of its own when asked).
+  Vesko::Profile::ProfileScreen* Open(bool standalone = false) {
     if (!menus) menus.emplace();
     menus->Register(Vesko::UI::MenuSystem::ProfileMenu::kMenuName,
                     [this] { return std::make_shared<Vesko::Profile::ProfileScreen>(services); });
     screen = std::dynamic_pointer_cast<Vesko::Profile::ProfileScreen>(
         Vesko::UI::MenuSystem::MenuFactory::CreateInstance<Vesko::UI::MenuSystem::ProfileMenu>("frontend"));
     if (!screen) return nullptr;
-    menus->manager.Show(screen);
+    if (standalone) {
+      screen->SetStandaloneOverlay(Vesko::UI::MenuSystem::Menu::LAYER_PRIO_1);
+      menus->manager.Show(screen, Vesko::UI::MenuSystem::MenuOptions::Overlay());
+    } else {
+      menus->manager.Show(screen);
+    }
     menus->Settle();
     return screen.get();
   }
@@ -216,5 +232,7 @@ protected:
   std::optional<MenuTesting::MenuTestSystem> menus;
   std::shared_ptr<Vesko::Profile::ProfileScreen> screen;
 };
+
+using ProfileFixture = ProfileFixtureOf<::testing::Test>;
 
 }  // namespace ProfileTesting
