@@ -26,6 +26,9 @@
 #include "progression/User.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/widgets/PlayerAvatar.h"
+#include "engine/localization/Localizer.h"
+#include "support/UnlocalisedLabels.h"
+#include "views/support/ShippedTexts.h"
 
 namespace {
 
@@ -288,6 +291,39 @@ TEST_F(ProfileScreenTest, BackClearsEveryNewItemBadgeSavesAndGivesTheLobbySeatTh
   ASSERT_NE(again, nullptr);
   EXPECT_FALSE(again->FindItemButton("FoxAvatar")->IsNew());
   EXPECT_EQ(again->ProfileAlertCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The standard set and the Harrowmere set under their shipped names, for
+// the walk in the pseudo-language.
+class ProfileWordsTest : public ProfileTesting::ProfileFixture {
+protected:
+  void EditContent(std::map<std::string, std::string>& files) override {
+    using ProfileTesting::Collection;
+    using ProfileTesting::Record;
+    files["DataStore/VanityPacks.json"] = Collection(
+        "VanityPack",
+        Record("Vesko.Data.VanityPack, Vesko", R"("UniqueId":"BasePack","LocKey":"Vanity/Text/BasePack")") + "," +
+            Record("Vesko.Data.VanityPack, Vesko",
+                   R"("UniqueId":"HarrowPack","ThemeId":"Harrowmere","LocKey":"Harrowmere/Vanity/PackName")"));
+  }
+};
+
+// Shown in the pseudo-language, signed in (so the platform row shows too),
+// the profile carries no word that is not from the term tables: only the
+// player's name and the locked items' "???" stand as they are.
+TEST_F(ProfileWordsTest, EveryWordComesFromTheTermTables) {
+  ASSERT_TRUE(Testing::UseShippedPseudo({"GeneralFrontend", "Buttons", "Vanity"}));
+  hub->SignIn("avatar-7");
+  Vesko::Profile::ProfileScreen* profile = Open();
+  ASSERT_NE(profile, nullptr);
+  ASSERT_NE(profile->PlatformPack(), nullptr);
+  EXPECT_EQ(Testing::UnlocalisedLabels(*profile->sceneObject(), {"Detective Quill", "???"}), std::vector<std::string>{});
+  EXPECT_GT(Testing::PseudoLabelCount(*profile->sceneObject()), 5);
+  Engine::Localization::Localizer::Reset();
 }
 
 }  // namespace
