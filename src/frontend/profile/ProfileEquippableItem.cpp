@@ -152,6 +152,10 @@ void ProfileEquippableItem::OnDestroy() {
 void ProfileEquippableItem::Init(std::shared_ptr<EquippableItem> item, const ProfileServices& services) {
   m_EquippableItem = std::move(item);
   m_Services = &services;
+  // Named after its item, for whoever drives the screen from outside.
+  const auto* vanityItem = dynamic_cast<const VanityEquipabbleItem*>(m_EquippableItem.get());
+  sceneObject()->SetName(vanityItem ? "Item_" + vanityItem->VanityItem()->UniqueId
+                                    : std::string(m_EquippableItem ? "Item_PlatformAvatar" : "Item"));
   RefreshLockedState();
   if (UI::PlayerAvatar* avatar = m_PlayerAvatar.get())
     avatar->SetAvatarSprite(m_EquippableItem ? m_EquippableItem->GetSprite("frontend") : nullptr);

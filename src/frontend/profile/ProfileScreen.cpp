@@ -37,6 +37,7 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
+#include "game/state/avatar/AvatarProvider.h"
 #include "game/utils/ULocalization.h"
 #include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
@@ -219,6 +220,7 @@ void ProfileScreen::OnFocusGained() {
   _SetInteractable(true);
   const UI::Input::VeskoInputManager* input = UI::Input::VeskoInputManager::Instance();
   if (input && input->IsUsingGamePad()) m_SelectNextFrame = true;
+  QztLogger::M::Log(kLogChannel, "Equipped now: " + _EquippedSummary());
   QztLogger::M::Log("VQA", std::string("[VQA: PROMPT ") + kPromptName + "] " + _PromptWords());
 }
 
@@ -460,6 +462,8 @@ void ProfileScreen::_OpenCaseFile(const Data::VanityItem& item) {
 void ProfileScreen::EquipItem(const std::shared_ptr<EquippableItem>& item) {
   if (!item) return;
   item->Equip();
+  const auto* vanityItem = dynamic_cast<const VanityEquipabbleItem*>(item.get());
+  QztLogger::M::Log(kLogChannel, "Equipped " + (vanityItem ? vanityItem->VanityItem()->UniqueId : "the platform picture"));
   _RefreshRows();
   _RefreshHeader();
   RefreshEquipped();
@@ -511,6 +515,19 @@ void ProfileScreen::_SetInteractable(bool interactable) {
       else if (UI::VeskoButton* control = button->Button())
         control->SetInteractable(false);
     }
+}
+
+std::string ProfileScreen::_EquippedSummary() const {
+  const auto avatar = ProfileServices::EquippedAvatarProvider();
+  std::string summary = "avatar " + avatar->AvatarId();
+  if (const VanityController* vanity = m_Services.vanity.get())
+    for (const auto& [type, name] : {std::pair{EVanityItemType::CardBack, "card back"},
+                                     std::pair{EVanityItemType::ViriSheetStyle, "viri sheet"},
+                                     std::pair{EVanityItemType::Dice, "dice"}}) {
+      const auto item = m_Services.dataStore ? vanity->GetEquippedItemOfType(type) : nullptr;
+      summary += std::string(", ") + name + " " + (item ? item->UniqueId : std::string("none"));
+    }
+  return summary;
 }
 
 std::string ProfileScreen::_PromptWords() const {

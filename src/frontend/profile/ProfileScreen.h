@@ -12,7 +12,9 @@
 // the items; the keyboard and the gamepad move over them (the first key or
 // button selects the equipped avatar) and press them with Return, Space or
 // the south button. It logs "[VQA: PROMPT ProfileMenu] <words>" when it
-// takes input.
+// takes input, after the line of what is equipped ("Equipped now: ..."),
+// and "Equipped <id>" for each item equipped; every item button's object is
+// named "Item_<item id>".
 
 #include <cstdint>
 #include <memory>
@@ -101,6 +103,8 @@ private:
   void _SetInteractable(bool interactable);
   void _ScrollToSelection();
   std::string _PromptWords() const;
+  // "avatar BaseAvatar, card back BaseCardBack, viri sheet ..., dice ...".
+  std::string _EquippedSummary() const;
 
   ProfileServices m_Services;
   Logic::GameContext* m_GameContext = nullptr;
