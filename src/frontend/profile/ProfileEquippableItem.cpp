@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/localization/Localize.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -125,7 +126,11 @@ ProfileEquippableItem* ProfileEquippableItem::Build(SceneObject* parent, const c
   UI::PopupView::Label(badge, "!", 24.0f, kText)->SetRaycastTarget(false);
   view->m_NotificationIcon = badge;
 
+  // The state tints the slot alone; the group keeps the words' colours (a
+  // button with a group fades the group instead of its label).
+  auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
   auto* button = root->AddComponent<UI::VeskoButton>();
+  button->SetCanvasGroup(group);
   button->SetTargetGraphic(slot);
   auto colours = button->colors();
   colours.normalColor = kSlot;

@@ -480,9 +480,7 @@ void ProfileScreen::RefreshEquipped() {
     if (Image* sheet = m_EquippedViriSheet.get())
       sheet->SetSprite(picture(vanity->GetEquippedItemOfType(EVanityItemType::ViriSheetStyle), {"Preview"}));
     const auto cardBack = vanity->GetEquippedItemOfType(EVanityItemType::CardBack);
-    auto cardPicture = picture(cardBack, {});
-    // The shop keeps the card back's plain picture as its preview.
-    if (!cardPicture) cardPicture = picture(cardBack, {"Preview"});
+    const auto cardPicture = picture(cardBack, {});
     for (const auto& card : m_EquippedCards)
       if (Image* image = card.get()) image->SetSprite(cardPicture);
   }

@@ -1,5 +1,7 @@
 #include "frontend/profile/ProfileServices.h"
 
+#include <algorithm>
+
 #include "app/AppController.h"
 #include "app/Platform.h"
 #include "app/ResourceManager.h"
@@ -18,6 +20,7 @@
 #include "game/state/avatar/AvatarProvider.h"
 #include "game/state/avatar/EquippedAvatar.h"
 #include "game/state/avatar/VanityItemAvatarProvider.h"
+#include "game/utils/UTexts.h"
 #include "progression/User.h"
 
 namespace Vesko::Profile {
@@ -38,8 +41,22 @@ ProfileServices ProfileServices::FromApplication() {
     return AvatarPictures::GetSprite(provider, kContextTag);
   };
   services.vanityPicture = [](const Data::VanityItem& item, const std::vector<std::string>& variations) {
-    return ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(item, item.AssetBundle + kShopSuffix,
-                                                                     kContextTag, variations);
+    // The shop's pictures are in the bundle's shop companion.
+    const bool shop = std::any_of(variations.begin(), variations.end(),
+                                  [](const std::string& v) { return v == "PickerOption" || v == "Preview"; });
+    const std::string bundle = shop ? item.AssetBundle + kShopSuffix : item.AssetBundle;
+    if (item.Type != DataStore::EVanityItemType::CardBack)
+      return ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(item, bundle, kContextTag, variations);
+    // A card back is drawn with the game's title; the content has the
+    // regular title's, which stands in for the other.
+    std::shared_ptr<Engine::Sprite> picture;
+    for (const std::string& title : {U::GetCurrentAppTitle(), std::string(U::kRegularAppTitle)}) {
+      std::vector<std::string> titled = variations;
+      titled.push_back(title);
+      picture = ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(item, bundle, kContextTag, titled);
+      if (picture) break;
+    }
+    return picture;
   };
   AppController* app = AppController::Instance();
   if (!app) return services;
