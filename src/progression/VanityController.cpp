@@ -106,7 +106,9 @@ std::vector<std::string> VanityController::GetVanityNotificationIDs() {
   return Qzt::Storage::PersistentStorage::GetStringArray(kNewVanityItemsKey);
 }
 
-int VanityController::GetProfileNotificationCount() { return static_cast<int>(GetVanityNotificationIDs().size()); }
+int VanityController::GetProfileNotificationCount() const {
+  return static_cast<int>(GetVanityNotificationIDs().size());
+}
 
 void VanityController::AddNotificationsForVanityItems(const std::vector<std::string>& ids) {
   if (!Qzt::Storage::PersistentStorage::Handler()) return;

@@ -52,7 +52,8 @@ public:
   // kept under "NEW_VANITY_ITEMS" (saved with the next save).
   static constexpr const char* kNewVanityItemsKey = "NEW_VANITY_ITEMS";
   static std::vector<std::string> GetVanityNotificationIDs();
-  static int GetProfileNotificationCount();
+  // How many there are (the profile button's badge).
+  virtual int GetProfileNotificationCount() const;
   // Appends the ids not listed yet, in their order of first appearance.
   static void AddNotificationsForVanityItems(const std::vector<std::string>& ids);
   static void RemoveNotificationsForAllVanityItems();

@@ -484,7 +484,7 @@ void ProfileScreen::RefreshEquipped() {
     for (const auto& card : m_EquippedCards)
       if (Image* image = card.get()) image->SetSprite(cardPicture);
   }
-  if (UI::NotificationIcon* alert = m_ProfileAlert.get()) alert->SetCount(VanityController::GetProfileNotificationCount());
+  if (UI::NotificationIcon* alert = m_ProfileAlert.get()) alert->SetCount(vanity ? vanity->GetProfileNotificationCount() : 0);
 }
 
 void ProfileScreen::_RefreshRows() {
@@ -551,7 +551,7 @@ std::vector<Image*> ProfileScreen::EquippedCards() const {
 int ProfileScreen::ProfileAlertCount() const {
   const UI::NotificationIcon* alert = m_ProfileAlert.get();
   if (!alert || !alert->sceneObject()->activeSelf()) return 0;
-  return VanityController::GetProfileNotificationCount();
+  return m_Services.vanity ? m_Services.vanity->GetProfileNotificationCount() : 0;
 }
 
 ProfileEquippableItem* ProfileScreen::FindItemButton(const std::string& vanityItemId) const {

@@ -16,6 +16,8 @@ public:
   static constexpr const char* kMenuName = "SettingsMenu";
   // The in-game form: the options of a running match (leaving it among them).
   virtual void SetupInGameMenu(Logic::GameContext* gameContext) = 0;
+  // The front end's form, as the main menu opens it.
+  virtual void SetupFrontEndMenu() = 0;
 };
 
 }  // namespace Vesko::UI::MenuSystem
