@@ -8,9 +8,6 @@
 #include "core/resources/ResourceSystem.h"
 #include "core/storage/PersistentStorage.h"
 #include "engine/assets/Sprite.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputControl.h"
 #include "engine/localization/Localize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -42,6 +39,7 @@
 #include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/NavigationPress.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/input/glyphs/TextSpriteAssetLoader.h"
 #include "ui/menus/MenuFactory.h"
@@ -84,21 +82,6 @@ constexpr float kRowGap = 10.0f;
 constexpr float kColumnX = 745.0f, kColumnWidth = 330.0f;
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
-// A key or button that moves, or would press, the selection went down.
-bool NavigationPressed() {
-  using Engine::KeyCode;
-  for (KeyCode key : {KeyCode::Tab, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
-                      KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space})
-    if (Engine::Input::GetKeyDown(key)) return true;
-  for (const Engine::Gamepad* pad : Engine::Gamepad::all()) {
-    if (pad->buttonSouth().WasPressedThisFrame()) return true;
-    for (const Engine::InputControl* directions : {&pad->dpad(), &pad->leftStick()})
-      for (const auto& direction : directions->children())
-        if (direction->isButton() && direction->WasPressedThisFrame()) return true;
-  }
-  return false;
-}
 
 Image* Picture(const char* name, SceneObject* parent, Vector2 position, Vector2 size) {
   auto* image = Element(name, parent, position, size)->sceneObject()->AddComponent<Image>();
@@ -270,7 +253,7 @@ void ProfileScreen::Update() {
       }
     if (first) events->SetSelectedGameObject(first->sceneObject());
     else if (UI::VeskoButton* back = m_BackButton.get()) events->SetSelectedGameObject(back->sceneObject());
-  } else if (events->currentSelectedGameObject() == nullptr && NavigationPressed()) {
+  } else if (events->currentSelectedGameObject() == nullptr && UI::Input::NavigationPressedThisFrame()) {
     // The same press must not also press what it selects.
     m_SelectNextFrame = true;
   }
@@ -338,12 +321,7 @@ void ProfileScreen::Populate() {
   const std::vector<std::string> newItems = VanityController::GetVanityNotificationIDs();
   _AddPlatformPack();
 
-  const auto onClicked = [this](const std::shared_ptr<EquippableItem>& item, ProfileEquippableItem* view) {
-    if (m_Services.companionApp)
-      _OnClickedItemCompanionApp(item, view);
-    else
-      OnClickedItem(item, view);
-  };
+  const ProfileVanityPack::ClickHandler onClicked = _ClickHandler();
   for (const auto& pack : packs) {
     ProfileVanityPack* row = ProfileVanityPack::Build(m_ScrollerContent->sceneObject(), "VanityPack", false);
     std::vector<std::shared_ptr<EquippableItem>> items;
@@ -388,16 +366,19 @@ void ProfileScreen::_AddPlatformPack() {
     centre = U::GetLocalizationWithParams(kUseConsoleAvatarTerm, {std::to_string(kPlatformIconSizePercent), sized});
   }
   ProfileVanityPack* row = ProfileVanityPack::Build(m_ScrollerContent->sceneObject(), "PlatformPack", true);
-  row->Init(U::GetLocalization(kPlatformRowTermPrefix + name), {item},
-            [this](const std::shared_ptr<EquippableItem>& clicked, ProfileEquippableItem* view) {
-              if (m_Services.companionApp)
-                _OnClickedItemCompanionApp(clicked, view);
-              else
-                OnClickedItem(clicked, view);
-            },
-            m_Services, centre, m_PlatformIconsSpriteAsset, std::move(corner));
+  row->Init(U::GetLocalization(kPlatformRowTermPrefix + name), {item}, _ClickHandler(), m_Services, centre,
+            m_PlatformIconsSpriteAsset, std::move(corner));
   m_Packs.push_back(row);
   m_PlatformPack = row;
+}
+
+ProfileVanityPack::ClickHandler ProfileScreen::_ClickHandler() {
+  return [this](const std::shared_ptr<EquippableItem>& item, ProfileEquippableItem* view) {
+    if (m_Services.companionApp)
+      _OnClickedItemCompanionApp(item, view);
+    else
+      OnClickedItem(item, view);
+  };
 }
 
 void ProfileScreen::_RefreshPlatformPack() {

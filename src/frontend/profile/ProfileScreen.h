@@ -17,6 +17,7 @@
 // named "Item_<item id>".
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,8 @@ public:
 private:
   void _ClearPacks();
   void _OnClickedItemCompanionApp(const std::shared_ptr<EquippableItem>& item, ProfileEquippableItem* view);
+  // The application's click handler of the item buttons.
+  std::function<void(const std::shared_ptr<EquippableItem>&, ProfileEquippableItem*)> _ClickHandler();
   void _OpenCaseFile(const Data::VanityItem& item);
   std::shared_ptr<Engine::Sprite> _GetPlatformIconSprite(const std::string& name) const;
   // The platform row, while a platform picture is there.
