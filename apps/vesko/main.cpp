@@ -82,6 +82,7 @@
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
 #include "frontend/privacy/PrivacyMenus.h"
+#include "frontend/profile/ProfileMenus.h"
 #include "ui/menus/GDPRFlow.h"
 #include "ui/menus/MenuFactory.h"
 #include "views/board/scene/BoardSceneEngineComponents.h"
@@ -468,7 +469,10 @@ int main(int argc, char** argv) {
   }
   Vesko::App::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   Vesko::MainMenu::SetEventInviteLink(VESKO_EVENT_INVITE_LINK);
-  if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) Vesko::RegisterPrivacyMenus(*factory);
+  if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) {
+    Vesko::RegisterPrivacyMenus(*factory);
+    Vesko::RegisterProfileMenu(*factory);
+  }
   // Headless (and with -skipPrivacyFlow) the privacy flow asks nothing,
   // stores nothing and leaves analytics off.
   Vesko::UI::MenuSystem::GDPRFlow::SetSkipped(headless || Engine::Application::HasFlag("-skipPrivacyFlow"));

@@ -227,6 +227,8 @@ public:
     else
       Put(asset, v, std::move(make));
   }
+  // The bundle's atlas as a sheet the game loads by name.
+  void NameSheet(const std::string& bundle, const std::string& sheet) { m_Atlases.NameSheet(bundle, sheet); }
   // A drawn picture in a sheet the game loads by name, its sprite known by name.
   void PutInSheet(const std::string& bundle, const std::string& sheet, const std::string& name,
                   const std::string& png) {
@@ -562,6 +564,11 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     else
       writer.Add(PlatformIcons::kBundle, icon.path + ".png", [=, name = icon.drawing] { return Icon(64, name, menu); });
   }
+
+  // The bundle's atlas is also the rich-text sheet the profile writes
+  // "<sprite name="Steam">" with: the profile's icons are its sprites by the
+  // platforms' names.
+  writer.NameSheet(PlatformIcons::kBundle, "Spritesheets/PlatformIcons");
 
   writer.Run();
   std::set<std::pair<std::string, std::string>> drawn = writer.WriteAtlases(review);

@@ -4,7 +4,10 @@
 // there are no case files and a finished match advances nothing.
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "game/content/ECaseFilePage.h"
 
 namespace Qzt::Storage {
 class PersistentStorage;
@@ -35,8 +38,16 @@ public:
   virtual void ResetProgressLog(const std::string& themeId);
   // The summed progress estimate of every open case file.
   virtual float GetGameProgressionEstimate(Qzt::Storage::PersistentStorage& storageHandler) const;
-  // Null when none.
+  // The content's record of that id; null when none.
   virtual std::shared_ptr<DataStore::ExtraCaseFile> GetExtraCaseFile(const std::string& id) const;
+  // Available on the running platform, started (or without a start) and not
+  // ended (or without an end).
+  virtual bool IsExtraCaseFileVisible(DataStore::ExtraCaseFile& extraCaseFile) const;
+  // "{completed}/{tasks}" of the whole case file, and of the tasks of one
+  // kind of page. Until task progress is kept nothing counts as completed.
+  virtual std::string GetProgressStringForCaseFile(const std::string& caseFileId) const;
+  virtual std::string GetPageProgressStringForCaseFile(const std::string& caseFileId,
+                                                       DataStore::ECaseFilePage page) const;
   virtual std::shared_ptr<DataStore::ExtraCaseFile> GetActiveTimeLimitedExtraCaseFileForTheme(
       const std::string& themeId) const;
   // Whether every task of the theme's case file is done; none is yet.
@@ -49,6 +60,11 @@ public:
   virtual void ReCheckPageAchievements(const std::string& themeId);
 
 protected:
+  // The tasks of the case file (a theme's or an extra case file's) on pages
+  // of that kind; every page kind without one.
+  int _CountTasks(const std::string& caseFileId, std::optional<DataStore::ECaseFilePage> page) const;
+  virtual int _CountCompletedTasks(const std::string& caseFileId, std::optional<DataStore::ECaseFilePage> page) const;
+
   std::shared_ptr<const DataStore::VeskoDataStore> m_DataStore;
 };
 

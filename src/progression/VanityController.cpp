@@ -1,9 +1,13 @@
 #include "progression/VanityController.h"
 
+#include <algorithm>
+
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/content/VanityItem.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
+#include "progression/User.h"
 
 namespace Vesko {
 
@@ -40,7 +44,7 @@ bool VanityController::CanBeEquipped(const Data::VanityItem& vanityItem) const {
 }
 
 bool VanityController::IsLockedByCaseFile(const Data::VanityItem& item) const {
-  return item.IsRewardForCompletingCaseFilePage() && !CanBeEquipped(item);
+  return (item.IsRewardForCompletingCaseFilePage() || item.IsRewardForCompletingFullCaseFile()) && !CanBeEquipped(item);
 }
 
 std::string VanityController::GetDefaultItemIdOfType(DataStore::EVanityItemType type) const {
@@ -85,6 +89,37 @@ bool VanityController::EquipItem(const Data::VanityItem& item) {
   Qzt::Storage::PersistentStorage::SetString(GetStorageKeyForType(item.Type), item.UniqueId);
   Qzt::Storage::PersistentStorage::Save();
   return true;
+}
+
+bool VanityController::EquipVanityItem(const Data::VanityItem& item) {
+  if (item.Type != DataStore::EVanityItemType::Avatar) return EquipItem(item);
+  if (!CanBeEquipped(item)) {
+    QztLogger::M::LogWarningF(kChannel, "VanityItem {0} cannot be equipped yet", item.UniqueId);
+    return false;
+  }
+  User::SetEquippedAvatarProvider(VanityItemAvatarProvider(item.UniqueId));
+  return true;
+}
+
+std::vector<std::string> VanityController::GetVanityNotificationIDs() {
+  if (!Qzt::Storage::PersistentStorage::Handler()) return {};
+  return Qzt::Storage::PersistentStorage::GetStringArray(kNewVanityItemsKey);
+}
+
+int VanityController::GetProfileNotificationCount() const {
+  return static_cast<int>(GetVanityNotificationIDs().size());
+}
+
+void VanityController::AddNotificationsForVanityItems(const std::vector<std::string>& ids) {
+  if (!Qzt::Storage::PersistentStorage::Handler()) return;
+  std::vector<std::string> list = GetVanityNotificationIDs();
+  for (const std::string& id : ids)
+    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+  Qzt::Storage::PersistentStorage::SetStringArray(kNewVanityItemsKey, list);
+}
+
+void VanityController::RemoveNotificationsForAllVanityItems() {
+  if (Qzt::Storage::PersistentStorage::Handler()) Qzt::Storage::PersistentStorage::DeleteKey(kNewVanityItemsKey);
 }
 
 bool VanityController::_IsCaseFilePageComplete(const std::string&, const std::string&) const { return false; }

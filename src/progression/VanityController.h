@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/content/EVanityItemType.h"
 #include "game/host/IVanityRules.h"
@@ -39,11 +40,23 @@ public:
   // Stores the item under its kind's key (and saves); false (logged) for an
   // item that may not be equipped.
   virtual bool EquipItem(const Data::VanityItem& item);
-  // The cosmetic items unlocked and not yet seen on the profile screen; none
-  // until the case files unlock any.
-  virtual int GetProfileNotificationCount() const { return 0; }
+  // An avatar item becomes the equipped avatar provider (a vanity-item
+  // provider of its id, stored and saved); any other kind EquipItem. False
+  // (logged) for an item that may not be equipped.
+  bool EquipVanityItem(const Data::VanityItem& item);
   // The content's default item id of the kind.
   std::string GetDefaultItemIdOfType(DataStore::EVanityItemType type) const;
+
+  // [SECTION] New items
+  // The ids of cosmetic items the player has not seen on the profile yet,
+  // kept under "NEW_VANITY_ITEMS" (saved with the next save).
+  static constexpr const char* kNewVanityItemsKey = "NEW_VANITY_ITEMS";
+  static std::vector<std::string> GetVanityNotificationIDs();
+  // How many there are (the profile button's badge).
+  virtual int GetProfileNotificationCount() const;
+  // Appends the ids not listed yet, in their order of first appearance.
+  static void AddNotificationsForVanityItems(const std::vector<std::string>& ids);
+  static void RemoveNotificationsForAllVanityItems();
 
   // "equipped_vanity_..." of the kind; throws std::invalid_argument for a
   // value that names no kind.
@@ -52,7 +65,8 @@ public:
   // True unless the item is still locked by case-file progress. A case-file
   // reward whose parameter list has the wrong length is logged and locked.
   bool CanBeEquipped(const Data::VanityItem& vanityItem) const override;
-  // True while a page-completion reward is still locked.
+  // True while the reward of a case-file page or of a whole case file is
+  // still locked.
   bool IsLockedByCaseFile(const Data::VanityItem& item) const override;
 
 protected:

@@ -715,6 +715,20 @@ TEST(BuiltContentPictures, EachDiceSkinHasItsOwnDiceAndFramesItsDrawnFaces) {
   EXPECT_EQ(bodies.size(), 3u) << "each skin's dice have a colour of their own";
 }
 
+// The profile writes "<sprite name="Steam">" with the sheet of the platform
+// icons: every platform's drawing is in it under the platform's name.
+TEST(BuiltContentPlatformIcons, EveryPlatformHasItsSpriteInTheProfilesSheet) {
+  auto bundle = Engine::AssetBundle::LoadFromFile(kPlatform + "/ui_platforms");
+  ASSERT_NE(bundle, nullptr);
+  auto sheet = bundle->LoadAsset<Engine::SpriteSheet>("Spritesheets/PlatformIcons");
+  ASSERT_NE(sheet, nullptr);
+  for (const std::string& platform : Vesko::ContentBuild::PlatformIcons::Platforms()) {
+    const auto sprite = sheet->GetSprite(platform);
+    ASSERT_NE(sprite, nullptr) << platform;
+    EXPECT_GT(sprite->rect().width, 0.0f) << platform;
+  }
+}
+
 // The viri sheet's symbols come from one drawn sheet, each under the name the
 // sheet's views compose for it.
 TEST(BuiltContentViriSheet, EverySymbolTheSheetLooksUpIsDrawnInItsSheet) {

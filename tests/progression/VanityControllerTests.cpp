@@ -62,7 +62,9 @@ TEST(VanityController, CaseFileRewardsFollowProgressAndWrongParameterCountsStayL
   }
   EXPECT_FALSE(progressed.IsLockedByCaseFile(rows[2].item));
   EXPECT_TRUE(progressed.IsLockedByCaseFile(rows[3].item));
-  EXPECT_FALSE(fresh.IsLockedByCaseFile(rows[4].item));  // only page rewards count
+  EXPECT_TRUE(fresh.IsLockedByCaseFile(rows[4].item));  // a whole case file's reward too
+  EXPECT_FALSE(progressed.IsLockedByCaseFile(rows[4].item));
+  EXPECT_FALSE(fresh.IsLockedByCaseFile(rows[5].item));  // opening a case file locks nothing
 
   Testing::LogCapture log;
   EXPECT_FALSE(progressed.CanBeEquipped(Item("short", "CaseFilePageComplete", {"Harrowmere"})));

@@ -1,5 +1,6 @@
 #pragma once
-// A named group of cosmetic items, belonging to a theme or an extra case file.
+// A named group of cosmetic items, belonging to a theme, an extra case file
+// or a store product.
 
 #include <string>
 
@@ -17,6 +18,8 @@ public:
 
   std::string ThemeId;
   std::string ExtraCaseFileId;
+  // The store product that sells the pack; empty for a pack nobody buys.
+  std::string ProductId;
   std::string LocKey;
 
   // The localised LocKey; else the name of the theme or extra case file the
@@ -27,6 +30,7 @@ public:
     GameAsset::Reflect(a);
     a("ThemeId", ThemeId);
     a("ExtraCaseFileId", ExtraCaseFileId);
+    a("ProductId", ProductId);
     a("LocKey", LocKey);
   }
 };
