@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "frontend/boot/BootMenus.h"
+#include "ui/menus/MenuFactory.h"
 #include "PlaceholderMainMenu.h"
 #include "app/AppController.h"
 #include "app/AppRoot.h"
@@ -49,7 +51,8 @@ int BootToMainMenu() {
   graphics.backend = Engine::RendererBackend::Null;
   Engine::Graphics::Initialize(graphics);
   Vesko::AppRoot::Create();
-  Vesko::App::PlaceholderMainMenu::RegisterMenus(true, true);
+  Vesko::App::PlaceholderMainMenu::RegisterMenus();
+  if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) Vesko::RegisterBootMenus(*factory, {true});
   int frames = 0;
   while (!Vesko::App::PlaceholderMainMenu::Reached() && frames < 600) {
     Engine::FrameLoop::Step(1.0f / 60.0f);

@@ -23,7 +23,6 @@
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/input/VeskoInputManager.h"
-#include "ui/menus/BootScreenMenu.h"
 #include "ui/menus/MenuFactory.h"
 
 namespace Vesko::App {
@@ -132,7 +131,7 @@ bool PlaceholderMainMenu::Reached() { return s_Reached; }
 
 UI::VeskoButton* PlaceholderMainMenu::quitButton() const { return m_Quit.get(); }
 
-void PlaceholderMainMenu::RegisterMenus(bool headless, bool unattended) {
+void PlaceholderMainMenu::RegisterMenus() {
   using namespace Vesko::UI::MenuSystem;
   MenuFactory* factory = MenuFactory::Instance();
   if (!factory) {
@@ -144,8 +143,6 @@ void PlaceholderMainMenu::RegisterMenus(bool headless, bool unattended) {
   // main menu yet, whatever the last one did before it was torn down.
   s_Reached = false;
   factory->Register<PlaceholderMainMenu>();
-  if (headless) factory->Register(SplashScreen::kMenuName, [] { return std::make_shared<SplashScreen>(0.0f); });
-  if (unattended) factory->Register(TitleScreen::kMenuName, [] { return std::make_shared<TitleScreen>(false); });
 }
 
 void PlaceholderMainMenu::BuildView(SceneObject* root) {

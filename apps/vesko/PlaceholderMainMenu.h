@@ -40,10 +40,9 @@ public:
   static constexpr float kQuitHeight = 140.0f;
 
   // Registers the menus the menu system makes by name until the front end's
-  // own arrive: this main menu as the application's first menu; with no
-  // window a splash that does not wait; unattended, a title that waits for
-  // no key. After the application root exists.
-  static void RegisterMenus(bool headless, bool unattended);
+  // own arrive: this main menu as the application's first menu. After the
+  // application root exists.
+  static void RegisterMenus();
   // The menu has been shown (and not closed since) since the menus were
   // last registered.
   static bool Reached();

@@ -25,6 +25,10 @@ Engine::UI::RectTransform* StretchedRect(Engine::SceneObject* object) {
 
 void BootScreenMenu::OnPreShow() {
   Menu::OnPreShow();
+  if (_PresentsOnPreShow()) _HandOverPresentation();
+}
+
+void BootScreenMenu::_HandOverPresentation() {
   PresentationReadyCallback callback = std::move(m_OnPresentationReady);
   m_OnPresentationReady = nullptr;
   if (callback) callback(_CreatePresentation());

@@ -45,7 +45,7 @@ protected:
     factory = std::make_unique<MenuFactory>(MenuFactory::EMenuType::Steam);
     manager = std::make_unique<MenuManager>();
     manager->Init(factory.get());
-    PlaceholderMainMenu::RegisterMenus(true, true);
+    PlaceholderMainMenu::RegisterMenus();
   }
   void TearDown() override {
     manager.reset();
@@ -101,7 +101,7 @@ TEST_F(PlaceholderMainMenuTest, AFreshBootReachesTheMenuAgain) {
   factory = std::make_unique<MenuFactory>(MenuFactory::EMenuType::Steam);
   manager = std::make_unique<MenuManager>();
   manager->Init(factory.get());
-  PlaceholderMainMenu::RegisterMenus(true, true);
+  PlaceholderMainMenu::RegisterMenus();
   EXPECT_FALSE(PlaceholderMainMenu::Reached());
   Testing::LogCapture log;
   ASSERT_NE(ShowMenu(), nullptr);
