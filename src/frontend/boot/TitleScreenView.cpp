@@ -145,7 +145,10 @@ Feedback::FeedbackPtr TitleScreenView::CreatePulse() {
                     .SetEase(Engine::Tween::EGlidexEase::EaseInCubic)
                     .SetLoopPingPong()
                     .SetOnStart([target] {
-                      if (UI::VeskoButton* live = target.get()) live->sceneObject()->SetActive(true);
+                      if (UI::VeskoButton* live = target.get()) {
+                        live->sceneObject()->SetActive(true);
+                        live->SetInteractable(true);
+                      }
                     });
       },
       false);
