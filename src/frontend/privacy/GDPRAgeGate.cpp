@@ -77,7 +77,16 @@ std::string GDPRAgeGate::MonthText(const std::string& key) {
 }
 
 std::vector<std::string> GDPRAgeGate::FieldOrder() const {
-  if (AgeGateDate::MonthFirst(Engine::Localization::Localizer::CurrentLanguageCode())) return {"Month", "Day", "Year"};
+  using Engine::Localization::Localizer;
+  // The start-up keeps only the language part of the code ("en" for
+  // English (UK)); the language's listed code still has its region, and so
+  // its culture's order. A code with a region of its own ("fr-CA") wins.
+  std::string code = Localizer::CurrentLanguageCode();
+  if (code.find_first_of("-_") == std::string::npos) {
+    const std::string listed = Localizer::GetLanguageCode(Localizer::CurrentLanguage(), false);
+    if (!listed.empty()) code = listed;
+  }
+  if (AgeGateDate::MonthFirst(code)) return {"Month", "Day", "Year"};
   return {"Day", "Month", "Year"};
 }
 
@@ -100,10 +109,7 @@ void GDPRAgeGate::BuildView(SceneObject* root) {
 
   // Day i and month i are list index i: an empty row at either end.
   FillDays(AgeGateDate::kMaxDay);
-  std::vector<std::string> months{""};
-  for (const std::string& key : MonthKeys()) months.push_back(MonthText(key));
-  months.emplace_back("");
-  m_MonthDropDown->AddOptions(months);
+  m_MonthDropDown->AddOptions(MonthOptions());
 
   // The year field takes any text while the labels are first drawn, then
   // whole numbers of at most four digits.
@@ -250,6 +256,40 @@ void GDPRAgeGate::SetControlsInteractable(bool interactable) {
   if (auto* list = m_MonthDropDown.get()) list->SetInteractable(interactable);
   if (auto* year = m_YearInputField.get()) year->SetInteractable(interactable);
   UpdateConfirm();
+}
+
+std::vector<std::string> GDPRAgeGate::MonthOptions() const {
+  std::vector<std::string> months{""};
+  for (const std::string& key : MonthKeys()) months.push_back(MonthText(key));
+  months.emplace_back("");
+  return months;
+}
+
+void GDPRAgeGate::ApplyTexts() {
+  if (TextLabel* header = m_Header.get()) header->SetText(U::GetLocalization(kHeaderTerm));
+  if (UI::VeskoButton* button = m_Button.get()) button->SetText(U::GetLocalization(kConfirmTerm));
+  if (TextLabel* placeholder = m_YearPlaceholder.get()) placeholder->SetText(U::GetLocalization(kYearTerm));
+  if (UI::VeskoDropdown* list = m_MonthDropDown.get()) {
+    list->ClearOptions();
+    list->AddOptions(MonthOptions());
+    list->SetValueWithoutNotify(m_Date.Month());
+  }
+  RefreshLabels();
+}
+
+void GDPRAgeGate::OnLoad() {
+  GDPRAgeGatePopup::OnLoad();
+  std::weak_ptr<Menu> weak = weak_from_this();
+  if (!m_LanguageListener)
+    m_LanguageListener = Engine::Localization::Localizer::LanguageChanged().Add([weak] {
+      if (auto gate = std::dynamic_pointer_cast<GDPRAgeGate>(weak.lock())) gate->ApplyTexts();
+    });
+}
+
+void GDPRAgeGate::OnUnload() {
+  GDPRAgeGatePopup::OnUnload();
+  if (m_LanguageListener) Engine::Localization::Localizer::LanguageChanged().Remove(m_LanguageListener);
+  m_LanguageListener = 0;
 }
 
 void GDPRAgeGate::OnPreShow() {
