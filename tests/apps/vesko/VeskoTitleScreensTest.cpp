@@ -92,6 +92,8 @@ TEST_P(VeskoTitleScreens, AFreshProfileMeetsSplashAgeGatePrivacyAndTitleInOrder)
   ASSERT_TRUE(first && second);
   EXPECT_GT(GameWindow::ChangedShare(*first, *second, {0, 0, game.Width(), game.Height()}), 0.01)
       << "the title clip moves";
+  // The start button's pulse rises from nothing over 3 s.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   Testing::KeepPicture(game, prefix + "4-title");
 
   // The authored clips play: both prepared, neither fell back.

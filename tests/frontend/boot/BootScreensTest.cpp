@@ -27,11 +27,16 @@
 #include "frontend/boot/TitleLogoAnimator.h"
 #include "frontend/boot/TitleParticles.h"
 #include "frontend/boot/TitleScreen.h"
+#include "frontend/privacy/PrivacyMenus.h"
 #include "game/feedback/FeedbackCall.h"
 #include "game/feedback/IFeedback.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "support/PumpUntil.h"
 #include "support/TestSupport.h"
+#include "support/UnlocalisedLabels.h"
+#include "tests/views/support/ShippedTexts.h"
+#include "ui/controls/VeskoButton.h"
+#include "ui/menus/GDPRFlow.h"
 #include "tests/ui/menus/MenuTestSupport.h"
 #include "ui/menus/MenuManager.h"
 
@@ -251,6 +256,38 @@ TEST_F(BootScreensTest, UnloadingWhileTheClipPlaysStopsItAndUnloadsTheClip) {
   EXPECT_FALSE(player->isPlaying());
   EXPECT_EQ(player->clip(), nullptr);
   EXPECT_TRUE(clip->IsDestroyed());
+}
+
+// In the pseudo-language every word the four launch screens show comes
+// from the term tables (the splash shows pictures only).
+TEST_F(BootScreensTest, TheFourLaunchScreensShowNoWordOutsideTheTermTables) {
+  ASSERT_TRUE(Testing::UseShippedPseudo({"Buttons", "Legal", "GeneralFrontend"}));
+  using Vesko::UI::MenuSystem::GDPRAgeGatePopup;
+  using Vesko::UI::MenuSystem::GDPRPrivacyPolicyPopup;
+  for (const char* name : {GDPRAgeGatePopup::kMenuName, GDPRPrivacyPolicyPopup::kMenuName}) menus->AddContent(name);
+  Vesko::RegisterPrivacyMenus(menus->factory);
+  Vesko::Feedback::FeedbackPtr step;
+  auto splash = Show<SplashScreen>(step);
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(Testing::VisibleLabels(*splash->MakerSplash()->parent()->parent()).empty());
+  auto title = Show<TitleScreen>(step);
+  ASSERT_NE(title, nullptr);
+  Engine::SceneObject* button = title->View().StartButton()->sceneObject();
+  button->SetActive(true);
+  Engine::SceneObject* titleRoot = button->parent();
+  EXPECT_EQ(Testing::UnlocalisedLabels(*titleRoot), std::vector<std::string>{});
+  EXPECT_EQ(Testing::PseudoLabelCount(*titleRoot), 1);
+  for (const char* name : {GDPRAgeGatePopup::kMenuName, GDPRPrivacyPolicyPopup::kMenuName}) {
+    SCOPED_TRACE(name);
+    auto popup = Vesko::UI::MenuSystem::MenuFactory::CreateInstanceByName(name, "splash");
+    ASSERT_NE(popup, nullptr);
+    menus->manager.Show(popup);
+    menus->Settle();
+    Engine::SceneObject* root = popup->canvasGroup()->sceneObject();
+    EXPECT_EQ(Testing::UnlocalisedLabels(*root), std::vector<std::string>{});
+    EXPECT_GT(Testing::PseudoLabelCount(*root), 1);
+  }
+  Engine::Localization::Localizer::Reset();
 }
 
 TEST(TitleParticles, FollowTheWindowsAspect) {
