@@ -11,8 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "frontend/boot/BootMenus.h"
-#include "ui/menus/MenuFactory.h"
 #include "PlaceholderMainMenu.h"
 #include "app/AppController.h"
 #include "app/AppRoot.h"
@@ -26,6 +24,8 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/FontRegistry.h"
+#include "frontend/boot/BootMenus.h"
+#include "ui/menus/MenuFactory.h"
 
 namespace {
 

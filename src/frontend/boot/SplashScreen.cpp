@@ -58,6 +58,12 @@ void SplashScreen::BuildView(SceneObject* root) {
 
   m_TolleranSplash = Picture("MakerSplash", background, kMakerPicture)->sceneObject();
   _Reset();
+  // A splash of no time stands on the maker's picture for its few frames
+  // (its steps still run, over it), rather than flashing black.
+  if (m_TimeScale <= 0.0f) {
+    m_Background->SetAlpha(1.0f);
+    m_TolleranSplash->SetActive(true);
+  }
 }
 
 void SplashScreen::OnLoad() {

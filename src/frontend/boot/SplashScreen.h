@@ -4,8 +4,8 @@
 // The screen builds its presentation when it is about to show and hands it
 // to the boot task's callback. Each fade's tween is made when its step
 // starts. A time scale below 1 shortens every wait and fade (0: the steps
-// run in order and each ends at once), for development runs that skip the
-// splash.
+// run in order and each ends at once, over the maker's picture), for
+// development runs that skip the splash.
 
 #include "engine/scene/Ref.h"
 #include "ui/menus/BootScreenMenu.h"
