@@ -25,6 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/FontRegistry.h"
 #include "frontend/boot/BootMenus.h"
+#include "ui/menus/GDPRFlow.h"
 #include "ui/menus/MenuFactory.h"
 
 namespace {
@@ -53,6 +54,8 @@ int BootToMainMenu() {
   Vesko::AppRoot::Create();
   Vesko::App::PlaceholderMainMenu::RegisterMenus();
   if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) Vesko::RegisterBootMenus(*factory, {true});
+  // As the program without a window: the privacy flow asks nothing.
+  Vesko::UI::MenuSystem::GDPRFlow::SetSkipped(true);
   int frames = 0;
   while (!Vesko::App::PlaceholderMainMenu::Reached() && frames < 600) {
     Engine::FrameLoop::Step(1.0f / 60.0f);
