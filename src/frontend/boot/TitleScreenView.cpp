@@ -20,6 +20,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "frontend/boot/BootClips.h"
 #include "frontend/boot/BootLayout.h"
+#include "frontend/boot/TitleParticleGraphic.h"
 #include "game/feedback/FeedbackCall.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "game/utils/ULocalization.h"
@@ -44,6 +45,8 @@ const Engine::Color kBlack(0.0f, 0.0f, 0.0f, 1.0f);
 const Engine::Color kBright(1.0f, 1.0f, 1.0f, 1.0f);
 constexpr Engine::Vector2 kButtonSize{720.0f, 120.0f};
 constexpr float kButtonY = -400.0f;
+// Canvas units from the emitter's centre, 2160 above the screen's.
+constexpr float kParticleArcRadius = 1800.0f;
 
 ScreenController* Controller() {
   AppController* app = AppController::Instance();
@@ -66,17 +69,21 @@ void TitleScreenView::BuildBack(SceneObject* root) {
   picture->SetRaycastTarget(false);
   picture->sceneObject()->SetActive(false);
   m_CharacterImage = picture;
-  SceneObject* particles = SceneObject::Create("BackgroundParticles", root);
-  auto* system = particles->AddComponent<Engine::ParticleSystem>();
-  system->rateOverTime = 12.0f;
-  system->startSpeed = {40.0f, 90.0f};
-  system->startSize = {6.0f, 14.0f};
-  system->startColor = Engine::Color(1.0f, 0.93f, 0.75f, 0.6f);
-  system->maxParticles = 200;
-  m_BackgroundParticleSystem = system;
 }
 
 void TitleScreenView::BuildFront(SceneObject* root) {
+  // Motes drifting down from an arc whose lowest part dips below the top of
+  // the screen; drawn on the canvas by the particle graphic.
+  SceneObject* particles = Stretched("BackgroundParticles", root)->sceneObject();
+  auto* system = particles->AddComponent<Engine::ParticleSystem>();
+  system->shape.radius = kParticleArcRadius;
+  system->rateOverTime = 14.0f;
+  system->startSpeed = {30.0f, 70.0f};
+  system->startSize = {8.0f, 18.0f};
+  system->startColor = Engine::Color(1.0f, 0.92f, 0.72f, 0.7f);
+  system->maxParticles = 300;
+  m_BackgroundParticleSystem = system;
+  particles->AddComponent<TitleParticleGraphic>()->SetRaycastTarget(false);
   UI::VeskoButton* button = UI::PopupView::Button("StartButton", root, "", {0.0f, kButtonY}, kButtonSize);
   button->sceneObject()->AddComponent<CanvasGroup>();
   button->SetCanvasGroup(button->sceneObject()->GetComponent<CanvasGroup>());

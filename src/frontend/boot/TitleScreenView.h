@@ -48,9 +48,9 @@ public:
   TitleScreenView(const TitleScreenView&) = delete;
   TitleScreenView& operator=(const TitleScreenView&) = delete;
 
-  // The black ground, the title picture (inactive) and the particles.
+  // The black ground and the title picture (inactive).
   void BuildBack(Engine::SceneObject* root);
-  // The start button and the overlay, over everything else.
+  // The particles, the start button and the overlay, over everything else.
   void BuildFront(Engine::SceneObject* root);
 
   // Follows the window's size with the particles (and fits them now); Stop

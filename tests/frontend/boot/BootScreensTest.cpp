@@ -18,6 +18,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/Image.h"
 #include "engine/video/VideoEncoder.h"
@@ -25,6 +26,7 @@
 #include "frontend/boot/BootMenus.h"
 #include "frontend/boot/SplashScreen.h"
 #include "frontend/boot/TitleLogoAnimator.h"
+#include "frontend/boot/TitleParticleGraphic.h"
 #include "frontend/boot/TitleParticles.h"
 #include "frontend/boot/TitleScreen.h"
 #include "frontend/privacy/PrivacyMenus.h"
@@ -288,6 +290,26 @@ TEST_F(BootScreensTest, TheFourLaunchScreensShowNoWordOutsideTheTermTables) {
     EXPECT_GT(Testing::PseudoLabelCount(*root), 1);
   }
   Engine::Localization::Localizer::Reset();
+}
+
+TEST_F(BootScreensTest, TheTitlesParticlesAreDrawnOnTheCanvasWithinTheScreen) {
+  Vesko::Feedback::FeedbackPtr step;
+  auto title = Show<TitleScreen>(step);
+  ASSERT_NE(title, nullptr);
+  for (int i = 0; i < 240; ++i) Engine::FrameLoop::Step(1.0f / 60.0f);
+  Engine::ParticleSystem* particles = title->View().Particles();
+  ASSERT_NE(particles, nullptr);
+  ASSERT_GT(particles->particleCount(), 10);
+  auto* graphic = particles->sceneObject()->GetComponent<Vesko::TitleParticleGraphic>();
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_EQ(graphic->canvasRenderer()->vertexCount(), 4 * particles->particleCount());
+  // Some of them are on the screen (the canvas is 1920 x 1080 about its centre).
+  int onScreen = 0;
+  for (const Engine::Particle& p : particles->particles()) {
+    const Engine::Vector3 at = particles->sceneObject()->transform()->InverseTransformPoint(p.position);
+    if (std::fabs(at.x) < 960.0f && std::fabs(at.y) < 540.0f) ++onScreen;
+  }
+  EXPECT_GT(onScreen, 0);
 }
 
 TEST(TitleParticles, FollowTheWindowsAspect) {
