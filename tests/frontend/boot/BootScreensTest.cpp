@@ -215,6 +215,46 @@ TEST_F(BootScreensTest, TitleAndLogoWaitForEachOtherInEitherOrder) {
   }
 }
 
+// The button shows once its pulse starts (after the logo's 2.5 s reveal),
+// counts a press only from its wait on, and stays in sight but inert after
+// it; the overlay then fades to black.
+TEST_F(BootScreensTest, TheStartButtonShowsWithItsPulseAndCountsOnlyThePressItWaitsFor) {
+  Vesko::Feedback::FeedbackPtr step;
+  Testing::LogCapture log;
+  auto title = Show<TitleScreen>(step);
+  ASSERT_NE(title, nullptr);
+  title->_Tick(5.1f);  // both on their pictures
+  title->_Tick(0.0f);
+  ASSERT_NE(step, nullptr);
+  Play(step);
+  Vesko::UI::VeskoButton* button = title->View().StartButton();
+  float now = 0.0f;
+  auto run = [&now](float until) {
+    while (now < until) {
+      Engine::FrameLoop::Step(1.0f / 60.0f);
+      now += 1.0f / 60.0f;
+    }
+  };
+  run(2.0f);
+  EXPECT_FALSE(button->sceneObject()->activeSelf()) << "hidden until the pulse";
+  button->onClick().Invoke();  // too early: nothing waits for it yet
+  run(3.4f);
+  EXPECT_TRUE(button->sceneObject()->activeSelf());
+  EXPECT_TRUE(log.Contains("[VQA: PROMPT Title] "));
+  EXPECT_FALSE(done);
+  run(5.0f);
+  EXPECT_FALSE(done) << "the early press did not count";
+  EXPECT_NEAR(title->View().Overlay()->color().a, 0.0f, 0.01f);
+  button->onClick().Invoke();
+  run(6.0f);
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(button->sceneObject()->activeSelf());
+  EXPECT_FALSE(button->interactable());
+  const Engine::Color overlay = title->View().Overlay()->color();
+  EXPECT_NEAR(overlay.a, 1.0f, 0.01f);
+  EXPECT_NEAR(overlay.r + overlay.g + overlay.b, 0.0f, 0.01f) << "faded to black";
+}
+
 TEST_F(BootScreensTest, AClipThatFailsToPrepareFallsBackToThePicture) {
   Vesko::Feedback::FeedbackPtr step;
   Testing::LogCapture log;
