@@ -11,14 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "BenchStore.h"
 #include "PlaceholderMainMenu.h"
 #include "app/AppController.h"
 #include "app/AppRoot.h"
 #include "core/resources/ResourceSystem.h"
-#include "core/storage/FilePersistentStorage.h"
-#include "core/storage/PersistentStorage.h"
-#include "core/storage/SaveData.h"
-#include "core/storage/serializers/JsonSerializer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/FrameLoop.h"
@@ -29,18 +26,6 @@
 #include "ui/menus/MenuFactory.h"
 
 namespace {
-
-using Qzt::Storage::SaveData;
-
-void OpenStore() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/vesko-bench-boot-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return std::string(made ? made : "/tmp");
-  }();
-  Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::FilePersistentStorage<SaveData>>(
-      folder + "/SaveData.vz2", std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>()));
-}
 
 // A fresh engine, the root, and frames until the main menu shows; returns
 // the frames it took. Each pass boots as the program does: the resource
@@ -66,7 +51,7 @@ int BootToMainMenu() {
 
 void Quiet() {
   Engine::Log::SetConsoleOutput(getenv("BENCH_LOG") != nullptr);
-  OpenStore();
+  Bench::OpenTemporaryStore("vesko-bench-boot");
   Engine::UI::FontRegistry::LoadContentFonts();
 }
 

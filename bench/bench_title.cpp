@@ -13,12 +13,9 @@
 #include <string>
 #include <thread>
 
+#include "BenchStore.h"
 #include "app/AppRoot.h"
 #include "core/resources/ResourceSystem.h"
-#include "core/storage/FilePersistentStorage.h"
-#include "core/storage/PersistentStorage.h"
-#include "core/storage/SaveData.h"
-#include "core/storage/serializers/JsonSerializer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/FrameLoop.h"
@@ -30,16 +27,6 @@
 #include "ui/menus/MenuFactory.h"
 
 namespace {
-
-using Qzt::Storage::SaveData;
-
-void OpenStore() {
-  char pattern[] = "/tmp/vesko-bench-title-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  const std::string folder = made ? made : "/tmp";
-  Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::FilePersistentStorage<SaveData>>(
-      folder + "/SaveData.vz2", std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>()));
-}
 
 // The start button holds the selection once the title waits for its press.
 bool TitleWaits() {
@@ -70,7 +57,7 @@ int BootToTheTitle() {
 
 void BM_TitleFrameNullRenderer(benchmark::State& state) {
   Engine::Log::SetConsoleOutput(getenv("BENCH_LOG") != nullptr);
-  OpenStore();
+  Bench::OpenTemporaryStore("vesko-bench-title");
   Engine::UI::FontRegistry::LoadContentFonts();
   const int frames = BootToTheTitle();
   if (frames < 0) {

@@ -8,12 +8,12 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "frontend/boot/BootClips.h"
-#include "frontend/boot/BootLayout.h"
 #include "game/feedback/FeedbackCall.h"
 #include "game/feedback/SequentialFeedback.h"
 #include "presentation/steps/common/FeedbackLT.h"
 #include "presentation/steps/common/FeedbackWait.h"
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
+#include "ui/popups/PopupView.h"
 
 namespace Vesko {
 
@@ -29,7 +29,7 @@ const Engine::Color kMakerGround(0.06f, 0.07f, 0.10f, 1.0f);
 
 // A full-screen picture (kept to its aspect) in a canvas group of its own.
 Image* Picture(const char* name, SceneObject* parent, const char* path) {
-  Image* image = Stretched(name, parent)->sceneObject()->AddComponent<Image>();
+  Image* image = UI::PopupView::Stretched(name, parent)->sceneObject()->AddComponent<Image>();
   image->SetSprite(Qzt::ResourceSystem::ResourceSystem::Load<Engine::Sprite>(path, kBootCollection, kBootContextTag));
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);
@@ -43,14 +43,14 @@ SplashScreen::SplashScreen(float timeScale) : m_TimeScale(timeScale < 0.0f ? 0.0
 void SplashScreen::BuildView(SceneObject* root) {
   if (!root) return;
   m_Root = root;
-  Image* black = Stretched("Black", root)->sceneObject()->AddComponent<Image>();
+  Image* black = UI::PopupView::Stretched("Black", root)->sceneObject()->AddComponent<Image>();
   black->SetColor(kBlack);
   black->SetRaycastTarget(false);
 
   Image* licensor = Picture("LicensorSplash", root, kLicensorPicture);
   m_CorvaneSplash = licensor->sceneObject()->AddComponent<CanvasGroup>();
 
-  SceneObject* background = Stretched("Background", root)->sceneObject();
+  SceneObject* background = UI::PopupView::Stretched("Background", root)->sceneObject();
   Image* ground = background->AddComponent<Image>();
   ground->SetColor(kMakerGround);
   ground->SetRaycastTarget(false);

@@ -12,7 +12,6 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "frontend/boot/BootClips.h"
-#include "frontend/boot/BootLayout.h"
 #include "frontend/boot/TitleLogoAnimator.h"
 #include "frontend/boot/TitleSteps.h"
 #include "frontend/boot/VideoPlayerSteps.h"
@@ -36,7 +35,7 @@ constexpr Engine::Vector2 kLogoPosition{0.0f, 250.0f};
 void TitleScreen::BuildView(SceneObject* root) {
   if (!root) return;
   m_View.BuildBack(root);
-  SceneObject* video = Stretched("VideoPlayer", root)->sceneObject();
+  SceneObject* video = UI::PopupView::Stretched("VideoPlayer", root)->sceneObject();
   m_VideoImage = video->AddComponent<Engine::UI::RawImage>();
   m_VideoImage->SetRaycastTarget(false);
   m_VideoImage->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
@@ -49,7 +48,7 @@ void TitleScreen::BuildView(SceneObject* root) {
 
   SceneObject* logoObject = UI::PopupView::Element("Logo", root, kLogoPosition, kLogoSize)->sceneObject();
   auto* logo = logoObject->AddComponent<TitleLogoAnimator>();
-  SceneObject* logoVideo = Stretched("LogoVideo", logoObject)->sceneObject();
+  SceneObject* logoVideo = UI::PopupView::Stretched("LogoVideo", logoObject)->sceneObject();
   auto* logoImage = logoVideo->AddComponent<Engine::UI::RawImage>();
   logoImage->SetRaycastTarget(false);
   logoImage->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));

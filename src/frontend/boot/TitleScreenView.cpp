@@ -19,7 +19,6 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "frontend/boot/BootClips.h"
-#include "frontend/boot/BootLayout.h"
 #include "frontend/boot/TitleParticleGraphic.h"
 #include "game/feedback/FeedbackCall.h"
 #include "game/feedback/SequentialFeedback.h"
@@ -61,10 +60,10 @@ TitleScreenView::~TitleScreenView() {
 }
 
 void TitleScreenView::BuildBack(SceneObject* root) {
-  Image* black = Stretched("Black", root)->sceneObject()->AddComponent<Image>();
+  Image* black = UI::PopupView::Stretched("Black", root)->sceneObject()->AddComponent<Image>();
   black->SetColor(kBlack);
   black->SetRaycastTarget(false);
-  Image* picture = Stretched("CharacterImage", root)->sceneObject()->AddComponent<Image>();
+  Image* picture = UI::PopupView::Stretched("CharacterImage", root)->sceneObject()->AddComponent<Image>();
   picture->SetPreserveAspect(true);
   picture->SetRaycastTarget(false);
   picture->sceneObject()->SetActive(false);
@@ -74,7 +73,7 @@ void TitleScreenView::BuildBack(SceneObject* root) {
 void TitleScreenView::BuildFront(SceneObject* root) {
   // Motes drifting down from an arc whose lowest part dips below the top of
   // the screen; drawn on the canvas by the particle graphic.
-  SceneObject* particles = Stretched("BackgroundParticles", root)->sceneObject();
+  SceneObject* particles = UI::PopupView::Stretched("BackgroundParticles", root)->sceneObject();
   auto* system = particles->AddComponent<Engine::ParticleSystem>();
   system->shape.radius = kParticleArcRadius;
   system->rateOverTime = 14.0f;
@@ -88,7 +87,7 @@ void TitleScreenView::BuildFront(SceneObject* root) {
   button->sceneObject()->AddComponent<CanvasGroup>();
   button->SetCanvasGroup(button->sceneObject()->GetComponent<CanvasGroup>());
   m_TextButton = button;
-  Image* overlay = Stretched("Overlay", root)->sceneObject()->AddComponent<Image>();
+  Image* overlay = UI::PopupView::Stretched("Overlay", root)->sceneObject()->AddComponent<Image>();
   overlay->SetColor(kBright);
   overlay->SetRaycastTarget(false);
   m_Overlay = overlay;

@@ -43,13 +43,6 @@ const Engine::Color kRow(0.17f, 0.19f, 0.26f, 1.0f);
 const Engine::Color kSelectionBand(0.78f, 0.64f, 0.33f, 0.35f);
 const Engine::Color kPlaceholder(0.92f, 0.90f, 0.84f, 0.45f);
 
-RectTransform* Stretch(const char* name, SceneObject* parent, float inset = 0.0f) {
-  auto* rect = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
-  rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-  rect->SetSizeDelta(Vector2(-2.0f * inset));
-  return rect;
-}
-
 void SetFaceAlpha(Image* face, float alpha) {
   if (!face) return;
   Engine::Color colour = face->color();
@@ -177,7 +170,7 @@ UI::VeskoDropdown* GDPRAgeGate::BuildList(const char* name, SceneObject* parent,
   auto* scroll = templ->sceneObject()->AddComponent<Engine::UI::ScrollRect>();
   scroll->SetHorizontal(false);
   scroll->SetVertical(true);
-  RectTransform* viewport = Stretch("Viewport", templ->sceneObject());
+  RectTransform* viewport = Stretched("Viewport", templ->sceneObject());
   viewport->sceneObject()->AddComponent<Engine::UI::RectMask2D>();
   auto* content = SceneObject::Create("Content", viewport->sceneObject())->AddComponent<RectTransform>();
   content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
@@ -211,8 +204,8 @@ void GDPRAgeGate::BuildYearField(SceneObject* parent, Vector2 position) {
   SceneObject* object = rect->sceneObject();
   Image* back = object->AddComponent<Image>();
   back->SetColor(kFace);
-  TextLabel* text = Label(Stretch("Text", object, 12.0f)->sceneObject(), "", kTextSize, kText);
-  TextLabel* placeholder = Label(Stretch("Placeholder", object, 12.0f)->sceneObject(), U::GetLocalization(kYearTerm),
+  TextLabel* text = Label(Stretched("Text", object, 12.0f)->sceneObject(), "", kTextSize, kText);
+  TextLabel* placeholder = Label(Stretched("Placeholder", object, 12.0f)->sceneObject(), U::GetLocalization(kYearTerm),
                                  kTextSize, kPlaceholder);
   auto* field = object->AddComponent<UI::VeskoInputField>();
   field->SetTargetGraphic(back);
