@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "BenchStore.h"
+#include "BenchRoot.h"
 #include "PlaceholderMainMenu.h"
 #include "app/AppController.h"
 #include "app/AppRoot.h"
@@ -31,12 +31,7 @@ namespace {
 // the frames it took. Each pass boots as the program does: the resource
 // system too starts afresh (the last root's bundles went with its objects).
 int BootToMainMenu() {
-  Engine::FrameLoop::ResetForTests();
-  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
-  Engine::GraphicsSettings graphics;
-  graphics.backend = Engine::RendererBackend::Null;
-  Engine::Graphics::Initialize(graphics);
-  Vesko::AppRoot::Create();
+  Bench::CreateNullRendererRoot();
   Vesko::App::PlaceholderMainMenu::RegisterMenus();
   if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) Vesko::RegisterBootMenus(*factory, {true});
   // As the program without a window: the privacy flow asks nothing.

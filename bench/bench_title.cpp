@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "BenchStore.h"
+#include "BenchRoot.h"
 #include "app/AppRoot.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/core/Log.h"
@@ -38,12 +38,7 @@ bool TitleWaits() {
 // Frames (60 a second, the clips' worker given its time) until the title
 // waits; -1 when it never does.
 int BootToTheTitle() {
-  Engine::FrameLoop::ResetForTests();
-  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
-  Engine::GraphicsSettings graphics;
-  graphics.backend = Engine::RendererBackend::Null;
-  Engine::Graphics::Initialize(graphics);
-  Vesko::AppRoot::Create();
+  Bench::CreateNullRendererRoot();
   Vesko::UI::MenuSystem::GDPRFlow::SetSkipped(true);
   if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance())
     Vesko::RegisterBootMenus(*factory, {false, true, false});
