@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "KeptPicture.h"
 #include "support/GameWindow.h"
 #include "support/StubServer.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -119,6 +122,35 @@ TEST_P(VeskoTitleScreens, AFreshProfileMeetsSplashAgeGatePrivacyAndTitleInOrder)
   EXPECT_EQ(menu->name, "MainMenu");
   EXPECT_EQ(game.WaitForExit(30.0), 0);
   EXPECT_TRUE(server.Requests().empty()) << "the QA command passes the gate without asking the service";
+}
+
+// A run given its own data folder keeps every store there: the language a
+// player chose in the default folder (the engine's key-value file) neither
+// reaches the run nor is rewritten by it (it was: the language and the
+// logger's channels were stored there by every run).
+TEST(VeskoOwnDataFolder, TheDefaultFoldersLanguageDoesNotReachTheRun) {
+  const std::filesystem::path home = Testing::NewTempSubdir("vesko-data-home");
+  const std::filesystem::path folder = home / "vesko";
+  std::filesystem::create_directories(folder);
+  const std::string planted =
+      R"({"Lq2_Language": {"t":"s","v":"German"}, "Lq2_LanguageCode": {"t":"s","v":"de"}})";
+  std::ofstream(folder / "prefs.json") << planted;
+  Testing::GameWindowOptions options;
+  options.executable = VESKO_EXECUTABLE;
+  options.name = "VeskoOwnDataFolder/Title";
+  options.virtualGamepad = false;
+  options.arguments = {"-skipPrivacyFlow"};
+  // The default folder is $XDG_DATA_HOME/vesko (the harness's environment has none of its own).
+  options.environment = {"XDG_DATA_HOME=" + home.string(), "LC_ALL=en_GB.UTF-8"};
+  VESKO_START_GAME_WINDOW(game, options);
+  const auto prompt = game.WaitForPrompt(kShowSeconds);
+  ASSERT_TRUE(prompt.has_value()) << game.LogTail();
+  EXPECT_EQ(prompt->name, "Title");
+  EXPECT_EQ(prompt->words, "Press to Start");
+  game.Stop();
+  std::ifstream in(folder / "prefs.json");
+  const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(after, planted);
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeLanguages, VeskoTitleScreens,
