@@ -1,7 +1,9 @@
 #pragma once
 // What the boot screens share about their clips and pictures: where they
-// load from, the lines their players log, and how a player gives its clip
-// up.
+// load from, the line a clip that fails logs, and how a player gives its
+// clip up. (The player itself logs "VideoPlayer prepared to playback
+// media: " and the clip's name once it is prepared; the screens do not
+// repeat it.)
 
 namespace Engine {
 class VideoPlayer;
@@ -11,7 +13,6 @@ namespace Vesko {
 
 inline constexpr const char* kBootCollection = "splash";
 inline constexpr const char* kBootContextTag = "splash";
-inline constexpr const char* kPreparedLine = "VideoPlayer prepared to playback media: ";
 inline constexpr const char* kPrepareErrorLine = "Error received when preparing media for playback: ";
 
 // Stops the player if it plays; when it holds a clip, clears it and unloads

@@ -78,7 +78,7 @@ void TitleLogoAnimator::_InitVideo() {
 }
 
 void TitleLogoAnimator::OnPrepared(Engine::VideoPlayer* source) {
-  M::Log(kLogChannel, std::string(kPreparedLine) + (source ? source->mediaName() : std::string()));
+  // The player itself logs that it is prepared, with the clip's name.
   if (Engine::UI::RawImage* image = m_VideoImage.get(); image && source) {
     image->SetTexture(source->texture());
     image->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));

@@ -100,7 +100,7 @@ TEST_P(VeskoTitleScreens, AFreshProfileMeetsSplashAgeGatePrivacyAndTitleInOrder)
   Testing::KeepPicture(game, prefix + "4-title");
 
   // The authored clips play: both prepared, neither fell back.
-  EXPECT_GE(game.CountLines("VideoPlayer prepared to playback media: "), 2);
+  EXPECT_EQ(game.CountLines("VideoPlayer prepared to playback media: "), 2) << "one line a clip";
   EXPECT_EQ(game.CountLines("_InitFallback"), 0);
   // In order: splash, gate, privacy, title.
   const auto order = game.LinesSince(0);
