@@ -11,45 +11,31 @@
 #include <memory>
 #include <string>
 
+#include "BenchRoot.h"
 #include "BootMenus.h"
 #include "app/AppController.h"
 #include "app/AppRoot.h"
 #include "core/resources/ResourceSystem.h"
-#include "core/storage/FilePersistentStorage.h"
-#include "core/storage/PersistentStorage.h"
-#include "core/storage/SaveData.h"
-#include "core/storage/serializers/JsonSerializer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/FontRegistry.h"
+#include "frontend/boot/BootMenus.h"
+#include "ui/menus/GDPRFlow.h"
+#include "ui/menus/MenuFactory.h"
 
 namespace {
-
-using Qzt::Storage::SaveData;
-
-void OpenStore() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/vesko-bench-boot-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return std::string(made ? made : "/tmp");
-  }();
-  Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::FilePersistentStorage<SaveData>>(
-      folder + "/SaveData.vz2", std::make_shared<Qzt::Storage::Serializers::JsonSerializer<SaveData>>()));
-}
 
 // A fresh engine, the root, and frames until the main menu shows; returns
 // the frames it took. Each pass boots as the program does: the resource
 // system too starts afresh (the last root's bundles went with its objects).
 int BootToMainMenu() {
-  Engine::FrameLoop::ResetForTests();
-  Qzt::ResourceSystem::ResourceSystem::ResetForTests();
-  Engine::GraphicsSettings graphics;
-  graphics.backend = Engine::RendererBackend::Null;
-  Engine::Graphics::Initialize(graphics);
-  Vesko::AppRoot::Create();
-  Vesko::App::RegisterMenus(true, true);
+  Bench::CreateNullRendererRoot();
+  Vesko::App::RegisterMenus();
+  if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) Vesko::RegisterBootMenus(*factory, {true});
+  // As the program without a window: the privacy flow asks nothing.
+  Vesko::UI::MenuSystem::GDPRFlow::SetSkipped(true);
   int frames = 0;
   while (!Vesko::App::MainMenuReached() && frames < 600) {
     Engine::FrameLoop::Step(1.0f / 60.0f);
@@ -60,7 +46,7 @@ int BootToMainMenu() {
 
 void Quiet() {
   Engine::Log::SetConsoleOutput(getenv("BENCH_LOG") != nullptr);
-  OpenStore();
+  Bench::OpenTemporaryStore("vesko-bench-boot");
   Engine::UI::FontRegistry::LoadContentFonts();
 }
 

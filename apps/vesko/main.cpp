@@ -81,6 +81,7 @@
 #include "game/state/StateTypes.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/utils/SeededRandom.h"
+#include "frontend/boot/BootMenus.h"
 #include "frontend/privacy/PrivacyMenus.h"
 #include "frontend/profile/ProfileMenus.h"
 #include "ui/menus/GDPRFlow.h"
@@ -126,7 +127,8 @@ constexpr Option kOptions[] = {
     {"-screenshotOnLine", "<text>", "with -screenshotDir: a picture after the first log line holding <text> (several: a|b)"},
     {"-screenshotFrames", "<n>", "the frames between that line and its picture (default 2)"},
     {"-quitAfterMainMenu", nullptr, "quit in order once the main menu shows (development)"},
-    {"-skipTitleWait", nullptr, "the title screen waits for no key or click (development)"},
+    {"-skipTitleWait", nullptr, "the title screen waits for no key or click, and the splash takes no time (development)"},
+    {"-skipSplash", nullptr, "the splash screen's steps take no time (development)"},
     {"-skipPrivacyFlow", nullptr, "no age gate nor privacy popup: the flow finishes at once and stores nothing (development)"},
     {"-timeScale", "<x>", "run the game's clock x times as fast, 0.1 to 100 (default 1; development)"},
     {"-renderEvery", "<n>", "draw every n-th frame only, at most 60 drawn a second, 1 to 30 (default 1; development)"},
@@ -467,9 +469,11 @@ int main(int argc, char** argv) {
     else
       virtualGamepad = Vesko::Diagnostics::VirtualGamepadFeed::Start(virtualGamepadPath);
   }
-  Vesko::App::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
+  Vesko::App::RegisterMenus();
   Vesko::MainMenu::SetEventInviteLink(VESKO_EVENT_INVITE_LINK);
   if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) {
+    Vesko::RegisterBootMenus(*factory, {headless, Engine::Application::HasFlag("-skipSplash"),
+                                        Engine::Application::HasFlag("-skipTitleWait"), app->AppType()});
     Vesko::RegisterPrivacyMenus(*factory);
     Vesko::RegisterProfileMenu(*factory);
   }

@@ -150,6 +150,7 @@ bool GameWindow::_Launch() {
                                    std::to_string(m_Options.width) + "x" + std::to_string(m_Options.height)};
   if (m_Options.virtualGamepad) args.insert(args.end(), {"-virtualGamepad", m_PadPath});
   if (m_Options.qaCommands) args.insert(args.end(), {"-qaPort", "0"});
+  if (!m_Options.realSplash) args.push_back("-skipSplash");
   args.insert(args.end(), m_Options.arguments.begin(), m_Options.arguments.end());
 
   std::vector<std::string> environment;

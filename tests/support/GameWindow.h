@@ -94,6 +94,9 @@ struct GameWindowOptions {
   // Adds -qaPort 0 (the program listens for QA commands on a free loopback
   // port it logs), for the QA and Menus calls.
   bool qaCommands = true;
+  // Adds -skipSplash (the splash's steps take no time) unless a test shows
+  // the real splash.
+  bool realSplash = false;
   // More environment of the program ("NAME=value"), after the test's own.
   std::vector<std::string> environment;
   // How long the program may take to map its window.

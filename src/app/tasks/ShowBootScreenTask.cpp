@@ -25,7 +25,7 @@ void ShowBootScreenTask::_ShowScreen(std::shared_ptr<UI::MenuSystem::BootScreenM
     return;
   }
   m_Screen = std::move(screen);
-  m_Screen->SetOnPresentationReady([self](Feedback::FeedbackPtr step) {
+  m_Screen->SetOnPreShowCallback([self](Feedback::FeedbackPtr step) {
     if (auto task = std::static_pointer_cast<ShowBootScreenTask>(self.lock())) task->_OnPresentationReady(std::move(step));
   });
   manager->Show(m_Screen);

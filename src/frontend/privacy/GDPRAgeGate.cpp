@@ -43,13 +43,6 @@ const Engine::Color kRow(0.17f, 0.19f, 0.26f, 1.0f);
 const Engine::Color kSelectionBand(0.78f, 0.64f, 0.33f, 0.35f);
 const Engine::Color kPlaceholder(0.92f, 0.90f, 0.84f, 0.45f);
 
-RectTransform* Stretch(const char* name, SceneObject* parent, float inset = 0.0f) {
-  auto* rect = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
-  rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
-  rect->SetSizeDelta(Vector2(-2.0f * inset));
-  return rect;
-}
-
 void SetFaceAlpha(Image* face, float alpha) {
   if (!face) return;
   Engine::Color colour = face->color();
@@ -77,7 +70,16 @@ std::string GDPRAgeGate::MonthText(const std::string& key) {
 }
 
 std::vector<std::string> GDPRAgeGate::FieldOrder() const {
-  if (AgeGateDate::MonthFirst(Engine::Localization::Localizer::CurrentLanguageCode())) return {"Month", "Day", "Year"};
+  using Engine::Localization::Localizer;
+  // The start-up keeps only the language part of the code ("en" for
+  // English (UK)); the language's listed code still has its region, and so
+  // its culture's order. A code with a region of its own ("fr-CA") wins.
+  std::string code = Localizer::CurrentLanguageCode();
+  if (code.find_first_of("-_") == std::string::npos) {
+    const std::string listed = Localizer::GetLanguageCode(Localizer::CurrentLanguage(), false);
+    if (!listed.empty()) code = listed;
+  }
+  if (AgeGateDate::MonthFirst(code)) return {"Month", "Day", "Year"};
   return {"Day", "Month", "Year"};
 }
 
@@ -100,10 +102,7 @@ void GDPRAgeGate::BuildView(SceneObject* root) {
 
   // Day i and month i are list index i: an empty row at either end.
   FillDays(AgeGateDate::kMaxDay);
-  std::vector<std::string> months{""};
-  for (const std::string& key : MonthKeys()) months.push_back(MonthText(key));
-  months.emplace_back("");
-  m_MonthDropDown->AddOptions(months);
+  m_MonthDropDown->AddOptions(MonthOptions());
 
   // The year field takes any text while the labels are first drawn, then
   // whole numbers of at most four digits.
@@ -171,7 +170,7 @@ UI::VeskoDropdown* GDPRAgeGate::BuildList(const char* name, SceneObject* parent,
   auto* scroll = templ->sceneObject()->AddComponent<Engine::UI::ScrollRect>();
   scroll->SetHorizontal(false);
   scroll->SetVertical(true);
-  RectTransform* viewport = Stretch("Viewport", templ->sceneObject());
+  RectTransform* viewport = Stretched("Viewport", templ->sceneObject());
   viewport->sceneObject()->AddComponent<Engine::UI::RectMask2D>();
   auto* content = SceneObject::Create("Content", viewport->sceneObject())->AddComponent<RectTransform>();
   content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
@@ -205,8 +204,8 @@ void GDPRAgeGate::BuildYearField(SceneObject* parent, Vector2 position) {
   SceneObject* object = rect->sceneObject();
   Image* back = object->AddComponent<Image>();
   back->SetColor(kFace);
-  TextLabel* text = Label(Stretch("Text", object, 12.0f)->sceneObject(), "", kTextSize, kText);
-  TextLabel* placeholder = Label(Stretch("Placeholder", object, 12.0f)->sceneObject(), U::GetLocalization(kYearTerm),
+  TextLabel* text = Label(Stretched("Text", object, 12.0f)->sceneObject(), "", kTextSize, kText);
+  TextLabel* placeholder = Label(Stretched("Placeholder", object, 12.0f)->sceneObject(), U::GetLocalization(kYearTerm),
                                  kTextSize, kPlaceholder);
   auto* field = object->AddComponent<UI::VeskoInputField>();
   field->SetTargetGraphic(back);
@@ -250,6 +249,40 @@ void GDPRAgeGate::SetControlsInteractable(bool interactable) {
   if (auto* list = m_MonthDropDown.get()) list->SetInteractable(interactable);
   if (auto* year = m_YearInputField.get()) year->SetInteractable(interactable);
   UpdateConfirm();
+}
+
+std::vector<std::string> GDPRAgeGate::MonthOptions() const {
+  std::vector<std::string> months{""};
+  for (const std::string& key : MonthKeys()) months.push_back(MonthText(key));
+  months.emplace_back("");
+  return months;
+}
+
+void GDPRAgeGate::ApplyTexts() {
+  if (TextLabel* header = m_Header.get()) header->SetText(U::GetLocalization(kHeaderTerm));
+  if (UI::VeskoButton* button = m_Button.get()) button->SetText(U::GetLocalization(kConfirmTerm));
+  if (TextLabel* placeholder = m_YearPlaceholder.get()) placeholder->SetText(U::GetLocalization(kYearTerm));
+  if (UI::VeskoDropdown* list = m_MonthDropDown.get()) {
+    list->ClearOptions();
+    list->AddOptions(MonthOptions());
+    list->SetValueWithoutNotify(m_Date.Month());
+  }
+  RefreshLabels();
+}
+
+void GDPRAgeGate::OnLoad() {
+  GDPRAgeGatePopup::OnLoad();
+  std::weak_ptr<Menu> weak = weak_from_this();
+  if (!m_LanguageListener)
+    m_LanguageListener = Engine::Localization::Localizer::LanguageChanged().Add([weak] {
+      if (auto gate = std::dynamic_pointer_cast<GDPRAgeGate>(weak.lock())) gate->ApplyTexts();
+    });
+}
+
+void GDPRAgeGate::OnUnload() {
+  GDPRAgeGatePopup::OnUnload();
+  if (m_LanguageListener) Engine::Localization::Localizer::LanguageChanged().Remove(m_LanguageListener);
+  m_LanguageListener = 0;
 }
 
 void GDPRAgeGate::OnPreShow() {

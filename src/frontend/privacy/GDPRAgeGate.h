@@ -57,6 +57,8 @@ public:
   static const std::vector<std::string>& MonthKeys();
 
   void BuildView(Engine::SceneObject* root) override;
+  void OnLoad() override;
+  void OnUnload() override;
   void OnPreShow() override;
   void OnFocusGained() override;
   void OnFocusLost() override;
@@ -88,6 +90,9 @@ private:
   void BuildYearField(Engine::SceneObject* parent, Engine::Vector2 position);
   void FillDays(int days);
   void RefreshLabels();
+  // Every label and list text in the current language (on a change of it).
+  void ApplyTexts();
+  std::vector<std::string> MonthOptions() const;
   void UpdateConfirm();
   void SetControlsInteractable(bool interactable);
   void OnAnswer(bool checked, int age, bool isMinor);
@@ -110,6 +115,7 @@ private:
   Engine::Ref<Engine::UI::ScrollRect> m_Content;
   std::vector<Engine::Ref<Engine::UI::TextLabel>> m_OpenDropdownLabels;
   Engine::ListenerId m_ScrollListener = 0;
+  Engine::ListenerId m_LanguageListener = 0;
   Engine::Ref<SuperAwesomeAgeGate> m_SuperAwesomeAgeGate;
 };
 

@@ -6,25 +6,16 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/menus/BootScreenSteps.h"
+#include "ui/popups/PopupView.h"
 
 namespace Vesko::UI::MenuSystem {
 
-namespace {
-
-// Stretched over the whole of its parent.
-Engine::UI::RectTransform* StretchedRect(Engine::SceneObject* object) {
-  auto* rect = object->GetComponent<Engine::UI::RectTransform>();
-  if (!rect) rect = object->AddComponent<Engine::UI::RectTransform>();
-  rect->SetAnchors(Engine::Vector2(0.0f, 0.0f), Engine::Vector2(1.0f, 1.0f));
-  rect->SetSizeDelta(Engine::Vector2(0.0f, 0.0f));
-  rect->SetAnchoredPosition(Engine::Vector2(0.0f, 0.0f));
-  return rect;
-}
-
-}  // namespace
-
 void BootScreenMenu::OnPreShow() {
   Menu::OnPreShow();
+  if (_PresentsOnPreShow()) _HandOverPresentation();
+}
+
+void BootScreenMenu::_HandOverPresentation() {
   PresentationReadyCallback callback = std::move(m_OnPresentationReady);
   m_OnPresentationReady = nullptr;
   if (callback) callback(_CreatePresentation());
@@ -32,12 +23,10 @@ void BootScreenMenu::OnPreShow() {
 
 void BootScreenMenu::_BuildPlainScreen(Engine::SceneObject* root, const std::string& text) {
   if (!root) return;
-  Engine::SceneObject* background = Engine::SceneObject::Create("Background", root);
-  StretchedRect(background);
+  Engine::SceneObject* background = PopupView::Stretched("Background", root)->sceneObject();
   background->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color(0.09f, 0.11f, 0.16f, 1.0f));
 
-  Engine::SceneObject* caption = Engine::SceneObject::Create("Caption", root);
-  StretchedRect(caption);
+  Engine::SceneObject* caption = PopupView::Stretched("Caption", root)->sceneObject();
   auto* label = caption->AddComponent<Engine::UI::TextLabel>();
   label->SetFontSize(48.0f);
   label->SetColor(Engine::Color(0.92f, 0.90f, 0.84f, 1.0f));

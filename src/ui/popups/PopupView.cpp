@@ -20,10 +20,16 @@ RectTransform* Element(const char* name, SceneObject* parent, Vector2 position, 
   return rect;
 }
 
+RectTransform* Stretched(const char* name, SceneObject* parent, float inset) {
+  auto* rect = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
+  rect->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+  rect->SetSizeDelta(Vector2(-2.0f * inset));
+  rect->SetAnchoredPosition(Vector2(0.0f, 0.0f));
+  return rect;
+}
+
 void Shade(SceneObject* root) {
-  auto* shade = SceneObject::Create("Shade", root)->AddComponent<RectTransform>();
-  shade->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
-  shade->SetSizeDelta(Vector2(0.0f, 0.0f));
+  RectTransform* shade = Stretched("Shade", root);
   shade->sceneObject()->AddComponent<Engine::UI::Image>()->SetColor(kShade);
 }
 

@@ -40,6 +40,8 @@ constexpr float kButtonGap = 40.0f;
 // A child rectangle of that size at a position.
 Engine::UI::RectTransform* Element(const char* name, Engine::SceneObject* parent, Engine::Vector2 position,
                                    Engine::Vector2 size);
+// A child rectangle over the whole of parent, inset on every side.
+Engine::UI::RectTransform* Stretched(const char* name, Engine::SceneObject* parent, float inset = 0.0f);
 // The shade over the whole of root.
 void Shade(Engine::SceneObject* root);
 // A panel of that size centred on root.

@@ -24,6 +24,7 @@
 
 #include "MissingThingLines.h"
 #include "engine/assets/Texture2D.h"
+#include "GameWindowSupport.h"
 #include "support/GameWindow.h"
 
 namespace {
@@ -98,7 +99,7 @@ public:
       const std::string step = Padded(++m_Steps) + "-" + prompt->name;
       if (prompt->name == "Title") {
         m_Game.Picture(step);
-        m_Game.Click(m_Game.Width() / 2, m_Game.Height() / 4);
+        Testing::ClickTitleStart(m_Game, prompt->words);
         continue;
       }
       if (prompt->name == "MainMenu") {
@@ -332,7 +333,7 @@ TEST_P(VeskoMouseSheet, TheSheetOpensZoomsAndTakesAMarkByMouse) {
   VESKO_START_GAME_WINDOW(game, MatchOptions("VeskoMouseSheet/" + SheetCaseName(c), c.width, c.height));
   const auto title = game.WaitForLine("[VQA: PROMPT Title]", kFirstPromptSeconds);
   ASSERT_TRUE(title.has_value());
-  game.Click(game.Width() / 2, game.Height() / 4);
+  Testing::ClickTitleStart(game, "Press to Start");
   // Seat 0 throws by mouse; while it moves, the sheet shows its overview.
   ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Roll]", kFirstPromptSeconds));
   const auto roll = game.WaitForTargets("Roll", kTargetsSeconds);

@@ -2,7 +2,8 @@
 // in a window on a display of its own, with a stub age service, driven from
 // outside. On the age gate the day and month lists are opened and scrolled
 // with the wheel, the year typed, confirm pressed; on the privacy popup both
-// ticks are set and confirm pressed; the main menu follows. The stub sees one
+// ticks are set and confirm pressed; the title's start is pressed by key
+// and the main menu follows (splash, gate, privacy, title in that order). The stub sees one
 // request with the picked date, and the answers are kept: a second start
 // shows neither popup. The pictures (the gate with its day list open, the
 // privacy popup) stay under the build folder.
@@ -66,7 +67,10 @@ TEST(VeskoPrivacyFlow, AFreshProfilePicksADateTicksBothBoxesAndReachesTheMainMen
   setenv("VESKO_AGE_SERVICE_HOST", server.BaseUrl().c_str(), 1);
   std::string dataFolder;
   {
-    VESKO_START_GAME_WINDOW(game, Options("FirstStart"));
+    Testing::GameWindowOptions first = Options("FirstStart");
+    first.arguments = {"-quitAfterMainMenu"};
+    first.realSplash = true;
+    VESKO_START_GAME_WINDOW(game, first);
     dataFolder = game.RunFolder();
     ASSERT_TRUE(game.WaitForLine("[VQA: AGE GATE REACHED]", kShowSeconds));
     std::this_thread::sleep_for(kSettle);
@@ -124,6 +128,18 @@ TEST(VeskoPrivacyFlow, AFreshProfilePicksADateTicksBothBoxesAndReachesTheMainMen
     game.Picture("6-both-ticks");
     Click(game, OnScreen(game, 0.0f, -210.0f));  // confirm
     ASSERT_TRUE(game.WaitForLine("privacy policy accepted", kLookSeconds)) << game.LogTail();
+    // The real title after the real splash: its start pressed by key.
+    ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT Title]", kShowSeconds)) << game.LogTail();
+    const auto lines = game.LinesSince(0);
+    std::size_t at = 0;
+    for (const char* marker : {"[VQA: SPLASH SCREENS SHOWING]", "[VQA: AGE GATE REACHED]",
+                               "[VQA: PRIVACY POLICY REACHED]", "[VQA: PROMPT Title]"}) {
+      bool found = false;
+      for (; at < lines.size() && !found; ++at) found = lines[at].find(marker) != std::string::npos;
+      EXPECT_TRUE(found) << marker << " is not where it belongs";
+    }
+    game.Picture("7-title");
+    game.TapKey("Return");
     ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT MainMenu]", kShowSeconds));
     EXPECT_EQ(game.WaitForExit(30.0), 0);
   }

@@ -291,6 +291,42 @@ TEST_F(GDPRPopupsTest, FieldsFollowTheLanguagesDateOrderAndTextsFollowALanguageC
             "Ich akzeptiere die <link=\"id_tos\"><color=#1655e6><u>Nutzungsbedingungen</u></color></link>");
 }
 
+// The start-up keeps only "en" of English (UK)'s code: the order is still
+// the region's. The open gate's own texts follow a change of language.
+TEST_F(GDPRPopupsTest, TheGateKeepsTheRegionsOrderAndItsTextsFollowALanguageChange) {
+  Languages();
+  ASSERT_TRUE(Localizer::AddTermsText("en-GB", R"j({"LEGAL/Text/Year": "Year", "Buttons/Button/Confirm": "Confirm"})j"));
+  ASSERT_TRUE(Localizer::AddTermsText("de", R"j({"LEGAL/Text/Year": "Jahr", "Buttons/Button/Confirm": "Bestätigen",
+      "LEGAL/Text/MonthApril": "April (de)"})j"));
+  struct Case {
+    const char* name;
+    const char* code;
+    bool monthFirst;
+  };
+  for (const Case& c : {Case{"English", "en", false}, Case{"English (US)", "en", true}, Case{"German", "de", false}}) {
+    SCOPED_TRACE(std::string(c.name) + "/" + c.code);
+    ASSERT_TRUE(Localizer::SetCurrentLanguage(c.name, c.code));
+    GDPRFlow::Start(GDPRFlow::EStep::AGE_GATE, nullptr, true);
+    auto gate = Open<GDPRAgeGate>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->FieldOrder().front(), c.monthFirst ? "Month" : "Day");
+    GDPRFlow::Hide(gate);
+    menus->Settle();
+  }
+
+  ASSERT_TRUE(Localizer::SetCurrentLanguage("English", "en-GB"));
+  auto gate = StartFlow();
+  ASSERT_NE(gate, nullptr);
+  gate->OnMonthChanged(4);
+  EXPECT_EQ(gate->MonthLabel()->text(), "April");
+  EXPECT_EQ(gate->ConfirmButton()->Label()->text(), "Confirm");
+  ASSERT_TRUE(Localizer::SetCurrentLanguage("German", "de"));
+  EXPECT_EQ(gate->MonthLabel()->text(), "April (de)");
+  EXPECT_EQ(gate->ConfirmButton()->Label()->text(), "Bestätigen");
+  EXPECT_EQ(gate->MonthDropDown()->options()[4].text, "April (de)");
+  EXPECT_EQ(gate->Date().Month(), 4) << "the picked month stays";
+}
+
 TEST_F(GDPRPopupsTest, AMonthWithoutATextShowsItsKeyAndIsLogged) {
   Languages();
   ASSERT_TRUE(Localizer::SetCurrentLanguage("English", "en-GB"));
