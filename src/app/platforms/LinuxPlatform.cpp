@@ -1,13 +1,10 @@
 #include "app/platforms/LinuxPlatform.h"
 
-#include <filesystem>
-
 #include "app/platforms/PlatformStorage.h"
 #include "app/platforms/QztPlugin.h"
 #include "core/filesystem/Application.h"
 #include "core/storage/PersistentStorage.h"
 #include "engine/core/Application.h"
-#include "engine/core/Prefs.h"
 #include "engine/ui/events/SdlTextInput.h"
 
 namespace Vesko::Platforms {
@@ -52,10 +49,6 @@ void LinuxPlatform::_InitializeSystems(Engine::SceneObject* /*parent*/) {
     // Made (and marked as ours) here when it is new, as the default folder is.
     Engine::Application::CreateDataFolder(*options.PersistentPathOverride);
     Qzt::FileSystem::Application::SetPersistentDataPath(*options.PersistentPathOverride);
-    // The engine's own stores (the key-value file the localisation reads its
-    // language from) live there too, not in the player's default folder.
-    Engine::Application::SetPersistentDataPath(*options.PersistentPathOverride);
-    Engine::Prefs::SetFilePath((std::filesystem::path(*options.PersistentPathOverride) / "prefs.json").string());
   }
   m_ResetPlayerPrefs = options.ResetPlayerPrefs;
   m_PendingInvite = options.Invite.value_or("");
