@@ -195,6 +195,7 @@ TEST_F(LocalPlayPopupTest, AfterAnUnintentionalLeaveQuitWaitsTheWaitingTimeOfFra
 }
 
 struct FakeSettingsMenu : SettingsMenu {
+  void SetupFrontEndMenu() override {}
   void SetupInGameMenu(Logic::GameContext* gameContext) override { context = gameContext; }
   Logic::GameContext* context = nullptr;
 };

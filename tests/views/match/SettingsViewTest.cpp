@@ -27,6 +27,7 @@ using namespace Vesko;
 using MenuTesting::MenuTestSystem;
 
 struct FakeSettingsMenu : UI::MenuSystem::SettingsMenu {
+  void SetupFrontEndMenu() override {}
   void SetupInGameMenu(Logic::GameContext* gameContext) override {
     context = gameContext;
     ++(*setups);
