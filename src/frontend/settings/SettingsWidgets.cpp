@@ -30,7 +30,7 @@ const Engine::Color kSwitchOn(0.33f, 0.55f, 0.36f, 1.0f);
 const Engine::Color kList(0.17f, 0.19f, 0.26f, 1.0f);
 const Engine::Color kRowBand(1.0f, 1.0f, 1.0f, 0.04f);
 constexpr float kListRows = 5.0f;
-constexpr float kStepperButton = 110.0f;
+constexpr float kStepperButton = 70.0f;
 
 Image* Fill(RectTransform* rect, const Engine::Color& colour) {
   Image* image = rect->sceneObject()->AddComponent<Image>();
@@ -68,12 +68,12 @@ SceneObject* Row(const char* name, SceneObject* parent, float y, TextLabel** lab
 }
 
 UI::VeskoSlider* Slider(const char* name, SceneObject* row) {
-  RectTransform* track = Element(name, row, ControlCentre(), {kControlWidth - 60.0f, 24.0f});
+  RectTransform* track = Element(name, row, ControlCentre(), {kControlWidth - 40.0f, 16.0f});
   Fill(track, kTrack);
   RectTransform* fill = Stretched("Fill", Stretched("Fill Area", track->sceneObject())->sceneObject());
   Fill(fill, kOrnament);
   RectTransform* handle = Stretched("Handle", Stretched("Handle Slide Area", track->sceneObject())->sceneObject());
-  handle->SetSizeDelta(Vector2(48.0f, 80.0f));
+  handle->SetSizeDelta(Vector2(30.0f, 54.0f));
   Fill(handle, kTitle);
   auto* slider = track->sceneObject()->AddComponent<UI::VeskoSlider>();
   slider->SetFillRect(fill);
@@ -85,15 +85,15 @@ UI::VeskoSlider* Slider(const char* name, SceneObject* row) {
 
 UI::VeskoToggle* Toggle(const char* name, SceneObject* row) {
   const Vector2 centre = ControlCentre();
-  RectTransform* body = Element(name, row, {centre.x - kControlWidth / 2.0f + 110.0f, 0.0f}, {200.0f, 90.0f});
+  RectTransform* body = Element(name, row, {centre.x - kControlWidth / 2.0f + 65.0f, 0.0f}, {130.0f, 60.0f});
   Image* off = Fill(body, kFace);
   Image* on = Fill(Stretched("On", body->sceneObject()), kSwitchOn);
   on->SetRaycastTarget(false);
-  RectTransform* knob = Element("Knob", body->sceneObject(), {-50.0f, 0.0f}, {90.0f, 80.0f});
+  RectTransform* knob = Element("Knob", body->sceneObject(), {-33.0f, 0.0f}, {60.0f, 54.0f});
   Image* knobImage = Fill(knob, kTitle);
   knobImage->SetRaycastTarget(false);
   // The on or off text beside the switch.
-  RectTransform* state = Element("State", row, {centre.x + 120.0f, 0.0f}, {kControlWidth - 280.0f, kRowHeight});
+  RectTransform* state = Element("State", row, {centre.x + 80.0f, 0.0f}, {kControlWidth - 180.0f, kRowHeight});
   TextLabel* stateLabel = LeftLabel(state->sceneObject(), kTextSize);
   auto* toggle = body->sceneObject()->AddComponent<UI::VeskoToggle>();
   toggle->SetTargetGraphic(off);
@@ -115,9 +115,9 @@ UI::VeskoDropdown* Dropdown(const char* name, SceneObject* row) {
   TextLabel* caption = Label(holder, "", kTextSize, kText);
   dropdown->SetCaptionText(caption);
 
-  RectTransform* arrow = Element("Arrow", holder, {kControlWidth / 2.0f - 50.0f, 0.0f}, {36.0f, 14.0f});
+  RectTransform* arrow = Element("Arrow", holder, {kControlWidth / 2.0f - 34.0f, 0.0f}, {24.0f, 10.0f});
   Fill(arrow, kOrnament);
-  Fill(Element("Tip", arrow->sceneObject(), {0.0f, -12.0f}, {14.0f, 10.0f}), kOrnament);
+  Fill(Element("Tip", arrow->sceneObject(), {0.0f, -8.0f}, {10.0f, 6.0f}), kOrnament);
   dropdown->SetArrow(arrow->sceneObject());
 
   // The list opens below the field, five rows tall, scrolling past that.

@@ -3,7 +3,7 @@
 // a row (its name on the left, its control on the right), a volume slider,
 // an on/off switch with its on or off text, a dropdown whose list opens
 // below it, a stepper (previous, value, next) and a tab button. Positions
-// are from the parent's centre, in the menus' 3840 x 2160 reference pixels.
+// are from the parent's centre, in the menus' 1920 x 1080 reference pixels.
 
 #include "engine/math/Vectors.h"
 
@@ -22,10 +22,10 @@ class VeskoToggle;
 
 namespace Vesko::SettingsWidgets {
 
-constexpr float kRowWidth = 2200.0f;
-constexpr float kRowHeight = 150.0f;
-constexpr float kControlWidth = 900.0f;
-constexpr float kControlHeight = 110.0f;
+constexpr float kRowWidth = 1500.0f;
+constexpr float kRowHeight = 90.0f;
+constexpr float kControlWidth = 600.0f;
+constexpr float kControlHeight = 70.0f;
 
 // A row at that height of its parent, named after its control; label gets
 // the row's name label. The control goes at ControlCentre of the row.

@@ -60,12 +60,12 @@ using QztLogger::M;
 using namespace UI::PopupView;
 namespace W = SettingsWidgets;
 
-constexpr float kPanelWidth = 2600.0f;
-constexpr float kPanelHeight = 1800.0f;
-constexpr float kTabsY = 640.0f;
-constexpr float kFirstRowY = 430.0f;
-constexpr float kRowStep = 170.0f;
-constexpr float kBottomY = -720.0f;
+constexpr float kPanelWidth = 1700.0f;
+constexpr float kPanelHeight = 1000.0f;
+constexpr float kTabsY = 340.0f;
+constexpr float kFirstRowY = 230.0f;
+constexpr float kRowStep = 98.0f;
+constexpr float kBottomY = -420.0f;
 constexpr const char* kHeaderTerm = "Settings/Text/Header";
 constexpr const char* kAssistInfoPopup = "ViriSheetAssistantInfoPopup";
 const Engine::Color kTabOff(0.20f, 0.23f, 0.31f, 1.0f);
@@ -210,7 +210,7 @@ void VeskoSettingsMenu::SetAvailableOptions(bool isInGame) {
 // [SECTION] Building
 
 SceneObject* VeskoSettingsMenu::_BuildTab(int index, const char* name, const char* term, SceneObject* panel) {
-  const float width = 700.0f;
+  const float width = 480.0f;
   STab tab;
   UI::VeskoButton* button =
       Button(name, panel, U::GetLocalization(term), {(static_cast<float>(index) - 1.0f) * (width + 40.0f), kTabsY},
@@ -244,7 +244,7 @@ void VeskoSettingsMenu::BuildView(SceneObject* root) {
   back->sceneObject()->SetActive(false);
   Shade(root);
   SceneObject* panel = Panel(root, {kPanelWidth, kPanelHeight});
-  TextLabel* header = Label(Element("Header", panel, {0.0f, kPanelHeight / 2.0f - 90.0f}, {kPanelWidth, 120.0f})
+  TextLabel* header = Label(Element("Header", panel, {0.0f, kPanelHeight / 2.0f - 50.0f}, {kPanelWidth, 80.0f})
                                 ->sceneObject(),
                             U::GetLocalization(kHeaderTerm), kTitleSize, kTitle);
   m_Header = header;
@@ -279,7 +279,7 @@ void VeskoSettingsMenu::BuildView(SceneObject* root) {
   m_PrevViriSheetAssistButton = assist.Previous;
   m_NextViriSheetAssistButton = assist.Next;
   m_ViriSheetAssistLabel = assist.Value;
-  m_AssistInfoButton = Button("AssistInfoButton", assistRow, "?", {W::kRowWidth / 2.0f - W::kControlWidth - 80.0f, 0.0f},
+  m_AssistInfoButton = Button("AssistInfoButton", assistRow, "?", {W::kRowWidth / 2.0f - W::kControlWidth - 60.0f, 0.0f},
                               {W::kControlHeight, W::kControlHeight});
 
   // The window.
@@ -298,19 +298,19 @@ void VeskoSettingsMenu::BuildView(SceneObject* root) {
 
   // The bottom line: links and back, or resume and quit.
   auto button = [this, panel](const char* name, const char* term, float x) {
-    UI::VeskoButton* made = Button(name, panel, U::GetLocalization(term), {x, kBottomY}, {560.0f, kButtonHeight});
+    UI::VeskoButton* made = Button(name, panel, U::GetLocalization(term), {x, kBottomY}, {440.0f, kButtonHeight});
     if (auto* label = made->sceneObject()->GetComponentInChildren<TextLabel>()) m_Labels.emplace_back(label, term);
     return made;
   };
-  m_PrivacyPolicyButton = button("PrivacyPolicyButton", "LEGAL/Text/PrivacyPolicy", -620.0f);
+  m_PrivacyPolicyButton = button("PrivacyPolicyButton", "LEGAL/Text/PrivacyPolicy", -480.0f);
   m_ToSButton = button("ToSButton", "LEGAL/Text/TermsOfUse", 0.0f);
-  m_BackButton = button("BackButton", "Buttons/Button/Back", 620.0f);
-  m_QuitButton = button("QuitButton", "Buttons/Button/Quit", -320.0f);
-  m_ResumeButton = button("ResumeButton", "Settings/Text/Resume", 320.0f);
+  m_BackButton = button("BackButton", "Buttons/Button/Back", 480.0f);
+  m_QuitButton = button("QuitButton", "Buttons/Button/Quit", -250.0f);
+  m_ResumeButton = button("ResumeButton", "Settings/Text/Resume", 250.0f);
   TextLabel* changelist =
-      Label(Element("ChangeList", panel, {kPanelWidth / 2.0f - 200.0f, -kPanelHeight / 2.0f + 40.0f}, {360.0f, 60.0f})
+      Label(Element("ChangeList", panel, {kPanelWidth / 2.0f - 110.0f, -kPanelHeight / 2.0f + 24.0f}, {200.0f, 40.0f})
                 ->sceneObject(),
-            "", 32.0f, kText);
+            "", 24.0f, kText);
   m_ChangeListLabel = changelist;
   m_OptionsInGame = {m_QuitButton->sceneObject(), m_ResumeButton->sceneObject()};
   m_OptionsInFrontEnd = {m_BackButton->sceneObject()};
@@ -329,8 +329,16 @@ void VeskoSettingsMenu::_Relabel() {
 
 // [SECTION] Loading
 
+bool VeskoSettingsMenu::_ShownInLayout(const Engine::Component* control) const {
+  if (!control) return false;
+  const SceneObject* root = sceneObject();
+  for (const SceneObject* at = control->sceneObject(); at && at != root; at = at->parent())
+    if (!at->activeSelf()) return false;
+  return true;
+}
+
 void VeskoSettingsMenu::_LoadToggle(UI::VeskoToggle* toggle, const char* key, int defaultValue, bool& previous) {
-  if (!toggle || !toggle->sceneObject()->activeInHierarchy()) return;
+  if (!_ShownInLayout(toggle)) return;
   previous = SettingsController::GetInt(key, defaultValue) == 1;
   toggle->SetIsOnWithoutNotify(previous);
   toggle->UpdateStateLocalisation();
@@ -366,7 +374,7 @@ void VeskoSettingsMenu::OnLoad() {
     _LoadToggle(hints, SettingsController::KEY_GAME_HINTS, 0, m_PreviousGameHintValue);
   _LoadToggle(m_RumbleToggle.get(), SettingsController::KEY_VIBRATION, 0, m_PreviousRumbleValue);
 
-  if (UI::VeskoToggle* crossPlay = m_CrossPlayToggle.get(); crossPlay && crossPlay->sceneObject()->activeInHierarchy()) {
+  if (UI::VeskoToggle* crossPlay = m_CrossPlayToggle.get(); _ShownInLayout(crossPlay)) {
     Qzt::Platforms::Platform* platform = Qzt::Platforms::Platform::Get();
     m_PreviousCrossPlayValue = platform && platform->CrossplayEnabled();
     crossPlay->SetIsOnWithoutNotify(m_PreviousCrossPlayValue);
@@ -400,7 +408,7 @@ void VeskoSettingsMenu::OnLoad() {
   const std::string storedMode =
       SettingsController::GetString(SettingsController::KEY_ASSIST_MODE, DataStore::ViriSheetAssistantMode::DEFAULT);
   m_PreviousAssistMode = nullptr;
-  for (const auto& mode : AssistModes())
+  for (const auto& mode : _AssistModes())
     if (mode && mode->UniqueId == storedMode) {
       m_PreviousAssistMode = mode;
       break;
@@ -631,7 +639,7 @@ void VeskoSettingsMenu::_ShowAssistMode() {
 }
 
 void VeskoSettingsMenu::ChangeViriSheetAssist(int delta) {
-  const auto modes = AssistModes();
+  const auto modes = _AssistModes();
   if (modes.empty()) return;
   int index = -1;
   for (std::size_t i = 0; i < modes.size(); ++i)
@@ -644,6 +652,10 @@ void VeskoSettingsMenu::ChangeViriSheetAssist(int delta) {
   index = SettingsOptions::Wrap(index, delta, static_cast<int>(modes.size()));
   m_PreviousAssistMode = modes[static_cast<std::size_t>(index)];
   _ShowAssistMode();
+}
+
+std::vector<std::shared_ptr<DataStore::ViriSheetAssistantMode>> VeskoSettingsMenu::_AssistModes() const {
+  return m_AssistModes.empty() ? AssistModes() : m_AssistModes;
 }
 
 std::string VeskoSettingsMenu::SelectedAssistModeId() const {

@@ -59,6 +59,12 @@ public:
   bool IsInGameLayout() const { return m_InGameLayout; }
   const std::string& AssetBundleContextTag() const { return m_AssetBundleContextTag; }
 
+  // The assist modes to step through; without them, the application's
+  // content's (tests give their own).
+  void SetAssistModes(std::vector<std::shared_ptr<DataStore::ViriSheetAssistantMode>> modes) {
+    m_AssistModes = std::move(modes);
+  }
+
   // [SECTION] Actions
   virtual void OnClickQuit();
   void CreateAndDisplayQuitPopup(std::optional<UI::MenuSystem::MenuOptions> popupDisplayOptions);
@@ -117,6 +123,9 @@ private:
   Engine::SceneObject* _BuildTab(int index, const char* name, const char* term, Engine::SceneObject* panel);
   void _Relabel();
   // [SECTION] Loading
+  // The control and its rows are active, up to the menu's own object
+  // (which is inactive while the menu loads).
+  bool _ShownInLayout(const Engine::Component* control) const;
   void _LoadToggle(UI::VeskoToggle* toggle, const char* key, int defaultValue, bool& previous);
   void _LoadSlider(UI::VeskoSlider* slider, const char* key, float& previous, bool music);
   void _BuildResolutionDropdown();
@@ -136,6 +145,7 @@ private:
   void _StoreSlider(UI::VeskoSlider* slider, const char* key, float previous);
   void _LogPrompt();
   void _SelectDefault();
+  std::vector<std::shared_ptr<DataStore::ViriSheetAssistantMode>> _AssistModes() const;
 
   // [SECTION] Widgets
   Engine::Ref<UI::VeskoButton> m_PrivacyPolicyButton;
@@ -190,6 +200,7 @@ private:
   bool m_Loaded = false;
   bool m_SelectNextFrame = false;
   std::uint64_t m_LanguageSubscription = 0;
+  std::vector<std::shared_ptr<DataStore::ViriSheetAssistantMode>> m_AssistModes;
 };
 
 }  // namespace Vesko
