@@ -92,8 +92,10 @@ UI::VeskoToggle* Toggle(const char* name, SceneObject* row) {
   RectTransform* knob = Element("Knob", body->sceneObject(), {-33.0f, 0.0f}, {60.0f, 54.0f});
   Image* knobImage = Fill(knob, kTitle);
   knobImage->SetRaycastTarget(false);
-  // The on or off text beside the switch.
-  RectTransform* state = Element("State", row, {centre.x + 80.0f, 0.0f}, {kControlWidth - 180.0f, kRowHeight});
+  // The on or off text beside the switch (the switch's own label).
+  const float stateWidth = kControlWidth - 180.0f;
+  RectTransform* state = Element("State", body->sceneObject(), {65.0f + 30.0f + stateWidth / 2.0f, 0.0f},
+                                 {stateWidth, kRowHeight});
   TextLabel* stateLabel = LeftLabel(state->sceneObject(), kTextSize);
   auto* toggle = body->sceneObject()->AddComponent<UI::VeskoToggle>();
   toggle->SetTargetGraphic(off);
@@ -152,13 +154,13 @@ UI::VeskoDropdown* Dropdown(const char* name, SceneObject* row) {
   return dropdown;
 }
 
-Stepper MakeStepper(const char* name, SceneObject* row) {
+Stepper MakeStepper(const char* name, const char* previous, const char* next, SceneObject* row) {
   const Vector2 centre = ControlCentre();
   RectTransform* holder = Element(name, row, centre, {kControlWidth, kControlHeight});
   Stepper stepper;
   const float edge = kControlWidth / 2.0f - kStepperButton / 2.0f;
-  stepper.Previous = Button("PrevButton", holder->sceneObject(), "<", {-edge, 0.0f}, {kStepperButton, kStepperButton});
-  stepper.Next = Button("NextButton", holder->sceneObject(), ">", {edge, 0.0f}, {kStepperButton, kStepperButton});
+  stepper.Previous = Button(previous, holder->sceneObject(), "<", {-edge, 0.0f}, {kStepperButton, kStepperButton});
+  stepper.Next = Button(next, holder->sceneObject(), ">", {edge, 0.0f}, {kStepperButton, kStepperButton});
   RectTransform* value =
       Element("Value", holder->sceneObject(), {0.0f, 0.0f}, {kControlWidth - 2.0f * kStepperButton - 40.0f, kRowHeight});
   stepper.Value = Label(value->sceneObject(), "", kTextSize, kText);

@@ -41,6 +41,7 @@ struct Stepper {
   UI::VeskoButton* Next = nullptr;
   Engine::UI::TextLabel* Value = nullptr;
 };
-Stepper MakeStepper(const char* name, Engine::SceneObject* row);
+// Its buttons are named previous and next.
+Stepper MakeStepper(const char* name, const char* previous, const char* next, Engine::SceneObject* row);
 
 }  // namespace Vesko::SettingsWidgets

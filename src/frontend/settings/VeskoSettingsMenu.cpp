@@ -262,7 +262,7 @@ void VeskoSettingsMenu::BuildView(SceneObject* root) {
   SceneObject* general = _BuildTab(0, "GeneralTab", "Settings/Text/TabGeneral", panel);
   m_MusicSlider = W::Slider("MusicSlider", row("MusicRow", general, 0, "Settings/Text/Music"));
   m_SfxSlider = W::Slider("SfxSlider", row("SfxRow", general, 1, "Settings/Text/Sfx"));
-  W::Stepper language = W::MakeStepper("LanguageSelector", row("LanguageRow", general, 2, "Settings/Text/Language"));
+  W::Stepper language = W::MakeStepper("LanguageSelector", "PrevLanguageButton", "NextLanguageButton", row("LanguageRow", general, 2, "Settings/Text/Language"));
   m_PrevLanguageButton = language.Previous;
   m_NextLanguageButton = language.Next;
   m_LanguageLabel = language.Value;
@@ -275,7 +275,7 @@ void VeskoSettingsMenu::BuildView(SceneObject* root) {
   m_ViriSheetAutoEditToggle = W::Toggle("AutoEditToggle", row("AutoEditRow", play, 1, "Settings/Text/AutoEdit"));
   m_GameHintsToggle = W::Toggle("GameHintsToggle", row("GameHintsRow", play, 2, "Settings/Text/GameHints"));
   SceneObject* assistRow = row("AssistRow", play, 3, "Settings/Text/Assist");
-  W::Stepper assist = W::MakeStepper("AssistSelector", assistRow);
+  W::Stepper assist = W::MakeStepper("AssistSelector", "PrevAssistButton", "NextAssistButton", assistRow);
   m_PrevViriSheetAssistButton = assist.Previous;
   m_NextViriSheetAssistButton = assist.Next;
   m_ViriSheetAssistLabel = assist.Value;
