@@ -194,4 +194,40 @@ TEST_F(VeskoSettings, EveryChangeHoldsAcrossTwoStartsAndEachSaveReportsItOnce) {
   }
 }
 
+TEST_F(VeskoSettings, TheDisplayModesReadBackFromTheWindowAndQuitEndsTheMatchOnTheMainMenu) {
+  auto options = Options("VeskoSettings/DisplayAndQuit");
+  VESKO_START_GAME_WINDOW(game, options);
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kBoot));
+  ASSERT_TRUE(OpenSettings(game));
+  ASSERT_TRUE(ClickControl(game, "DisplayTab"));
+  struct Mode {
+    const char* entry;
+    const char* line;
+  };
+  // The list's entry, not the field's caption: the first run's stored
+  // entry is "Full screen", so borderless comes first.
+  for (const Mode& mode : {Mode{"Borderless", "display mode 1: the window is 1280x720, display entry 1"},
+                           Mode{"Full screen", "display mode 0: the window is 1280x720, display entry 0"},
+                           Mode{"Windowed", "display mode 2: the window is 1280x720, display entry 2"}}) {
+    const std::size_t mark = game.Mark();
+    Pick(game, "DisplayDropdown", mode.entry);
+    EXPECT_TRUE(game.WaitForLineAfter(mark, mode.line, 10)) << mode.entry;
+  }
+  game.Picture("display-windowed");
+  // Quit asks first; its quit ends the match (saved) on the main menu.
+  ASSERT_TRUE(ClickControl(game, "QuitButton"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  game.Picture("quit-popup");
+  const auto menus = game.Menus();
+  ASSERT_TRUE(menus);
+  const auto texts = Testing::GameWindow::TextsInMenus(*menus);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Leave the game?"), texts.end());
+  ASSERT_TRUE(ClickControl(game, "Quit"));
+  const auto route = game.WaitForLine("quitting the match: ", 10);
+  ASSERT_TRUE(route);
+  EXPECT_NE(route->find("close popup, close menu, save game, main menu"), std::string::npos) << *route;
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT MainMenu]", 30));
+  game.Picture("main-menu-after-quit");
+}
+
 }  // namespace
