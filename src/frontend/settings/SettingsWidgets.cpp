@@ -1,10 +1,7 @@
 #include "frontend/settings/SettingsWidgets.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/controls/ScrollRect.h"
-#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/core/Image.h"
-#include "engine/ui/core/RectMask2D.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
@@ -129,26 +126,7 @@ UI::VeskoDropdown* Dropdown(const char* name, SceneObject* row) {
   templ->SetSizeDelta(Vector2(0.0f, kControlHeight * kListRows));
   templ->SetAnchoredPosition(Vector2(0.0f));
   Fill(templ, kList);
-  auto* scroll = templ->sceneObject()->AddComponent<Engine::UI::ScrollRect>();
-  scroll->SetHorizontal(false);
-  scroll->SetVertical(true);
-  RectTransform* viewport = Stretched("Viewport", templ->sceneObject());
-  viewport->sceneObject()->AddComponent<Engine::UI::RectMask2D>();
-  auto* content = SceneObject::Create("Content", viewport->sceneObject())->AddComponent<RectTransform>();
-  content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
-  content->SetPivot(Vector2(0.5f, 1.0f));
-  content->SetSizeDelta(Vector2(0.0f, kControlHeight));
-  content->SetAnchoredPosition(Vector2(0.0f));
-  scroll->SetViewport(viewport);
-  scroll->SetContent(content);
-  auto* item = SceneObject::Create("Item", content->sceneObject())->AddComponent<RectTransform>();
-  item->SetAnchors(Vector2(0.0f, 0.5f), Vector2(1.0f, 0.5f));
-  item->SetSizeDelta(Vector2(0.0f, kControlHeight));
-  item->SetAnchoredPosition(Vector2(0.0f));
-  Image* itemBack = Fill(item, kList);
-  auto* itemToggle = item->sceneObject()->AddComponent<Engine::UI::Toggle>();
-  itemToggle->SetTargetGraphic(itemBack);
-  dropdown->SetItemText(Label(item->sceneObject(), "", kTextSize, kText));
+  DropdownRows(*dropdown, *templ, kControlHeight, kList);
   dropdown->SetTemplate(templ);
   holder->SetActive(true);
   return dropdown;

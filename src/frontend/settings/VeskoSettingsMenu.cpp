@@ -544,6 +544,10 @@ void VeskoSettingsMenu::OnFocusGained() {
                                   m_NextLanguageButton.get(), m_PrevLanguageButton.get(),
                                   m_NextViriSheetAssistButton.get(), m_PrevViriSheetAssistButton.get()})
     if (button) button->SetInteractable(true);
+  // A pad starts on the open tab's button; the keyboard and the mouse select
+  // something at their first navigation key.
+  const auto* input = UI::Input::VeskoInputManager::Instance();
+  if (input && input->IsUsingGamePad()) _SelectDefault();
   _LogPrompt();
 }
 
@@ -596,7 +600,6 @@ void VeskoSettingsMenu::OnApplicationFocusLost() {
 void VeskoSettingsMenu::OnClickTab(int idx) {
   if (idx < 0 || idx >= static_cast<int>(m_Tabs.size())) return;
   m_OpenTab = idx;
-  SceneObject* keep = m_Tabs[static_cast<std::size_t>(idx)].Content.get();
   for (std::size_t i = 0; i < m_Tabs.size(); ++i) {
     const bool open = static_cast<int>(i) == idx;
     if (SceneObject* content = m_Tabs[i].Content.get()) {
@@ -607,7 +610,6 @@ void VeskoSettingsMenu::OnClickTab(int idx) {
       if (auto* face = button->sceneObject()->GetComponent<Engine::UI::Image>())
         face->SetColor(open ? kButton : kTabOff);
   }
-  (void)keep;
 }
 
 void VeskoSettingsMenu::ChangeLanguage(int delta) {

@@ -230,4 +230,43 @@ TEST_F(VeskoSettings, TheDisplayModesReadBackFromTheWindowAndQuitEndsTheMatchOnT
   game.Picture("main-menu-after-quit");
 }
 
+TEST_F(VeskoSettings, ThePadOpensTheScreenStepsTheMusicAndLeavesIt) {
+  auto options = Options("VeskoSettings/Pad");
+  VESKO_START_GAME_WINDOW(game, options);
+  const std::string data = game.RunFolder() + "/data";
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kBoot));
+  std::optional<std::string> shown;
+  for (int attempt = 0; attempt < 20 && !shown; ++attempt) {
+    game.PadTap("start");
+    shown = game.WaitForLine("[VQA: PROMPT Settings]", 3.0);
+  }
+  ASSERT_TRUE(shown);
+  const std::size_t mark = game.Mark();
+  // Down from the tab row to the music slider, then two steps to the left.
+  for (const char* button : {"dpdown", "dpdown", "dpleft", "dpleft"}) {
+    game.PadTap(button);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  game.Picture("pad-music");
+  game.PadTap("b");
+  if (!game.WaitForLineAfter(mark, "settings saved", 5)) {
+    ADD_FAILURE() << "the pad's back button does not leave the settings";
+    game.TapKey("Escape");
+    ASSERT_TRUE(game.WaitForLineAfter(mark, "settings saved", 5));
+  }
+  const std::size_t quit = game.Mark();
+  game.TapKey("Escape");  // back over the board: the settings again, then leave by the keyboard
+  ASSERT_TRUE(game.WaitForLineAfter(quit, "[VQA: PROMPT Settings]", 10));
+  game.TapKey("Escape");
+  ASSERT_TRUE(game.WaitForLineAfter(quit, "settings saved", 10));
+  const nlohmann::json store = [&] {
+    // The store is flushed by every save.
+    return Store(data);
+  }();
+  ASSERT_FALSE(store.is_discarded());
+  const float music = store["Floats"].value("settings_music", -1.0f);
+  EXPECT_GT(music, 0.0f);
+  EXPECT_LT(music, 0.8f) << "the first run's 0.8, two steps down";
+}
+
 }  // namespace
