@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "PlaceholderMainMenu.h"
+#include "BootMenus.h"
 #include "app/AppController.h"
 #include "app/AppRoot.h"
 #include "core/resources/ResourceSystem.h"
@@ -49,9 +49,9 @@ int BootToMainMenu() {
   graphics.backend = Engine::RendererBackend::Null;
   Engine::Graphics::Initialize(graphics);
   Vesko::AppRoot::Create();
-  Vesko::App::PlaceholderMainMenu::RegisterMenus(true, true);
+  Vesko::App::RegisterMenus(true, true);
   int frames = 0;
-  while (!Vesko::App::PlaceholderMainMenu::Reached() && frames < 600) {
+  while (!Vesko::App::MainMenuReached() && frames < 600) {
     Engine::FrameLoop::Step(1.0f / 60.0f);
     ++frames;
   }
@@ -69,7 +69,7 @@ void BM_BootToMainMenu(benchmark::State& state) {
   int frames = 0;
   for (auto _ : state) {
     frames = BootToMainMenu();
-    if (!Vesko::App::PlaceholderMainMenu::Reached()) {
+    if (!Vesko::App::MainMenuReached()) {
       state.SkipWithError("the main menu was not reached");
       break;
     }

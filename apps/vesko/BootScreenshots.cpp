@@ -91,8 +91,11 @@ void BootScreenshots::Start(const std::string& folder) {
       if (++watched.seen < watched.wanted) continue;
       s.pending.push_back(Pending{"LINE-" + std::to_string(i + 1), s.lineFrames});
     }
+    // A prompt (or its targets) waits for the player: it is no phase of the
+    // boot, and the main menu's comes after its marker.
     const std::string name = MarkerName(line);
-    if (!name.empty()) s.pending.push_back(Pending{name, kFramesAfterMarker});
+    if (!name.empty() && name.rfind("PROMPT-", 0) != 0 && name.rfind("TARGETS-", 0) != 0)
+      s.pending.push_back(Pending{name, kFramesAfterMarker});
   });
   Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, Capture);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Development aid: a picture of the window for every boot phase. A phase is
-// a marker line "[VQA: ...]" on the log; two frames after it (the screen then
+// a marker line "[VQA: ...]" on the log other than a prompt's ("[VQA: PROMPT
+// ...]", "[VQA: TARGETS ...]"); two frames after it (the screen then
 // shows what the phase built) the window is written as
 // <folder>/<n>-<marker>.png, and the log says where. One more picture can be
 // asked for a given number of frames after a given log line.

@@ -1,5 +1,7 @@
 #include "QuickGameCommand.h"
 
+#include "BootMenus.h"
+
 #include <charconv>
 
 #include "app/AppController.h"
@@ -156,6 +158,8 @@ void AppQuickGameHost::LoadGame(std::shared_ptr<Data::GameData> gameData, std::s
   QztLogger::M::Log(kLogChannel, "the quick game's match goes to the application's load, resuming at action " +
                                      std::to_string(options ? options->FeedbackResumeActionId : 0));
   m_Loaded = true;
+  // As a load from a menu: the menus go before the board shows.
+  CloseMenuStack();
   if (m_DiceSeed) {
     QztLogger::M::Log(kLogChannel, "the dice of the quick game's match draw from seed " + std::to_string(*m_DiceSeed));
     View::DiceUtils::SetMatchSeed(m_DiceSeed);

@@ -4,9 +4,9 @@
 // the real match logic, a line for every action, and draws with the null
 // renderer. Then it creates the application root (which opens the player's
 // store, builds every service in order and queues the boot), shows the
-// boot queue (splash, title, then the placeholder main menu), and loops until a quit:
-// the menu's Quit, the window closed, SIGINT or SIGTERM; headless, once the
-// menu is up.
+// boot queue (splash, title, then the main menu), and loops until a quit:
+// the main menu's Quit (confirmed), the window closed, SIGINT or SIGTERM;
+// headless, once the menu is up.
 //
 // In a window every match is presented on its board (the match presenter
 // from the in-game templates); headless, matches run without a presenter.
@@ -49,7 +49,7 @@
 #include "FrameStats.h"
 #include "FrameStatsOverlay.h"
 #include "app/settings/SettingsController.h"
-#include "PlaceholderMainMenu.h"
+#include "BootMenus.h"
 #include "QuickGameCommand.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
@@ -63,6 +63,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/FrameLoop.h"
@@ -101,8 +102,6 @@ constexpr int kExitStoreNotWritten = 3;
 // Headless, the frames a generated game's load may take before the program
 // quits without waiting for it.
 constexpr int kMaxHeadlessQuickGameFrames = 2000;
-// The main menu's music; its loop follows the intro.
-constexpr const char* kFrontendMusic = "Music_FrontEnd_Intro";
 
 struct Option {
   const char* name;
@@ -288,19 +287,6 @@ void LoadSavedMatch(const std::string& dataPath, const std::string& name) {
   Vesko::AppController::Instance()->LoadGame(save.GameData, save.LocalGameData, save.Options);
 }
 
-// On the sound device SDL chose; with the dummy driver, or none, it plays
-// silently on the frame clock.
-void PlayFrontendMusic() {
-  Vesko::AppController* app = Vesko::AppController::Instance();
-  Vesko::Audio::AudioSystem* audio = app ? app->AudioSystem() : nullptr;
-  if (audio && audio->PlayMusicWithFollowUp(kFrontendMusic, true)) {
-    QztLogger::M::Log("Vesko", std::string("front-end music ") + kFrontendMusic + " is playing");
-    return;
-  }
-  QztLogger::M::LogError("Vesko", std::string("the front-end music ") + kFrontendMusic +
-                                      " could not be played (the audio system's reason is above)");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -343,6 +329,13 @@ int main(int argc, char** argv) {
   // The default folder is asked for only without an override: asking makes it.
   const std::string dataPath = desktop.PersistentPathOverride ? *desktop.PersistentPathOverride
                                                               : Qzt::FileSystem::Application::persistentDataPath();
+  // The engine's preferences (the language among them) live in the same
+  // folder: with an override they would otherwise stay in the default
+  // folder, shared by every run whatever folder it was given.
+  if (desktop.PersistentPathOverride) {
+    Engine::Application::SetPersistentDataPath(dataPath);
+    Engine::Prefs::SetFilePath(dataPath + "/prefs.json");
+  }
   M::Log("Vesko", "persistent data at " + dataPath);
 
   bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
@@ -480,7 +473,7 @@ int main(int argc, char** argv) {
     else
       virtualGamepad = Vesko::Diagnostics::VirtualGamepadFeed::Start(virtualGamepadPath);
   }
-  Vesko::App::PlaceholderMainMenu::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
+  Vesko::App::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
   if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) {
     Vesko::RegisterPrivacyMenus(*factory);
     Vesko::RegisterSettingsMenu(*factory);
@@ -490,8 +483,9 @@ int main(int argc, char** argv) {
   Vesko::UI::MenuSystem::GDPRFlow::SetSkipped(headless || Engine::Application::HasFlag("-skipPrivacyFlow"));
   // The builders the in-game template files name.
   Vesko::View::IngameViewTemplates::Register();
+  // A saved match is loaded from the main menu, as a player's load would be.
   std::string loadName;
-  if (Engine::Application::TryGetArgument("--load", loadName)) LoadSavedMatch(dataPath, loadName);
+  const bool loadSaved = Engine::Application::TryGetArgument("--load", loadName);
   Vesko::App::AppQuickGameHost quickGameHost;
   Vesko::QuickGame::SetHost(&quickGameHost);
   if (quickGame && quickGame->Seed != 0) quickGameHost.SetDiceSeed(static_cast<std::uint32_t>(quickGame->Seed));
@@ -537,15 +531,14 @@ int main(int argc, char** argv) {
   int menuFrame = -1;
   Engine::FrameLoop::AddHook(Engine::FrameHook::EndFrame, [&] {
     ++frames;
-    if (!headless) {
-      const Vesko::Logic::GameContext* match =
-          app->m_GameController ? app->m_GameController->GameContext() : nullptr;
-      Vesko::App::PlaceholderMainMenu::SetHiddenByMatch(match && match->GetGameView());
-    }
-    // The boot queue's last task shows the application's first menu.
-    if (menuFrame < 0 && Vesko::App::PlaceholderMainMenu::Reached()) {
-      if (!headless) PlayFrontendMusic();
+    // The boot queue's last task shows the application's first menu (which
+    // starts the front-end music).
+    if (menuFrame < 0 && Vesko::App::MainMenuReached()) {
       menuFrame = frames;
+      if (loadSaved) {
+        Vesko::App::CloseMenuStack();
+        LoadSavedMatch(dataPath, loadName);
+      }
       // From the menu, as a player's load would be.
       if (quickGame) {
         quick = quickGame->Launch(app->m_DataStore);

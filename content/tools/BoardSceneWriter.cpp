@@ -55,7 +55,10 @@ constexpr float kRimWidth = 0.14f;
 constexpr float kRimInset = 0.12f;
 constexpr float kCameraFov = 40.0f;
 constexpr const char* kRoomNamesMesh = "RoomNames";
-constexpr float kPlateLift = 0.008f;  // over the floor, under the tokens' feet
+// Over the floor and over the rooms' darkened, lit and hover slabs (their tops
+// reach 0.035), so that a room's name reads whatever the room's state; still
+// well under a token's feet.
+constexpr float kPlateLift = 0.045f;
 constexpr float kCameraBlendSeconds = 1.0f;
 constexpr int kCameraPriority = 10;
 constexpr const char* kCameraParent = "CameraParent";
@@ -350,11 +353,12 @@ public:
   // a plate on each room's label square.
   void AddRoomNames(Json& boardRoot) {
     if (m_Theme.titleFont.empty() || m_Theme.roomTitles.empty()) return;
-    std::vector<std::string> titles;
+    std::vector<std::string> rooms, titles;
     std::vector<Vector3> places;
     for (const BoardArea& area : m_Board.areas) {
       const auto title = m_Theme.roomTitles.find(area.name);
       if (area.isCorridor || title == m_Theme.roomTitles.end() || area.labelLocation == Coord::UNINITIALISED) continue;
+      rooms.push_back(area.name);
       titles.push_back(title->second);
       places.push_back(At(area.labelLocation, kPlateLift));
     }
@@ -367,6 +371,19 @@ public:
     m_Model.Add(kRoomNamesMesh, b.Build(kRoomNamesMesh));
     Json names = Node(kRoomNamesMesh);
     MeshComponents(names, kRoomNamesMesh, {Colour(kWhite)}, AddTexture("RoomNames", picture));
+    // The same plates in each further language, in the same rows.
+    Json local = Json::object();
+    for (const auto& [code, named] : m_Theme.localRoomTitles) {
+      std::vector<std::string> localTitles = titles;
+      for (std::size_t i = 0; i < rooms.size(); ++i)
+        if (const auto title = named.find(rooms[i]); title != named.end() && !title->second.empty())
+          localTitles[i] = title->second;
+      if (localTitles == titles) continue;
+      const std::string localPicture = RoomNamePlates::Paint(localTitles, m_Theme.titleFont, m_Dress, m_Fault);
+      if (localPicture.empty()) return;
+      local[code] = AddTexture("RoomNames_" + code, localPicture);
+    }
+    if (!local.empty()) AddComponent(names, "LocalizedMainTexture", Json{{"m_Textures", std::move(local)}});
     Add(boardRoot, names);
   }
   const std::string& Fault() const { return m_Fault; }
@@ -906,14 +923,17 @@ void BoardSceneWriter::Generate(ContentSet& content, const std::string& paletteF
     t.lightY = palette.LightY();
     for (const char* name : kAccentNames)
       if (const std::string* colour = palette.Find(name)) t.palette.push_back(*colour);
-    // The rooms' names in the first language, as their cards name them.
+    // The rooms' names in every language, as their cards name them.
     t.titleFont = titleFont;
-    if (const ContentLanguage* language = content.Primary())
+    for (const ContentLanguage& language : content.languages) {
+      std::map<std::string, std::string>& titles =
+          &language == content.Primary() ? t.roomTitles : t.localRoomTitles[language.code];
       for (const BuiltRecord* room : content.RecordsOf("Room")) {
         if (content.Text(*room, "ThemeId") != themeId) continue;
-        const auto term = language->texts.Entries().find(content.Text(*room, "LocKey"));
-        if (term != language->texts.Entries().end()) t.roomTitles[content.Text(*room, "Name")] = term->second.text;
+        const auto term = language.texts.Entries().find(content.Text(*room, "LocKey"));
+        if (term != language.texts.Entries().end()) titles[content.Text(*room, "Name")] = term->second.text;
       }
+    }
     BoardSceneFiles files;
     if (!Make(*board, t, files, diag)) continue;
     GeneratedBoardScene g{themeId, boardId, t.bundle, std::move(files.scene), std::move(files.boardData),

@@ -46,6 +46,10 @@ struct BoardSceneTheme {
   // with neither lays no plates.
   std::map<std::string, std::string> roomTitles;
   std::string titleFont;
+  // The names in each further language (by language code), drawn on a
+  // picture of their own that the board shows while that language is
+  // chosen; a room a language does not name keeps its first-language name.
+  std::map<std::string, std::map<std::string, std::string>> localRoomTitles;
 };
 
 class BoardSceneWriter {

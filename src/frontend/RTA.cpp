@@ -18,4 +18,8 @@ void RTA::CheckNextRTATrigger(bool force) {
 
 void RTA::SetTrigger(Trigger trigger) { Installed() = std::move(trigger); }
 
+void RTA::Start(bool fromGameEnd) {
+  QztLogger::M::Log("RTA", std::string("No rate-the-app flow to start") + (fromGameEnd ? " after a match" : ""));
+}
+
 }  // namespace Vesko

@@ -14,6 +14,10 @@ public:
   static void CheckNextRTATrigger(bool force);
   // The front end installs its check; null clears.
   static void SetTrigger(Trigger trigger);
+  // The main menu starts the flow each time it gains focus (fromGameEnd:
+  // after a match); until the flow's screens exist this logs and shows
+  // nothing.
+  static void Start(bool fromGameEnd);
 };
 
 }  // namespace Vesko

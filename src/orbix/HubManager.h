@@ -7,6 +7,7 @@
 // reads: the player's public profile, the sign-in and profile events, and
 // the avatar manager.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,17 @@ public:
   // the player's profile changed (with its summary, null when it went).
   Engine::Event<const PublicProfile&> OnLoginSuccessful;
   Engine::Event<const PublicProfile*> OnHubPlayerProfileUpdated;
+  // Raised by the sign-in service: the hub's activity count changed; the
+  // player signed out.
+  Engine::Event<int> OnActivityCountUpdated;
+  Engine::Event<> OnLogout;
+
+  // The tabs the hub's own screens open on.
+  enum class EHubTab { Home, Profile, Social };
+  // Opens the hub's screens on a tab; onClose (may be empty) runs when they
+  // close. Without the platform's screens nothing opens and the request is
+  // logged.
+  virtual void ShowHub(EHubTab tab, std::function<void()> onClose);
 
   // Null until injected.
   IAvatarManager* GetAvatarManager() const { return m_AvatarManager.get(); }

@@ -28,4 +28,10 @@ std::shared_ptr<DataStore::ExtraCaseFile> CaseFiles::GetActiveTimeLimitedExtraCa
   return nullptr;
 }
 
+bool CaseFiles::AllTasksCompletedForCaseFile(const std::string& /*themeId*/) const { return false; }
+
+int CaseFiles::GetUncoveredViriCount() const { return 0; }
+
+void CaseFiles::ReCheckPageAchievements(const std::string& /*themeId*/) {}
+
 }  // namespace Vesko

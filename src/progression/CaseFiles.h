@@ -41,6 +41,14 @@ public:
   virtual std::shared_ptr<DataStore::ExtraCaseFile> GetExtraCaseFile(const std::string& id) const;
   virtual std::shared_ptr<DataStore::ExtraCaseFile> GetActiveTimeLimitedExtraCaseFileForTheme(
       const std::string& themeId) const;
+  // Whether every task of the theme's case file is done; none is yet.
+  virtual bool AllTasksCompletedForCaseFile(const std::string& themeId) const;
+  // The viris uncovered by finished tasks and not yet looked at, over every
+  // case file; none yet.
+  virtual int GetUncoveredViriCount() const;
+  // Re-evaluates the achievements of every page of the theme's case file
+  // (a page finished elsewhere unlocks its achievement); nothing yet.
+  virtual void ReCheckPageAchievements(const std::string& themeId);
 
 protected:
   std::shared_ptr<const DataStore::VeskoDataStore> m_DataStore;

@@ -39,6 +39,9 @@ public:
   // Stores the item under its kind's key (and saves); false (logged) for an
   // item that may not be equipped.
   virtual bool EquipItem(const Data::VanityItem& item);
+  // The cosmetic items unlocked and not yet seen on the profile screen; none
+  // until the case files unlock any.
+  virtual int GetProfileNotificationCount() const { return 0; }
   // The content's default item id of the kind.
   std::string GetDefaultItemIdOfType(DataStore::EVanityItemType type) const;
 

@@ -55,13 +55,20 @@ BoardSceneTheme Theme(const std::string& theme) {
   t.bundle = "test_3d";
   for (const char* name : {"ground", "ink", "ivory", "ochre", "grey", "white", "teal", "vermilion", "sage", "indigo"})
     if (const std::string* c = palette.Find(name)) t.palette.push_back(*c);
-  // The rooms' names as the content build finds them: the English terms their cards name.
-  TextTable texts;
-  const std::string file = std::string(VESKO_CONTENT_SOURCE_DIR) + "/Text/en-GB/" + theme + ".txt";
-  texts.Parse(ReadText(file), file, diag);
+  // The rooms' names as the content build finds them: the terms their cards
+  // name, in each language the build ships.
   const std::string prefix = theme + "/Cards/";
-  for (const auto& [term, entry] : texts.Entries())
-    if (term.rfind(prefix, 0) == 0) t.roomTitles[term.substr(prefix.size())] = entry.text;
+  std::istringstream languages(ReadText(std::string(VESKO_CONTENT_SOURCE_DIR) + "/Text/languages.txt"));
+  for (std::string line; std::getline(languages, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string code = line.substr(0, line.find(' '));
+    TextTable texts;
+    const std::string file = std::string(VESKO_CONTENT_SOURCE_DIR) + "/Text/" + code + "/" + theme + ".txt";
+    texts.Parse(ReadText(file), file, diag);
+    auto& titles = code == "en-GB" ? t.roomTitles : t.localRoomTitles[code];
+    for (const auto& [term, entry] : texts.Entries())
+      if (term.rfind(prefix, 0) == 0) titles[term.substr(prefix.size())] = entry.text;
+  }
   t.titleFont = "EB Garamond";
   return t;
 }
@@ -358,7 +365,7 @@ TEST(BoardSceneWriter, EveryRoomIsNamedOnAPlateOnItsFloorClearOfFurniture) {
 
     std::string png;
     for (const auto& [path, bytes] : files.textures)
-      if (path.find("RoomNames") != std::string::npos) png = bytes;
+      if (path.find("RoomNames.png") != std::string::npos) png = bytes;
     Engine::Texture2D picture(0, 0);
     std::string error;
     ASSERT_TRUE(picture.TryLoadImage(Engine::Bytes(png.begin(), png.end()), error)) << error;
@@ -390,6 +397,43 @@ TEST(BoardSceneWriter, EveryRoomIsNamedOnAPlateOnItsFloorClearOfFurniture) {
       }
     }
   }
+}
+
+// A further language's names lie on a picture of their own, which the plates'
+// object names by language code; a language naming every room as the first
+// one does gets none.
+TEST(BoardSceneWriter, EachFurtherLanguageNamesTheRoomsOnAPictureOfItsOwn) {
+  BoardSceneTheme theme = Theme("Harrowmere");
+  theme.localRoomTitles.clear();
+  Diagnostics diag;
+  TextTable german;
+  const std::string file = std::string(VESKO_CONTENT_SOURCE_DIR) + "/Text/de/Harrowmere.txt";
+  german.Parse(ReadText(file), file, diag);
+  const std::string prefix = "Harrowmere/Cards/";
+  for (const auto& [term, entry] : german.Entries())
+    if (term.rfind(prefix, 0) == 0) theme.localRoomTitles["de"][term.substr(prefix.size())] = entry.text;
+  ASSERT_FALSE(theme.localRoomTitles["de"].empty());
+  theme.localRoomTitles["en-US"] = theme.roomTitles;
+
+  BoardSceneFiles files;
+  ASSERT_TRUE(BoardSceneWriter::Make(Board("Harrowmere"), theme, files, diag))
+      << (diag.Messages().empty() ? "" : diag.Messages().front().text);
+  std::map<std::string, std::string> pictures;
+  for (const auto& [path, bytes] : files.textures)
+    if (path.find("RoomNames") != std::string::npos) pictures[path.substr(path.rfind('/') + 1)] = bytes;
+  ASSERT_EQ(pictures.size(), 2u) << "the first language's picture and the German one";
+  ASSERT_TRUE(pictures.count("RoomNames_de.png"));
+  EXPECT_NE(pictures["RoomNames_de.png"], pictures["RoomNames.png"]);
+
+  Json scene = Json::parse(files.scene)["root"];
+  Json* names = Child(*Child(scene, "ROOT_board"), "RoomNames");
+  ASSERT_NE(names, nullptr);
+  Json textures;
+  for (const Json& c : (*names)["components"])
+    if (c["type"] == "LocalizedMainTexture") textures = c["fields"]["m_Textures"];
+  ASSERT_TRUE(textures.is_object()) << "the plates name no picture by language";
+  EXPECT_EQ(textures.size(), 1u);
+  EXPECT_EQ(textures.value("de", ""), "test_3d/GameAssets/3D/Boards/Harrowmere/Textures/RoomNames_de.png");
 }
 
 // The content build's own outputs are what the writer makes of the sources.

@@ -53,6 +53,12 @@ void FTUEController::UnSubscribeFtueEvents(Logic::GameContext& gameContext) {
   views.FTUEInGameDispatcher.Unsubscribe(StepHandler::Bind<&OnFTUEStep>());
 }
 
+void FTUEController::ShowFrontendFtue(EFTUEStep step, std::function<void()> onFinished) {
+  QztLogger::M::Log("FTUEController",
+                    "No front-end tutorial to show for step " + std::to_string(static_cast<int>(step)));
+  if (onFinished) onFinished();
+}
+
 std::shared_ptr<Feedback::IFeedback> FTUEController::OnFTUEStep(const EFTUEStep& /*step*/) { return nullptr; }
 
 std::shared_ptr<Feedback::IFeedback> FTUEController::OnFTUEHide(const EFTUEStep& /*step*/) { return nullptr; }

@@ -27,6 +27,11 @@ public:
   // Null clears.
   static void SetHideStepFactory(HideStepFactory factory);
 
+  // The front end's tutorial of that step over the menus; onFinished (may
+  // be empty) runs once it is closed. Until the tutorial screens exist none
+  // shows: the request is logged and onFinished runs at once.
+  static void ShowFrontendFtue(EFTUEStep step, std::function<void()> onFinished);
+
   // The match presenter joins a match's events: the controller keeps the
   // match and answers its tutorial dispatchers (FTUEInGameDispatcher,
   // FTUEHideDispatcher) until it leaves them again. Joining twice has no

@@ -7,8 +7,8 @@
 // confirms; the arrows pick the key question's seat and then, once its row
 // shows, a card, and its cancel key declines it; Return ends the first
 // turn, the arrows and Return reach Accuse on the second, and a (wrong)
-// accusation ends the match; Return leaves the score screen and Tab and
-// Return quit from the main menu. A step alive too long, a failed lookup or
+// accusation ends the match; Return leaves the score screen, Escape on the
+// main menu asks to quit and Return confirms. A step alive too long, a failed lookup or
 // a prompt that never comes fails it. The pictures of each step stay under
 // the build folder.
 
@@ -112,13 +112,12 @@ TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu)
       Press(game, "Return");
     } else if (name == "MainMenu") {
       // The first showing leads into the quick game; after the score
-      // screen the menu's Quit is reached by Tab.
-      if (seen.count("Score")) {
-        Press(game, "Tab");
-        Settle();
-        Press(game, "Return");
-        quitChosen = true;
-      }
+      // screen the back key asks to quit.
+      if (seen.count("Score")) Press(game, "Escape");
+    } else if (name == "QuitPopup") {
+      // Its Quit is selected.
+      Press(game, "Return");
+      quitChosen = true;
     } else if (name == "Roll") {
       Press(game, "space");
     } else if (name == "Move") {

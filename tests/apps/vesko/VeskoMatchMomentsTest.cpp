@@ -50,4 +50,23 @@ TEST(VeskoMatchMoments, TheRoomsTitleAndTheEnvelopeAtAnAccusationOnTheRealScreen
   if (const auto missing = game.FirstLineHoldingAny(Testing::MissingThingLines())) ADD_FAILURE() << *missing;
 }
 
+// In another language the board's room plates carry that language's names
+// (a picture of the board at the first roll, in German).
+TEST(VeskoMatchMoments, TheBoardNamesItsRoomsInTheChosenLanguage) {
+  Testing::GameWindowOptions options;
+  options.executable = VESKO_EXECUTABLE;
+  options.name = "VeskoMatchMoments/German_1280x720";
+  options.virtualGamepad = false;
+  options.environment = {"LANG=de_DE.UTF-8"};
+  options.arguments = {"-skipTitleWait", "-skipPrivacyFlow", "--quick-game", "trigger=FirstTurn", "seed=5", "players=4"};
+  VESKO_START_GAME_WINDOW(game, options);
+
+  ASSERT_TRUE(game.WaitForLine("[LocalizedMainTexture] RoomNames shows its picture for de", kFirstSeconds));
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kStepSeconds));
+  After(500);
+  ASSERT_NO_FATAL_FAILURE(Testing::KeepPicture(game, "room-plates-de"));
+  EXPECT_EQ(game.CountLines("[LocalizedMainTexture] no picture"), 0);
+  if (const auto missing = game.FirstLineHoldingAny(Testing::MissingThingLines())) ADD_FAILURE() << *missing;
+}
+
 }  // namespace

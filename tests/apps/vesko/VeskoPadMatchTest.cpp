@@ -136,11 +136,13 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
     if (name == "Title") {
       game.PadTap("a");
     } else if (name == "MainMenu") {
-      // The first comes before the quick game's match; the second after it.
-      if (seen.count("Score")) {
-        game.PadTap("a");
-        finished = true;
-      }
+      // The first comes before the quick game's match; the second after it:
+      // Play is selected, the d-pad goes down to Quit.
+      if (seen.count("Score")) Taps(game, {"dpdown", "dpdown", "a"});
+    } else if (name == "QuitPopup") {
+      // Its Quit is selected.
+      game.PadTap("a");
+      finished = true;
     } else if (name == "Roll") {
       if (seen[name] == 1 && !(picture && ShowsThePadsRollGlyph(*picture)))
         EXPECT_TRUE(RollGlyphComes(game, std::to_string(step) + "-Roll")) << "no gamepad glyph on the roll";

@@ -1,10 +1,13 @@
 // The title and the main menu as a person meets them: the real program in a
 // window on a display of its own, driven from outside by the mouse, the
 // keyboard or a gamepad (the program's virtual pad, heard through SDL). The
-// title gives way to a click, a key or a pad button; the main menu's Quit
-// lights under the pointer and sinks while pressed, is selected by Tab or
-// the d-pad, and each way ends the program in order with code 0. At 1920 x
-// 1080 and 1280 x 720; the pictures stay under the build folder.
+// title gives way to a click, a key or a pad button; on the main menu the
+// mouse's Quit lights under the pointer and sinks while pressed, the first
+// key selects Play and Escape asks to quit, the gamepad finds Play selected
+// and the d-pad reaches Quit; the quit confirmation's Quit (clicked, or
+// selected and pressed by Return or the south button) ends the program in
+// order with code 0. At 1920 x 1080 and 1280 x 720; the pictures stay under
+// the build folder.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +18,8 @@
 #include <string>
 #include <thread>
 
-#include "PlaceholderMainMenu.h"
+#include "frontend/mainmenu/MainMenu.h"
+#include "frontend/mainmenu/MainMenuLayout.h"
 #include "engine/assets/Texture2D.h"
 #include "support/GameWindow.h"
 
@@ -23,7 +27,7 @@ namespace {
 
 using Testing::GameWindow;
 using Testing::WindowRect;
-using Vesko::App::PlaceholderMainMenu;
+namespace Layout = Vesko::MainMenuLayout;
 
 enum class Way { Mouse, Keyboard, Gamepad };
 
@@ -60,24 +64,31 @@ constexpr auto kSettle = std::chrono::milliseconds(600);
 // machine take longer.
 constexpr double kLookSeconds = 10.0;
 
-WindowRect QuitRect(const GameWindow& game) {
+WindowRect RectOf(const GameWindow& game, const Layout::Place& place) {
   const float scale = static_cast<float>(game.Height()) / kCanvasHeight;
-  const int width = static_cast<int>(PlaceholderMainMenu::kQuitWidth * scale);
-  const int height = static_cast<int>(PlaceholderMainMenu::kQuitHeight * scale);
-  const int centreY = game.Height() / 2 - static_cast<int>(PlaceholderMainMenu::kQuitOffsetY * scale);
-  return {game.Width() / 2 - width / 2, centreY - height / 2, width, height};
+  const int width = static_cast<int>(place.size.x * scale);
+  const int height = static_cast<int>(place.size.y * scale);
+  const int centreX = game.Width() / 2 + static_cast<int>(place.centre.x * scale);
+  const int centreY = game.Height() / 2 - static_cast<int>(place.centre.y * scale);
+  return {centreX - width / 2, centreY - height / 2, width, height};
 }
+
+WindowRect QuitRect(const GameWindow& game) { return RectOf(game, Layout::kQuit); }
 
 // A look that changes a good part of the button, not a few pixels of noise.
 constexpr double kLookChanged = 0.2;
 
-// The selection's ivory rim shows just above Quit's plate (the rim reaches
-// ten canvas units beyond it).
-bool ShowsSelectedRim(const GameWindow& game, const Engine::Texture2D& picture) {
-  const WindowRect quit = QuitRect(game);
-  const Engine::Color32 rim = GameWindow::PixelAt(picture, quit.x + quit.width / 2, quit.y - 1);
+// The selection's ivory rim shows just above a button's plate (the rim
+// reaches ten canvas units beyond it).
+bool ShowsSelectedRim(const GameWindow& game, const Engine::Texture2D& picture,
+                      const Layout::Place& place = Layout::kQuit) {
+  const WindowRect button = RectOf(game, place);
+  const Engine::Color32 rim = GameWindow::PixelAt(picture, button.x + button.width / 2, button.y - 1);
   return rim.r > 200 && rim.g > 190 && rim.b > 150;
 }
+
+// The quit confirmation's own prompt.
+constexpr const char* kQuitPrompt = "[VQA: PROMPT QuitPopup]";
 
 class VeskoWindowInput : public ::testing::TestWithParam<Case> {};
 
@@ -105,7 +116,7 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
   const auto menuPrompt = game.WaitForPrompt(kShowSeconds);
   ASSERT_TRUE(menuPrompt.has_value()) << "the title did not give way";
   EXPECT_EQ(menuPrompt->name, "MainMenu");
-  EXPECT_EQ(menuPrompt->words, "Quit");
+  EXPECT_EQ(menuPrompt->words, "Play | Case Files | VeskoPlayer | Settings | Quit");
   const double menuShown = game.SecondsSinceStart();
   std::this_thread::sleep_for(kSettle);
   const auto menu = game.Picture("2-menu");
@@ -130,6 +141,8 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
   };
   const auto selected = [&game](const Engine::Texture2D& now) { return ShowsSelectedRim(game, now); };
 
+  const auto playSelected = [&game](const Engine::Texture2D& now) { return ShowsSelectedRim(game, now, Layout::kPlay); };
+
   switch (c.way) {
     case Way::Mouse: {
       EXPECT_FALSE(ShowsSelectedRim(game, *menu)) << "nothing is selected for a mouse player";
@@ -142,28 +155,45 @@ TEST_P(VeskoWindowInput, TheTitleGivesWayAndQuitEndsTheProgram) {
       ASSERT_NE(pressed, nullptr);
       EXPECT_TRUE(changedFrom(hovered)(*pressed)) << "Quit does not sink while pressed";
       game.MouseUp();
+      ASSERT_TRUE(game.WaitForLine(kQuitPrompt, kShowSeconds)) << "Quit did not ask first";
+      std::this_thread::sleep_for(kSettle);
+      game.Picture("5-quit-asked");
+      const auto popup = game.Menus();
+      ASSERT_TRUE(popup.has_value());
+      const auto yes = GameWindow::FindInMenus(*popup, "Quit");
+      ASSERT_TRUE(yes.has_value()) << *popup;
+      game.Click(yes->x + yes->width / 2, yes->y + yes->height / 2);
       break;
     }
     case Way::Keyboard: {
       EXPECT_FALSE(ShowsSelectedRim(game, *menu)) << "nothing is selected before the first key";
       game.TapKey("Tab");
-      const auto picture = game.WaitForPicture("3-quit-selected", selected, kLookSeconds);
+      const auto picture = game.WaitForPicture("3-play-selected", playSelected, kLookSeconds);
       ASSERT_NE(picture, nullptr);
-      EXPECT_TRUE(selected(*picture)) << "Tab does not select Quit";
-      EXPECT_TRUE(changedFrom(menu)(*picture)) << "the selected look is the resting one";
+      EXPECT_TRUE(playSelected(*picture)) << "the first key does not select Play";
+      game.TapKey("Escape");
+      ASSERT_TRUE(game.WaitForLine(kQuitPrompt, kShowSeconds)) << "Escape did not ask to quit";
+      std::this_thread::sleep_for(kSettle);
+      game.Picture("4-quit-asked");
       game.TapKey("Return");
       break;
     }
     case Way::Gamepad: {
-      // The pad passed the title: its player finds Quit selected, and the
-      // d-pad keeps it so.
-      const auto opened = game.WaitForPicture("2-menu-selected", selected, kLookSeconds);
+      // The pad passed the title: its player finds Play selected, and the
+      // d-pad goes down to Quit.
+      const auto opened = game.WaitForPicture("2-menu-selected", playSelected, kLookSeconds);
       ASSERT_NE(opened, nullptr);
-      EXPECT_TRUE(selected(*opened)) << "a gamepad player does not find Quit selected";
+      EXPECT_TRUE(playSelected(*opened)) << "a gamepad player does not find Play selected";
+      game.PadTap("dpdown");
+      std::this_thread::sleep_for(kSettle);
       game.PadTap("dpdown");
       const auto picture = game.WaitForPicture("3-quit-selected", selected, kLookSeconds);
       ASSERT_NE(picture, nullptr);
-      EXPECT_TRUE(selected(*picture)) << "the d-pad does not select Quit";
+      EXPECT_TRUE(selected(*picture)) << "the d-pad does not reach Quit";
+      game.PadTap("a");
+      ASSERT_TRUE(game.WaitForLine(kQuitPrompt, kShowSeconds)) << "Quit did not ask first";
+      std::this_thread::sleep_for(kSettle);
+      game.Picture("4-quit-asked");
       game.PadTap("a");
       break;
     }

@@ -201,8 +201,8 @@ PromptTargets::List RollDiceView::_Targets() const {
 
 Feedback::FeedbackPtr RollDiceView::CreateInvalidRollFeedback(const std::string& playerId) {
   auto sequence = std::make_shared<Feedback::SequentialFeedback>();
-  sequence->Add(std::make_shared<Feedback::FeedbackRollDiceViewDisplayRollMessage>(this, kInvalidRollMessage,
-                                                                                   kInvalidRollMessageDuration));
+  sequence->Add(std::make_shared<Feedback::FeedbackRollDiceViewDisplayRollMessage>(
+      this, U::GetLocalization(kInvalidRollTerm), kInvalidRollMessageDuration));
   sequence->Add(std::make_shared<Feedback::FeedbackResetDice>(_Dice(), _IsLocalPlayer(playerId)));
   // The dice wait again: the prompt that still shows asks anew.
   Engine::Ref<RollDiceView> self(this);

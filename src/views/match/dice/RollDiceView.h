@@ -36,7 +36,8 @@ public:
   static constexpr const char* kPromptLogChannel = "VQA";
   static constexpr const char* kPromptTerm = "GeneralInGame/Text/RollDice1";
   static constexpr const char* kVariantPromptTerm = "GeneralInGame/Text/RollDice3";
-  static constexpr const char* kInvalidRollMessage = "Invalid roll! Roll again.";
+  // "Invalid roll! Roll again."
+  static constexpr const char* kInvalidRollTerm = "GeneralInGame/Text/InvalidRoll";
   static constexpr float kInvalidRollMessageDuration = 1.0f;
   static constexpr const char* kDiceSound = "SFX_DiceWoosh";
   static constexpr const char* kMagnifyingGlassSound = "SFX_MagnifyingGlass";

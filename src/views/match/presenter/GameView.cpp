@@ -897,7 +897,19 @@ FeedbackPtr GameView::_OnStartGameAction(Action::ActionStartGame* action) {
   Logic::GameContext& context = *m_GameContext;
   const bool localPlayMainScreen = U::IsLocalPlaySpectator(context);
   const std::optional<std::string> mine = FindHumanPresentedSeat();
-  const auto first = gameData->GetCurrentPlayer();
+  // The seat who plays first: the current one once the first turn has
+  // started, else the seat of the turn the start opens (a match resumed at
+  // its start is shown before its consequences run).
+  auto first = gameData->GetCurrentPlayer();
+  if (!first) {
+    for (const auto& consequence : action->Consequences()) {
+      if (const auto* turn = dynamic_cast<const Action::ActionStartTurn*>(consequence.get())) {
+        first = gameData->GetPlayerById(turn->PlayerId());
+        break;
+      }
+    }
+  }
+  if (!first) M::LogError(kLogChannel, "The match start has no seat to play first");
   const std::string firstId = first ? first->PlayerId() : std::string();
   const std::string firstSuspect = first && first->SuspectId() ? *first->SuspectId() : std::string();
 

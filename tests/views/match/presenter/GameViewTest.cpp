@@ -954,6 +954,28 @@ TEST_F(GameViewTurnTest, GameStartPlaysTheDealAndTheIntroPerMode) {
   EXPECT_EQ(Present(dispatcher, &start), expected({layout}, localHandOver, false));
 }
 
+// A match resumed at its start is shown before its consequences run: no seat
+// is current yet, and the seat who plays first is the one the start's turn
+// opens for.
+class StartWithFirstTurn : public Action::ActionStartGame {
+public:
+  explicit StartWithFirstTurn(const std::string& seat) {
+    _AddConsequence(std::make_shared<Action::ActionStartTurn>(seat));
+  }
+};
+
+TEST_F(GameViewTurnTest, GameStartBeforeItsConsequencesNamesTheSeatItsFirstTurnOpensFor) {
+  gameView->Init();
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionStartGameDispatcher;
+  const std::string suspect = "SuspectMarchbank";
+  match.Player("bo").ACTION_SetSuspectId(suspect, std::nullopt);
+  StartWithFirstTurn start("bo");
+  const Strings texts = Present(dispatcher, &start);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "ShowStartGameViewDispatcher(bo)"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "SetFoyerCameraLookingAtSuspectState(" + suspect + ", true)"),
+            texts.end());
+}
+
 class GameViewTemplateTest : public StepsTesting::FrameTest {
 protected:
   void TearDown() override {

@@ -1,0 +1,143 @@
+// The board's name plates follow the chosen language: the renderer shows the
+// picture named for the language's code while it is chosen, its own picture
+// otherwise, and keeps what it shows when a picture cannot be had.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../../engine/localization/LocalizationTestSupport.h"
+#include "core/resources/ResourceSystem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/localization/Localizer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+#include "support/StubResourceLoadHandler.h"
+#include "support/TestSupport.h"
+#include "views/board/scene/LocalizedMainTexture.h"
+
+namespace {
+
+using Engine::Localization::Localizer;
+using Vesko::View::LocalizedMainTexture;
+
+class Pictures final : public Testing::StubResourceLoadHandler {
+public:
+  std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection, const std::string&,
+                                           const Engine::AssetType&) override {
+    loads.push_back(collection + ":" + path);
+    const auto found = pictures.find(collection + "/" + path);
+    return found == pictures.end() ? nullptr : found->second;
+  }
+  std::map<std::string, std::shared_ptr<Engine::Texture2D>> pictures;
+  std::vector<std::string> loads;
+};
+
+class LocalizedMainTextureTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Localizer::Reset();
+    Localizer::SetSystemLanguageCode(std::string());
+    Localizer::SetStorage(std::make_shared<Testing::NoLanguageStorage>());
+    Localizer::AddLanguagesText(R"j([{"name": "English (UK)", "code": "en-GB"}, {"name": "German", "code": "de"},
+                                     {"name": "French", "code": "fr"}, {"name": "Spanish", "code": "es"}])j");
+    Localizer::Initialize();
+    ASSERT_TRUE(Localizer::SetCurrentLanguageCode("en-GB"));
+    resources->pictures["b_3d/Plates/RoomNames_de"] = german;
+    resources->pictures["b_3d/Plates/RoomNames_fr"] = french;
+    Qzt::ResourceSystem::ResourceSystem::Init(resources);
+    LocalizedMainTexture::Register();
+  }
+  void TearDown() override {
+    if (object) Engine::Object::DestroyImmediate(object);
+    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
+    Localizer::Reset();
+  }
+
+  // The plates as a template builds them: the renderer with its own picture,
+  // then the component with its fields.
+  LocalizedMainTexture* Plates(const std::string& fields) {
+    object = Engine::SceneObject::Create("RoomNames");
+    auto* renderer = object->AddComponent<Engine::MeshRenderer>();
+    const auto shader = Engine::Shader::Find("Lit/Simple");
+    renderer->SetSharedMaterials({std::make_shared<Engine::Material>(shader), std::make_shared<Engine::Material>(shader)});
+    for (const auto& m : renderer->sharedMaterials()) m->SetMainTexture(built);
+    auto component = Engine::ComponentRegistry::Create("LocalizedMainTexture");
+    std::string error;
+    EXPECT_TRUE(Engine::ComponentRegistry::ReadFields("LocalizedMainTexture", *component,
+                                                      Engine::Json::Value::parse(fields), error))
+        << error;
+    return dynamic_cast<LocalizedMainTexture*>(object->AddComponent(std::move(component)));
+  }
+
+  std::vector<std::shared_ptr<Engine::Texture2D>> Shown() const {
+    std::vector<std::shared_ptr<Engine::Texture2D>> shown;
+    for (const auto& m : object->GetComponent<Engine::MeshRenderer>()->sharedMaterials())
+      shown.push_back(m->mainTexture().texture2D());
+    return shown;
+  }
+
+  std::shared_ptr<Pictures> resources = std::make_shared<Pictures>();
+  std::shared_ptr<Engine::Texture2D> built = std::make_shared<Engine::Texture2D>(4, 4);
+  std::shared_ptr<Engine::Texture2D> german = std::make_shared<Engine::Texture2D>(4, 4);
+  std::shared_ptr<Engine::Texture2D> french = std::make_shared<Engine::Texture2D>(4, 4);
+  Engine::SceneObject* object = nullptr;
+};
+
+TEST_F(LocalizedMainTextureTest, EveryMaterialShowsThePictureOfTheChosenLanguageAndItsOwnOtherwise) {
+  LocalizedMainTexture* plates = Plates(R"({"m_Textures": {"de": "b_3d/Plates/RoomNames_de.png",
+                                                           "fr": "b_3d/Plates/RoomNames_fr.png"}})");
+  ASSERT_NE(plates, nullptr);
+  using Pics = std::vector<std::shared_ptr<Engine::Texture2D>>;
+  EXPECT_EQ(Shown(), (Pics{built, built}));
+  EXPECT_TRUE(resources->loads.empty()) << "the first language loads nothing";
+
+  struct Step {
+    const char* code;
+    std::shared_ptr<Engine::Texture2D> shown;
+    const char* shownCode;
+  };
+  const std::vector<Step> steps = {{"de", german, "de"},  {"fr", french, "fr"},    {"es", built, ""},
+                                   {"fr-CA", french, "fr"}, {"en-GB", built, ""}, {"de", german, "de"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.code);
+    ASSERT_TRUE(Localizer::SetCurrentLanguageCode(step.code) || std::string(step.code) == "fr-CA");
+    if (std::string(step.code) == "fr-CA") ASSERT_TRUE(Localizer::SetCurrentLanguage("French", "fr-CA"));
+    EXPECT_EQ(Shown(), (Pics{step.shown, step.shown}));
+    EXPECT_EQ(plates->ShownCode(), step.shownCode);
+  }
+}
+
+TEST_F(LocalizedMainTextureTest, APictureTheBundleLacksIsLoggedAndTheShownOneStays) {
+  ASSERT_TRUE(Localizer::SetCurrentLanguageCode("de"));
+  Testing::LogCapture capture;
+  LocalizedMainTexture* plates = Plates(R"({"m_Textures": {"de": "b_3d/Plates/Gone_de.png"}})");
+  ASSERT_NE(plates, nullptr);
+  EXPECT_EQ(Shown().front(), built);
+  EXPECT_EQ(plates->ShownCode(), "");
+  EXPECT_TRUE(capture.Contains("no picture b_3d/Plates/Gone_de.png for the language de"));
+}
+
+TEST_F(LocalizedMainTextureTest, FieldsThatDoNotFitAreRefused) {
+  for (const char* fields : {R"({"m_Pictures": {}})", R"({"m_Textures": ["de"]})", R"({"m_Textures": {"de": 3}})",
+                             R"({"m_Textures": {"": "b/x.png"}})"}) {
+    SCOPED_TRACE(fields);
+    auto component = Engine::ComponentRegistry::Create("LocalizedMainTexture");
+    std::string error;
+    EXPECT_FALSE(Engine::ComponentRegistry::ReadFields("LocalizedMainTexture", *component,
+                                                       Engine::Json::Value::parse(fields), error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
