@@ -91,7 +91,7 @@ UI::VeskoToggle* Toggle(const char* name, SceneObject* row) {
   knobImage->SetRaycastTarget(false);
   // The on or off text beside the switch (the switch's own label).
   const float stateWidth = kControlWidth - 180.0f;
-  RectTransform* state = Element("State", body->sceneObject(), {65.0f + 30.0f + stateWidth / 2.0f, 0.0f},
+  RectTransform* state = Element("State", body->sceneObject(), {65.0f + 50.0f + stateWidth / 2.0f, 0.0f},
                                  {stateWidth, kRowHeight});
   TextLabel* stateLabel = LeftLabel(state->sceneObject(), kTextSize);
   auto* toggle = body->sceneObject()->AddComponent<UI::VeskoToggle>();

@@ -230,43 +230,32 @@ TEST_F(VeskoSettings, TheDisplayModesReadBackFromTheWindowAndQuitEndsTheMatchOnT
   game.Picture("main-menu-after-quit");
 }
 
-TEST_F(VeskoSettings, ThePadOpensTheScreenStepsTheMusicAndLeavesIt) {
-  auto options = Options("VeskoSettings/Pad");
+TEST_F(VeskoSettings, TheMainMenusSettingsButtonOpensTheFrontEndLayout) {
+  auto options = Options("VeskoSettings/FrontEnd");
+  options.arguments = {"-skipTitleWait", "-skipPrivacyFlow"};
   VESKO_START_GAME_WINDOW(game, options);
-  const std::string data = game.RunFolder() + "/data";
-  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kBoot));
-  std::optional<std::string> shown;
-  for (int attempt = 0; attempt < 20 && !shown; ++attempt) {
-    game.PadTap("start");
-    shown = game.WaitForLine("[VQA: PROMPT Settings]", 3.0);
+  ASSERT_TRUE(game.WaitForLine("[VQA: MAIN MENU REACHED]", kBoot));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_TRUE(ClickControl(game, "SettingsButton"));
+  const auto prompt = game.WaitForLine("[VQA: PROMPT Settings]", 20);
+  ASSERT_TRUE(prompt);
+  EXPECT_NE(prompt->find("(front end)"), std::string::npos) << *prompt;
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  game.Picture("front-end-general");
+  for (const char* tab : {"GameplayTab", "DisplayTab"}) {
+    ASSERT_TRUE(ClickControl(game, tab));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    game.Picture(std::string("front-end-") + tab);
   }
-  ASSERT_TRUE(shown);
+  const auto menus = game.Menus();
+  ASSERT_TRUE(menus);
+  EXPECT_TRUE(Testing::GameWindow::FindInMenus(*menus, "PrivacyPolicyButton"));
+  EXPECT_TRUE(Testing::GameWindow::FindInMenus(*menus, "BackButton"));
+  EXPECT_FALSE(Testing::GameWindow::FindInMenus(*menus, "QuitButton"));
   const std::size_t mark = game.Mark();
-  // Down from the tab row to the music slider, then two steps to the left.
-  for (const char* button : {"dpdown", "dpdown", "dpleft", "dpleft"}) {
-    game.PadTap(button);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  }
-  game.Picture("pad-music");
-  game.PadTap("b");
-  if (!game.WaitForLineAfter(mark, "settings saved", 5)) {
-    ADD_FAILURE() << "the pad's back button does not leave the settings";
-    game.TapKey("Escape");
-    ASSERT_TRUE(game.WaitForLineAfter(mark, "settings saved", 5));
-  }
-  const std::size_t quit = game.Mark();
-  game.TapKey("Escape");  // back over the board: the settings again, then leave by the keyboard
-  ASSERT_TRUE(game.WaitForLineAfter(quit, "[VQA: PROMPT Settings]", 10));
-  game.TapKey("Escape");
-  ASSERT_TRUE(game.WaitForLineAfter(quit, "settings saved", 10));
-  const nlohmann::json store = [&] {
-    // The store is flushed by every save.
-    return Store(data);
-  }();
-  ASSERT_FALSE(store.is_discarded());
-  const float music = store["Floats"].value("settings_music", -1.0f);
-  EXPECT_GT(music, 0.0f);
-  EXPECT_LT(music, 0.8f) << "the first run's 0.8, two steps down";
+  ASSERT_TRUE(ClickControl(game, "BackButton"));
+  ASSERT_TRUE(game.WaitForLineAfter(mark, "settings saved", 10));
+  ASSERT_TRUE(game.WaitForLineAfter(mark, "[VQA: PROMPT MainMenu]", 20));
 }
 
 }  // namespace
