@@ -122,6 +122,9 @@ TEST_F(VeskoSettings, EveryChangeHoldsAcrossTwoStartsAndEachSaveReportsItOnce) {
     // The first run's vibration is on; a click turns it off.
     EXPECT_EQ(Label(game, "RumbleToggle"), "On");
     ASSERT_TRUE(ClickControl(game, "RumbleToggle"));
+    // Cross-play shows the platform's state (on here); off is stored at the save.
+    EXPECT_EQ(Label(game, "CrossPlayToggle"), "On");
+    ASSERT_TRUE(ClickControl(game, "CrossPlayToggle"));
     // The play aids by the pad: the tab, then each switch by the mouse.
     ASSERT_TRUE(ClickControl(game, "GameplayTab"));
     game.Picture("in-game-play-aids");
@@ -153,6 +156,7 @@ TEST_F(VeskoSettings, EveryChangeHoldsAcrossTwoStartsAndEachSaveReportsItOnce) {
   ASSERT_FALSE(store.is_discarded());
   const auto& ints = store["Ints"];
   EXPECT_EQ(ints.value("settings_vibration", -1), 0);
+  EXPECT_EQ(ints.value("settings_crossplay_enabled", -1), 0);
   EXPECT_EQ(ints.value("settings_virisheet_auto_hide", -1), 0);
   EXPECT_EQ(ints.value("settings_virisheet_auto_edit", -1), 1);
   EXPECT_EQ(ints.value("settings_game_hints", -1), 1);

@@ -23,6 +23,9 @@
 #include "frontend/settings/SettingsScreen.h"
 #include "frontend/settings/VeskoSettingsMenu.h"
 #include "game/content/ViriSheetAssistantMode.h"
+#include "game/logic/GameContext.h"
+#include "game/logic/GameLogic.h"
+#include "game/state/GameData.h"
 #include "support/TestSupport.h"
 #include "support/UnlocalisedLabels.h"
 #include "tests/ui/menus/MenuTestSupport.h"
@@ -83,14 +86,14 @@ protected:
     PersistentStorage::Init(nullptr);
   }
 
-  std::shared_ptr<VeskoSettingsMenu> Open(bool inGame = false) {
+  std::shared_ptr<VeskoSettingsMenu> Open(bool inGame = false, Vesko::Logic::GameContext* context = nullptr) {
     auto menu = std::dynamic_pointer_cast<VeskoSettingsMenu>(
         MenuFactory::CreateInstanceByName(Vesko::UI::MenuSystem::SettingsMenu::kMenuName, "frontend"));
     EXPECT_NE(menu, nullptr);
     if (!menu) return nullptr;
     menu->SetAssistModes({Mode("Assisted"), Mode("Manual")});
     if (inGame)
-      menu->SetupInGameMenu(nullptr);
+      menu->SetupInGameMenu(context);
     else
       menu->SetupFrontEndMenu();
     menus->manager.Show(menu);
@@ -274,6 +277,34 @@ TEST_F(SettingsMenuTest, TheLayoutsShowTheirOwnButtons) {
   menus->Settle();
   EXPECT_FALSE(menu->IsOpen());
   EXPECT_TRUE(log.Contains("settings saved"));
+}
+
+TEST_F(SettingsMenuTest, TheInGameButtonShowsTheFrontEndLayoutInALobbyAndTheInGameOneOnTheBoard) {
+  auto data = std::make_shared<Vesko::Data::GameData>();
+  Vesko::Logic::GameContext context(data, nullptr);
+  Vesko::Logic::GameLogic logic;
+  context.SetGameLogic(&logic);
+  data->ACTION_SetCurrentPhase(Vesko::Data::EPhase::Lobby);
+  logic.CheckPhaseLogicState(context);
+  ASSERT_EQ(logic.GetCurrentPhaseType(), Vesko::Data::EPhase::Lobby);
+  auto menu = Open(true, &context);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->IsInGameLayout());
+  EXPECT_TRUE(menu->BackButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(menu->QuitButton()->sceneObject()->activeSelf());
+  // Still above the match and in its resources.
+  EXPECT_EQ(menu->canvas()->sortingOrder(), VeskoSettingsMenu::kInGameSortOrder);
+  EXPECT_EQ(menu->AssetBundleContextTag(), "ingame");
+  menu->OnBackPressed();
+  menus->Settle();
+
+  data->ACTION_SetCurrentPhase(Vesko::Data::EPhase::Board);
+  logic.CheckPhaseLogicState(context);
+  ASSERT_EQ(logic.GetCurrentPhaseType(), Vesko::Data::EPhase::Board);
+  menu = Open(true, &context);
+  EXPECT_TRUE(menu->IsInGameLayout());
+  EXPECT_TRUE(menu->QuitButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(menu->BackButton()->sceneObject()->activeSelf());
 }
 
 TEST_F(SettingsMenuTest, TabsShowOneContentAtATime) {
