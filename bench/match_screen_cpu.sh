@@ -16,7 +16,9 @@
 #
 # Several builds side by side (e.g. today=/work/main/build/apps/vesko/vesko
 # mine=build/apps/vesko/vesko) run one after the other on the same saves,
-# size by size, so that the machine's load is shared alike. Default:
+# size by size, so that the machine's load is shared alike, each on the
+# content built beside it (<build>/content-build, else VESKO_CONTENT_DIR),
+# with the privacy flow skipped where it knows -skipPrivacyFlow. Default:
 # build/apps/vesko/vesko. Prints, per build, size and kind, the median of
 # each figure over the intervals: frames a second, the main thread's CPU
 # time a frame split into the game's own work and the renderer's
@@ -39,7 +41,7 @@ while (($#)); do
     --sizes) SIZES="$2"; shift 2 ;;
     --seconds) SECONDS_A_RUN="$2"; shift 2 ;;
     --cores) CORES="$2"; shift 2 ;;
-    -h | --help) sed -n '2,30p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,32p' "$0"; exit 0 ;;
     *) BUILDS+=("$1"); shift ;;
   esac
 done
@@ -57,7 +59,9 @@ path_of() { [[ "$1" == *=* ]] && echo "${1#*=}" || echo "$1"; }
 # A seeded match at its first turn, made by the first build; seat 0 is the
 # player's. The walking save hands every seat to the computer.
 GENERATOR="$(path_of "${BUILDS[0]}")"
-"$GENERATOR" --headless -muteEngineLog -persistentPathOverride "$WORK/save" --quick-game trigger=FirstTurn seed=5 \
+GENERATOR_CONTENT="$(cd "$(dirname "$GENERATOR")/../.." && pwd)/content-build"
+[[ -d "$GENERATOR_CONTENT" ]] || GENERATOR_CONTENT="${VESKO_CONTENT_DIR:-}"
+VESKO_CONTENT_DIR="$GENERATOR_CONTENT" "$GENERATOR" --headless -muteEngineLog -persistentPathOverride "$WORK/save" --quick-game trigger=FirstTurn seed=5 \
   > "$WORK/generate.log" 2>&1 || { cat "$WORK/generate.log" >&2; exit 1; }
 IDLE_SAVE="$WORK/save/SaveGames/generated.vz2"
 WALK_SAVE="$WORK/walk.vz2"
@@ -72,10 +76,18 @@ play() {
   mkdir -p "$data/SaveGames"
   cp "$save" "$data/SaveGames/generated.vz2"
   : > "$log"
+  # A fresh data folder meets the age gate first in a build that has one.
+  local skip=()
+  "$vesko" --help 2>&1 | grep -q -- -skipPrivacyFlow && skip=(-skipPrivacyFlow)
+  # Each build reads the content built beside it (a build copied elsewhere
+  # would otherwise read the folder named when it was compiled).
+  local content
+  content="$(cd "$(dirname "$vesko")/../.." && pwd)/content-build"
+  [[ -d "$content" ]] || content="${VESKO_CONTENT_DIR:-}"
   local started
   started="$(date +%s%N)"
-  LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout -s TERM "$((SECONDS_A_RUN + 150))" \
-    "${PIN[@]}" xvfb-run -a -s "-screen 0 ${size}x24" "$vesko" -persistentPathOverride "$data" -skipTitleWait \
+  VESKO_CONTENT_DIR="$content" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout -s TERM "$((SECONDS_A_RUN + 150))" \
+    "${PIN[@]}" xvfb-run -a -s "-screen 0 ${size}x24" "$vesko" -persistentPathOverride "$data" -skipTitleWait "${skip[@]}" \
     -windowSize "$size" -frameStats 0.5 --quick-game load=generated >> "$log" 2>&1 &
   local pid=$!
   # The clock starts once the match is on the screen: the human's first

@@ -154,6 +154,23 @@ std::string CameraLine() {
 
 }  // namespace
 
+std::string FrameStats::TextureLine(const std::vector<Engine::HeldTexture>& held, std::size_t largest) {
+  std::int64_t total = 0;
+  for (const Engine::HeldTexture& t : held) total += t.bytes;
+  char head[120];
+  std::snprintf(head, sizeof head, "[FrameStats] %zu pictures held, %.1f MB; the largest:", held.size(),
+                static_cast<double>(total) / 1048576.0);
+  std::string line = head;
+  for (std::size_t i = 0; i < held.size() && i < largest; ++i) {
+    char entry[200];
+    std::snprintf(entry, sizeof entry, "%s %s %dx%d %.1f MB", i == 0 ? "" : ",",
+                  held[i].name.empty() ? "(unnamed)" : held[i].name.c_str(), held[i].width, held[i].height,
+                  static_cast<double>(held[i].bytes) / 1048576.0);
+    line += entry;
+  }
+  return line;
+}
+
 std::string FrameStats::Format(const Figures& f) {
   char line[400];
   std::snprintf(line, sizeof line,
@@ -180,6 +197,16 @@ void FrameStats::Start(double seconds) {
   Watch(seconds, [](const Figures& f) {
     QztLogger::M::Log("Vesko", Format(f));
     QztLogger::M::Log("Vesko", CameraLine());
+    // The pictures held, whenever they changed: what a match loads and when.
+    static std::size_t listedCount = 0;
+    static std::int64_t listedBytes = -1;
+    const std::vector<Engine::HeldTexture> held = Engine::Graphics::device().heldTextures();
+    std::int64_t bytes = 0;
+    for (const Engine::HeldTexture& t : held) bytes += t.bytes;
+    if (held.size() == listedCount && bytes == listedBytes) return;
+    listedCount = held.size();
+    listedBytes = bytes;
+    QztLogger::M::Log("Vesko", TextureLine(held, 12));
   });
 }
 

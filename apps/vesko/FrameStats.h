@@ -13,8 +13,14 @@
 // (one line). The benchmark of the match screen (bench/match_screen_cpu.sh)
 // reads these.
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace Engine {
+struct HeldTexture;
+}
 
 namespace Vesko::App {
 
@@ -46,6 +52,10 @@ public:
   static void Watch(double seconds, Watcher watcher);
   // The line for these figures.
   static std::string Format(const Figures& figures);
+  // The pictures the renderer holds: how many, their bytes, and the
+  // `largest` first of them (held sorted largest first) with their sizes;
+  // logged by Start whenever they change.
+  static std::string TextureLine(const std::vector<Engine::HeldTexture>& held, std::size_t largest);
 };
 
 }  // namespace Vesko::App

@@ -40,6 +40,7 @@
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/MultiplayerConnectionHelper.h"
 #include "frontend/host/FrontEndServices.h"
+#include "frontend/mainmenu/MainMenu.h"
 #include "frontend/rooms/UPlayersRooms.h"
 #include "app/audio/AudioSystem.h"
 #include "app/platforms/LinuxPlatform.h"
@@ -474,6 +475,7 @@ int main(int argc, char** argv) {
       virtualGamepad = Vesko::Diagnostics::VirtualGamepadFeed::Start(virtualGamepadPath);
   }
   Vesko::App::RegisterMenus(headless, Engine::Application::HasFlag("-skipTitleWait"));
+  Vesko::MainMenu::SetEventInviteLink(VESKO_EVENT_INVITE_LINK);
   if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) {
     Vesko::RegisterPrivacyMenus(*factory);
     Vesko::RegisterSettingsMenu(*factory);

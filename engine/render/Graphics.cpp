@@ -238,7 +238,11 @@ void RenderBaseCamera(Camera& camera, const SceneLighting& lighting) {
   device.SetRenderTarget(target);
   const PixelRect viewport = DeviceViewport(camera, target == nullptr);
   device.SetViewport(viewport);
-  if (target == nullptr && !camera.allowMSAA()) device.EndMultisampling();
+  if (target == nullptr && !camera.allowMSAA()) {
+    const CameraClearFlags clear = camera.clearFlags();
+    const bool keepColor = clear == CameraClearFlags::Depth || clear == CameraClearFlags::Nothing;
+    device.EndMultisampling(keepColor, clear == CameraClearFlags::Nothing);
+  }
   switch (camera.clearFlags()) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: device.Clear(true, true, camera.backgroundColor()); break;
@@ -251,7 +255,7 @@ void RenderBaseCamera(Camera& camera, const SceneLighting& lighting) {
   for (Camera* overlay : camera.cameraStack().cameras()) {
     if (overlay == nullptr || !overlay->isActiveAndEnabled()) continue;
     if (overlay->renderType() != CameraRenderType::Overlay) continue;
-    if (target == nullptr && !overlay->allowMSAA()) device.EndMultisampling();
+    if (target == nullptr && !overlay->allowMSAA()) device.EndMultisampling(true, !overlay->clearDepth());
     if (overlay->clearDepth()) device.Clear(false, true, Color::clear());
     DrawCameraContents(*overlay, aspect, lighting);
   }

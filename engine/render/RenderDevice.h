@@ -64,6 +64,15 @@ struct GpuMemory {
   std::int64_t bufferBytes = 0;
 };
 
+// One uploaded picture the device holds: its asset's name, size and bytes
+// (mip levels included).
+struct HeldTexture {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::int64_t bytes = 0;
+};
+
 class RenderDevice {
 public:
   virtual ~RenderDevice() = default;
@@ -84,10 +93,15 @@ public:
 
   virtual bool CreateRenderTexture(const RenderTexture& texture) = 0;
   // From here to the end of the frame, draws into the window's scene target
-  // go to its single-sampled picture: what was drawn so far (colour, depth
-  // and stencil) is resolved into it first. Nothing for a target without
-  // samples, a render texture, or a device that does not sample.
-  virtual void EndMultisampling() {}
+  // go to its single-sampled picture: what was drawn so far is resolved into
+  // it first, the colour when keepColor and the depth and stencil when
+  // keepDepth (a camera that clears them next needs neither copied). Nothing
+  // for a target without samples, a render texture, or a device that does
+  // not sample.
+  virtual void EndMultisampling(bool keepColor, bool keepDepth) {
+    (void)keepColor;
+    (void)keepDepth;
+  }
   // Null: the window's scene target.
   virtual void SetRenderTarget(const RenderTexture* target) = 0;
   virtual void SetViewport(const PixelRect& viewport) = 0;
@@ -104,6 +118,8 @@ public:
   virtual double lastGpuFrameMs() const { return -1.0; }
   // Zero where nothing is held (the null device).
   virtual GpuMemory memory() const { return {}; }
+  // The pictures held, the largest first (none on the null device).
+  virtual std::vector<HeldTexture> heldTextures() const { return {}; }
   // Swap interval; false when the device has no window to pace.
   virtual bool SetSwapInterval(int interval) {
     (void)interval;

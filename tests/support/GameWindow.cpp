@@ -163,8 +163,18 @@ bool GameWindow::_Launch() {
     if (text.starts_with("DISPLAY=") || text.starts_with("WAYLAND_DISPLAY=") || text.starts_with("SDL_VIDEODRIVER=") ||
         text.starts_with("SDL_AUDIODRIVER="))
       continue;
+    // The game takes its first language from these: the suite's own are not
+    // the player's a test plays.
+    if (text.starts_with("LANG=") || text.starts_with("LANGUAGE=") || text.starts_with("LC_ALL=") ||
+        text.starts_with("LC_MESSAGES="))
+      continue;
     environment.push_back(text);
   }
+  // A game starts in the game's first language unless the test names one.
+  const bool namesLanguage = std::any_of(m_Options.environment.begin(), m_Options.environment.end(), [](const auto& e) {
+    return e.starts_with("LANG=") || e.starts_with("LC_ALL=") || e.starts_with("LC_MESSAGES=");
+  });
+  if (!namesLanguage) environment.push_back("LANG=C.UTF-8");
   environment.push_back("DISPLAY=" + m_Display->Name());
   environment.push_back("SDL_AUDIODRIVER=dummy");
   // The software renderer would start a drawing thread per processor in

@@ -371,7 +371,10 @@ struct GlRenderDevice::Impl {
     std::string error;
     scene.Release(nullptr);
     present.Release(nullptr);
-    if (!BuildTarget(scene, sceneW, sceneH, samples, 32, maxSamples, error)) {
+    // A 24-bit depth with its stencil: four bytes a sample. The 32-bit float
+    // depth takes eight (its stencil padded), and clearing those samples
+    // each frame is the largest fixed cost of a software renderer's frame.
+    if (!BuildTarget(scene, sceneW, sceneH, samples, 24, maxSamples, error)) {
       Log::Error("Window scene target: " + error);
       return false;
     }
@@ -927,17 +930,21 @@ bool GlRenderDevice::CreateRenderTexture(const RenderTexture& texture) {
   return t != nullptr;
 }
 
-void GlRenderDevice::EndMultisampling() {
+void GlRenderDevice::EndMultisampling(bool keepColor, bool keepDepth) {
   Impl& d = *m_Impl;
   GlTarget& t = d.scene;
   if (d.current != &t || t.msaaFbo == 0 || t.singleSampled) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, t.msaaFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.fbo);
-  glDisable(GL_SCISSOR_TEST);
-  GLbitfield bits = GL_COLOR_BUFFER_BIT;
-  if (t.depth != 0) bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-  glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, bits, GL_NEAREST);
-  glEnable(GL_SCISSOR_TEST);
+  // Copying a multisampled depth and stencil is the dearest blit there is
+  // on a software renderer: only when the next draws test against them.
+  GLbitfield bits = keepColor ? GL_COLOR_BUFFER_BIT : 0;
+  if (keepDepth && t.depth != 0) bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  if (bits != 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.msaaFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, bits, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+  }
   t.needsResolve = false;
   t.singleSampled = true;
   d.BindTarget(&t);
@@ -1055,18 +1062,38 @@ bool GlRenderDevice::ReadPixels(const RenderTexture* source, std::vector<Color32
 
 double GlRenderDevice::lastGpuFrameMs() const { return m_Impl->gpuMs; }
 
+namespace {
+
+std::int64_t HeldBytes(const GlTexture& t) {
+  const std::int64_t bytes = static_cast<std::int64_t>(t.width) * t.height * 4;
+  // A mipmapped picture's smaller levels add a third.
+  return t.filter == FilterMode::Trilinear ? bytes + bytes / 3 : bytes;
+}
+
+}  // namespace
+
 GpuMemory GlRenderDevice::memory() const {
   const Impl& d = *m_Impl;
   GpuMemory m;
-  for (const auto& [key, t] : d.textures) {
-    const std::int64_t bytes = static_cast<std::int64_t>(t.width) * t.height * 4;
-    // A mipmapped picture's smaller levels add a third.
-    m.textureBytes += t.filter == FilterMode::Trilinear ? bytes + bytes / 3 : bytes;
-  }
+  for (const auto& [key, t] : d.textures) m.textureBytes += HeldBytes(t);
   m.textureBytes += d.garbage->targetBytes.load() + d.scene.bytes();
   if (!d.presentIsScene) m.textureBytes += d.present.bytes();
   m.bufferBytes = d.garbage->bufferBytes.load();
   return m;
+}
+
+std::vector<HeldTexture> GlRenderDevice::heldTextures() const {
+  std::vector<HeldTexture> held;
+  for (const auto& [key, t] : m_Impl->textures) {
+    const std::shared_ptr<Texture2D> source = t.source.lock();
+    // A picture gone since the last sweep is given back at the next.
+    if (!source) continue;
+    held.push_back(HeldTexture{source->name(), t.width, t.height, HeldBytes(t)});
+  }
+  std::sort(held.begin(), held.end(), [](const HeldTexture& a, const HeldTexture& b) {
+    return a.bytes != b.bytes ? a.bytes > b.bytes : a.name < b.name;
+  });
+  return held;
 }
 
 bool GlRenderDevice::SetSwapInterval(int interval) { return m_Impl->window.SetSwapInterval(interval); }

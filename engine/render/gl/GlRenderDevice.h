@@ -34,7 +34,8 @@ public:
   bool ReadPixels(const RenderTexture* source, std::vector<Color32>& pixels, int& width, int& height) override;
   double lastGpuFrameMs() const override;
   GpuMemory memory() const override;
-  void EndMultisampling() override;
+  std::vector<HeldTexture> heldTextures() const override;
+  void EndMultisampling(bool keepColor, bool keepDepth) override;
   bool SetSwapInterval(int interval) override;
 
   struct Impl;

@@ -348,7 +348,10 @@ void BuildViriCardChoices(SceneObject* left, ConfirmReadyView* ready) {
     view->m_ConfirmReadyButton = Draw::AddButton(view->sceneObject(), "ReadyButton", IngameHudTemplate::kReadyTerm, kButtonPlate, {0.5f, 0.0f}, {0.0f, kButtonRowY});
     ButtonShortcut::Add(view->m_ConfirmReadyButton.get(), {EInputAction::ConfirmReady_Continue, EInputAction::Submit},
                         EInputActionMap::Ingame_ConfirmReady, "ViriCardReady");
-    view->m_ConfirmReadyView = ready;
+    // The view's own button is the Ready the player presses here: the turn's
+    // confirm-ready view beside it would show a second Ready that cannot be
+    // pressed.
+    view->m_ConfirmReadyView = nullptr;
   }
 }
 

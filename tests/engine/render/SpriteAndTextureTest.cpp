@@ -4,13 +4,16 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -116,6 +119,52 @@ TEST_F(SpriteAndTextureTest, TexturesReuploadWhenTheirVersionMoves) {
   auto matcap = Material::Create("Matcap");
   SceneObject::Find("Quad")->GetComponent<MeshRenderer>()->SetSharedMaterial(matcap);
   EXPECT_TRUE(Near(Centre({}), Color32(128, 128, 128, 255)));
+}
+
+// The renderer names the pictures it holds, the largest first, with a
+// mipmapped one's smaller levels counted; one destroyed is no longer named.
+TEST_F(SpriteAndTextureTest, TheRendererListsThePicturesItHoldsLargestFirst) {
+  if (StartGraphics(RendererBackend::Auto, 32, 32) != RendererBackend::OpenGL) {
+    EXPECT_TRUE(Graphics::device().heldTextures().empty());
+    GTEST_SKIP() << "the null device holds nothing";
+  }
+  QualitySettings::SetAntiAliasing(0);
+  MakeCamera();
+  struct Shown {
+    const char* name;
+    int width, height;
+    FilterMode filter;
+  };
+  const Shown shown[] = {{"Small", 8, 4, FilterMode::Bilinear},
+                         {"Large", 32, 16, FilterMode::Bilinear},
+                         {"Mipmapped", 16, 16, FilterMode::Trilinear}};
+  std::vector<std::shared_ptr<Texture2D>> textures;
+  for (const Shown& s : shown) {
+    auto texture = Solid(Color32(255, 0, 0, 255), s.width, s.height);
+    texture->SetName(s.name);
+    texture->SetFilterMode(s.filter);
+    auto material = Material::Create("Unlit/Texture");
+    material->SetMainTexture(texture);
+    MakeMeshObject(s.name, MakeQuad(2, 2), material)->transform()->SetPosition({-1, -1, 0});
+    textures.push_back(texture);
+  }
+  FrameLoop::Step(0.016f);
+  auto names = [] {
+    std::vector<std::string> out;
+    for (const HeldTexture& t : Graphics::device().heldTextures())
+      if (t.name == "Small" || t.name == "Large" || t.name == "Mipmapped") out.push_back(t.name);
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"Large", "Mipmapped", "Small"}));
+  for (const HeldTexture& t : Graphics::device().heldTextures()) {
+    if (t.name == "Large") EXPECT_EQ(t.bytes, 32 * 16 * 4);
+    if (t.name == "Mipmapped") EXPECT_EQ(t.bytes, 16 * 16 * 4 + 16 * 16 * 4 / 3);
+    if (t.name == "Small") EXPECT_TRUE(t.width == 8 && t.height == 4) << t.width << "x" << t.height;
+  }
+  Object::DestroyImmediate(SceneObject::Find("Large"));
+  textures[1].reset();
+  FrameLoop::Step(0.016f);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Mipmapped", "Small"}));
 }
 
 // A picture left to the renderer, in a process that allows it, keeps

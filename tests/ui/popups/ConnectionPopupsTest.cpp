@@ -197,6 +197,8 @@ TEST_F(LocalPlayPopupTest, AfterAnUnintentionalLeaveQuitWaitsTheWaitingTimeOfFra
 struct FakeSettingsMenu : SettingsMenu {
   void SetupFrontEndMenu() override {}
   void SetupInGameMenu(Logic::GameContext* gameContext) override { context = gameContext; }
+  // Only the in-game form is opened here.
+  void SetupFrontEndMenu() override { ADD_FAILURE() << "the front-end form was asked for"; }
   Logic::GameContext* context = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
+#include "game/events/ViewFeedbackEventDispatchers.h"
 #include "views/match/ConfirmReadyView.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/cardrow/HorizontalCardLayout.h"
@@ -250,6 +251,31 @@ TEST_F(IngameMatchViewsTemplateTest, ThePresenterFindsAndInitialisesEachPlacedVi
   Engine::Object::DestroyImmediate(made);
   // (The bare match has no board or dice; only the views are asked here.)
   for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Failed to find prefab"), std::string::npos) << line.text;
+}
+
+// After a viri card's consequences the player sees one Ready, the one that
+// answers: the turn's confirm-ready view stays hidden.
+TEST_F(IngameMatchViewsTemplateTest, TheViriCardsReadyToContinueIsTheOnlyReadyShown) {
+  Testing::LogCapture log;
+  SceneObject* made = Engine::TemplateRegistry::Instantiate(View::GameViewTemplate::kTemplateName);
+  ASSERT_NE(made, nullptr);
+  auto* presenter = made->GetComponent<View::GameView>();
+  match.gameLogic.SetPlayerLogicType("ada", Logic::EPlayerLogicType::Human);
+  match.context.SetGameView(presenter);
+  presenter->SetContext(match.context);
+  Engine::FrameLoop::Step(0.0f);
+  presenter->Init();
+  queue.Add(registry.ViewFeedbackDispatchers.ShowViriCardReadyToContinueView.Dispatch("ada"));
+  ASSERT_TRUE(PlayToEnd(queue));
+  const auto* readyToContinue = made->GetComponentInChildren<View::ViriCardReadyToContinueView>(true);
+  const auto* confirmReady = made->GetComponentInChildren<View::ConfirmReadyView>(true);
+  ASSERT_NE(readyToContinue, nullptr);
+  ASSERT_NE(confirmReady, nullptr);
+  EXPECT_TRUE(readyToContinue->Visible());
+  EXPECT_FALSE(confirmReady->Visible());
+  presenter->Cleanup();
+  match.context.SetGameView(nullptr);
+  Engine::Object::DestroyImmediate(made);
 }
 
 // A viri card's seat choice lists the other seats as options made from the

@@ -32,6 +32,8 @@ struct FakeSettingsMenu : UI::MenuSystem::SettingsMenu {
     context = gameContext;
     ++(*setups);
   }
+  // Only the in-game form is opened here.
+  void SetupFrontEndMenu() override { ADD_FAILURE() << "the front-end form was asked for"; }
   Logic::GameContext* context = nullptr;
   std::shared_ptr<int> setups;
 };

@@ -15,7 +15,9 @@
 #include "game/actions/ActionShowCardsForViriCard.h"
 #include "game/actions/ActionViriCardPickedSingleCardToBeRevealed.h"
 #include "game/actions/ViriCardChoiceActions.h"
+#include "core/logging/M.h"
 #include "game/content/Card.h"
+#include "game/content/Room.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/content/ViriCard.h"
 #include "game/events/EventDispatcherRegistry.h"
@@ -340,8 +342,16 @@ FeedbackPtr GameView::_OnPickLocationToMoveForViriCardAction(Action::ActionPickL
   Events::EventDispatcherRegistry* registry = _Registry();
   if (!action || !registry || !m_GameContext) return nullptr;
   auto steps = Together();
+  // The frame names the room as its card does, in the player's language.
+  std::string location = action->LocationToMoveTo();
+  const Data::GameData* gameData = _GameData();
+  const DataStore::VeskoDataStore* store = m_GameContext->GetDataStore();
+  if (store && gameData && gameData->ThemeId()) {
+    if (const auto room = store->GetRoomByName(*gameData->ThemeId(), location)) location = U::GetLocalization(room->LocKey);
+    else QztLogger::M::LogWarning(kLogChannel, "No room named " + location + " for the chosen location's label");
+  }
   steps->Add(MakeFeedbackDispatchEvent(registry->ViewFeedbackDispatchers.ShowViriCardChosenLocation,
-                                       action->PlayerId(), action->LocationToMoveTo()));
+                                       action->PlayerId(), location));
   if (action->PlayerId() == LocalPlayerOf(*m_GameContext)) {
     steps->Add(std::make_shared<Feedback::FeedbackSetVirtualCameraState>(*m_GameContext, m_CameraOverMind,
                                                                          std::string(kOverviewCamera), false, true));

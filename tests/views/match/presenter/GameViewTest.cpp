@@ -27,6 +27,7 @@
 #include "game/actions/ActionRollDice.h"
 #include "game/actions/ActionSetPlayerStates.h"
 #include "game/actions/ActionStartGame.h"
+#include "game/actions/ViriCardChoiceActions.h"
 #include "game/actions/ActionStartTurn.h"
 #include "game/actions/ActionSuggest.h"
 #include "game/events/ActionFeedbackEventDispatchers.h"
@@ -974,6 +975,17 @@ TEST_F(GameViewTurnTest, GameStartBeforeItsConsequencesNamesTheSeatItsFirstTurnO
   EXPECT_NE(std::find(texts.begin(), texts.end(), "ShowStartGameViewDispatcher(bo)"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "SetFoyerCameraLookingAtSuspectState(" + suspect + ", true)"),
             texts.end());
+}
+
+// The location a seat chose for a viri card is named on its frame as the
+// room's card names it, not by the board's name for it.
+TEST_F(GameViewTurnTest, AChosenLocationIsNamedOnTheFrameAsItsRoomCardNamesIt) {
+  gameView->Init();
+  auto& dispatcher = registry.ActionFeedbackDispatchers.ActionPickLocationToMoveForViriCardDispatcher;
+  Action::ActionPickLocationToMoveForViriCard pick("bo", "WineCellar");
+  const Strings texts = Present(dispatcher, &pick);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "ShowViriCardChosenLocation(bo, Wine Cellar)"), texts.end())
+      << ::testing::PrintToString(texts);
 }
 
 class GameViewTemplateTest : public StepsTesting::FrameTest {
