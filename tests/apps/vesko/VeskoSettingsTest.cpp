@@ -66,11 +66,15 @@ protected:
     return options;
   }
 
-  // Escape over the board opens the in-game settings.
+  // Escape over the board opens the in-game settings (a second Escape
+  // would close them again: each try waits long enough for the screen).
   static bool OpenSettings(Testing::GameWindow& game) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
       game.TapKey("Escape");
-      if (game.WaitForLine("[VQA: PROMPT Settings]", 3.0)) return true;
+      if (game.WaitForLine("[VQA: PROMPT Settings]", 8.0)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return true;
+      }
     }
     return false;
   }
