@@ -23,6 +23,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "frontend/UFrontEnd.h"
+#include "frontend/popups/ViriSheetAssistantInfoPopup.h"
 #include "frontend/settings/SettingsOptions.h"
 #include "frontend/settings/SettingsQuitActions.h"
 #include "frontend/settings/SettingsScreen.h"
@@ -67,7 +68,6 @@ constexpr float kFirstRowY = 230.0f;
 constexpr float kRowStep = 98.0f;
 constexpr float kBottomY = -420.0f;
 constexpr const char* kHeaderTerm = "Settings/Text/Header";
-constexpr const char* kAssistInfoPopup = "ViriSheetAssistantInfoPopup";
 const Engine::Color kTabOff(0.20f, 0.23f, 0.31f, 1.0f);
 
 // Saves the screen's settings when the application loses focus.
@@ -666,13 +666,12 @@ std::string VeskoSettingsMenu::SelectedAssistModeId() const {
 
 void VeskoSettingsMenu::PressedViriSheetAssistanceInfo() {
   auto* manager = UI::MenuSystem::MenuManager::Instance();
-  auto* factory = UI::MenuSystem::MenuFactory::Instance();
-  if (!manager || !factory || !factory->HasMaker(kAssistInfoPopup)) {
+  auto popup = manager ? ViriSheetAssistantInfoPopup::Create(m_AssetBundleContextTag) : nullptr;
+  if (!popup) {
     M::LogError(kLogChannel, "No viri-sheet assistant information popup to show");
     return;
   }
-  if (auto popup = UI::MenuSystem::MenuFactory::CreateInstanceByName(kAssistInfoPopup, m_AssetBundleContextTag))
-    manager->Show(popup, UI::MenuSystem::MenuOptions::Overlay(SharedAs<Menu>()));
+  manager->Show(popup, UI::MenuSystem::MenuOptions::Overlay(SharedAs<Menu>()));
 }
 
 void VeskoSettingsMenu::OnLocalizeCallback() {

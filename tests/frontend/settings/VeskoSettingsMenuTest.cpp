@@ -19,6 +19,8 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/ui/core/Canvas.h"
+#include "frontend/popups/FrontEndPopups.h"
+#include "frontend/popups/ViriSheetAssistantInfoPopup.h"
 #include "frontend/settings/SettingsMenus.h"
 #include "frontend/settings/SettingsScreen.h"
 #include "frontend/settings/VeskoSettingsMenu.h"
@@ -74,7 +76,9 @@ protected:
     menus = std::make_unique<MenuTesting::MenuTestSystem>(MenuFactory::EMenuType::Steam);
     menus->AddContent(Vesko::UI::MenuSystem::SettingsMenu::kMenuName);
     menus->AddContent(Vesko::UI::MenuSystem::QuitOptionPopup::kMenuName);
+    menus->AddContent(Vesko::ViriSheetAssistantInfoPopup::kMenuName);
     Vesko::RegisterSettingsMenu(menus->factory);
+    Vesko::RegisterFrontEndPopups(menus->factory);
   }
   void TearDown() override {
     menus.reset();
@@ -305,6 +309,15 @@ TEST_F(SettingsMenuTest, TheInGameButtonShowsTheFrontEndLayoutInALobbyAndTheInGa
   EXPECT_TRUE(menu->IsInGameLayout());
   EXPECT_TRUE(menu->QuitButton()->sceneObject()->activeSelf());
   EXPECT_FALSE(menu->BackButton()->sceneObject()->activeSelf());
+}
+
+TEST_F(SettingsMenuTest, TheAssistInformationOpensOverTheScreen) {
+  auto menu = Open();
+  ASSERT_NE(menu, nullptr);
+  menu->PressedViriSheetAssistanceInfo();
+  ASSERT_TRUE(menus->Settle());
+  EXPECT_EQ(menus->Shown(), "VeskoSettingsMenu[ViriSheetAssistantInfoPopup]");
+  EXPECT_TRUE(menu->IsOpen());
 }
 
 TEST_F(SettingsMenuTest, TabsShowOneContentAtATime) {
