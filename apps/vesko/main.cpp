@@ -84,6 +84,9 @@
 #include "frontend/boot/BootMenus.h"
 #include "frontend/privacy/PrivacyMenus.h"
 #include "frontend/profile/ProfileMenus.h"
+#include "frontend/settings/SettingsMenus.h"
+#include "frontend/settings/SettingsScreen.h"
+#include "engine/render/QualitySettings.h"
 #include "ui/menus/GDPRFlow.h"
 #include "ui/menus/MenuFactory.h"
 #include "views/board/scene/BoardSceneEngineComponents.h"
@@ -344,6 +347,11 @@ int main(int argc, char** argv) {
     Engine::GraphicsSettings graphics;
     graphics.window.title = Engine::Application::ProductName();
     ApplyWindowSize(graphics.window);
+    // Anti-aliasing is chosen in the settings and takes effect here, at the
+    // next start: the store is read before it is opened.
+    if (!Engine::Application::HasFlag("-resetPlayerPrefs"))
+      graphics.window.antiAliasing =
+          Vesko::SettingsScreen::StoredAntiAliasing(dataPath + "/" + Vesko::PlatformStorage::kSaveDataFile);
     Engine::Graphics::Initialize(graphics);
     if (Engine::Graphics::backend() == Engine::RendererBackend::Null) {
       M::LogWarning("Vesko", "display found but no OpenGL window could be opened (the reason is above): headless run");
@@ -476,6 +484,7 @@ int main(int argc, char** argv) {
                                         Engine::Application::HasFlag("-skipTitleWait"), app->AppType()});
     Vesko::RegisterPrivacyMenus(*factory);
     Vesko::RegisterProfileMenu(*factory);
+    Vesko::RegisterSettingsMenu(*factory);
   }
   // Headless (and with -skipPrivacyFlow) the privacy flow asks nothing,
   // stores nothing and leaves analytics off.
@@ -512,8 +521,16 @@ int main(int argc, char** argv) {
   // whenever the settings screen saves); a headless boot goes as fast as it
   // can.
   if (!headless) {
+    // The window as the settings screen left it (an asked -windowSize keeps
+    // its size), and its vertical sync.
+    Vesko::SettingsScreen::RestoreRemembered(Engine::Application::HasFlag("-windowSize"));
+    Engine::QualitySettings::SetVSyncCount(
+        Vesko::SettingsController::GetInt(Vesko::SettingsController::KEY_VSYNC, 1) == 1 ? 1 : 0);
     ApplyFrameRateSetting();
     Vesko::SettingsController::SettingsSavedEvent().Add([] { ApplyFrameRateSetting(); });
+    // The settings screen's vertical sync and frame rate change the
+    // engine's pacing at once; the program's pacing follows the stored rate.
+    Engine::QualitySettings::changed().Add([] { ApplyFrameRateSetting(); });
     if (Engine::Application::HasFlag("-showFrameStats")) Vesko::App::FrameStatsOverlay::Show();
   }
   const bool quitAfterMenu = headless || Engine::Application::HasFlag("-quitAfterMainMenu");

@@ -31,6 +31,9 @@ struct WindowSettings {
   // Hidden windows still render (tests, offscreen captures).
   bool hidden = false;
   bool resizable = true;
+  // Multisampling of the window's scene target when the renderer starts
+  // (0, 2, 4 or 8 samples); -1 keeps the quality level's.
+  int antiAliasing = -1;
 };
 
 }  // namespace Engine

@@ -298,6 +298,7 @@ bool Graphics::Initialize(const GraphicsSettings& settings) {
     }
   }
   bool ok = true;
+  if (settings.window.antiAliasing >= 0) QualitySettings::SetAntiAliasing(settings.window.antiAliasing);
   if (wanted != RendererBackend::Null) {
     std::string error;
     std::unique_ptr<Window> window = Window::Create(settings.window, &error);

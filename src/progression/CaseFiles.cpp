@@ -22,6 +22,10 @@ void CaseFiles::Init(std::shared_ptr<const DataStore::VeskoDataStore> dataStore)
 void CaseFiles::ResolveTasks(const Data::GameData& /*gameData*/, const LocalGameData* /*localGameData*/,
                              bool /*uploadCloudSave*/) {}
 
+bool CaseFiles::ShouldResolveTasks(const Data::GameData& /*gameData*/, const LocalGameData* /*localGameData*/) const {
+  return false;
+}
+
 // Without case files there is no progress to log.
 void CaseFiles::ResetProgressLog(const std::string& /*themeId*/) {}
 

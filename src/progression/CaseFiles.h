@@ -34,6 +34,8 @@ public:
 
   // Updates task progress after a match.
   virtual void ResolveTasks(const Data::GameData& gameData, const LocalGameData* localGameData, bool uploadCloudSave);
+  // Whether a finished match resolves case-file tasks (none without case files).
+  virtual bool ShouldResolveTasks(const Data::GameData& gameData, const LocalGameData* localGameData) const;
   // Starts a new progress log for a match of that theme.
   virtual void ResetProgressLog(const std::string& themeId);
   // The summed progress estimate of every open case file.

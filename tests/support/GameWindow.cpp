@@ -145,9 +145,9 @@ GameWindow::~GameWindow() {
 bool GameWindow::_Launch() {
   std::vector<std::string> args = {m_Options.executable,
                                    "-persistentPathOverride",
-                                   m_RunFolder + "/data",
-                                   "-windowSize",
-                                   std::to_string(m_Options.width) + "x" + std::to_string(m_Options.height)};
+                                   m_Options.dataFolder.empty() ? m_RunFolder + "/data" : m_Options.dataFolder};
+  if (m_Options.windowSize)
+    args.insert(args.end(), {"-windowSize", std::to_string(m_Options.width) + "x" + std::to_string(m_Options.height)});
   if (m_Options.virtualGamepad) args.insert(args.end(), {"-virtualGamepad", m_PadPath});
   if (m_Options.qaCommands) args.insert(args.end(), {"-qaPort", "0"});
   if (!m_Options.realSplash) args.push_back("-skipSplash");

@@ -89,6 +89,12 @@ struct GameWindowOptions {
   int height = 720;
   // More options of the program, after the harness's own.
   std::vector<std::string> arguments;
+  // The player's data folder; empty: <run>/data. A second start of the
+  // same player gives the first one's.
+  std::string dataFolder;
+  // Adds -windowSize <width>x<height>; off, the program opens its window
+  // as its settings left it (the X server keeps the size above).
+  bool windowSize = true;
   // Adds -virtualGamepad <run>/gamepad, for the Pad... calls.
   bool virtualGamepad = true;
   // Adds -qaPort 0 (the program listens for QA commands on a free loopback

@@ -10,7 +10,6 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/core/Image.h"
-#include "engine/ui/core/RectMask2D.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "frontend/privacy/SuperAwesomeAgeGate.h"
@@ -167,28 +166,7 @@ UI::VeskoDropdown* GDPRAgeGate::BuildList(const char* name, SceneObject* parent,
   templ->SetSizeDelta(Vector2(kFieldWidth, kRowHeight * kVisibleRows));
   templ->SetAnchoredPosition(Vector2(0.0f));
   templ->sceneObject()->AddComponent<Image>()->SetColor(kList);
-  auto* scroll = templ->sceneObject()->AddComponent<Engine::UI::ScrollRect>();
-  scroll->SetHorizontal(false);
-  scroll->SetVertical(true);
-  RectTransform* viewport = Stretched("Viewport", templ->sceneObject());
-  viewport->sceneObject()->AddComponent<Engine::UI::RectMask2D>();
-  auto* content = SceneObject::Create("Content", viewport->sceneObject())->AddComponent<RectTransform>();
-  content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
-  content->SetPivot(Vector2(0.5f, 1.0f));
-  content->SetSizeDelta(Vector2(0.0f, kRowHeight));
-  content->SetAnchoredPosition(Vector2(0.0f));
-  scroll->SetViewport(viewport);
-  scroll->SetContent(content);
-  auto* item = SceneObject::Create("Item", content->sceneObject())->AddComponent<RectTransform>();
-  item->SetAnchors(Vector2(0.0f, 0.5f), Vector2(1.0f, 0.5f));
-  item->SetSizeDelta(Vector2(0.0f, kRowHeight));
-  item->SetAnchoredPosition(Vector2(0.0f));
-  Image* itemBack = item->sceneObject()->AddComponent<Image>();
-  itemBack->SetColor(kRow);
-  auto* itemToggle = item->sceneObject()->AddComponent<Engine::UI::Toggle>();
-  itemToggle->SetTargetGraphic(itemBack);
-  TextLabel* itemText = Label(item->sceneObject(), "", kTextSize, kText);
-  dropdown->SetItemText(itemText);
+  DropdownRows(*dropdown, *templ, kRowHeight, kRow);
   // The band that marks the middle row, over the items.
   RectTransform* band = Element("SelectionBand", templ->sceneObject(), {0.0f, 0.0f}, {kFieldWidth, kRowHeight});
   Image* bandImage = band->sceneObject()->AddComponent<Image>();

@@ -1,6 +1,10 @@
 #include "ui/popups/PopupView.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/core/RectMask2D.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -78,6 +82,36 @@ VeskoLoadingIndicator* LoadingIndicator(SceneObject* parent, Vector2 position, f
   auto* loading = indicator->sceneObject()->AddComponent<VeskoLoadingIndicator>();
   loading->SetParts(indicator, glass, fingerprint, mask);
   return loading;
+}
+
+void DropdownRows(Engine::UI::Dropdown& dropdown, Engine::UI::RectTransform& listTemplate, float rowHeight,
+                  const Engine::Color& rowColour) {
+  using Engine::SceneObject;
+  using Engine::Vector2;
+  using Engine::UI::RectTransform;
+  auto* scroll = listTemplate.sceneObject()->AddComponent<Engine::UI::ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  auto* viewport = SceneObject::Create("Viewport", listTemplate.sceneObject())->AddComponent<RectTransform>();
+  viewport->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+  viewport->SetSizeDelta(Vector2(0.0f));
+  viewport->sceneObject()->AddComponent<Engine::UI::RectMask2D>();
+  auto* content = SceneObject::Create("Content", viewport->sceneObject())->AddComponent<RectTransform>();
+  content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
+  content->SetPivot(Vector2(0.5f, 1.0f));
+  content->SetSizeDelta(Vector2(0.0f, rowHeight));
+  content->SetAnchoredPosition(Vector2(0.0f));
+  scroll->SetViewport(viewport);
+  scroll->SetContent(content);
+  auto* item = SceneObject::Create("Item", content->sceneObject())->AddComponent<RectTransform>();
+  item->SetAnchors(Vector2(0.0f, 0.5f), Vector2(1.0f, 0.5f));
+  item->SetSizeDelta(Vector2(0.0f, rowHeight));
+  item->SetAnchoredPosition(Vector2(0.0f));
+  auto* itemBack = item->sceneObject()->AddComponent<Engine::UI::Image>();
+  itemBack->SetColor(rowColour);
+  auto* itemToggle = item->sceneObject()->AddComponent<Engine::UI::Toggle>();
+  itemToggle->SetTargetGraphic(itemBack);
+  dropdown.SetItemText(Label(item->sceneObject(), "", kTextSize, kText));
 }
 
 }  // namespace Vesko::UI::PopupView

@@ -13,6 +13,7 @@ namespace Engine {
 class SceneObject;
 }
 namespace Engine::UI {
+class Dropdown;
 class RectTransform;
 class TextLabel;
 }  // namespace Engine::UI
@@ -55,6 +56,12 @@ VeskoButton* Button(const char* name, Engine::SceneObject* parent, const std::st
 // The animated loading mark of that size: a fingerprint under a circling
 // magnifying glass (the glass's lens is its mask).
 VeskoLoadingIndicator* LoadingIndicator(Engine::SceneObject* parent, Engine::Vector2 position, float size);
+// The scrolling rows of a dropdown's list template: a vertical scroll view
+// filling the template, its content one row tall, and the item row the
+// dropdown copies per entry (a background of that colour, its toggle and
+// a centred label).
+void DropdownRows(Engine::UI::Dropdown& dropdown, Engine::UI::RectTransform& listTemplate, float rowHeight,
+                  const Engine::Color& rowColour);
 // The x of button index of count laid out in one centred row.
 float RowX(std::size_t index, std::size_t count, float width = kButtonWidth);
 
