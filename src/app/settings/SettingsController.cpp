@@ -5,6 +5,7 @@
 
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
+#include "engine/render/QualitySettings.h"
 
 namespace Vesko {
 
@@ -23,7 +24,9 @@ void SettingsController::CheckForSettings() {
   SetInt(KEY_SETTINGS_CREATED, 1);
   SetInt(KEY_RESOLUTION, 1);
   SetInt(KEY_FULLSCREEN, 1);
-  SetInt(KEY_GRAPHICS, 3);
+  // The fourth graphics level, or the engine's best when it has fewer (a
+  // stored index beyond the list would show its first, lowest, entry).
+  SetInt(KEY_GRAPHICS, std::clamp(Engine::QualitySettings::levelCount() - 1, 0, 3));
   SetInt(KEY_DISPLAYMODE, 0);
   SetInt(KEY_FPS, 1);
   SetInt(KEY_VSYNC, 1);

@@ -481,7 +481,8 @@ void VeskoSettingsMenu::_BuildDisplayDropdowns() {
   std::vector<std::string> graphics;
   for (const std::string& name : SettingsOptions::GraphicsLevels(Engine::QualitySettings::names()))
     graphics.push_back(U::GetLocalization(SettingsOptions::GraphicsTerm(name)));
-  _FillDropdown(m_GraphicsDropdown.get(), graphics, SettingsController::KEY_GRAPHICS, 3);
+  _FillDropdown(m_GraphicsDropdown.get(), graphics, SettingsController::KEY_GRAPHICS,
+                std::clamp(static_cast<int>(graphics.size()) - 1, 0, 3));
   const auto& rates = SettingsOptions::FrameRateTexts();
   _FillDropdown(m_FramerateDropdown.get(), std::vector<std::string>(rates.begin(), rates.end()),
                 SettingsController::KEY_FPS, 1);

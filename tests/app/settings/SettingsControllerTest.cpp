@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/QualitySettings.h"
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -50,7 +54,8 @@ TEST_F(SettingsControllerTest, FirstRunWritesTheSixteenDefaultsAndFlushesOnceSec
 
   EXPECT_EQ(PersistentStorage::GetString("settings_assist_mode", ""), "Assisted");
   EXPECT_FLOAT_EQ(PersistentStorage::GetFloat("settings_music", 0), 0.8f);
-  EXPECT_EQ(PersistentStorage::GetInt("settings_graphics", 0), 3);
+  // The fourth level, or the engine's best of fewer.
+  EXPECT_EQ(PersistentStorage::GetInt("settings_graphics", 0), std::min(3, Engine::QualitySettings::levelCount() - 1));
   EXPECT_EQ(PersistentStorage::GetInt("settings_antialiasing", 0), 2);
   EXPECT_EQ(PersistentStorage::GetInt("settings_display", 7), 0);
   EXPECT_FALSE(PersistentStorage::HasKey("settings_language")) << "the language has no first-run value";
