@@ -89,10 +89,11 @@ bool AudioClip::Load() const {
   std::string error;
   std::shared_ptr<AudioClip> again;
   {
-    std::ifstream in(m_Path, std::ios::binary);
-    Bytes bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    std::ifstream in(m_Path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    Bytes bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size > 0) in.seekg(0).read(reinterpret_cast<char*>(bytes.data()), size);
+    if (!in) {
       error = "the file cannot be read";
     } else {
       const bool ogg = m_Path.size() >= 4 && (m_Path.compare(m_Path.size() - 4, 4, ".ogg") == 0 ||
