@@ -865,7 +865,7 @@ std::string GlRenderDevice::description() const { return "OpenGL " + m_Impl->win
 void GlRenderDevice::BeginFrame() {
   Impl& d = *m_Impl;
   d.CollectGarbage();
-  if (++d.frames % 120 == 0) {
+  if (++d.frames % 10 == 0) {
     // Pictures gone, or destroyed while something still holds them (their
     // collection unloaded), give their storage back.
     for (auto it = d.textures.begin(); it != d.textures.end();) {

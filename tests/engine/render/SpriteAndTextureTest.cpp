@@ -167,9 +167,9 @@ TEST_F(SpriteAndTextureTest, TheRendererListsThePicturesItHoldsLargestFirst) {
   FrameLoop::Step(0.016f);
   EXPECT_EQ(names(), (std::vector<std::string>{"Mipmapped", "Small"}));
   // One destroyed while its material and a caller still hold it gives its
-  // storage back at the renderer's next sweep (every 120 frames).
+  // storage back at the renderer's next sweep (every 10 frames).
   textures[0]->Destroy();
-  for (int i = 0; i < 121; ++i) FrameLoop::Step(0.016f);
+  for (int i = 0; i < 11; ++i) FrameLoop::Step(0.016f);
   EXPECT_EQ(names(), (std::vector<std::string>{"Mipmapped"}));
 }
 
