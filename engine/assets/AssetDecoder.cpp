@@ -215,6 +215,8 @@ DecodedAsset AssetDecoder::Read(const std::string& file, const std::string& entr
         std::shared_ptr<AudioClip> clip = extension == ".ogg" ? AudioClip::FromOgg(bytes, stem, out.error)
                                                               : AudioClip::FromWav(bytes, stem, out.error);
         if (!clip) return out;
+        // Checked whole here; the samples come back from the file when it plays.
+        clip->ReadAgainFrom(file);
         out.objects.push_back(clip);
         break;
       }

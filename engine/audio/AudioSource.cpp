@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -9,6 +10,21 @@
 #include "engine/runtime/Time.h"
 
 namespace Engine {
+
+namespace {
+
+// Long clips (music, ambience) give their samples back once no source holds
+// them; short ones stay, as they are played again and again.
+constexpr std::size_t kKeptClipBytes = 1u << 20;
+
+void ReleaseIfUnheld(const std::shared_ptr<AudioClip>& clip, const AudioSource* leaving) {
+  if (!clip || !clip->isLoaded() || clip->sampleBytes() <= kKeptClipBytes) return;
+  for (const AudioSource* source : AudioMixer::Sources())
+    if (source != leaving && source->clip() == clip) return;
+  clip->Unload();
+}
+
+}  // namespace
 
 AudioSource::AudioSource() { AudioMixer::Register(this); }
 
@@ -26,6 +42,7 @@ AudioSource::AudioSource(const AudioSource& other)
 AudioSource::~AudioSource() {
   if (m_Playing) AudioMixer::MarkJump();
   AudioMixer::Unregister(this);
+  ReleaseIfUnheld(m_Clip, this);
 }
 
 void AudioSource::SetMute(bool mute) {
@@ -37,7 +54,8 @@ void AudioSource::SetMute(bool mute) {
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == m_Clip) return;
   Stop();
-  m_Clip = std::move(clip);
+  std::shared_ptr<AudioClip> previous = std::exchange(m_Clip, std::move(clip));
+  ReleaseIfUnheld(previous, this);
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -52,6 +70,8 @@ void AudioSource::Play() {
   m_Time = 0.0;
   _SyncMixCursor();
   m_Playing = m_Clip != nullptr && m_Clip->samples() > 0;
+  // A clip that gave its samples back reads them now, not in the middle of a mix.
+  if (m_Playing) m_Clip->Load();
   m_StartedInFrame = FrameLoop::IsInFrame() ? Time::frameCount() : -1;
   if (m_Playing) AudioMixer::EnsureDevice();
 }

@@ -96,7 +96,8 @@ FrontendController::FrontendController(const FrontendController& other)
       m_TransitionDuration(other.m_TransitionDuration),
       m_UIControlSettings(other.m_UIControlSettings),
       m_DataStore(other.m_DataStore),
-      m_CaseFiles(other.m_CaseFiles) {}
+      m_CaseFiles(other.m_CaseFiles),
+      m_Shown(other.m_Shown) {}
 
 FrontendController::~FrontendController() = default;
 
@@ -237,9 +238,11 @@ void FrontendController::SetGoingIngameCamera(Engine::Camera* ingameBaseCamera) 
     else QztLogger::M::LogError(kLogChannel, "No in-game camera to draw the interface over");
   }
   if (frontendCamera) frontendCamera->sceneObject()->SetActive(false);
+  _ReleasePictures();
 }
 
 void FrontendController::SetReturnFromGameCamera() {
+  _RestorePictures();
   Engine::Camera* frontendCamera = FrontendCamera();
   Engine::Camera* uiCamera = UICamera();
   if (frontendCamera) frontendCamera->sceneObject()->SetActive(true);
@@ -249,6 +252,31 @@ void FrontendController::SetReturnFromGameCamera() {
     adaptive->SetCurrentCamera(frontendCamera);
     adaptive->SetUICamera(uiCamera);
   }
+}
+
+void FrontendController::_ReleasePictures() {
+  if (m_Shown.Released) return;
+  m_Shown.Released = true;
+  for (EBackground mode : {EBackground::Themed, EBackground::ThemedBlurred, EBackground::ThemeCaseFile})
+    if (Engine::UI::Image* image = _Image(mode)) image->SetSprite(nullptr);
+  // The collections these pictures came from go too (what else holds one of
+  // their assets keeps it); a later load reads them again.
+  std::vector<std::string> bundles;
+  if (!m_Shown.ThemeId.empty())
+    bundles.push_back(FrontendBundleOf(m_Shown.CaseFileId.empty() ? m_Shown.ThemeId : m_Shown.CaseFileId));
+  if (!m_Shown.CaseFileBackgroundId.empty()) bundles.push_back(FrontendBundleOf(m_Shown.CaseFileBackgroundId));
+  if (!Qzt::ResourceSystem::ResourceSystem::IsInitialized()) return;
+  for (const std::string& bundle : bundles)
+    if (Qzt::ResourceSystem::ResourceSystem::GetLoadedCollectionContextTag(bundle) == std::string(kContextTag))
+      Qzt::ResourceSystem::ResourceSystem::UnloadCollection(bundle, false);
+}
+
+void FrontendController::_RestorePictures() {
+  if (!m_Shown.Released) return;
+  m_Shown.Released = false;
+  const SShownPictures shown = m_Shown;
+  if (!shown.ThemeId.empty()) _LoadThemeBackgrounds(shown.ThemeId, shown.CaseFileId);
+  if (!shown.CaseFileBackgroundId.empty()) FrontendController::LoadCaseFileBG(shown.CaseFileBackgroundId);
 }
 
 void FrontendController::ChangeBackgroundCameraForCompanionApp(bool ingame) {
@@ -385,6 +413,8 @@ void FrontendController::_LoadThemeBackgrounds(const std::string& themeId, const
     QztLogger::M::LogError(kLogChannel, "No theme " + themeId + " to show the front-end background of");
     return;
   }
+  m_Shown.ThemeId = themeId;
+  m_Shown.CaseFileId = caseFileId;
   std::string bundleOverride = FrontendBundleOf(themeId);
   std::vector<std::string> sharp{"FrontendBackground"};
   std::vector<std::string> blurred{"FrontendBackground", "Blurred"};
@@ -417,6 +447,7 @@ void FrontendController::LoadCaseFileBG(const std::string& themeId) {
     sprite = ResourceManager::LoadGameAssetResource<Engine::Sprite>(*caseFile, bundleOverride, kContextTag,
                                                                     {"Background"});
   }
+  m_Shown.CaseFileBackgroundId = themeId;
   if (Engine::UI::Image* image = _Image(EBackground::ThemeCaseFile)) image->SetSprite(std::move(sprite));
 }
 

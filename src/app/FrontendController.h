@@ -149,8 +149,12 @@ public:
   virtual std::shared_ptr<Feedback::IFeedback> ToggleLoadingScreenFeedback(Logic::GameContext& gameContext, bool enable);
   virtual void SetLoadingScreenViewState(bool active);
   virtual void ToggleFrontendActiveObjects(bool enable);
+  // Going into a match also lets go of the themed pictures (and their
+  // front-end atlas) while the match shows; returning loads them again.
   virtual void SetGoingIngameCamera(Engine::Camera* ingameBaseCamera);
   virtual void SetReturnFromGameCamera();
+  // Whether the themed pictures are let go for a match.
+  bool PicturesReleased() const { return m_Shown.Released; }
   virtual void ChangeBackgroundCameraForCompanionApp(bool ingame);
   virtual void ChangeCameraSortOrderForCompanionAppSettings(bool opening);
 
@@ -173,6 +177,8 @@ private:
   // Uses the render-scale component only while it runs.
   IAdaptiveResolution* _ActiveAdaptiveResolution() const;
   void _LoadThemeBackgrounds(const std::string& themeId, const std::string& caseFileId);
+  void _ReleasePictures();
+  void _RestorePictures();
   const DataStore::VeskoDataStore* _DataStore() const;
   const CaseFiles* _CaseFiles() const;
 
@@ -190,6 +196,14 @@ private:
   EBackground m_BackgroundMode = EBackground::None;
   Engine::RoutineHandle m_ChangeModeRoutine;
   Engine::RoutineHandle m_TransitionRoutine;
+  // What the themed pictures were last loaded from, to load them again.
+  struct SShownPictures {
+    std::string ThemeId;
+    std::string CaseFileId;
+    std::string CaseFileBackgroundId;
+    bool Released = false;
+  };
+  SShownPictures m_Shown;
 };
 
 }  // namespace Vesko

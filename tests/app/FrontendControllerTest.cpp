@@ -486,6 +486,45 @@ TEST_F(FrontendControllerTest, TheInterfaceCameraGoesToTheMatchAndComesBack) {
   }
 }
 
+// The themed pictures and their collections are let go while a match shows
+// and the same pictures come back with the front end; a collection another
+// part of the program loaded under its own tag stays.
+TEST_F(FrontendControllerTest, ThePicturesAreLetGoWhileAMatchShowsAndComeBackAfter) {
+  using Qzt::ResourceSystem::ResourceSystem;
+  Engine::Camera* ingame = SceneObject::Create("IngameCamera")->AddComponent<Engine::Camera>();
+  ResourceSystem::LoadCollection("brackwater_frontend", "global");
+  controller->ShowMainThemeBackground("Harrowmere");
+  controller->LoadCaseFileBG("Brackwater");
+  const std::map<EBackground, std::string> shown = {{EBackground::Themed, PictureOf(EBackground::Themed)},
+                                                    {EBackground::ThemedBlurred, PictureOf(EBackground::ThemedBlurred)},
+                                                    {EBackground::ThemeCaseFile, PictureOf(EBackground::ThemeCaseFile)}};
+  const std::weak_ptr<Engine::Sprite> sharp = images[EBackground::Themed]->sprite();
+  ASSERT_FALSE(sharp.expired());
+
+  controller->SetGoingIngameCamera(ingame);
+  EXPECT_TRUE(controller->PicturesReleased());
+  for (const auto& [mode, name] : shown) EXPECT_EQ(PictureOf(mode), "<none>") << name;
+  EXPECT_TRUE(sharp.expired()) << "nothing holds the picture any more";
+  EXPECT_FALSE(ResourceSystem::IsCollectionLoaded("harrowmere_frontend"));
+  EXPECT_TRUE(ResourceSystem::IsCollectionLoaded("brackwater_frontend")) << "loaded under another tag";
+
+  bundles->requests.clear();
+  controller->SetReturnFromGameCamera();
+  EXPECT_FALSE(controller->PicturesReleased());
+  for (const auto& [mode, name] : shown) EXPECT_EQ(PictureOf(mode), name);
+  EXPECT_EQ(bundles->requests.size(), 3u);
+  controller->SetReturnFromGameCamera();
+  EXPECT_EQ(bundles->requests.size(), 3u) << "loaded once";
+
+  // A front end that never showed a themed picture has nothing to load again.
+  controller->SetContent(nullptr, nullptr);
+  FrontendController* bare = SceneObject::Create("Bare")->AddComponent<FrontendController>();
+  bundles->requests.clear();
+  bare->SetGoingIngameCamera(ingame);
+  bare->SetReturnFromGameCamera();
+  EXPECT_TRUE(bundles->requests.empty());
+}
+
 TEST_F(FrontendControllerTest, TheLoadingScreenViewIsSwitchedAtOnceAndHandsOutItsSteps) {
   Testing::LogCapture log;
   controller->SetLoadingScreenViewState(true);  // none yet: said, no crash

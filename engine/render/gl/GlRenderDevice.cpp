@@ -865,9 +865,12 @@ std::string GlRenderDevice::description() const { return "OpenGL " + m_Impl->win
 void GlRenderDevice::BeginFrame() {
   Impl& d = *m_Impl;
   d.CollectGarbage();
-  if (++d.frames % 120 == 0) {
+  if (++d.frames % 10 == 0) {
+    // Pictures gone, or destroyed while something still holds them (their
+    // collection unloaded), give their storage back.
     for (auto it = d.textures.begin(); it != d.textures.end();) {
-      if (it->second.source.expired()) {
+      const std::shared_ptr<Texture2D> source = it->second.source.lock();
+      if (!source || source->IsDestroyed()) {
         glDeleteTextures(1, &it->second.id);
         it = d.textures.erase(it);
       } else {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
 
 #include "AssetTestSupport.h"
+#include "engine/assets/AssetDecoder.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/WavFile.h"
 
@@ -150,6 +155,65 @@ TEST(AudioClipTest, CreateAndSetDataCheckTheirRanges) {
   clip->Destroy();
   EXPECT_TRUE(clip->data().empty());
   EXPECT_EQ(clip->samples(), 0);
+}
+
+// A sound read from content gives its samples back until it is played, and
+// reads the same samples again from its file.
+TEST(AudioClipTest, AClipFromAFileHoldsItsSamplesOnlyWhileNeeded) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vesko-clip-" + std::to_string(::getpid()));
+  const std::string file = (dir / "ramp.wav").string();
+  const Bytes bytes = AssetTesting::Wav(1000, 2, 8000);
+  AssetTesting::WriteBytes(file, bytes);
+  std::string error;
+  const auto whole = AudioClip::FromWav(bytes, "ramp", error);
+  ASSERT_TRUE(whole) << error;
+
+  DecodedAsset decoded = AssetDecoder::Read(file, "audio/ramp.wav", AssetKind::Audio);
+  ASSERT_EQ(decoded.objects.size(), 1u) << decoded.error;
+  auto clip = std::dynamic_pointer_cast<AudioClip>(decoded.objects[0]);
+  ASSERT_TRUE(clip);
+  EXPECT_FALSE(clip->isLoaded());
+  EXPECT_EQ(clip->sampleBytes(), 0u);
+  EXPECT_EQ(clip->samples(), 1000);
+  EXPECT_EQ(clip->channels(), 2);
+  EXPECT_FLOAT_EQ(clip->length(), 0.125f);
+  EXPECT_EQ(clip->data(), whole->data()) << "read back on first use";
+  EXPECT_TRUE(clip->isLoaded());
+  EXPECT_EQ(clip->sampleBytes(), 2000 * sizeof(float));
+  ASSERT_TRUE(clip->Unload());
+  std::vector<float> some(4);
+  ASSERT_TRUE(clip->GetData(some, 500));
+  EXPECT_TRUE(std::equal(some.begin(), some.end(), whole->data().begin() + 1000));
+  EXPECT_FALSE(whole->Unload()) << "a clip made in memory has nowhere to read its samples from";
+
+  // A file that is gone or no longer the same sound plays as silence of the
+  // clip's length, with one error.
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"changed", [&] { AssetTesting::WriteBytes(file, AssetTesting::Wav(999, 2, 8000)); }, "not the sound it was"},
+      {"broken", [&] { AssetTesting::WriteFile(file, "RIFF"); }, "not a RIFF/WAVE file"},
+      {"gone", [&] { std::filesystem::remove(file); }, "the file cannot be read"},
+  };
+  for (const Case& c : cases) {
+    clip->Unload();
+    c.spoil();
+    Testing::LogCapture log;
+    EXPECT_EQ(clip->data().size(), 2000u) << c.name;
+    EXPECT_TRUE(std::all_of(clip->data().begin(), clip->data().end(), [](float v) { return v == 0.0f; })) << c.name;
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason)) << c.name;
+  }
+
+  // Samples written into the clip are its own and never dropped.
+  std::vector<float> in(2, 0.5f);
+  ASSERT_TRUE(clip->SetData(in, 0));
+  EXPECT_FALSE(clip->Unload());
+  EXPECT_FLOAT_EQ(clip->data()[1], 0.5f);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/WavFile.h"
 #include "engine/core/Application.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -106,6 +110,51 @@ TEST_F(AudioSourceTest, StopSetClipAndMissingClipsLeaveNothingPlaying) {
   empty->Play();
   EXPECT_FALSE(empty->isPlaying());
   EXPECT_FLOAT_EQ(empty->length(), 0.0f);
+}
+
+// A long clip read from a file gives its samples back once no source holds
+// it; a short one stays for the next play.
+TEST_F(AudioSourceTest, LongClipsAreDroppedWhenTheLastSourceLetsGo) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vesko-source-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto fromFile = [&](const char* name, float seconds) {
+    PcmData pcm;
+    pcm.channels = 2;
+    pcm.frequency = 44100;
+    pcm.samples.assign(static_cast<std::size_t>(seconds * 44100) * 2, 0.25f);
+    const std::string file = (dir / name).string();
+    const Bytes bytes = WavFile::Encode16(pcm);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+    std::string error;
+    auto clip = AudioClip::FromWav(bytes, name, error);
+    clip->ReadAgainFrom(file);
+    return clip;
+  };
+  auto music = fromFile("music.wav", 6.0f);
+  auto click = fromFile("click.wav", 0.1f);
+  AudioSource* first = NewSource(music);
+  AudioSource* second = NewSource(music);
+  AudioSource* sfx = NewSource(click);
+  first->Play();
+  sfx->Play();
+  EXPECT_TRUE(music->isLoaded()) << "loaded when played";
+  first->SetClip(click);
+  EXPECT_TRUE(music->isLoaded()) << "another source still holds it";
+  second->SetClip(nullptr);
+  EXPECT_FALSE(music->isLoaded());
+  first->SetClip(nullptr);
+  sfx->SetClip(nullptr);
+  EXPECT_TRUE(click->isLoaded()) << "short clips stay";
+
+  first->SetClip(music);
+  first->Play();
+  ASSERT_TRUE(music->isLoaded());
+  EXPECT_FLOAT_EQ(music->data()[100], 0.25f);
+  SceneObject::DestroyImmediate(first->sceneObject());
+  Steps(1, 0.1f);  // the frame's end frees what was destroyed
+  EXPECT_FALSE(music->isLoaded()) << "the source went away";
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(AudioSourceTest, SettingsAreClampedAndNonFiniteValuesIgnored) {

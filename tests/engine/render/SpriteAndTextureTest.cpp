@@ -122,7 +122,8 @@ TEST_F(SpriteAndTextureTest, TexturesReuploadWhenTheirVersionMoves) {
 }
 
 // The renderer names the pictures it holds, the largest first, with a
-// mipmapped one's smaller levels counted; one destroyed is no longer named.
+// mipmapped one's smaller levels counted; one gone or destroyed is no longer
+// named.
 TEST_F(SpriteAndTextureTest, TheRendererListsThePicturesItHoldsLargestFirst) {
   if (StartGraphics(RendererBackend::Auto, 32, 32) != RendererBackend::OpenGL) {
     EXPECT_TRUE(Graphics::device().heldTextures().empty());
@@ -165,6 +166,11 @@ TEST_F(SpriteAndTextureTest, TheRendererListsThePicturesItHoldsLargestFirst) {
   textures[1].reset();
   FrameLoop::Step(0.016f);
   EXPECT_EQ(names(), (std::vector<std::string>{"Mipmapped", "Small"}));
+  // One destroyed while its material and a caller still hold it gives its
+  // storage back at the renderer's next sweep (every 10 frames).
+  textures[0]->Destroy();
+  for (int i = 0; i < 11; ++i) FrameLoop::Step(0.016f);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Mipmapped"}));
 }
 
 // A picture left to the renderer, in a process that allows it, keeps
