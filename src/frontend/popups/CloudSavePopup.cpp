@@ -1,5 +1,6 @@
 #include "frontend/popups/CloudSavePopup.h"
 
+#include "frontend/popups/QuestionPanel.h"
 #include "core/storage/PersistentStorage.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
@@ -15,12 +16,7 @@ using namespace UI::MenuSystem;
 
 void CloudSavePopup::BuildView(Engine::SceneObject* root) {
   if (!root) return;
-  Shade(root);
-  Engine::SceneObject* panel = Panel(root, {1100.0f, 600.0f});
-  Label(Element("Title", panel, {0.0f, 220.0f}, {1000.0f, 90.0f})->sceneObject(), U::GetLocalization(kTitleTerm),
-        kTitleSize, kTitle);
-  Label(Element("Text", panel, {0.0f, 40.0f}, {980.0f, 240.0f})->sceneObject(), U::GetLocalization(kTextTerm),
-        kTextSize, kText);
+  Engine::SceneObject* panel = BuildQuestionPanel(root, kTitleTerm, kTextTerm);
   m_CloseButton = Button("CloseButton", panel, U::GetLocalization(kCloseTerm), {RowX(0, 2, 380.0f), -210.0f},
                          {380.0f, kButtonHeight});
   m_SaveButton = Button("SaveButton", panel, U::GetLocalization(kSaveTerm), {RowX(1, 2, 380.0f), -210.0f},

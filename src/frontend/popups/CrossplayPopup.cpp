@@ -1,5 +1,6 @@
 #include "frontend/popups/CrossplayPopup.h"
 
+#include "frontend/popups/QuestionPanel.h"
 #include "app/Platform.h"
 #include "app/settings/SettingsController.h"
 #include "core/logging/M.h"
@@ -30,12 +31,7 @@ bool CrossplayPopup::CrossPlayPopupShown() {
 
 void CrossplayPopup::BuildView(Engine::SceneObject* root) {
   if (!root) return;
-  Shade(root);
-  Engine::SceneObject* panel = Panel(root, {1100.0f, 600.0f});
-  Label(Element("Title", panel, {0.0f, 220.0f}, {1000.0f, 90.0f})->sceneObject(), U::GetLocalization(kTitleTerm),
-        kTitleSize, kTitle);
-  Label(Element("Text", panel, {0.0f, 40.0f}, {980.0f, 240.0f})->sceneObject(), U::GetLocalization(kTextTerm),
-        kTextSize, kText);
+  Engine::SceneObject* panel = BuildQuestionPanel(root, kTitleTerm, kTextTerm);
   m_NoButton = Button("NoButton", panel, U::GetLocalization(kNoTerm), {RowX(0, 2), -210.0f});
   m_YesButton = Button("YesButton", panel, U::GetLocalization(kYesTerm), {RowX(1, 2), -210.0f});
 }
