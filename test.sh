@@ -39,9 +39,15 @@ golden_summary() {
 # does: a failure's stack still has its files and lines, and the build
 # compiles a sixth faster than with full debug information. The flags take
 # effect where the build folder is configured afresh, as in a fresh clone.
+# CI also compiles each target's sources in groups of about eight
+# (VESKO_UNITY_BUILD, cmake/VeskoTargets.cmake), which halves a clean
+# build; the sanitizer pass and the clang build of vesko-sim do too.
 ci_flags=()
+unity_flags=()
 if [[ -n "${CI:-}" ]]; then
-  ci_flags=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+  unity_flags=(-DVESKO_UNITY_BUILD=ON)
+  ci_flags=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+            "${unity_flags[@]}")
 fi
 VESKO_SETUP_PACKAGES="${CI:+clang-14 libclang-rt-14-dev}" "$ROOT/tools/setup.sh" "$ROOT/build" "${ci_flags[@]}"
 
@@ -57,6 +63,7 @@ if command -v clang++-14 > /dev/null; then
   echo "test.sh: building vesko-sim with clang 14 in build-clang, in the background (build-clang/background.log)"
   VESKO_SETUP_TARGETS=vesko-sim setsid -w nice -n 19 "$ROOT/tools/setup.sh" "$ROOT/build-clang" \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DVESKO_BUILD_TESTS=OFF -DVESKO_BUILD_BENCH=OFF \
+    "${unity_flags[@]}" \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
     > "$ROOT/build-clang/background.log" 2>&1 &
   clang_group=$!
@@ -125,7 +132,7 @@ if [[ -n "${CI:-}" ]]; then
   if [[ -n "${VESKO_SANITIZE_ALL:-}" ]]; then sanitized=(); labels=''; fi
   VESKO_SETUP_TARGETS="${sanitized[*]}" "$ROOT/tools/setup.sh" "$ROOT/build-sanitize" -DCMAKE_C_COMPILER=clang-14 \
     -DCMAKE_CXX_COMPILER=clang++-14 -DVESKO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVESKO_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 "${unity_flags[@]}"
   seed_test_costs "$ROOT/build-sanitize" "$ROOT/tools/test-costs/sanitized.txt"
   # The kill test starts one child per kill, each far slower sanitised: 20
   # kills there, 50 in the first pass.

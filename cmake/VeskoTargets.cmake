@@ -30,6 +30,49 @@ function(vesko_precompile target)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# vesko_unity(<target> <source>...): with VESKO_UNITY_BUILD (CI turns it on)
+# a target's sources are compiled in groups of about eight, each group one
+# translation unit: the headers every source includes are parsed, and their
+# inline code optimised, once a group instead of once a source, which makes
+# a clean build nearly three times faster. A source's group comes from a hash
+# of its path, so adding or removing one source moves no other between groups
+# (only a change in a target's source count by a multiple of eight does).
+# A source whose file-local names clash with a neighbour's in the same group
+# is listed in cmake/UnitySeparate.cmake and compiled on its own.
+option(VESKO_UNITY_BUILD "Compile each target's sources in groups of about eight" OFF)
+include("${CMAKE_CURRENT_LIST_DIR}/UnitySeparate.cmake")
+function(vesko_unity target)
+  if(NOT VESKO_UNITY_BUILD OR VESKO_FUZZ)
+    return()
+  endif()
+  # The number of groups counts the separate sources too: listing one moves
+  # no other source.
+  set(grouped "")
+  set(count 0)
+  foreach(source ${ARGN})
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    math(EXPR count "${count} + 1")
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    if(NOT relative IN_LIST VESKO_UNITY_SEPARATE)
+      list(APPEND grouped "${source}")
+    endif()
+  endforeach()
+  math(EXPR groups "(${count} + 7) / 8")
+  if(groups LESS 1)
+    return()
+  endif()
+  foreach(source ${grouped})
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    string(MD5 hash "${relative}")
+    string(SUBSTRING "${hash}" 0 6 hash)
+    math(EXPR group "0x${hash} % ${groups}")
+    set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "${target}_${group}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # vesko_needs_content(<executable>...): a program that reads the built
 # content. Building it builds the content first, but only its link waits for
 # the content (the content's stamp file is one the link depends on): a target
@@ -71,6 +114,7 @@ function(vesko_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   vesko_precompile(${name})
+  vesko_unity(${name} ${sources})
 endfunction()
 
 # vesko_test(<name> <folder> [DEPS ...] [PROPERTIES ...]): one GoogleTest binary of every test
@@ -83,6 +127,7 @@ function(vesko_test name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   vesko_precompile(${name} TEST)
+  vesko_unity(${name} ${sources})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS ${name} ${ARG_PROPERTIES})
 endfunction()

@@ -1,0 +1,52 @@
+# Sources compiled on their own in a unity build (VESKO_UNITY_BUILD): each
+# has file-local names (in an unnamed namespace or static) that clash with
+# another source's of its group. Paths from the repository root.
+set(VESKO_UNITY_SEPARATE
+  engine/core/Log.cpp
+  engine/localization/Localize.cpp
+  engine/net/HttpResponse.cpp
+  engine/render/geometry/GltfWriter.cpp
+  engine/runtime/Time.cpp
+  engine/scene/LightProbes.cpp
+  src/app/tasks/AppTaskController.cpp
+  src/frontend/privacy/GDPRPrivacyPolicy.cpp
+  src/frontend/profile/ProfileServices.cpp
+  src/frontend/profile/ProfileVanityPack.cpp
+  src/frontend/rooms/UPlayersRooms.cpp
+  src/views/match/accusation/AccusationComparisonView.cpp
+  src/views/match/avatar/AvatarFrameViewTemplate.cpp
+  src/views/match/viricard/ViriCardFlowPresentation.cpp
+  src/views/steps/session/FeedbackQuickLoad.cpp
+  tests/app/tasks/MultiplayerConnectionHelperTest.cpp
+  tests/apps/vesko/VeskoMouseMatchTest.cpp
+  tests/apps/vesko/VeskoPrivacyFlowTest.cpp
+  tests/apps/vesko/VeskoTitleScreensTest.cpp
+  tests/apps/vesko/VeskoWindowInputTest.cpp
+  tests/content/BoardSceneWriterTest.cpp
+  tests/content/BuiltContentTest.cpp
+  tests/engine/scene/CloneTest.cpp
+  tests/engine/scene/HierarchyTest.cpp
+  tests/engine/scene/LifecycleTest.cpp
+  tests/engine/ui/core/CanvasSortingTest.cpp
+  tests/frontend/profile/ProfileGoldenTest.cpp
+  tests/frontend/settings/SettingsMenuGoldenTest.cpp
+  tests/game/actions/ReceiveValidatorTest.cpp
+  tests/game/ai/AIViriSheetTest.cpp
+  tests/game/ai/KnowledgeSoundnessTest.cpp
+  tests/game/ai/components/ResponsePickerTest.cpp
+  tests/game/logic/master/MasterClientLobbyLogicTest.cpp
+  tests/game/state/ScoreControllerTest.cpp
+  tests/game/state/ViriSheetNotesTest.cpp
+  tests/game/utils/BitSet64Test.cpp
+  tests/game/utils/UNotesTest.cpp
+  tests/net/rellix/RellixControllerLiveTest.cpp
+  tests/views/board/cursor/BoardCursorNavigatorTest.cpp
+  tests/views/board/reenactment/ArrestPhotographerTest.cpp
+  tests/views/board/studio/StudioGoldenTest.cpp
+  tests/views/match/dice/RollDiceViewTest.cpp
+  tests/views/match/hand/PlayerHandViewTest.cpp
+  tests/views/match/pickers/PickSuggestionViewTest.cpp
+  tests/views/match/presenter/GameViewTraceTest.cpp
+  tests/views/match/setup/SetupViewTestSupport.cpp
+  tests/views/virisheet/ViriSheetBuiltStylesTest.cpp
+)
