@@ -158,7 +158,7 @@ void LoadingScreenView::OnDestroy() {
   if (UI::VeskoButton* button = m_ContinueButton.get(); button && m_ContinueListener)
     button->onClick().Remove(m_ContinueListener);
   m_ContinueListener = 0;
-  if (m_PulseTween) Engine::Tween::Glidex::Cancel(m_PulseTween);
+  if (m_PulseTween >= 0) Engine::Tween::Glidex::Cancel(m_PulseTween);
 }
 
 bool LoadingScreenView::_ContinueUsable() const {
@@ -251,8 +251,8 @@ void LoadingScreenView::FEEDBACK_SetLoadingInProgress(bool inProgress) {
   UI::VeskoButton* button = m_ContinueButton.get();
   if (!button) return;
   Show(button->sceneObject(), !inProgress);
-  if (m_PulseTween) Engine::Tween::Glidex::Cancel(m_PulseTween);
-  m_PulseTween = 0;
+  if (m_PulseTween >= 0) Engine::Tween::Glidex::Cancel(m_PulseTween);
+  m_PulseTween = -1;
   Engine::UI::CanvasGroup* group = button->CanvasGroup();
   if (inProgress || !group) return;
   group->SetAlpha(1.0f);
@@ -262,7 +262,7 @@ void LoadingScreenView::FEEDBACK_SetLoadingInProgress(bool inProgress) {
                      .Id();
 }
 
-bool LoadingScreenView::IsPulsing() const { return m_PulseTween && Engine::Tween::Glidex::IsTweening(m_PulseTween); }
+bool LoadingScreenView::IsPulsing() const { return m_PulseTween >= 0 && Engine::Tween::Glidex::IsTweening(m_PulseTween); }
 
 std::string LoadingScreenView::DescriptionText() const {
   const Engine::UI::TextLabel* description = m_ThemeDescription.get();

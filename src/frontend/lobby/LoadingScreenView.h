@@ -97,7 +97,8 @@ private:
   Engine::Ref<Engine::SceneObject> m_LoadingScreen;
   std::shared_ptr<DataStore::Theme> m_Theme;
   std::uint64_t m_ContinueListener = 0;
-  int m_PulseTween = 0;
+  // The Continue button's pulse; -1 for none (ids start at 0).
+  int m_PulseTween = -1;
 };
 
 }  // namespace Vesko

@@ -50,6 +50,8 @@ Engine::UI::TextLabel* TermLabel(SceneObject* parent, const char* name, Vector2 
 UI::VeskoButton* TermButton(SceneObject* parent, const char* name, Vector2 position, Vector2 size,
                             const std::string& term, float fontSize) {
   UI::VeskoButton* button = Button(name, parent, "", position, size);
+  // Faded as a whole (the conflict's lock, the Continue pulse).
+  if (!button->CanvasGroup()) button->SetCanvasGroup(button->sceneObject()->AddComponent<Engine::UI::CanvasGroup>());
   if (Engine::UI::TextLabel* label = button->Label()) {
     label->SetFontSize(fontSize);
     // A button whose term is set later still follows the language.

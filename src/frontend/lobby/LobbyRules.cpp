@@ -59,9 +59,10 @@ SlotControls ControlsFor(const SlotStatus& slot) {
   shown.WaitingIndicator = IsWaitingForSlotToBeFilled(slot);
   shown.FilledContainer = slot.Filled;
   const bool ready = slot.Filled && slot.SeatReady;
-  const bool editable = CanEditPlayer(slot) && !ready;
+  // An empty seat has nothing to edit or remove.
+  const bool editable = slot.Filled && CanEditPlayer(slot) && !ready;
   const bool computer = slot.PlayerLogicType == EPlayerLogicType::AI;
-  shown.Remove = CanPlayerBeRemoved(slot) && !ready;
+  shown.Remove = slot.Filled && CanPlayerBeRemoved(slot) && !ready;
   shown.ReadyMark = ready && ShouldShowReady(slot);
   shown.Edit = editable && !computer;
   shown.EditAI = editable && computer;

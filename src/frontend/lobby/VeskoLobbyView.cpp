@@ -129,10 +129,7 @@ std::shared_ptr<Menu> Overlay(std::shared_ptr<Menu> popup) {
 
 VeskoLobbyView::VeskoLobbyView() : m_NetworkFlow(*this) {}
 
-VeskoLobbyView::~VeskoLobbyView() {
-  Cleanup();
-  if (m_GameContext) ChangeBindingState(m_GameContext, false);
-}
+VeskoLobbyView::~VeskoLobbyView() { Cleanup(); }
 
 void VeskoLobbyView::Build(Engine::SceneObject* root) {
   m_Parts = Layout::BuildLobby(root);
@@ -740,7 +737,11 @@ void VeskoLobbyView::SavedLobbySuspectData() {
 void VeskoLobbyView::Cleanup() {
   if (!m_Open) return;
   m_Open = false;
-  ChangeBindingState(m_GameContext, false);
+  // The match may be gone by the time the menu is: nothing of it is read
+  // after this.
+  if (m_BoundRegistry) UnbindEvents(*m_BoundRegistry);
+  m_GameContext = nullptr;
+  m_TimeProvider = nullptr;
   m_NetworkFlow.Cleanup();
   _UnwireButtons();
   std::size_t n = 0;

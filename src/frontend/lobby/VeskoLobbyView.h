@@ -219,7 +219,6 @@ private:
   Logic::ITimeProvider* m_TimeProvider = nullptr;
   double m_CountdownStartTime = 0.0;
   int m_LastCountdownTime = -1;
-  int m_CountdownTween = 0;
   bool m_SupressAudio = false;
   Engine::Ref<UI::VeskoButton> m_PreferredSelectable;
   bool m_Open = false;
