@@ -24,7 +24,13 @@
 #include "game/feedback/FeedbackController.h"
 #include "game/state/PlayerData.h"
 #include "game/utils/UStoredData.h"
+#include "engine/async/RoutineScheduler.h"
+#include "engine/localization/Localizer.h"
 #include "support/TestSupport.h"
+#include "support/UnlocalisedLabels.h"
+#include "tests/views/support/ShippedTexts.h"
+#include "ui/popups/CrossplayNotAllowedPopup.h"
+#include "ui/popups/CrossplayRequiredPopup.h"
 #include "tests/game/logic/master/LobbyMatchSupport.h"
 #include "tests/ui/menus/MenuTestSupport.h"
 #include "ui/controls/VeskoButton.h"
@@ -47,8 +53,9 @@ std::string TermOf(const Engine::UI::TextLabel* label) {
   return localize ? localize->Term() : std::string();
 }
 
-// Stands for the application's first menu.
+// Stand for the application's first menu and its settings.
 class FirstMenu : public Vesko::UI::MenuSystem::Menu {};
+class SettingsStandIn : public Vesko::UI::MenuSystem::Menu {};
 
 class LobbyViewTest : public ::testing::Test {
 protected:
@@ -56,10 +63,15 @@ protected:
     menus.Register<VeskoLobbyMenu>();
     menus.AddContent(Vesko::UI::MenuSystem::QuitOptionPopup::kMenuName);
     menus.Register("MainMenu", [] { return std::make_shared<FirstMenu>(); });
+    menus.Register("SettingsMenu", [] { return std::make_shared<SettingsStandIn>(); });
+    menus.AddContent(Vesko::UI::MenuSystem::CrossplayNotAllowedPopup::kMenuName);
+    menus.AddContent(Vesko::UI::MenuSystem::CrossplayRequiredPopup::kMenuName);
     match.context.SetFeedbackController(&feedback);
   }
   void TearDown() override {
     if (menu) menu->View().Cleanup();
+    Engine::RoutineScheduler::ResetForTests();
+    Engine::Localization::Localizer::Reset();
   }
 
   // The lobby as the lobby-creation step opens it.
@@ -318,6 +330,7 @@ std::string Name(const Vesko::UI::MenuSystem::Menu& menu) {
   if (dynamic_cast<const VeskoLobbyMenu*>(&menu)) return "Lobby";
   if (dynamic_cast<const FirstMenu*>(&menu)) return "Main";
   if (dynamic_cast<const Vesko::UI::MenuSystem::QuitOptionPopup*>(&menu)) return "Quit";
+  if (dynamic_cast<const SettingsStandIn*>(&menu)) return "Settings";
   return Vesko::UI::MenuSystem::MenuTypeName(&menu);
 }
 
@@ -375,5 +388,69 @@ TEST_F(LobbyViewTest, AFailedNetworkSetUpLeavesAtOnceWithoutAsking) {
   EXPECT_EQ(menus.Shown(Name), "Main");
   EXPECT_FALSE(menu->CanJoinGameImmediately());
 }
+
+// [SECTION] The cross-play refusals
+
+TEST_F(LobbyViewTest, TheCrossPlayRefusalsShowTheirTextsAndLeadToTheSettingsOrTheMainMenu) {
+  using Vesko::UI::MenuSystem::CrossplayNotAllowedPopup;
+  using Vesko::UI::MenuSystem::CrossplayRequiredPopup;
+  Open(EGameType::SinglePlayer, 4);
+  View().ShowCrossplayNotAllowedPopup();
+  menus.Settle();
+  auto notAllowed = std::dynamic_pointer_cast<CrossplayNotAllowedPopup>(menus.manager.GetActiveMenu());
+  ASSERT_NE(notAllowed, nullptr);
+  EXPECT_TRUE(log.Contains("[VQA: PROMPT CrossplayNotAllowedPopup]"));
+  ASSERT_NE(notAllowed->DismissButton(), nullptr);
+  notAllowed->DismissButton()->InvokeClick();
+  menus.Settle();
+  EXPECT_EQ(menus.Shown(Name), "Lobby");
+
+  // The settings open whatever the platform answers (here there is none to ask).
+  View().ShowCrossplayRequiredPopup();
+  menus.Settle();
+  auto required = std::dynamic_pointer_cast<CrossplayRequiredPopup>(menus.manager.GetActiveMenu());
+  ASSERT_NE(required, nullptr);
+  required->SettingsButton()->InvokeClick();
+  menus.Settle();
+  EXPECT_NE(menus.Shown(Name).find("Settings"), std::string::npos) << menus.Shown(Name);
+
+  // The main-menu button leaves neither the lobby nor the popup open.
+  View().ShowCrossplayRequiredPopup();
+  menus.Settle();
+  required = std::dynamic_pointer_cast<CrossplayRequiredPopup>(menus.manager.GetActiveMenu());
+  ASSERT_NE(required, nullptr);
+  required->MainMenuButton()->InvokeClick();
+  menus.Settle();
+  EXPECT_EQ(menus.Shown(Name), "Main");
+}
+
+// [SECTION] The words
+
+class LobbyPseudoWalk : public LobbyViewTest, public ::testing::WithParamInterface<EGameType> {};
+
+TEST_P(LobbyPseudoWalk, EveryWordOfTheLobbyComesFromTheTermTables) {
+  ASSERT_TRUE(Testing::UseShippedPseudo({"Buttons", "GeneralFrontend", "Lobby", "Harrowmere", "Saltmarsh", "Popups"}));
+  Open(GetParam(), 4);
+  // Names are the players' own; the room code is a code.
+  std::set<std::string> names;
+  for (const auto& seat : match.Data().Players())
+    if (seat) names.insert(seat->PlayerName());
+  names.insert(match.Data().RoomName().value_or("pending"));
+  names.insert("pending");
+  EXPECT_EQ(Testing::UnlocalisedLabels(*menu->sceneObject(), names), std::vector<std::string>{});
+  EXPECT_GT(Testing::PseudoLabelCount(*menu->sceneObject()), 3);
+  // The quit popup over it, too.
+  menu->OnBackPressed();
+  menus.Settle();
+  const auto popup = menus.manager.GetActiveMenu();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Testing::UnlocalisedLabels(*popup->sceneObject()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGameType, LobbyPseudoWalk,
+                         ::testing::Values(EGameType::SinglePlayer, EGameType::PlayWithFriends, EGameType::Online),
+                         [](const ::testing::TestParamInfo<EGameType>& info) {
+                           return std::string(Engine::Json::EnumToString(info.param));
+                         });
 
 }  // namespace
