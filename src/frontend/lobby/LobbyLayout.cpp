@@ -74,7 +74,11 @@ SlotParts BuildSlot(SceneObject* placeholder, int index) {
   Fill(Stretched("Card", parts.root)->sceneObject(), kCard)->SetRaycastTarget(false);
 
   parts.emptyContainer = Stretched("EmptySlot", parts.root)->sceneObject();
-  parts.addCPU = TermButton(parts.emptyContainer, "AddCPUButton", {0.0f, 0.0f}, {380.0f, 100.0f},
+  // Each control named with its slot's index, so that a dump of the menus tells them apart.
+  const std::string add = "AddCPUButton" + std::to_string(index), edit = "EditPlayerButton" + std::to_string(index),
+                    editAI = "EditAIPlayerButton" + std::to_string(index),
+                    remove = "RemovePlayerButton" + std::to_string(index);
+  parts.addCPU = TermButton(parts.emptyContainer, add.c_str(), {0.0f, 0.0f}, {380.0f, 100.0f},
                             "Buttons/Button/AddCPU");
   parts.waiting = Box("WaitingIndicator", parts.emptyContainer, {0.0f, 0.0f}, {500.0f, 200.0f});
   LoadingIndicator(parts.waiting, {0.0f, 40.0f}, 110.0f);
@@ -93,11 +97,11 @@ SlotParts BuildSlot(SceneObject* placeholder, int index) {
                             Color(1.0f, 1.0f, 1.0f));
   parts.tokenPreview->SetRaycastTarget(false);
   parts.name = Label(Box("PlayerName", parts.filledContainer, {110.0f, 100.0f}, {300.0f, 80.0f}), "", 38.0f, kHeader);
-  parts.edit = TermButton(parts.filledContainer, "EditPlayerButton", {110.0f, -5.0f}, {260.0f, 84.0f},
+  parts.edit = TermButton(parts.filledContainer, edit.c_str(), {110.0f, -5.0f}, {260.0f, 84.0f},
                           "Buttons/Button/Edit", 36.0f);
-  parts.editAI = TermButton(parts.filledContainer, "EditAIPlayerButton", {110.0f, -5.0f}, {260.0f, 84.0f},
+  parts.editAI = TermButton(parts.filledContainer, editAI.c_str(), {110.0f, -5.0f}, {260.0f, 84.0f},
                             "Buttons/Button/Edit", 36.0f);
-  parts.remove = TermButton(parts.filledContainer, "RemovePlayerButton", {110.0f, -105.0f}, {260.0f, 84.0f},
+  parts.remove = TermButton(parts.filledContainer, remove.c_str(), {110.0f, -105.0f}, {260.0f, 84.0f},
                             "Buttons/Button/Remove", 36.0f);
   parts.ready = Box("ReadyMark", parts.filledContainer, {110.0f, -105.0f}, {260.0f, 70.0f});
   Fill(parts.ready, kReady)->SetRaycastTarget(false);

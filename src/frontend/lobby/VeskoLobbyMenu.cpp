@@ -221,13 +221,16 @@ void VeskoLobbyMenu::Update() {
   } else if (!selected && NavigationPressed()) {
     m_SelectNextFrame = true;
   }
-  if (!m_PromptLogged) {
+  // Once it takes input, and again whenever what it shows changes.
+  const std::string words = _PromptWords();
+  if (!m_PromptLogged || words != m_LastPrompt) {
     m_PromptLogged = true;
-    _LogPrompt();
+    m_LastPrompt = words;
+    M::Log("VQA", std::string("[VQA: PROMPT ") + kPromptName + "] " + words);
   }
 }
 
-void VeskoLobbyMenu::_LogPrompt() {
+std::string VeskoLobbyMenu::_PromptWords() {
   const Layout::LobbyParts& parts = m_LobbyView.Parts();
   std::string words;
   const auto add = [&words](const std::string& w) {
@@ -235,12 +238,19 @@ void VeskoLobbyMenu::_LogPrompt() {
   };
   for (Engine::UI::TextLabel* label : {parts.gameType, parts.theme, parts.gameMode})
     if (label) add(label->text());
+  // The seats in the order they stand on screen.
   int seats = 0;
-  for (LobbySlotView& slot : m_LobbyView.Slots())
-    if (!slot.PlayerId().empty()) ++seats;
-  add(std::to_string(seats) + " seats");
+  std::string names;
+  for (int seat : m_LobbyView.SlotVisualPlayerOrder()) {
+    LobbySlotView* slot = m_LobbyView.GetLobbySlotViewForPlayerIndex(seat);
+    if (!slot || slot->PlayerId().empty()) continue;
+    ++seats;
+    names += (names.empty() ? "" : ", ") + slot->DisplayedName();
+  }
+  add(std::to_string(seats) + " seats: " + names);
   if (parts.startOrReady && parts.startOrReady->sceneObject()->activeInHierarchy()) add(parts.startOrReady->GetText());
-  M::Log("VQA", std::string("[VQA: PROMPT ") + kPromptName + "] " + words);
+  if (parts.issueMessage && parts.issueMessage->activeInHierarchy() && parts.issueText) add(parts.issueText->text());
+  return words;
 }
 
 }  // namespace Vesko::Lobby

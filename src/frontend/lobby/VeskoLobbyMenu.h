@@ -4,7 +4,9 @@
 // overlay while the lobby's room is being found, and the way out of the
 // match. Back does nothing while the local player is ready. It logs
 // "[VQA: PROMPT LobbyMenu] <words>" (game type, theme, mode, the seats
-// taken and the start button's word) each time it takes input.
+// taken with their names in screen order, the start button's word or the
+// missing-player issue) when it takes input and whenever they change; its
+// seat controls are named with their slot's index ("RemovePlayerButton2").
 
 #include <cstdint>
 #include <functional>
@@ -58,7 +60,7 @@ private:
   void _OnNetworkHelperFinished(bool result);
   void _OnStepChanged(Data::EGameSetupStep newStep);
   void _OnReadyStateChanged(bool newState);
-  void _LogPrompt();
+  std::string _PromptWords();
   void _SelectPreferred();
 
   VeskoLobbyView m_LobbyView;
@@ -67,6 +69,7 @@ private:
   std::uint64_t m_BackListener = 0;
   std::uint64_t m_Listeners[5] = {0, 0, 0, 0, 0};
   bool m_PromptLogged = false;
+  std::string m_LastPrompt;
   bool m_SelectNextFrame = false;
 };
 
