@@ -38,6 +38,8 @@ void CrossplayNotAllowedPopup::OnFocusLost() {
   SetButtonsInteractable({&m_DismissButton}, false);
 }
 
+VeskoButton* CrossplayNotAllowedPopup::DismissButton() const { return m_DismissButton.get(); }
+
 void CrossplayNotAllowedPopup::OkPressed() {
   MenuManager* manager = MenuManager::Instance();
   if (manager && IsOpen()) manager->CloseMenu(SharedAs<Menu>(), false);

@@ -28,7 +28,7 @@ public:
 
   // The dismiss button: closes the popup through the menu manager.
   void OkPressed();
-  VeskoButton* DismissButton() const { return m_DismissButton.get(); }
+  VeskoButton* DismissButton() const;
 
 private:
   Engine::Ref<VeskoButton> m_DismissButton;

@@ -26,6 +26,9 @@ void CrossplayRequiredPopup::BuildView(Engine::SceneObject* root) {
       PopupView::Button("SettingsButton", panel, U::GetLocalization(kSettingsTerm), {PopupView::RowX(1, 2), -210.0f});
 }
 
+VeskoButton* CrossplayRequiredPopup::SettingsButton() const { return m_SettingsButton.get(); }
+VeskoButton* CrossplayRequiredPopup::MainMenuButton() const { return m_MainMenuButton.get(); }
+
 void CrossplayRequiredPopup::OnLoad() {
   Menu::OnLoad();
   m_SettingsListener =

@@ -42,8 +42,8 @@ public:
   void OnUnload() override;
   void OnFocusGained() override;
   void OnFocusLost() override;
-  VeskoButton* SettingsButton() const { return m_SettingsButton.get(); }
-  VeskoButton* MainMenuButton() const { return m_MainMenuButton.get(); }
+  VeskoButton* SettingsButton() const;
+  VeskoButton* MainMenuButton() const;
 
   // The settings button: asks the platform, then, whatever it answers, opens
   // the settings menu in place of this popup.
