@@ -139,8 +139,6 @@ LobbyParts BuildLobby(SceneObject* root) {
                                     {70.0f, 56.0f});
   parts.assistantMode = Button("AssistantModeButton", header, "", {0.0f, -38.0f}, {500.0f, 56.0f});
   parts.assistantMode->sceneObject()->SetActive(false);
-  parts.profile = Button("ProfileButton", header, "", {620.0f, -38.0f}, {0.0f, 0.0f});
-  parts.profile->sceneObject()->SetActive(false);
   parts.roomCodeContainer = Box("RoomCodeContainer", header, {620.0f, -38.0f}, {600.0f, 60.0f});
   TermLabel(parts.roomCodeContainer, "RoomCodeTitle", {-170.0f, 0.0f}, {250.0f, 56.0f}, "GeneralFrontend/Text/RoomCode",
             30.0f, kSubtle);
@@ -158,6 +156,9 @@ LobbyParts BuildLobby(SceneObject* root) {
 
   // The footer.
   parts.back = TermButton(w, "BackButton", {-760.0f, -470.0f}, {300.0f, 100.0f}, "Buttons/Button/Back");
+  // Its word is the player's name.
+  parts.profile = Button("ProfileButton", w, "", {-400.0f, -470.0f}, {380.0f, 100.0f});
+  if (Engine::UI::TextLabel* label = parts.profile->Label()) label->SetFontSize(34.0f);
   parts.startOrReady = TermButton(w, "StartOrReadyButton", {740.0f, -470.0f}, {360.0f, 100.0f}, "", 44.0f);
   parts.startOrReadyGroup = parts.startOrReady->CanvasGroup();
   parts.cancelReady = TermButton(w, "CancelReadyButton", {740.0f, -470.0f}, {360.0f, 100.0f},

@@ -120,7 +120,7 @@ void VeskoLobbyMenu::OnFocusGained() {
       if (button) button->SetInteractable(true);
   }
   const Layout::LobbyParts& parts = m_LobbyView.Parts();
-  for (UI::VeskoButton* button : {parts.decreaseDifficulty, parts.increaseDifficulty, parts.shareRoomCode})
+  for (UI::VeskoButton* button : {parts.decreaseDifficulty, parts.increaseDifficulty, parts.shareRoomCode, parts.profile})
     if (button) button->SetInteractable(true);
   m_LobbyView.SetSupressAudio(false);
   m_LobbyView.RefreshLobby();

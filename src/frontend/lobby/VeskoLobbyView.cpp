@@ -180,7 +180,6 @@ void VeskoLobbyView::BindEvents(Events::EventDispatcherRegistry& registry) {
   a.LobbyChangeGameModeEditFlag.Subscribe<&VeskoLobbyView::_OnModeEditFlag>(this);
   a.ActionLobbySetPlayerSuspect.Subscribe<&VeskoLobbyView::_OnSuspect>(this);
   a.ActionLobbySetPlayerCustomisationData.Subscribe<&VeskoLobbyView::_OnCustomisation>(this);
-  a.PlayerChangedNameDispatcher.Unsubscribe<&VeskoLobbyView::_OnPlayerName>(this);
   a.PlayerChangedNameDispatcher.Subscribe<&VeskoLobbyView::_OnPlayerName>(this);
   a.LocalPlayThemeChanged.Subscribe<&VeskoLobbyView::_OnLocalPlayTheme>(this);
   a.LocalPlayGameModeChanged.Subscribe<&VeskoLobbyView::_OnLocalPlayMode>(this);
@@ -459,6 +458,7 @@ void VeskoLobbyView::FEEDBACK_RefreshLobby() {
   m_IsHostingLocalPlay = U::IsLocalPlayerPrimaryPlayer(*m_GameContext);
   _UpdateTexts();
   _UpdateElementVisibility();
+  FEEDBACK_RefreshPlayerCustomization();
   FEEDBACK_UpdateRoomCode(gameData.RoomName().value_or(""));
   FEEDBACK_UpdateGameDifficulty(*m_GameContext);
   if (Engine::UI::TextLabel* issue = m_Parts.issueText) {
@@ -498,12 +498,10 @@ void VeskoLobbyView::_UpdateElementVisibility() {
   const bool phone = m_GameContext && U::IsCompanionApp(*m_GameContext);
   Show(m_Parts.difficultyContainer, m_GameType != EGameType::Online);
   Show(m_Parts.assistantMode, false);
-  Show(m_Parts.profile, false);
+  Show(m_Parts.profile, !(localPlay && !phone));
   const bool friends = m_GameType == EGameType::PlayWithFriends;
   Show(m_Parts.roomCodeContainer, friends);
   if (m_Parts.shareRoomCode) m_Parts.shareRoomCode->SetInteractable(friends);
-  (void)localPlay;
-  (void)phone;
 }
 
 void VeskoLobbyView::FEEDBACK_UpdateRoomCode(const std::string& newCode) {
@@ -722,7 +720,16 @@ void VeskoLobbyView::FEEDBACK_UpdateEmptySlots(Logic::GameContext& gameContext) 
     if (slot.PlayerId().empty()) slot.FEEDBACK_SetLobbyPlayer(gameContext, "");
 }
 
-void VeskoLobbyView::FEEDBACK_RefreshPlayerCustomization() {}
+void VeskoLobbyView::FEEDBACK_RefreshPlayerCustomization() {
+  UI::VeskoButton* profile = m_Parts.profile;
+  const LocalGameData* local = m_GameContext ? m_GameContext->GetLocalGameData() : nullptr;
+  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+  if (!profile || !local || !gameData) return;
+  const auto seat = gameData->GetPlayerById(local->LocalPlayerId().value_or(""));
+  const std::string name = seat ? seat->PlayerName() : std::string();
+  const bool blank = name.find_first_not_of(" \t") == std::string::npos;
+  profile->SetText(blank ? "..." : name);
+}
 
 // [SECTION] Leaving
 
