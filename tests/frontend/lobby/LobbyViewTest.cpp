@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/platforms/RichPresence.h"
 #include "core/storage/PersistentStorage.h"
+#include "game/content/StatusParameter.h"
+#include "game/content/VeskoDataStore.h"
 #include "engine/localization/Localize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/CanvasGroup.h"
@@ -322,6 +325,45 @@ TEST_F(LobbyViewTest, CleanupRunsOnceAndUnbindsEveryHandler) {
   EXPECT_EQ(actions.ActionToggleLobbyReadyDispatcher.SubscriberCount(), 0);
   EXPECT_EQ(match.registry.ViewFeedbackDispatchers.QuickLoadLobbyDispatcher.SubscriberCount(), 0);
   for (const LobbySlotView& slot : View().Slots()) EXPECT_EQ(slot.SlotId(), -1);
+}
+
+// The presence as the platform would be handed it.
+class RecordingPresence : public Qzt::Presence::RichPresence {
+public:
+  std::vector<std::string> connectData;
+  std::vector<std::string> statuses;
+
+protected:
+  void _Init() override {}
+  void _SetStatus(const RichPresenceStatus& status) override { statuses.push_back(status.Full); }
+  void _SetData(const std::string&, const std::string&) override {}
+  void _SetConnectData(const std::string& data) override { connectData.push_back(data); }
+  void _SetGroup(const std::string&, int) override {}
+  void _Clear() override {}
+};
+
+TEST_F(LobbyViewTest, AFriendsLobbyShowsPendingUntilInARoomThenTheCodeAndItsPresence) {
+  auto presence = std::make_shared<RecordingPresence>();
+  Qzt::Presence::RichPresence::Init({presence});
+  match.room->inRoom = false;
+  Open(EGameType::PlayWithFriends, 4);
+  EXPECT_TRUE(Shown(Parts().roomCodeContainer));
+  EXPECT_EQ(Parts().roomCode->text(), "pending");
+  EXPECT_TRUE(presence->connectData.empty());
+  const std::size_t lobbyStatuses = presence->statuses.size();
+  ASSERT_GT(lobbyStatuses, 0u);
+
+  match.room->inRoom = true;
+  match.Data().ACTION_SetRoomName(std::string("4321"));
+  View().FEEDBACK_UpdateRoomCode("4321");
+  EXPECT_EQ(Parts().roomCode->text(), "4321");
+  ASSERT_EQ(presence->connectData, std::vector<std::string>{"+lobby 4321"});
+  const auto parameter = match.context.GetDataStore()->GetStatusParameterByType(Vesko::DataStore::EStatusParameter::ROOM_CODE);
+  ASSERT_NE(parameter, nullptr);
+  EXPECT_EQ(Qzt::Presence::RichPresence::GetData(parameter->Key), "4321");
+  ASSERT_GT(presence->statuses.size(), lobbyStatuses);
+  EXPECT_NE(presence->statuses.back(), presence->statuses[lobbyStatuses - 1]) << "the friends-lobby status";
+  Qzt::Presence::RichPresence::Reset();
 }
 
 // [SECTION] The lobby menu
