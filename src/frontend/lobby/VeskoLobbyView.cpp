@@ -504,7 +504,9 @@ void VeskoLobbyView::_UpdateElementVisibility() {
   if (m_Parts.shareRoomCode) m_Parts.shareRoomCode->SetInteractable(friends);
 }
 
-void VeskoLobbyView::FEEDBACK_UpdateRoomCode(const std::string& newCode) {
+// The code the action names is local play's (its code text belongs to the
+// local-play set-up); a friends room shows the game data's room name.
+void VeskoLobbyView::FEEDBACK_UpdateRoomCode(const std::string& /*newCode*/) {
   if (!m_GameContext || !m_GameContext->GetGameData()) return;
   const bool friends = m_GameType == EGameType::PlayWithFriends;
   Show(m_Parts.roomCodeContainer, friends);
@@ -513,8 +515,6 @@ void VeskoLobbyView::FEEDBACK_UpdateRoomCode(const std::string& newCode) {
   const bool inRoom = network && network->Controller().IsInRoom();
   const std::string room = m_GameContext->GetGameData()->RoomName().value_or("");
   SetText(m_Parts.roomCode, inRoom ? room : kPendingCode);
-  (void)newCode;
-  const AppController* app = AppController::Instance();
   const DataStore::VeskoDataStore* store = m_GameContext->GetDataStore();
   if (!store) return;
   if (inRoom) {
@@ -525,7 +525,6 @@ void VeskoLobbyView::FEEDBACK_UpdateRoomCode(const std::string& newCode) {
   } else {
     Presence::SetRichPresenceStatus(*store, DataStore::EStatus::InLobby);
   }
-  (void)app;
 }
 
 void VeskoLobbyView::FEEDBACK_UpdateGameDifficulty(Logic::GameContext& gameContext) {
@@ -769,7 +768,6 @@ void VeskoLobbyView::Cleanup() {
 
 void VeskoLobbyView::_WireButtons() {
   _UnwireButtons();
-  Events::EventDispatcherRegistry* const* registry = &m_BoundRegistry;
   const auto wire = [this](UI::VeskoButton* button, std::function<void(Events::EventDispatcherRegistry&)> raise) {
     if (!button) return;
     const std::uint64_t id = button->onClick().Add([this, raise] {
@@ -777,7 +775,6 @@ void VeskoLobbyView::_WireButtons() {
     });
     m_ButtonListeners.emplace_back(button, id);
   };
-  (void)registry;
   wire(m_Parts.startOrReady, [](auto& r) { r.InputDispachers.LobbyLocalPlayerReadyChanged.Dispatch(true); });
   wire(m_Parts.cancelReady, [](auto& r) { r.InputDispachers.LobbyLocalPlayerReadyChanged.Dispatch(false); });
   wire(m_Parts.decreaseDifficulty, [](auto& r) { r.InputDispachers.LobbyDifficultyCycle.Dispatch(false); });
