@@ -19,7 +19,6 @@ protected:
     return caseFile == "Harrowmere" && page == "Rooms";
   }
   bool _IsCaseFileComplete(const std::string& caseFile) const override { return caseFile == "Harrowmere"; }
-  bool _IsExtraCaseFileOpen(const std::string& caseFile) const override { return caseFile == "Halloween"; }
 };
 
 VanityItem Item(const std::string& id, const std::string& unlockedBy, std::vector<std::string> parameters) {
@@ -58,7 +57,10 @@ TEST(VanityController, CaseFileRewardsFollowProgressAndWrongParameterCountsStayL
   };
   for (const Row& r : rows) {
     EXPECT_EQ(progressed.CanBeEquipped(r.item), r.progressedCanEquip) << r.item.UniqueId;
-    EXPECT_EQ(fresh.CanBeEquipped(r.item), !r.item.IsACaseFileReward()) << r.item.UniqueId;
+    // Without case files only the opening reward is free.
+    EXPECT_EQ(fresh.CanBeEquipped(r.item),
+              !r.item.IsRewardForCompletingCaseFilePage() && !r.item.IsRewardForCompletingFullCaseFile())
+        << r.item.UniqueId;
   }
   EXPECT_FALSE(progressed.IsLockedByCaseFile(rows[2].item));
   EXPECT_TRUE(progressed.IsLockedByCaseFile(rows[3].item));
@@ -89,7 +91,8 @@ TEST_F(VanityContent, TheAIPlayersCosmeticsFollowTheControllersRules) {
   Testing::LogCapture log;
   VanityController controller;
   EXPECT_EQ(ContentTesting::IdsOf(store->GetVanityItemsAvailableForAIPlayer(controller, false)),
-            (Strings{"BaseAvatar", "OrbixAvatar", "BaseCardBack"}));
+            (Strings{"BaseAvatar", "OrbixAvatar", "BaseCardBack", "PumpkinBack"}))
+      << "an extra case file's opening reward is never locked";
   EXPECT_EQ(store->GetVanityItemsAvailableForAIPlayer(controller, true).size(), 5u);
   EXPECT_EQ(log.Lines().size(), 0u);
 }
