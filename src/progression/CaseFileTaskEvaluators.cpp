@@ -609,15 +609,15 @@ std::string CaseFileTaskEvaluators::CheckMethod(const std::string& method, const
 
 CaseFileTaskEvaluators::EvaluatorMap CaseFileTaskEvaluators::FindEvaluatorsWithParameters(
     const std::vector<std::shared_ptr<CaseFileTask>>& tasks) {
-  std::vector<std::string> methods;
-  for (const auto& task : tasks)
-    if (std::find(methods.begin(), methods.end(), task->Method) == methods.end()) methods.push_back(task->Method);
   std::map<std::string, const EvaluatorType*> types;
-  try {
-    types = FindEvaluatorTypes(methods);
-  } catch (const std::exception& e) {
-    QztLogger::M::LogError(kLogChannel, e.what());
-    throw;
+  for (const auto& task : tasks) {
+    if (types.count(task->Method)) continue;
+    try {
+      types.merge(FindEvaluatorTypes({task->Method}));
+    } catch (const std::exception& e) {
+      QztLogger::M::LogError(kLogChannel, e.what());
+      throw std::runtime_error("The case-file task " + task->UniqueId + ": " + e.what());
+    }
   }
   EvaluatorMap evaluators;
   for (const auto& task : tasks) {
