@@ -25,6 +25,7 @@
 #include "game/content/CaseFileTask.h"
 #include "game/content/ExtraCaseFile.h"
 #include "game/content/FolderContentSource.h"
+#include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/simulation/Simulation.h"
 #include "game/state/avatar/AvatarTypes.h"
@@ -97,7 +98,11 @@ protected:
         if (task->UniqueId == id) return task;
     return nullptr;
   }
-  std::vector<std::string> Themes() const { return caseFiles.GetAllCaseFileIds(CaseFiles::ECaseFileFilter::ALL); }
+  std::vector<std::string> Themes() const {
+    std::vector<std::string> ids;
+    for (const auto& theme : s_Store->GetAllThemes()) ids.push_back(theme->UniqueId);
+    return ids;
+  }
 
   // Every stored value of every case file, key by key.
   std::map<std::string, int> Snapshot(CaseFiles::Storage* storage = nullptr) const {
