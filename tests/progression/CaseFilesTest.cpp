@@ -25,12 +25,16 @@
 #include "game/content/CaseFileTask.h"
 #include "game/content/ExtraCaseFile.h"
 #include "game/content/FolderContentSource.h"
+#include "game/content/Suspect.h"
 #include "game/content/Theme.h"
+#include "game/content/VanityItem.h"
+#include "game/content/VanityPack.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/simulation/Simulation.h"
 #include "game/state/avatar/AvatarTypes.h"
 #include "game/state/GameData.h"
 #include "game/state/LocalGameData.h"
+#include "game/state/PlayerCustomisationData.h"
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "progression/CaseFileTaskEvaluator.h"
@@ -391,6 +395,92 @@ TEST_F(ResolvedMatches, AMatchLeftBeforeItsEndByAPlayerStillInItStoresNothing) {
   stranger.SetLocalPlayerId(std::string("nobody"));
   EXPECT_FALSE(caseFiles.ShouldResolveTasks(*result.GameData, &stranger));
   EXPECT_TRUE(caseFiles.ShouldResolveTasks(*result.GameData, result.Local.get()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResolvedMatches, ASharedTaskLeadingPagesOfSeveralThemesAdvancesOncePerMatch) {
+  const auto themes = Themes();
+  ASSERT_GE(themes.size(), 2u);
+  const auto chain = s_Store->GetCaseFileTasksForPage(ECaseFilePage::Case, themes[0]);
+  std::shared_ptr<CaseFileTask> shared;
+  for (const auto& task : chain) {
+    if (!task->ThemeLocked) {
+      shared = task;
+      break;
+    }
+    // Everything before it done: the shared task leads this theme's page too.
+    CaseFiles::IncrementTaskProgress(*task, themes[0], task->Target);
+  }
+  ASSERT_NE(shared, nullptr) << "the content has a shared task on the Case page";
+  int listings = 0;
+  for (const auto& entry : caseFiles.GetActiveTasksForCaseFile(themes[0], true))
+    listings += entry.TaskData->UniqueId == shared->UniqueId;
+  EXPECT_EQ(listings, static_cast<int>(themes.size())) << "listed for every theme";
+
+  auto result = Play(themes[0], 4);
+  Testing::LogCapture log;
+  caseFiles.ResolveTasks(*result.GameData, result.Local.get(), false);
+  EXPECT_EQ(CaseFiles::GetTaskProgress(*shared, themes[0]), 1);
+  EXPECT_EQ(CaseFiles::GetTaskProgress(*shared, themes[1]), 1) << "the same value everywhere";
+  int reports = 0;
+  for (const auto& line : log.Lines())
+    reports += line.text.find("Task " + shared->DisplayName + "  reported progress: 1") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+}
+
+TEST_F(ResolvedMatches, AnEveningRunsItsOwnPagesBesideItsThemesCaseFile) {
+  // A day of the Lanternfall evening, before the caches are built.
+  CaseFiles running;
+  running.SetClock([] { return *ExtraCaseFile::ParseLocalDate("2026-10-30T20:00"); });
+  running.Init(s_Store);
+  const auto visible = running.GetAllVisibleExtraCaseFiles();
+  ASSERT_EQ(visible.size(), 1u);
+  const std::string evening = visible[0]->CaseFileId;
+  const std::string theme = visible[0]->Theme;
+  EXPECT_EQ(running.GetCurrentActiveExtraCaseFile(), visible[0]);
+  EXPECT_EQ(running.GetActiveTimeLimitedExtraCaseFileForTheme(theme), visible[0]);
+  for (const auto& other : Themes())
+    if (other != theme) EXPECT_EQ(running.GetActiveTimeLimitedExtraCaseFileForTheme(other), nullptr);
+  EXPECT_EQ(running.GetCaseFilePages(evening),
+            (std::vector<SCaseFilePage>{{ECaseFilePage::PreEvent, ""}, {ECaseFilePage::PostEvent, ""}}));
+  const auto open = running.GetAllCaseFileIds(CaseFiles::ECaseFileFilter::OPEN);
+  EXPECT_NE(std::find(open.begin(), open.end(), evening), open.end());
+  // Between the evenings it is open (in the content, on this platform) but in no visible list.
+  CaseFiles between;
+  between.SetClock([] { return *ExtraCaseFile::ParseLocalDate("2026-12-30T12:00"); });
+  between.Init(s_Store);
+  EXPECT_TRUE(between.GetAllVisibleExtraCaseFiles().empty());
+  EXPECT_EQ(between.GetAllCaseFileIds(CaseFiles::ECaseFileFilter::VISIBLE), Themes());
+  EXPECT_EQ(between.GetAllCaseFileIds(CaseFiles::ECaseFileFilter::OPEN), Themes());
+  EXPECT_EQ(between.GetAllCaseFileIds(CaseFiles::ECaseFileFilter::ALL).size(), Themes().size() + 2);
+  EXPECT_EQ(between.GetCurrentActiveExtraCaseFile(), nullptr);
+
+  // A match of its theme with the evening's dice advances its first tasks.
+  auto result = Play(theme, 6);
+  auto me = result.GameData->GetPlayerById(*result.Local->LocalPlayerId());
+  const auto dice = s_Store->GetVanityPackByCaseFileId(evening);
+  ASSERT_NE(dice, nullptr);
+  std::string diceId;
+  for (const auto& item : s_Store->GetItemsInVanityPack(dice->UniqueId))
+    if (item->IsRewardForOpeningCaseFile()) diceId = item->UniqueId;
+  ASSERT_FALSE(diceId.empty());
+  me->ACTION_SetCustomisationData(
+      std::make_shared<Vesko::Data::PlayerCustomisationData>("BaseViriSheet", "BaseCardBack", diceId, nullptr));
+  Testing::LogCapture log;
+  running.ResolveTasks(*result.GameData, result.Local.get(), false);
+  int eveningReports = 0;
+  for (const auto& entry : running.GetAllTasksForCaseFile(evening))
+    for (const auto& line : log.Lines())
+      eveningReports += line.text.find("Task " + entry.TaskData->DisplayName + "  reported progress") != std::string::npos;
+  EXPECT_EQ(eveningReports, 2) << "the first task of each of its two pages";
+  // Its first task: playing the evening's suspect with its dice.
+  const auto first = s_Store->GetCaseFileTasksForPage(ECaseFilePage::PreEvent, evening).front();
+  const std::string suspectName = s_Store->GetSuspectById(*me->SuspectId())->Name;
+  EXPECT_EQ(CaseFiles::GetTaskProgress(*first, evening), suspectName == first->MethodParameters.at(2) ? 1 : 0);
+  EXPECT_GT(running.GetGameProgressionEstimate(), 0.0f);
 }
 
 }  // namespace
