@@ -11,6 +11,7 @@
 #include "engine/json/EnumInfo.h"
 #include "game/ai/components/AIComponentFactory.h"
 #include "game/content/AIConfig.h"
+#include "progression/CaseFileTaskEvaluators.h"
 #include "game/content/EVeskoDataType.h"
 
 namespace Vesko::ContentBuild {
@@ -29,44 +30,6 @@ const std::vector<std::string> kScoreComponents = {"CorrectSolution", "Incorrect
 
 bool In(const std::vector<std::string>& list, const std::string& s) {
   return std::find(list.begin(), list.end(), s) != list.end();
-}
-
-// The parameter kinds of each case-file rule the game has.
-enum class Param { Category, Int, Text, CategoryText };
-const std::map<std::string, std::vector<Param>>& Evaluators() {
-  static const std::map<std::string, std::vector<Param>> table = {
-      {"CrimeSceneGamePlayed", {}},
-      {"CrimeScenePointsGained", {}},
-      {"CrimeSceneGamesWon", {}},
-      {"SuggestedAll", {Param::Category}},
-      {"CorrectlyAccuse", {Param::Category}},
-      {"ViriCardRevealed", {Param::Category}},
-      {"NumFollowUpQuestions", {Param::Category}},
-      {"SuggestSameCard", {Param::Category, Param::Int}},
-      {"SuggestOwnCards", {Param::Category}},
-      {"EnterRooms", {Param::Int}},
-      {"SuggestDifferentSuspectsSameRoom", {Param::Int}},
-      {"UseSecretPassages", {}},
-      {"PlayGamesAsSuspect", {}},
-      {"MakeSuggestionsAsSuspect", {}},
-      {"WinGamesAsSuspect", {}},
-      {"ThemeAndVanityItemPlayGamesAsSuspect", {Param::Text, Param::Text, Param::Text}},
-      {"ThemeAndVanityItemSuggest", {Param::Text, Param::Text, Param::Text, Param::Int}},
-      {"ThemeAndVanityItemViriCardRevealed", {Param::Text, Param::Text, Param::CategoryText}},
-      {"ThemeAndVanityItemUseSecretPassage", {Param::Text, Param::Text, Param::Text, Param::Text}},
-      {"ThemeAndVanityItemUseAnySecretPassage", {Param::Text, Param::Text}},
-      {"ThemeAndVanityItemEnterRoom", {Param::Text, Param::Text, Param::Text, Param::Int}},
-      {"ThemeAndVanityItemNumFollowUpQuestions", {Param::Text, Param::Text, Param::CategoryText}},
-      {"ThemeAndVanityItemMakeAccusationInRoom", {Param::Text, Param::Text, Param::Text}},
-      {"ThemeAndVanityItemWinGame", {Param::Text, Param::Text}},
-  };
-  return table;
-}
-
-bool IsCategory(const std::string& s) {
-  if (s == "Suspect" || s == "Weapon" || s == "Room" || s == "Count") return true;
-  if (auto v = ParseInt(s)) return *v >= 0 && *v <= 3;
-  return false;
 }
 
 // Fields that hold a localisation key, by name.
@@ -396,22 +359,9 @@ private:
       const std::string method = c.Text(*t, "Method");
       const auto params = c.Texts(*t, "MethodParameters");
       const SourceLocation where = t->FieldLocation("Method");
-      auto it = Evaluators().find(method);
-      if (it == Evaluators().end()) {
-        d.Error(where, "'" + method + "' is no case-file rule the game has");
-      } else if (it->second.size() != params.size()) {
-        d.Error(where, method + " takes " + std::to_string(it->second.size()) + " parameters, not " +
-                           std::to_string(params.size()));
-      } else {
-        for (std::size_t i = 0; i < params.size(); ++i) {
-          const Param kind = it->second[i];
-          const bool fits = kind == Param::Category       ? IsCategory(params[i])
-                            : kind == Param::Int          ? ParseInt(params[i]).has_value()
-                            : kind == Param::CategoryText ? (ToLower(params[i]) == "any" || IsCategory(params[i]))
-                                                          : true;
-          if (!fits) d.Error(where, "parameter " + std::to_string(i + 1) + " of " + method + " does not fit: '" + params[i] + "'");
-        }
-      }
+      // The game's own registry of task rules: what builds here starts there.
+      if (const std::string problem = CaseFileTaskEvaluators::CheckMethod(method, params); !problem.empty())
+        d.Error(where, problem);
       const std::string extraId = Trim(c.Text(*t, "ExtraCaseFileId"));
       if (!extraId.empty()) Ref(*t, "ExtraCaseFileId", extraId, extra.count(extraId) > 0, "the extra case file");
     }

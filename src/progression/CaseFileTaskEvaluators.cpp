@@ -574,8 +574,9 @@ CaseFileTaskEvaluators::Value CaseFileTaskEvaluators::_ConvertObjectToType(const
       return static_cast<int>(*value);
     }
     case EParameterType::Category: {
+      // A number is taken as the member of that value; one naming no member is refused.
       const auto value = Engine::Json::EnumParse<ECardCategory>(parameter);
-      if (!value) throw std::invalid_argument("'" + parameter + "' is no ECardCategory member");
+      if (!value || !Engine::Json::EnumName(*value)) throw std::invalid_argument("'" + parameter + "' is no ECardCategory member");
       return *value;
     }
     case EParameterType::CategoryText:

@@ -86,7 +86,7 @@ TEST(CaseFileTaskEvaluators, ParametersConvertByTheirKind) {
   EXPECT_EQ(CaseFileTaskEvaluators::_ConvertObjectToType("1", P::Category), V(ECardCategory::Weapon));
   EXPECT_EQ(CaseFileTaskEvaluators::_ConvertObjectToType("ANY", P::CategoryText), V(std::string("ANY")));
   EXPECT_EQ(CaseFileTaskEvaluators::_ConvertObjectToType(" x ", P::Text), V(std::string(" x ")));
-  for (auto [text, kind] : {std::pair{"1.5", P::Int}, std::pair{"", P::Int}, std::pair{"room", P::Category},
+  for (auto [text, kind] : {std::pair{"1.5", P::Int}, std::pair{"", P::Int}, std::pair{"room", P::Category}, std::pair{"7", P::Category},
                             std::pair{"Rooms", P::CategoryText}})
     EXPECT_THROW(CaseFileTaskEvaluators::_ConvertObjectToType(text, kind), std::invalid_argument) << text;
 }
