@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "content/tools/TextUtil.h"
@@ -11,6 +12,7 @@
 #include "engine/json/EnumInfo.h"
 #include "game/ai/components/AIComponentFactory.h"
 #include "game/content/AIConfig.h"
+#include "game/content/ExtraCaseFile.h"
 #include "progression/CaseFileTaskEvaluators.h"
 #include "game/content/EVeskoDataType.h"
 
@@ -329,6 +331,7 @@ private:
     auto caseFile = [&](const std::string& id) { return themes.count(id) > 0 || extra.count(id) > 0; };
     for (const BuiltRecord* e : c.RecordsOf("ExtraCaseFile"))
       Ref(*e, "Theme", c.Text(*e, "Theme"), themes.count(c.Text(*e, "Theme")) > 0, "the theme");
+    ExtraCaseFileTimes();
     for (const BuiltRecord* p : c.RecordsOf("VanityPack")) {
       if (!c.Text(*p, "ThemeId").empty())
         Ref(*p, "ThemeId", c.Text(*p, "ThemeId"), themes.count(c.Text(*p, "ThemeId")) > 0, "the theme");
@@ -369,6 +372,47 @@ private:
       const std::string stat = c.Text(*a, "Stat");
       if (!stat.empty()) Ref(*a, "Stat", stat, stats.count(stat) > 0, "the statistic");
     }
+  }
+
+  // At most one extra case file of a platform kind runs at any moment: the
+  // game shows the first running one, so a second would never be seen.
+  void ExtraCaseFileTimes() {
+    struct Span {
+      const BuiltRecord* record;
+      std::set<std::string> platforms;  // empty: every platform
+      std::optional<Engine::DateTime> start, end;
+    };
+    std::vector<Span> spans;
+    for (const BuiltRecord* e : c.RecordsOf("ExtraCaseFile")) {
+      Span span{e, {}, std::nullopt, std::nullopt};
+      for (const std::string& p : c.Texts(*e, "Platforms"))
+        if (p != "6") span.platforms.insert(p);
+      const std::string start = c.Text(*e, "StartDate");
+      const std::string end = c.Text(*e, "EndDate");
+      if (start.empty() && end.empty()) continue;  // not time-limited
+      if (!start.empty() && !(span.start = DataStore::ExtraCaseFile::ParseLocalDate(start))) {
+        d.Error(e->FieldLocation("StartDate"), "'" + start + "' is no date");
+        continue;
+      }
+      if (!end.empty() && !(span.end = DataStore::ExtraCaseFile::ParseLocalDate(end))) {
+        d.Error(e->FieldLocation("EndDate"), "'" + end + "' is no date");
+        continue;
+      }
+      spans.push_back(std::move(span));
+    }
+    for (std::size_t i = 0; i < spans.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j) {
+        const Span& a = spans[j];
+        const Span& b = spans[i];
+        bool shared = a.platforms.empty() || b.platforms.empty();
+        for (const std::string& p : a.platforms) shared = shared || b.platforms.count(p) > 0;
+        // Each runs from its start (or ever) until before its end (or for ever).
+        const bool overlap = (!a.start || !b.end || *a.start < *b.end) && (!b.start || !a.end || *b.start < *a.end);
+        if (shared && overlap)
+          d.Error(b.record->FieldLocation("StartDate"), "the extra case file " + b.record->record->UniqueId +
+                                                            " runs at the same time as " + a.record->record->UniqueId +
+                                                            " on a platform both are open on");
+      }
   }
 
   void Presence() {
