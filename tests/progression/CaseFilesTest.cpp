@@ -17,6 +17,7 @@
 #include "core/storage/SaveData.h"
 #include "core/storage/cloud/CloudSaveStorage.h"
 #include "core/storage/cloud/SyncedSaveData.h"
+#include "app/platforms/VeskoCloudSaveResolver.h"
 #include "core/storage/serializers/JsonSerializer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
@@ -38,6 +39,7 @@
 #include "game/state/PlayerData.h"
 #include "game/state/StateJson.h"
 #include "progression/CaseFileTaskEvaluator.h"
+#include "ProgressionTestStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -53,15 +55,7 @@ using Vesko::DataStore::ExtraCaseFile;
 using Vesko::DataStore::VeskoDataStore;
 using SyncedStore = Qzt::Storage::ReadOnlyPersistentStorage<Qzt::Storage::CloudSave::SyncedSaveData>;
 
-// Opens the local store and the cloud-save cache in folder, as start-up does.
-void OpenStores(const fs::path& folder) {
-  Qzt::FileSystem::Application::SetPersistentDataPath(folder.string());
-  Engine::Prefs::SetFilePath((folder / "prefs.json").string());
-  PersistentStorage::Init(std::make_shared<Qzt::Storage::FilePersistentStorage<Qzt::Storage::SaveData>>(
-      (folder / "store.json").string(),
-      std::make_shared<Qzt::Storage::Serializers::JsonSerializer<Qzt::Storage::SaveData>>()));
-  CloudSaveStorage::Init(CloudSaveStorage::CreateCacheStorage(Engine::RuntimePlatform::LinuxPlayer), nullptr);
-}
+using ProgressionTesting::OpenStores;
 
 CaseFileTask Task(const std::string& id, int target, bool themeLocked = true) {
   CaseFileTask task;
@@ -481,6 +475,37 @@ TEST_F(ResolvedMatches, AnEveningRunsItsOwnPagesBesideItsThemesCaseFile) {
   const std::string suspectName = s_Store->GetSuspectById(*me->SuspectId())->Name;
   EXPECT_EQ(CaseFiles::GetTaskProgress(*first, evening), suspectName == first->MethodParameters.at(2) ? 1 : 0);
   EXPECT_GT(running.GetGameProgressionEstimate(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The cloud-save conflict rule weighs each copy by its case-file progress,
+// read through a view of the copy that writes nothing back.
+TEST_F(CaseFilesTest, TheConflictRuleWeighsEachCopyByItsCaseFileProgress) {
+  auto shared = std::make_shared<CaseFiles>();
+  shared->Init(s_Store);
+  Vesko::VeskoCloudSaveResolver resolver(shared);
+  const std::string theme = Themes().at(0);
+  const auto task = s_Store->GetCaseFileTasksForPage(ECaseFilePage::Case, theme).front();
+  auto copy = [&](int progress) {
+    auto save = std::make_shared<Qzt::Storage::CloudSave::SyncedSaveData>();
+    SyncedStore view(save);
+    if (progress > 0) CaseFiles::IncrementTaskProgress(*task, theme, progress, "", &view);
+    return save;
+  };
+  const auto none = copy(0);
+  const auto some = copy(1);
+  SyncedStore someView(some);
+  EXPECT_GT(shared->GetGameProgressionEstimate(someView), 0.0f);
+  EXPECT_EQ(resolver.Resolve(some, none), some) << "a cloud copy without progress keeps the local one";
+  EXPECT_EQ(resolver.Resolve(none, some), some) << "the cloud's progress replaces a local save without";
+  const auto more = copy(1);
+  CaseFiles::IncrementTaskProgress(*s_Store->GetCaseFileTasksForPage(ECaseFilePage::Weapons, theme).front(), theme, 1,
+                                   "", std::make_unique<SyncedStore>(more).get());
+  EXPECT_EQ(resolver.Resolve(some, more), nullptr) << "both with progress: the player chooses";
+  EXPECT_TRUE(resolver.NeedsResolve());
 }
 
 }  // namespace

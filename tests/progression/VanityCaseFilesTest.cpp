@@ -23,6 +23,7 @@
 #include "progression/CaseFiles.h"
 #include "progression/ProgressionHost.h"
 #include "progression/VanityController.h"
+#include "ProgressionTestStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,14 +39,7 @@ using Vesko::DataStore::VeskoDataStore;
 
 constexpr const char* kTheme = "Harrowmere";
 
-void OpenStores(const fs::path& folder) {
-  Qzt::FileSystem::Application::SetPersistentDataPath(folder.string());
-  Engine::Prefs::SetFilePath((folder / "prefs.json").string());
-  PersistentStorage::Init(std::make_shared<Qzt::Storage::FilePersistentStorage<Qzt::Storage::SaveData>>(
-      (folder / "store.json").string(),
-      std::make_shared<Qzt::Storage::Serializers::JsonSerializer<Qzt::Storage::SaveData>>()));
-  CloudSaveStorage::Init(CloudSaveStorage::CreateCacheStorage(Engine::RuntimePlatform::LinuxPlayer), nullptr);
-}
+using ProgressionTesting::OpenStores;
 
 class VanityCaseFiles : public ::testing::Test {
 protected:
