@@ -126,6 +126,9 @@ void CaseFiles::ResolveTasks(const Data::GameData& gameData, const LocalGameData
     const auto& looks = player->Customisation();
     PersistentStorage::SetString(kLastPlayedDiceKey, looks ? looks->DiceId() : std::string());
     PersistentStorage::SetString(kLastPlayedSuspectKey, player->SuspectId().value_or(""));
+    // Kept at once: the next menus read them, and a quit before another
+    // save would lose them.
+    PersistentStorage::Save();
   }
   CloudSaveStorage::SetInt(NUM_GAMES_PLAYED_KEY, CloudSaveStorage::GetInt(NUM_GAMES_PLAYED_KEY, 0) + 1);
   CloudSaveStorage::Save();
