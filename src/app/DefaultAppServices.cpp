@@ -14,6 +14,7 @@
 #include "app/audio/AudioSystem.h"
 #include "app/host/AppInputManager.h"
 #include "app/host/AppPlatformServices.h"
+#include "app/host/AppProgressionHost.h"
 #include "engine/audio/AudioSource.h"
 #include "app/platforms/Achievements.h"
 #include "app/platforms/CrossPlayConfigProvider.h"
@@ -230,6 +231,7 @@ void DefaultAppServices::InitVanity(VanityController& vanity, std::shared_ptr<Da
 }
 void DefaultAppServices::InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
   if (const AppController* app = AppController::Instance()) caseFiles.SetAppType(app->AppType());
+  SetProgressionHost(std::make_shared<AppProgressionHost>());
   try {
     caseFiles.Init(std::move(dataStore));
   } catch (const std::exception& e) {

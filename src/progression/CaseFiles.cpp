@@ -56,9 +56,15 @@ CaseFiles::~CaseFiles() = default;
 void CaseFiles::Init(std::shared_ptr<const DataStore::VeskoDataStore> dataStore) {
   m_DataStore = std::move(dataStore);
   m_CaseFileTaskEvaluators.clear();
-  if (m_DataStore && m_DataStore->HasMetadataOfType(DataStore::EVeskoDataType::CaseFileTask)) {
-    m_CaseFileTaskEvaluators = CaseFileTaskEvaluators::FindEvaluatorsWithParameters(
-        m_DataStore->GetMetadataCollectionArray<CaseFileTask>(DataStore::EVeskoDataType::CaseFileTask));
+  try {
+    if (m_DataStore && m_DataStore->HasMetadataOfType(DataStore::EVeskoDataType::CaseFileTask)) {
+      m_CaseFileTaskEvaluators = CaseFileTaskEvaluators::FindEvaluatorsWithParameters(
+          m_DataStore->GetMetadataCollectionArray<CaseFileTask>(DataStore::EVeskoDataType::CaseFileTask));
+    }
+  } catch (...) {
+    // The case files still list; only their tasks cannot advance.
+    _CacheExtraCaseFiles();
+    throw;
   }
   _CacheExtraCaseFiles();
 }

@@ -156,8 +156,8 @@ public:
   virtual int GetUncoveredViriCount() const;
   // Every task of every case file back to nothing (not saved).
   void ResetAllProgress();
-  // Page achievements are the achievements layer's; the progress they read
-  // is kept here, so there is nothing to re-evaluate on this side.
+  // The page achievements arrive with the case-file screens, which unlock
+  // them as pages are uncovered; until then there is nothing to re-check.
   virtual void ReCheckPageAchievements(const std::string& themeId);
 
   // [SECTION] Extra case files

@@ -3,6 +3,7 @@
 #include "../game/content/ContentTestSupport.h"
 #include "core/logging/M.h"
 #include "game/content/VanityItem.h"
+#include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
 #include "support/TestSupport.h"
 
@@ -95,4 +96,20 @@ TEST_F(VanityContent, TheAIPlayersCosmeticsFollowTheControllersRules) {
       << "an extra case file's opening reward is never locked";
   EXPECT_EQ(store->GetVanityItemsAvailableForAIPlayer(controller, true).size(), 5u);
   EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+// Content whose tasks name rules the game lacks: start-up fails naming the
+// first such record, and the extra case files still list.
+TEST_F(VanityContent, CaseFilesRefuseTasksWhoseRuleDoesNotBuild) {
+  std::shared_ptr<const Vesko::DataStore::VeskoDataStore> store = LoadFromFolder();
+  Vesko::CaseFiles caseFiles;
+  Testing::LogCapture log;
+  try {
+    caseFiles.Init(store);
+    ADD_FAILURE() << "the fixture's tasks built";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("The case-file task w2"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Couldn't find WinWithCaseFileTaskEvaluator"));
+  EXPECT_NE(caseFiles.GetExtraCaseFile("Halloween"), nullptr);
 }
