@@ -509,3 +509,27 @@ TEST_F(CaseFilesTest, TheConflictRuleWeighsEachCopyByItsCaseFileProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResolvedMatches, LocalPlayIsResolvedOnTheMainDeviceOnlyForTheSeatItIsGiven) {
+  auto result = Play(Themes().at(0), 5);
+  result.GameData->ACTION_SetGameType(Vesko::Data::EGameType::LocalPlay);
+  CaseFiles companion;
+  companion.SetAppType(Vesko::Host::EAppType::CompanionApp);
+  companion.Init(s_Store);
+  EXPECT_FALSE(companion.ShouldResolveTasks(*result.GameData, result.Local.get()));
+  companion.ResolveTasks(*result.GameData, result.Local.get(), false);
+  EXPECT_EQ(CloudSaveStorage::GetInt(CaseFiles::NUM_GAMES_PLAYED_KEY), 0);
+  EXPECT_FALSE(PersistentStorage::HasKey(CaseFiles::kLastPlayedThemeKey));
+
+  // The main screen resolves for the platform seat's notes: another seat than seat 0.
+  const auto seat = result.GameData->GetPlayerByIndex(1);
+  ASSERT_NE(seat, nullptr);
+  Vesko::LocalGameData platformSeat(seat->PlayerId(), nullptr);
+  caseFiles.ResolveTasks(*result.GameData, &platformSeat, false);
+  EXPECT_EQ(CloudSaveStorage::GetInt(CaseFiles::NUM_GAMES_PLAYED_KEY), 1);
+  EXPECT_EQ(PersistentStorage::GetString(CaseFiles::kLastPlayedSuspectKey), seat->SuspectId().value_or(""));
+}
+
+}  // namespace
