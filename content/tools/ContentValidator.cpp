@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "content/tools/TextUtil.h"
@@ -11,6 +12,8 @@
 #include "engine/json/EnumInfo.h"
 #include "game/ai/components/AIComponentFactory.h"
 #include "game/content/AIConfig.h"
+#include "game/content/ExtraCaseFile.h"
+#include "progression/CaseFileTaskEvaluators.h"
 #include "game/content/EVeskoDataType.h"
 
 namespace Vesko::ContentBuild {
@@ -29,44 +32,6 @@ const std::vector<std::string> kScoreComponents = {"CorrectSolution", "Incorrect
 
 bool In(const std::vector<std::string>& list, const std::string& s) {
   return std::find(list.begin(), list.end(), s) != list.end();
-}
-
-// The parameter kinds of each case-file rule the game has.
-enum class Param { Category, Int, Text, CategoryText };
-const std::map<std::string, std::vector<Param>>& Evaluators() {
-  static const std::map<std::string, std::vector<Param>> table = {
-      {"CrimeSceneGamePlayed", {}},
-      {"CrimeScenePointsGained", {}},
-      {"CrimeSceneGamesWon", {}},
-      {"SuggestedAll", {Param::Category}},
-      {"CorrectlyAccuse", {Param::Category}},
-      {"ViriCardRevealed", {Param::Category}},
-      {"NumFollowUpQuestions", {Param::Category}},
-      {"SuggestSameCard", {Param::Category, Param::Int}},
-      {"SuggestOwnCards", {Param::Category}},
-      {"EnterRooms", {Param::Int}},
-      {"SuggestDifferentSuspectsSameRoom", {Param::Int}},
-      {"UseSecretPassages", {}},
-      {"PlayGamesAsSuspect", {}},
-      {"MakeSuggestionsAsSuspect", {}},
-      {"WinGamesAsSuspect", {}},
-      {"ThemeAndVanityItemPlayGamesAsSuspect", {Param::Text, Param::Text, Param::Text}},
-      {"ThemeAndVanityItemSuggest", {Param::Text, Param::Text, Param::Text, Param::Int}},
-      {"ThemeAndVanityItemViriCardRevealed", {Param::Text, Param::Text, Param::CategoryText}},
-      {"ThemeAndVanityItemUseSecretPassage", {Param::Text, Param::Text, Param::Text, Param::Text}},
-      {"ThemeAndVanityItemUseAnySecretPassage", {Param::Text, Param::Text}},
-      {"ThemeAndVanityItemEnterRoom", {Param::Text, Param::Text, Param::Text, Param::Int}},
-      {"ThemeAndVanityItemNumFollowUpQuestions", {Param::Text, Param::Text, Param::CategoryText}},
-      {"ThemeAndVanityItemMakeAccusationInRoom", {Param::Text, Param::Text, Param::Text}},
-      {"ThemeAndVanityItemWinGame", {Param::Text, Param::Text}},
-  };
-  return table;
-}
-
-bool IsCategory(const std::string& s) {
-  if (s == "Suspect" || s == "Weapon" || s == "Room" || s == "Count") return true;
-  if (auto v = ParseInt(s)) return *v >= 0 && *v <= 3;
-  return false;
 }
 
 // Fields that hold a localisation key, by name.
@@ -366,6 +331,7 @@ private:
     auto caseFile = [&](const std::string& id) { return themes.count(id) > 0 || extra.count(id) > 0; };
     for (const BuiltRecord* e : c.RecordsOf("ExtraCaseFile"))
       Ref(*e, "Theme", c.Text(*e, "Theme"), themes.count(c.Text(*e, "Theme")) > 0, "the theme");
+    ExtraCaseFileTimes();
     for (const BuiltRecord* p : c.RecordsOf("VanityPack")) {
       if (!c.Text(*p, "ThemeId").empty())
         Ref(*p, "ThemeId", c.Text(*p, "ThemeId"), themes.count(c.Text(*p, "ThemeId")) > 0, "the theme");
@@ -396,22 +362,9 @@ private:
       const std::string method = c.Text(*t, "Method");
       const auto params = c.Texts(*t, "MethodParameters");
       const SourceLocation where = t->FieldLocation("Method");
-      auto it = Evaluators().find(method);
-      if (it == Evaluators().end()) {
-        d.Error(where, "'" + method + "' is no case-file rule the game has");
-      } else if (it->second.size() != params.size()) {
-        d.Error(where, method + " takes " + std::to_string(it->second.size()) + " parameters, not " +
-                           std::to_string(params.size()));
-      } else {
-        for (std::size_t i = 0; i < params.size(); ++i) {
-          const Param kind = it->second[i];
-          const bool fits = kind == Param::Category       ? IsCategory(params[i])
-                            : kind == Param::Int          ? ParseInt(params[i]).has_value()
-                            : kind == Param::CategoryText ? (ToLower(params[i]) == "any" || IsCategory(params[i]))
-                                                          : true;
-          if (!fits) d.Error(where, "parameter " + std::to_string(i + 1) + " of " + method + " does not fit: '" + params[i] + "'");
-        }
-      }
+      // The game's own registry of task rules: what builds here starts there.
+      if (const std::string problem = CaseFileTaskEvaluators::CheckMethod(method, params); !problem.empty())
+        d.Error(where, problem);
       const std::string extraId = Trim(c.Text(*t, "ExtraCaseFileId"));
       if (!extraId.empty()) Ref(*t, "ExtraCaseFileId", extraId, extra.count(extraId) > 0, "the extra case file");
     }
@@ -419,6 +372,47 @@ private:
       const std::string stat = c.Text(*a, "Stat");
       if (!stat.empty()) Ref(*a, "Stat", stat, stats.count(stat) > 0, "the statistic");
     }
+  }
+
+  // At most one extra case file of a platform kind runs at any moment: the
+  // game shows the first running one, so a second would never be seen.
+  void ExtraCaseFileTimes() {
+    struct Span {
+      const BuiltRecord* record;
+      std::set<std::string> platforms;  // empty: every platform
+      std::optional<Engine::DateTime> start, end;
+    };
+    std::vector<Span> spans;
+    for (const BuiltRecord* e : c.RecordsOf("ExtraCaseFile")) {
+      Span span{e, {}, std::nullopt, std::nullopt};
+      for (const std::string& p : c.Texts(*e, "Platforms"))
+        if (p != "6") span.platforms.insert(p);
+      const std::string start = c.Text(*e, "StartDate");
+      const std::string end = c.Text(*e, "EndDate");
+      if (start.empty() && end.empty()) continue;  // not time-limited
+      if (!start.empty() && !(span.start = DataStore::ExtraCaseFile::ParseLocalDate(start))) {
+        d.Error(e->FieldLocation("StartDate"), "'" + start + "' is no date");
+        continue;
+      }
+      if (!end.empty() && !(span.end = DataStore::ExtraCaseFile::ParseLocalDate(end))) {
+        d.Error(e->FieldLocation("EndDate"), "'" + end + "' is no date");
+        continue;
+      }
+      spans.push_back(std::move(span));
+    }
+    for (std::size_t i = 0; i < spans.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j) {
+        const Span& a = spans[j];
+        const Span& b = spans[i];
+        bool shared = a.platforms.empty() || b.platforms.empty();
+        for (const std::string& p : a.platforms) shared = shared || b.platforms.count(p) > 0;
+        // Each runs from its start (or ever) until before its end (or for ever).
+        const bool overlap = (!a.start || !b.end || *a.start < *b.end) && (!b.start || !a.end || *b.start < *a.end);
+        if (shared && overlap)
+          d.Error(b.record->FieldLocation("StartDate"), "the extra case file " + b.record->record->UniqueId +
+                                                            " runs at the same time as " + a.record->record->UniqueId +
+                                                            " on a platform both are open on");
+      }
   }
 
   void Presence() {

@@ -14,6 +14,7 @@
 #include "app/audio/AudioSystem.h"
 #include "app/host/AppInputManager.h"
 #include "app/host/AppPlatformServices.h"
+#include "app/host/AppProgressionHost.h"
 #include "engine/audio/AudioSource.h"
 #include "app/platforms/Achievements.h"
 #include "app/platforms/CrossPlayConfigProvider.h"
@@ -226,9 +227,18 @@ void DefaultAppServices::SetInputManagerActive(bool active) {
 
 void DefaultAppServices::InitVanity(VanityController& vanity, std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
   vanity.SetDataStore(std::move(dataStore));
+  if (const AppController* app = AppController::Instance()) vanity.SetCaseFiles(app->m_CaseFiles);
 }
 void DefaultAppServices::InitCaseFiles(CaseFiles& caseFiles, std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
-  caseFiles.Init(std::move(dataStore));
+  if (const AppController* app = AppController::Instance()) caseFiles.SetAppType(app->AppType());
+  SetProgressionHost(std::make_shared<AppProgressionHost>());
+  try {
+    caseFiles.Init(std::move(dataStore));
+  } catch (const std::exception& e) {
+    // Content that names a rule the game lacks: the case files stay, but no
+    // task advances until the content is mended.
+    QztLogger::M::LogError("CaseFiles", std::string("The case files could not be set up: ") + e.what());
+  }
 }
 void DefaultAppServices::InitAchievements(std::shared_ptr<DataStore::VeskoDataStore> dataStore) {
   auto* platform = Qzt::Platforms::Platform::Get();

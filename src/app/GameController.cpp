@@ -499,10 +499,18 @@ void GameController::EndGame(bool isReconnect) {
     }
     if (m_App.m_CaseFiles) {
       // On the main screen of local play the match's notes are the screen's,
-      // not a player's: the local-play link has no player's notes to give.
+      // not a player's: the progress is that of the seat using the platform
+      // account, whose notes its phone sent.
       const bool sharedScreen =
           gameData.GameType() == EGameType::LocalPlay && m_App.m_AppType == Host::EAppType::MainBinary;
-      m_App.m_CaseFiles->ResolveTasks(gameData, sharedScreen ? nullptr : context.GetLocalGameData(), true);
+      std::shared_ptr<const LocalGameData> platformSeat;
+      if (sharedScreen) {
+        if (const auto* link = context.GetLocalPlayNetworkHandler())
+          platformSeat = link->GetLocalPlayPlatformPlayerLocalData();
+        if (!platformSeat)
+          M::LogWarning(kLogChannel, "No notes of the platform account's seat arrived: the case files stay as they are");
+      }
+      m_App.m_CaseFiles->ResolveTasks(gameData, sharedScreen ? platformSeat.get() : context.GetLocalGameData(), true);
     }
   }
   Data::ScoreController::Cleanup();

@@ -15,9 +15,9 @@ std::string User::GetDisplayName(const DataStore::VeskoDataStore& dataStore, con
   return Host::ResolveDisplayName(dataStore, platform);
 }
 
-void User::SetCustomDisplayName(const std::string& name) {
+void User::SetCustomUserName(const std::string& name) {
   if (!PersistentStorage::Handler()) {
-    QztLogger::M::LogError(kLogChannel, "SetCustomDisplayName: no persistent storage");
+    QztLogger::M::LogError(kLogChannel, "SetCustomUserName: no persistent storage");
     return;
   }
   PersistentStorage::SetString(kCustomUserNameKey, name);
@@ -32,7 +32,6 @@ void User::SetEquippedAvatarProvider(const Qzt::Avatar::AvatarProvider& provider
     return;
   }
   PersistentStorage::SetString(kEquippedAvatarProviderKey, Qzt::Avatar::AvatarProvider::Serialize(provider));
-  PersistentStorage::Save();
 }
 
 }  // namespace Vesko

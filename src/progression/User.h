@@ -21,7 +21,10 @@ namespace Vesko {
 
 class User {
 public:
-  static constexpr const char* kLogChannel = "User";
+  static constexpr const char* kLogChannel = Host::kUserLogChannel;
+  static constexpr const char* CUSTOM_USERNAME_KEY = Host::kCustomUserNameKey;
+  static constexpr const char* GENERATED_USERNAME_KEY = Host::kGeneratedUserNameKey;
+  static constexpr const char* EQUIPPED_AVATAR_KEY = Data::kEquippedAvatarProviderKey;
   static constexpr const char* kCustomUserNameKey = Host::kCustomUserNameKey;
   static constexpr const char* kGeneratedUserNameKey = Host::kGeneratedUserNameKey;
   static constexpr const char* kEquippedAvatarProviderKey = Data::kEquippedAvatarProviderKey;
@@ -32,12 +35,13 @@ public:
   // without one.
   static std::string GetDisplayName(const DataStore::VeskoDataStore& dataStore,
                                     const Host::PlatformNames* platform = nullptr);
-  static void SetCustomDisplayName(const std::string& name);
+  // Stores the name the player typed and saves; an empty one falls back.
+  static void SetCustomUserName(const std::string& name);
 
   // The stored provider, or the vanity-item provider of "BaseAvatar".
   static std::shared_ptr<Qzt::Avatar::AvatarProvider> GetEquippedAvatarProvider();
-  // Stores the provider (and saves); the application fills its extra data
-  // first (AvatarPictures::CacheExtraData).
+  // Stores the provider; the caller saves. The application fills its extra
+  // data first (AvatarPictures::CacheExtraData).
   static void SetEquippedAvatarProvider(const Qzt::Avatar::AvatarProvider& provider);
 };
 

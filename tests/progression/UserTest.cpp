@@ -74,9 +74,11 @@ struct ScriptedNames {
   std::string displayName;
   int changedNames = 0;
   int profanityCalls = 0;
+  std::string lastTested;
   Vesko::Host::PlatformNames Names() {
     return {[this] { return displayName; }, [] { return std::string("user-1"); },
             [this](const std::string& name, const std::string&) {
+              lastTested = name;
               return profanityCalls++ < changedNames ? std::string("***") : name;
             }};
   }
@@ -89,8 +91,11 @@ TEST_F(UserTest, DisplayNameOrder) {
   const Vesko::Host::PlatformNames names = platform.Names();
   platform.displayName = "PlatformName";
   EXPECT_EQ(User::GetDisplayName(*s_Store, &names), "PlatformName");
-  User::SetCustomDisplayName("Chosen");
+  User::SetCustomUserName("Chosen");
   EXPECT_EQ(User::GetDisplayName(*s_Store, &names), "Chosen");
+  EXPECT_EQ(platform.profanityCalls, 0) << "the custom name needs no generated one";
+  User::SetCustomUserName("");
+  EXPECT_EQ(User::GetDisplayName(*s_Store, &names), "PlatformName") << "an empty custom name is none";
 
   PersistentStorage::DeleteKey(User::kCustomUserNameKey);
   platform.displayName.clear();
@@ -113,8 +118,18 @@ TEST_F(UserTest, AGeneratedNameIsRegeneratedWhileTheFilterChangesItAndThenStored
   PersistentStorage::DeleteKey(User::kGeneratedUserNameKey);
   platform.profanityCalls = 0;
   platform.changedNames = 1000;
-  EXPECT_FALSE(User::GetDisplayName(*s_Store, &names).empty());
-  EXPECT_EQ(platform.profanityCalls, User::kMaxNameGenerationAttempts - 1) << "bounded";
+  Testing::LogCapture log;
+  const std::string kept = User::GetDisplayName(*s_Store, &names);
+  EXPECT_EQ(platform.profanityCalls, 101) << "the first name and 100 redraws";
+  EXPECT_EQ(kept, platform.lastTested) << "the 101st name is kept";
+  EXPECT_EQ(PersistentStorage::GetString(User::kGeneratedUserNameKey), kept);
+  const std::string error =
+      "[User] Failed to generate a name that doesn't trip up the profanity filter after 100 attempts - skipping "
+      "check. Generated: " + kept + ", filtered: ***";
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, error));
+  int errors = 0;
+  for (const auto& line : log.Lines()) errors += line.text.find("Failed to generate a name") != std::string::npos;
+  EXPECT_EQ(errors, 1);
 }
 
 TEST_F(UserTest, EquippedAvatarProviderIsStoredWithItsKindAndFallsBackToTheBaseAvatar) {
@@ -146,7 +161,7 @@ TEST_F(UserTest, EquippedItemsFallBackToTheKindsDefault) {
   }
   auto other = ItemOfType(EVanityItemType::CardBack, false);
   if (other) {
-    ASSERT_TRUE(controller.EquipItem(*other));
+    Vesko::VanityController::EquipVanityItem(*other);
     EXPECT_EQ(PersistentStorage::GetString("equipped_vanity_card_back"), other->UniqueId);
     EXPECT_EQ(controller.GetEquippedItemOfType(EVanityItemType::CardBack)->UniqueId, other->UniqueId);
   }
@@ -163,7 +178,7 @@ TEST_F(UserTest, EquippedItemsFallBackToTheKindsDefault) {
 TEST_F(UserTest, LocalCustomisationUsesTheEquippedItemsOnlyWithAnApplication) {
   auto other = ItemOfType(EVanityItemType::Dice, false);
   Vesko::VanityController controller(s_Store);
-  if (other) controller.EquipItem(*other);
+  if (other) Vesko::VanityController::EquipVanityItem(*other);
 
   auto headless = Vesko::Host::HeadlessLocalProfile().LocalCustomisation();
   EXPECT_EQ(headless->DiceId(), "BaseDice");

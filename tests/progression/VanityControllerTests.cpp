@@ -3,6 +3,7 @@
 #include "../game/content/ContentTestSupport.h"
 #include "core/logging/M.h"
 #include "game/content/VanityItem.h"
+#include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
 #include "support/TestSupport.h"
 
@@ -19,7 +20,6 @@ protected:
     return caseFile == "Harrowmere" && page == "Rooms";
   }
   bool _IsCaseFileComplete(const std::string& caseFile) const override { return caseFile == "Harrowmere"; }
-  bool _IsExtraCaseFileOpen(const std::string& caseFile) const override { return caseFile == "Halloween"; }
 };
 
 VanityItem Item(const std::string& id, const std::string& unlockedBy, std::vector<std::string> parameters) {
@@ -58,7 +58,10 @@ TEST(VanityController, CaseFileRewardsFollowProgressAndWrongParameterCountsStayL
   };
   for (const Row& r : rows) {
     EXPECT_EQ(progressed.CanBeEquipped(r.item), r.progressedCanEquip) << r.item.UniqueId;
-    EXPECT_EQ(fresh.CanBeEquipped(r.item), !r.item.IsACaseFileReward()) << r.item.UniqueId;
+    // Without case files only the opening reward is free.
+    EXPECT_EQ(fresh.CanBeEquipped(r.item),
+              !r.item.IsRewardForCompletingCaseFilePage() && !r.item.IsRewardForCompletingFullCaseFile())
+        << r.item.UniqueId;
   }
   EXPECT_FALSE(progressed.IsLockedByCaseFile(rows[2].item));
   EXPECT_TRUE(progressed.IsLockedByCaseFile(rows[3].item));
@@ -89,7 +92,24 @@ TEST_F(VanityContent, TheAIPlayersCosmeticsFollowTheControllersRules) {
   Testing::LogCapture log;
   VanityController controller;
   EXPECT_EQ(ContentTesting::IdsOf(store->GetVanityItemsAvailableForAIPlayer(controller, false)),
-            (Strings{"BaseAvatar", "OrbixAvatar", "BaseCardBack"}));
+            (Strings{"BaseAvatar", "OrbixAvatar", "BaseCardBack", "PumpkinBack"}))
+      << "an extra case file's opening reward is never locked";
   EXPECT_EQ(store->GetVanityItemsAvailableForAIPlayer(controller, true).size(), 5u);
   EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+// Content whose tasks name rules the game lacks: start-up fails naming the
+// first such record, and the extra case files still list.
+TEST_F(VanityContent, CaseFilesRefuseTasksWhoseRuleDoesNotBuild) {
+  std::shared_ptr<const Vesko::DataStore::VeskoDataStore> store = LoadFromFolder();
+  Vesko::CaseFiles caseFiles;
+  Testing::LogCapture log;
+  try {
+    caseFiles.Init(store);
+    ADD_FAILURE() << "the fixture's tasks built";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("The case-file task w2"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Couldn't find WinWithCaseFileTaskEvaluator"));
+  EXPECT_NE(caseFiles.GetExtraCaseFile("Halloween"), nullptr);
 }

@@ -148,10 +148,11 @@ check_includes engine/net "$upper_layers|^core/|^engine/(input|platform|render|u
   awk -v bad="$upper_layers|^core/|^engine/(input|platform|render|ui|navigation|net|audio|animation|timeline|cameras|particles|tween)/" \
     '$2 ~ bad && $2 !~ /^engine\/render\/(Mesh|Ray|Bounds)\.h$/ { print "none", "include", $1, $2 }' >> "$WORK/uses"
 # The content tool may use the model library (meshes, their generators and
-# glTF, under engine/render/) and nothing else of the engine above its core.
+# glTF, under engine/render/) and nothing else of the engine above its core,
+# and the case-file rules' registry (progression stands on the rules only).
 (cd "$SOURCE" && grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' content/tools --include='*.h' --include='*.cpp' || true) |
   sed -E 's/^([^:]+):[0-9]+:.*"([^"]+)"$/\1 \2/' |
-  awk -v bad='^(app|net|views|ui|frontend|progression|presentation|orbix|diagnostics)/|^engine/(input|platform|render|ui|navigation|physics|net)/' \
+  awk -v bad='^(app|net|views|ui|frontend|presentation|orbix|diagnostics)/|^engine/(input|platform|render|ui|navigation|physics|net)/' \
     '$2 ~ bad && $2 !~ /^engine\/render\/((Mesh|Ray|Bounds)|geometry\/(Gltf(Loader|Writer|Model)|BoardMesh|MeshBuilder|Primitives|Lathe|BoxGrid|Dice))\.h$/ { print "none", "include", $1, $2 }' >> "$WORK/uses"
 
 # Symbols: what the rules' objects leave undefined, against what the higher

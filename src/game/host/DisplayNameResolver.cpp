@@ -1,5 +1,6 @@
 #include "game/host/DisplayNameResolver.h"
 
+#include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "game/content/VeskoDataStore.h"
 
@@ -24,8 +25,17 @@ std::string ResolveDisplayName(const DataStore::VeskoDataStore& dataStore, const
   std::string name = dataStore.GenerateUserName();
   if (platform) {
     const std::string userId = platform->UserId();
-    for (int attempt = 1; attempt < kMaxNameGenerationAttempts; ++attempt) {
-      if (platform->FilterName(name, userId) == name) break;
+    // The first name and at most kMaxNameGenerationAttempts redraws.
+    for (int redraws = 0;; ++redraws) {
+      const std::string filtered = platform->FilterName(name, userId);
+      if (filtered == name) break;
+      if (redraws == kMaxNameGenerationAttempts) {
+        QztLogger::M::LogError(kUserLogChannel, "Failed to generate a name that doesn't trip up the profanity filter after " +
+                                                    std::to_string(kMaxNameGenerationAttempts) +
+                                                    " attempts - skipping check. Generated: " + name +
+                                                    ", filtered: " + filtered);
+        break;
+      }
       name = dataStore.GenerateUserName();
     }
   }

@@ -16,7 +16,10 @@ namespace Vesko::Host {
 
 inline constexpr const char* kCustomUserNameKey = "vz2_custom_username";
 inline constexpr const char* kGeneratedUserNameKey = "vz2_generated_username";
+// Redraws after the first name: at most 101 names are tested, and the last
+// is kept (with an error on "User") when the filter changes every one.
 inline constexpr int kMaxNameGenerationAttempts = 100;
+inline constexpr const char* kUserLogChannel = "User";
 
 // The platform's part of the name; a device without a platform passes none.
 struct PlatformNames {

@@ -59,6 +59,9 @@ public:
   // 5); the handler does so by itself after an accusation when
   // U::SendsLocalNotesAfter says.
   virtual void SendLocalGameData(const LocalGameData& /*localGameData*/) {}
+  // On the main screen: the notes record of the seat that uses the
+  // platform account, as its phone last sent it; none while none arrived.
+  virtual std::shared_ptr<const LocalGameData> GetLocalPlayPlatformPlayerLocalData() const { return nullptr; }
   // The main screen's actor number as last seen in the room (with two main
   // screens the lowest); -1 when none is known.
   virtual int MainScreenActorNumber() const { return -1; }

@@ -233,6 +233,7 @@ int RunSimulations(const RunnerOptions& options, std::ostream& out, RunnerTotals
         }
       }
       out << '\n';
+      if (options.AfterMatch) options.AfterMatch(result, store, out);
       if (!options.SaveDir.empty()) {
         const Data::LoadGameData save(result.GameData, result.Local);
         const auto file = std::filesystem::path(options.SaveDir) / (std::to_string(*run.Seed) + ".vz2");

@@ -4,7 +4,9 @@
 // with a line each and a summary, and the recorded corpus of matches whose
 // replays must keep their final-state hashes.
 
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,11 @@ struct RunnerOptions {
   bool Verbose = false;
   std::string RecordGoldenDir;
   std::string CheckGoldenDir;
+  // Called after every match that ended (the report line written), with
+  // the content it was played on: the layers above look at the match there.
+  std::function<void(const Simulation::MatchResult&, const std::shared_ptr<const DataStore::VeskoDataStore>&,
+                     std::ostream&)>
+      AfterMatch;
 };
 
 // False (the reason in error) for an unknown option or a bad value.

@@ -102,7 +102,7 @@ TEST_F(ProfileScreenTest, LockedItemsShowHalfAlphaAndTheirCaseFilesProgress) {
       {"HarrowLantern", true, "0/4", std::nullopt, true},
       {"HarrowOdd", true, "???", std::nullopt, false},      // a page that does not read
       {"HarrowSuspects", true, "0/0", std::nullopt, false},  // the suspects' pages have no icon
-      {"LanternBack", true, "0/1", EPageIcon::Weapons, false},
+      {"LanternBack", true, "0/0", EPageIcon::Weapons, false},  // an extra case file has no weapons page
       {"FoxAvatar", false, "", std::nullopt, false},
   };
   for (const Row& r : rows) {

@@ -84,7 +84,7 @@ inline std::map<std::string, std::string> Files() {
   const auto task = [](const std::string& id, int page, int level, const std::string& extra) {
     return Record("Vesko.DataStore.CaseFileTask, Vesko", R"("UniqueId":")" + id + R"(","Page":)" + std::to_string(page) +
                                                              R"(,"Level":)" + std::to_string(level) +
-                                                             R"(,"Method":"Play","ExtraCaseFileId":")" + extra + "\"");
+                                                             R"(,"Target":1,"Method":"CrimeSceneGamePlayed","ExtraCaseFileId":")" + extra + "\"");
   };
   f["DataStore/CaseFileTasks.json"] =
       Collection("CaseFileTask", task("w1", 1, 1, "") + "," + task("w2", 1, 2, "") + "," + task("w3", 1, 3, "  ") + "," +
