@@ -1,0 +1,23 @@
+#include "frontend/play/PlayMenus.h"
+
+#include "frontend/play/CreateJoinMenu.h"
+#include "frontend/play/GameModesMenu.h"
+#include "frontend/play/NumberOfPlayersSelectionMenu.h"
+#include "frontend/play/OnlineMultiplayerMenu.h"
+#include "frontend/play/PlayMenu.h"
+#include "frontend/play/ThemeSelectionMenu.h"
+#include "ui/menus/MenuFactory.h"
+
+namespace Vesko {
+
+void RegisterPlayMenus(UI::MenuSystem::MenuFactory& factory) {
+  using namespace Play;
+  factory.Register<PlayMenu>();
+  factory.Register(ThemeSelectionView::kMenuName, [] { return std::make_shared<ThemeSelectionMenu>(); });
+  factory.Register<GameModesMenu>();
+  factory.Register<OnlineMultiplayerMenu>();
+  factory.Register(UI::MenuSystem::CreateOrJoinGameMenu::kMenuName, [] { return std::make_shared<CreateJoinMenu>(); });
+  factory.Register<NumberOfPlayersSelectionMenu>();
+}
+
+}  // namespace Vesko
