@@ -5,6 +5,7 @@
 #include "frontend/play/NumberOfPlayersSelectionMenu.h"
 #include "frontend/play/OnlineMultiplayerMenu.h"
 #include "frontend/play/PlayMenu.h"
+#include "frontend/play/RoomFilterMenu.h"
 #include "frontend/play/ThemeSelectionMenu.h"
 #include "ui/menus/MenuFactory.h"
 
@@ -18,6 +19,7 @@ void RegisterPlayMenus(UI::MenuSystem::MenuFactory& factory) {
   factory.Register<OnlineMultiplayerMenu>();
   factory.Register(UI::MenuSystem::CreateOrJoinGameMenu::kMenuName, [] { return std::make_shared<CreateJoinMenu>(); });
   factory.Register<NumberOfPlayersSelectionMenu>();
+  factory.Register<RoomFilterMenu>();
 }
 
 }  // namespace Vesko
