@@ -7,6 +7,7 @@
 #include "frontend/play/PlayMenu.h"
 #include "frontend/play/RoomFilterMenu.h"
 #include "frontend/play/ThemeSelectionMenu.h"
+#include "frontend/suspects/SuspectSelectionScreen.h"
 #include "ui/menus/MenuFactory.h"
 
 namespace Vesko {
@@ -20,6 +21,8 @@ void RegisterPlayMenus(UI::MenuSystem::MenuFactory& factory) {
   factory.Register(UI::MenuSystem::CreateOrJoinGameMenu::kMenuName, [] { return std::make_shared<CreateJoinMenu>(); });
   factory.Register<NumberOfPlayersSelectionMenu>();
   factory.Register<RoomFilterMenu>();
+  factory.Register(UI::MenuSystem::SuspectSelectionMenu::kMenuName,
+                   [] { return std::make_shared<Suspects::SuspectSelectionScreen>(); });
 }
 
 }  // namespace Vesko
