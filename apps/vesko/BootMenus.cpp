@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/logging/M.h"
+#include "frontend/lobby/VeskoLobbyMenu.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/play/PlayScreen.h"
 #include "ui/menus/MenuFactory.h"
@@ -17,6 +18,7 @@ void RegisterMenus() {
     return;
   }
   MainMenu::Register(*factory);
+  Lobby::VeskoLobbyMenu::Register(*factory);
 }
 
 void CloseMenuStack() {
