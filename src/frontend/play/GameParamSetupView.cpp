@@ -73,6 +73,8 @@ void GameParamSetupView::Cleanup() {
 void GameParamSetupView::BecomeActive() {
   if (UI::VeskoButton* close = m_CloseButton.get()) m_CloseListener = close->onClick().Add(this, [this] { _OnCloseButtonPressed(); });
   if (UI::VeskoButton* any = m_AnyButton.get()) m_AnyListener = any->onClick().Add(this, [this] { _OnAnyButtonPressed(); });
+  for (UI::VeskoButton* button : {m_CloseButton.get(), m_AnyButton.get()})
+    if (button) button->SetInteractable(true);
   m_Parts.tabs->BecomeActive();
   m_Parts.themes->BecomeActive();
   m_Parts.modes->BecomeActive();
@@ -83,6 +85,8 @@ void GameParamSetupView::BecomeInactive() {
   if (UI::VeskoButton* close = m_CloseButton.get()) close->onClick().Remove(m_CloseListener);
   if (UI::VeskoButton* any = m_AnyButton.get()) any->onClick().Remove(m_AnyListener);
   m_CloseListener = m_AnyListener = 0;
+  for (UI::VeskoButton* button : {m_CloseButton.get(), m_AnyButton.get()})
+    if (button) button->SetInteractable(false);
   m_Parts.tabs->BecomeInactive();
   m_Parts.themes->BecomeInactive();
   m_Parts.modes->BecomeInactive();

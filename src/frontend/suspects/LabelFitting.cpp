@@ -13,8 +13,9 @@ FitResult LabelFitting::Fit(float startSize, const std::function<bool(float)>& s
   FitResult result{startSize, 0, false};
   const float floor = startSize / 2.0f;
   while (splitsAt(result.fontSize)) {
-    const float next = result.fontSize - kStep;
-    if (result.steps >= kMaxSteps || next < floor) {
+    // Counted from the start, so that a tenth's rounding does not add up.
+    const float next = startSize - kStep * static_cast<float>(result.steps + 1);
+    if (result.steps >= kMaxSteps || next < floor - kStep / 100.0f) {
       result.gaveUp = true;
       break;
     }
