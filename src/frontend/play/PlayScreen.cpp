@@ -91,7 +91,7 @@ void PlayScreen::LogPrompt() const {
     for (const std::string& word : m_PromptWords()) words += (words.empty() ? "" : " | ") + word;
   for (const Engine::Ref<UI::VeskoButton>& ref : m_Navigable) {
     const UI::VeskoButton* button = ref.get();
-    if (!Shown(button) || !button->IsInteractable()) continue;
+    if (!Shown(button) || !button->IsInteractable() || button->GetText().empty()) continue;
     words += (words.empty() ? "" : " | ") + button->GetText();
   }
   M::Log("VQA", "[VQA: PROMPT " + m_PromptName + "] " + words);

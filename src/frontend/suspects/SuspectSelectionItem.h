@@ -27,7 +27,7 @@ namespace Vesko::Suspects {
 class SuspectSelectionItem : public Engine::Component {
 public:
   static constexpr float kPictureHeight = 300.0f;
-  static constexpr float kItemWidth = 230.0f;
+  static constexpr float kItemWidth = 180.0f;
 
   // Builds an item's look under parent.
   static SuspectSelectionItem* Build(Engine::SceneObject* parent);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/FrontendController.h"
+#include "app/ResourceManager.h"
+#include "engine/assets/Sprite.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "engine/scene/SceneObject.h"
@@ -42,8 +44,8 @@ using Engine::UI::TextLabel;
 const Engine::Color kText(0.96f, 0.93f, 0.86f, 1.0f);
 const Engine::Color kWarning(0.85f, 0.25f, 0.15f, 1.0f);
 const Engine::Color kPanel(0.10f, 0.12f, 0.18f, 0.85f);
-constexpr float kListWidth = 1180.0f;
-constexpr float kListHeight = 760.0f;
+constexpr float kListWidth = 1160.0f;
+constexpr float kListHeight = 720.0f;
 
 SuspectSelectionScreen::Studios& InstalledStudios() {
   static SuspectSelectionScreen::Studios studios;
@@ -89,6 +91,12 @@ void SuspectSelectionScreen::BuildView(SceneObject* root) {
   SceneObject* preview = Element("Preview", root, {-640.0f, 40.0f}, {560.0f, 760.0f})->sceneObject();
   preview->AddComponent<Engine::UI::Image>()->SetColor(kPanel);
   m_PlayerLabel = Text(preview, "PlayerLabel", {0.0f, 330.0f}, {520.0f, 70.0f}, 44.0f);
+  // The suspect's picture stands behind the live model.
+  auto* portrait = Element("SuspectPicture", preview, {0.0f, 40.0f}, {300.0f, 420.0f})->sceneObject()->AddComponent<Engine::UI::Image>();
+  portrait->SetPreserveAspect(true);
+  portrait->SetRaycastTarget(false);
+  portrait->sceneObject()->SetActive(false);
+  m_SuspectPicture = portrait;
   RectTransform* model = Element("SuspectModelView", preview, {0.0f, 40.0f}, {500.0f, 480.0f});
   auto* modelView = model->sceneObject()->AddComponent<UI::UISuspectModelView>();
   m_SuspectModelView = modelView;
@@ -103,7 +111,7 @@ void SuspectSelectionScreen::BuildView(SceneObject* root) {
   m_tokenContainer = tokenRow->sceneObject();
 
   // The suspects at the right, scrolled up and down.
-  RectTransform* list = Element("SuspectOptionsScrollView", root, {300.0f, 0.0f}, {kListWidth + 40.0f, kListHeight});
+  RectTransform* list = Element("SuspectOptionsScrollView", root, {290.0f, -50.0f}, {kListWidth + 40.0f, kListHeight});
   auto* scroll = list->sceneObject()->AddComponent<Engine::UI::ScrollRect>();
   scroll->SetHorizontal(false);
   scroll->SetVertical(true);
@@ -235,6 +243,12 @@ void SuspectSelectionScreen::_RefreshConflicts() {
 void SuspectSelectionScreen::_ShowSuspect(const std::string& suspectId) {
   UI::UISuspectModelView* view = m_SuspectModelView.get();
   const DataStore::VeskoDataStore* store = m_GameContext ? m_GameContext->GetDataStore() : nullptr;
+  if (Engine::UI::Image* portrait = m_SuspectPicture.get()) {
+    const auto suspect = store && !suspectId.empty() ? store->GetSuspectById(suspectId) : nullptr;
+    portrait->SetSprite(suspect ? ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(*suspect, "", "frontend", {"PickerOption"})
+                                : nullptr);
+    portrait->sceneObject()->SetActive(suspect != nullptr);
+  }
   if (!view || !store || !view->renderStudioInstance()) return;
   if (suspectId.empty())
     view->SetEmpty();

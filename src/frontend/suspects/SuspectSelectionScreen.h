@@ -14,6 +14,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/core/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "frontend/play/PlayScreen.h"
 #include "frontend/suspects/SuspectSelectionSection.h"
@@ -88,6 +89,7 @@ private:
   Engine::Ref<Engine::UI::TextLabel> m_SuspectNameLabel;
   Engine::Ref<Engine::SceneObject> m_SuspectWarningIcon;
   Engine::Ref<UI::UISuspectModelView> m_SuspectModelView;
+  Engine::Ref<Engine::UI::Image> m_SuspectPicture;
   Engine::Ref<Engine::UI::TextLabel> m_PlayerLabel;
   Engine::Ref<Engine::SceneObject> m_SectionContainer;
   Engine::Ref<Engine::SceneObject> m_tokenContainer;

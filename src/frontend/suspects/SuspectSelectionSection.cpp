@@ -18,7 +18,7 @@ namespace {
 using Engine::SceneObject;
 using Engine::UI::RectTransform;
 const Engine::Color kTitle(0.93f, 0.86f, 0.64f, 1.0f);
-constexpr float kWidth = SuspectSelectionSection::kColumns * (SuspectSelectionItem::kItemWidth + 20.0f);
+constexpr float kWidth = SuspectSelectionSection::kColumns * (SuspectSelectionItem::kItemWidth + 12.0f);
 
 }  // namespace
 
@@ -44,7 +44,7 @@ SuspectSelectionSection* SuspectSelectionSection::Build(SceneObject* parent) {
   items->SetAnchoredPosition({0.0f, -kHeaderHeight / 2.0f});
   auto* grid = items->sceneObject()->AddComponent<Engine::UI::GridLayoutGroup>();
   grid->SetCellSize({SuspectSelectionItem::kItemWidth, 400.0f});
-  grid->SetSpacing({20.0f, kGap});
+  grid->SetSpacing({12.0f, kGap});
   grid->SetConstraint(Engine::UI::GridLayoutGroup::Constraint::FixedColumnCount);
   grid->SetConstraintCount(kColumns);
   section->m_LayoutGroup = grid;

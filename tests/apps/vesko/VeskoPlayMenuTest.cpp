@@ -81,4 +81,33 @@ TEST(VeskoPlayMenu, KeysFromTheMainMenuToTheGameModes) {
   std::cerr << game.LogTail(60);
 }
 
+// Clicks the middle of the first text of the open menus that reads text.
+bool ClickText(GameWindow& game, const std::string& text) {
+  const auto menus = game.Menus();
+  if (!menus) return false;
+  const auto rect = GameWindow::FindInMenus(*menus, text);
+  if (!rect) return false;
+  game.Click(rect->x + rect->width / 2, rect->y + rect->height / 2);
+  return true;
+}
+
+TEST(VeskoPlayMenu, MouseFromTheMainMenuIntoTheLobbyAndTheSuspectSelection) {
+  VESKO_START_GAME_WINDOW(game, Options("VeskoPlayMenu/Mouse"));
+  Walk walk(game);
+  ASSERT_TRUE(walk.Expect("MainMenu")) << game.LogTail();
+  ASSERT_TRUE(ClickText(game, "Play")) << game.LogTail();
+  ASSERT_TRUE(walk.Expect("PlayMenu")) << game.LogTail();
+  ASSERT_TRUE(ClickText(game, "Single Player")) << game.LogTail();
+  ASSERT_TRUE(walk.Expect("ThemeSelectionMenu")) << game.LogTail();
+  ASSERT_TRUE(ClickText(game, "Harrowmere")) << game.LogTail();
+  ASSERT_TRUE(walk.Expect("GameModesMenu")) << game.LogTail();
+  ASSERT_TRUE(ClickText(game, "Classic")) << game.LogTail();
+  ASSERT_TRUE(walk.Expect("LobbyMenu")) << game.LogTail();
+  ASSERT_TRUE(ClickText(game, "Edit")) << game.LogTail();
+  ASSERT_TRUE(walk.Expect("SuspectSelectionMenu")) << game.LogTail();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  game.Picture("99-after");
+  std::cerr << game.LogTail(40);
+}
+
 }  // namespace
