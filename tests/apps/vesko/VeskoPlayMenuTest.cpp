@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@ namespace {
 using Testing::GameWindow;
 
 constexpr double kPromptSeconds = 60.0;
+constexpr double kMatchSeconds = 180.0;
 constexpr auto kSettle = std::chrono::milliseconds(700);
 
 Testing::GameWindowOptions Options(const std::string& name) {
@@ -44,6 +46,13 @@ public:
     std::snprintf(number, sizeof number, "%02d-", ++m_Count);
     m_Game.Picture(number + name);
     return prompt;
+  }
+  // A numbered picture of the screen as it is now, a moment after a change.
+  void Shot(const std::string& name) {
+    std::this_thread::sleep_for(kSettle);
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d-", ++m_Count);
+    m_Game.Picture(number + name);
   }
   const std::vector<std::string>& Seen() const { return m_Seen; }
 
@@ -81,6 +90,16 @@ TEST(VeskoPlayMenu, KeysFromTheMainMenuToTheGameModes) {
   std::cerr << game.LogTail(60);
 }
 
+// Escape over the board opens the in-game settings (a second Escape would
+// close them again: each try waits long enough for the screen).
+bool OpenSettings(GameWindow& game) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    game.TapKey("Escape");
+    if (game.WaitForLine("[VQA: PROMPT Settings]", 8.0)) return true;
+  }
+  return false;
+}
+
 // Clicks the middle of the first text of the open menus that reads text.
 bool ClickText(GameWindow& game, const std::string& text) {
   const auto menus = game.Menus();
@@ -91,8 +110,11 @@ bool ClickText(GameWindow& game, const std::string& text) {
   return true;
 }
 
-TEST(VeskoPlayMenu, MouseFromTheMainMenuIntoTheLobbyAndTheSuspectSelection) {
-  VESKO_START_GAME_WINDOW(game, Options("VeskoPlayMenu/Mouse"));
+TEST(VeskoPlayMenu, MouseFromLaunchToASinglePlayerMatchAndBack) {
+  auto options = Options("VeskoPlayMenu/Mouse");
+  options.arguments.push_back("-debugKeys");
+  VESKO_START_GAME_WINDOW(game, options);
+  const std::filesystem::path save = std::filesystem::path(game.RunFolder()) / "data/SaveGames/auto_SinglePlayer.vz2";
   Walk walk(game);
   ASSERT_TRUE(walk.Expect("MainMenu")) << game.LogTail();
   ASSERT_TRUE(ClickText(game, "Play")) << game.LogTail();
@@ -103,11 +125,88 @@ TEST(VeskoPlayMenu, MouseFromTheMainMenuIntoTheLobbyAndTheSuspectSelection) {
   ASSERT_TRUE(walk.Expect("GameModesMenu")) << game.LogTail();
   ASSERT_TRUE(ClickText(game, "Classic")) << game.LogTail();
   ASSERT_TRUE(walk.Expect("LobbyMenu")) << game.LogTail();
+  // A computer seat out and in again.
+  ASSERT_TRUE(ClickText(game, "Remove")) << game.LogTail();
+  walk.Shot("LobbyMenu-seat-removed");
+  ASSERT_TRUE(ClickText(game, "Add Computer")) << game.LogTail();
+  walk.Shot("LobbyMenu-computer-added");
+  // The own seat: a suspect of the other theme and its second token.
   ASSERT_TRUE(ClickText(game, "Edit")) << game.LogTail();
   ASSERT_TRUE(walk.Expect("SuspectSelectionMenu")) << game.LogTail();
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  game.Picture("99-after");
-  std::cerr << game.LogTail(40);
+  const std::size_t picked = game.Mark();
+  ASSERT_TRUE(ClickText(game, "Imogen Sallow")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLineAfter(picked, "Setting vm' suspect id to Harrowmere_Sallow", 20)) << game.LogTail();
+  std::this_thread::sleep_for(kSettle);
+  walk.Shot("SuspectSelectionMenu-picked");
+  ASSERT_TRUE(ClickText(game, "Back")) << game.LogTail();
+  ASSERT_TRUE(walk.Expect("LobbyMenu")) << game.LogTail();
+  ASSERT_TRUE(ClickText(game, "Start Game")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLine("[VQA: LOADING DONE]", kMatchSeconds)) << game.LogTail();
+  // The match's first question to the player (the sheet's own modes come
+  // and go beside it); the settings open over it.
+  std::optional<GameWindow::Prompt> asked;
+  do asked = game.WaitForPrompt(kMatchSeconds);
+  while (asked && asked->name == "ViriSheet");
+  ASSERT_TRUE(asked) << game.LogTail();
+  walk.Shot("Board");
+  EXPECT_TRUE(std::filesystem::exists(save)) << "the unfinished match is kept as its autosave";
+
+  // The in-game settings' quit, its popup, the main menu.
+  ASSERT_TRUE(OpenSettings(game)) << game.LogTail();
+  walk.Shot("Settings");
+  ASSERT_TRUE(ClickText(game, "QuitButton")) << game.LogTail();
+  walk.Shot("QuitPopup");
+  ASSERT_TRUE(ClickText(game, "Quit")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT MainMenu]", kPromptSeconds)) << game.LogTail();
+  walk.Shot("MainMenu-after-quit");
+
+  // Single player again offers the match; resuming it loads it.
+  ASSERT_TRUE(ClickText(game, "Play")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT PlayMenu]", kPromptSeconds)) << game.LogTail();
+  std::this_thread::sleep_for(kSettle);
+  ASSERT_TRUE(ClickText(game, "Single Player")) << game.LogTail();
+  std::this_thread::sleep_for(kSettle);
+  const auto offered = game.Menus();
+  ASSERT_TRUE(offered && offered->find("ResumeGamePopup") != std::string::npos) << game.LogTail();
+  walk.Shot("ResumeGamePopup");
+  const std::size_t resumed = game.Mark();
+  ASSERT_TRUE(ClickText(game, "Harrowmere")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLineAfter(resumed, "[VQA: PROMPT ViriSheet]", kMatchSeconds)) << game.LogTail();
+  walk.Shot("Board-resumed");
+
+  // A win by the debug accusation key, the score screen, the main menu; the
+  // autosave is gone.
+  const std::size_t won = game.Mark();
+  for (int attempt = 0; attempt < 10 && !game.WaitForLineAfter(won, "[VQA: PROMPT Score]", 6.0); ++attempt) game.TapKey("F1");
+  ASSERT_TRUE(game.WaitForLineAfter(won, "[VQA: PROMPT Score]", kMatchSeconds)) << game.LogTail();
+  walk.Shot("Score");
+  const std::size_t left = game.Mark();
+  for (int attempt = 0; attempt < 10 && !game.WaitForLineAfter(left, "[VQA: PROMPT MainMenu]", 6.0); ++attempt)
+    game.TapKey("Return");
+  ASSERT_TRUE(game.WaitForLineAfter(left, "[VQA: PROMPT MainMenu]", kPromptSeconds)) << game.LogTail();
+  walk.Shot("MainMenu-after-win");
+  EXPECT_FALSE(std::filesystem::exists(save)) << "the won match's autosave is gone";
+  for (const std::string& line : Testing::MissingThingLines()) EXPECT_EQ(game.CountLines(line), 0) << line;
+  const std::vector<std::string> expected = {"MainMenu", "PlayMenu", "ThemeSelectionMenu", "GameModesMenu",
+                                             "LobbyMenu", "SuspectSelectionMenu", "LobbyMenu"};
+  ASSERT_GE(walk.Seen().size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(walk.Seen().begin(), walk.Seen().begin() + expected.size()), expected);
+}
+
+TEST(VeskoPlayMenu, TheRoomFilterOpenedByTheDevelopmentFlagShowsItsThemePageAndBackOpensTheMainMenu) {
+  auto options = Options("VeskoPlayMenu/RoomFilter");
+  options.arguments.insert(options.arguments.end(), {"--open-menu", "RoomFilterMenu"});
+  VESKO_START_GAME_WINDOW(game, options);
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT RoomFilterMenu]", kPromptSeconds)) << game.LogTail();
+  std::this_thread::sleep_for(kSettle);
+  const auto shown = game.Menus();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(GameWindow::FindInMenus(*shown, "Harrowmere")) << "the theme page's cards: " << *shown;
+  ASSERT_NE(game.Picture("room-filter-theme-page"), nullptr);
+  const std::size_t mark = game.Mark();
+  ASSERT_TRUE(ClickText(game, "Back")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLineAfter(mark, "[VQA: MAIN MENU REACHED]", kPromptSeconds)) << game.LogTail();
+  for (const std::string& line : Testing::MissingThingLines()) EXPECT_EQ(game.CountLines(line), 0) << line;
 }
 
 }  // namespace
