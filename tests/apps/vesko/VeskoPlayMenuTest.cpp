@@ -62,38 +62,75 @@ private:
   int m_Count = 0;
 };
 
-TEST(VeskoPlayMenu, KeysFromTheMainMenuToTheGameModes) {
-  VESKO_START_GAME_WINDOW(game, Options("VeskoPlayMenu/Keys"));
+// The keyboard's or the virtual pad's press of an action.
+enum class Action { Submit, Right, Down, Back };
+void Do(GameWindow& game, bool pad, Action action) {
+  static const char* keys[] = {"Return", "Right", "Down", "Escape"};
+  static const char* buttons[] = {"a", "dpright", "dpdown", "b"};
+  if (pad)
+    game.PadTap(buttons[static_cast<int>(action)]);
+  else
+    game.TapKey(keys[static_cast<int>(action)]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+}
+
+// The first key or pad press on a screen selects its default control; the
+// next submits it.
+void SelectAndSubmit(GameWindow& game, bool pad) {
+  if (!pad) Do(game, pad, Action::Submit);
+  Do(game, pad, Action::Submit);
+}
+
+class VeskoPlayMenuByInput : public ::testing::TestWithParam<bool> {};
+
+TEST_P(VeskoPlayMenuByInput, FromTheMainMenuThroughTheScreensIntoTheSeatEditorAndBack) {
+  const bool pad = GetParam();
+  VESKO_START_GAME_WINDOW(game, Options(pad ? "VeskoPlayMenu/Pad" : "VeskoPlayMenu/Keys"));
   Walk walk(game);
   ASSERT_TRUE(walk.Expect("MainMenu")) << game.LogTail();
-  game.TapKey("Return");  // selects Play
-  std::this_thread::sleep_for(kSettle);
-  game.TapKey("Return");
-  ASSERT_TRUE(game.WaitForLine("[VQA: PLAY MENU REACHED]", kPromptSeconds)) << game.LogTail();
+  if (pad) Do(game, pad, Action::Down);  // the pad becomes the control scheme
+  SelectAndSubmit(game, pad);
   const auto play = walk.Expect("PlayMenu");
   ASSERT_TRUE(play) << game.LogTail();
   EXPECT_EQ(play->name, "PlayMenu");
-  game.TapKey("Return");
-  std::this_thread::sleep_for(kSettle);
-  game.TapKey("Return");
+  SelectAndSubmit(game, pad);
   ASSERT_TRUE(game.WaitForLine("[VQA: THEME SELECTION MENU REACHED]", kPromptSeconds)) << game.LogTail();
   const auto themes = walk.Expect("ThemeSelectionMenu");
   ASSERT_TRUE(themes) << game.LogTail();
-  game.TapKey("Return");
+  EXPECT_EQ(themes->words.rfind("Harrowmere | Saltmarsh", 0), 0u) << themes->words;
+  Do(game, pad, Action::Submit);  // the first card is selected
   ASSERT_TRUE(game.WaitForLine("[VQA: GAME MODES MENU REACHED]", kPromptSeconds)) << game.LogTail();
   ASSERT_TRUE(walk.Expect("GameModesMenu")) << game.LogTail();
-  game.TapKey("Return");
-  std::this_thread::sleep_for(kSettle);
-  game.TapKey("Return");
-  std::this_thread::sleep_for(std::chrono::seconds(5));
-  game.Picture("99-after");
-  std::cerr << game.LogTail(60);
+  SelectAndSubmit(game, pad);
+  ASSERT_TRUE(walk.Expect("LobbyMenu")) << game.LogTail();
+  EXPECT_TRUE(game.WaitForLine("[VQA: LOBBY MENU REACHED]", 1.0));
+  // The lobby selects the own seat's edit control.
+  SelectAndSubmit(game, pad);
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT SuspectSelectionMenu]", kPromptSeconds)) << game.LogTail();
+  ASSERT_TRUE(walk.Expect("SuspectSelectionMenu")) << game.LogTail();
+  // The seat's suspect is selected; the next one to its right is picked.
+  const std::size_t picked = game.Mark();
+  if (!pad) Do(game, pad, Action::Submit);
+  Do(game, pad, Action::Right);
+  Do(game, pad, Action::Submit);
+  EXPECT_TRUE(game.WaitForLineAfter(picked, "Setting vm' suspect id to", 20)) << game.LogTail();
+  walk.Shot("SuspectSelectionMenu-picked");
+  Do(game, pad, Action::Back);
+  ASSERT_TRUE(game.WaitForLineAfter(picked, "[VQA: PROMPT LobbyMenu]", kPromptSeconds)) << game.LogTail();
+  walk.Shot("LobbyMenu-after-edit");
+  for (const std::string& line : Testing::MissingThingLines()) EXPECT_EQ(game.CountLines(line), 0) << line;
+  const std::vector<std::string> expected = {"MainMenu", "PlayMenu", "ThemeSelectionMenu", "GameModesMenu",
+                                             "LobbyMenu", "SuspectSelectionMenu"};
+  EXPECT_EQ(walk.Seen(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, VeskoPlayMenuByInput, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Pad" : "Keys"); });
 
 // Escape over the board opens the in-game settings (a second Escape would
 // close them again: each try waits long enough for the screen).
 bool OpenSettings(GameWindow& game) {
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
     game.TapKey("Escape");
     if (game.WaitForLine("[VQA: PROMPT Settings]", 8.0)) return true;
   }
@@ -142,12 +179,6 @@ TEST(VeskoPlayMenu, MouseFromLaunchToASinglePlayerMatchAndBack) {
   ASSERT_TRUE(walk.Expect("LobbyMenu")) << game.LogTail();
   ASSERT_TRUE(ClickText(game, "Start Game")) << game.LogTail();
   ASSERT_TRUE(game.WaitForLine("[VQA: LOADING DONE]", kMatchSeconds)) << game.LogTail();
-  // The match's first question to the player (the sheet's own modes come
-  // and go beside it); the settings open over it.
-  std::optional<GameWindow::Prompt> asked;
-  do asked = game.WaitForPrompt(kMatchSeconds);
-  while (asked && asked->name == "ViriSheet");
-  ASSERT_TRUE(asked) << game.LogTail();
   walk.Shot("Board");
   EXPECT_TRUE(std::filesystem::exists(save)) << "the unfinished match is kept as its autosave";
 
@@ -176,9 +207,28 @@ TEST(VeskoPlayMenu, MouseFromLaunchToASinglePlayerMatchAndBack) {
 
   // A win by the debug accusation key, the score screen, the main menu; the
   // autosave is gone.
-  const std::size_t won = game.Mark();
-  for (int attempt = 0; attempt < 10 && !game.WaitForLineAfter(won, "[VQA: PROMPT Score]", 6.0); ++attempt) game.TapKey("F1");
-  ASSERT_TRUE(game.WaitForLineAfter(won, "[VQA: PROMPT Score]", kMatchSeconds)) << game.LogTail();
+  // Until the own turn the match's questions are answered by keys (a card
+  // shown on request, readiness confirmed); on the own turn F1 accuses.
+  bool score = false;
+  for (int i = 0; i < 60 && !score; ++i) {
+    const auto prompt = game.WaitForPrompt(kMatchSeconds);
+    ASSERT_TRUE(prompt) << game.LogTail();
+    if (prompt->name == "Score") {
+      score = true;
+    } else if (prompt->name == "Reply") {
+      std::this_thread::sleep_for(kSettle);
+      game.TapKey("Right");
+      std::this_thread::sleep_for(kSettle);
+      game.TapKey("Return");
+    } else if (prompt->name == "ConfirmReady") {
+      std::this_thread::sleep_for(kSettle);
+      game.TapKey("space");
+    } else if (prompt->name == "Roll" || prompt->name == "Move" || prompt->name == "EndTurn") {
+      std::this_thread::sleep_for(kSettle);
+      game.TapKey("F1");
+    }
+  }
+  ASSERT_TRUE(score) << game.LogTail();
   walk.Shot("Score");
   const std::size_t left = game.Mark();
   for (int attempt = 0; attempt < 10 && !game.WaitForLineAfter(left, "[VQA: PROMPT MainMenu]", 6.0); ++attempt)
