@@ -37,6 +37,7 @@ using Engine::UI::TextLabel;
 constexpr const char* kRemoteEventType = "Vesko.ThemeSelectionView+RemoteEvent, Vesko";
 const Engine::Color kCard(0.16f, 0.18f, 0.25f, 1.0f);
 const Engine::Color kHighlight(0.98f, 0.90f, 0.55f, 1.0f);
+const Engine::Color kFocus(0.98f, 0.95f, 0.86f, 1.0f);
 const Engine::Color kName(0.96f, 0.93f, 0.86f, 1.0f);
 
 RectTransform* Element(const char* name, SceneObject* parent, Vector2 position, Vector2 size) {
@@ -86,6 +87,10 @@ ThemeEntry* ThemeCardRow::_MakeCard() {
   Image* frame = Stretch(Element("HighlightFrame", card, {0.0f, 0.0f}, {24.0f, 24.0f}))->sceneObject()->AddComponent<Image>();
   frame->SetColor(kHighlight);
   frame->SetRaycastTarget(false);
+  Image* rim = Stretch(Element("FocusRim", card, {0.0f, 0.0f}, {14.0f, 14.0f}))->sceneObject()->AddComponent<Image>();
+  rim->SetColor(kFocus);
+  rim->SetRaycastTarget(false);
+  rim->sceneObject()->SetActive(false);
   RectTransform* content = Stretch(Element("Content", card, {0.0f, 0.0f}, {0.0f, 0.0f}));
   Image* back = content->sceneObject()->AddComponent<Image>();
   back->SetColor(kCard);
@@ -110,6 +115,7 @@ ThemeEntry* ThemeCardRow::_MakeCard() {
   SceneObject* loading = Element("Loading", card, {0.0f, 0.0f}, {80.0f, 80.0f})->sceneObject();
   auto* entry = card->AddComponent<ThemeEntry>();
   entry->SetTargetGraphic(back);
+  entry->SetFocusRim(rim->sceneObject());
   entry->SetParts(content->sceneObject()->transform(), picture, label, frame, progress, caseFiles, loading, {back});
   return entry;
 }

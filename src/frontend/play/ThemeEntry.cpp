@@ -191,6 +191,16 @@ void ThemeEntry::OnSubmit(Engine::UI::BaseEventData& /*eventData*/) {
   _EntryPressed();
 }
 
+void ThemeEntry::OnSelect(Engine::UI::BaseEventData& eventData) {
+  Selectable::OnSelect(eventData);
+  if (Engine::SceneObject* rim = m_FocusRim.get(); rim && IsInteractable()) rim->SetActive(true);
+}
+
+void ThemeEntry::OnDeselect(Engine::UI::BaseEventData& eventData) {
+  Selectable::OnDeselect(eventData);
+  if (Engine::SceneObject* rim = m_FocusRim.get()) rim->SetActive(false);
+}
+
 void ThemeEntry::_EntryPressed() {
   if (!IsInteractable()) return;
   m_OnEntryPressed.Invoke(*this);

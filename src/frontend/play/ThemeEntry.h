@@ -93,6 +93,10 @@ public:
   void OnPointerUp(Engine::UI::PointerEventData& eventData) override;
   void OnPointerClick(Engine::UI::PointerEventData& eventData) override;
   void OnSubmit(Engine::UI::BaseEventData& eventData) override;
+  void OnSelect(Engine::UI::BaseEventData& eventData) override;
+  void OnDeselect(Engine::UI::BaseEventData& eventData) override;
+  // The rim that shows the keys' and the pad's focus on the card.
+  void SetFocusRim(Engine::SceneObject* rim) { m_FocusRim = rim; }
 
   std::string_view className() const override { return "ThemeEntry"; }
 
@@ -115,6 +119,7 @@ private:
   Engine::Ref<UI::VeskoButton> m_CaseFileProgressionButton;
   Engine::Ref<Engine::SceneObject> m_CaseFileWrapper;
   Engine::Ref<Engine::SceneObject> m_LoadingWrapper;
+  Engine::Ref<Engine::SceneObject> m_FocusRim;
   std::vector<Engine::Ref<Engine::UI::Graphic>> m_TargetGraphics;
   EButtonSound m_SelectThemeSound = EButtonSound::ButtonPress;
   std::shared_ptr<const DataStore::Theme> m_Theme;
