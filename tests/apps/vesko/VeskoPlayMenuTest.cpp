@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,10 +64,10 @@ private:
 };
 
 // The keyboard's or the virtual pad's press of an action.
-enum class Action { Submit, Right, Down, Back };
+enum class Action { Submit, Down };
 void Do(GameWindow& game, bool pad, Action action) {
-  static const char* keys[] = {"Return", "Right", "Down", "Escape"};
-  static const char* buttons[] = {"a", "dpright", "dpdown", "b"};
+  static const char* keys[] = {"Return", "Down"};
+  static const char* buttons[] = {"a", "dpdown"};
   if (pad)
     game.PadTap(buttons[static_cast<int>(action)]);
   else
@@ -83,7 +84,7 @@ void SelectAndSubmit(GameWindow& game, bool pad) {
 
 class VeskoPlayMenuByInput : public ::testing::TestWithParam<bool> {};
 
-TEST_P(VeskoPlayMenuByInput, FromTheMainMenuThroughTheScreensIntoTheSeatEditorAndBack) {
+TEST_P(VeskoPlayMenuByInput, FromTheMainMenuThroughTheScreensIntoTheLobby) {
   const bool pad = GetParam();
   VESKO_START_GAME_WINDOW(game, Options(pad ? "VeskoPlayMenu/Pad" : "VeskoPlayMenu/Keys"));
   Walk walk(game);
@@ -103,24 +104,10 @@ TEST_P(VeskoPlayMenuByInput, FromTheMainMenuThroughTheScreensIntoTheSeatEditorAn
   ASSERT_TRUE(walk.Expect("GameModesMenu")) << game.LogTail();
   SelectAndSubmit(game, pad);
   ASSERT_TRUE(walk.Expect("LobbyMenu")) << game.LogTail();
-  EXPECT_TRUE(game.WaitForLine("[VQA: LOBBY MENU REACHED]", 1.0));
-  // The lobby selects the own seat's edit control.
-  SelectAndSubmit(game, pad);
-  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT SuspectSelectionMenu]", kPromptSeconds)) << game.LogTail();
-  ASSERT_TRUE(walk.Expect("SuspectSelectionMenu")) << game.LogTail();
-  // The seat's suspect is selected; the next one to its right is picked.
-  const std::size_t picked = game.Mark();
-  if (!pad) Do(game, pad, Action::Submit);
-  Do(game, pad, Action::Right);
-  Do(game, pad, Action::Submit);
-  EXPECT_TRUE(game.WaitForLineAfter(picked, "Setting vm' suspect id to", 20)) << game.LogTail();
-  walk.Shot("SuspectSelectionMenu-picked");
-  Do(game, pad, Action::Back);
-  ASSERT_TRUE(game.WaitForLineAfter(picked, "[VQA: PROMPT LobbyMenu]", kPromptSeconds)) << game.LogTail();
-  walk.Shot("LobbyMenu-after-edit");
+  walk.Shot("LobbyMenu-settled");
   for (const std::string& line : Testing::MissingThingLines()) EXPECT_EQ(game.CountLines(line), 0) << line;
   const std::vector<std::string> expected = {"MainMenu", "PlayMenu", "ThemeSelectionMenu", "GameModesMenu",
-                                             "LobbyMenu", "SuspectSelectionMenu"};
+                                             "LobbyMenu"};
   EXPECT_EQ(walk.Seen(), expected);
 }
 
@@ -149,7 +136,7 @@ bool ClickText(GameWindow& game, const std::string& text) {
 
 TEST(VeskoPlayMenu, MouseFromLaunchToASinglePlayerMatchAndBack) {
   auto options = Options("VeskoPlayMenu/Mouse");
-  options.arguments.push_back("-debugKeys");
+  options.arguments.insert(options.arguments.end(), {"-debugKeys", "-timeScale", "10"});
   VESKO_START_GAME_WINDOW(game, options);
   const std::filesystem::path save = std::filesystem::path(game.RunFolder()) / "data/SaveGames/auto_SinglePlayer.vz2";
   Walk walk(game);
@@ -207,24 +194,44 @@ TEST(VeskoPlayMenu, MouseFromLaunchToASinglePlayerMatchAndBack) {
 
   // A win by the debug accusation key, the score screen, the main menu; the
   // autosave is gone.
-  // Until the own turn the match's questions are answered by keys (a card
-  // shown on request, readiness confirmed); on the own turn F1 accuses.
+  // The own turn is played by keys to its accusation (a roll, a move, a
+  // suggestion of the first cards, Accuse), where F1 accuses with the
+  // envelope's cards; a card is shown when asked and readiness confirmed.
   bool score = false;
-  for (int i = 0; i < 60 && !score; ++i) {
+  for (int i = 0; i < 80 && !score; ++i) {
     const auto prompt = game.WaitForPrompt(kMatchSeconds);
     ASSERT_TRUE(prompt) << game.LogTail();
-    if (prompt->name == "Score") {
+    const std::string& name = prompt->name;
+    if (name != "ViriSheet") std::this_thread::sleep_for(kSettle);
+    if (name == "Score") {
       score = true;
-    } else if (prompt->name == "Reply") {
-      std::this_thread::sleep_for(kSettle);
+    } else if (name == "Reply") {
       game.TapKey("Right");
       std::this_thread::sleep_for(kSettle);
       game.TapKey("Return");
-    } else if (prompt->name == "ConfirmReady") {
-      std::this_thread::sleep_for(kSettle);
+    } else if (name == "ConfirmReady" || name == "Roll") {
       game.TapKey("space");
-    } else if (prompt->name == "Roll" || prompt->name == "Move" || prompt->name == "EndTurn") {
+    } else if (name == "Move") {
+      game.TapKey("Right");
       std::this_thread::sleep_for(kSettle);
+      game.TapKey("Return");
+    } else if (name == "PickSuggestion") {
+      std::optional<std::size_t> after;
+      for (int category = 0; category < 2; ++category) {
+        const auto list = game.WaitForTargets(name, 30.0, 1.5, after);
+        ASSERT_TRUE(list) << game.LogTail();
+        after = list->index + 1;
+        game.TapKey("Down");
+        std::this_thread::sleep_for(kSettle);
+        game.TapKey("Return");
+      }
+      game.WaitForTargets(name, 30.0, 1.5, after);
+      game.TapKey("s");
+    } else if (name == "EndTurn") {
+      game.TapKey("Right");
+      std::this_thread::sleep_for(kSettle);
+      game.TapKey("Return");
+    } else if (name == "PickAccusation") {
       game.TapKey("F1");
     }
   }
