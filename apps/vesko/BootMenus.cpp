@@ -5,6 +5,7 @@
 #include "core/logging/M.h"
 #include "frontend/lobby/VeskoLobbyMenu.h"
 #include "frontend/mainmenu/MainMenu.h"
+#include "frontend/play/PlayScreen.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
 
@@ -24,6 +25,10 @@ void CloseMenuStack() {
   using Vesko::UI::MenuSystem::MenuManager;
   if (MenuManager* manager = MenuManager::Instance())
     if (std::shared_ptr<UI::MenuSystem::Menu> root = manager->GetCurrentMenu()) manager->CloseMenu(root, true);
+}
+
+void OpenMenuByName(const std::string& menuName) {
+  Vesko::Play::PlayScreen::Show(Vesko::Play::PlayScreen::Create(menuName, "Vesko"));
 }
 
 bool MainMenuReached() { return MainMenu::Reached(); }

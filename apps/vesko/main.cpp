@@ -88,6 +88,7 @@
 #include "game/utils/SeededRandom.h"
 #include "frontend/boot/BootMenus.h"
 #include "frontend/privacy/PrivacyMenus.h"
+#include "frontend/play/PlayMenus.h"
 #include "frontend/profile/ProfileMenus.h"
 #include "frontend/settings/SettingsMenus.h"
 #include "frontend/settings/SettingsScreen.h"
@@ -149,6 +150,7 @@ constexpr Option kOptions[] = {
     {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
     {"-qaPort", "<port>", "take QA commands as JSON lines on 127.0.0.1:<port> (development builds)"},
     {"-debugKeys", nullptr, "the debug helper's keys answer: S, F, F1, F2, left Shift (development builds)"},
+    {"--open-menu", "<class>", "once the main menu shows, open the front end's menu of that class over it (development builds)"},
     {"-virtualGamepad", "<path>", "attach a virtual gamepad played from the lines written to <path> (development builds)"},
 };
 
@@ -513,6 +515,7 @@ int main(int argc, char** argv) {
     Vesko::RegisterPrivacyMenus(*factory);
     Vesko::RegisterProfileMenu(*factory);
     Vesko::RegisterSettingsMenu(*factory);
+    Vesko::RegisterPlayMenus(*factory);
   }
   // Headless (and with -skipPrivacyFlow) the privacy flow asks nothing,
   // stores nothing and leaves analytics off.
@@ -561,6 +564,13 @@ int main(int argc, char** argv) {
     Engine::QualitySettings::changed().Add([] { ApplyFrameRateSetting(); });
     if (Engine::Application::HasFlag("-showFrameStats")) Vesko::App::FrameStatsOverlay::Show();
   }
+  // A screen no flow opens yet, opened over the main menu (development).
+  std::string openMenu;
+  if (Engine::Application::TryGetArgument("--open-menu", openMenu) &&
+      Vesko::Diagnostics::ThisBuildFlavour() != Vesko::Diagnostics::EBuildFlavour::Development) {
+    M::LogWarning("Vesko", "--open-menu is a development option: this build opens no menu by it");
+    openMenu.clear();
+  }
   const bool quitAfterMenu = headless || Engine::Application::HasFlag("-quitAfterMainMenu");
 
   int frames = 0;
@@ -571,6 +581,7 @@ int main(int argc, char** argv) {
     // starts the front-end music).
     if (menuFrame < 0 && Vesko::App::MainMenuReached()) {
       menuFrame = frames;
+      if (!openMenu.empty()) Vesko::App::OpenMenuByName(openMenu);
       if (loadSaved) {
         Vesko::App::CloseMenuStack();
         LoadSavedMatch(dataPath, loadName);
