@@ -39,6 +39,7 @@
 #include "app/host/AppMatchServices.h"
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/MultiplayerConnectionHelper.h"
+#include "frontend/PromptBoot.h"
 #include "frontend/host/FrontEndServices.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/rooms/UPlayersRooms.h"
@@ -427,6 +428,7 @@ int main(int argc, char** argv) {
   // The application root builds every service in order as it is created,
   // the platform with the player's store first; the scene object lives
   // until the frame loop tears the scenes down.
+  Vesko::InstallPromptBoot();
   Vesko::AppController* app = Vesko::AppRoot::Create();
   // Board scenes are templates of their bundles, their meshes glTF models.
   Vesko::View::BoardSceneEngineComponents::Register();
