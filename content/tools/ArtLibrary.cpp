@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar", "Pose",    "Room",     "Icon",
-                              "CaseFile", "Theme", "ViriSheet", "Menu",   "Hud",    "DieFace", "Companion", "ViriSheetStyle",
+                              "CaseFile", "Theme", "ViriSheet", "Menu",   "Hud",    "DieFace", "Companion", "ViriSheetStyle", "CrossPromo",
                               "Platform", "Glyph"};
 
 // The plate's text area against the colour of its words.
