@@ -291,6 +291,14 @@ void RTA::Reset(bool disable) {
   s_Disabled = disable;
   s_TriggerConditionsMet = false;
   s_Started = false;
+  // A popup left open goes too, so that a new flow can start.
+  if (std::shared_ptr<UI::MenuSystem::Menu> menu = std::move(s_StepMenu)) {
+    s_StepMenu = nullptr;
+    if (UI::MenuSystem::MenuManager* manager = UI::MenuSystem::MenuManager::Instance())
+      manager->CloseMenu(menu, false);
+  }
+  s_Step = EStep::None;
+  m_AppRated = false;
   for (const char* key :
        {KEY_RATEAPP_RATED, KEY_RATEAPP_FEEDBACK_PROVIDED, KEY_RATEAPP_TRIGGER_COUNTER, KEY_RATEAPP_NEXT_TRIGGER})
     Storage::DeleteKey(key);

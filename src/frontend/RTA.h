@@ -49,6 +49,7 @@ public:
   // Replaces the check (tests); null restores the flow's own.
   static void SetTrigger(Trigger trigger);
   static void Start(bool force);
+  // Forgets every answer (the four keys) and any running flow.
   static void Reset(bool disable);
   static void DisableRTA();
 

@@ -36,6 +36,10 @@ void Clear(Engine::UI::Image* image) {
 }
 }  // namespace
 
+Engine::UI::Image* RTAIntroPopup::LogoImage() const { return m_LogoImage.get(); }
+Engine::UI::Image* RTAIntroPopup::WeaponLeftImage() const { return m_WeaponLeftImage.get(); }
+Engine::UI::Image* RTAIntroPopup::WeaponRightImage() const { return m_WeaponRightImage.get(); }
+
 RTAIntroPopup::~RTAIntroPopup() {
   m_PositiveReplyCallback = nullptr;
   m_NegativeReplyCallback = nullptr;

@@ -36,9 +36,9 @@ public:
 
   UI::VeskoButton* PositiveButton() const { return m_PositiveReplyButton.get(); }
   UI::VeskoButton* NegativeButton() const { return m_NegativeReplyButton.get(); }
-  Engine::UI::Image* LogoImage() const { return m_LogoImage.get(); }
-  Engine::UI::Image* WeaponLeftImage() const { return m_WeaponLeftImage.get(); }
-  Engine::UI::Image* WeaponRightImage() const { return m_WeaponRightImage.get(); }
+  Engine::UI::Image* LogoImage() const;
+  Engine::UI::Image* WeaponLeftImage() const;
+  Engine::UI::Image* WeaponRightImage() const;
 
 private:
   Engine::Ref<UI::VeskoButton> m_PositiveReplyButton;

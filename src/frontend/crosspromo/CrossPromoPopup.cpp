@@ -45,6 +45,9 @@ void Clear(Engine::UI::Image* image) {
 }
 }  // namespace
 
+Engine::UI::Image* CrossPromoPopup::LogoImage() const { return m_CrossPromoLogoImage.get(); }
+Engine::UI::Image* CrossPromoPopup::BackgroundImage() const { return m_CrossPromoBackgroundImage.get(); }
+
 void CrossPromoPopup::BuildView(Engine::SceneObject* root) {
   if (!root) return;
   Shade(root);

@@ -47,8 +47,8 @@ public:
 
   UI::VeskoButton* CloseButton() const { return m_CloseButton.get(); }
   UI::VeskoButton* BuyButton() const { return m_BuyButton.get(); }
-  Engine::UI::Image* LogoImage() const { return m_CrossPromoLogoImage.get(); }
-  Engine::UI::Image* BackgroundImage() const { return m_CrossPromoBackgroundImage.get(); }
+  Engine::UI::Image* LogoImage() const;
+  Engine::UI::Image* BackgroundImage() const;
   std::string DescriptionText() const;
   const std::shared_ptr<const DataStore::CrossPromo>& Record() const { return m_CrossPromo; }
 
