@@ -6,8 +6,12 @@
 
 namespace Vesko {
 
-void InstallPromptBoot() {
-  DefaultAppServices::SetPromptBoot({[] { FTUEController::Init(); }, [] { RTA::Init(); }});
+void InstallPromptBoot(bool skipTutorials) {
+  DefaultAppServices::SetPromptBoot({[skipTutorials] {
+                                       FTUEController::Init();
+                                       if (skipTutorials) FTUEController::MarkAllStepsSeen();
+                                     },
+                                     [] { RTA::Init(); }});
 }
 
 }  // namespace Vesko

@@ -118,13 +118,13 @@ void CrossPromoCarousel::Update(float deltaTime) {
   if (m_Timer >= m_SwitchDelay) {
     _StopSlide();
     m_Timer = 0.0f;
-    _StartSlide();
+    _StartSlide(deltaTime);
     return;
   }
   if (m_Slide) _StepSlide(deltaTime);
 }
 
-void CrossPromoCarousel::_StartSlide() {
+void CrossPromoCarousel::_StartSlide(float deltaTime) {
   if (m_CrossPromoEntries.empty() || m_CurrentIndex < 0) return;
   auto slide = std::make_unique<Slide>();
   const int count = static_cast<int>(m_CrossPromoEntries.size());
@@ -139,7 +139,8 @@ void CrossPromoCarousel::_StartSlide() {
   m_CurrentIndex = slide->next;
   slide->curve = Feedback::FeedbackUtils::GetEasingFunction(Feedback::EEasing::EaseOut);
   m_Slide = std::move(slide);
-  _StepSlide(0.0f);
+  // The slide's first frame is the one that starts it.
+  _StepSlide(deltaTime);
 }
 
 void CrossPromoCarousel::_StepSlide(float deltaTime) {

@@ -58,7 +58,7 @@ public:
 
 private:
   struct Slide;
-  void _StartSlide();
+  void _StartSlide(float deltaTime);
   void _StepSlide(float deltaTime);
   void _StopSlide();
 

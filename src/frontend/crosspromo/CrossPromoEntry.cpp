@@ -50,6 +50,10 @@ void CrossPromoEntry::Init(Engine::SceneObject* parent, std::shared_ptr<const Da
   // The button is the entry's ground; the template and the logo lie on it.
   m_EntryButton = UI::PopupView::Button("EntryButton", object, "", {0.0f, 0.0f});
   Stretch(m_EntryButton->sceneObject());
+  // A dark plate under the logo: an app without its pictures shows a quiet
+  // frame rather than a button.
+  if (auto* plate = m_EntryButton->sceneObject()->GetComponent<Engine::UI::Image>()) plate->SetColor(UI::PopupView::kPanel);
+  m_EntryImage = m_EntryButton->sceneObject()->GetComponent<Engine::UI::Image>();
   m_EntryButton->SetInteractable(true);
   using Qzt::ResourceSystem::ResourceSystem;
   if (auto templ = ResourceSystem::Load<Engine::TemplateAsset>(kTemplateFolder + name, kCollection, kContextTag))

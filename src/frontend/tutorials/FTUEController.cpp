@@ -55,6 +55,12 @@ void FTUEController::SaveFTUEProgress() {
   Qzt::Storage::PersistentStorage::Save();
 }
 
+void FTUEController::MarkAllStepsSeen() {
+  for (int i = 0; i < FTUESteps::kStepCount; ++i)
+    if (!HasSeenStep(static_cast<EFTUEStep>(i))) m_FTUEStepsSeen.push_back(static_cast<EFTUEStep>(i));
+  SaveFTUEProgress();
+}
+
 std::shared_ptr<Feedback::ParallelFeedback> FTUEController::HideAllFTUE() { return Steps().HideAllFTUE(); }
 
 void FTUEController::ShowFrontendFtue(EFTUEStep step, std::function<void()> onFinished) {

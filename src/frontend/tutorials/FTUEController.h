@@ -38,6 +38,9 @@ public:
   static const std::vector<EFTUEStep>& StepsSeen() { return m_FTUEStepsSeen; }
   static const std::vector<EFTUEStep>& ShownInThisGame() { return m_FTUEShownInThisGame; }
   static void SaveFTUEProgress();
+  // Every step not seen yet is seen from now on (saved): the QA command
+  // that turns the tutorials off for runs that are not about them.
+  static void MarkAllStepsSeen();
   static FTUESteps& Steps();
 
   // Every hint on screen hidden at once (the take-over of a seat shows it

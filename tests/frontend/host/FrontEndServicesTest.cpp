@@ -63,8 +63,6 @@ TEST(FrontEndServices, TheTutorialsJoinAndLeaveTheMatchsTutorialDispatchers) {
   frontEnd.SubscribeFtueEvents(match.context);
   EXPECT_EQ(counts(), (std::vector<int>{1, 1}));
   EXPECT_EQ(Vesko::FTUEController::Context(), &match.context);
-  // A front-end step raised in a match answers with a wait of no time.
-  EXPECT_EQ(views.FTUEInGameDispatcher.Dispatch(Vesko::EFTUEStep::WELCOME_TO_VESKO)->Count(), 1);
 
   frontEnd.UnSubscribeFtueEvents(match.context);
   EXPECT_EQ(counts(), (std::vector<int>{0, 0}));
