@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar", "Pose",    "Room",     "Icon",
-                              "CaseFile", "Theme", "ViriSheet", "Menu",   "Hud",    "DieFace", "Companion", "ViriSheetStyle", "CrossPromo",
-                              "Platform", "Glyph"};
+                              "CaseFile", "Theme", "ViriSheet", "Menu",   "Hud",    "DieFace", "Companion", "ViriSheetStyle",
+                              "Platform", "Glyph", "Loading", "CrossPromo"};
 
 // The plate's text area against the colour of its words.
 void CheckLegible(const ArtLibrary::Picture& picture, const std::string& textColour, Diagnostics& diag) {
