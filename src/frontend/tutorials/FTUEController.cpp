@@ -120,6 +120,12 @@ std::shared_ptr<Feedback::IFeedback> FTUEController::OnFTUEStep(const EFTUEStep&
       return feedback;
     }
   }
+  QztLogger::M::Log(kLogChannel, "skip ftue step: " + FTUESteps::Name(step) +
+                                     (!m_FTUEEnabled                 ? " (tutorials off)"
+                                      : steps.IsStepActive(step)     ? " (on screen)"
+                                      : skip                         ? " (seen)"
+                                      : !m_Context                   ? " (no match)"
+                                                                     : " (nothing for this match)"));
   return std::make_shared<Feedback::FeedbackWait>(0.0f);
 }
 

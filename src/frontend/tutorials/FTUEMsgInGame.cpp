@@ -1,5 +1,6 @@
 #include "frontend/tutorials/FTUEMsgInGame.h"
 
+#include "core/logging/M.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/Image.h"
@@ -40,6 +41,19 @@ void FTUEMsgInGame::BuildView(Engine::SceneObject* root) {
   edgeRect->SetSizeDelta({0.0f, 6.0f});
   edge->AddComponent<Engine::UI::Image>()->SetColor(kOrnament);
   m_Body = Label(Stretched("Body", panel, 24.0f)->sceneObject(), "", kTextSize * 0.85f, kText);
+}
+
+void FTUEMsgInGame::OnFocusGained() {
+  Menu::OnFocusGained();
+  UI::VeskoButton* button = m_ConfirmButton.get();
+  if (!button) return;
+  button->SetInteractable(true);
+  QztLogger::M::Log("VQA", "[VQA: PROMPT " + MenuTypeName(this) + "] " + HeaderText() + " | " + button->GetText());
+}
+
+void FTUEMsgInGame::OnFocusLost() {
+  Menu::OnFocusLost();
+  if (UI::VeskoButton* button = m_ConfirmButton.get()) button->SetInteractable(false);
 }
 
 void FTUEMsgInGame::Setup(Logic::GameContext& gameContext, const std::string& title, const std::string& body,

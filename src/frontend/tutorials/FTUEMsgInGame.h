@@ -33,6 +33,9 @@ public:
   explicit FTUEMsgInGame(bool confirms) : m_Confirms(confirms) {}
 
   void BuildView(Engine::SceneObject* root) override;
+  // A confirmation's button answers while it has focus; it logs its prompt.
+  void OnFocusGained() override;
+  void OnFocusLost() override;
 
   // Texts and layer; the context is kept for the messages that follow the
   // match's events.
