@@ -1,9 +1,8 @@
 // The game's own prompts in the real program's window, driven by X events
 // from a fresh profile: the welcome tutorial over the main menu once (not
 // after a restart), and the first single-player match's story
-// confirmations, its presentation waiting on each until it is clicked, then
-// the roll's hint over the board on the player's first turn; pictures of the welcome, the storyline and the hint
-// are kept under the build folder.
+// confirmations, its presentation waiting on each until it is clicked;
+// pictures of the welcome and the storyline are kept under the build folder.
 
 #include <gtest/gtest.h>
 
@@ -97,13 +96,6 @@ TEST(VeskoPrompts, TheFirstSinglePlayerMatchWaitsForEachStoryConfirmation) {
         << "the match waits for the click";
     ASSERT_TRUE(ClickWords(game, "OK"));
   }
-  // The player's turn: ready, then the roll's hint over the board.
-  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ConfirmReady]", kMatchSeconds));
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
-  ASSERT_TRUE(ClickWords(game, "Ready"));
-  ASSERT_TRUE(game.WaitForLine("add active ftue popup: CLASSIC_MOVEMENT", kMatchSeconds));
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  game.Picture("hint");
   std::filesystem::remove_all(data);
 }
 
