@@ -255,6 +255,20 @@ TEST_F(FTUEControllerTest, ConfirmationsGiveNothingInSharedMatchesAndStayUnseen)
   EXPECT_EQ(menus->Shown(), "HostMenu");
 }
 
+// The runs that are not about tutorials: every step seen, none shows.
+TEST_F(FTUEControllerTest, MarkingEveryStepSeenShowsNoneAndIsStored) {
+  FTUEController::CloseFrontendFtue(EFTUEStep::STORYLINE);
+  FTUEController::MarkAllStepsSeen();
+  EXPECT_EQ(FTUEController::StepsSeen().size(), static_cast<std::size_t>(FTUESteps::kStepCount));
+  FTUEController::Init();
+  EXPECT_EQ(FTUEController::StepsSeen().size(), static_cast<std::size_t>(FTUESteps::kStepCount)) << "stored";
+  FTUEController::ShowFrontendFtue(EFTUEStep::WELCOME_TO_VESKO, nullptr);
+  ASSERT_TRUE(menus->Settle());
+  EXPECT_EQ(menus->Shown(), "HostMenu");
+  EXPECT_FALSE(Shows(Raise(EFTUEStep::ENVELOPE_CARDS)));
+  EXPECT_FALSE(Shows(Raise(EFTUEStep::CLASSIC_MOVEMENT)));
+}
+
 TEST(FTUECompanionMessage, TheWidthFollowsTheSheetOnlyBelowTheWideAspect) {
   using Vesko::FTUECompanionSuggestionMessage;
   using Vesko::View::EViriSheetMode;
