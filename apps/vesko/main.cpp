@@ -39,6 +39,7 @@
 #include "app/host/AppMatchServices.h"
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/MultiplayerConnectionHelper.h"
+#include "frontend/PromptBoot.h"
 #include "frontend/host/FrontEndServices.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/rooms/UPlayersRooms.h"
@@ -142,6 +143,7 @@ constexpr Option kOptions[] = {
     {"-skipTitleWait", nullptr, "the title screen waits for no key or click, and the splash takes no time (development)"},
     {"-skipSplash", nullptr, "the splash screen's steps take no time (development)"},
     {"-skipPrivacyFlow", nullptr, "no age gate nor privacy popup: the flow finishes at once and stores nothing (development)"},
+    {"-skipTutorials", nullptr, "every first-time tutorial counts as seen, as on a player's profile that has seen them all (development)"},
     {"-timeScale", "<x>", "run the game's clock x times as fast, 0.1 to 100 (default 1; development)"},
     {"-renderEvery", "<n>", "draw every n-th frame only, at most 60 drawn a second, 1 to 30 (default 1; development)"},
     {"-stepTimeLimit", "<s>", "log a presentation step still running after <s> seconds of game time (development)"},
@@ -451,6 +453,7 @@ int main(int argc, char** argv) {
   // The application root builds every service in order as it is created,
   // the platform with the player's store first; the scene object lives
   // until the frame loop tears the scenes down.
+  Vesko::InstallPromptBoot(Engine::Application::HasFlag("-skipTutorials"));
   Vesko::AppController* app = Vesko::AppRoot::Create();
   // The themed loading screen over the front end, and the saved match's
   // hand-back through it.

@@ -26,6 +26,8 @@
 //                            style's own bundle (ViriSheetStyleWriter.h)
 //   Platform/<name>          a platform's icon (Steam, Orbix, PS4, Switch, Xbox) beside a seat and
 //                            in the profile, and the seats' CrossPlay and CrossPlay_CPU (PlatformIcons.h)
+//   CrossPromo/<app>_Logo_<lang>, <app>_Upsell  an advertised app's carousel logo per language and
+//                            its detail picture, in "crosspromo" (ContentAssets.h names their paths)
 //   Glyph/<control>          a gamepad control's glyph in the glyph layouts' atlases of
 //                            ui_inputindicators, one square cell each (InputGlyphs.h)
 //   Loading/<theme id>       the theme's loading artwork in "loading" at UI/LoadingScreen/<theme id>,

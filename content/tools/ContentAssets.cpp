@@ -560,6 +560,26 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
     else
       writer.Add(kMenusBundle, picture.path + ".png", picture.make);
   }
+  // The main menu's carousel: each advertised app's logo in each of its
+  // languages and the detail popup's picture, drawn or generated.
+  for (const BuiltRecord* r : content.RecordsOf("CrossPromo")) {
+    const std::string name = content.Text(*r, "AssetName");
+    if (name.empty()) continue;
+    const RgbaColour tint = HashColour(name);
+    for (const std::string& code : content.Texts(*r, "LangCodes")) {
+      const std::string drawing = name + "_Logo_" + code;
+      const std::string path = std::string(kCrossPromoLogoFolder) + name + "/" + name + "_" + code;
+      if (const ArtLibrary::Picture* drawn = art.Take("CrossPromo", drawing))
+        writer.PutArtAt(kCrossPromoBundle, path, *drawn);
+      else
+        writer.Add(kCrossPromoBundle, path + ".png", [=] { return Scene(480, 240, name, tint, false); });
+    }
+    const std::string upsell = std::string(kCrossPromoUpsellFolder) + name;
+    if (const ArtLibrary::Picture* drawn = art.Take("CrossPromo", name + "_Upsell"))
+      writer.PutArtAt(kCrossPromoBundle, upsell, *drawn);
+    else
+      writer.Add(kCrossPromoBundle, upsell + ".png", [=] { return Scene(1200, 640, name, tint, true); });
+  }
   // The match interface's kit: every drawing of the role, at its own name.
   for (const auto& [name, drawn] : art.All("Hud")) writer.PutArtAt(kHudBundle, std::string(kHudFolder) + "/" + name, *drawn);
   // The phone's flat board: its plain and lit corridor squares and the seat

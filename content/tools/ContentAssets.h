@@ -30,6 +30,10 @@ public:
   static constexpr const char* kFontBundle = "fonts";
   static constexpr const char* kDiceBundle = "dice";
   static constexpr const char* kMenusBundle = "menus";
+  // The carousel's pictures (art CrossPromo/<app>_Logo_<language>, <app>_Upsell).
+  static constexpr const char* kCrossPromoBundle = "crosspromo";
+  static constexpr const char* kCrossPromoLogoFolder = "LoadableAssets/UI/CrossPromo/Logo/";
+  static constexpr const char* kCrossPromoUpsellFolder = "LoadableAssets/UI/CrossPromo/Upsell/";
   // The match interface's drawn kit (art Hud/<name>): "UI/Hud/<name>" in "ui_hud".
   static constexpr const char* kHudBundle = "ui_hud";
   static constexpr const char* kHudFolder = "UI/Hud";

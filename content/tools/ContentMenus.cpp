@@ -81,6 +81,10 @@ ContentMenus ContentMenus::Read(const std::string& folder, Diagnostics& diag) {
   return menus;
 }
 
-void ContentMenus::Add(BundleWriter& out) const { JsonFolder::AddAll(files, kBundle, out); }
+void ContentMenus::Add(BundleWriter& out) const {
+  // The carousel's entry templates load with its pictures, from their own bundle.
+  for (const JsonFolder::Packed& file : files)
+    out.Add(file.path.rfind(kCrossPromoFolder, 0) == 0 ? kCrossPromoBundle : kBundle, file.path, file.bytes);
+}
 
 }  // namespace Vesko::ContentBuild

@@ -20,6 +20,9 @@ class BundleWriter;
 class ContentMenus {
 public:
   static constexpr const char* kBundle = "menus";
+  // Files under this folder go to the carousel's bundle instead.
+  static constexpr const char* kCrossPromoFolder = "Prefabs/UI/CrossPromo/";
+  static constexpr const char* kCrossPromoBundle = "crosspromo";
   static constexpr const char* kRegistryFile = "Prefabs/UI/MenuRegistry.json";
   static constexpr const char* kRegistryType = "Vesko.UI.MenuSystem.MenuRegistry, Vesko";
 

@@ -266,8 +266,29 @@ void DefaultAppServices::InstantiateTemplate(const std::string& path, const std:
   asset->Instantiate();
 }
 
-bool DefaultAppServices::InitFTUEController() { return false; }
-void DefaultAppServices::InitRateTheApp() { _Missing("rate-the-app flow"); }
+namespace {
+DefaultAppServices::PromptBoot& InstalledPromptBoot() {
+  static DefaultAppServices::PromptBoot boot;
+  return boot;
+}
+}  // namespace
+
+void DefaultAppServices::SetPromptBoot(PromptBoot boot) { InstalledPromptBoot() = std::move(boot); }
+
+bool DefaultAppServices::InitFTUEController() {
+  const PromptBoot& boot = InstalledPromptBoot();
+  if (!boot.initTutorials) return false;
+  boot.initTutorials();
+  return true;
+}
+
+void DefaultAppServices::InitRateTheApp() {
+  const PromptBoot& boot = InstalledPromptBoot();
+  if (boot.initRateTheApp)
+    boot.initRateTheApp();
+  else
+    _Missing("rate-the-app flow");
+}
 std::shared_ptr<IAppTask> DefaultAppServices::CreateBootQueue() { return CreateBootTaskQueue(); }
 
 Engine::Routine DefaultAppServices::IsCrossPlayEnabled(Qzt::Platforms::CrossPlayConfigProvider& provider,

@@ -4,6 +4,7 @@
 // this build does not have yet are reported once on the log and skipped;
 // the program's own services subclass this to add the upper ones.
 
+#include <functional>
 #include <memory>
 
 #include "app/IAppServices.h"
@@ -20,6 +21,14 @@ class DefaultAppServices : public IAppServices {
 public:
   DefaultAppServices();
   ~DefaultAppServices() override;
+
+  // The front end's tutorials and rate-the-app flow, which sit above the
+  // shell: the program installs their start-up before the root is created.
+  struct PromptBoot {
+    std::function<void()> initTutorials;
+    std::function<void()> initRateTheApp;
+  };
+  static void SetPromptBoot(PromptBoot boot);
   std::shared_ptr<VanityController> CreateVanityController() override;
   std::shared_ptr<CaseFiles> CreateCaseFiles() override;
   std::unique_ptr<IGameInviteController> CreateGameInviteController() override;

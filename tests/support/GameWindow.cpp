@@ -151,6 +151,7 @@ bool GameWindow::_Launch() {
   if (m_Options.virtualGamepad) args.insert(args.end(), {"-virtualGamepad", m_PadPath});
   if (m_Options.qaCommands) args.insert(args.end(), {"-qaPort", "0"});
   if (!m_Options.realSplash) args.push_back("-skipSplash");
+  if (!m_Options.tutorials) args.push_back("-skipTutorials");
   args.insert(args.end(), m_Options.arguments.begin(), m_Options.arguments.end());
 
   std::vector<std::string> environment;

@@ -103,6 +103,9 @@ struct GameWindowOptions {
   // Adds -skipSplash (the splash's steps take no time) unless a test shows
   // the real splash.
   bool realSplash = false;
+  // Shows the first-time tutorials; off, the harness adds -skipTutorials
+  // (every step counts as seen).
+  bool tutorials = false;
   // More environment of the program ("NAME=value"), after the test's own.
   std::vector<std::string> environment;
   // How long the program may take to map its window.

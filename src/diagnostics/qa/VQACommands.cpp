@@ -9,6 +9,7 @@
 #include "app/audio/AudioSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "app/settings/SettingsController.h"
+#include "frontend/tutorials/FTUEController.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
@@ -156,6 +157,8 @@ void VQACommands::PassAgeGate() {
   Menus::GDPRFlow::RecordAgeCheck(true, 30, false);
   Menus::GDPRFlow::Show(Menus::GDPRFlow::EStep::PRIVACY_POPUP, popup);
 }
+
+void VQACommands::VQADisableFTUE() { FTUEController::MarkAllStepsSeen(); }
 
 void VQACommands::VQAClearStorage() {
   Diagnostics::IDebugSystem* debug = DebugSystem();

@@ -35,7 +35,8 @@ public:
   static void PickGameMode(Data::EGameMode gameMode);
   static void PickTheme(std::string themeId);
   static void PassAgeGate();
-  static void VQADisableFTUE() {}
+  // Every first-time tutorial counts as seen from now on (stored).
+  static void VQADisableFTUE();
   // Keeps the data folder's files and its "sessions" and current session
   // folders; deletes only below a folder this program made (marked when it
   // was made), never through a symbolic link; refuses (logged) otherwise.

@@ -33,6 +33,8 @@
 #include "engine/ui/events/StandaloneInputModule.h"
 #include "engine/ui/text/TextLabel.h"
 #include "frontend/RTA.h"
+#include "frontend/crosspromo/CrossPromoCarousel.h"
+#include "game/content/CrossPromo.h"
 #include "frontend/UFrontEnd.h"
 #include "frontend/mainmenu/MainMenuLayout.h"
 #include "frontend/popups/CloudSavePopup.h"
@@ -41,6 +43,7 @@
 #include "game/content/Status.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
+#include "engine/runtime/Time.h"
 #include "game/utils/ULocalization.h"
 #include "orbix/HubManager.h"
 #include "progression/CaseFiles.h"
@@ -155,6 +158,7 @@ void MainMenu::BuildView(Engine::SceneObject* root) {
   Title(root);
   m_BannerSlot = Slot(root, kBannerSlotName, kBanner);
   m_CarouselSlot = Slot(root, kCarouselSlotName, kCarousel);
+  m_Carousel = std::make_unique<CrossPromoCarousel>(m_CarouselSlot.get());
   m_PlayButton = Button(root, kPlayButtonName, kPlay, kPlayTerm, 80.0f);
   m_CaseFileButton = Button(root, kCaseFileButtonName, kCaseFiles, kCaseFilesTerm, 48.0f);
   SubLabel(*m_CaseFileButton);
@@ -197,6 +201,12 @@ void MainMenu::OnLoad() {
   wire(m_SettingsButton, &MainMenu::_OnSettingsButtonPressed);
   wire(m_QuitButton, &MainMenu::OnQuitButtonPressed);
   _ReCheckAchievements();
+  if (m_Carousel) {
+    std::vector<std::shared_ptr<DataStore::CrossPromo>> records;
+    if (AppController* app = App(); app && app->m_DataStore && app->m_DataStore->HasMetadataOfType(DataStore::EVeskoDataType::CrossPromo))
+      records = app->m_DataStore->GetMetadataCollectionArray<DataStore::CrossPromo>(DataStore::EVeskoDataType::CrossPromo);
+    m_Carousel->Init(records);
+  }
   if (m_DiscordEventPromo.get()) {
     SetActive(m_DiscordEventPromo, U::IsDiscordEventRunning());
     wire(m_DiscordEventPromo, &MainMenu::_OnDiscordPromoButtonPressed);
@@ -207,6 +217,7 @@ void MainMenu::OnLoad() {
 
 void MainMenu::OnUnload() {
   Menu::OnUnload();
+  if (m_Carousel) m_Carousel->Cleanup();
   for (ButtonListener& listener : m_ButtonListeners)
     if (UI::VeskoButton* b = listener.button->get()) b->onClick().Remove(listener.id);
   m_ButtonListeners.clear();
@@ -232,6 +243,7 @@ std::string MainMenu::CaseFileCountText() const {
 
 void MainMenu::OnPreShow() {
   AppController* app = App();
+  if (m_Carousel) m_Carousel->Reset();
   if (UI::VeskoButton* profile = m_ProfileButton.get()) profile->SetText(kPlayerName);
   if (UI::VeskoButton* caseFiles = m_CaseFileButton.get()) {
     int themes = 0;
@@ -517,6 +529,7 @@ void MainMenu::_SelectDefault() {
 
 void MainMenu::Update() {
   Menu::Update();
+  if (m_Carousel) m_Carousel->Update(Engine::Time::deltaTime());
   Engine::UI::EventSystem* events = Engine::UI::EventSystem::current();
   Engine::SceneObject* selected = events ? events->currentSelectedGameObject() : nullptr;
   for (const Engine::Ref<UI::VeskoButton>* button :

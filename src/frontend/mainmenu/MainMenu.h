@@ -7,7 +7,8 @@
 // manager exists) and quit; it starts the front-end music, keeps the local
 // progress in step with the cloud save while the player is signed in, and
 // shows the cloud-save popup once when a case-file reward was earned signed
-// out. The carousel and banner slots stay empty until their screens exist.
+// out. Its carousel advertises the maker's other apps (CrossPromoCarousel);
+// the banner slot stays empty until its screen exists.
 //
 // Hooks in the menu manager's order: load (handlers, achievements, event
 // button), pre-show (labels, badges, hub state, themed background, the
@@ -50,6 +51,7 @@ class SceneObject;
 namespace Vesko {
 
 class CloudSavePopup;
+class CrossPromoCarousel;
 
 class MainMenu : public UI::MenuSystem::Menu {
 public:
@@ -139,6 +141,7 @@ public:
   UI::VeskoButton* DiscordEventPromoButton() const { return m_DiscordEventPromo.get(); }
   UI::VeskoButton* QuitButton() const { return m_QuitButton.get(); }
   Engine::SceneObject* CarouselSlot() const { return m_CarouselSlot.get(); }
+  CrossPromoCarousel* Carousel() const { return m_Carousel.get(); }
   // The case-file button's count ("1/3").
   std::string CaseFileCountText() const;
   int ActivityCount() const { return m_MsgCount; }
@@ -173,6 +176,7 @@ private:
   Engine::Ref<UI::NotificationIcon> m_OrbixMsgCount;
   Engine::Ref<UI::VeskoButton> m_SettingsButton;
   Engine::Ref<Engine::SceneObject> m_CarouselSlot;
+  std::unique_ptr<CrossPromoCarousel> m_Carousel;
   Engine::Ref<UI::NotificationIcon> m_CaseFileAlert;
   Engine::Ref<UI::NotificationIcon> m_ProfileAlert;
   Engine::Ref<Engine::SceneObject> m_BannerSlot;

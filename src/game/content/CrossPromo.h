@@ -29,7 +29,7 @@ public:
   // case), so "pt" serves "pt-br"; "en" when none is, or the one found is empty.
   std::string GetLangCode() const;
   // The store page of this build's store.
-  const std::string& GetStoreURL() const { return PlayStoreURL; }
+  const std::string& GetStoreURL() const { return SteamURL; }
 
   void Reflect(Engine::Json::Archive& a) override {
     Metadata::Reflect(a);

@@ -133,6 +133,23 @@ public:
   static std::shared_ptr<ConnectionErrorPopup> CreateShowConnectionErrorPopup();
   // In "frontend": the mode's description, with the close button.
   static std::shared_ptr<GenericPopup> CreateGameModesInfoPopup(Data::EGameMode gameMode);
+  // In "frontend": the front end's tutorial popup of class T, or null
+  // (logged) when the registry cannot make it.
+  template <class T>
+  static std::shared_ptr<T> CreateFTUEPopup() {
+    return TryCreateInstance<T>("frontend");
+  }
+  // In "ingame": a tutorial message of class T, under parent when there is
+  // one (else under the menus' canvas), or null (logged).
+  template <class T>
+  static std::shared_ptr<T> CreateFTUEInGame(Engine::SceneObject* parent) {
+    try {
+      return CreateInstance<T>("ingame", parent);
+    } catch (const Qzt::MissingReferenceException& error) {
+      _LogMissing(error);
+      return nullptr;
+    }
+  }
 
 private:
   // The registry's entry of a name for the preferred variant; throws when

@@ -34,17 +34,10 @@ TEST(FrontEndServices, TheMatchsQuestionsAreAnsweredByTheFrontEndsControllers) {
   Vesko::RTA::SetTrigger(nullptr);
   EXPECT_EQ(prompts, std::vector<bool>{false});
 
-  // The tutorials' hide step plays inside the step once they register one.
-  int hidden = 0;
-  Vesko::FTUEController::SetHideStepFactory([&] {
-    ++hidden;
-    return std::make_shared<Vesko::Feedback::ParallelFeedback>();
-  });
+  // With no hint on screen the take-over's hide step is empty, never null.
   auto step = frontEnd.HideTutorialHints();
-  Vesko::FTUEController::SetHideStepFactory(nullptr);
   ASSERT_NE(step, nullptr);
-  EXPECT_EQ(hidden, 1);
-  EXPECT_NE(frontEnd.HideTutorialHints(), nullptr) << "never null, also without tutorials";
+  EXPECT_EQ(std::dynamic_pointer_cast<Vesko::Feedback::ParallelFeedback>(step)->Count(), 0);
 
   frontEnd.SetTutorialHintsEnabled(false);
   EXPECT_FALSE(Vesko::FTUEController::FTUEEnabled());
@@ -70,8 +63,6 @@ TEST(FrontEndServices, TheTutorialsJoinAndLeaveTheMatchsTutorialDispatchers) {
   frontEnd.SubscribeFtueEvents(match.context);
   EXPECT_EQ(counts(), (std::vector<int>{1, 1}));
   EXPECT_EQ(Vesko::FTUEController::Context(), &match.context);
-  // The hints of the main screen's board answer no step yet.
-  EXPECT_EQ(views.FTUEInGameDispatcher.Dispatch(Vesko::EFTUEStep::STORYLINE)->Count(), 0);
 
   frontEnd.UnSubscribeFtueEvents(match.context);
   EXPECT_EQ(counts(), (std::vector<int>{0, 0}));

@@ -1,6 +1,7 @@
-// The main menu drawn offscreen as the front end builds it, with its
-// carousel and banner slots empty and no hub, and compared with its stored
-// picture. Rebuild the picture after a deliberate change with
+// The main menu drawn offscreen as the front end builds it, its carousel at
+// rest on the first of three advertised apps (their pictures are not in this
+// test's content, so each shows its plate alone), the banner slot empty and
+// no hub, and compared with its stored picture. Rebuild the picture after a deliberate change with
 // VESKO_UPDATE_GOLDEN=1.
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/FontRegistry.h"
+#include "frontend/crosspromo/CrossPromoCarousel.h"
 #include "frontend/mainmenu/MainMenu.h"
+#include "game/content/CrossPromo.h"
 #include "tests/engine/ui/golden/UIGoldenTest.h"
 #include "tests/engine/ui/text/TextTestSupport.h"
 #include "tests/ui/menus/MenuTestSupport.h"
@@ -60,7 +63,7 @@ protected:
   std::optional<MenuTesting::MenuTestSystem> menus;
 };
 
-TEST_F(MainMenuGoldenTest, TheMenuWithItsCarouselSlotEmpty) {
+TEST_F(MainMenuGoldenTest, TheMenuWithItsCarouselAtRest) {
   auto menu = std::dynamic_pointer_cast<Vesko::MainMenu>(
       MenuFactory::CreateInstanceByName(Vesko::MainMenu::kMenuName, Vesko::MainMenu::kContextTag));
   ASSERT_NE(menu, nullptr);
@@ -69,8 +72,16 @@ TEST_F(MainMenuGoldenTest, TheMenuWithItsCarouselSlotEmpty) {
   menus->manager.Show(menu);
   menus->Settle();
   for (int i = 0; i < 20; ++i) Engine::FrameLoop::Step(0.05f);  // the fade-in done
-  ASSERT_NE(menu->CarouselSlot(), nullptr);
-  EXPECT_EQ(menu->CarouselSlot()->childCount(), 0) << "the carousel slot holds nothing yet";
+  ASSERT_NE(menu->Carousel(), nullptr);
+  std::vector<std::shared_ptr<Vesko::DataStore::CrossPromo>> records;
+  for (const char* name : {"Tidewright", "Mothkey", "Cindergate"}) {
+    records.push_back(std::make_shared<Vesko::DataStore::CrossPromo>());
+    records.back()->AssetName = name;
+  }
+  menu->Carousel()->Init(records);
+  Engine::FrameLoop::Step(0.05f);
+  EXPECT_EQ(menu->Carousel()->CurrentIndex(), 0);
+  EXPECT_EQ(menu->Carousel()->ActiveCrumb(), 0);
   Frame();
   if (!HasPixels()) VESKO_GOLDEN_SKIP(noPixelsReason());
   const auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();

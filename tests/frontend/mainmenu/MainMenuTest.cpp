@@ -30,6 +30,10 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "frontend/mainmenu/MainMenu.h"
+#include "frontend/RTA.h"
+#include "frontend/RTA/RTAIntroPopup.h"
+#include "frontend/tutorials/FTUEController.h"
+#include "frontend/tutorials/FTUEPopup.h"
 #include "frontend/popups/CloudSavePopup.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
@@ -412,28 +416,46 @@ TEST_F(MainMenuTest, BackAsksToQuitAndItsQuitEndsWithCodeZero) {
   EXPECT_EQ(Engine::Application::ExitCode(), 0);
 }
 
-// With a popup over the menu at focus time the tutorial, the rate-the-app
-// start and the focus flag wait; the deep links and presence do not.
+// With a popup over the menu at focus time the welcome tutorial, the
+// rate-the-app start and the focus flag wait for the next focus; the deep
+// links and presence do not.
 TEST_F(MainMenuTest, AnOverlayAtFocusTimeHoldsTheTutorialAndTheFocusFlag) {
-  auto menu = Show(nullptr);
-  ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->IsFocused());
+  for (const char* name : {Vesko::FTUEPopup::kMenuName, Vesko::RTAIntroPopup::kMenuName}) menus->AddContent(name);
+  Vesko::FTUEController::Init();
+  Vesko::RTA::SetEndpoints(std::string("https://store.vesko-games.example/vesko"), std::nullopt);
+  Vesko::RTA::Reset(false);
+  Vesko::RTA::Init();
+  Vesko::RTA::CheckNextRTATrigger(false);  // a correct accusation in the last match
+  ASSERT_TRUE(Vesko::RTA::TriggerConditionsMet());
   auto popup = MenuFactory::CreateInstance<CloudSavePopup>("frontend");
   ASSERT_NE(popup, nullptr);
+  // The cloud-save popup is over the menu when it first gains focus.
+  auto menu = MenuFactory::CreateInstance<MainMenu>("frontend");
+  ASSERT_NE(menu, nullptr);
+  menu->SetHubSource(nullptr);
+  menus->manager.Show(menu);
   menus->manager.Show(popup, MenuOptions::Overlay(menu));
   menus->Settle();
+  EXPECT_EQ(ShownMenus(), "MainMenu[CloudSavePopup]");
   EXPECT_FALSE(menu->IsFocused());
-  Testing::LogCapture log;
   menu->OnFocusGained();
-  EXPECT_EQ(CountLines(log, "No front-end tutorial to show"), 0);
-  EXPECT_EQ(CountLines(log, "No rate-the-app flow to start"), 0);
+  menus->Settle();
+  EXPECT_EQ(ShownMenus(), "MainMenu[CloudSavePopup]") << "neither the tutorial nor the flow over a popup";
+  EXPECT_FALSE(Vesko::RTA::Started());
   EXPECT_FALSE(menu->IsFocused());
   EXPECT_TRUE(menu->PlayButton()->IsInteractable());
   popup->OnBackPressed();
   menus->Settle();
-  EXPECT_TRUE(menu->IsFocused());
-  EXPECT_EQ(CountLines(log, "No front-end tutorial to show"), 1);
-  EXPECT_EQ(CountLines(log, "No rate-the-app flow to start"), 1);
+  ASSERT_EQ(ShownMenus(), "MainMenu[FTUEPopup]");
+  EXPECT_FALSE(Vesko::RTA::Started()) << "one question at a time: the welcome first";
+  auto welcome = std::dynamic_pointer_cast<Vesko::FTUEPopup>(menus->manager.GetActiveMenu());
+  ASSERT_NE(welcome, nullptr);
+  welcome->OnClosePressed();
+  menus->Settle();
+  EXPECT_EQ(ShownMenus(), "MainMenu[RTAIntroPopup]");
+  EXPECT_TRUE(Vesko::RTA::Started());
+  Vesko::RTA::Reset(true);
+  Vesko::RTA::SetEndpoints(std::nullopt, std::nullopt);
 }
 
 // Stands for the settings screen another part of the front end builds.
