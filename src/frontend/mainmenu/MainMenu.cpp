@@ -24,9 +24,6 @@
 #include "core/storage/serializers/JsonSerializer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputControl.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/EventSystem.h"
@@ -46,6 +43,7 @@
 #include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/NavigationPress.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/menus/GDPRFlow.h"
 #include "ui/menus/MenuFactory.h"
@@ -82,22 +80,6 @@ bool s_Reached = false;
 std::string& EventInviteLink() {
   static std::string link;
   return link;
-}
-
-// A key or button that moves, or would press, the selection went down.
-bool NavigationPressed() {
-  using Engine::Input;
-  using Engine::KeyCode;
-  for (KeyCode key : {KeyCode::Tab, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
-                      KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space})
-    if (Input::GetKeyDown(key)) return true;
-  for (const Engine::Gamepad* pad : Engine::Gamepad::all()) {
-    if (pad->buttonSouth().WasPressedThisFrame()) return true;
-    for (const Engine::InputControl* directions : {&pad->dpad(), &pad->leftStick()})
-      for (const auto& direction : directions->children())
-        if (direction->isButton() && direction->WasPressedThisFrame()) return true;
-  }
-  return false;
 }
 
 void SetActive(const Engine::Ref<UI::VeskoButton>& button, bool active) {
@@ -543,7 +525,7 @@ void MainMenu::Update() {
   if (m_SelectNextFrame) {
     m_SelectNextFrame = false;
     _SelectDefault();
-  } else if (selected == nullptr && NavigationPressed()) {
+  } else if (selected == nullptr && UI::Input::NavigationPressedThisFrame()) {
     m_SelectNextFrame = true;
   }
 }

@@ -36,10 +36,8 @@
 #include "game/state/GameData.h"
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "engine/input/Input.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/InputControl.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/NavigationPress.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/menus/GDPRFlow.h"
 #include "ui/menus/MenuFactory.h"
@@ -123,19 +121,6 @@ void LogAnalytics(const std::string& name, Analytics::AnalyticsEvent::Value valu
   event.AddParameter("Value", std::move(value));
   VeskoAnalytics::LogEvent(std::move(event));
   M::Log(VeskoSettingsMenu::kSettingsChannel, "analytics event " + name + " Value=" + shown);
-}
-
-// A key or pad button that moves, or would press, a selection went down.
-bool NavigationPressed() {
-  using Engine::KeyCode;
-  for (KeyCode key : {KeyCode::Tab, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow})
-    if (Engine::Input::GetKeyDown(key)) return true;
-  for (const Engine::Gamepad* pad : Engine::Gamepad::all()) {
-    if (pad->buttonSouth().WasPressedThisFrame()) return true;
-    for (const auto& direction : pad->dpad().children())
-      if (direction->isButton() && direction->WasPressedThisFrame()) return true;
-  }
-  return false;
 }
 
 void Unselect(SceneObject* root) {
@@ -582,7 +567,7 @@ void VeskoSettingsMenu::Update() {
     _SelectDefault();
     return;
   }
-  if (events->currentSelectedGameObject() == nullptr && NavigationPressed()) m_SelectNextFrame = true;
+  if (events->currentSelectedGameObject() == nullptr && UI::Input::NavigationPressedThisFrame()) m_SelectNextFrame = true;
 }
 
 // [SECTION] Actions
