@@ -31,7 +31,10 @@
 #include "engine/ui/text/TextLabel.h"
 #include "frontend/RTA.h"
 #include "frontend/UFrontEnd.h"
+#include "engine/ui/core/RectTransform.h"
 #include "frontend/mainmenu/MainMenuLayout.h"
+#include "frontend/profile/ProfileAvatar.h"
+#include "frontend/profile/ProfileServices.h"
 #include "frontend/popups/CloudSavePopup.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "frontend/tutorials/FTUEController.h"
@@ -154,7 +157,27 @@ void MainMenu::BuildView(Engine::SceneObject* root) {
   SetActive(m_OrbixSignInButton, false);
   SetActive(m_OrbixProfileButton, false);
   SetActive(m_DiscordEventPromo, false);
+
+  SetProfileServices(Profile::ProfileServices::FromApplication());
+  m_Avatar = Profile::ProfileAvatar::Build(root, *m_ProfileServices);
+  if (auto* rect = m_Avatar->sceneObject()->GetComponent<Engine::UI::RectTransform>()) {
+    rect->SetAnchoredPosition(kAvatar.centre);
+    rect->SetSizeDelta(kAvatar.size);
+  }
 }
+
+void MainMenu::SetProfileServices(Profile::ProfileServices services) {
+  // The header keeps a pointer to these: they change in place.
+  if (!m_ProfileServices) m_ProfileServices = std::make_unique<Profile::ProfileServices>();
+  *m_ProfileServices = std::move(services);
+  std::weak_ptr<Menu> weak = weak_from_this();
+  m_ProfileServices->hubManager = [weak]() -> std::shared_ptr<Qzt::Hub::HubManager> {
+    auto menu = std::dynamic_pointer_cast<MainMenu>(weak.lock());
+    return menu ? menu->_Hub() : nullptr;
+  };
+}
+
+Profile::ProfileAvatar* MainMenu::Avatar() const { return m_Avatar.get(); }
 
 std::shared_ptr<Qzt::Hub::HubManager> MainMenu::_Hub() const { return m_HubSource ? m_HubSource() : nullptr; }
 
@@ -242,8 +265,7 @@ void MainMenu::OnPreShow() {
 }
 
 void MainMenu::_RefreshAvatar() {
-  // The header's avatar comes with the profile screen's header; the name
-  // is the profile button's word.
+  if (Profile::ProfileAvatar* avatar = m_Avatar.get()) avatar->Refresh(std::nullopt);
 }
 
 // [SECTION] Hub
