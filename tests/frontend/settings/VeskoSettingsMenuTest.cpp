@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platforms/LinuxPlatform.h"
 #include "app/settings/SettingsController.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
@@ -34,6 +35,7 @@
 #include "tests/views/support/ShippedTexts.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/popups/QuitOptionPopup.h"
+#include "ui/widgets/VeskoToggle.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ std::shared_ptr<Vesko::DataStore::ViriSheetAssistantMode> Mode(const std::string
   mode->LocKey = id == "Manual" ? "GeneralFrontend/Text/SettingNoAssist" : "GeneralFrontend/Text/AssistMode" + id;
   return mode;
 }
+
+// A platform where cross-play starts off and asking for it gives the
+// answer the test sets, one frame later.
+class CrossPlayAnswer : public Vesko::Platforms::LinuxPlatform {
+public:
+  explicit CrossPlayAnswer(bool allowed) : m_Allowed(allowed) {}
+  bool CrossplayEnabled() override { return false; }
+  Engine::Routine TryEnableCrossPlay(BoolCallback onResult) override {
+    co_await Engine::NextFrame{};
+    if (onResult) onResult(m_Allowed);
+  }
+
+private:
+  bool m_Allowed;
+};
 
 class SettingsMenuTest : public ::testing::Test {
 protected:
@@ -374,6 +391,30 @@ TEST_F(SettingsMenuTest, EveryVisibleLabelOfEveryTabComesFromTheTermTables) {
     EXPECT_TRUE(labels.empty()) << "tab " << tab << ": " << labels.front();
     EXPECT_GT(Testing::PseudoLabelCount(*menu->sceneObject()), 3) << tab;
   }
+}
+
+// Turning cross-play on asks the platform: refused, the switch goes back
+// off and nothing is stored; allowed, it stays on and the save stores 1.
+TEST_F(SettingsMenuTest, AFailedCrossPlayEnableTurnsTheSwitchBackOff) {
+  for (const bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed ? "allowed" : "refused");
+    Qzt::Platforms::Platform::ResetForTests(std::make_unique<CrossPlayAnswer>(allowed));
+    PersistentStorage::DeleteKey(SettingsController::BuildKey(SettingsController::KEY_CROSSPLAY_ENABLED));
+    Testing::LogCapture pass;
+    auto menu = Open();
+    ASSERT_NE(menu, nullptr);
+    Vesko::UI::VeskoToggle* crossPlay = menu->CrossPlayToggle();
+    ASSERT_FALSE(crossPlay->isOn());
+    crossPlay->SetIsOn(true);
+    EXPECT_TRUE(crossPlay->isOn()) << "on while the platform answers";
+    for (int frame = 0; frame < 4; ++frame) Engine::FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_EQ(crossPlay->isOn(), allowed);
+    EXPECT_EQ(pass.Contains("cross-play could not be enabled: the switch goes off"), !allowed);
+    menu->OnBackPressed();
+    menus->Settle();
+    EXPECT_EQ(SettingsController::GetInt(SettingsController::KEY_CROSSPLAY_ENABLED, -1), allowed ? 1 : -1);
+  }
+  Qzt::Platforms::Platform::ResetForTests();
 }
 
 }  // namespace
