@@ -133,6 +133,44 @@ protected:
     return ::testing::AssertionFailure() << button << " did not move the selection to " << target;
   }
 
+  // Both round trips make the same changes: vibration and cross-play off,
+  // auto-hide off, auto-edit and hints on, borderless, 30 frames a second,
+  // no vertical sync, English (US).
+  static void ExpectEachChangedPlayAidReportedOnce(const std::vector<std::string>& lines) {
+    EXPECT_EQ(Count(lines, "analytics event ViriSheetAutoHideSettingChanged Value=false"), 1);
+    EXPECT_EQ(Count(lines, "analytics event ViriSheetAutoEditModeSettingChanged Value=true"), 1);
+    EXPECT_EQ(Count(lines, "analytics event GameHintsSettingChanged Value=true"), 1);
+  }
+  static void ExpectTheChangesStored(const nlohmann::json& store) {
+    ASSERT_FALSE(store.is_discarded());
+    const auto& ints = store["Ints"];
+    EXPECT_EQ(ints.value("settings_vibration", -1), 0);
+    EXPECT_EQ(ints.value("settings_crossplay_enabled", -1), 0);
+    EXPECT_EQ(ints.value("settings_virisheet_auto_hide", -1), 0);
+    EXPECT_EQ(ints.value("settings_virisheet_auto_edit", -1), 1);
+    EXPECT_EQ(ints.value("settings_game_hints", -1), 1);
+    EXPECT_EQ(ints.value("settings_display", -1), 1);
+    EXPECT_EQ(ints.value("settings_fps", -1), 0);
+    EXPECT_EQ(ints.value("settings_vsync", -1), 0);
+    EXPECT_EQ(store["Strings"].value("settings_language", ""), "English (US)");
+  }
+  // On the next start's screen (cross-play shows the platform's state, not
+  // the stored one).
+  static void ExpectTheChangesShown(Testing::GameWindow& game) {
+    EXPECT_EQ(Label(game, "RumbleToggle"), "Off");
+    const auto texts = Testing::GameWindow::TextsInMenus(*game.Menus());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "English(US)"), texts.end());
+    ASSERT_TRUE(ClickControl(game, "GameplayTab"));
+    EXPECT_EQ(Label(game, "AutoHideToggle"), "Off");
+    EXPECT_EQ(Label(game, "AutoEditToggle"), "On");
+    EXPECT_EQ(Label(game, "GameHintsToggle"), "On");
+    ASSERT_TRUE(ClickControl(game, "DisplayTab"));
+    EXPECT_EQ(Label(game, "DisplayDropdown"), "Borderless");
+    EXPECT_EQ(Label(game, "FramerateDropdown"), "30");
+    EXPECT_EQ(Label(game, "VsyncToggle"), "Off");
+    game.Picture("second-start-display");
+  }
+
   // Opens a dropdown by a click and picks the entry of that text.
   static void Pick(Testing::GameWindow& game, const std::string& dropdown, const std::string& entry) {
     ASSERT_TRUE(ClickControl(game, dropdown));
@@ -190,24 +228,12 @@ TEST_F(VeskoSettings, EveryChangeHoldsAcrossTwoStartsAndEachSaveReportsItOnce) {
     game.TapKey("Escape");
     ASSERT_TRUE(game.WaitForLineAfter(second, "settings saved", 10));
     const auto lines = game.LinesSince(mark);
-    EXPECT_EQ(Count(lines, "analytics event ViriSheetAutoHideSettingChanged Value=false"), 1);
-    EXPECT_EQ(Count(lines, "analytics event ViriSheetAutoEditModeSettingChanged Value=true"), 1);
-    EXPECT_EQ(Count(lines, "analytics event GameHintsSettingChanged Value=true"), 1);
+    ExpectEachChangedPlayAidReportedOnce(lines);
     EXPECT_EQ(Count(lines, "analytics event SettingsViriSheetAssistanceHelpAccessed"), 1);
   }
   // The program ended in order and wrote the player's store.
   const nlohmann::json store = Store(data);
-  ASSERT_FALSE(store.is_discarded());
-  const auto& ints = store["Ints"];
-  EXPECT_EQ(ints.value("settings_vibration", -1), 0);
-  EXPECT_EQ(ints.value("settings_crossplay_enabled", -1), 0);
-  EXPECT_EQ(ints.value("settings_virisheet_auto_hide", -1), 0);
-  EXPECT_EQ(ints.value("settings_virisheet_auto_edit", -1), 1);
-  EXPECT_EQ(ints.value("settings_game_hints", -1), 1);
-  EXPECT_EQ(ints.value("settings_display", -1), 1);
-  EXPECT_EQ(ints.value("settings_fps", -1), 0);
-  EXPECT_EQ(ints.value("settings_vsync", -1), 0);
-  EXPECT_EQ(store["Strings"].value("settings_language", ""), "English (US)");
+  ExpectTheChangesStored(store);
   const float music = store["Floats"].value("settings_music", -1.0f);
   const float sfx = store["Floats"].value("settings_sfx", -1.0f);
   EXPECT_GT(music, 0.1f);
@@ -227,18 +253,7 @@ TEST_F(VeskoSettings, EveryChangeHoldsAcrossTwoStartsAndEachSaveReportsItOnce) {
     EXPECT_NE(restored->find("display entry 1"), std::string::npos) << *restored;
     ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kBoot));
     ASSERT_TRUE(OpenSettings(game));
-    EXPECT_EQ(Label(game, "RumbleToggle"), "Off");
-    const auto texts = Testing::GameWindow::TextsInMenus(*game.Menus());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "English(US)"), texts.end());
-    ASSERT_TRUE(ClickControl(game, "GameplayTab"));
-    EXPECT_EQ(Label(game, "AutoHideToggle"), "Off");
-    EXPECT_EQ(Label(game, "AutoEditToggle"), "On");
-    EXPECT_EQ(Label(game, "GameHintsToggle"), "On");
-    ASSERT_TRUE(ClickControl(game, "DisplayTab"));
-    EXPECT_EQ(Label(game, "DisplayDropdown"), "Borderless");
-    EXPECT_EQ(Label(game, "FramerateDropdown"), "30");
-    EXPECT_EQ(Label(game, "VsyncToggle"), "Off");
-    game.Picture("second-start-display");
+    ExpectTheChangesShown(game);
   }
 }
 
@@ -377,22 +392,10 @@ TEST_F(VeskoSettings, ThePadAloneWalksTheFrontEndSettingsAndEveryChangeHoldsAfte
     ASSERT_TRUE(game.WaitForLineAfter(mark, "settings saved", 10));
     ASSERT_TRUE(game.WaitForLineAfter(mark, "[VQA: PROMPT MainMenu]", 20));
     const auto lines = game.LinesSince(mark);
-    EXPECT_EQ(Count(lines, "analytics event ViriSheetAutoHideSettingChanged Value=false"), 1);
-    EXPECT_EQ(Count(lines, "analytics event ViriSheetAutoEditModeSettingChanged Value=true"), 1);
-    EXPECT_EQ(Count(lines, "analytics event GameHintsSettingChanged Value=true"), 1);
+    ExpectEachChangedPlayAidReportedOnce(lines);
   }
   const nlohmann::json store = Store(data);
-  ASSERT_FALSE(store.is_discarded());
-  const auto& ints = store["Ints"];
-  EXPECT_EQ(ints.value("settings_vibration", -1), 0);
-  EXPECT_EQ(ints.value("settings_crossplay_enabled", -1), 0);
-  EXPECT_EQ(ints.value("settings_virisheet_auto_hide", -1), 0);
-  EXPECT_EQ(ints.value("settings_virisheet_auto_edit", -1), 1);
-  EXPECT_EQ(ints.value("settings_game_hints", -1), 1);
-  EXPECT_EQ(ints.value("settings_display", -1), 1);
-  EXPECT_EQ(ints.value("settings_fps", -1), 0);
-  EXPECT_EQ(ints.value("settings_vsync", -1), 0);
-  EXPECT_EQ(store["Strings"].value("settings_language", ""), "English (US)");
+  ExpectTheChangesStored(store);
   // Three steps down from full and two: below full, the music lower.
   const float music = store["Floats"].value("settings_music", -1.0f);
   const float sfx = store["Floats"].value("settings_sfx", -1.0f);
@@ -409,18 +412,7 @@ TEST_F(VeskoSettings, ThePadAloneWalksTheFrontEndSettingsAndEveryChangeHoldsAfte
     ASSERT_TRUE(restored);
     EXPECT_NE(restored->find("display entry 1"), std::string::npos) << *restored;
     ASSERT_TRUE(OpenFrontEndSettings(game));
-    EXPECT_EQ(Label(game, "RumbleToggle"), "Off");
-    const auto texts = Testing::GameWindow::TextsInMenus(*game.Menus());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "English(US)"), texts.end());
-    ASSERT_TRUE(ClickControl(game, "GameplayTab"));
-    EXPECT_EQ(Label(game, "AutoHideToggle"), "Off");
-    EXPECT_EQ(Label(game, "AutoEditToggle"), "On");
-    EXPECT_EQ(Label(game, "GameHintsToggle"), "On");
-    ASSERT_TRUE(ClickControl(game, "DisplayTab"));
-    EXPECT_EQ(Label(game, "DisplayDropdown"), "Borderless");
-    EXPECT_EQ(Label(game, "FramerateDropdown"), "30");
-    EXPECT_EQ(Label(game, "VsyncToggle"), "Off");
-    game.Picture("second-start-display");
+    ExpectTheChangesShown(game);
   }
 }
 
