@@ -133,6 +133,14 @@ protected:
     return ::testing::AssertionFailure() << button << " did not move the selection to " << target;
   }
 
+  // On a dropdown: opens its list (on the entry stored), one step, picks.
+  static ::testing::AssertionResult PadPick(Testing::GameWindow& game, const std::string& opensOn,
+                                            const std::string& step, const std::string& entry) {
+    if (auto opened = Pad(game, "a", opensOn); !opened) return opened;
+    if (auto moved = Pad(game, step, entry); !moved) return moved;
+    return Pad(game, "a", "");
+  }
+
   // Both round trips make the same changes: vibration and cross-play off,
   // auto-hide off, auto-edit and hints on, borderless, 30 frames a second,
   // no vertical sync, English (US).
@@ -369,18 +377,13 @@ TEST_F(VeskoSettings, ThePadAloneWalksTheFrontEndSettingsAndEveryChangeHoldsAfte
     ASSERT_TRUE(Pad(game, "a", ""));
     // A list opens on its stored entry: full screen, then down to borderless.
     ASSERT_TRUE(Pad(game, "dpdown", "DisplayDropdown"));
-    ASSERT_TRUE(Pad(game, "a", "Item 0: Full screen"));
-    ASSERT_TRUE(Pad(game, "dpdown", "Item 1: Borderless"));
-    ASSERT_TRUE(Pad(game, "a", ""));
+    ASSERT_TRUE(PadPick(game, "Item 0: Full screen", "dpdown", "Item 1: Borderless"));
     ASSERT_TRUE(game.WaitForLineAfter(mark, "display mode 1: the window is", 5));
     ASSERT_TRUE(Pad(game, "dpdown", "ResolutionDropdown"));
     ASSERT_TRUE(Pad(game, "dpdown", "VsyncToggle"));
     ASSERT_TRUE(Pad(game, "a", ""));
     ASSERT_TRUE(Pad(game, "dpdown", "FramerateDropdown"));
-    ASSERT_TRUE(Pad(game, "a", "Item 1: 60"));
-    ASSERT_TRUE(Pad(game, "dpup", "Item 0: 30"));
-    game.Picture("pad-frame-rate-list");
-    ASSERT_TRUE(Pad(game, "a", ""));
+    ASSERT_TRUE(PadPick(game, "Item 1: 60", "dpup", "Item 0: 30"));
     ASSERT_TRUE(game.WaitForLineAfter(mark, "target frame rate 30", 5));
     game.Picture("pad-display");
     // Down to the bottom line and back to the main menu, which saves.

@@ -122,26 +122,31 @@ TEST_F(LocalizedMainTextureTest, EveryMaterialShowsThePictureOfTheChosenLanguage
   }
 }
 
-TEST_F(LocalizedMainTextureTest, APictureTheBundleLacksIsLoggedAndTheShownOneStays) {
-  ASSERT_TRUE(Localizer::SetCurrentLanguageCode("de"));
-  Testing::LogCapture capture;
-  LocalizedMainTexture* plates = Plates(R"({"m_Textures": {"de": "b_3d/Plates/Gone_de.png"}})");
-  ASSERT_NE(plates, nullptr);
-  EXPECT_EQ(Shown().front(), built);
-  EXPECT_EQ(plates->ShownCode(), "");
-  EXPECT_TRUE(capture.Contains("no picture b_3d/Plates/Gone_de.png for the language de"));
-  EXPECT_EQ(resolver->asked, std::vector<std::string>{"b_3d/Plates/Gone_de.png"});
-}
-
-TEST_F(LocalizedMainTextureTest, WithoutAResolverThePictureIsLoggedAndTheBuiltOneStays) {
-  Engine::TemplateAsset::SetAssetResolver({});
-  ASSERT_TRUE(Localizer::SetCurrentLanguageCode("de"));
-  Testing::LogCapture capture;
-  LocalizedMainTexture* plates = Plates(R"({"m_Textures": {"de": "b_3d/Plates/RoomNames_de.png"}})");
-  ASSERT_NE(plates, nullptr);
-  EXPECT_EQ(Shown().front(), built);
-  EXPECT_EQ(plates->ShownCode(), "");
-  EXPECT_TRUE(capture.Contains("no asset resolver is installed"));
+// A picture that cannot be had (the bundle lacks it, or nothing resolves
+// pictures) is logged and the renderer keeps its own.
+TEST_F(LocalizedMainTextureTest, APictureThatCannotBeHadIsLoggedAndTheShownOneStays) {
+  struct Case {
+    const char* name;
+    bool resolver;
+    const char* picture;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"the bundle lacks it", true, "b_3d/Plates/Gone_de.png",
+                             "no picture b_3d/Plates/Gone_de.png for the language de"},
+                        Case{"no resolver", false, "b_3d/Plates/RoomNames_de.png", "no asset resolver is installed"}}) {
+    SCOPED_TRACE(c.name);
+    if (!c.resolver) Engine::TemplateAsset::SetAssetResolver({});
+    resolver->asked.clear();
+    ASSERT_TRUE(Localizer::SetCurrentLanguageCode("de"));
+    Testing::LogCapture capture;
+    if (object) Engine::Object::DestroyImmediate(object);
+    LocalizedMainTexture* plates = Plates(std::string(R"({"m_Textures": {"de": ")") + c.picture + "\"}}");
+    ASSERT_NE(plates, nullptr);
+    EXPECT_EQ(Shown().front(), built);
+    EXPECT_EQ(plates->ShownCode(), "");
+    EXPECT_TRUE(capture.Contains(c.logged));
+    EXPECT_EQ(resolver->asked, c.resolver ? std::vector<std::string>{c.picture} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(LocalizedMainTextureTest, FieldsThatDoNotFitAreRefused) {
