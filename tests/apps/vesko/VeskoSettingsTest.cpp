@@ -419,6 +419,27 @@ TEST_F(VeskoSettings, ThePadAloneWalksTheFrontEndSettingsAndEveryChangeHoldsAfte
   }
 }
 
+// Over a match (the computers play on behind it) the screen takes the pad
+// from the board's viri sheet: the pad walks it down to resume, which saves.
+TEST_F(VeskoSettings, OverAMatchThePadWalksTheScreenAndResumes) {
+  auto options = Options("VeskoSettings/PadInGame");
+  VESKO_START_GAME_WINDOW(game, options);
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kBoot));
+  ASSERT_TRUE(OpenSettings(game));
+  game.MoveMouse(4, 4);
+  const std::size_t mark = game.Mark();
+  ASSERT_TRUE(Pad(game, "dpdown", "GeneralTab"));
+  for (const char* target : {"MusicSlider", "SfxSlider", "PrevLanguageButton", "RumbleToggle", "CrossPlayToggle"})
+    ASSERT_TRUE(Pad(game, "dpdown", target));
+  // The bottom line: resume under the switches, quit left of it.
+  ASSERT_TRUE(Pad(game, "dpdown", "ResumeButton"));
+  ASSERT_TRUE(Pad(game, "dpleft", "QuitButton"));
+  ASSERT_TRUE(Pad(game, "dpright", "ResumeButton"));
+  game.Picture("pad-resume");
+  ASSERT_TRUE(Pad(game, "a", ""));
+  ASSERT_TRUE(game.WaitForLineAfter(mark, "settings saved", 10));
+}
+
 // The switch reads what the player's store holds when the screen opens: a
 // first start's 1, a 1 written there, and nothing at all (off).
 TEST_F(VeskoSettings, TheVibrationSwitchShowsTheStoredValue) {
