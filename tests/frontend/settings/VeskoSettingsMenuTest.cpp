@@ -19,7 +19,9 @@
 #include "engine/localization/Localizer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "frontend/popups/ViriSheetAssistantInfoPopup.h"
 #include "frontend/settings/SettingsMenus.h"
@@ -35,6 +37,7 @@
 #include "tests/views/support/ShippedTexts.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/popups/QuitOptionPopup.h"
+#include "ui/navigation/BaseNavigableProvider.h"
 #include "ui/widgets/VeskoToggle.h"
 
 namespace {
@@ -415,6 +418,59 @@ TEST_F(SettingsMenuTest, AFailedCrossPlayEnableTurnsTheSwitchBackOff) {
     EXPECT_EQ(SettingsController::GetInt(SettingsController::KEY_CROSSPLAY_ENABLED, -1), allowed ? 1 : -1);
   }
   Qzt::Platforms::Platform::ResetForTests();
+}
+
+// The pad's links follow the open tab: down the rows from the tab, the
+// stepper's buttons side by side, up from the first row to the open tab, the
+// bottom line under the last row; a tab switch links the new rows. The
+// screen takes the pad from a view, never from another screen, and a lost
+// selection comes back to the open tab.
+TEST_F(SettingsMenuTest, ThePadsLinksFollowTheOpenTabAndALostSelectionComesBackToIt) {
+  Engine::SceneObject* eventsObject = nullptr;
+  if (!Engine::UI::EventSystem::current()) {
+    eventsObject = Engine::SceneObject::Create("EventSystem");
+    eventsObject->AddComponent<Engine::UI::EventSystem>();
+  }
+  auto menu = Open();
+  ASSERT_NE(menu, nullptr);
+  using Engine::UI::Selectable;
+  auto down = [](const Selectable* from) { return from->navigation().selectOnDown.get(); };
+  auto up = [](const Selectable* from) { return from->navigation().selectOnUp.get(); };
+  Selectable* general = menu->Tabs()[0].Button.get();
+  EXPECT_EQ(down(general), menu->MusicSlider());
+  EXPECT_EQ(up(menu->MusicSlider()), general);
+  EXPECT_EQ(down(menu->MusicSlider()), menu->SfxSlider());
+  // A slider has no side links: left and right step it.
+  EXPECT_EQ(menu->MusicSlider()->navigation().selectOnLeft.get(), nullptr);
+  EXPECT_EQ(menu->MusicSlider()->navigation().selectOnRight.get(), nullptr);
+  Selectable* previous = down(menu->SfxSlider());
+  ASSERT_NE(previous, nullptr);
+  EXPECT_EQ(previous->sceneObject()->name(), "PrevLanguageButton");
+  EXPECT_EQ(previous->navigation().selectOnRight->sceneObject()->name(), "NextLanguageButton");
+  EXPECT_EQ(down(previous), menu->RumbleToggle());
+  EXPECT_EQ(down(menu->RumbleToggle()), menu->CrossPlayToggle());
+  ASSERT_NE(down(menu->CrossPlayToggle()), nullptr);
+  EXPECT_EQ(down(menu->CrossPlayToggle())->sceneObject()->parent(), menu->BackButton()->sceneObject()->parent())
+      << "the bottom line";
+
+  menu->OnClickTab(1);
+  Selectable* aids = menu->Tabs()[1].Button.get();
+  EXPECT_EQ(down(aids), menu->AutoHideToggle());
+  EXPECT_EQ(up(menu->AutoHideToggle()), aids);
+  EXPECT_EQ(aids->navigation().selectOnLeft.get(), general);
+
+  Engine::SceneObject* board = Engine::SceneObject::Create("Board");
+  auto* view = board->AddComponent<Vesko::UI::Input::BaseNavigableProvider>();
+  EXPECT_TRUE(menu->HasPriorityOver(view));
+  EXPECT_FALSE(menu->HasPriorityOver(menu.get()));
+  Engine::Object::DestroyImmediate(board);
+
+  auto* events = Engine::UI::EventSystem::current();
+  ASSERT_NE(events, nullptr);
+  events->SetSelectedGameObject(nullptr);
+  menu->HandleSelectionLost(nullptr);
+  EXPECT_EQ(events->currentSelectedGameObject(), aids->sceneObject());
+  if (eventsObject) Engine::Object::DestroyImmediate(eventsObject);
 }
 
 }  // namespace
