@@ -312,6 +312,16 @@ std::shared_ptr<TemplateAsset> TemplateAsset::Create(const std::shared_ptr<const
 
 void TemplateAsset::SetAssetResolver(AssetResolver resolver) { Resolver() = std::move(resolver); }
 
+std::shared_ptr<Asset> TemplateAsset::ResolveAsset(const std::string& reference, std::string& error) {
+  if (!Resolver()) {
+    error = "no asset resolver is installed for '" + reference + "'";
+    return nullptr;
+  }
+  std::shared_ptr<Asset> asset = Resolver()(reference, error);
+  if (!asset && error.empty()) error = "nothing answers '" + reference + "'";
+  return asset;
+}
+
 void TemplateAsset::OnDestroy() {
   // Only a tree this asset registered, and only while it is still the one
   // registered (registering the name again destroys the earlier tree).

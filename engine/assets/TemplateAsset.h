@@ -76,6 +76,10 @@ public:
   using AssetResolver = std::function<std::shared_ptr<Asset>(const std::string& reference, std::string& error)>;
   // Installed once by the program (main thread); an empty one removes it.
   static void SetAssetResolver(AssetResolver resolver);
+  // The installed resolver's answer for a reference, for code outside a
+  // template that names assets the same way; null with the reason in error
+  // (also when no resolver is installed).
+  static std::shared_ptr<Asset> ResolveAsset(const std::string& reference, std::string& error);
 
 protected:
   void OnDestroy() override;

@@ -24,9 +24,6 @@
 #include "core/storage/serializers/JsonSerializer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputControl.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/EventSystem.h"
@@ -36,7 +33,10 @@
 #include "frontend/crosspromo/CrossPromoCarousel.h"
 #include "game/content/CrossPromo.h"
 #include "frontend/UFrontEnd.h"
+#include "engine/ui/core/RectTransform.h"
 #include "frontend/mainmenu/MainMenuLayout.h"
+#include "frontend/profile/ProfileAvatar.h"
+#include "frontend/profile/ProfileServices.h"
 #include "frontend/popups/CloudSavePopup.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "frontend/tutorials/FTUEController.h"
@@ -49,6 +49,7 @@
 #include "progression/CaseFiles.h"
 #include "progression/VanityController.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/NavigationPress.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/menus/GDPRFlow.h"
 #include "ui/menus/MenuFactory.h"
@@ -85,22 +86,6 @@ bool s_Reached = false;
 std::string& EventInviteLink() {
   static std::string link;
   return link;
-}
-
-// A key or button that moves, or would press, the selection went down.
-bool NavigationPressed() {
-  using Engine::Input;
-  using Engine::KeyCode;
-  for (KeyCode key : {KeyCode::Tab, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
-                      KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space})
-    if (Input::GetKeyDown(key)) return true;
-  for (const Engine::Gamepad* pad : Engine::Gamepad::all()) {
-    if (pad->buttonSouth().WasPressedThisFrame()) return true;
-    for (const Engine::InputControl* directions : {&pad->dpad(), &pad->leftStick()})
-      for (const auto& direction : directions->children())
-        if (direction->isButton() && direction->WasPressedThisFrame()) return true;
-  }
-  return false;
 }
 
 void SetActive(const Engine::Ref<UI::VeskoButton>& button, bool active) {
@@ -176,7 +161,27 @@ void MainMenu::BuildView(Engine::SceneObject* root) {
   SetActive(m_OrbixSignInButton, false);
   SetActive(m_OrbixProfileButton, false);
   SetActive(m_DiscordEventPromo, false);
+
+  SetProfileServices(Profile::ProfileServices::FromApplication());
+  m_Avatar = Profile::ProfileAvatar::Build(root, *m_ProfileServices);
+  if (auto* rect = m_Avatar->sceneObject()->GetComponent<Engine::UI::RectTransform>()) {
+    rect->SetAnchoredPosition(kAvatar.centre);
+    rect->SetSizeDelta(kAvatar.size);
+  }
 }
+
+void MainMenu::SetProfileServices(Profile::ProfileServices services) {
+  // The header keeps a pointer to these: they change in place.
+  if (!m_ProfileServices) m_ProfileServices = std::make_unique<Profile::ProfileServices>();
+  *m_ProfileServices = std::move(services);
+  std::weak_ptr<Menu> weak = weak_from_this();
+  m_ProfileServices->hubManager = [weak]() -> std::shared_ptr<Qzt::Hub::HubManager> {
+    auto menu = std::dynamic_pointer_cast<MainMenu>(weak.lock());
+    return menu ? menu->_Hub() : nullptr;
+  };
+}
+
+Profile::ProfileAvatar* MainMenu::Avatar() const { return m_Avatar.get(); }
 
 std::shared_ptr<Qzt::Hub::HubManager> MainMenu::_Hub() const { return m_HubSource ? m_HubSource() : nullptr; }
 
@@ -272,8 +277,7 @@ void MainMenu::OnPreShow() {
 }
 
 void MainMenu::_RefreshAvatar() {
-  // The header's avatar comes with the profile screen's header; the name
-  // is the profile button's word.
+  if (Profile::ProfileAvatar* avatar = m_Avatar.get()) avatar->Refresh(std::nullopt);
 }
 
 // [SECTION] Hub
@@ -556,7 +560,7 @@ void MainMenu::Update() {
   if (m_SelectNextFrame) {
     m_SelectNextFrame = false;
     _SelectDefault();
-  } else if (selected == nullptr && NavigationPressed()) {
+  } else if (selected == nullptr && UI::Input::NavigationPressedThisFrame()) {
     m_SelectNextFrame = true;
   }
 }

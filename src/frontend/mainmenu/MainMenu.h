@@ -47,6 +47,10 @@ class MenuFactory;
 namespace Engine {
 class SceneObject;
 }
+namespace Vesko::Profile {
+class ProfileAvatar;
+struct ProfileServices;
+}  // namespace Vesko::Profile
 
 namespace Vesko {
 
@@ -100,6 +104,12 @@ public:
   // Where the hub manager comes from (the running platform binding's by
   // default); tests hand in a fake one.
   void SetHubSource(HubSource source) { m_HubSource = std::move(source); }
+  // What the name-and-avatar header reads (the application's by default;
+  // its hub is always the menu's own); tests hand in their own pictures.
+  void SetProfileServices(Profile::ProfileServices services);
+  // The name-and-avatar header, refreshed before each showing, at each
+  // focus and on the hub's sign-in and sign-out.
+  Profile::ProfileAvatar* Avatar() const;
   // The invitation link of the event promo button (empty: the button logs
   // and opens nothing).
   static void SetEventInviteLink(std::string link);
@@ -182,6 +192,8 @@ private:
   Engine::Ref<Engine::SceneObject> m_BannerSlot;
   Engine::Ref<UI::VeskoButton> m_DiscordEventPromo;
   Engine::Ref<UI::VeskoButton> m_QuitButton;
+  std::unique_ptr<Profile::ProfileServices> m_ProfileServices;
+  Engine::Ref<Profile::ProfileAvatar> m_Avatar;
   std::shared_ptr<const Qzt::Hub::PublicProfile> m_Profile;
   int m_MsgCount = 0;
 

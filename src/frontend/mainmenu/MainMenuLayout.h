@@ -33,6 +33,8 @@ inline constexpr Place kHub{{740.0f, 430.0f}, {340.0f, 110.0f}};
 inline constexpr Place kEventPromo{{-740.0f, -430.0f}, {340.0f, 100.0f}};
 inline constexpr Place kCarousel{{700.0f, -380.0f}, {420.0f, 220.0f}};
 inline constexpr Place kBanner{{-720.0f, 120.0f}, {360.0f, 420.0f}};
+// The player's name and avatar, top left (the header's own size).
+inline constexpr Place kAvatar{{-540.0f, 435.0f}, {760.0f, 150.0f}};
 
 // The title over the buttons.
 void Title(Engine::SceneObject* root);

@@ -21,13 +21,9 @@ namespace Vesko::Profile {
 
 namespace {
 
-using Engine::Color;
-using Engine::SceneObject;
-using Engine::Vector2;
-using Engine::UI::Image;
-using Engine::UI::RectTransform;
-using Engine::UI::TextLabel;
-using UI::PopupView::Element;
+using namespace Engine;
+using namespace Engine::UI;
+using Vesko::UI::PopupView::Element;
 
 const Color kSlot(0.17f, 0.20f, 0.27f, 1.0f);
 const Color kSlotLit(0.26f, 0.30f, 0.40f, 1.0f);

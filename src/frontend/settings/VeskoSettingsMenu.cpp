@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 
 #include "app/AppController.h"
@@ -36,16 +37,15 @@
 #include "game/state/GameData.h"
 #include "game/utils/ULocalization.h"
 #include "game/utils/UPlayersLocalPlay.h"
-#include "engine/input/Input.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/InputControl.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/NavigationPress.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/menus/GDPRFlow.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/popups/LocalPlayConnectionIssuesPopup.h"
 #include "ui/popups/PopupView.h"
+#include "ui/widgets/SelectionFrame.h"
 #include "ui/widgets/VeskoDropdown.h"
 #include "ui/widgets/VeskoSlider.h"
 #include "ui/widgets/VeskoToggle.h"
@@ -125,16 +125,65 @@ void LogAnalytics(const std::string& name, Analytics::AnalyticsEvent::Value valu
   M::Log(VeskoSettingsMenu::kSettingsChannel, "analytics event " + name + " Value=" + shown);
 }
 
-// A key or pad button that moves, or would press, a selection went down.
-bool NavigationPressed() {
-  using Engine::KeyCode;
-  for (KeyCode key : {KeyCode::Tab, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow})
-    if (Engine::Input::GetKeyDown(key)) return true;
-  for (const Engine::Gamepad* pad : Engine::Gamepad::all()) {
-    if (pad->buttonSouth().WasPressedThisFrame()) return true;
-    for (const auto& direction : pad->dpad().children())
-      if (direction->isButton() && direction->WasPressedThisFrame()) return true;
+// [SECTION] Navigation helpers
+
+using Engine::UI::Selectable;
+// The controls of one line of the screen, left to right.
+using Line = std::vector<Selectable*>;
+
+Engine::Vector3 Centre(const Selectable* control) { return control->transform()->position(); }
+
+// The shown controls of a row, left to right (not those inside another
+// control, as a dropdown's list rows).
+Line ControlsOf(SceneObject* row) {
+  Line line;
+  for (Selectable* control : row->GetComponentsInChildren<Selectable>()) {
+    bool inner = false;
+    for (SceneObject* at = control->sceneObject()->parent(); at && at != row; at = at->parent())
+      if (at->GetComponent<Selectable>()) inner = true;
+    if (!inner && control->enabled()) line.push_back(control);
   }
+  std::sort(line.begin(), line.end(), [](const Selectable* a, const Selectable* b) { return Centre(a).x < Centre(b).x; });
+  return line;
+}
+
+// The control of the line nearest to x across; of two about as near, the
+// left one (a stepper under a slider: its previous button).
+Selectable* Nearest(const Line& line, float x) {
+  Selectable* best = nullptr;
+  float distance = 0.0f;
+  for (Selectable* control : line) {
+    const float d = std::abs(Centre(control).x - x);
+    if (!best || d < distance - 1.0f) {
+      best = control;
+      distance = d;
+    }
+  }
+  return best;
+}
+
+// Up and down to the nearest control of the line above and below (from the
+// first line below the tabs, up is the open tab), left and right along the
+// line; nothing past the ends.
+void Link(const std::vector<Line>& lines, Selectable* openTab) {
+  for (std::size_t r = 0; r < lines.size(); ++r) {
+    const Line& line = lines[r];
+    for (std::size_t c = 0; c < line.size(); ++c) {
+      Engine::UI::Navigation navigation;
+      navigation.mode = Engine::UI::Navigation::Mode::Explicit;
+      const float x = Centre(line[c]).x;
+      if (c > 0) navigation.selectOnLeft = line[c - 1];
+      if (c + 1 < line.size()) navigation.selectOnRight = line[c + 1];
+      if (r > 0) navigation.selectOnUp = r == 1 && openTab ? openTab : Nearest(lines[r - 1], x);
+      if (r + 1 < lines.size()) navigation.selectOnDown = Nearest(lines[r + 1], x);
+      line[c]->SetNavigation(navigation);
+    }
+  }
+}
+
+bool IsUnder(const SceneObject* object, const SceneObject* root) {
+  for (const SceneObject* at = object; at; at = at->parent())
+    if (at == root) return true;
   return false;
 }
 
@@ -314,6 +363,7 @@ void VeskoSettingsMenu::BuildView(SceneObject* root) {
   m_ChangeListLabel = changelist;
   m_OptionsInGame = {m_QuitButton->sceneObject(), m_ResumeButton->sceneObject()};
   m_OptionsInFrontEnd = {m_BackButton->sceneObject()};
+  UI::SelectionFrame::Add(root, kTitle);
 
   SetupFrontEndMenu();
 }
@@ -545,9 +595,11 @@ void VeskoSettingsMenu::OnFocusGained() {
                                   m_NextLanguageButton.get(), m_PrevLanguageButton.get(),
                                   m_NextViriSheetAssistButton.get(), m_PrevViriSheetAssistButton.get()})
     if (button) button->SetInteractable(true);
+  SetupNavigation();
+  auto* input = UI::Input::VeskoInputManager::Instance();
+  if (input) input->RequestInputSelectableProviderActivation(this);
   // A pad starts on the open tab's button; the keyboard and the mouse select
   // something at their first navigation key.
-  const auto* input = UI::Input::VeskoInputManager::Instance();
   if (input && input->IsUsingGamePad()) _SelectDefault();
   _LogPrompt();
 }
@@ -573,16 +625,81 @@ void VeskoSettingsMenu::_SelectDefault() {
   if (button && button->IsInteractable()) events->SetSelectedGameObject(button->sceneObject());
 }
 
+// [SECTION] Gamepad navigation
+
+void VeskoSettingsMenu::SetupNavigation() {
+  std::vector<Line> lines;
+  Line tabs;
+  for (const STab& tab : m_Tabs)
+    if (UI::VeskoButton* button = tab.Button.get(); button && button->sceneObject()->activeInHierarchy())
+      tabs.push_back(button);
+  lines.push_back(tabs);
+  if (m_OpenTab >= 0 && m_OpenTab < static_cast<int>(m_Tabs.size()))
+    if (SceneObject* content = m_Tabs[static_cast<std::size_t>(m_OpenTab)].Content.get()) {
+      std::vector<Line> rows;
+      for (SceneObject* row : content->children())
+        if (row->activeInHierarchy())
+          if (Line line = ControlsOf(row); !line.empty()) rows.push_back(std::move(line));
+      std::sort(rows.begin(), rows.end(), [](const Line& a, const Line& b) { return Centre(a.front()).y > Centre(b.front()).y; });
+      lines.insert(lines.end(), rows.begin(), rows.end());
+    }
+  Line bottom;
+  for (UI::VeskoButton* button : {m_PrivacyPolicyButton.get(), m_ToSButton.get(), m_BackButton.get(),
+                                  m_QuitButton.get(), m_ResumeButton.get()})
+    if (button && button->sceneObject()->activeInHierarchy()) bottom.push_back(button);
+  std::sort(bottom.begin(), bottom.end(), [](const Selectable* a, const Selectable* b) { return Centre(a).x < Centre(b).x; });
+  lines.push_back(bottom);
+  std::erase_if(lines, [](const Line& line) { return line.empty(); });
+  Selectable* openTab = nullptr;
+  if (m_OpenTab >= 0 && m_OpenTab < static_cast<int>(m_Tabs.size()))
+    openTab = m_Tabs[static_cast<std::size_t>(m_OpenTab)].Button.get();
+  Link(lines, openTab);
+}
+
+SceneObject* VeskoSettingsMenu::GetDefaultNavigable() {
+  if (m_OpenTab < 0 || m_OpenTab >= static_cast<int>(m_Tabs.size())) return nullptr;
+  UI::VeskoButton* button = m_Tabs[static_cast<std::size_t>(m_OpenTab)].Button.get();
+  return button ? button->sceneObject() : nullptr;
+}
+
+void VeskoSettingsMenu::UpdateTrackedNavigable(SceneObject* selectable) {
+  if (selectable && IsUnder(selectable, sceneObject())) m_TrackedNavigable = selectable;
+}
+
+bool VeskoSettingsMenu::HasPriorityOver(const UI::Input::INavigableProvider* other) const {
+  // Over a view (the board's); never over another screen or popup.
+  return other == nullptr || dynamic_cast<const Menu*>(other) == nullptr;
+}
+
+void VeskoSettingsMenu::HandleSelectionLost(UI::Input::INavigable* /*previousSelection*/) {
+  // A popup over the screen keeps the selection it takes.
+  m_TrackedNavigable = nullptr;
+  if (!IsOpen() || !CanAcceptInput()) return;
+  _SelectDefault();
+}
+
+void VeskoSettingsMenu::_LogTarget() {
+  auto* events = Engine::UI::EventSystem::current();
+  SceneObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+  if (!selected || !IsUnder(selected, sceneObject()) || m_LoggedTarget.get() == selected) return;
+  m_LoggedTarget = selected;
+  std::string words = selected->name();
+  if (auto* label = selected->GetComponentInChildren<TextLabel>(); label && !label->text().empty())
+    words += " (" + label->text() + ")";
+  M::Log("VQA", "[VQA: TARGETS Settings] " + words);
+}
+
 void VeskoSettingsMenu::Update() {
   UI::MenuSystem::SettingsMenu::Update();
   auto* events = Engine::UI::EventSystem::current();
   if (!events || !CanAcceptInput()) return;
+  _LogTarget();
   if (m_SelectNextFrame) {
     m_SelectNextFrame = false;
     _SelectDefault();
     return;
   }
-  if (events->currentSelectedGameObject() == nullptr && NavigationPressed()) m_SelectNextFrame = true;
+  if (events->currentSelectedGameObject() == nullptr && UI::Input::NavigationPressedThisFrame()) m_SelectNextFrame = true;
 }
 
 // [SECTION] Actions
@@ -611,6 +728,7 @@ void VeskoSettingsMenu::OnClickTab(int idx) {
       if (auto* face = button->sceneObject()->GetComponent<Engine::UI::Image>())
         face->SetColor(open ? kButton : kTabOff);
   }
+  SetupNavigation();
 }
 
 void VeskoSettingsMenu::ChangeLanguage(int delta) {

@@ -12,6 +12,13 @@
 // when the application loses focus; every save flushes the store, logs one
 // analytics event per changed play aid (against the state at load, so two
 // saves in one visit report a change twice) and raises SettingsSavedEvent.
+//
+// The screen owns gamepad navigation while it has focus (over a match it
+// takes it from the board's views): the open tab's row of tab buttons, its
+// rows top to bottom and the bottom line are linked explicitly (up and down
+// to the nearest control of the next row, left and right along a row; a
+// slider takes left and right as steps), a lost selection comes back to the
+// open tab's button, and a frame shows the selected control.
 
 #include <memory>
 #include <optional>
@@ -26,6 +33,7 @@
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/MenuOptions.h"
 #include "ui/menus/settings/SettingsMenu.h"
+#include "ui/navigation/INavigableProvider.h"
 #include "ui/widgets/VeskoDropdown.h"
 #include "ui/widgets/VeskoSlider.h"
 #include "ui/widgets/VeskoToggle.h"
@@ -36,7 +44,7 @@ class ViriSheetAssistantMode;
 
 namespace Vesko {
 
-class VeskoSettingsMenu : public UI::MenuSystem::SettingsMenu {
+class VeskoSettingsMenu : public UI::MenuSystem::SettingsMenu, public UI::Input::INavigableProvider {
 public:
   static constexpr const char* kLogChannel = "SettingsMenu";
   static constexpr const char* kSettingsChannel = "Settings";
@@ -85,6 +93,17 @@ public:
   void OnFocusGained() override;
   void OnFocusLost() override;
   void Update() override;
+
+  // [SECTION] Gamepad navigation
+  void SetupNavigation() override;
+  std::vector<UI::Input::INavigable*> GetNavigables() override { return {}; }
+  Engine::SceneObject* GetDefaultNavigable() override;
+  Engine::SceneObject* GetTrackedNavigable() override { return m_TrackedNavigable.get(); }
+  void SetActiveProvider(bool active) override { m_IsActiveProvider = active; }
+  void UpdateTrackedNavigable(Engine::SceneObject* selectable) override;
+  bool HasPriorityOver(const UI::Input::INavigableProvider* other) const override;
+  void HandleSelectionLost(UI::Input::INavigable* previousSelection) override;
+  bool IsActiveProvider() const { return m_IsActiveProvider; }
 
   // [SECTION] Controls (tests and the window checks)
   UI::VeskoSlider* MusicSlider() const { return m_MusicSlider.get(); }
@@ -145,6 +164,8 @@ private:
   void _StoreSlider(UI::VeskoSlider* slider, const char* key, float previous);
   void _LogPrompt();
   void _SelectDefault();
+  // Says which control the selection moved to, once per move.
+  void _LogTarget();
   std::vector<std::shared_ptr<DataStore::ViriSheetAssistantMode>> _AssistModes() const;
 
   // [SECTION] Widgets
@@ -199,6 +220,9 @@ private:
   bool m_InGameLayout = false;
   bool m_Loaded = false;
   bool m_SelectNextFrame = false;
+  Engine::Ref<Engine::SceneObject> m_TrackedNavigable;
+  Engine::Ref<Engine::SceneObject> m_LoggedTarget;
+  bool m_IsActiveProvider = false;
   std::uint64_t m_LanguageSubscription = 0;
   std::vector<std::shared_ptr<DataStore::ViriSheetAssistantMode>> m_AssistModes;
 };

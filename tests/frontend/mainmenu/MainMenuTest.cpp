@@ -3,7 +3,8 @@
 // events (subscribed once however often the menu shows), the cloud-save
 // popup from its trigger and from the hub buttons, a cloud-save conflict
 // settled by the case-file estimate with the other copy kept on disk, the
-// quit confirmation, and the focus steps skipped under an overlay.
+// quit confirmation, the focus steps skipped under an overlay, and the
+// name-and-avatar header following what is equipped.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,16 @@
 #include "frontend/tutorials/FTUEController.h"
 #include "frontend/tutorials/FTUEPopup.h"
 #include "frontend/popups/CloudSavePopup.h"
+#include "frontend/profile/ProfileAvatar.h"
+#include "frontend/profile/ProfileServices.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/core/Image.h"
+#include "game/state/avatar/AvatarTypes.h"
+#include "game/state/avatar/PlatformAvatarProvider.h"
+#include "game/state/avatar/VanityItemAvatarProvider.h"
+#include "progression/User.h"
+#include "ui/widgets/PlayerAvatar.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
 #include "orbix/FakeHubManager.h"
@@ -213,6 +224,54 @@ INSTANTIATE_TEST_SUITE_P(
 // Sign-in and sign-out swap the buttons; a lost profile hides both. Shown
 // again, the menu still answers each event once, and once unloaded not at
 // all (its handlers went with it).
+// [SECTION] The header
+
+// The header shows the player's name and the equipped avatar's picture: one
+// equipped on the profile shows when the menu has focus again, the hub
+// account's picture at the sign-in, the standard one at the sign-out; an
+// avatar without a picture shows the loading mark.
+TEST_F(MainMenuTest, TheHeaderFollowsTheEquippedAvatarAtFocusAndAtTheHubsSignInAndOut) {
+  Vesko::RegisterAvatarTypes();
+  Privacy(false, true);
+  auto menu = std::dynamic_pointer_cast<MainMenu>(MenuFactory::CreateInstanceByName(MainMenu::kMenuName, "frontend"));
+  ASSERT_NE(menu, nullptr);
+  menu->SetHubSource([this] { return hub; });
+  Vesko::Profile::ProfileServices services;
+  services.displayName = [] { return std::string("Detective Quill"); };
+  services.avatarPicture = [](const Qzt::Avatar::AvatarProvider& provider) -> std::shared_ptr<Engine::Sprite> {
+    if (provider.AvatarId() == "Unpictured") return nullptr;
+    const bool platform = dynamic_cast<const Vesko::PlatformAvatarProvider*>(&provider) != nullptr;
+    auto sprite = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(4, 4), Engine::Rect(0, 0, 4, 4));
+    sprite->SetName((platform ? "platform:" : "vanity:") + provider.AvatarId());
+    return sprite;
+  };
+  menu->SetProfileServices(services);
+  menus->manager.Show(menu);
+  menus->Settle();
+  Vesko::Profile::ProfileAvatar* header = menu->Avatar();
+  ASSERT_NE(header, nullptr);
+  auto* image = header->Avatar()->sceneObject()->GetComponent<Engine::UI::Image>();
+  auto shown = [image] { return image->sprite() ? image->sprite()->name() : std::string("<none>"); };
+  EXPECT_EQ(header->Name(), "Detective Quill");
+  EXPECT_EQ(shown(), "vanity:BaseAvatar");
+  EXPECT_TRUE(header->IsShowingPicture());
+
+  Vesko::User::SetEquippedAvatarProvider(Vesko::VanityItemAvatarProvider("FoxAvatar"));
+  EXPECT_EQ(shown(), "vanity:BaseAvatar") << "nothing changes before the menu is back";
+  menu->OnFocusGained();
+  EXPECT_EQ(shown(), "vanity:FoxAvatar");
+
+  Vesko::User::SetEquippedAvatarProvider(Vesko::PlatformAvatarProvider("avatar-7"));
+  hub->SignIn("player-1");
+  hub->OnLoginSuccessful.Invoke(Qzt::Hub::PublicProfile{"player-1", "Ada", "avatar-7"});
+  EXPECT_EQ(shown(), "platform:avatar-7");
+
+  Vesko::User::SetEquippedAvatarProvider(Vesko::VanityItemAvatarProvider("Unpictured"));
+  hub->SignOut();
+  hub->OnLogout.Invoke();
+  EXPECT_TRUE(header->IsLoading());
+}
+
 TEST_F(MainMenuTest, TheHubsEventsAreHeardOnceHoweverOftenTheMenuShows) {
   Privacy(false, true);
   auto menu = Show(hub);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platforms/LinuxPlatform.h"
 #include "app/settings/SettingsController.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
@@ -18,7 +19,9 @@
 #include "engine/localization/Localizer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
 #include "frontend/popups/FrontEndPopups.h"
 #include "frontend/popups/ViriSheetAssistantInfoPopup.h"
 #include "frontend/settings/SettingsMenus.h"
@@ -34,6 +37,8 @@
 #include "tests/views/support/ShippedTexts.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/popups/QuitOptionPopup.h"
+#include "ui/navigation/BaseNavigableProvider.h"
+#include "ui/widgets/VeskoToggle.h"
 
 namespace {
 
@@ -50,6 +55,21 @@ std::shared_ptr<Vesko::DataStore::ViriSheetAssistantMode> Mode(const std::string
   mode->LocKey = id == "Manual" ? "GeneralFrontend/Text/SettingNoAssist" : "GeneralFrontend/Text/AssistMode" + id;
   return mode;
 }
+
+// A platform where cross-play starts off and asking for it gives the
+// answer the test sets, one frame later.
+class CrossPlayAnswer : public Vesko::Platforms::LinuxPlatform {
+public:
+  explicit CrossPlayAnswer(bool allowed) : m_Allowed(allowed) {}
+  bool CrossplayEnabled() override { return false; }
+  Engine::Routine TryEnableCrossPlay(BoolCallback onResult) override {
+    co_await Engine::NextFrame{};
+    if (onResult) onResult(m_Allowed);
+  }
+
+private:
+  bool m_Allowed;
+};
 
 class SettingsMenuTest : public ::testing::Test {
 protected:
@@ -374,6 +394,83 @@ TEST_F(SettingsMenuTest, EveryVisibleLabelOfEveryTabComesFromTheTermTables) {
     EXPECT_TRUE(labels.empty()) << "tab " << tab << ": " << labels.front();
     EXPECT_GT(Testing::PseudoLabelCount(*menu->sceneObject()), 3) << tab;
   }
+}
+
+// Turning cross-play on asks the platform: refused, the switch goes back
+// off and nothing is stored; allowed, it stays on and the save stores 1.
+TEST_F(SettingsMenuTest, AFailedCrossPlayEnableTurnsTheSwitchBackOff) {
+  for (const bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed ? "allowed" : "refused");
+    Qzt::Platforms::Platform::ResetForTests(std::make_unique<CrossPlayAnswer>(allowed));
+    PersistentStorage::DeleteKey(SettingsController::BuildKey(SettingsController::KEY_CROSSPLAY_ENABLED));
+    Testing::LogCapture pass;
+    auto menu = Open();
+    ASSERT_NE(menu, nullptr);
+    Vesko::UI::VeskoToggle* crossPlay = menu->CrossPlayToggle();
+    ASSERT_FALSE(crossPlay->isOn());
+    crossPlay->SetIsOn(true);
+    EXPECT_TRUE(crossPlay->isOn()) << "on while the platform answers";
+    for (int frame = 0; frame < 4; ++frame) Engine::FrameLoop::Step(1.0f / 60.0f);
+    EXPECT_EQ(crossPlay->isOn(), allowed);
+    EXPECT_EQ(pass.Contains("cross-play could not be enabled: the switch goes off"), !allowed);
+    menu->OnBackPressed();
+    menus->Settle();
+    EXPECT_EQ(SettingsController::GetInt(SettingsController::KEY_CROSSPLAY_ENABLED, -1), allowed ? 1 : -1);
+  }
+  Qzt::Platforms::Platform::ResetForTests();
+}
+
+// The pad's links follow the open tab: down the rows from the tab, the
+// stepper's buttons side by side, up from the first row to the open tab, the
+// bottom line under the last row; a tab switch links the new rows. The
+// screen takes the pad from a view, never from another screen, and a lost
+// selection comes back to the open tab.
+TEST_F(SettingsMenuTest, ThePadsLinksFollowTheOpenTabAndALostSelectionComesBackToIt) {
+  Engine::SceneObject* eventsObject = nullptr;
+  if (!Engine::UI::EventSystem::current()) {
+    eventsObject = Engine::SceneObject::Create("EventSystem");
+    eventsObject->AddComponent<Engine::UI::EventSystem>();
+  }
+  auto menu = Open();
+  ASSERT_NE(menu, nullptr);
+  using Engine::UI::Selectable;
+  auto down = [](const Selectable* from) { return from->navigation().selectOnDown.get(); };
+  auto up = [](const Selectable* from) { return from->navigation().selectOnUp.get(); };
+  Selectable* general = menu->Tabs()[0].Button.get();
+  EXPECT_EQ(down(general), menu->MusicSlider());
+  EXPECT_EQ(up(menu->MusicSlider()), general);
+  EXPECT_EQ(down(menu->MusicSlider()), menu->SfxSlider());
+  // A slider has no side links: left and right step it.
+  EXPECT_EQ(menu->MusicSlider()->navigation().selectOnLeft.get(), nullptr);
+  EXPECT_EQ(menu->MusicSlider()->navigation().selectOnRight.get(), nullptr);
+  Selectable* previous = down(menu->SfxSlider());
+  ASSERT_NE(previous, nullptr);
+  EXPECT_EQ(previous->sceneObject()->name(), "PrevLanguageButton");
+  EXPECT_EQ(previous->navigation().selectOnRight->sceneObject()->name(), "NextLanguageButton");
+  EXPECT_EQ(down(previous), menu->RumbleToggle());
+  EXPECT_EQ(down(menu->RumbleToggle()), menu->CrossPlayToggle());
+  ASSERT_NE(down(menu->CrossPlayToggle()), nullptr);
+  EXPECT_EQ(down(menu->CrossPlayToggle())->sceneObject()->parent(), menu->BackButton()->sceneObject()->parent())
+      << "the bottom line";
+
+  menu->OnClickTab(1);
+  Selectable* aids = menu->Tabs()[1].Button.get();
+  EXPECT_EQ(down(aids), menu->AutoHideToggle());
+  EXPECT_EQ(up(menu->AutoHideToggle()), aids);
+  EXPECT_EQ(aids->navigation().selectOnLeft.get(), general);
+
+  Engine::SceneObject* board = Engine::SceneObject::Create("Board");
+  auto* view = board->AddComponent<Vesko::UI::Input::BaseNavigableProvider>();
+  EXPECT_TRUE(menu->HasPriorityOver(view));
+  EXPECT_FALSE(menu->HasPriorityOver(menu.get()));
+  Engine::Object::DestroyImmediate(board);
+
+  auto* events = Engine::UI::EventSystem::current();
+  ASSERT_NE(events, nullptr);
+  events->SetSelectedGameObject(nullptr);
+  menu->HandleSelectionLost(nullptr);
+  EXPECT_EQ(events->currentSelectedGameObject(), aids->sceneObject());
+  if (eventsObject) Engine::Object::DestroyImmediate(eventsObject);
 }
 
 }  // namespace

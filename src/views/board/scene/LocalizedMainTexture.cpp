@@ -5,9 +5,8 @@
 #include <stdexcept>
 
 #include "core/logging/M.h"
-#include "core/resources/ResourceSystem.h"
-#include "engine/assets/AssetKind.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/localization/Localizer.h"
 #include "engine/render/Material.h"
@@ -48,10 +47,8 @@ std::string LocalizedMainTexture::_CodeForCurrentLanguage() const {
   return {};
 }
 
-void LocalizedMainTexture::_Show(const std::shared_ptr<Engine::Texture2D>& texture) {
-  auto* renderer = sceneObject() ? sceneObject()->GetComponent<Engine::MeshRenderer>() : nullptr;
-  if (!renderer) return;
-  for (const auto& material : renderer->sharedMaterials())
+void LocalizedMainTexture::_Show(Engine::MeshRenderer& renderer, const std::shared_ptr<Engine::Texture2D>& texture) {
+  for (const auto& material : renderer.sharedMaterials())
     if (material) material->SetMainTexture(texture);
 }
 
@@ -70,24 +67,21 @@ void LocalizedMainTexture::Apply() {
   const std::string code = _CodeForCurrentLanguage();
   if (code == m_Shown) return;
   if (code.empty()) {
-    _Show(m_Built);
+    _Show(*renderer, m_Built);
     m_Shown.clear();
     return;
   }
+  // The picture as a template's "$asset" reference names it, through the
+  // program's resolver (which loads it under the match's tag).
   const std::string& reference = m_Textures.at(code);
-  const std::size_t slash = reference.find('/');
-  std::shared_ptr<Engine::Texture2D> texture;
-  if (slash != std::string::npos && slash > 0) {
-    const std::string bundle = reference.substr(0, slash);
-    const std::string path = Engine::AssetKinds::WithoutExtension(reference.substr(slash + 1));
-    if (Qzt::ResourceSystem::ResourceSystem::IsInitialized())
-      texture = Qzt::ResourceSystem::ResourceSystem::Load<Engine::Texture2D>(path, bundle, bundle);
-  }
+  std::string error;
+  const auto texture = std::dynamic_pointer_cast<Engine::Texture2D>(Engine::TemplateAsset::ResolveAsset(reference, error));
   if (!texture) {
-    QztLogger::M::LogError(kLogChannel, "no picture " + reference + " for the language " + code);
+    QztLogger::M::LogError(kLogChannel, "no picture " + reference + " for the language " + code +
+                                            (error.empty() ? std::string() : " (" + error + ")"));
     return;
   }
-  _Show(texture);
+  _Show(*renderer, texture);
   m_Shown = code;
   QztLogger::M::Log(kLogChannel, sceneObject()->name() + " shows its picture for " + code);
 }

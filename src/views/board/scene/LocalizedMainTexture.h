@@ -4,7 +4,8 @@
 // that language is chosen; with any other language the renderer shows the
 // picture it was built with. Applied when the component is enabled and each
 // time the language changes; a picture its bundle lacks is logged and the
-// renderer keeps the one it shows.
+// renderer keeps the one it shows. Pictures are found as a template's
+// "$asset" references are, through the program's asset resolver.
 //
 //   LocalizedMainTexture  m_Textures: {"de": "<bundle>/<path>.png", ...}
 
@@ -17,6 +18,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class MeshRenderer;
 class Texture2D;
 }
 
@@ -51,7 +53,7 @@ protected:
 private:
   // The code of m_Textures the current language takes; empty for none.
   std::string _CodeForCurrentLanguage() const;
-  void _Show(const std::shared_ptr<Engine::Texture2D>& texture);
+  void _Show(Engine::MeshRenderer& renderer, const std::shared_ptr<Engine::Texture2D>& texture);
 
   std::map<std::string, std::string> m_Textures;
   std::shared_ptr<Engine::Texture2D> m_Built;

@@ -1,6 +1,7 @@
 // The board's name plates follow the chosen language: the renderer shows the
 // picture named for the language's code while it is chosen, its own picture
-// otherwise, and keeps what it shows when a picture cannot be had.
+// otherwise, and keeps what it shows when a picture cannot be had. Pictures
+// come through the asset resolver the program installs for templates.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "../../../engine/localization/LocalizationTestSupport.h"
-#include "core/resources/ResourceSystem.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/Texture2D.h"
@@ -22,7 +22,6 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
-#include "support/StubResourceLoadHandler.h"
 #include "support/TestSupport.h"
 #include "views/board/scene/LocalizedMainTexture.h"
 
@@ -31,16 +30,11 @@ namespace {
 using Engine::Localization::Localizer;
 using Vesko::View::LocalizedMainTexture;
 
-class Pictures final : public Testing::StubResourceLoadHandler {
-public:
-  std::shared_ptr<Engine::Asset> LoadAsset(const std::string& path, const std::string& collection, const std::string&,
-                                           const Engine::AssetType&) override {
-    loads.push_back(collection + ":" + path);
-    const auto found = pictures.find(collection + "/" + path);
-    return found == pictures.end() ? nullptr : found->second;
-  }
+// The program's resolver as far as pictures go: each reference it is asked
+// for, and the pictures it has.
+struct Pictures {
   std::map<std::string, std::shared_ptr<Engine::Texture2D>> pictures;
-  std::vector<std::string> loads;
+  std::vector<std::string> asked;
 };
 
 class LocalizedMainTextureTest : public ::testing::Test {
@@ -53,14 +47,24 @@ protected:
                                      {"name": "French", "code": "fr"}, {"name": "Spanish", "code": "es"}])j");
     Localizer::Initialize();
     ASSERT_TRUE(Localizer::SetCurrentLanguageCode("en-GB"));
-    resources->pictures["b_3d/Plates/RoomNames_de"] = german;
-    resources->pictures["b_3d/Plates/RoomNames_fr"] = french;
-    Qzt::ResourceSystem::ResourceSystem::Init(resources);
+    resolver->pictures["b_3d/Plates/RoomNames_de.png"] = german;
+    resolver->pictures["b_3d/Plates/RoomNames_fr.png"] = french;
+    std::weak_ptr<Pictures> weak = resolver;
+    Engine::TemplateAsset::SetAssetResolver(
+        [weak](const std::string& reference, std::string& error) -> std::shared_ptr<Engine::Asset> {
+          auto pictures = weak.lock();
+          if (!pictures) return nullptr;
+          pictures->asked.push_back(reference);
+          const auto found = pictures->pictures.find(reference);
+          if (found != pictures->pictures.end()) return found->second;
+          error = "the bundle holds no such picture";
+          return nullptr;
+        });
     LocalizedMainTexture::Register();
   }
   void TearDown() override {
     if (object) Engine::Object::DestroyImmediate(object);
-    Qzt::ResourceSystem::ResourceSystem::ResetForTests();
+    Engine::TemplateAsset::SetAssetResolver({});
     Localizer::Reset();
   }
 
@@ -87,7 +91,7 @@ protected:
     return shown;
   }
 
-  std::shared_ptr<Pictures> resources = std::make_shared<Pictures>();
+  std::shared_ptr<Pictures> resolver = std::make_shared<Pictures>();
   std::shared_ptr<Engine::Texture2D> built = std::make_shared<Engine::Texture2D>(4, 4);
   std::shared_ptr<Engine::Texture2D> german = std::make_shared<Engine::Texture2D>(4, 4);
   std::shared_ptr<Engine::Texture2D> french = std::make_shared<Engine::Texture2D>(4, 4);
@@ -100,7 +104,7 @@ TEST_F(LocalizedMainTextureTest, EveryMaterialShowsThePictureOfTheChosenLanguage
   ASSERT_NE(plates, nullptr);
   using Pics = std::vector<std::shared_ptr<Engine::Texture2D>>;
   EXPECT_EQ(Shown(), (Pics{built, built}));
-  EXPECT_TRUE(resources->loads.empty()) << "the first language loads nothing";
+  EXPECT_TRUE(resolver->asked.empty()) << "the first language loads nothing";
 
   struct Step {
     const char* code;
@@ -118,14 +122,31 @@ TEST_F(LocalizedMainTextureTest, EveryMaterialShowsThePictureOfTheChosenLanguage
   }
 }
 
-TEST_F(LocalizedMainTextureTest, APictureTheBundleLacksIsLoggedAndTheShownOneStays) {
-  ASSERT_TRUE(Localizer::SetCurrentLanguageCode("de"));
-  Testing::LogCapture capture;
-  LocalizedMainTexture* plates = Plates(R"({"m_Textures": {"de": "b_3d/Plates/Gone_de.png"}})");
-  ASSERT_NE(plates, nullptr);
-  EXPECT_EQ(Shown().front(), built);
-  EXPECT_EQ(plates->ShownCode(), "");
-  EXPECT_TRUE(capture.Contains("no picture b_3d/Plates/Gone_de.png for the language de"));
+// A picture that cannot be had (the bundle lacks it, or nothing resolves
+// pictures) is logged and the renderer keeps its own.
+TEST_F(LocalizedMainTextureTest, APictureThatCannotBeHadIsLoggedAndTheShownOneStays) {
+  struct Case {
+    const char* name;
+    bool resolver;
+    const char* picture;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"the bundle lacks it", true, "b_3d/Plates/Gone_de.png",
+                             "no picture b_3d/Plates/Gone_de.png for the language de"},
+                        Case{"no resolver", false, "b_3d/Plates/RoomNames_de.png", "no asset resolver is installed"}}) {
+    SCOPED_TRACE(c.name);
+    if (!c.resolver) Engine::TemplateAsset::SetAssetResolver({});
+    resolver->asked.clear();
+    ASSERT_TRUE(Localizer::SetCurrentLanguageCode("de"));
+    Testing::LogCapture capture;
+    if (object) Engine::Object::DestroyImmediate(object);
+    LocalizedMainTexture* plates = Plates(std::string(R"({"m_Textures": {"de": ")") + c.picture + "\"}}");
+    ASSERT_NE(plates, nullptr);
+    EXPECT_EQ(Shown().front(), built);
+    EXPECT_EQ(plates->ShownCode(), "");
+    EXPECT_TRUE(capture.Contains(c.logged));
+    EXPECT_EQ(resolver->asked, c.resolver ? std::vector<std::string>{c.picture} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(LocalizedMainTextureTest, FieldsThatDoNotFitAreRefused) {
