@@ -98,6 +98,8 @@ void VeskoMultiplayer::InitNetworking(std::shared_ptr<Rellix::IRellixClient> cli
   }
   m_Local = false;
   m_Client = std::move(client);
+  // With a return record every session presents the device's own user id.
+  if (m_ReturnRecord && m_Client->Settings().UserId.empty()) m_Client->Settings().UserId = m_ReturnRecord->UserId();
   m_Client->SetTokenListener(
       [this](const std::string& roomName, const std::string& token) { _OnReconnectionToken(roomName, token); });
   m_VeskoRellixConnectionHandler = std::make_shared<Network::VeskoRellixConnectionHandler>(m_Client);

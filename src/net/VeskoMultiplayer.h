@@ -77,7 +77,8 @@ public:
   // connects until ConnectIfNeeded. A second call changes nothing and logs
   // an error.
   void InitNetworking();
-  // The same over the given client (tests give a scripted one).
+  // The same over the given client (tests give a scripted one); a client
+  // without a user id gets the return record's when there is one.
   void InitNetworking(std::shared_ptr<Qzt::Network::Rellix::IRellixClient> client);
   // Drops the controller and its client again; the facade goes offline.
   void Cleanup();
