@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/logging/M.h"
+#include "frontend/lobby/VeskoLobbyMenu.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
@@ -16,6 +17,7 @@ void RegisterMenus() {
     return;
   }
   MainMenu::Register(*factory);
+  Lobby::VeskoLobbyMenu::Register(*factory);
 }
 
 void CloseMenuStack() {

@@ -52,6 +52,11 @@
 #include "app/settings/SettingsController.h"
 #include "BootMenus.h"
 #include "QuickGameCommand.h"
+#include "StartCommand.h"
+#include "app/FrontendController.h"
+#include "engine/ui/core/Image.h"
+#include "frontend/lobby/LoadingScreenView.h"
+#include "frontend/lobby/ResumeSteps.h"
 #include "core/filesystem/Application.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
@@ -121,6 +126,9 @@ constexpr Option kOptions[] = {
     {Vesko::App::QuickGameCommand::kFlag, "trigger=<name> seed=<n> ...",
      "generate a match up to the trigger's action and load it; also linear=<0|1>, attempts=<n>, load=<name>,"
      " mode=<Classic|Variant|ViriCards>, players=<3-6> (development)"},
+    {Vesko::App::StartCommand::kFlag, "<game type> [<mode> <theme> <seats>]",
+     "once the main menu is up, start a match (SinglePlayer, PlayWithFriends, Online, LocalPlay) as the play menu"
+     " would; mode Classic, Variant or ViriCards, seats 3 to 6 (development)"},
     {"-persistentPathOverride", "<dir>", "keep the player's data in <dir>"},
     {"-resetPlayerPrefs", nullptr, "empty the player's stored data at start-up"},
     {"-invite", "<text>", "an accepted game invitation (\"+lobby 1234\"), taken once the menus are up"},
@@ -163,6 +171,11 @@ std::string FirstUnknownArgument(int argc, char** argv) {
     for (const Option& o : kOptions)
       if (arg == o.name) found = &o;
     if (!found) return arg;
+    if (arg == Vesko::App::StartCommand::kFlag) {
+      // Its words are its own to check.
+      while (i + 1 < argc && argv[i + 1][0] != '-') ++i;
+      continue;
+    }
     if (arg == Vesko::App::QuickGameCommand::kFlag) {
       // Its words, key=value each, are its own to check.
       while (i + 1 < argc && std::string(argv[i + 1]).find('=') != std::string::npos && argv[i + 1][0] != '-') ++i;
@@ -317,6 +330,15 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
   }
+  std::optional<Vesko::App::StartCommand> startCommand;
+  if (const auto words = Vesko::App::StartCommand::Words(Engine::Application::CommandLineArgs())) {
+    std::string error;
+    startCommand = Vesko::App::StartCommand::Parse(*words, error);
+    if (!startCommand) {
+      std::fprintf(stderr, "vesko: %s: %s\n\n%s", Vesko::App::StartCommand::kFlag, error.c_str(), Usage().c_str());
+      return kExitUsage;
+    }
+  }
   M::Init();
   // Before any save or message is read.
   Vesko::Data::RegisterStateTypes();
@@ -428,6 +450,12 @@ int main(int argc, char** argv) {
   // the platform with the player's store first; the scene object lives
   // until the frame loop tears the scenes down.
   Vesko::AppController* app = Vesko::AppRoot::Create();
+  // The themed loading screen over the front end, and the saved match's
+  // hand-back through it.
+  if (Vesko::FrontendController* frontendController = app->FrontendController())
+    Vesko::LoadingScreenView::Install(frontendController->sceneObject(), *frontendController);
+  Vesko::ResumeSteps resumeSteps(*app);
+  resumeSteps.Install();
   // Board scenes are templates of their bundles, their meshes glTF models.
   Vesko::View::BoardSceneEngineComponents::Register();
   Vesko::BoardSceneLoader::InstallModelResolver();
@@ -547,6 +575,13 @@ int main(int argc, char** argv) {
         Vesko::App::CloseMenuStack();
         LoadSavedMatch(dataPath, loadName);
       }
+      // From the menu, as the play menu would.
+      if (startCommand) {
+        if (flavour != Vesko::Diagnostics::EBuildFlavour::Development)
+          M::LogWarning("Vesko", "--start: this build starts no match from the command line");
+        else
+          startCommand->Run(*app);
+      }
       // From the menu, as a player's load would be.
       if (quickGame) {
         quick = quickGame->Launch(app->m_DataStore);
@@ -582,6 +617,7 @@ int main(int argc, char** argv) {
   const int code = Engine::FrameLoop::Run();
   virtualGamepad.reset();
   Vesko::QuickGame::SetHost(nullptr);
+  resumeSteps.Uninstall();
   M::Log("Vesko", "frame loop ran " + std::to_string(frames) + " frames; quit with code " + std::to_string(code));
   if (!Qzt::Storage::PersistentStorage::Save()) {
     M::LogError("Vesko", "the player's data could not be saved to " + storePath +

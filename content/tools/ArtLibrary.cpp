@@ -16,7 +16,7 @@ namespace {
 
 const char* const kRoles[] = {"Weapon", "CardBack", "CardFrame", "Suspect", "Avatar", "Pose",    "Room",     "Icon",
                               "CaseFile", "Theme", "ViriSheet", "Menu",   "Hud",    "DieFace", "Companion", "ViriSheetStyle",
-                              "Platform", "Glyph"};
+                              "Platform", "Glyph", "Loading"};
 
 // The plate's text area against the colour of its words.
 void CheckLegible(const ArtLibrary::Picture& picture, const std::string& textColour, Diagnostics& diag) {

@@ -28,6 +28,8 @@
 //                            in the profile, and the seats' CrossPlay and CrossPlay_CPU (PlatformIcons.h)
 //   Glyph/<control>          a gamepad control's glyph in the glyph layouts' atlases of
 //                            ui_inputindicators, one square cell each (InputGlyphs.h)
+//   Loading/<theme id>       the theme's loading artwork in "loading" at UI/LoadingScreen/<theme id>,
+//                            shown by its template there (LoadingScreenWriter.h)
 // A picture no record takes is an error, so no drawing is silently left out.
 
 #include <array>

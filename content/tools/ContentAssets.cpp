@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <thread>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "content/tools/Canvas.h"
 #include "content/tools/DieFaceAtlas.h"
 #include "content/tools/InputGlyphs.h"
+#include "content/tools/LoadingScreenWriter.h"
 #include "content/tools/MatcapPalette.h"
 #include "content/tools/PlatformIcons.h"
 #include "content/tools/TextUtil.h"
@@ -408,6 +410,15 @@ std::set<std::pair<std::string, std::string>> ContentAssets::AddPictures(const C
                       [=] { return Portrait(256, 256, name, colour, false); });
     writer.PutDrawnOr(art.Take("Theme", r->record->UniqueId + "_Ornament"), *a, {{"Ornament"}, "menus"},
                       [=] { return Icon(128, name, colour); });
+    // The loading screen's artwork and the template that shows it.
+    const std::string& themeId = r->record->UniqueId;
+    const ArtLibrary::Picture* loading = art.Take(LoadingScreenWriter::kRole, themeId);
+    if (loading) writer.PutArtAt(LoadingScreenWriter::kBundle, LoadingScreenWriter::PicturePath(themeId), *loading);
+    char flat[16];
+    std::snprintf(flat, sizeof flat, "#%02x%02x%02xff", static_cast<int>(colour.r * 255.0f),
+                  static_cast<int>(colour.g * 255.0f), static_cast<int>(colour.b * 255.0f));
+    out.Add(LoadingScreenWriter::kBundle, LoadingScreenWriter::TemplatePath(themeId),
+            LoadingScreenWriter::Template(themeId, loading != nullptr, flat));
   }
 
   for (const BuiltRecord* r : content.RecordsOf("VanityItem")) {

@@ -2,8 +2,12 @@
 
 #include "core/logging/M.h"
 #include "engine/async/RoutineScheduler.h"
+#include "game/utils/ULocalization.h"
+#include "ui/controls/VeskoButton.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
+#include "ui/popups/PopupCommon.h"
+#include "ui/popups/PopupView.h"
 
 namespace Vesko::UI::MenuSystem {
 
@@ -12,6 +16,41 @@ constexpr const char* kLogChannel = "CrossplayRequiredPopup";
 }
 
 CrossplayRequiredPopup::~CrossplayRequiredPopup() { Engine::RoutineScheduler::StopAll(this); }
+
+void CrossplayRequiredPopup::BuildView(Engine::SceneObject* root) {
+  if (!root) return;
+  Engine::SceneObject* panel = PopupView::QuestionPanel(root, kTitleTerm, kTextTerm);
+  m_MainMenuButton =
+      PopupView::Button("MainMenuButton", panel, U::GetLocalization(kMainMenuTerm), {PopupView::RowX(0, 2), -210.0f});
+  m_SettingsButton =
+      PopupView::Button("SettingsButton", panel, U::GetLocalization(kSettingsTerm), {PopupView::RowX(1, 2), -210.0f});
+}
+
+void CrossplayRequiredPopup::OnLoad() {
+  Menu::OnLoad();
+  m_SettingsListener =
+      WireButton(m_SettingsButton, *this, [](Menu& self) { static_cast<CrossplayRequiredPopup&>(self).OpenSettings(); });
+  m_MainMenuListener =
+      WireButton(m_MainMenuButton, *this, [](Menu& self) { static_cast<CrossplayRequiredPopup&>(self).OpenMainMenu(); });
+}
+
+void CrossplayRequiredPopup::OnUnload() {
+  Menu::OnUnload();
+  UnwireButton(m_SettingsButton, m_SettingsListener);
+  UnwireButton(m_MainMenuButton, m_MainMenuListener);
+}
+
+void CrossplayRequiredPopup::OnFocusGained() {
+  Menu::OnFocusGained();
+  PlayPopupSound();
+  SetButtonsInteractable({&m_SettingsButton, &m_MainMenuButton}, true);
+  QztLogger::M::Log("VQA", std::string(kMarker) + " " + U::GetLocalization(kTextTerm));
+}
+
+void CrossplayRequiredPopup::OnFocusLost() {
+  Menu::OnFocusLost();
+  SetButtonsInteractable({&m_SettingsButton, &m_MainMenuButton}, false);
+}
 
 void CrossplayRequiredPopup::OpenSettings() {
   if (m_AskingPlatform) return;  // a second press while the platform answers

@@ -1,5 +1,7 @@
 #include "ui/popups/PopupView.h"
 
+#include "game/utils/ULocalization.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -40,6 +42,16 @@ void Shade(SceneObject* root) {
 SceneObject* Panel(SceneObject* root, Vector2 size) {
   SceneObject* panel = Element("Panel", root, {0.0f, 0.0f}, size)->sceneObject();
   panel->AddComponent<Engine::UI::Image>()->SetColor(kPanel);
+  return panel;
+}
+
+SceneObject* QuestionPanel(SceneObject* root, const std::string& titleTerm, const std::string& textTerm) {
+  Shade(root);
+  SceneObject* panel = Panel(root, {1100.0f, 600.0f});
+  Label(Element("Title", panel, {0.0f, 220.0f}, {1000.0f, 90.0f})->sceneObject(), U::GetLocalization(titleTerm),
+        kTitleSize, kTitle);
+  Label(Element("Text", panel, {0.0f, 40.0f}, {980.0f, 240.0f})->sceneObject(), U::GetLocalization(textTerm),
+        kTextSize, kText);
   return panel;
 }
 

@@ -47,6 +47,11 @@ Engine::UI::RectTransform* Stretched(const char* name, Engine::SceneObject* pare
 void Shade(Engine::SceneObject* root);
 // A panel of that size centred on root.
 Engine::SceneObject* Panel(Engine::SceneObject* root, Engine::Vector2 size);
+// The question popups' look: the shade, a panel holding a title over a
+// text (both translated from their terms); the caller adds the buttons to
+// the panel returned.
+Engine::SceneObject* QuestionPanel(Engine::SceneObject* root, const std::string& titleTerm,
+                                   const std::string& textTerm);
 // A centred label filling its parent.
 Engine::UI::TextLabel* Label(Engine::SceneObject* parent, const std::string& text, float size,
                              const Engine::Color& colour);
