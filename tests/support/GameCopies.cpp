@@ -46,6 +46,15 @@ GameCopies::~GameCopies() {
   m_Server.reset();
 }
 
+bool GameCopies::RestartServer() {
+  RoomServerOptions options = m_Options.server;
+  options.Port = m_Server->Port();
+  m_Server->Kill();
+  m_Server = std::make_unique<RoomServer>(options);
+  if (!m_Server->IsRunning()) m_Error = "the room server did not come back: " + m_Server->FailureReason();
+  return m_Server->IsRunning();
+}
+
 std::string GameCopies::DataFolder(int i) const { return m_Folder + "/copy" + std::to_string(i) + "/data"; }
 
 GameWindow& GameCopies::Launch(int i, const std::vector<std::string>& arguments) {

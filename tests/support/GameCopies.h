@@ -56,6 +56,10 @@ public:
   const std::string& Error() const { return m_Error; }
 
   RoomServer& Server() { return *m_Server; }
+  // Kills the room server (every room it held is gone) and starts a new one
+  // at the same address, as a service that lost its rooms; false when the
+  // new one does not come up.
+  bool RestartServer();
   int Count() const { return static_cast<int>(m_Windows.size()); }
 
   // Starts copy i (its data folder kept from an earlier launch) with these

@@ -149,7 +149,12 @@ GameWindow::GameWindow(GameWindowOptions options) : m_Options(std::move(options)
   }
   if (!_Launch()) return;
   if (!_FindWindow()) return;
-  if (m_Options.display) XMoveWindow(m_X, m_Window, m_Options.windowX, m_Options.windowY);
+  _Place();
+  if (m_Options.display) {
+    // Once more after the program's own first frames.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    _Place();
+  }
   // No window manager runs: the window takes the keyboard by being told to.
   XRaiseWindow(m_X, m_Window);
   XSetInputFocus(m_X, m_Window, RevertToPointerRoot, CurrentTime);
@@ -262,8 +267,24 @@ void GameWindow::_Pause() const {
   std::this_thread::sleep_for(std::chrono::milliseconds(m_Options.inputPauseMilliseconds));
 }
 
+void GameWindow::_Place() {
+  if (!m_Options.display || m_X == nullptr || m_Window == 0) return;
+  // The program may place its window itself once it is mapped (centred on
+  // the screen): it is moved until it stays where it belongs.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_X, m_Window, DefaultRootWindow(m_X), 0, 0, &x, &y, &child);
+    if (x == m_Options.windowX && y == m_Options.windowY) return;
+    XMoveWindow(m_X, m_Window, m_Options.windowX, m_Options.windowY);
+    XSync(m_X, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
 void GameWindow::_Focus() {
   if (!m_Options.display || m_X == nullptr || m_Window == 0) return;
+  _Place();
   XRaiseWindow(m_X, m_Window);
   XSetInputFocus(m_X, m_Window, RevertToPointerRoot, CurrentTime);
   XSync(m_X, False);

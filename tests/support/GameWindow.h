@@ -293,7 +293,9 @@ private:
   bool _Launch();
   bool _FindWindow();
   void _Pause() const;
-  // On a shared display: raises the window and gives it the keyboard.
+  // On a shared display: moves the window to its place (and keeps it
+  // there), raises it and gives it the keyboard.
+  void _Place();
   void _Focus();
   void _Flush();
   bool _Key(const std::string& key, bool down);

@@ -20,7 +20,7 @@ namespace {
 using Testing::GameCopies;
 using Testing::GameWindow;
 
-constexpr double kShowSeconds = 90.0;
+constexpr double kShowSeconds = 60.0;
 constexpr const char* kUserId = "0123456789abcdef01234567";
 
 std::filesystem::path RecordPath(const std::string& dataFolder) {
@@ -54,6 +54,107 @@ bool ClickInMenus(GameWindow& game, const std::string& label) {
   return true;
 }
 
+// Every text the open menus show, for a failure's message.
+std::string MenuTexts(GameWindow& game) {
+  const auto menus = game.Menus();
+  if (!menus) return "(no menus dump)";
+  std::string texts;
+  for (const auto& text : GameWindow::TextsInMenus(*menus)) texts += (texts.empty() ? "" : " | ") + text;
+  return texts;
+}
+
+// Waits until the open menus show that text.
+bool WaitForMenuText(GameWindow& game, const std::string& text, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    if (const auto menus = game.Menus()) {
+      for (const auto& shown : GameWindow::TextsInMenus(*menus))
+        if (shown == text) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  return false;
+}
+
+// Tries the click until the control is there (a menu still fading in).
+bool ClickWhenShown(GameWindow& game, const std::string& label, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    if (ClickInMenus(game, label)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  return false;
+}
+
+// Clicks the control until the menus show the text its click brings (a
+// window that just took the focus back may miss a first click).
+bool ClickUntilShown(GameWindow& game, const std::string& label, const std::string& brought, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    if (ClickInMenus(game, label) && WaitForMenuText(game, brought, 3)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  return false;
+}
+
+// Waits for the board behind the loading screen, pressing Continue where
+// one waits; false when neither comes.
+bool OnTheBoard(GameWindow& game) {
+  const auto found = game.WaitForAnyLine({"[VQA: LOADING DONE]", "toggle loading screen: False"}, kShowSeconds);
+  if (!found) return false;
+  if (found->pattern == 0) {
+    game.TapKey("Escape");
+    if (!game.WaitForLine("toggle loading screen: False", kShowSeconds)) return false;
+  }
+  return true;
+}
+
+// The room code a copy publishes once its room is made; empty when none came.
+std::string WaitForRoomCode(GameCopies& copies, int i, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    if (const auto code = copies.RoomCode(i); code && !code->empty()) return *code;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  return {};
+}
+
+// The game a copy writes for diagnostics (the QA command); null when none.
+nlohmann::json GatheredGame(GameWindow& game) {
+  const std::size_t mark = game.Mark();
+  const auto answer = game.QA("GatherDiagnosticsFiles", {"True"});
+  if (!answer || !answer->starts_with("OK")) return nullptr;
+  const auto line = game.WaitForLineAfter(mark, "GameData.json", 30);
+  if (!line) return nullptr;
+  const auto at = line->find("Wrote ");
+  if (at == std::string::npos) return nullptr;
+  std::ifstream file(line->substr(at + 6));
+  return nlohmann::json::parse(file, nullptr, false);
+}
+
+// A friends lobby of two copies: the first creates it, the second joins by
+// its code; both wait in it. The code, empty when the room did not come.
+std::string FriendsLobbyOfTwo(GameCopies& copies) {
+  GameWindow& host = copies.Launch(0, {"--start", "PlayWithFriends", "Classic", "Harrowmere", "3"});
+  if (!host.Started() || !host.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) return {};
+  const std::string code = WaitForRoomCode(copies, 0, 60);
+  if (code.empty()) return {};
+  // A computer seat first, so that the match has the three seats it needs.
+  if (!ClickWhenShown(host, "Add Computer", 60)) {
+    ADD_FAILURE() << "no Add Computer on the host's lobby: " << MenuTexts(host);
+    return {};
+  }
+  if (!WaitForMenuText(host, "Remove", 30)) {
+    host.Picture("no-computer-seat");
+    ADD_FAILURE() << "the click on Add Computer added no seat: " << MenuTexts(host) << "\n" << *host.Menus();
+    return {};
+  }
+  GameWindow& guest = copies.Launch(1, {"-invite", "+lobby " + code});
+  if (!guest.Started() || !guest.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) return {};
+  if (WaitForRoomCode(copies, 1, 60) != code) return {};
+  return code;
+}
+
 TEST(VeskoRoomReturn, TheMainMenuOffersTheRoomByThemeAndModeAndNoForgetsIt) {
   GameCopies copies(VESKO_EXECUTABLE, "VeskoRoomReturn/No", 1, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
   VESKO_START_GAME_COPIES(copies);
@@ -82,6 +183,73 @@ TEST(VeskoRoomReturn, TheMainMenuOffersTheRoomByThemeAndModeAndNoForgetsIt) {
   ASSERT_TRUE(again.WaitForLine("[VQA: PROMPT MainMenu]", kShowSeconds));
   std::this_thread::sleep_for(std::chrono::seconds(2));
   EXPECT_EQ(again.CountLines("[VQA: PROMPT ReturnToMatch]"), 0) << "a declined return is not offered again";
+}
+
+// A friends match of two copies: the joiner is killed on the board and
+// started again on its folder; it is offered the return, takes its own seat
+// back, and both devices' games agree. The room closed by then, the next
+// start's return is refused with the error popup and forgotten.
+TEST(VeskoRoomReturn, AJoinerKilledOnTheBoardGoesBackToItsSeatAndBothGamesAgree) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoRoomReturn/FriendsMatch", 2,
+                    {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  const std::string code = FriendsLobbyOfTwo(copies);
+  ASSERT_FALSE(code.empty()) << "no friends lobby of two";
+  GameWindow& host = copies.Copy(0);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(ClickUntilShown(copies.Copy(i), "StartOrReadyButton", "Not Ready", 60))
+        << "copy " << i << " did not get ready: " << MenuTexts(copies.Copy(i));
+  }
+  // The countdown, then the board behind the loading screen (its Continue
+  // pressed where one waits).
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(OnTheBoard(copies.Copy(i))) << "copy " << i << " reached no board";
+  }
+  const auto record = ReadRecord(copies.DataFolder(1));
+  ASSERT_TRUE(record.is_object() && record.contains("room")) << record.dump();
+  EXPECT_EQ(record["room"].value("name", ""), code);
+  EXPECT_EQ(record["room"].value("gameType", ""), "PlayWithFriends");
+  EXPECT_EQ(copies.Copy(1).CountLines(record["room"].value("token", "")), 0) << "the token is never logged";
+  const std::string userId = record.value("userId", "");
+
+  EXPECT_EQ(copies.Kill(1), 128 + 9);
+  VESKO_LAUNCH_COPY(again, copies, 1);
+  ASSERT_TRUE(again.WaitForLine("[VQA: PROMPT ReturnToMatch]", kShowSeconds));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_TRUE(ClickWhenShown(again, "Yes", 30));
+  ASSERT_TRUE(again.WaitForLine("Received history from master, already past Lobby phase", kShowSeconds));
+  // The game loads as a resumed one does, and the match goes on.
+  std::this_thread::sleep_for(std::chrono::seconds(8));
+  EXPECT_EQ(ReadRecord(copies.DataFolder(1)).value("userId", ""), userId);
+  EXPECT_GE(host.CountLines("_OnMultiplayerPlayerEnteredRoomEvent: " + userId), 1) << "the same member came back";
+
+  nlohmann::json hostGame = GatheredGame(host);
+  nlohmann::json guestGame = GatheredGame(again);
+  ASSERT_TRUE(hostGame.is_object());
+  ASSERT_TRUE(guestGame.is_object());
+  // Raised on each device until its own phase logic reads it: no part of the match.
+  hostGame.erase("m_PhaseChanged");
+  guestGame.erase("m_PhaseChanged");
+  EXPECT_EQ(hostGame, guestGame) << "both devices hold the same game";
+
+  // The service loses the room while the joiner is away; its next start is refused.
+  copies.Kill(1);
+  host.Stop();
+  ASSERT_TRUE(copies.RestartServer()) << copies.Error();
+  VESKO_LAUNCH_COPY(late, copies, 1);
+  ASSERT_TRUE(late.WaitForLine("[VQA: PROMPT ReturnToMatch]", kShowSeconds));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_TRUE(ClickWhenShown(late, "Yes", 30));
+  ASSERT_TRUE(late.WaitForLine("The room could not be rejoined", kShowSeconds));
+  EXPECT_TRUE(WaitForMenuText(late, "That game does not exist any more.", 30))
+      << "the refusal's text in the connection-error popup: " << MenuTexts(late);
+  late.Picture("refused");
+  EXPECT_FALSE(ReadRecord(copies.DataFolder(1)).contains("room"));
+  copies.Kill(1);
+  VESKO_LAUNCH_COPY(last, copies, 1);
+  ASSERT_TRUE(last.WaitForLine("[VQA: PROMPT MainMenu]", kShowSeconds));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_EQ(last.CountLines("[VQA: PROMPT ReturnToMatch]"), 0);
 }
 
 }  // namespace
