@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/GameCopies.h"
 #include "support/GameWindow.h"
@@ -250,6 +252,189 @@ TEST(VeskoRoomReturn, AJoinerKilledOnTheBoardGoesBackToItsSeatAndBothGamesAgree)
   ASSERT_TRUE(last.WaitForLine("[VQA: PROMPT MainMenu]", kShowSeconds));
   std::this_thread::sleep_for(std::chrono::seconds(2));
   EXPECT_EQ(last.CountLines("[VQA: PROMPT ReturnToMatch]"), 0);
+}
+
+// The slot names a lobby shows, left to right (the name row of its slots).
+std::vector<std::string> SlotNames(GameWindow& game) {
+  std::vector<std::pair<int, std::string>> names;
+  const auto menus = game.Menus();
+  if (!menus) return {};
+  const auto dump = nlohmann::json::parse(*menus, nullptr, false);
+  if (!dump.is_object()) return {};
+  for (const auto& menu : dump["menus"]) {
+    if (!menu.value("active", false)) continue;
+    for (const auto& text : menu["texts"]) {
+      const int y = text.value("y", 0);
+      if (y > 150 && y < 200) names.emplace_back(text.value("x", 0), text.value("text", ""));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> ordered;
+  for (auto& [x, name] : names) ordered.push_back(name);
+  return ordered;
+}
+
+// One look at the lobby's countdown: the number shown (-1: none) and
+// whether the cancel button takes clicks.
+struct CountdownLook {
+  int number = -1;
+  bool cancelInteractable = false;
+};
+
+CountdownLook LookAtCountdown(GameWindow& game) {
+  CountdownLook look;
+  const auto menus = game.Menus(5);
+  if (!menus) return look;
+  const auto dump = nlohmann::json::parse(*menus, nullptr, false);
+  if (!dump.is_object()) return look;
+  for (const auto& menu : dump["menus"]) {
+    if (!menu.value("active", false)) continue;
+    for (const auto& text : menu["texts"]) {
+      const std::string shown = text.value("text", "");
+      if (shown.size() == 1 && shown[0] >= '0' && shown[0] <= '9') look.number = shown[0] - '0';
+    }
+    for (const auto& control : menu["controls"])
+      if (control.value("name", "") == "CancelReadyButton") look.cancelInteractable = control.value("interactable", false);
+  }
+  return look;
+}
+
+// The numbers a countdown showed, each once in the order shown, with the
+// cancel button's state at each; looks until the board's loading screen
+// or the time is up.
+std::vector<CountdownLook> CountdownTrace(GameWindow& game, double seconds) {
+  std::vector<CountdownLook> trace;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until && game.CountLines("toggle loading screen: True") == 0) {
+    const CountdownLook look = LookAtCountdown(game);
+    if (look.number >= 0 && (trace.empty() || trace.back().number != look.number)) trace.push_back(look);
+  }
+  return trace;
+}
+
+// A friends lobby on the room server: the code on the creator once its room
+// is there, and the presence naming it; a joiner by the
+// code given a later seat sees itself first; the countdown runs 3, 2, 1 on
+// the match clock with cancel locked at 1, and an un-ready ends it.
+TEST(VeskoRoomLobby, AFriendsLobbyShowsItsCodeSeatsTheJoinerFirstAndCountsDownThreeTwoOne) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoRoomLobby/Friends", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  VESKO_LAUNCH_COPY(host, copies, 0, {"--start", "PlayWithFriends", "Classic", "Harrowmere", "3"});
+  ASSERT_TRUE(host.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
+  const std::string code = WaitForRoomCode(copies, 0, 60);
+  ASSERT_FALSE(code.empty());
+  EXPECT_TRUE(WaitForMenuText(host, code, 30)) << "the code on the creator's lobby: " << MenuTexts(host);
+  // The status: in a lobby, then in a friends' room by its code.
+  const auto presence = host.LinesSince(0);
+  std::vector<std::string> statuses;
+  for (const auto& line : presence)
+    if (line.find("Setting rich presence to ") != std::string::npos) statuses.push_back(line);
+  ASSERT_FALSE(statuses.empty());
+  EXPECT_NE(statuses.front().find("Getting ready to play"), std::string::npos) << statuses.front();
+  EXPECT_NE(statuses.back().find("Waiting for friends in room " + code), std::string::npos) << statuses.back();
+
+  ASSERT_TRUE(ClickWhenShown(host, "Add Computer", 60));
+  ASSERT_TRUE(WaitForMenuText(host, "Remove", 30));
+  VESKO_LAUNCH_COPY(guest, copies, 1, {"-invite", "+lobby " + code});
+  ASSERT_TRUE(guest.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
+  ASSERT_EQ(WaitForRoomCode(copies, 1, 60), code);
+  // The host sees itself, its computer, then the guest; the guest itself first.
+  std::vector<std::string> hostSlots, guestSlots;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < until) {
+    hostSlots = SlotNames(host);
+    guestSlots = SlotNames(guest);
+    if (hostSlots.size() >= 3 && guestSlots.size() >= 3) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  ASSERT_EQ(hostSlots.size(), 3u) << MenuTexts(host);
+  ASSERT_EQ(guestSlots.size(), 3u) << MenuTexts(guest);
+  EXPECT_EQ(guestSlots[0], hostSlots[2]) << "the joiner at seat 2 sees itself in slot 0";
+  EXPECT_NE(std::find(guestSlots.begin(), guestSlots.end(), hostSlots[0]), guestSlots.end());
+
+  // Both ready: the countdown starts; the guest's un-ready ends it on both.
+  ASSERT_TRUE(ClickUntilShown(host, "StartOrReadyButton", "Not Ready", 60)) << MenuTexts(host);
+  ASSERT_TRUE(ClickUntilShown(guest, "StartOrReadyButton", "Not Ready", 60)) << MenuTexts(guest);
+  CountdownLook first;
+  for (int i = 0; i < 20 && first.number < 0; ++i) first = LookAtCountdown(guest);
+  ASSERT_GE(first.number, 2) << "the countdown shows on the guest";
+  EXPECT_TRUE(first.cancelInteractable);
+  ASSERT_TRUE(ClickInMenus(guest, "CancelReadyButton"));
+  ASSERT_TRUE(WaitForMenuText(guest, "Ready", 10)) << MenuTexts(guest);
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  EXPECT_EQ(LookAtCountdown(host).number, -1) << "the un-ready ended the host's countdown: " << MenuTexts(host);
+  EXPECT_EQ(host.CountLines("toggle loading screen: True"), 0) << "no match started";
+
+  // Ready again: the whole trace, cancel locked at 1, then the board.
+  ASSERT_TRUE(ClickUntilShown(guest, "StartOrReadyButton", "Not Ready", 60)) << MenuTexts(guest);
+  const auto trace = CountdownTrace(guest, 15);
+  std::vector<int> numbers;
+  for (const auto& look : trace) numbers.push_back(look.number);
+  ASSERT_FALSE(numbers.empty());
+  EXPECT_EQ(numbers.back(), 1) << "the trace ends at 1";
+  EXPECT_TRUE(std::is_sorted(numbers.rbegin(), numbers.rend())) << "counting down";
+  for (const auto& look : trace)
+    EXPECT_EQ(look.cancelInteractable, look.number > 1) << "cancel at " << look.number;
+  EXPECT_TRUE(OnTheBoard(guest));
+  EXPECT_TRUE(OnTheBoard(host));
+}
+
+// How many of the open menus' texts read so.
+int CountMenuText(GameWindow& game, const std::string& text) {
+  const auto menus = game.Menus();
+  if (!menus) return -1;
+  const auto texts = GameWindow::TextsInMenus(*menus);
+  return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+// An online lobby on the room server: its empty seats only wait for
+// players (nobody adds, edits or removes a computer there).
+TEST(VeskoRoomLobby, AnOnlineLobbysEmptySeatsOnlyWaitForPlayers) {
+  constexpr const char* kWaiting = "Waiting for a player…";
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoRoomLobby/Online", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  VESKO_LAUNCH_COPY(first, copies, 0, {"--start", "Online", "Classic", "Harrowmere", "3"});
+  ASSERT_TRUE(first.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
+  const std::string room = WaitForRoomCode(copies, 0, 60);
+  ASSERT_FALSE(room.empty());
+  ASSERT_TRUE(WaitForMenuText(first, kWaiting, 30)) << MenuTexts(first);
+  EXPECT_EQ(CountMenuText(first, kWaiting), 2) << MenuTexts(first);
+  for (const char* control : {"Add Computer", "AddCPUButton", "EditAIPlayerButton", "RemovePlayerButton"}) {
+    const auto menus = first.Menus();
+    ASSERT_TRUE(menus);
+    EXPECT_FALSE(GameWindow::FindInMenus(*menus, control)) << control << " offered in an online lobby";
+  }
+  first.Picture("waiting-seats");
+}
+
+// A copy killed in the lobby and kept away past its seat's time-to-live:
+// the return is refused (the seat expired) with the refusal's text, and the
+// code joins again as a new member.
+TEST(VeskoRoomLobby, AJoinerKilledInTheLobbyPastItsSeatsTimeJoinsAgainAsANewMember) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoRoomLobby/Expired", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  const std::string code = FriendsLobbyOfTwo(copies);
+  ASSERT_FALSE(code.empty());
+  GameWindow& host = copies.Copy(0);
+  ASSERT_TRUE(ReadRecord(copies.DataFolder(1)).contains("room")) << "the lobby's room is one to return to";
+  copies.Kill(1);
+  // The lobby's room is public: a member away longer than 5 s is gone.
+  ASSERT_TRUE(host.WaitForLine("_OnMultiplayerPlayerLeftRoomEvent", 30));
+  std::this_thread::sleep_for(std::chrono::seconds(8));
+  VESKO_LAUNCH_COPY(again, copies, 1);
+  ASSERT_TRUE(again.WaitForLine("[VQA: PROMPT ReturnToMatch]", kShowSeconds));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_TRUE(ClickWhenShown(again, "Yes", 30));
+  ASSERT_TRUE(again.WaitForLine("The room could not be rejoined (JoinFailedWithRejoinerNotFound)", kShowSeconds));
+  EXPECT_TRUE(WaitForMenuText(again, "Your seat in that game is no longer kept.", 30)) << MenuTexts(again);
+  EXPECT_FALSE(ReadRecord(copies.DataFolder(1)).contains("room"));
+
+  const int arrivals = host.CountLines("added to lobby at index");
+  VESKO_LAUNCH_COPY(joiner, copies, 1, {"-invite", "+lobby " + code});
+  ASSERT_TRUE(joiner.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
+  ASSERT_EQ(WaitForRoomCode(copies, 1, 60), code);
+  ASSERT_TRUE(host.WaitForLine("added to lobby at index", 30));
+  EXPECT_EQ(host.CountLines("added to lobby at index"), arrivals + 1) << "a new member of the lobby";
 }
 
 }  // namespace
