@@ -407,6 +407,24 @@ TEST(VeskoRoomLobby, AnOnlineLobbysEmptySeatsOnlyWaitForPlayers) {
   first.Picture("waiting-seats");
 }
 
+// A code of the platform-only range joined from a device that allows
+// cross-play finds no room there: the not-allowed popup tells why, and its
+// button leaves the player on the main menu.
+TEST(VeskoRoomLobby, AJoinRefusedForTheCrossPlayConflictShowsTheNotAllowedPopup) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoRoomLobby/CrossPlay", 1, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  VESKO_LAUNCH_COPY(game, copies, 0, {"-invite", "+lobby 9500"});
+  const auto line = game.WaitForLine("[VQA: PROMPT CrossplayNotAllowedPopup]", kShowSeconds);
+  ASSERT_TRUE(line) << "no not-allowed popup";
+  EXPECT_NE(line->find("This room was created without cross-play"), std::string::npos) << *line;
+  EXPECT_EQ(game.CountLines("[VQA: PROMPT CrossplayRequiredPopup]"), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  game.Picture("not-allowed");
+  game.TapKey("Escape");
+  ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT MainMenu]", kShowSeconds)) << "back on the main menu";
+  EXPECT_FALSE(ReadRecord(copies.DataFolder(0)).contains("room")) << "a refused join is no room to return to";
+}
+
 // A copy killed in the lobby and kept away past its seat's time-to-live:
 // the return is refused (the seat expired) with the refusal's text, and the
 // code joins again as a new member.
