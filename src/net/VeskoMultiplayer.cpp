@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <cstdio>
-#include <random>
-
 #include "core/logging/M.h"
 #include "engine/core/Text.h"
 #include "engine/runtime/Time.h"
@@ -47,15 +44,6 @@ void LogError(std::string_view message) {
 
 double Now() { return Engine::Time::realtimeSinceStartup(); }
 
-// 24 hex digits, as the room server makes them.
-std::string NewUserId() {
-  std::random_device device;
-  std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
-  char text[25];
-  std::snprintf(text, sizeof text, "%016llx%08llx", static_cast<unsigned long long>(random()),
-                static_cast<unsigned long long>(random() & 0xffffffffULL));
-  return text;
-}
 
 }  // namespace
 
@@ -83,7 +71,7 @@ void VeskoMultiplayer::InitNetworking() {
   // change with each new session (a reconnection after a drop, a version
   // switch), and the seats of a match belong to user ids. With a return
   // record, one for every run of this device too.
-  settings.UserId = m_ReturnRecord ? m_ReturnRecord->UserId() : NewUserId();
+  settings.UserId = m_ReturnRecord ? m_ReturnRecord->UserId() : Network::RoomReturnRecord::NewUserId();
   InitNetworking(Rellix::MakeRellixClient(settings));
 }
 

@@ -22,7 +22,9 @@ namespace {
 // The longest name or id a record keeps; longer ones are no room of ours.
 constexpr std::size_t kMaxField = 256;
 
-std::string NewUserId() {
+}  // namespace
+
+std::string RoomReturnRecord::NewUserId() {
   std::random_device device;
   std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
   char text[25];
@@ -30,6 +32,8 @@ std::string NewUserId() {
                 static_cast<unsigned long long>(random() & 0xffffffffULL));
   return text;
 }
+
+namespace {
 
 std::optional<std::string> Text(const json& object, const char* key) {
   const auto it = object.find(key);

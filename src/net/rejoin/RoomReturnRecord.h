@@ -57,6 +57,8 @@ public:
 
   // Whether text can be a user id of this record (1 to 64 of [0-9A-Za-z_-]).
   static bool IsUserId(const std::string& text);
+  // A fresh user id: 24 random hex digits, as the room server makes them.
+  static std::string NewUserId();
 
 private:
   struct Contents {
