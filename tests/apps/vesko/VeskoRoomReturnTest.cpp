@@ -134,9 +134,22 @@ nlohmann::json GatheredGame(GameWindow& game) {
   return nlohmann::json::parse(file, nullptr, false);
 }
 
+// Each player's last chosen suspect, kept in its stored data: two of one
+// theme never share a colour, while a suspect drawn at random may bring
+// another theme's colour and hold the start back.
+void ChooseSuspects(GameCopies& copies) {
+  const char* suspects[] = {"Harrowmere_Quell", "Harrowmere_Vantreece"};
+  for (int i = 0; i < copies.Count() && i < 2; ++i) {
+    std::filesystem::create_directories(copies.DataFolder(i));
+    std::ofstream(std::filesystem::path(copies.DataFolder(i)) / "SaveData.vz2")
+        << R"({"Ints":{},"Floats":{},"Strings":{"last_selected_suspect":")" << suspects[i] << R"("}})";
+  }
+}
+
 // A friends lobby of two copies: the first creates it, the second joins by
 // its code; both wait in it. The code, empty when the room did not come.
 std::string FriendsLobbyOfTwo(GameCopies& copies) {
+  ChooseSuspects(copies);
   GameWindow& host = copies.Launch(0, {"--start", "PlayWithFriends", "Classic", "Harrowmere", "3"});
   if (!host.Started() || !host.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) return {};
   const std::string code = WaitForRoomCode(copies, 0, 60);
@@ -319,6 +332,7 @@ std::vector<CountdownLook> CountdownTrace(GameWindow& game, double seconds) {
 TEST(VeskoRoomLobby, AFriendsLobbyShowsItsCodeSeatsTheJoinerFirstAndCountsDownThreeTwoOne) {
   GameCopies copies(VESKO_EXECUTABLE, "VeskoRoomLobby/Friends", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
   VESKO_START_GAME_COPIES(copies);
+  ChooseSuspects(copies);
   VESKO_LAUNCH_COPY(host, copies, 0, {"--start", "PlayWithFriends", "Classic", "Harrowmere", "3"});
   ASSERT_TRUE(host.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
   const std::string code = WaitForRoomCode(copies, 0, 60);
