@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "app/AppController.h"
 #include "app/Platform.h"
@@ -230,13 +231,22 @@ void GameController::RejoinGame(const Network::RoomReturnRecord::Room& room) {
     return;
   }
   M::Log(kLogChannel, "Rejoining room " + Engine::Text::Excerpt(room.RoomName));
+  m_KeepReturnAtEnd = false;
   multiplayer->PrepareRejoin(room.RoomName, room.Token);
   _NewNetworkHelper(*gameType);
   m_NetworkHelper->ConfigureForRoomRejoining(room.RoomName);
-  // Refused (the room gone, the seat expired, the token stale): there is
-  // nothing to go back to any more, whatever the next run finds.
-  m_NetworkHelper->OnFinishedEvent.Add([multiplayer](bool success, const std::string&, Qzt::Network::EErrorCode code) {
+  // Refused by the service (the room gone, the seat expired, the token
+  // stale): there is nothing to go back to any more. A connection that
+  // failed before the service answered refused nothing: the record stays
+  // for the next start.
+  m_NetworkHelper->OnFinishedEvent.Add([this, multiplayer](bool success, const std::string&, Qzt::Network::EErrorCode code) {
     if (success) return;
+    if (code == Qzt::Network::EErrorCode::Unknown) {
+      M::LogWarning(kLogChannel, "The room could not be reached: its record is kept for the next start");
+      // The lobby leaves at once; its end must not forget the room either.
+      m_KeepReturnAtEnd = true;
+      return;
+    }
     M::LogWarning(kLogChannel, "The room could not be rejoined (" + Qzt::Network::ToString(code) + "): its record is forgotten");
     multiplayer->ForgetReturn();
   });
@@ -524,9 +534,10 @@ void GameController::EndGame(bool isReconnect) {
   VeskoMultiplayer* multiplayer = m_App.m_Multiplayer.get();
 
   if (!isReconnect) {
-    // Over or left for good: nothing to go back to after a restart.
+    // Over or left for good: nothing to go back to after a restart (unless
+    // a return could not reach its room at all).
     m_ReturnMatch.reset();
-    if (multiplayer) multiplayer->ForgetReturn();
+    if (multiplayer && !std::exchange(m_KeepReturnAtEnd, false)) multiplayer->ForgetReturn();
     if (multiplayer && multiplayer->Controller().IsInRoom()) {
       if (auto* platform = Qzt::Platforms::Platform::Get()) platform->ExitNativeFriendLobby();
       multiplayer->Controller().LeaveRoom();

@@ -229,6 +229,8 @@ private:
   std::uint64_t m_LocalPlayListener = 0;
   // What the return record was last told of the running room match.
   std::optional<Network::RoomReturnRecord::Room> m_ReturnMatch;
+  // A return that could not reach its room: the match's end keeps the record.
+  bool m_KeepReturnAtEnd = false;
 };
 
 }  // namespace Vesko

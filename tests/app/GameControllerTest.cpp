@@ -406,6 +406,21 @@ TEST_F(GameControllerTest, ARejoinPresentsTheRecordsTokenAndARefusalForgetsTheRe
   EXPECT_EQ(helper->RoomCode(), std::optional<std::string>("5150"));
   EXPECT_EQ(Data().GameType(), EGameType::Online);
   EXPECT_EQ(Data().GameMode(), EGameMode::Variant);
+  // Not connected: the attempt waits, and a lost connection ends it without
+  // an answer from the service; the record stays for the next start.
+  helper->Start();
+  client->QueueConnection([](Qzt::Network::Rellix::IConnectionCallbacks& t) {
+    t.OnDisconnected(Qzt::Network::Rellix::EServiceDisconnectCause::ExceptionOnConnect);
+  });
+  client->Service();
+  EXPECT_FALSE(helper->IsAttemptPending());
+  EXPECT_TRUE(record->Load()) << "no refusal, nothing forgotten";
+  controller->EndGame(false);
+  ASSERT_TRUE(record->Load()) << "the lobby that leaves at once keeps it too";
+
+  controller->RejoinGame(kept);
+  helper = controller->NetworkHelper();
+  ASSERT_NE(helper, nullptr);
   client->BeConnected();
   helper->Start();
   EXPECT_EQ(client->Calls.back(), "OpRejoinRoom 5150");
