@@ -224,7 +224,9 @@ TEST(VeskoRoomReturn, AJoinerKilledOnTheBoardGoesBackToItsSeatAndBothGamesAgree)
   ASSERT_TRUE(record.is_object() && record.contains("room")) << record.dump();
   EXPECT_EQ(record["room"].value("name", ""), code);
   EXPECT_EQ(record["room"].value("gameType", ""), "PlayWithFriends");
-  EXPECT_EQ(copies.Copy(1).CountLines(record["room"].value("token", "")), 0) << "the token is never logged";
+  const std::string token = record["room"].value("token", "");
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(copies.Copy(1).CountLines(token), 0) << "the token is never logged";
   const std::string userId = record.value("userId", "");
 
   EXPECT_EQ(copies.Kill(1), 128 + 9);
@@ -235,7 +237,11 @@ TEST(VeskoRoomReturn, AJoinerKilledOnTheBoardGoesBackToItsSeatAndBothGamesAgree)
   ASSERT_TRUE(again.WaitForLine("Received history from master, already past Lobby phase", kShowSeconds));
   // The game loads as a resumed one does, and the match goes on.
   std::this_thread::sleep_for(std::chrono::seconds(8));
-  EXPECT_EQ(ReadRecord(copies.DataFolder(1)).value("userId", ""), userId);
+  const auto back = ReadRecord(copies.DataFolder(1));
+  EXPECT_EQ(back.value("userId", ""), userId);
+  ASSERT_TRUE(back.contains("room")) << back.dump();
+  EXPECT_NE(back["room"].value("token", ""), token) << "the rejoin's own token replaced the used one";
+  EXPECT_EQ(again.CountLines(token), 0) << "the token is never logged";
   EXPECT_GE(host.CountLines("_OnMultiplayerPlayerEnteredRoomEvent: " + userId), 1) << "the same member came back";
 
   nlohmann::json hostGame = GatheredGame(host);
