@@ -111,6 +111,9 @@ std::shared_ptr<VeskoMultiplayer> DefaultAppServices::CreateMultiplayer() {
 // plays offline.
 void DefaultAppServices::InitNetworking(VeskoMultiplayer& multiplayer) {
   multiplayer.SetPlatformServices(std::make_shared<AppPlatformServices>());
+  // The data folder keeps this device's user id and the room it is in, so
+  // that a restarted program is the member its seat belongs to.
+  multiplayer.SetReturnRecord(std::make_shared<Network::RoomReturnRecord>(Network::RoomReturnRecord::InDataFolder()));
   multiplayer.InitNetworking();
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "app/AppController.h"
 #include "app/Platform.h"
@@ -212,6 +213,60 @@ void GameController::JoinRandomGame() {
   m_NetworkHelper->ConfigureForRandomRoomJoining(m_CreateRoomParameters, static_cast<std::uint8_t>(seats));
   const std::string theme = m_App.m_DataStore ? m_App.m_DataStore->DefaultThemeId() : std::string();
   _StartGame(EGameType::Online, EGameMode::Classic, theme, kMatchSeats, kDefaultDifficulty);
+}
+
+void GameController::RejoinGame(const Network::RoomReturnRecord::Room& room) {
+  _EndRunningMatch();
+  VeskoMultiplayer* multiplayer = m_App.m_Multiplayer.get();
+  if (!multiplayer || !multiplayer->Client()) {
+    M::LogError(kLogChannel, "No room service: the room " + Engine::Text::Excerpt(room.RoomName) + " cannot be rejoined");
+    return;
+  }
+  const auto gameType = Engine::Json::EnumParse<EGameType>(room.GameType);
+  auto gameMode = Engine::Json::EnumParse<EGameMode>(room.GameMode);
+  // A mode that names none of ours (a hand-edited record) is the classic one.
+  if (gameMode && (!Engine::Json::EnumName(*gameMode) || *gameMode == EGameMode::None)) gameMode.reset();
+  if (!gameType || !IsRoomType(*gameType)) {
+    M::LogError(kLogChannel, "The return record's game type " + Engine::Text::Excerpt(room.GameType) + " is no room's");
+    return;
+  }
+  M::Log(kLogChannel, "Rejoining room " + Engine::Text::Excerpt(room.RoomName));
+  m_KeepReturnAtEnd = false;
+  multiplayer->PrepareRejoin(room.RoomName, room.Token);
+  _NewNetworkHelper(*gameType);
+  m_NetworkHelper->ConfigureForRoomRejoining(room.RoomName);
+  // Refused by the service (the room gone, the seat expired, the token
+  // stale): there is nothing to go back to any more. A connection that
+  // failed before the service answered refused nothing: the record stays
+  // for the next start.
+  m_NetworkHelper->OnFinishedEvent.Add([this, multiplayer](bool success, const std::string&, Qzt::Network::EErrorCode code) {
+    if (success) return;
+    if (code == Qzt::Network::EErrorCode::Unknown) {
+      M::LogWarning(kLogChannel, "The room could not be reached: its record is kept for the next start");
+      // The lobby leaves at once; its end must not forget the room either.
+      m_KeepReturnAtEnd = true;
+      return;
+    }
+    M::LogWarning(kLogChannel, "The room could not be rejoined (" + Qzt::Network::ToString(code) + "): its record is forgotten");
+    multiplayer->ForgetReturn();
+  });
+  std::string theme = room.ThemeId;
+  if (theme.empty() && m_App.m_DataStore) theme = m_App.m_DataStore->DefaultThemeId();
+  _StartGame(*gameType, gameMode.value_or(EGameMode::Classic), theme, kMatchSeats, kDefaultDifficulty);
+}
+
+void GameController::_FollowReturnMatch() {
+  VeskoMultiplayer* multiplayer = m_App.m_Multiplayer.get();
+  if (!multiplayer || !m_Match) return;
+  const Data::GameData& data = m_Match->Data();
+  if (!IsRoomType(data.GameType()) || data.IsSimulation()) return;
+  Network::RoomReturnRecord::Room match;
+  match.GameType = Engine::Json::EnumToString(data.GameType());
+  match.GameMode = Engine::Json::EnumToString(data.GameMode());
+  match.ThemeId = data.ThemeId().value_or("");
+  if (m_ReturnMatch == match) return;
+  m_ReturnMatch = match;
+  multiplayer->SetReturnMatch(std::move(match));
 }
 
 void GameController::_LoadGameView() {
@@ -451,6 +506,7 @@ void GameController::Update() {
   // A match that ends inside its own frame is kept as the ended match, so
   // it finishes that frame alive.
   m_Match->Update();
+  _FollowReturnMatch();
 }
 
 void GameController::ReleaseEndedMatch() {
@@ -478,6 +534,10 @@ void GameController::EndGame(bool isReconnect) {
   VeskoMultiplayer* multiplayer = m_App.m_Multiplayer.get();
 
   if (!isReconnect) {
+    // Over or left for good: nothing to go back to after a restart (unless
+    // a return could not reach its room at all).
+    m_ReturnMatch.reset();
+    if (multiplayer && !std::exchange(m_KeepReturnAtEnd, false)) multiplayer->ForgetReturn();
     if (multiplayer && multiplayer->Controller().IsInRoom()) {
       if (auto* platform = Qzt::Platforms::Platform::Get()) platform->ExitNativeFriendLobby();
       multiplayer->Controller().LeaveRoom();

@@ -25,6 +25,7 @@
 #include "game/state/EGameMode.h"
 #include "game/state/EGameType.h"
 #include "game/host/room/RoomParameters.h"
+#include "net/rejoin/RoomReturnRecord.h"
 
 namespace Vesko::Data {
 class LoadGameData;
@@ -121,6 +122,11 @@ public:
   virtual void JoinGame(const std::string& roomId);
   void JoinLocalGame(const std::string& roomId);
   void JoinRandomGame();
+  // Back into this device's seat of the room its return record names (a
+  // program restarted after it ended in a room): a match of the record's
+  // type, mode and theme that rejoins the room with the record's token and
+  // takes the master's game once it is in.
+  virtual void RejoinGame(const Network::RoomReturnRecord::Room& room);
   // False (logged) when the game data is missing or the match cannot be made.
   virtual bool LoadGame(const Data::LoadGameData& loadGameData, const Data::LoadGameOptions& loadGameOptions);
   // Loads the named save as the application's LoadGame does. A save that
@@ -182,6 +188,9 @@ private:
   void _EndRunningMatch();
   // A helper for a room of that game type, connecting with its version.
   void _NewNetworkHelper(Data::EGameType gameType);
+  // Keeps the return record's match (type, mode, theme) with the running
+  // room match's, as its game arrives and changes.
+  void _FollowReturnMatch();
   // Every parameter of the kept set, for a room to create.
   void _SetCreateRoomParameters(const std::string& themeId, Data::EGameMode gameMode, int numPlayers,
                                 Data::EGameType gameType);
@@ -218,6 +227,10 @@ private:
   std::unique_ptr<Logic::Match> m_Ended;
   std::int64_t m_ReleaseEndedAfterFrame = -1;
   std::uint64_t m_LocalPlayListener = 0;
+  // What the return record was last told of the running room match.
+  std::optional<Network::RoomReturnRecord::Room> m_ReturnMatch;
+  // A return that could not reach its room: the match's end keeps the record.
+  bool m_KeepReturnAtEnd = false;
 };
 
 }  // namespace Vesko

@@ -72,6 +72,12 @@ void NetworkHelper::ConfigureForRoomJoining(std::string roomId) {
   m_HasRandomJoinFallback = false;
 }
 
+void NetworkHelper::ConfigureForRoomRejoining(std::string roomName) {
+  m_ConnectStep = EConnectStep::RejoinRoom;
+  m_RoomCode = std::move(roomName);
+  m_HasRandomJoinFallback = false;
+}
+
 // [SECTION] Running
 
 void NetworkHelper::Start() {
@@ -125,6 +131,7 @@ void NetworkHelper::_RunConnectAction() {
     case EConnectStep::CreateRoom: _CreateRoom(m_RoomCode, m_Parameters, static_cast<std::uint8_t>(m_MaxPlayers), m_IsVisible); break;
     case EConnectStep::JoinRandomRoom: _JoinRandomRoom(); break;
     case EConnectStep::JoinRoom: _JoinRoom(); break;
+    case EConnectStep::RejoinRoom: _RejoinRoom(); break;
     case EConnectStep::None: break;
   }
 }
@@ -155,6 +162,11 @@ void NetworkHelper::_JoinRoom() {
     m_RoomId.reset();
     _Finish(false, "IMultiplayerController.JoinRoom returned false", EErrorCode::Unknown);
   }
+}
+
+void NetworkHelper::_RejoinRoom() {
+  if (!m_Controller->RejoinRoom(m_RoomCode.value_or(std::string())))
+    _Finish(false, "IMultiplayerController.RejoinRoom returned false", EErrorCode::Unknown);
 }
 
 void NetworkHelper::_Finish(bool success, const std::string& message, EErrorCode errorCode) {

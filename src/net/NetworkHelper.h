@@ -37,7 +37,7 @@ public:
   // and room list queries (the rules' re-creation of a vanished room uses it too).
   static inline const Qzt::Network::NetworkLobby NetworkLobby = Host::GameRoomLobby();
 
-  enum class EConnectStep { None, CreateRoom, JoinRoom, JoinRandomRoom };
+  enum class EConnectStep { None, CreateRoom, JoinRoom, JoinRandomRoom, RejoinRoom };
 
   using FinishedEvent = Engine::Event<bool, const std::string&, Qzt::Network::EErrorCode>;
 
@@ -61,6 +61,11 @@ public:
                                      std::uint8_t maxPlayersIfNoGameFound);
   // The room of that code.
   void ConfigureForRoomJoining(std::string roomId);
+  // Back into this device's own seat of that room (a restarted program):
+  // the controller presents the room's latest reconnection token, which the
+  // caller has given the client. A refusal (room gone, seat expired, stale
+  // token) is the outcome's failure with the service's text.
+  void ConfigureForRoomRejoining(std::string roomName);
 
   // Runs the configured attempt; may run again (keep searching). While the
   // controller is not connected and ready, the attempt waits for the
@@ -108,6 +113,7 @@ private:
                    std::uint8_t maxPlayers, bool isVisible);
   void _JoinRandomRoom();
   void _JoinRoom();
+  void _RejoinRoom();
   void _Finish(bool success, const std::string& message, Qzt::Network::EErrorCode errorCode);
 
   void _OnMultiplayerCreatedRoomEvent();

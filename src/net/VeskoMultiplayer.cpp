@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <cstdio>
-#include <random>
-
 #include "core/logging/M.h"
 #include "engine/core/Text.h"
 #include "engine/runtime/Time.h"
@@ -47,15 +44,6 @@ void LogError(std::string_view message) {
 
 double Now() { return Engine::Time::realtimeSinceStartup(); }
 
-// 24 hex digits, as the room server makes them.
-std::string NewUserId() {
-  std::random_device device;
-  std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
-  char text[25];
-  std::snprintf(text, sizeof text, "%016llx%08llx", static_cast<unsigned long long>(random()),
-                static_cast<unsigned long long>(random() & 0xffffffffULL));
-  return text;
-}
 
 }  // namespace
 
@@ -81,8 +69,9 @@ void VeskoMultiplayer::InitNetworking() {
   settings.ServerAddress = Network::RoomServerAddress();
   // One user id for every session of this process: a server-made one would
   // change with each new session (a reconnection after a drop, a version
-  // switch), and the seats of a match belong to user ids.
-  settings.UserId = NewUserId();
+  // switch), and the seats of a match belong to user ids. With a return
+  // record, one for every run of this device too.
+  settings.UserId = m_ReturnRecord ? m_ReturnRecord->UserId() : Network::RoomReturnRecord::NewUserId();
   InitNetworking(Rellix::MakeRellixClient(settings));
 }
 
@@ -97,6 +86,10 @@ void VeskoMultiplayer::InitNetworking(std::shared_ptr<Rellix::IRellixClient> cli
   }
   m_Local = false;
   m_Client = std::move(client);
+  // With a return record every session presents the device's own user id.
+  if (m_ReturnRecord && m_Client->Settings().UserId.empty()) m_Client->Settings().UserId = m_ReturnRecord->UserId();
+  m_Client->SetTokenListener(
+      [this](const std::string& roomName, const std::string& token) { _OnReconnectionToken(roomName, token); });
   m_VeskoRellixConnectionHandler = std::make_shared<Network::VeskoRellixConnectionHandler>(m_Client);
   auto matchMaking = std::make_shared<Rellix::RellixMatchMakingHandler>(m_Client);
   auto room = std::make_shared<Rellix::RellixRoomHandler>(m_Client);
@@ -109,6 +102,7 @@ void VeskoMultiplayer::InitNetworking(std::shared_ptr<Rellix::IRellixClient> cli
 
 void VeskoMultiplayer::Cleanup() {
   if (m_MultiplayerController) _Unfollow(*m_MultiplayerController);
+  if (m_Client) m_Client->SetTokenListener(nullptr);
   m_MultiplayerController.reset();
   m_VeskoRellixConnectionHandler.reset();
   m_Client.reset();
@@ -263,6 +257,48 @@ void VeskoMultiplayer::RequestMasterClientSwap() {
     LogWarning("Master client swap requested, new master will be " + player->UserId);
     return;
   }
+}
+
+// [SECTION] The return record
+
+void VeskoMultiplayer::SetReturnMatch(std::optional<Network::RoomReturnRecord::Room> match) {
+  m_ReturnMatch = std::move(match);
+  _WriteReturnRecord();
+}
+
+void VeskoMultiplayer::ForgetReturn() {
+  m_ReturnMatch.reset();
+  m_LatestToken.reset();
+  if (m_ReturnRecord) m_ReturnRecord->Forget();
+}
+
+void VeskoMultiplayer::PrepareRejoin(const std::string& roomName, const std::string& token) {
+  if (!m_Client) {
+    LogError("PrepareRejoin: no room service client - InitNetworking has not run");
+    return;
+  }
+  m_Client->SetReconnectionToken(roomName, token);
+  m_LatestToken.emplace(roomName, token);
+}
+
+void VeskoMultiplayer::_OnReconnectionToken(const std::string& roomName, const std::string& token) {
+  // A token of another room than the current one (an older room's, late)
+  // opens no seat of this match.
+  const auto current = m_MultiplayerController ? m_MultiplayerController->GetRoomName() : std::nullopt;
+  if (current && *current != roomName) {
+    LogWarning("A reconnection token of room " + roomName + " came while in room " + *current + ": not kept");
+    return;
+  }
+  m_LatestToken.emplace(roomName, token);
+  _WriteReturnRecord();
+}
+
+void VeskoMultiplayer::_WriteReturnRecord() {
+  if (!m_ReturnRecord || !m_ReturnMatch || !m_LatestToken) return;
+  Network::RoomReturnRecord::Room room = *m_ReturnMatch;
+  room.RoomName = m_LatestToken->first;
+  room.Token = m_LatestToken->second;
+  m_ReturnRecord->Save(room);
 }
 
 // [SECTION] Messages

@@ -23,6 +23,7 @@
 #include "game/host/IGameMessageValidator.h"
 #include "game/host/OfflineMatchNetwork.h"
 #include "game/host/room/IMultiplayerController.h"
+#include "net/rejoin/RoomReturnRecord.h"
 
 namespace Qzt::Network::Rellix {
 class IRellixClient;
@@ -32,6 +33,7 @@ class IPlatformServices;
 }
 namespace Vesko::Network {
 class VeskoRellixConnectionHandler;
+class RoomReturnRecord;
 }
 
 namespace Vesko {
@@ -75,7 +77,8 @@ public:
   // connects until ConnectIfNeeded. A second call changes nothing and logs
   // an error.
   void InitNetworking();
-  // The same over the given client (tests give a scripted one).
+  // The same over the given client (tests give a scripted one); a client
+  // without a user id gets the return record's when there is one.
   void InitNetworking(std::shared_ptr<Qzt::Network::Rellix::IRellixClient> client);
   // Drops the controller and its client again; the facade goes offline.
   void Cleanup();
@@ -146,6 +149,24 @@ public:
     m_PlatformServices = std::move(platformServices);
   }
 
+  // [SECTION] Getting back into the room after a restart
+  // The data folder's return record: from now on InitNetworking presents
+  // its user id (the same in every run of this device), and while a match
+  // to return to is set (SetReturnMatch) every new reconnection token of
+  // the room is written to it. Null: a new user id per process, nothing kept.
+  void SetReturnRecord(std::shared_ptr<Network::RoomReturnRecord> record) { m_ReturnRecord = std::move(record); }
+  Network::RoomReturnRecord* ReturnRecord() const { return m_ReturnRecord.get(); }
+  // The match this device is in a room for (game type, mode, theme; name
+  // and token are the room's): the record is written now when a token of
+  // the current room is known, and at every later join. None: the room
+  // is no longer one to return to (nothing is written; ForgetReturn clears).
+  void SetReturnMatch(std::optional<Network::RoomReturnRecord::Room> match);
+  // The match's end or a leave for good: the record forgets its room.
+  void ForgetReturn();
+  // Before a rejoin of a restarted program: the client presents this token
+  // for the room (the record's).
+  void PrepareRejoin(const std::string& roomName, const std::string& token);
+
   // The service client and the connection handler InitNetworking made; null
   // before (and with a controller installed by SetController).
   Qzt::Network::Rellix::IRellixClient* Client() const { return m_Client.get(); }
@@ -162,6 +183,8 @@ private:
   void _OnDisconnected(Qzt::Network::EDisconnectCause cause, std::string reason);
   // Applies open/visible and both time-to-live values to the current room.
   bool _ApplyRoomPrivacy(bool isOpen, bool isVisible, int playerTtl, int maxPlayers);
+  void _OnReconnectionToken(const std::string& roomName, const std::string& token);
+  void _WriteReturnRecord();
 
   std::shared_ptr<Qzt::Network::IMultiplayerController> m_MultiplayerController;
   std::shared_ptr<Qzt::Network::Rellix::IRellixClient> m_Client;
@@ -171,6 +194,10 @@ private:
   std::deque<Qzt::Network::NetworkMessage> m_QueuedRemoteLocalGameData;
   std::shared_ptr<IGameMessageValidator> m_MessageValidator;
   std::shared_ptr<Host::IPlatformServices> m_PlatformServices;
+  std::shared_ptr<Network::RoomReturnRecord> m_ReturnRecord;
+  std::optional<Network::RoomReturnRecord::Room> m_ReturnMatch;
+  // The latest (room name, token) the client handed over.
+  std::optional<std::pair<std::string, std::string>> m_LatestToken;
   Qzt::Network::EDisconnectCause m_LastDisconnectCause = Qzt::Network::EDisconnectCause::None;
   // The version while no game connection handler carries it.
   std::optional<std::string> m_MultiplayerVersion;

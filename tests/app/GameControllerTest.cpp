@@ -57,6 +57,7 @@
 #include "app/tasks/MultiplayerConnectionHelper.h"
 #include "net/NetworkHelper.h"
 #include "net/VeskoRellixConnectionHandler.h"
+#include "net/rejoin/RoomReturnRecord.h"
 #include "net/rellix/support/FakeRellixClient.h"
 #include "net/VeskoMultiplayer.h"
 #include "progression/CaseFiles.h"
@@ -351,6 +352,89 @@ TEST_F(GameControllerTest, ARoomLobbyMadeBeforeItsRoomSeatsTheServiceClientsUser
     ASSERT_NE(Data().GetPlayerById("process-user"), nullptr) << Engine::Json::EnumToString(type);
     EXPECT_EQ(Data().GetPlayerById("process-user")->OwnerId(), "process-user");
     controller->EndGame(false);
+  }
+}
+
+// [SECTION] The return record
+
+// The record through a room match's life: written once the match and a
+// token are there, rewritten as the match's game changes, kept by an end
+// for a reconnection, cleared by an end for good.
+TEST_F(GameControllerTest, TheReturnRecordFollowsTheRoomMatchAndIsClearedByItsEnd) {
+  auto client = std::make_shared<NetTesting::FakeRellixClient>();
+  auto record = std::make_shared<Vesko::Network::RoomReturnRecord>(Testing::NewTempSubdir("return-record") + "/r.json");
+  app.m_Multiplayer->SetReturnRecord(record);
+  app.m_Multiplayer->InitNetworking(client);
+  controller->CreateGame(EGameType::PlayWithFriends, EGameMode::Variant, store->DefaultThemeId(), 4, "Normal");
+  ASSERT_TRUE(controller->IsPlaying());
+  controller->Update();
+  EXPECT_FALSE(record->Load()) << "no token yet: nothing to go back to";
+  client->Listener("4321", "tok1");
+  ASSERT_TRUE(record->Load());
+  EXPECT_EQ(*record->Load(), (Vesko::Network::RoomReturnRecord::Room{"4321", "PlayWithFriends", "Variant",
+                                                                    store->DefaultThemeId(), "tok1"}));
+  Data().ACTION_SetThemeId(std::string("OtherTheme"));
+  controller->Update();
+  EXPECT_EQ(record->Load()->ThemeId, "OtherTheme") << "the master's game changed the theme";
+  controller->EndGame(true);
+  EXPECT_TRUE(record->Load()) << "an end for a reconnection keeps the room";
+
+  controller->CreateGame(EGameType::PlayWithFriends, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+  controller->Update();
+  controller->EndGame(false);
+  EXPECT_FALSE(record->Load()) << "the match's end or a leave for good forgets the room";
+  controller->CreateGame(EGameType::SinglePlayer, EGameMode::Classic, store->DefaultThemeId(), 4, "Normal");
+  client->Listener("4321", "tok2");
+  controller->Update();
+  EXPECT_FALSE(record->Load()) << "a match without a room is nothing to return to";
+}
+
+TEST_F(GameControllerTest, ARejoinPresentsTheRecordsTokenAndARefusalForgetsTheRecord) {
+  auto client = std::make_shared<NetTesting::FakeRellixClient>();
+  auto record = std::make_shared<Vesko::Network::RoomReturnRecord>(Testing::NewTempSubdir("return-rejoin") + "/r.json");
+  app.m_Multiplayer->SetReturnRecord(record);
+  app.m_Multiplayer->InitNetworking(client);
+  const Vesko::Network::RoomReturnRecord::Room kept{"5150", "Online", "Variant", store->DefaultThemeId(), "kept"};
+  ASSERT_TRUE(record->Save(kept));
+
+  controller->RejoinGame(kept);
+  ASSERT_TRUE(controller->IsPlaying());
+  EXPECT_EQ(client->Tokens.at("5150"), "kept");
+  NetworkHelper* helper = controller->NetworkHelper();
+  ASSERT_NE(helper, nullptr);
+  EXPECT_EQ(helper->ConnectStep(), NetworkHelper::EConnectStep::RejoinRoom);
+  EXPECT_EQ(helper->RoomCode(), std::optional<std::string>("5150"));
+  EXPECT_EQ(Data().GameType(), EGameType::Online);
+  EXPECT_EQ(Data().GameMode(), EGameMode::Variant);
+  // Not connected: the attempt waits, and a lost connection ends it without
+  // an answer from the service; the record stays for the next start.
+  helper->Start();
+  client->QueueConnection([](Qzt::Network::Rellix::IConnectionCallbacks& t) {
+    t.OnDisconnected(Qzt::Network::Rellix::EServiceDisconnectCause::ExceptionOnConnect);
+  });
+  client->Service();
+  EXPECT_FALSE(helper->IsAttemptPending());
+  EXPECT_TRUE(record->Load()) << "no refusal, nothing forgotten";
+  controller->EndGame(false);
+  ASSERT_TRUE(record->Load()) << "the lobby that leaves at once keeps it too";
+
+  controller->RejoinGame(kept);
+  helper = controller->NetworkHelper();
+  ASSERT_NE(helper, nullptr);
+  client->BeConnected();
+  helper->Start();
+  EXPECT_EQ(client->Calls.back(), "OpRejoinRoom 5150");
+  // The service refuses: the seat is no longer kept.
+  client->QueueMatchmaking([](Qzt::Network::Rellix::IMatchmakingCallbacks& t) { t.OnJoinRoomFailed(32748, "stale"); });
+  client->Service();
+  EXPECT_FALSE(helper->IsAttemptPending());
+  EXPECT_FALSE(record->Load()) << "refused: the record is forgotten";
+  controller->EndGame(false);
+
+  // A record whose game type is no room's starts nothing.
+  for (const char* type : {"SinglePlayer", "Nonsense", "99"}) {
+    controller->RejoinGame({"5150", type, "Classic", store->DefaultThemeId(), "kept"});
+    EXPECT_FALSE(controller->IsPlaying()) << type;
   }
 }
 

@@ -34,6 +34,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 
 extern char** environ;
@@ -87,6 +88,24 @@ struct ChannelMask {
   unsigned long top = 0;
 };
 
+// The process that made a window, as it says itself (_NET_WM_PID); -1
+// when it does not say.
+pid_t WindowPid(Display* x, Window window) {
+  const Atom property = XInternAtom(x, "_NET_WM_PID", True);
+  if (property == None) return -1;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  pid_t pid = -1;
+  if (XGetWindowProperty(x, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+          Success &&
+      data != nullptr && format == 32 && count == 1)
+    pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+  if (data != nullptr) XFree(data);
+  return pid;
+}
+
 }  // namespace
 
 bool GameWindowRequired() {
@@ -102,7 +121,9 @@ GameWindow::GameWindow(GameWindowOptions options) : m_Options(std::move(options)
   fs::remove_all(m_PicturesFolder, ignored);
   fs::create_directories(m_PicturesFolder, ignored);
 
-  m_Display = std::make_unique<XvfbDisplay>(m_Options.width, m_Options.height, m_RunFolder + "/xvfb.log");
+  m_Display = m_Options.display
+                  ? m_Options.display
+                  : std::make_shared<XvfbDisplay>(m_Options.width, m_Options.height, m_RunFolder + "/xvfb.log");
   if (!m_Display->Started()) {
     m_NoDisplay = true;
     m_Error = m_Display->Error();
@@ -117,8 +138,9 @@ GameWindow::GameWindow(GameWindowOptions options) : m_Options(std::move(options)
                              : "the X server has no XTest extension";
     return;
   }
-  // The pointer starts in a corner, away from anything it could hover.
-  XTestFakeMotionEvent(m_X, DefaultScreen(m_X), 0, 0, CurrentTime);
+  // The pointer starts in a corner, away from anything it could hover (on a
+  // shared screen the other windows' pointer stays where it is).
+  if (!m_Options.display) XTestFakeMotionEvent(m_X, DefaultScreen(m_X), 0, 0, CurrentTime);
   XSync(m_X, False);
 
   if (m_Options.virtualGamepad) {
@@ -127,6 +149,12 @@ GameWindow::GameWindow(GameWindowOptions options) : m_Options(std::move(options)
   }
   if (!_Launch()) return;
   if (!_FindWindow()) return;
+  _Place();
+  if (m_Options.display) {
+    // Once more after the program's own first frames.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    _Place();
+  }
   // No window manager runs: the window takes the keyboard by being told to.
   XRaiseWindow(m_X, m_Window);
   XSetInputFocus(m_X, m_Window, RevertToPointerRoot, CurrentTime);
@@ -216,7 +244,8 @@ bool GameWindow::_FindWindow() {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(m_X, children[i], &attributes)) continue;
         if (attributes.map_state == IsViewable && attributes.c_class == InputOutput &&
-            attributes.width == m_Options.width && attributes.height == m_Options.height)
+            attributes.width == m_Options.width && attributes.height == m_Options.height &&
+            (!m_Options.display || WindowPid(m_X, children[i]) == m_Pid))
           m_Window = children[i];
       }
       if (children != nullptr) XFree(children);
@@ -239,6 +268,29 @@ void GameWindow::_Pause() const {
   std::this_thread::sleep_for(std::chrono::milliseconds(m_Options.inputPauseMilliseconds));
 }
 
+void GameWindow::_Place() {
+  if (!m_Options.display || m_X == nullptr || m_Window == 0) return;
+  // The program may place its window itself once it is mapped (centred on
+  // the screen): it is moved until it stays where it belongs.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_X, m_Window, DefaultRootWindow(m_X), 0, 0, &x, &y, &child);
+    if (x == m_Options.windowX && y == m_Options.windowY) return;
+    XMoveWindow(m_X, m_Window, m_Options.windowX, m_Options.windowY);
+    XSync(m_X, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+void GameWindow::_Focus() {
+  if (!m_Options.display || m_X == nullptr || m_Window == 0) return;
+  _Place();
+  XRaiseWindow(m_X, m_Window);
+  XSetInputFocus(m_X, m_Window, RevertToPointerRoot, CurrentTime);
+  XSync(m_X, False);
+}
+
 void GameWindow::_Flush() {
   if (m_X != nullptr) XSync(m_X, False);
 }
@@ -250,6 +302,7 @@ void GameWindow::MoveMouse(int x, int y) {
     ADD_FAILURE() << "MoveMouse: the game window is not there";
     return;
   }
+  _Focus();
   int rootX = x, rootY = y;
   Window child = 0;
   XTranslateCoordinates(m_X, m_Window, DefaultRootWindow(m_X), x, y, &rootX, &rootY, &child);
@@ -300,6 +353,7 @@ bool GameWindow::_Key(const std::string& key, bool down) {
     ADD_FAILURE() << "X knows no key named '" << key << "'";
     return false;
   }
+  if (down) _Focus();
   XTestFakeKeyEvent(m_X, code, down ? True : False, CurrentTime);
   _Flush();
   return true;
@@ -661,6 +715,21 @@ int GameWindow::Stop(double graceSeconds) {
       m_ExitCode = 128 + SIGKILL;
     }
   }
+  return m_ExitCode.value_or(-1);
+}
+
+int GameWindow::Kill() {
+  if (m_Pid <= 0) return -1;
+  if (Running()) {
+    kill(m_Pid, SIGKILL);
+    int status = 0;
+    waitpid(m_Pid, &status, 0);
+    m_ExitCode = 128 + SIGKILL;
+  }
+  // The program's QA listener went with it.
+  if (m_QASocket >= 0) ::close(m_QASocket);
+  m_QASocket = -1;
+  m_QAPending.clear();
   return m_ExitCode.value_or(-1);
 }
 

@@ -110,6 +110,14 @@ struct GameWindowOptions {
   std::vector<std::string> environment;
   // How long the program may take to map its window.
   double windowSeconds = 60.0;
+  // An X server shared with other GameWindows (several copies of the
+  // program on one screen); null: one of the window's own size. On a shared
+  // display the window is the one the program maps (its _NET_WM_PID), moved
+  // to windowX, windowY, and it is raised and given the keyboard before each
+  // input.
+  std::shared_ptr<XvfbDisplay> display;
+  int windowX = 0;
+  int windowY = 0;
   // Real time between the steps of one input (a move and its press, a press
   // and its release), so that the game sees each in a frame of its own.
   int inputPauseMilliseconds = 80;
@@ -278,11 +286,20 @@ public:
   // Ends the program (SIGTERM; SIGKILL after graceSeconds) and gives its
   // exit code as WaitForExit does.
   int Stop(double graceSeconds = 10.0);
+  // Ends it at once (SIGKILL), as a crash or a killed process would: nothing
+  // of its own runs any more, its connections drop. 128 + SIGKILL, or the
+  // code it had already ended with.
+  int Kill();
+  pid_t Pid() const { return m_Pid; }
 
 private:
   bool _Launch();
   bool _FindWindow();
   void _Pause() const;
+  // On a shared display: moves the window to its place (and keeps it
+  // there), raises it and gives it the keyboard.
+  void _Place();
+  void _Focus();
   void _Flush();
   bool _Key(const std::string& key, bool down);
   void _Button(int button, bool down);
@@ -297,7 +314,7 @@ private:
   std::string m_RunFolder;
   std::string m_PicturesFolder;
   std::string m_PadPath;
-  std::unique_ptr<XvfbDisplay> m_Display;
+  std::shared_ptr<XvfbDisplay> m_Display;
   _XDisplay* m_X = nullptr;
   unsigned long m_Window = 0;
   pid_t m_Pid = -1;

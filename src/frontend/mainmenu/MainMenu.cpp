@@ -39,6 +39,7 @@
 #include "frontend/profile/ProfileServices.h"
 #include "frontend/popups/CloudSavePopup.h"
 #include "frontend/popups/FrontEndPopups.h"
+#include "frontend/rejoin/RoomReturnOffer.h"
 #include "frontend/tutorials/FTUEController.h"
 #include "game/content/Status.h"
 #include "game/content/Theme.h"
@@ -493,6 +494,8 @@ void MainMenu::OnFocusGained() {
     const UI::Input::VeskoInputManager* input = UI::Input::VeskoInputManager::Instance();
     if (input && input->IsUsingGamePad()) _SelectDefault();
     _LogPrompt();
+    // A run that ended inside a room is asked whether to go back to it.
+    Frontend::RoomReturnOffer::OfferOnMainMenu(SharedAs<Menu>());
   }
 }
 

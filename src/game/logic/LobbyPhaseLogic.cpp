@@ -113,7 +113,11 @@ void LobbyPhaseLogic::_ReceiveGameState(GameContext& context, const NetworkMessa
                                                  current ? current->GetNumPlayers(true) : 0);
   }
   if (received->CurrentPhase() != Data::EPhase::Lobby) {
-    M::LogWarning(kLobbyChannel, "Received history from master, already past Lobby phase");
+    // A device that comes back to its seat after its program ended (its
+    // match made anew, in the lobby) takes the whole game and goes on where
+    // the match stands.
+    M::LogWarning(kLobbyChannel, "Received history from master, already past Lobby phase: the game is loaded");
+    _RegisterReceivedGameData(context, received);
     return;
   }
   const std::string localUserId = localNetworkPlayer ? localNetworkPlayer->UserId : std::string();

@@ -8,6 +8,7 @@
 // protocol (server/PROTOCOL.md); tests give the handlers a scripted one.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -253,6 +254,14 @@ public:
                                 const std::optional<TypedLobby>& lobby, const std::string& sqlFilter) = 0;
   // becomeInactive false: the member is gone for good.
   virtual bool OpLeaveRoom(bool becomeInactive) = 0;
+  // Gives the client a room's latest reconnection token it did not receive
+  // itself (a restarted program's, from its data folder): the next
+  // OpRejoinRoom of that room presents it.
+  virtual void SetReconnectionToken(const std::string& /*roomName*/, const std::string& /*token*/) {}
+  // Told (room name, token) each time a room connection hands over a new
+  // reconnection token, before the join is reported; null: nobody.
+  using TokenListener = std::function<void(const std::string&, const std::string&)>;
+  virtual void SetTokenListener(TokenListener /*listener*/) {}
   virtual bool OpJoinLobby(const TypedLobby& lobby) = 0;
   virtual bool OpLeaveLobby() = 0;
   virtual bool OpGetCustomRoomList(const TypedLobby& lobby, const std::string& sqlFilter) = 0;

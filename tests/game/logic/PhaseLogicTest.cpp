@@ -13,6 +13,7 @@
 #include "game/host/IInputActivity.h"
 #include "game/host/MatchServices.h"
 #include "game/logic/MatchTestSupport.h"
+#include "game/support/RecordingServices.h"
 
 namespace {
 
@@ -246,17 +247,26 @@ TEST_F(JoiningLobbyTest, AGameStatePastTheLobbyAndAThemeScroll) {
   RoomMatch match(EGameType::PlayWithFriends, EPhase::Lobby, false);
   match.registry.InputDispachers.CompanionAppScrolledThemeSelectionScrollView.Subscribe<&Listener::OnScroll>(
       &listener);
+  HostTesting::RecordingShell shell;
+  Host::MatchServices services = match.context.Services();
+  services.Shell = &shell;
+  match.context.SetServices(services);
   match.Start();
   Data::GameData board;
   board.ACTION_SetPlayers({StateTesting::Human("me")});
   board.ACTION_SetCurrentPhase(EPhase::Board);
   Testing::LogCapture log;
-  match.Receive(1, Data::WriteState(board));
+  // The scrolls first: the game past the lobby ends the lobby's messages.
   match.Receive(3, R"({"NormalizedHorizontal":0.25})");
   match.Receive(3, R"({"NormalizedHorizontal":"left"})");
+  match.Receive(1, Data::WriteState(board));
   match.logic.Update(match.context);
-  EXPECT_TRUE(log.Contains("Received history from master, already past Lobby phase"));
-  EXPECT_EQ(match.context.GetGameDataPtr(), match.gameData);
+  // A device back in its seat after a restart waits in a lobby made anew:
+  // the master's game past the lobby is the one it goes on with.
+  EXPECT_TRUE(log.Contains("Received history from master, already past Lobby phase: the game is loaded"));
+  EXPECT_NE(match.context.GetGameDataPtr(), match.gameData);
+  EXPECT_EQ(match.context.GetGameData()->CurrentPhase(), EPhase::Board);
+  EXPECT_EQ(shell.reloads.size(), 1u) << "the received game is loaded through the application";
   EXPECT_EQ(listener.positions, (std::vector<float>{0.25f}));
   EXPECT_TRUE(log.Contains("Got exception while deserializing theme scroll"));
   match.registry.InputDispachers.CompanionAppScrolledThemeSelectionScrollView.Unsubscribe<&Listener::OnScroll>(

@@ -584,7 +584,11 @@ void RellixClient::_RoomFrame(const Engine::Bytes& data, double at) {
   }
   switch (static_cast<EFrameCode>(frame.Code)) {
     case EFrameCode::JoinRoom:
-      if (!m_JoinName.empty()) m_Tokens[m_JoinName] = frame.Token;
+      if (!m_JoinName.empty()) {
+        m_Tokens[m_JoinName] = frame.Token;
+        // Frames are read inside Service(): this is a callback as any other.
+        if (m_TokenListener) m_TokenListener(m_JoinName, frame.Token);
+      }
       m_Transport->Send(m_RoomLink.Id, Wire::EncodeJoinAck());
       m_RoomLink.Acknowledged = true;
       return;
@@ -747,6 +751,14 @@ const ServicePlayer& RellixClient::LocalPlayer() const {
       if (member.IsLocal) return member;
   }
   return m_LocalPlayer;
+}
+
+void RellixClient::SetReconnectionToken(const std::string& roomName, const std::string& token) {
+  if (roomName.empty() || token.empty() || !IsUrlSafeId(token)) {
+    LogWarning("a reconnection token given for room \"" + roomName + "\" is no token; it is not kept");
+    return;
+  }
+  m_Tokens[roomName] = token;
 }
 
 std::string RellixClient::ReconnectionToken(const std::string& roomName) const {

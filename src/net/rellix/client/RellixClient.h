@@ -79,6 +79,8 @@ public:
   bool OpJoinRandomRoom(const PropertyMap& expectedProperties, std::uint8_t expectedMaxPlayers,
                         const std::optional<TypedLobby>& lobby, const std::string& sqlFilter) override;
   bool OpLeaveRoom(bool becomeInactive) override;
+  void SetReconnectionToken(const std::string& roomName, const std::string& token) override;
+  void SetTokenListener(TokenListener listener) override { m_TokenListener = std::move(listener); }
   bool OpJoinLobby(const TypedLobby& lobby) override;
   bool OpLeaveLobby() override;
   bool OpGetCustomRoomList(const TypedLobby& lobby, const std::string& sqlFilter) override;
@@ -181,6 +183,7 @@ private:
   EJoinKind m_JoinKind = EJoinKind::None;
   std::string m_JoinName;
   std::map<std::string, std::string> m_Tokens;
+  TokenListener m_TokenListener;
   std::optional<ServiceRoom> m_Room;
   ServicePlayer m_LocalPlayer;
   std::string m_UserId;

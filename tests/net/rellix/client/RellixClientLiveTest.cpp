@@ -409,6 +409,86 @@ TEST_F(RellixClientLive, LeavesInactiveAndRejoinsOnTheSameSession) {
   EXPECT_EQ(bob->Actor(), 2);
 }
 
+// A program killed in a room and started again: a new client of the same
+// user id, given the token the first one had kept, takes the seat back.
+TEST_F(RellixClientLive, ANewClientOfTheSameUserTakesTheSeatBackWithTheKeptToken) {
+  auto ann = Connected("ann");
+  auto bob = Connected("bob");
+  std::vector<std::string> told;
+  bob->Client.SetTokenListener([&](const std::string& room, const std::string& token) { told.push_back(room + " " + token); });
+  Create(*ann, "3535", Options(60000));
+  Join(*bob, *ann, "3535");
+  const std::string token = bob->Client.ReconnectionToken("3535");
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(told, std::vector<std::string>{"3535 " + token}) << "the listener hears each new token";
+  bob->Client.SimulateConnectionLoss();
+  bob.reset();
+  ASSERT_TRUE(Pump({ann.get()}, [&] { return !ann->Left.empty(); }));
+  EXPECT_TRUE(ann->Left[0].IsInactive);
+
+  auto again = Connected("bob");
+  EXPECT_FALSE(again->Client.OpRejoinRoom("3535")) << "a new client keeps no token of its own";
+  again->Client.SetReconnectionToken("3535", "not a token!");
+  EXPECT_FALSE(again->Client.OpRejoinRoom("3535")) << "text that is no token is not kept";
+  again->Client.SetReconnectionToken("3535", token);
+  ASSERT_TRUE(again->Client.OpRejoinRoom("3535"));
+  ASSERT_TRUE(Pump({ann.get(), again.get()}, [&] { return again->Has("OnJoinedRoom") && !ann->Entered.empty(); }))
+      << m_Server->Log();
+  EXPECT_EQ(again->Actor(), 2) << "the same seat";
+  EXPECT_EQ(ann->Client.CurrentRoom()->Players.size(), 2u) << "no second member";
+}
+
+// What refuses such a return, each with the service's code.
+TEST_F(RellixClientLive, ANewClientsReturnIsRefusedForAStaleTokenAnExpiredSeatOrAGoneRoom) {
+  enum class Case { StaleToken, SeatExpired, RoomGone };
+  const struct {
+    Case which;
+    const char* name;
+    const char* refusal;
+  } cases[] = {
+      {Case::StaleToken, "stale token", "OnJoinRoomFailed 32748"},
+      {Case::SeatExpired, "seat expired", "OnJoinRoomFailed 32748"},
+      {Case::RoomGone, "room gone", "OnJoinRoomFailed 32758"},
+  };
+  int room = 3600;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = std::to_string(++room);
+    auto ann = Connected("ann");
+    auto bob = Connected("bob");
+    Create(*ann, name, Options(c.which == Case::SeatExpired ? 300 : 60000));
+    Join(*bob, *ann, name);
+    const std::string token = bob->Client.ReconnectionToken(name);
+    if (c.which == Case::StaleToken) {
+      // Back once more on its own session: the kept token is no longer the latest.
+      bob->Client.SimulateConnectionLoss();
+      ASSERT_TRUE(Pump({ann.get(), bob.get()}, [&] { return bob->Disconnected && !ann->Left.empty(); }));
+      ASSERT_TRUE(bob->Client.ReconnectToMaster());
+      ASSERT_TRUE(Pump({bob.get()}, [&] { return bob->Has("OnConnectedToMaster"); }));
+      ASSERT_TRUE(bob->Client.OpRejoinRoom(name));
+      ASSERT_TRUE(Pump({bob.get()}, [&] { return bob->Has("OnJoinedRoom"); }));
+      ASSERT_NE(bob->Client.ReconnectionToken(name), token);
+    }
+    bob->Client.SimulateConnectionLoss();
+    bob.reset();
+    if (c.which == Case::SeatExpired) {
+      ASSERT_TRUE(Pump({ann.get()}, [&] { return ann->Left.size() >= 2; })) << "inactive, then gone for good";
+    } else if (c.which == Case::RoomGone) {
+      ASSERT_TRUE(ann->Client.OpLeaveRoom(false));
+      ASSERT_TRUE(Pump({ann.get()}, [&] { return ann->Has("OnLeftRoom"); }));
+      PumpFor({ann.get()}, 300ms);
+    } else {
+      PumpFor({ann.get()}, 200ms);
+    }
+    auto again = Connected("bob");
+    again->Client.SetReconnectionToken(name, token);
+    ASSERT_TRUE(again->Client.OpRejoinRoom(name));
+    ASSERT_TRUE(Pump({again.get()}, [&] { return again->Has(c.refusal) || again->Has("OnJoinedRoom"); }));
+    EXPECT_TRUE(again->Has(c.refusal)) << (again->Calls.empty() ? "" : again->Calls.back());
+    EXPECT_FALSE(again->Client.InRoom());
+  }
+}
+
 TEST_F(RellixClientLive, ServerTimeNeverGoesBack) {
   auto ann = Connected("ann");
   const double wall =

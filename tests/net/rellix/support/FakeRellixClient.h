@@ -5,6 +5,7 @@
 // from Service(), as the real client does.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,16 @@ public:
                         const std::optional<Qzt::Network::Rellix::TypedLobby>& lobby,
                         const std::string& sqlFilter) override;
   bool OpLeaveRoom(bool becomeInactive) override;
+  // Kept in Tokens; the call is recorded as "SetReconnectionToken <room>".
+  void SetReconnectionToken(const std::string& roomName, const std::string& token) override {
+    Tokens[roomName] = token;
+    _Call("SetReconnectionToken " + roomName);
+  }
+  void SetTokenListener(TokenListener listener) override { Listener = std::move(listener); }
+  // The tokens given and the listener set (a test calls it as a room
+  // connection handing over a token would).
+  std::map<std::string, std::string> Tokens;
+  TokenListener Listener;
   bool OpJoinLobby(const Qzt::Network::Rellix::TypedLobby& lobby) override;
   bool OpLeaveLobby() override { return _Call("OpLeaveLobby"); }
   bool OpGetCustomRoomList(const Qzt::Network::Rellix::TypedLobby& lobby, const std::string& sqlFilter) override;
