@@ -2,51 +2,117 @@
 # has file-local names (in an unnamed namespace or static) that clash with
 # another source's of its group. Paths from the repository root.
 set(VESKO_UNITY_SEPARATE
+  engine/animation/AnimationClip.cpp
   engine/core/Log.cpp
+  engine/core/Prefs.cpp
+  engine/core/Random.cpp
   engine/localization/Localize.cpp
+  engine/localization/TextParameters.cpp
   engine/net/HttpResponse.cpp
+  engine/render/RenderTexture.cpp
+  engine/render/geometry/Dice.cpp
   engine/render/geometry/GltfWriter.cpp
   engine/runtime/Time.cpp
   engine/scene/LightProbes.cpp
+  engine/video/VideoEncoder.cpp
+  src/app/host/AppPopupTasks.cpp
   src/app/tasks/AppTaskController.cpp
+  src/app/tasks/MultiplayerConnectionHelper.cpp
+  src/core/resources/ResourceSystem.cpp
+  src/core/resources/ResourceSystemSettings.cpp
+  src/frontend/boot/TitleScreenView.cpp
+  src/frontend/play/GameModesMenu.cpp
+  src/frontend/play/PlayMenu.cpp
+  src/frontend/play/ThemeCardRow.cpp
+  src/frontend/play/ThemeSelectionMenu.cpp
   src/frontend/privacy/GDPRPrivacyPolicy.cpp
+  src/frontend/profile/ProfileScreen.cpp
   src/frontend/profile/ProfileServices.cpp
   src/frontend/profile/ProfileVanityPack.cpp
   src/frontend/rooms/UPlayersRooms.cpp
+  src/frontend/suspects/SuspectSelectionScreen.cpp
+  src/frontend/suspects/SuspectSelectionTokenItem.cpp
+  src/game/ai/components/SimpleSuggestionEvaluator.cpp
+  src/game/content/UserNames.cpp
+  src/game/local/LocalDataSystemLogic.cpp
+  src/game/utils/UPlayersBoard.cpp
+  src/game/utils/UStoredData.cpp
+  src/game/utils/UTexts.cpp
+  src/ui/menus/MenuManager.cpp
+  src/ui/popups/ResumeGamePopup.cpp
+  src/views/board/cutscene/CutsceneSceneComponents.cpp
+  src/views/board/reenactment/BoardReenactmentView.cpp
   src/views/match/accusation/AccusationComparisonView.cpp
   src/views/match/avatar/AvatarFrameViewTemplate.cpp
+  src/views/match/interaction/ReplyView.cpp
   src/views/match/viricard/ViriCardFlowPresentation.cpp
   src/views/steps/session/FeedbackQuickLoad.cpp
+  src/views/virisheet/old/ViriSheetViewOldModes.cpp
+  tests/app/VeskoAnalyticsTest.cpp
   tests/app/tasks/MultiplayerConnectionHelperTest.cpp
   tests/apps/vesko/VeskoMouseMatchTest.cpp
+  tests/apps/vesko/VeskoPlayMenuTest.cpp
   tests/apps/vesko/VeskoPrivacyFlowTest.cpp
+  tests/apps/vesko/VeskoPromptsTest.cpp
+  tests/apps/vesko/VeskoRoomCopiesTest.cpp
+  tests/apps/vesko/VeskoRoomReturnTest.cpp
   tests/apps/vesko/VeskoTitleScreensTest.cpp
   tests/apps/vesko/VeskoWindowInputTest.cpp
   tests/content/BoardSceneWriterTest.cpp
   tests/content/BuiltContentTest.cpp
+  tests/engine/localization/TermStoreTest.cpp
+  tests/engine/render/ShaderPropertiesTest.cpp
   tests/engine/scene/CloneTest.cpp
   tests/engine/scene/HierarchyTest.cpp
   tests/engine/scene/LifecycleTest.cpp
+  tests/engine/ui/core/CanvasScalerTest.cpp
   tests/engine/ui/core/CanvasSortingTest.cpp
+  tests/engine/ui/layout/FitterAndRebuildTest.cpp
   tests/frontend/profile/ProfileGoldenTest.cpp
   tests/frontend/settings/SettingsMenuGoldenTest.cpp
+  tests/game/actions/ForgedTreeTest.cpp
+  tests/game/actions/LobbyActionsTest.cpp
+  tests/game/actions/LocalPlaySetupActionsTest.cpp
   tests/game/actions/ReceiveValidatorTest.cpp
+  tests/game/actions/SeatStateActionsTest.cpp
+  tests/game/actions/TurnActionsTest.cpp
   tests/game/ai/AIViriSheetTest.cpp
   tests/game/ai/KnowledgeSoundnessTest.cpp
+  tests/game/ai/ViriSheetChangeTest.cpp
+  tests/game/ai/components/AccusationAnalysisTest.cpp
   tests/game/ai/components/ResponsePickerTest.cpp
+  tests/game/board/GameBoardTest.cpp
+  tests/game/feedback/StepFrameworkTest.cpp
+  tests/game/logic/KillWhileWritingTest.cpp
+  tests/game/logic/RoomEventsTest.cpp
   tests/game/logic/master/MasterClientLobbyLogicTest.cpp
+  tests/game/simulation/QuickGameTest.cpp
   tests/game/state/ScoreControllerTest.cpp
   tests/game/state/ViriSheetNotesTest.cpp
   tests/game/utils/BitSet64Test.cpp
   tests/game/utils/UNotesTest.cpp
+  tests/net/NetworkHelperTest.cpp
   tests/net/rellix/RellixControllerLiveTest.cpp
+  tests/progression/VanityCaseFilesTest.cpp
+  tests/views/base/UITemplateComponentsTest.cpp
+  tests/views/board/companion/CompanionBoardViewTest.cpp
   tests/views/board/cursor/BoardCursorNavigatorTest.cpp
   tests/views/board/reenactment/ArrestPhotographerTest.cpp
   tests/views/board/studio/StudioGoldenTest.cpp
+  tests/views/match/accusation/AccusationOutcomeViewTest.cpp
   tests/views/match/dice/RollDiceViewTest.cpp
   tests/views/match/hand/PlayerHandViewTest.cpp
+  tests/views/match/keyquestion/KeyQuestionViewsTest.cpp
   tests/views/match/pickers/PickSuggestionViewTest.cpp
+  tests/views/match/pickers/SuggestionMainScreenSceneTest.cpp
+  tests/views/match/playerorder/PlayerOrderDeterminationViewTest.cpp
+  tests/views/match/playerorder/PlayerOrderStripGoldenTest.cpp
+  tests/views/match/presenter/GameViewAchievementsTest.cpp
   tests/views/match/presenter/GameViewTraceTest.cpp
+  tests/views/match/score/GameScoreGoldenTest.cpp
+  tests/views/match/setup/GameSetupGoldenTest.cpp
+  tests/views/match/setup/ModeSetupViewsTest.cpp
   tests/views/match/setup/SetupViewTestSupport.cpp
+  tests/views/match/viricard/ViriCardViewsTest.cpp
   tests/views/virisheet/ViriSheetBuiltStylesTest.cpp
 )

@@ -31,12 +31,12 @@ function(vesko_precompile target)
 endfunction()
 
 # vesko_unity(<target> <source>...): with VESKO_UNITY_BUILD (CI turns it on)
-# a target's sources are compiled in groups of about eight, each group one
-# translation unit: the headers every source includes are parsed, and their
-# inline code optimised, once a group instead of once a source, which makes
-# a clean build nearly three times faster. A source's group comes from a hash
-# of its path, so adding or removing one source moves no other between groups
-# (only a change in a target's source count by a multiple of eight does).
+# a target's sources are compiled in groups of about eight from one folder,
+# each group one translation unit: the headers they share are parsed, and
+# their inline code optimised, once a group instead of once a source. A
+# source's group comes from a hash of its path, so adding or removing one
+# source moves no other between groups (only a change in its folder's source
+# count by a multiple of eight does).
 # A source whose file-local names clash with a neighbour's in the same group
 # is listed in cmake/UnitySeparate.cmake and compiled on its own.
 option(VESKO_UNITY_BUILD "Compile each target's sources in groups of about eight" OFF)
@@ -45,30 +45,38 @@ function(vesko_unity target)
   if(NOT VESKO_UNITY_BUILD OR VESKO_FUZZ)
     return()
   endif()
-  # The number of groups counts the separate sources too: listing one moves
-  # no other source.
-  set(grouped "")
-  set(count 0)
+  # Sources share most headers with their folder's: each folder (its first
+  # three levels: src/views/match, tests/game/ai) is grouped apart. The
+  # number of a folder's groups counts its separate sources too, so listing
+  # one moves no other source.
+  set(folders "")
   foreach(source ${ARGN})
     if(NOT source MATCHES "\\.cpp$")
       continue()
     endif()
-    math(EXPR count "${count} + 1")
     file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    get_filename_component(folder "${relative}" DIRECTORY)
+    string(REGEX MATCH "^[^/]+(/[^/]+)?(/[^/]+)?" folder "${folder}")
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT key IN_LIST folders)
+      list(APPEND folders ${key})
+      set(count_${key} 0)
+      set(sources_${key} "")
+    endif()
+    math(EXPR count_${key} "${count_${key}} + 1")
     if(NOT relative IN_LIST VESKO_UNITY_SEPARATE)
-      list(APPEND grouped "${source}")
+      list(APPEND sources_${key} "${source}")
     endif()
   endforeach()
-  math(EXPR groups "(${count} + 7) / 8")
-  if(groups LESS 1)
-    return()
-  endif()
-  foreach(source ${grouped})
-    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
-    string(MD5 hash "${relative}")
-    string(SUBSTRING "${hash}" 0 6 hash)
-    math(EXPR group "0x${hash} % ${groups}")
-    set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "${target}_${group}")
+  foreach(key ${folders})
+    math(EXPR groups "(${count_${key}} + 7) / 8")
+    foreach(source ${sources_${key}})
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+      string(MD5 hash "${relative}")
+      string(SUBSTRING "${hash}" 0 6 hash)
+      math(EXPR group "0x${hash} % ${groups}")
+      set_property(SOURCE "${source}" PROPERTY UNITY_GROUP "${key}_${group}")
+    endforeach()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
