@@ -90,7 +90,17 @@ std::shared_ptr<Data::PlayerData> ActionCreateLobby::_CreateHost(const Data::Gam
   host->ACTION_SetViriSheetAssistantMode(m_HostAssistMode);
   host->ACTION_SetAIStrategy(DataStore::EAIStrategy::Default);
 
-  const auto available = dataStore.GetSuspectsAvailableForPlayer();
+  // The host sits as a suspect of the match's theme: a remembered suspect
+  // of another theme would mix its cards into this theme's deck.
+  auto available = dataStore.GetSuspectsAvailableForPlayer();
+  const auto ofTheme = dataStore.GetSuspectsForTheme(m_ThemeId);
+  const auto outside = std::remove_if(available.begin(), available.end(), [&](const auto& s) {
+    return !s || std::none_of(ofTheme.begin(), ofTheme.end(), [&](const auto& t) { return t && t->UniqueId == s->UniqueId; });
+  });
+  if (outside == available.begin())
+    M::LogWarning(kLogChannel, "No suspect of theme '" + m_ThemeId + "' is available: the host draws from every theme");
+  else
+    available.erase(outside, available.end());
   const auto& prefs = m_AdditionalLobbyAdditionalPreferences;
   std::shared_ptr<DataStore::Suspect> suspect;
   if (prefs.PreferredSuspect) {
