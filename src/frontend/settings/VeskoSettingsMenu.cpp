@@ -576,15 +576,6 @@ void VeskoSettingsMenu::_SelectDefault() {
 void VeskoSettingsMenu::Update() {
   UI::MenuSystem::SettingsMenu::Update();
   auto* events = Engine::UI::EventSystem::current();
-  // The quit confirmation takes the keys and the pad too: its Quit is
-  // selected once it has focus.
-  if (auto popup = m_QuitPopup.lock(); popup && popup->IsOpen() && !m_QuitPopupFocused && popup->CanAcceptInput()) {
-    UI::VeskoButton* quit = popup->QuitButton();
-    if (events && quit && quit->IsInteractable()) {
-      m_QuitPopupFocused = true;
-      events->SetSelectedGameObject(quit->sceneObject());
-    }
-  }
   if (!events || !CanAcceptInput()) return;
   if (m_SelectNextFrame) {
     m_SelectNextFrame = false;
@@ -692,9 +683,8 @@ void VeskoSettingsMenu::OnLocalizeCallback() {
 void VeskoSettingsMenu::OnClickQuit() { CreateAndDisplayQuitPopup(std::nullopt); }
 
 void VeskoSettingsMenu::CreateAndDisplayQuitPopup(std::optional<UI::MenuSystem::MenuOptions> popupDisplayOptions) {
-  m_QuitPopup = SettingsQuitActions::ShowQuitPopup(SharedAs<VeskoSettingsMenu>(), m_GameContext, m_AssetBundleContextTag,
-                                                   popupDisplayOptions.value_or(UI::MenuSystem::MenuOptions()));
-  m_QuitPopupFocused = false;
+  SettingsQuitActions::ShowQuitPopup(SharedAs<VeskoSettingsMenu>(), m_GameContext, m_AssetBundleContextTag,
+                                     popupDisplayOptions.value_or(UI::MenuSystem::MenuOptions()));
 }
 
 // [SECTION] Changes

@@ -26,7 +26,6 @@
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/MenuOptions.h"
 #include "ui/menus/settings/SettingsMenu.h"
-#include "ui/popups/QuitOptionPopup.h"
 #include "ui/widgets/VeskoDropdown.h"
 #include "ui/widgets/VeskoSlider.h"
 #include "ui/widgets/VeskoToggle.h"
@@ -200,9 +199,6 @@ private:
   bool m_InGameLayout = false;
   bool m_Loaded = false;
   bool m_SelectNextFrame = false;
-  // The quit confirmation shown from here; its Quit takes the keys' focus once.
-  std::weak_ptr<UI::MenuSystem::QuitOptionPopup> m_QuitPopup;
-  bool m_QuitPopupFocused = false;
   std::uint64_t m_LanguageSubscription = 0;
   std::vector<std::shared_ptr<DataStore::ViriSheetAssistantMode>> m_AssistModes;
 };

@@ -226,10 +226,9 @@ TEST_P(VeskoPlayMenuByInput, FromLaunchToASinglePlayerMatchAndBack) {
   Do(game, pad, Action::Submit);
   ASSERT_TRUE(game.WaitForLineAfter(mark, "' suspect id to ", 20)) << game.LogTail();
   walk.Shot("SuspectSelectionMenu-suspect-picked");
-  // The token row under the preview: its second token.
+  // The token row under the preview: its first token.
   mark = game.Mark();
   ASSERT_TRUE(FocusOn(game, pad, "TokenButton")) << game.LogTail();
-  Do(game, pad, Action::Right);
   Do(game, pad, Action::Submit);
   EXPECT_TRUE(game.WaitForLineAfter(mark, "Selected token: ", 20)) << game.LogTail();
   walk.Shot("SuspectSelectionMenu-token-picked");
