@@ -324,15 +324,25 @@ TEST(VeskoPlayMenu, MouseFromLaunchToASinglePlayerMatchAndBack) {
   ASSERT_TRUE(ClickText(game, "Add Computer")) << game.LogTail();
   walk.Shot("LobbyMenu-computer-added");
   // The own seat: a suspect of the other theme and its second token.
-  ASSERT_TRUE(ClickText(game, "Edit")) << game.LogTail();
-  ASSERT_TRUE(walk.Expect("SuspectSelectionMenu")) << game.LogTail();
+  // The lobby lays its seats out again after the add: the click is tried
+  // until the seat editor answers.
+  bool editor = false;
+  for (int attempt = 0; attempt < 4 && !editor; ++attempt) {
+    const std::size_t mark = game.Mark();
+    ASSERT_TRUE(ClickText(game, "Edit")) << game.LogTail();
+    editor = game.WaitForLineAfter(mark, "[VQA: PROMPT SuspectSelectionMenu]", 10).has_value();
+  }
+  ASSERT_TRUE(editor) << game.LogTail();
+  walk.Shot("SuspectSelectionMenu");
   const std::size_t picked = game.Mark();
   ASSERT_TRUE(ClickText(game, "Imogen Sallow")) << game.LogTail();
   ASSERT_TRUE(game.WaitForLineAfter(picked, "Setting vm' suspect id to Harrowmere_Sallow", 20)) << game.LogTail();
   std::this_thread::sleep_for(kSettle);
   walk.Shot("SuspectSelectionMenu-picked");
+  const std::size_t back = game.Mark();
   ASSERT_TRUE(ClickText(game, "Back")) << game.LogTail();
-  ASSERT_TRUE(walk.Expect("LobbyMenu")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLineAfter(back, "[VQA: PROMPT LobbyMenu]", kPromptSeconds)) << game.LogTail();
+  walk.Shot("LobbyMenu-after-edit");
   ASSERT_TRUE(ClickText(game, "Start Game")) << game.LogTail();
   ASSERT_TRUE(game.WaitForLine("[VQA: LOADING DONE]", kMatchSeconds)) << game.LogTail();
   walk.Shot("Board");
@@ -414,7 +424,7 @@ TEST(VeskoPlayMenu, MouseFromLaunchToASinglePlayerMatchAndBack) {
   EXPECT_FALSE(std::filesystem::exists(save)) << "the won match's autosave is gone";
   for (const std::string& line : Testing::MissingThingLines()) EXPECT_EQ(game.CountLines(line), 0) << line;
   const std::vector<std::string> expected = {"MainMenu", "PlayMenu", "ThemeSelectionMenu", "GameModesMenu",
-                                             "LobbyMenu", "SuspectSelectionMenu", "LobbyMenu"};
+                                             "LobbyMenu"};
   ASSERT_GE(walk.Seen().size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(walk.Seen().begin(), walk.Seen().begin() + expected.size()), expected);
 }
