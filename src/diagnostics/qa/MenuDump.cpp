@@ -13,6 +13,7 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/core/RectTransformUtility.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/menus/Menu.h"
 #include "ui/menus/MenuManager.h"
@@ -72,11 +73,14 @@ json MenuJson(const Menu& menu, const Menu* active) {
   }
   out["texts"] = std::move(texts);
   json controls = json::array();
+  const Engine::UI::EventSystem* events = Engine::UI::EventSystem::current();
   for (const Engine::UI::Selectable* selectable : root->GetComponentsInChildren<Engine::UI::Selectable>()) {
     if (!selectable->enabled()) continue;
     json control{{"name", selectable->sceneObject()->name()},
                  {"kind", std::string(selectable->className())},
                  {"interactable", selectable->IsInteractable()}};
+    // The keys' and the pad's focus.
+    if (events && events->currentSelectedGameObject() == selectable->sceneObject()) control["selected"] = true;
     const auto labels = selectable->sceneObject()->GetComponentsInChildren<Engine::UI::TextLabel>();
     control["label"] = labels.empty() ? std::string() : labels.front()->text();
     PutRect(control, selectable->rectTransform());

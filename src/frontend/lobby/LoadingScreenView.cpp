@@ -7,6 +7,7 @@
 #include "core/logging/M.h"
 #include "core/resources/ResourceSystem.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Glidex.h"
@@ -168,7 +169,12 @@ bool LoadingScreenView::_ContinueUsable() const {
 }
 
 void LoadingScreenView::Update() {
-  if (Engine::Input::GetKeyUp(Engine::KeyCode::Escape) && _ContinueUsable()) OnContinuePressed();
+  if (!_ContinueUsable()) return;
+  bool pressed = Engine::Input::GetKeyUp(Engine::KeyCode::Escape) || Engine::Input::GetKeyUp(Engine::KeyCode::Return);
+  // Return, and the pad's start or south button, continue as well: the button takes no focus.
+  for (const Engine::Gamepad* pad : Engine::Gamepad::all())
+    pressed = pressed || pad->startButton().WasPressedThisFrame() || pad->buttonSouth().WasPressedThisFrame();
+  if (pressed) OnContinuePressed();
 }
 
 void LoadingScreenView::OnContinuePressed() {

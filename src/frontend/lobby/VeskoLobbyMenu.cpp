@@ -5,9 +5,6 @@
 #include "app/tasks/AppTaskController.h"
 #include "app/tasks/CloseMenuTask.h"
 #include "core/logging/M.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputControl.h"
 #include "engine/localization/Localize.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/EventSystem.h"
@@ -15,6 +12,7 @@
 #include "game/host/EAppType.h"
 #include "game/utils/ULocalization.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/NavigationPress.h"
 #include "ui/input/VeskoInputManager.h"
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
@@ -38,21 +36,6 @@ constexpr const char* kBackTerm = "Buttons/Button/Back";
 bool IsCompanionApp() {
   const AppController* app = AppController::Instance();
   return app && app->AppType() == Host::EAppType::CompanionApp;
-}
-
-// A key or button that moves, or would press, the selection went down.
-bool NavigationPressed() {
-  using Engine::Input;
-  using Engine::KeyCode;
-  for (KeyCode key : {KeyCode::Tab, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow})
-    if (Input::GetKeyDown(key)) return true;
-  for (const Engine::Gamepad* pad : Engine::Gamepad::all()) {
-    if (pad->buttonSouth().WasPressedThisFrame()) return true;
-    for (const Engine::InputControl* directions : {&pad->dpad(), &pad->leftStick()})
-      for (const auto& direction : directions->children())
-        if (direction->isButton() && direction->WasPressedThisFrame()) return true;
-  }
-  return false;
 }
 
 bool Usable(const UI::VeskoButton* button) {
@@ -218,7 +201,7 @@ void VeskoLobbyMenu::Update() {
   if (m_SelectNextFrame) {
     m_SelectNextFrame = false;
     _SelectPreferred();
-  } else if (!selected && NavigationPressed()) {
+  } else if (!selected && UI::Input::NavigationPressedThisFrame()) {
     m_SelectNextFrame = true;
   }
   // Once it takes input, and again whenever what it shows changes.

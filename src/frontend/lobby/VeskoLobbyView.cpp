@@ -620,39 +620,12 @@ void VeskoLobbyView::_UpdatePlaceholders() {
   }
 }
 
-bool VeskoLobbyView::CheckForColourConflicts(const Logic::GameContext& gameContext,
-                                             std::vector<std::string>* conflictingPlayers,
-                                             std::vector<std::string>* conflictingColours) {
-  const Data::GameData* gameData = gameContext.GetGameData();
-  const DataStore::VeskoDataStore* store = gameContext.GetDataStore();
-  if (!gameData || !store) return false;
-  std::map<std::string, std::vector<std::string>> byColour;
-  std::vector<std::string> colourOrder;
-  const int seats = gameData->GetNumPlayers(true);
-  for (int seat = 0; seat < seats; ++seat) {
-    const auto player = gameData->GetPlayerByIndex(seat);
-    if (!player || !player->SuspectId()) continue;
-    const auto suspect = store->GetSuspectById(*player->SuspectId());
-    if (!suspect) continue;
-    auto [it, inserted] = byColour.try_emplace(suspect->ColourId);
-    if (inserted) colourOrder.push_back(suspect->ColourId);
-    it->second.push_back(player->PlayerId());
-  }
-  bool conflict = false;
-  for (const std::string& colour : colourOrder) {
-    const std::vector<std::string>& players = byColour[colour];
-    if (players.size() < 2) continue;
-    conflict = true;
-    if (conflictingPlayers) conflictingPlayers->insert(conflictingPlayers->end(), players.begin(), players.end());
-    if (conflictingColours) conflictingColours->push_back(colour);
-  }
-  return conflict;
-}
-
 void VeskoLobbyView::_UpdateConflicts() {
   if (!m_GameContext) return;
   std::vector<std::string> players;
-  const bool conflict = CheckForColourConflicts(*m_GameContext, &players, nullptr);
+  std::vector<std::string> colours;
+  CheckForColourConflicts(*m_GameContext, players, colours);
+  const bool conflict = !colours.empty();
   for (LobbySlotView& slot : m_Slots) {
     if (slot.PlayerId().empty()) continue;
     slot.FEEDBACK_ShowConflict(std::find(players.begin(), players.end(), slot.PlayerId()) != players.end());

@@ -125,10 +125,6 @@ public:
   int LastCountdownNumber() const { return m_LastCountdownTime; }
   Network::LobbyNetworkFlow& NetworkFlow() { return m_NetworkFlow; }
 
-  // [SECTION] Static helpers of the suspect selection
-  static bool CheckForColourConflicts(const Logic::GameContext& gameContext, std::vector<std::string>* conflictingPlayers,
-                                      std::vector<std::string>* conflictingColours);
-
   // [SECTION] Events for the menu
   Engine::Event<> OnNetworkHelperStarted;
   Engine::Event<bool> OnNetworkHelperFinished;

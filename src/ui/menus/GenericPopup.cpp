@@ -6,8 +6,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/TextLabel.h"
 #include "ui/controls/VeskoButton.h"
+#include "ui/input/NavigationPress.h"
 #include "ui/popups/PopupCommon.h"
 #include "ui/popups/PopupView.h"
 
@@ -214,8 +216,31 @@ void GenericPopup::OnFocusGained() {
   PlayPopupSound();
 }
 
+void GenericPopup::Update() {
+  Menu::Update();
+  Engine::UI::EventSystem* events = Engine::UI::EventSystem::current();
+  if (!events || !CanAcceptInput()) {
+    m_SelectNextFrame = false;
+    return;
+  }
+  if (m_SelectNextFrame) {
+    m_SelectNextFrame = false;
+    for (const auto& view : m_ButtonViews)
+      if (VeskoButton* button = view.get();
+          button && button->sceneObject()->activeInHierarchy() && button->IsInteractable()) {
+        events->SetSelectedGameObject(button->sceneObject());
+        return;
+      }
+    return;
+  }
+  const Engine::SceneObject* selected = events->currentSelectedGameObject();
+  if ((!selected || !selected->activeInHierarchy()) && ::Vesko::UI::Input::NavigationPressedThisFrame())
+    m_SelectNextFrame = true;
+}
+
 void GenericPopup::OnFocusLost() {
   Menu::OnFocusLost();
+  m_SelectNextFrame = false;
   _SetButtonsInteractable(false);
 }
 

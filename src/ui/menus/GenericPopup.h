@@ -73,6 +73,7 @@ public:
   void OnFocusGained() override;
   void OnFocusLost() override;
   void OnBackPressed() override;
+  void Update() override;
 
   EOptions Options() const { return m_Options; }
   const std::string& ContentText() const { return m_ContentText; }
@@ -118,6 +119,9 @@ private:
   Engine::Ref<Engine::SceneObject> m_TitleContainer;
   std::vector<Engine::Ref<VeskoButton>> m_ButtonViews;
   std::vector<Engine::Ref<Engine::SceneObject>> m_ContentScenodes;
+  // A key or pad press with nothing selected selects the first button in the
+  // next frame, so that the same press does not also submit it.
+  bool m_SelectNextFrame = false;
 };
 
 constexpr GenericPopup::EOptions operator|(GenericPopup::EOptions a, GenericPopup::EOptions b) {

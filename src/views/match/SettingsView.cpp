@@ -1,6 +1,7 @@
 #include "views/match/SettingsView.h"
 
 #include "core/logging/M.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/ui/events/BaseEventData.h"
 #include "engine/ui/events/EventSystem.h"
@@ -73,6 +74,12 @@ bool SettingsView::_CanOpenSettings() const {
 
 void SettingsView::Update() {
   if (Engine::Input::GetKeyUp(Engine::KeyCode::Escape) && _CanOpenSettings()) _OnSettingsButtonPressed();
+  // The pad's start button is the settings' own input action.
+  for (const Engine::Gamepad* pad : Engine::Gamepad::all())
+    if (pad->startButton().WasPressedThisFrame()) {
+      _OnOpenSettingsInputAction();
+      break;
+    }
 }
 
 void SettingsView::_OnOpenSettingsInputAction() {

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/GameWindow.h"
 #include "support/TestSupport.h"
@@ -64,10 +69,10 @@ private:
 };
 
 // The keyboard's or the virtual pad's press of an action.
-enum class Action { Submit, Down };
+enum class Action { Submit, Down, Up, Left, Right, Menu };
 void Do(GameWindow& game, bool pad, Action action) {
-  static const char* keys[] = {"Return", "Down"};
-  static const char* buttons[] = {"a", "dpdown"};
+  static const char* keys[] = {"Return", "Down", "Up", "Left", "Right", "Escape"};
+  static const char* buttons[] = {"a", "dpdown", "dpup", "dpleft", "dpright", "start"};
   if (pad)
     game.PadTap(buttons[static_cast<int>(action)]);
   else
@@ -82,9 +87,101 @@ void SelectAndSubmit(GameWindow& game, bool pad) {
   Do(game, pad, Action::Submit);
 }
 
+struct Control {
+  std::string name;
+  std::string label;
+  double x = 0, y = 0;
+  bool selected = false;
+};
+
+// The controls of the menu that takes input.
+std::vector<Control> ActiveControls(GameWindow& game) {
+  std::vector<Control> controls;
+  const auto dump = game.Menus();
+  if (!dump) return controls;
+  const nlohmann::json menus = nlohmann::json::parse(*dump, nullptr, false);
+  if (menus.is_discarded()) return controls;
+  for (const auto& menu : menus.value("menus", nlohmann::json::array())) {
+    if (!menu.value("active", false)) continue;
+    for (const auto& c : menu.value("controls", nlohmann::json::array())) {
+      if (!c.value("interactable", false)) continue;
+      controls.push_back({c.value("name", ""), c.value("label", ""), c.value("x", 0) + c.value("w", 0) / 2.0,
+                          c.value("y", 0) + c.value("h", 0) / 2.0, c.value("selected", false)});
+    }
+  }
+  return controls;
+}
+
+// Moves the focus, as a person does, towards the first control named or
+// labelled `target` until it holds it. False when it never does.
+bool FocusOn(GameWindow& game, bool pad, const std::string& target) {
+  for (int step = 0; step < 16; ++step) {
+    const std::vector<Control> controls = ActiveControls(game);
+    const Control* wanted = nullptr;
+    const Control* focused = nullptr;
+    for (const Control& c : controls) {
+      // A seat's control is named with the seat's number after its own name.
+      const bool named = c.name.rfind(target, 0) == 0 &&
+                         c.name.find_first_not_of("0123456789", target.size()) == std::string::npos;
+      if (!wanted && (named || c.label == target)) wanted = &c;
+      if (c.selected) focused = &c;
+    }
+    if (!wanted) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      continue;
+    }
+    if (focused == wanted) return true;
+    if (step == 15) break;
+    if (!focused) {
+      Do(game, pad, Action::Down);
+      continue;
+    }
+    const double dx = wanted->x - focused->x;
+    const double dy = wanted->y - focused->y;
+    if (std::abs(dx) > std::abs(dy))
+      Do(game, pad, dx > 0 ? Action::Right : Action::Left);
+    else
+      Do(game, pad, dy > 0 ? Action::Down : Action::Up);
+  }
+  std::cout << "[  FOCUS   ] " << target << " never took the focus among:";
+  for (const Control& c : ActiveControls(game))
+    std::cout << " " << c.name << "/" << c.label << (c.selected ? "*" : "") << "@" << c.x << "," << c.y;
+  std::cout << std::endl;
+  return false;
+}
+
+// A first arrow where nothing has the focus gives it to the screen's default.
+void EnsureFocus(GameWindow& game, bool pad) {
+  for (int step = 0; step < 3; ++step) {
+    const std::vector<Control> controls = ActiveControls(game);
+    if (std::any_of(controls.begin(), controls.end(), [](const Control& c) { return c.selected; })) return;
+    Do(game, pad, Action::Right);
+  }
+}
+
+bool Press(GameWindow& game, bool pad, const std::string& target) {
+  if (!FocusOn(game, pad, target)) return false;
+  Do(game, pad, Action::Submit);
+  return true;
+}
+
+// The lobby's prompt once its seat count reads `seats`.
+bool WaitForLobbySeats(GameWindow& game, std::size_t mark, const std::string& seats) {
+  return game.WaitForLineAfter(mark, "[VQA: PROMPT LobbyMenu]", kPromptSeconds) &&
+         [&] {
+           for (int i = 0; i < 40; ++i) {
+             for (const std::string& line : game.LinesSince(mark))
+               if (line.find("[VQA: PROMPT LobbyMenu]") != std::string::npos && line.find(seats) != std::string::npos)
+                 return true;
+             std::this_thread::sleep_for(std::chrono::milliseconds(250));
+           }
+           return false;
+         }();
+}
+
 class VeskoPlayMenuByInput : public ::testing::TestWithParam<bool> {};
 
-TEST_P(VeskoPlayMenuByInput, FromTheMainMenuThroughTheScreensIntoTheLobby) {
+TEST_P(VeskoPlayMenuByInput, FromLaunchToASinglePlayerMatchAndBack) {
   const bool pad = GetParam();
   VESKO_START_GAME_WINDOW(game, Options(pad ? "VeskoPlayMenu/Pad" : "VeskoPlayMenu/Keys"));
   Walk walk(game);
@@ -103,12 +200,84 @@ TEST_P(VeskoPlayMenuByInput, FromTheMainMenuThroughTheScreensIntoTheLobby) {
   ASSERT_TRUE(game.WaitForLine("[VQA: GAME MODES MENU REACHED]", kPromptSeconds)) << game.LogTail();
   ASSERT_TRUE(walk.Expect("GameModesMenu")) << game.LogTail();
   SelectAndSubmit(game, pad);
-  ASSERT_TRUE(walk.Expect("LobbyMenu")) << game.LogTail();
-  walk.Shot("LobbyMenu-settled");
+  const auto lobby = walk.Expect("LobbyMenu");
+  ASSERT_TRUE(lobby) << game.LogTail();
+  EXPECT_NE(lobby->words.find("6 seats"), std::string::npos) << lobby->words;
+
+  // A computer seat out and in again.
+  std::size_t mark = game.Mark();
+  ASSERT_TRUE(Press(game, pad, "RemovePlayerButton")) << game.LogTail();
+  ASSERT_TRUE(WaitForLobbySeats(game, mark, "5 seats")) << game.LogTail();
+  walk.Shot("LobbyMenu-seat-removed");
+  mark = game.Mark();
+  ASSERT_TRUE(Press(game, pad, "Add Computer")) << game.LogTail();
+  ASSERT_TRUE(WaitForLobbySeats(game, mark, "6 seats")) << game.LogTail();
+  walk.Shot("LobbyMenu-computer-added");
+
+  // The own seat: another suspect and its next token.
+  mark = game.Mark();
+  ASSERT_TRUE(Press(game, pad, "Edit")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLineAfter(mark, "[VQA: PROMPT SuspectSelectionMenu]", kPromptSeconds)) << game.LogTail();
+  walk.Shot("SuspectSelectionMenu");
+  mark = game.Mark();
+  // The focus starts on the seat's own suspect; the one to its right is picked.
+  EnsureFocus(game, pad);
+  Do(game, pad, Action::Right);
+  Do(game, pad, Action::Submit);
+  ASSERT_TRUE(game.WaitForLineAfter(mark, "' suspect id to ", 20)) << game.LogTail();
+  walk.Shot("SuspectSelectionMenu-suspect-picked");
+  // The token row under the preview: its first token.
+  mark = game.Mark();
+  ASSERT_TRUE(FocusOn(game, pad, "TokenButton")) << game.LogTail();
+  Do(game, pad, Action::Submit);
+  EXPECT_TRUE(game.WaitForLineAfter(mark, "Selected token: ", 20)) << game.LogTail();
+  walk.Shot("SuspectSelectionMenu-token-picked");
+  mark = game.Mark();
+  ASSERT_TRUE(Press(game, pad, "BackButton")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLineAfter(mark, "[VQA: PROMPT LobbyMenu]", kPromptSeconds)) << game.LogTail();
+  walk.Shot("LobbyMenu-after-edit");
+
+  // Start, the loading screen's Continue, the board.
+  ASSERT_TRUE(Press(game, pad, "Start Game")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLine("[VQA: LOADING DONE]", kMatchSeconds)) << game.LogTail();
+  walk.Shot("Loading-done");
+  mark = game.Mark();
+  Do(game, pad, Action::Submit);
+  ASSERT_TRUE(game.WaitForLineAfter(mark, "[VQA: PROMPT ", kMatchSeconds)) << game.LogTail();
+  walk.Shot("Board");
+
+  // The in-game settings' quit, its popup, the main menu.
+  bool settings = false;
+  for (int attempt = 0; attempt < 16 && !settings; ++attempt) {
+    mark = game.Mark();
+    Do(game, pad, Action::Menu);
+    settings = game.WaitForLineAfter(mark, "[VQA: PROMPT Settings]", 8.0).has_value();
+  }
+  ASSERT_TRUE(settings) << game.LogTail();
+  walk.Shot("Settings");
+  ASSERT_TRUE(Press(game, pad, "QuitButton")) << game.LogTail();
+  walk.Shot("QuitPopup");
+  mark = game.Mark();
+  ASSERT_TRUE(Press(game, pad, "Quit")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLineAfter(mark, "[VQA: PROMPT MainMenu]", kPromptSeconds)) << game.LogTail();
+  walk.Shot("MainMenu-after-quit");
+
   for (const std::string& line : Testing::MissingThingLines()) EXPECT_EQ(game.CountLines(line), 0) << line;
   const std::vector<std::string> expected = {"MainMenu", "PlayMenu", "ThemeSelectionMenu", "GameModesMenu",
                                              "LobbyMenu"};
   EXPECT_EQ(walk.Seen(), expected);
+  // The screens' markers in the order the walk met them.
+  std::vector<std::string> order;
+  for (const std::string& line : game.LinesSince(0))
+    for (const char* screen : {"MainMenu]", "PlayMenu]", "ThemeSelectionMenu]", "GameModesMenu]", "LobbyMenu]",
+                               "SuspectSelectionMenu]", "Settings]"})
+      if (line.find(std::string("[VQA: PROMPT ") + screen) != std::string::npos &&
+          (order.empty() || order.back() != screen))
+        order.push_back(screen);
+  const std::vector<std::string> inOrder = {"MainMenu]", "PlayMenu]",  "ThemeSelectionMenu]", "GameModesMenu]",
+                                            "LobbyMenu]", "SuspectSelectionMenu]", "LobbyMenu]", "Settings]",
+                                            "MainMenu]"};
+  EXPECT_EQ(order, inOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, VeskoPlayMenuByInput, ::testing::Bool(),
@@ -155,15 +324,25 @@ TEST(VeskoPlayMenu, MouseFromLaunchToASinglePlayerMatchAndBack) {
   ASSERT_TRUE(ClickText(game, "Add Computer")) << game.LogTail();
   walk.Shot("LobbyMenu-computer-added");
   // The own seat: a suspect of the other theme and its second token.
-  ASSERT_TRUE(ClickText(game, "Edit")) << game.LogTail();
-  ASSERT_TRUE(walk.Expect("SuspectSelectionMenu")) << game.LogTail();
+  // The lobby lays its seats out again after the add: the click is tried
+  // until the seat editor answers.
+  bool editor = false;
+  for (int attempt = 0; attempt < 4 && !editor; ++attempt) {
+    const std::size_t mark = game.Mark();
+    ASSERT_TRUE(ClickText(game, "Edit")) << game.LogTail();
+    editor = game.WaitForLineAfter(mark, "[VQA: PROMPT SuspectSelectionMenu]", 10).has_value();
+  }
+  ASSERT_TRUE(editor) << game.LogTail();
+  walk.Shot("SuspectSelectionMenu");
   const std::size_t picked = game.Mark();
   ASSERT_TRUE(ClickText(game, "Imogen Sallow")) << game.LogTail();
   ASSERT_TRUE(game.WaitForLineAfter(picked, "Setting vm' suspect id to Harrowmere_Sallow", 20)) << game.LogTail();
   std::this_thread::sleep_for(kSettle);
   walk.Shot("SuspectSelectionMenu-picked");
+  const std::size_t back = game.Mark();
   ASSERT_TRUE(ClickText(game, "Back")) << game.LogTail();
-  ASSERT_TRUE(walk.Expect("LobbyMenu")) << game.LogTail();
+  ASSERT_TRUE(game.WaitForLineAfter(back, "[VQA: PROMPT LobbyMenu]", kPromptSeconds)) << game.LogTail();
+  walk.Shot("LobbyMenu-after-edit");
   ASSERT_TRUE(ClickText(game, "Start Game")) << game.LogTail();
   ASSERT_TRUE(game.WaitForLine("[VQA: LOADING DONE]", kMatchSeconds)) << game.LogTail();
   walk.Shot("Board");
@@ -245,7 +424,7 @@ TEST(VeskoPlayMenu, MouseFromLaunchToASinglePlayerMatchAndBack) {
   EXPECT_FALSE(std::filesystem::exists(save)) << "the won match's autosave is gone";
   for (const std::string& line : Testing::MissingThingLines()) EXPECT_EQ(game.CountLines(line), 0) << line;
   const std::vector<std::string> expected = {"MainMenu", "PlayMenu", "ThemeSelectionMenu", "GameModesMenu",
-                                             "LobbyMenu", "SuspectSelectionMenu", "LobbyMenu"};
+                                             "LobbyMenu"};
   ASSERT_GE(walk.Seen().size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(walk.Seen().begin(), walk.Seen().begin() + expected.size()), expected);
 }

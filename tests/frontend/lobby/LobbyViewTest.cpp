@@ -232,7 +232,10 @@ TEST_F(LobbyViewTest, ASharedColourWarnsOnBothSlotsAndLocksTheStartUntilOneChang
   View().FEEDBACK_RefreshLobby();
 
   std::vector<std::string> players;
-  EXPECT_TRUE(VeskoLobbyView::CheckForColourConflicts(match.context, &players, nullptr));
+  std::vector<std::string> colours;
+  VeskoLobbyView::CheckForColourConflicts(match.context, players, colours);
+  EXPECT_EQ(colours.size(), 1u);
+  EXPECT_EQ(players.size(), 2u);
   EXPECT_TRUE(SlotOf("me")->ShowsConflict());
   EXPECT_TRUE(SlotOf(other->PlayerId())->ShowsConflict());
   EXPECT_FALSE(SlotOf(third->PlayerId())->ShowsConflict());

@@ -137,6 +137,42 @@ TEST_F(Lobby, TheHostsDrawnSuspectFollowsTheSharedGeneratorsSeed) {
   EXPECT_EQ(g.GetPlayerById("me")->SuspectId(), suspects[2]->UniqueId);
 }
 
+// The host may sit as any theme's suspect (the suspect selection offers every
+// theme's); the computer seats are always the match theme's, whatever was saved.
+TEST_F(Lobby, ARememberedSuspectOfAnotherThemeSeatsTheHostAndTheComputerSeatsStayInTheTheme) {
+  const auto themes = store->GetAllThemes();
+  ASSERT_GE(themes.size(), 2u);
+  for (const auto& t : themes) {
+    theme = t->UniqueId;
+    const auto own = store->GetSuspectIdsForTheme(theme);
+    const std::set<std::string> ofTheme(own.begin(), own.end());
+    std::string foreign;
+    for (const auto& other : themes)
+      if (other->UniqueId != theme && !store->GetSuspectIdsForTheme(other->UniqueId).empty())
+        foreign = store->GetSuspectIdsForTheme(other->UniqueId).front();
+    ASSERT_FALSE(foreign.empty());
+    CreateLobbyPreferences prefs;
+    prefs.PreferredSuspect = foreign;
+    prefs.SavedThemeLobbyData = std::make_shared<Vesko::Network::SavedThemeLobbyAIData>(
+        theme, std::vector<std::shared_ptr<Vesko::Network::SavedAISuspectData>>{
+                   std::make_shared<Vesko::Network::SavedAISuspectData>(foreign, "")});
+    for (int seed = 0; seed < 10; ++seed) {
+      SCOPED_TRACE(theme + " seed " + std::to_string(seed) + " remembered " + foreign);
+      Engine::Random::InitState(seed);
+      GameData g;
+      RunAction(g, *store, Create(6, prefs), true);
+      const auto host = g.GetPlayerByIndex(0);
+      ASSERT_TRUE(host && host->SuspectId());
+      EXPECT_EQ(*host->SuspectId(), foreign);
+      for (int k = 1; k < 6; ++k) {
+        const auto seat = g.GetPlayerByIndex(k);
+        ASSERT_TRUE(seat && seat->SuspectId()) << "seat " << k;
+        EXPECT_TRUE(ofTheme.count(*seat->SuspectId())) << "seat " << k << " sits as " << *seat->SuspectId();
+      }
+    }
+  }
+}
+
 TEST_F(Lobby, MoreSeatsToFillThanTheLobbyHasFillsTheLobby) {
   CreateLobbyPreferences prefs;
   prefs.FillPlayerSlots = 6;
