@@ -163,6 +163,16 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
     } else if (name == "PickAccusation") {
       accused = true;
       ASSERT_TRUE(PickByPad(game, name, 3)) << "the accusation's lists did not come";
+    } else if (name == "ViriCardPickCard") {
+      // The d-pad focuses a card of the row, which brings its Confirm (the
+      // ViriCardChoice prompt, answered below).
+      ASSERT_TRUE(game.WaitForTargets(name, kListSeconds, kListSettleSeconds)) << "the viri card's row did not come";
+      game.PadTap("dpright");
+    } else if (name == "ViriCardPickPlayer") {
+      // The d-pad goes down the strip to the first seat that may be asked,
+      // which picks it.
+      ASSERT_TRUE(game.WaitForTargets(name, kListSeconds, kListSettleSeconds)) << "the seats to ask did not come";
+      game.PadTap("dpdown");
     } else if (name == "ViriCardChoice" && prompt->words == kLocationPromptWords) {
       // The cursor comes up on the lit room nearest the token: south picks it.
       game.PadTap("a");
