@@ -96,6 +96,12 @@ bool RollGlyphComes(GameWindow& game, const std::string& step) {
   return false;
 }
 
+// The viri cards' choices: a room on the board or a card's Confirm, a card
+// of a row, a seat on the strip.
+int ViriChoices(std::map<std::string, int>& seen) {
+  return seen["ViriCardChoice"] + seen["ViriCardPickCard"] + seen["ViriCardPickPlayer"];
+}
+
 // The viri card's room pick on the board.
 constexpr const char* kLocationPromptWords = "Choose a room to move to";
 
@@ -152,7 +158,7 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
       // button moves there.
       game.PadTap("a");
     } else if (name == "EndTurn") {
-      const bool accuse = !accused && (seen.count("ViriCardChoice") || seen[name] >= kLatestAccusingTurn);
+      const bool accuse = !accused && (ViriChoices(seen) > 0 || seen[name] >= kLatestAccusingTurn);
       // End Turn is selected; the d-pad reaches Accuse.
       if (accuse) Taps(game, {"dpright", "a"});
       else game.PadTap("a");
@@ -188,8 +194,9 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
   const auto code = game.WaitForExit(kQuitSeconds);
   ASSERT_TRUE(code.has_value()) << "Quit did not end the program; the log ends:\n" << game.LogTail();
   EXPECT_EQ(*code, 0);
-  for (const char* name : {"Roll", "Move", "EndTurn", "PickAccusation", "ViriCardChoice", "Score"})
+  for (const char* name : {"Roll", "Move", "EndTurn", "PickAccusation", "Score"})
     EXPECT_GE(seen[name], 1) << "the match never asked for " << name;
+  EXPECT_GE(ViriChoices(seen), 1) << "the match never asked for a viri card's choice";
   EXPECT_EQ(game.FirstLineHoldingAny({"[StepWatchdog]"}), std::nullopt);
   EXPECT_EQ(game.FirstLineHoldingAny(Testing::MissingThingLines()), std::nullopt);
 }

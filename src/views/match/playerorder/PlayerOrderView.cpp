@@ -285,8 +285,9 @@ void PlayerOrderView::Update() {
   if (!m_Keys) m_Keys = std::make_unique<ViewInputBinding>();
   m_Keys->SetActive(choosing);
   if (!m_Keys->Active()) return;
-  // Down is the next seat along the strip.
-  if (const int y = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime()).y; y != 0) ChooseNeighbour(-y);
+  // Down, or right along the strip as it stands at the top, is the next seat.
+  const ViewInputBinding::Step step = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime());
+  ChooseNeighbour(step.x != 0 ? step.x : -step.y);
 }
 
 void PlayerOrderView::_UpdatePrompt(bool choosing) {
@@ -294,15 +295,18 @@ void PlayerOrderView::_UpdatePrompt(bool choosing) {
     if (!m_ViriPick) return;
     m_ViriPrompt = std::make_unique<PromptMarker>(kViriPromptName);
   }
+  // The seats that can be picked, each at its frame; the marker logs them
+  // again once the strip has slid into its place.
+  bool pickable = false;
   PromptTargets::List targets;
   if (choosing && m_ViriPick)
     for (const auto& frame : m_PlayerAvatarFrameViews)
-      if (const AvatarFrameView* live = frame.get(); live && live->SelectionMode())
+      if (const AvatarFrameView* live = frame.get(); live && live->SelectionMode()) {
+        pickable = true;
         PromptTargets::Add(targets, PromptTargets::AtComponent(live->PlayerId(), live));
-  // The seats that can be picked, each at its frame; the marker logs them
-  // again once the strip has slid into its place.
+      }
   m_ViriPrompt->Update(
-      !targets.empty(),
+      pickable,
       [this] {
         const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
         const auto& card = gameData ? gameData->LatestViriCard() : nullptr;

@@ -100,7 +100,7 @@ public:
   int ArrowMovementTweenId() const { return m_ArrowMovementTweenId; }
 
   // The keys' and gamepad's pick while this device's player picks a seat
-  // on the strip (the UI's Navigate, up and down): the next (+1) or the
+  // on the strip (the UI's Navigate, up and down or along): the next (+1) or the
   // previous (-1) seat that can be picked, picked as a click picks it;
   // with none picked yet, the first or the last one.
   void ChooseNeighbour(int direction);
