@@ -144,7 +144,7 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
     } else if (name == "MainMenu") {
       // The first comes before the quick game's match; the second after it:
       // Play is selected, the d-pad goes down to Quit.
-      if (seen.count("Score")) Taps(game, {"dpdown", "dpdown", "a"});
+      if (seen.count("Score") || seen.count("GameScore")) Taps(game, {"dpdown", "dpdown", "a"});
     } else if (name == "QuitPopup") {
       // Its Quit is selected.
       game.PadTap("a");
@@ -186,7 +186,8 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
       // The first card or seat that may be picked, then confirmed.
       Taps(game, {"dpright", "a"});
       if (name == "ViriCardChoice") game.PadTap("a");
-    } else if (name == "ViriCardReady" || name == "ConfirmReady" || name == "KeyQuestion" || name == "Score") {
+    } else if (name == "ViriCardReady" || name == "ConfirmReady" || name == "KeyQuestion" || name == "Score" ||
+               name == "GameScore") {
       game.PadTap("a");
     }
   }
