@@ -113,7 +113,7 @@ TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu)
     } else if (name == "MainMenu") {
       // The first showing leads into the quick game; after the score
       // screen the back key asks to quit.
-      if (seen.count("Score")) Press(game, "Escape");
+      if (seen.count("Score") || seen.count("GameScore")) Press(game, "Escape");
     } else if (name == "QuitPopup") {
       // Its Quit is selected.
       Press(game, "Return");
@@ -162,7 +162,18 @@ TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu)
       Press(game, "Return");
     } else if (name == "PickAccusation") {
       ASSERT_TRUE(PickByKeys(game, name, 3)) << "the accusation's lists did not come";
-    } else if (name == "Score") {
+    } else if (name == "ViriCardPickCard") {
+      // The arrow focuses a card of the row, which brings its Confirm.
+      ASSERT_TRUE(game.WaitForTargets(name, 30.0, 1.5)) << "the viri card's row did not come";
+      Press(game, "Right");
+    } else if (name == "ViriCardPickPlayer") {
+      // The arrow goes down the strip to a seat, which picks it.
+      ASSERT_TRUE(game.WaitForTargets(name, 30.0, 1.5)) << "the seats to ask did not come";
+      Press(game, "Down");
+    } else if (name == "ViriCardChoice" || name == "ViriCardReady" || name == "Score" ||
+               name == "GameScore") {
+      // A viri card's Confirm or room on the board (the cursor comes up on
+      // the lit room nearest the token), its Ready, the score's first button.
       Press(game, "Return");
     } else if (name != "ViriSheet") {
       // The sheet's mode lines tell what it shows; anything else waits for

@@ -96,6 +96,12 @@ bool RollGlyphComes(GameWindow& game, const std::string& step) {
   return false;
 }
 
+// The viri cards' choices: a room on the board or a card's Confirm, a card
+// of a row, a seat on the strip.
+int ViriChoices(std::map<std::string, int>& seen) {
+  return seen["ViriCardChoice"] + seen["ViriCardPickCard"] + seen["ViriCardPickPlayer"];
+}
+
 // The viri card's room pick on the board.
 constexpr const char* kLocationPromptWords = "Choose a room to move to";
 
@@ -138,7 +144,7 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
     } else if (name == "MainMenu") {
       // The first comes before the quick game's match; the second after it:
       // Play is selected, the d-pad goes down to Quit.
-      if (seen.count("Score")) Taps(game, {"dpdown", "dpdown", "a"});
+      if (seen.count("Score") || seen.count("GameScore")) Taps(game, {"dpdown", "dpdown", "a"});
     } else if (name == "QuitPopup") {
       // Its Quit is selected.
       game.PadTap("a");
@@ -152,7 +158,7 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
       // button moves there.
       game.PadTap("a");
     } else if (name == "EndTurn") {
-      const bool accuse = !accused && (seen.count("ViriCardChoice") || seen[name] >= kLatestAccusingTurn);
+      const bool accuse = !accused && (ViriChoices(seen) > 0 || seen[name] >= kLatestAccusingTurn);
       // End Turn is selected; the d-pad reaches Accuse.
       if (accuse) Taps(game, {"dpright", "a"});
       else game.PadTap("a");
@@ -163,6 +169,16 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
     } else if (name == "PickAccusation") {
       accused = true;
       ASSERT_TRUE(PickByPad(game, name, 3)) << "the accusation's lists did not come";
+    } else if (name == "ViriCardPickCard") {
+      // The d-pad focuses a card of the row, which brings its Confirm (the
+      // ViriCardChoice prompt, answered below).
+      ASSERT_TRUE(game.WaitForTargets(name, kListSeconds, kListSettleSeconds)) << "the viri card's row did not come";
+      game.PadTap("dpright");
+    } else if (name == "ViriCardPickPlayer") {
+      // The d-pad goes down the strip to the first seat that may be asked,
+      // which picks it.
+      ASSERT_TRUE(game.WaitForTargets(name, kListSeconds, kListSettleSeconds)) << "the seats to ask did not come";
+      game.PadTap("dpdown");
     } else if (name == "ViriCardChoice" && prompt->words == kLocationPromptWords) {
       // The cursor comes up on the lit room nearest the token: south picks it.
       game.PadTap("a");
@@ -170,7 +186,8 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
       // The first card or seat that may be picked, then confirmed.
       Taps(game, {"dpright", "a"});
       if (name == "ViriCardChoice") game.PadTap("a");
-    } else if (name == "ViriCardReady" || name == "ConfirmReady" || name == "KeyQuestion" || name == "Score") {
+    } else if (name == "ViriCardReady" || name == "ConfirmReady" || name == "KeyQuestion" || name == "Score" ||
+               name == "GameScore") {
       game.PadTap("a");
     }
   }
@@ -178,8 +195,9 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
   const auto code = game.WaitForExit(kQuitSeconds);
   ASSERT_TRUE(code.has_value()) << "Quit did not end the program; the log ends:\n" << game.LogTail();
   EXPECT_EQ(*code, 0);
-  for (const char* name : {"Roll", "Move", "EndTurn", "PickAccusation", "ViriCardChoice", "Score"})
+  for (const char* name : {"Roll", "Move", "EndTurn", "PickAccusation", "Score"})
     EXPECT_GE(seen[name], 1) << "the match never asked for " << name;
+  EXPECT_GE(ViriChoices(seen), 1) << "the match never asked for a viri card's choice";
   EXPECT_EQ(game.FirstLineHoldingAny({"[StepWatchdog]"}), std::nullopt);
   EXPECT_EQ(game.FirstLineHoldingAny(Testing::MissingThingLines()), std::nullopt);
 }

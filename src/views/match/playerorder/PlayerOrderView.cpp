@@ -26,12 +26,14 @@
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "presentation/steps/common/FeedbackWait.h"
 #include "presentation/steps/ui/FeedbackSceneObjectSteps.h"
+#include "views/base/PromptMarker.h"
 #include "views/base/ViewFactory.h"
 #include "views/base/ViewInputBinding.h"
 #include "views/match/FadeEffectView.h"
 #include "views/match/avatar/AvatarFrameView.h"
 #include "views/match/avatar/steps/FeedbackAvatarFrameSteps.h"
 #include "views/match/avatar/steps/FeedbackHudSteps.h"
+#include "views/match/viricard/ViriCardView.h"
 #include "views/virisheet/ViriSheetModeLayoutAdjuster.h"
 
 namespace Vesko::View {
@@ -278,12 +280,39 @@ FeedbackPtr PlayerOrderView::_OnPlayerSelectionFinished(std::string activePlayer
 
 void PlayerOrderView::Update() {
   const bool choosing = m_PickingPlayer && Visible() && Interactable();
+  _UpdatePrompt(choosing);
   if (!m_Keys && !choosing) return;
   if (!m_Keys) m_Keys = std::make_unique<ViewInputBinding>();
   m_Keys->SetActive(choosing);
   if (!m_Keys->Active()) return;
-  // Down is the next seat along the strip.
-  if (const int y = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime()).y; y != 0) ChooseNeighbour(-y);
+  // Down, or right along the strip as it stands at the top, is the next seat.
+  const ViewInputBinding::Step step = m_Keys->PollNavigate(Engine::Time::unscaledDeltaTime());
+  ChooseNeighbour(step.x != 0 ? step.x : -step.y);
+}
+
+void PlayerOrderView::_UpdatePrompt(bool choosing) {
+  if (!m_ViriPrompt) {
+    if (!m_ViriPick) return;
+    m_ViriPrompt = std::make_unique<PromptMarker>(kViriPromptName);
+  }
+  // The seats that can be picked, each at its frame; the marker logs them
+  // again once the strip has slid into its place.
+  bool pickable = false;
+  PromptTargets::List targets;
+  if (choosing && m_ViriPick)
+    for (const auto& frame : m_PlayerAvatarFrameViews)
+      if (const AvatarFrameView* live = frame.get(); live && live->SelectionMode()) {
+        pickable = true;
+        PromptTargets::Add(targets, PromptTargets::AtComponent(live->PlayerId(), live));
+      }
+  m_ViriPrompt->Update(
+      pickable,
+      [this] {
+        const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
+        const auto& card = gameData ? gameData->LatestViriCard() : nullptr;
+        return card ? ViriCardView::DescriptionFor(*card) : std::string();
+      },
+      [&targets] { return targets; });
 }
 
 void PlayerOrderView::ChooseNeighbour(int direction) {
@@ -351,10 +380,11 @@ void PlayerOrderView::UpdateFrameArrowHeight(float value) {
     if (AvatarFrameView* live = frame.get()) live->UpdateArrowHeight(value);
 }
 
-void PlayerOrderView::_OnLocalSeatState(const std::string& playerId, bool entered) {
+bool PlayerOrderView::_OnLocalSeatState(const std::string& playerId, bool entered) {
   const LocalGameData* local = m_GameContext ? m_GameContext->GetLocalGameData() : nullptr;
-  if (!local || !local->LocalPlayerId() || *local->LocalPlayerId() != playerId) return;
+  if (!local || !local->LocalPlayerId() || *local->LocalPlayerId() != playerId) return false;
   SetInteractable(entered);
+  return true;
 }
 
 FeedbackPtr PlayerOrderView::_OnGameSetupStart() {

@@ -36,6 +36,7 @@ class EventDispatcherRegistry;
 
 namespace Vesko::View {
 
+class PromptMarker;
 class ViewInputBinding;
 
 class AvatarFrameView;
@@ -99,11 +100,15 @@ public:
   int ArrowMovementTweenId() const { return m_ArrowMovementTweenId; }
 
   // The keys' and gamepad's pick while this device's player picks a seat
-  // on the strip (the UI's Navigate, up and down): the next (+1) or the
+  // on the strip (the UI's Navigate, up and down or along): the next (+1) or the
   // previous (-1) seat that can be picked, picked as a click picks it;
   // with none picked yet, the first or the last one.
   void ChooseNeighbour(int direction);
+  // The pick's keys, and while this device's player picks a seat for a
+  // viri card, its prompt line "[VQA: PROMPT ViriCardPickPlayer] <the drawn
+  // card's words>" with the seats that can be picked as its targets.
   void Update() override;
+  static constexpr const char* kViriPromptName = "ViriCardPickPlayer";
 
   void FEEDBACK_SetAvatarFrameHighlightState(const std::string& activePlayerId, bool newState) override;
   void UpdateFrameHighlightsAlpha(float value);
@@ -126,7 +131,9 @@ public:
   Feedback::FeedbackPtr _OnSetPlayerOut(std::string playerId);
   Feedback::FeedbackPtr _OnGameSetupStart();
   Feedback::FeedbackPtr _OnGameSetupEnd();
-  void _OnViriCardPickPlayerStateTransition(std::string playerId, bool entered) { _OnLocalSeatState(playerId, entered); }
+  void _OnViriCardPickPlayerStateTransition(std::string playerId, bool entered) {
+    m_ViriPick = _OnLocalSeatState(playerId, entered) && entered;
+  }
   void _OnPickReadyOrFollowUpStateTransitioned(std::string playerId, bool entered) {
     _OnLocalSeatState(playerId, entered);
   }
@@ -137,7 +144,9 @@ private:
   Feedback::FeedbackPtr _SlideOut(bool companion);
   Feedback::FeedbackPtr _SlideTween(const Engine::Vector3& from, const Engine::Vector3& to);
   float _SlideHeight() const;
-  void _OnLocalSeatState(const std::string& playerId, bool entered);
+  // Whether the seat is this device's player (whose state it then follows).
+  bool _OnLocalSeatState(const std::string& playerId, bool entered);
+  void _UpdatePrompt(bool choosing);
   void _CancelTweens();
   void _Subscribe(bool subscribe);
 
@@ -155,6 +164,9 @@ private:
   int m_DefaultCanvasSortOrder = 0;
   bool m_PickingPlayer = false;
   std::unique_ptr<ViewInputBinding> m_Keys;
+  // This device's player picks a seat for a viri card.
+  bool m_ViriPick = false;
+  std::unique_ptr<PromptMarker> m_ViriPrompt;
 };
 
 }  // namespace Vesko::View

@@ -17,10 +17,12 @@
 #include "game/utils/UPlayers.h"
 #include "presentation/steps/common/FeedbackViewSteps.h"
 #include "ui/controls/VeskoButton.h"
+#include "views/base/PromptMarker.h"
 #include "views/match/ConfirmReadyView.h"
 #include "views/match/SuggestionCardView.h"
 #include "views/match/cardrow/HorizontalCardLayout.h"
 #include "views/match/cardrow/steps/FeedbackHorizontalCardLayoutSteps.h"
+#include "views/match/viricard/ViriCardView.h"
 
 namespace Vesko::View {
 
@@ -31,6 +33,9 @@ ViriCardPickCardView::ViriCardPickCardView(const ViriCardPickCardView& other)
       m_CardLayout(other.m_CardLayout),
       m_ConfirmationButton(other.m_ConfirmationButton),
       m_ConfirmReadyView(other.m_ConfirmReadyView) {}
+
+ViriCardPickCardView::ViriCardPickCardView() = default;
+ViriCardPickCardView::~ViriCardPickCardView() = default;
 
 void ViriCardPickCardView::Init(Logic::GameContext& gameContext) {
   BaseView::Init(gameContext);
@@ -84,7 +89,26 @@ void ViriCardPickCardView::SetInteractable(bool interactable) {
   if (HorizontalCardLayout* layout = m_CardLayout.get()) layout->SetInteractable(interactable);
 }
 
-void ViriCardPickCardView::Update() { m_FeedbackController.OnUpdate(); }
+void ViriCardPickCardView::Update() {
+  m_FeedbackController.OnUpdate();
+  if (!m_Prompt) m_Prompt = std::make_unique<PromptMarker>(kPromptName);
+  const HorizontalCardLayout* layout = m_CardLayout.get();
+  const bool ready = m_GameContext && Visible() && Interactable() && layout && !layout->SpawnedCards().empty();
+  m_Prompt->Update(
+      ready,
+      [this] {
+        const Data::GameData* gameData = m_GameContext->GetGameData();
+        const auto& card = gameData ? gameData->LatestViriCard() : nullptr;
+        return card ? ViriCardView::DescriptionFor(*card) : std::string();
+      },
+      [layout] {
+        PromptTargets::List targets;
+        for (const auto& card : layout->SpawnedCards())
+          if (const SuggestionCardView* live = card.get())
+            PromptTargets::Add(targets, PromptTargets::AtComponent(live->CardId(), live));
+        return targets;
+      });
+}
 
 Feedback::FeedbackPtr ViriCardPickCardView::_OnShowViriCardPickCardView(std::string pickingPlayerId,
                                                                         DataStore::EViriCardTarget category) {

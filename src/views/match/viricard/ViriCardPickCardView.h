@@ -6,7 +6,11 @@
 // pick-card state for a drawn card of type RevealChoice. The pick leaves as
 // the ViriCardChosenDispatcher input event. The confirm-ready view it shows
 // beside the row plays on the view's own controller, ticked every frame.
+// While its row answers the local person it logs the prompt
+// "[VQA: PROMPT ViriCardPickCard] <the drawn card's words>" and the row's
+// cards as its targets.
 
+#include <memory>
 #include <string>
 
 #include "engine/runtime/Event.h"
@@ -26,6 +30,7 @@ class VeskoButton;
 namespace Vesko::View {
 
 class ConfirmReadyView;
+class PromptMarker;
 class HorizontalCardLayout;
 class SuggestionCardView;
 
@@ -33,16 +38,18 @@ class ViriCardPickCardView : public Engine::Cloneable<ViriCardPickCardView, Base
 public:
   static constexpr const char* kLogChannel = "ViriCardPickCardView";
 
-  ViriCardPickCardView() = default;
+  ViriCardPickCardView();
   // Copies the settings; the copy listens to nothing and has its own controller.
   ViriCardPickCardView(const ViriCardPickCardView& other);
+  ~ViriCardPickCardView() override;
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
   // The base flag, passed on to the card row.
   void SetInteractable(bool interactable) override;
-  // Ticks the view's own controller.
+  // Ticks the view's own controller and keeps the prompt line.
   void Update() override;
+  static constexpr const char* kPromptName = "ViriCardPickCard";
 
   Feedback::FeedbackPtr _OnShowViriCardPickCardView(std::string pickingPlayerId, DataStore::EViriCardTarget category);
   Feedback::FeedbackPtr _OnHideViriCardPickCardView();
@@ -64,6 +71,7 @@ private:
   Feedback::FeedbackController m_FeedbackController;
   Engine::ListenerId m_ButtonListener = 0;
   Engine::ListenerId m_HoverListener = 0;
+  std::unique_ptr<PromptMarker> m_Prompt;
 };
 
 }  // namespace Vesko::View

@@ -27,9 +27,12 @@
 #include "game/events/ViewFeedbackEventDispatchers.h"
 #include "game/feedback/FeedbackController.h"
 #include "game/feedback/ParallelFeedback.h"
+#include "game/content/ViriCard.h"
 #include "game/host/IPresentationServices.h"
+#include "game/state/GameData.h"
 #include "game/utils/UPlayersTestSupport.h"
 #include "presentation/StepsTestSupport.h"
+#include "support/TestSupport.h"
 #include "views/steps/BoardSceneFakes.h"
 #include "views/base/ViewFactory.h"
 #include "views/match/avatar/AvatarFrameView.h"
@@ -431,6 +434,43 @@ TEST_F(PlayerOrderViewTest, OnlyTheLocalSeatsPickStatesSwitchInteractivity) {
   EXPECT_EQ(interactable(), "view1111");
   states.PickReadyOrFollowUpStateDispatcher.Dispatch("cy", false);
   EXPECT_EQ(interactable(), "-0000");
+}
+
+// The seat pick of a viri card, and only that pick, tells its prompt with
+// the drawn card's words, once each time it answers.
+TEST_F(PlayerOrderViewTest, OnlyAViriCardsSeatPickLogsItsPromptOncePerPick) {
+  view->Setup();
+  auto card = std::make_shared<DataStore::ViriCard>();
+  card->LocKey = "ViriCards/Text/AskPlayer";
+  match.gameData->ACTION_SetLatestViriCard(card);
+  auto& views = registry.ViewFeedbackDispatchers;
+  auto& states = registry.StateDispatchers;
+  const std::string prompt = "[VQA: PROMPT ViriCardPickPlayer] ";
+  Testing::LogCapture capture;
+  const auto prompts = [&] {
+    int n = 0;
+    for (const auto& line : capture.Lines()) n += line.text.find(prompt) != std::string::npos;
+    return n;
+  };
+  AvatarFrameView::PlayerDispatcher picked;
+  Play(views.ShowPlayerOrderViewDispatcher.Dispatch());
+  Play(views.ShowPickPlayerView.Dispatch("cy", &picked));
+  states.PickReadyOrFollowUpStateDispatcher.Dispatch("cy", true);
+  for (int i = 0; i < 3; ++i) FrameTest::Frame(0.1f);
+  EXPECT_EQ(prompts(), 0) << "the key question's seat pick answers by its own prompt";
+  states.PickReadyOrFollowUpStateDispatcher.Dispatch("cy", false);
+
+  states.ViriCardPickPlayerStateDispatcher.Dispatch("cy", true);
+  for (int i = 0; i < 3; ++i) FrameTest::Frame(0.1f);
+  EXPECT_EQ(prompts(), 1);
+  states.ViriCardPickPlayerStateDispatcher.Dispatch("cy", false);
+  FrameTest::Frame(0.1f);
+  states.ViriCardPickPlayerStateDispatcher.Dispatch("cy", true);
+  FrameTest::Frame(0.1f);
+  EXPECT_EQ(prompts(), 2) << "a second pick";
+  Play(views.HidePickPlayerView.Dispatch("cy"));
+  FrameTest::Frame(0.1f);
+  EXPECT_EQ(prompts(), 2);
 }
 
 TEST_F(PlayerOrderViewTest, CleanupUnsubscribesEverythingAndDisposesTheFrames) {

@@ -200,6 +200,37 @@ TEST_F(PickCardTest, AClickedCardTurnsTheButtonOnAndTheConfirmationRaisesIt) {
   EXPECT_FALSE(button->sceneObject()->activeSelf());  // the reset hovers no card
 }
 
+// The row's prompt line comes once each time the row answers this device's
+// player, with the drawn card's words.
+TEST_F(PickCardTest, ThePromptComesOnceEachTimeTheRowAnswers) {
+  const auto count = [](const Testing::LogCapture& capture, const std::string& text) {
+    int n = 0;
+    for (const auto& line : capture.Lines()) n += line.text.find(text) != std::string::npos;
+    return n;
+  };
+  const std::string prompt = "[VQA: PROMPT ViriCardPickCard]";
+  Testing::LogCapture capture;
+  auto card = std::make_shared<DataStore::ViriCard>();
+  card->Type = EViriCardType::RevealChoice;
+  card->LocKey = "ViriCards/Text/ChooseWeapon";
+  rig->match.gameData->ACTION_SetLatestViriCard(card);
+  Play(Registry().ViewFeedbackDispatchers.ShowViriCardPickCardView.Dispatch("ada", EViriCardTarget::Weapon));
+  Frame();
+  EXPECT_EQ(count(capture, prompt), 0) << "shown but not yet in its state";
+  Enter("ada", true);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(count(capture, prompt), 1);
+  // The drawn card's words follow the name (whatever the loaded texts make of them).
+  for (const auto& line : capture.Lines())
+    if (const auto at = line.text.find(prompt); at != std::string::npos)
+      EXPECT_GT(line.text.size(), at + prompt.size() + 1) << line.text;
+  Enter("ada", false);
+  Frame();
+  Enter("ada", true);
+  Frame();
+  EXPECT_EQ(count(capture, prompt), 2) << "a new showing of the row";
+}
+
 class PickPlayerTest : public ViriCardViewsTest {
 protected:
   void SetUp() override {
