@@ -24,6 +24,7 @@
 // log says why).
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -109,9 +110,11 @@ constexpr int kExitUsage = 2;
 constexpr int kMaxHeadlessBootFrames = 600;
 constexpr int kWindowFrameRate = 60;
 constexpr int kExitStoreNotWritten = 3;
-// Headless, the frames a generated game's load may take before the program
-// quits without waiting for it.
-constexpr int kMaxHeadlessQuickGameFrames = 2000;
+// Headless, how long a generated game's load may take before the program
+// quits without waiting for it. Its resume plays timed steps (the loading
+// screen's fade, the sounds' fade-in), which headless frames, drawn with no
+// pause between them, pass only in real time.
+constexpr std::chrono::seconds kMaxHeadlessQuickGameTime{30};
 
 struct Option {
   const char* name;
@@ -533,6 +536,7 @@ int main(int argc, char** argv) {
   if (quickGame && quickGame->Seed != 0) quickGameHost.SetDiceSeed(static_cast<std::uint32_t>(quickGame->Seed));
   Vesko::QuickGame* quick = nullptr;
   int quickFrame = -1;
+  std::chrono::steady_clock::time_point quickStarted;
   bool quickReported = false;
 
   std::string screenshotDir;
@@ -600,12 +604,13 @@ int main(int argc, char** argv) {
       if (quickGame) {
         quick = quickGame->Launch(app->m_DataStore);
         quickFrame = frames;
+        quickStarted = std::chrono::steady_clock::now();
       }
     }
     // The component starts in the frame after it was made; its generation
     // may end within that start.
     const bool quickBusy = quick && (frames - quickFrame < 2 || quick->IsGenerating() ||
-                                     (Replaying(*app) && frames - quickFrame < kMaxHeadlessQuickGameFrames));
+                                     (Replaying(*app) && std::chrono::steady_clock::now() - quickStarted < kMaxHeadlessQuickGameTime));
     if (headless && quick && !quickBusy && !quickReported) {
       quickReported = true;
       if (!quickGameHost.Loaded()) {
