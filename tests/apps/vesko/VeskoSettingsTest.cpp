@@ -195,6 +195,9 @@ TEST_F(VeskoSettings, EveryChangeHoldsAcrossTwoStartsAndEachSaveReportsItOnce) {
     VESKO_START_GAME_WINDOW(game, options);
     data = game.RunFolder() + "/data";
     ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kBoot));
+    // The quick game's load ends after its board first answers (the resume's
+    // fades): the settings are used once it has.
+    ASSERT_TRUE(game.WaitForLineAfter(0, "[LoadGameLogic] Loading Done", kBoot));
     ASSERT_TRUE(OpenSettings(game));
     game.Picture("in-game-general");
     // Both volumes by the mouse, near a quarter and three quarters.
@@ -260,6 +263,9 @@ TEST_F(VeskoSettings, EveryChangeHoldsAcrossTwoStartsAndEachSaveReportsItOnce) {
     ASSERT_TRUE(restored);
     EXPECT_NE(restored->find("display entry 1"), std::string::npos) << *restored;
     ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kBoot));
+    // The quick game's load ends after its board first answers (the resume's
+    // fades): the settings are used once it has.
+    ASSERT_TRUE(game.WaitForLineAfter(0, "[LoadGameLogic] Loading Done", kBoot));
     ASSERT_TRUE(OpenSettings(game));
     ExpectTheChangesShown(game);
   }
@@ -269,6 +275,9 @@ TEST_F(VeskoSettings, TheDisplayModesReadBackFromTheWindowAndQuitEndsTheMatchOnT
   auto options = Options("VeskoSettings/DisplayAndQuit");
   VESKO_START_GAME_WINDOW(game, options);
   ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kBoot));
+  // The quick game's load ends after its board first answers (the resume's
+  // fades): the settings are used once it has.
+  ASSERT_TRUE(game.WaitForLineAfter(0, "[LoadGameLogic] Loading Done", kBoot));
   ASSERT_TRUE(OpenSettings(game));
   ASSERT_TRUE(ClickControl(game, "DisplayTab"));
   struct Mode {
@@ -425,6 +434,9 @@ TEST_F(VeskoSettings, OverAMatchThePadWalksTheScreenAndResumes) {
   auto options = Options("VeskoSettings/PadInGame");
   VESKO_START_GAME_WINDOW(game, options);
   ASSERT_TRUE(game.WaitForLine("[VQA: PROMPT ViriSheet]", kBoot));
+  // The quick game's load ends after its board first answers (the resume's
+  // fades): the settings are used once it has.
+  ASSERT_TRUE(game.WaitForLineAfter(0, "[LoadGameLogic] Loading Done", kBoot));
   ASSERT_TRUE(OpenSettings(game));
   game.MoveMouse(4, 4);
   const std::size_t mark = game.Mark();
