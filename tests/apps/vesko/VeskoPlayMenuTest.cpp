@@ -115,6 +115,10 @@ std::vector<Control> ActiveControls(GameWindow& game) {
 // Moves the focus, as a person does, towards the first control named or
 // labelled `target` until it holds it. False when it never does.
 bool FocusOn(GameWindow& game, bool pad, const std::string& target) {
+  // A move that left the focus where it was (left and right step a slider)
+  // is tried along the other axis next.
+  std::string lastFocused;
+  bool lastAcross = false;
   for (int step = 0; step < 16; ++step) {
     const std::vector<Control> controls = ActiveControls(game);
     const Control* wanted = nullptr;
@@ -138,7 +142,11 @@ bool FocusOn(GameWindow& game, bool pad, const std::string& target) {
     }
     const double dx = wanted->x - focused->x;
     const double dy = wanted->y - focused->y;
-    if (std::abs(dx) > std::abs(dy))
+    bool across = std::abs(dx) > std::abs(dy);
+    if (focused->name == lastFocused && dx != 0.0 && dy != 0.0) across = !lastAcross;
+    lastFocused = focused->name;
+    lastAcross = across;
+    if (across)
       Do(game, pad, dx > 0 ? Action::Right : Action::Left);
     else
       Do(game, pad, dy > 0 ? Action::Down : Action::Up);
