@@ -2,7 +2,7 @@
 // catalogues and title data, the pages of the mailed links and, in test
 // mode, the hooks the tests read the service's side effects through.
 import https from "node:https";
-import { readFileSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import express from "express";
 
@@ -39,6 +39,7 @@ export async function startService({ host = "127.0.0.1", port = 0, database, dat
   catalogueFolder, log = (line) => process.stderr.write(line + "\n") }) {
   if (!["production", "development", "test"].includes(mode)) throw new Error(`unknown mode "${mode}"`);
   if (mode === "test" && !LOOPBACK.has(host) && host !== "localhost") throw new Error("test mode listens on loopback only");
+  mkdirSync(dataFolder, { recursive: true });
   const store = await openStore({ database: database ?? join(dataFolder, "platform.sqlite") });
   const outbox = new Outbox(join(dataFolder, "outbox"));
   const pushLog = new PushLog(join(dataFolder, "push.log"));
