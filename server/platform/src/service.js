@@ -74,8 +74,10 @@ export async function startService({ host = "127.0.0.1", port = 0, database, dat
   app.disable("x-powered-by");
   app.set("trust proxy", false);
 
-  const smallJson = express.json({ limit: LIMITS.bodyBytes, strict: false, type: () => true });
-  const saveJson = express.json({ limit: LIMITS.saveBodyBytes, strict: false, type: () => true });
+  // An empty body is no JSON object either: verify() sees only bodies with bytes.
+  const verify = (req, res, buffer) => (req.bodyBytes = buffer.length);
+  const smallJson = express.json({ limit: LIMITS.bodyBytes, strict: false, type: () => true, verify });
+  const saveJson = express.json({ limit: LIMITS.saveBodyBytes, strict: false, type: () => true, verify });
 
   let seq = 0;
   const record = async (entry) => {
@@ -91,7 +93,7 @@ export async function startService({ host = "127.0.0.1", port = 0, database, dat
     const name = req.params.name;
     const started = process.hrtime.bigint();
     const args = req.body;
-    if (!isObject(args)) return res.status(400).json({ error: "the body must be one JSON object" });
+    if (!req.bodyBytes || !isObject(args)) return res.status(400).json({ error: "the body must be one JSON object" });
     const c = {
       args, store, transaction, identity, baseUrl, mails: [], pushes: [], origin: req.socket.remoteAddress ?? "unknown",
       avatars: catalogue.avatarIds, playerId: undefined, now: await now(),
