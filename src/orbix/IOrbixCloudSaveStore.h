@@ -6,22 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/json/Archive.h"
-#include "orbix/CloudSave.h"
-
-namespace Orbix::Cloud::Shared::Application::UseCases::PlayerSavesCloudSaveUseCase {
-
-class PlayerSavesCloudSaveResult {
-public:
-  PlayerSavesCloudSaveResult() = default;
-  explicit PlayerSavesCloudSaveResult(std::shared_ptr<const Domain::Values::CloudSave> cloudSave)
-      : CloudSave(std::move(cloudSave)) {}
-
-  // The copy the server stored; null when the call failed.
-  std::shared_ptr<const Domain::Values::CloudSave> CloudSave;
-  bool SaveSuccessful() const { return CloudSave != nullptr; }
-};
-
-}  // namespace Orbix::Cloud::Shared::Application::UseCases::PlayerSavesCloudSaveUseCase
+#include "orbix/WireUseCases.h"
 
 namespace Qzt::Hub {
 

@@ -16,7 +16,8 @@ export function isObject(v) {
 
 export function text(obj, name, { max = LIMITS.text, min = 0, optional = false, control = false } = {}) {
   const v = isObject(obj) ? obj[name] : undefined;
-  if (v === undefined || v === null) {
+  // An optional text left empty counts as left out (clients that cannot write null send "").
+  if (v === undefined || v === null || (optional && v === "")) {
     if (optional) return undefined;
     throw bad(name, "is missing");
   }
