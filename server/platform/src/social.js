@@ -177,10 +177,13 @@ const friendFunctions = {
   }),
 
   GetFriends: session(async (c, tx, me) => {
-    const rows = await tx.all("SELECT friend_id FROM friends WHERE account_id = ? ORDER BY created", [me.id]);
-    const list = [];
-    for (const r of rows) list.push(await friendOf(tx, me.id, r.friend_id));
-    return { FriendList: list };
+    const rows = await tx.all(
+      `SELECT a.*, f.record_id, f.channel_id, f.request_message, f.last_read, f.created AS friend_since
+       FROM friends f JOIN accounts a ON a.id = f.friend_id WHERE f.account_id = ? ORDER BY f.created, a.id`, [me.id]);
+    return {
+      FriendList: rows.map((r) => friendRecord({ id: r.record_id, owner: me.id, other: r, recordType: RECORD.Friend, state: 1,
+        date: r.friend_since, message: r.request_message, seen: 1, channel: r.channel_id, lastRead: r.last_read })),
+    };
   }),
 
   HandleFriendRequest: session(async (c, tx, me) => {

@@ -14,7 +14,12 @@ export class SqliteStore {
     this.db = new DatabaseSync(this.path);
     this.db.exec("PRAGMA foreign_keys = ON");
     this.db.exec("PRAGMA busy_timeout = 5000");
-    if (this.path !== ":memory:") this.db.exec("PRAGMA journal_mode = WAL");
+    if (this.path !== ":memory:") {
+      // In WAL mode NORMAL keeps every commit through a crash of the process;
+      // only a power loss may take the last ones.
+      this.db.exec("PRAGMA journal_mode = WAL");
+      this.db.exec("PRAGMA synchronous = NORMAL");
+    }
     this.statements = new Map();
   }
 
