@@ -64,16 +64,14 @@ PlatformService::PlatformService(PlatformServiceOptions options) {
     return;
   }
   const std::string marker = "platform-service listening on ";
-  if (!m_Process.WaitForOutput(marker, options.StartLimit)) {
+  const std::optional<std::string> url = m_Process.WaitForLineAfter(marker, options.StartLimit);
+  if (!url) {
     m_FailureReason = "the platform service did not start:\n" + m_Process.Output() + Log();
     m_Process.Stop();
     return;
   }
-  m_Process.WaitForOutput("\n", std::chrono::seconds(2));
+  m_Url = *url;
   const std::string output = m_Process.Output();
-  const auto begin = output.find(marker) + marker.size();
-  const auto end = output.find_first_of("\r\n", begin);
-  m_Url = output.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
   const auto colon = m_Url.rfind(':');
   if (colon != std::string::npos) m_Port = std::atoi(m_Url.c_str() + colon + 1);
   if (m_Url.rfind("https://", 0) != 0 || m_Port <= 0) {

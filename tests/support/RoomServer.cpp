@@ -162,6 +162,22 @@ bool TestChildProcess::WaitForOutput(const std::string& fragment, std::chrono::m
   }
 }
 
+std::optional<std::string> TestChildProcess::WaitForLineAfter(const std::string& marker,
+                                                             std::chrono::milliseconds limit) {
+  if (!WaitForOutput(marker, limit)) return std::nullopt;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  // The line is complete once its newline has arrived.
+  for (;;) {
+    const std::string output = Output();
+    const auto begin = output.find(marker) + marker.size();
+    const auto end = output.find_first_of("\r\n", begin);
+    if (end != std::string::npos || std::chrono::steady_clock::now() >= until || !IsAlive()) {
+      return output.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 std::string TestChildProcess::Output() const {
   std::lock_guard lock(m_Mutex);
   return m_Output;
@@ -264,17 +280,14 @@ RoomServer::RoomServer(RoomServerOptions options) {
     return;
   }
   const std::string marker = "room-server listening on ";
-  if (!m_Process.WaitForOutput(marker, options.StartLimit)) {
+  const std::optional<std::string> address = m_Process.WaitForLineAfter(marker, options.StartLimit);
+  if (!address) {
     m_FailureReason = "the room server did not start:\n" + m_Process.Output() + Log();
     m_Process.Stop();
     return;
   }
-  // The line is complete once its newline has arrived.
-  m_Process.WaitForOutput("\n", std::chrono::seconds(2));
+  m_Address = *address;
   const std::string output = m_Process.Output();
-  const auto begin = output.find(marker) + marker.size();
-  const auto end = output.find_first_of("\r\n", begin);
-  m_Address = output.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
   const auto colon = m_Address.rfind(':');
   if (colon != std::string::npos) m_Port = std::atoi(m_Address.c_str() + colon + 1);
   if (m_Port <= 0) {

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,9 @@ public:
   // Waits until stdout holds `fragment`; false on the limit or the child's exit.
   bool WaitForOutput(const std::string& fragment, std::chrono::milliseconds limit);
   std::string Output() const;
+  // Waits for a stdout line holding `marker` and gives what follows the
+  // marker on that line; nothing on the limit or the child's exit.
+  std::optional<std::string> WaitForLineAfter(const std::string& marker, std::chrono::milliseconds limit);
   bool IsAlive();
   // SIGTERM, then SIGKILL after the grace time; waits for the exit.
   void Stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
