@@ -206,3 +206,39 @@ TEST(WireRecords, ChildPermissionsAndPublicProfiles) {
 }
 
 }  // namespace
+
+#include "orbix/WireLeaderboards.h"
+#include "orbix/WireServerRecords.h"
+
+namespace {
+
+namespace Boards = Orbix::Cloud::Shared::Application::TolleranLeaderboards;
+
+TEST(WireRecords, TheFamiliesThisClientNeverSendsRoundTrip) {
+  RoundTrip<Boards::ScoreSubmissionResponse>(
+      R"({"Status":"OK","LeaderboardChange":{"TolleranId":"p","LeaderboardInfo":{"LeaderboardId":"weekly","Version":2,)"
+      R"("Timestamp":"2026-12-28T00:00:00Z"},"StartingScore":10,"ScoreChange":3,"StartingTieBreaker":0,"TieBreakerChange":1,)"
+      R"("PreviousPosition":4,"UpdatedPosition":3,"PreviousRank":"Silver","UpdatedRank":"Gold","RemainingGracePeriod":2,)"
+      R"("DidWin":true,"GamesPlayed":9},"UpdatedLeaderboard":{"Status":"OK","Items":[{"Status":"OK","Position":1,)"
+      R"("TolleranId":"q","DisplayName":"Q","Score":40,"Ranking":"Gold","GamesPlayed":12,"GamesWon":8,)"
+      R"("GamesPlayedSinceReset":3,"TieBreakerValue":5}]}})",
+      "ScoreSubmissionResponse");
+  RoundTrip<Boards::LeaderboardErrorResponse>(
+      R"({"Status":"Error","HubErrorCode":15,"ErrorMessage":"m","HttpStatusCode":404,"LeaderboardErrorCode":"UserNotFound"})",
+      "LeaderboardErrorResponse");
+  RoundTrip<Orbix::Cloud::Shared::Application::UseCases::ServerVerifiesAppleIdentityTokenResult>(
+      R"({"ValidToken":true,"AppleUserId":"a1","Email":"e@x.org","EmailVerified":true,"FullName":"F L","FirstName":"F","LastName":"L"})",
+      "ServerVerifiesAppleIdentityTokenResult");
+  RoundTrip<Orbix::Cloud::Shared::Application::UseCases::CreateKWSRecordResult>(R"({"KwsRecordId":7})", "CreateKWSRecordResult");
+
+  const auto disabled = Boards::LeaderboardException::FeatureDisabled();
+  EXPECT_EQ(disabled.HttpStatusCode, 503);
+  EXPECT_EQ(disabled.ErrorCode, Boards::LeaderboardErrorCode::FeatureDisabled);
+  EXPECT_EQ(disabled.ErrorMessage, "LEADERBOARD_FEATURE_DISABLED");
+  const auto oauth = Wire::ReadWire<Orbix::Cloud::Shared::Application::UseCases::AppPollsOAuthResponseResult>(
+      R"({"State":"s","AuthCode":"","Provider":3})");
+  EXPECT_FALSE(oauth.Success());
+  EXPECT_EQ(oauth.Provider, Values::LoginProviderOption::Facebook);
+}
+
+}  // namespace
