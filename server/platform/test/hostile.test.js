@@ -168,6 +168,9 @@ test("the sixth try of a mailed code fails even when right; a flood of code requ
   for (let i = 0; i < 10; ++i) sent.push((await ask()).EmailSent);
   assert.deepEqual(sent, [true, true, true, true, false, false, false, false, false, false], "five an hour per address");
   assert.equal((await service.hook("GET", "outbox")).filter((m) => m.to === "tries@example.org").length, 5);
+  const forgot = [];
+  for (let i = 0; i < 6; ++i) forgot.push((await service.call("SendForgotPasswordEmail", { Email: "victim@example.org", Language: "en" })).HubErrorCode ?? 0);
+  assert.deepEqual(forgot, [0, 0, 0, 0, 12, 12], "five mails an hour to one address, its verification mail among them");
   for (const length of [3, 13, 6.5, "6"]) {
     const r = await service.call("PlayerRequestsEmailRemoteLoginCode", { PlayerRequestsEmailRemoteLoginCodeArgs: { EmailAddress: "len@example.org", RemoteLoginCodeLength: length } });
     assert.equal(r.HubErrorCode, 1, `length ${length}`);
