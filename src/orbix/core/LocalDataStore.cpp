@@ -60,6 +60,7 @@ LocalDataStore::LocalDataStore(std::shared_ptr<IEncryptionKeyProvider> encryptio
   m_Path = (fs::path(root) / m_DataDirectory).string();
   try {
     EnsureDirectory();
+    RemoveStrayTemporaries();
   } catch (const std::exception& e) {
     // The store still answers reads (with fallbacks); writes will report it.
     Engine::Log::Error(std::string("LocalDataStore: Cannot create the data directory: ") + e.what());
@@ -71,6 +72,17 @@ void LocalDataStore::EnsureDirectory() const {
   if (fs::is_directory(fs::symlink_status(m_Path, error))) return;
   fs::create_directories(fs::path(m_Path).parent_path(), error);
   if (::mkdir(m_Path.c_str(), 0700) != 0 && errno != EEXIST) throw SystemError("cannot create", m_Path);
+}
+
+void LocalDataStore::RemoveStrayTemporaries() const {
+  // Left by a write that was cut short (the process was killed).
+  std::error_code error;
+  for (fs::directory_iterator it(m_Path, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > 1 && name[0] == '.' && name.find(".tmp-") != std::string::npos &&
+        fs::is_regular_file(it->symlink_status(error)))
+      fs::remove(it->path(), error);
+  }
 }
 
 std::optional<std::string> LocalDataStore::FileNameOf(const std::string& key) {

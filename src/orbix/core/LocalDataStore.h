@@ -4,7 +4,8 @@
 // Base64 of the key's UTF-8 bytes (0600), holding the scrambled value text.
 // A write goes to a temporary file in the same folder that is renamed over
 // the old one, so a kill leaves the old value or the new one, never a torn
-// file. A key whose Base64 form holds "/" cannot name a file and is refused.
+// file (the temporaries of cut writes go when the next store opens). A key
+// whose Base64 form holds "/" cannot name a file and is refused.
 
 #include <memory>
 #include <optional>
@@ -62,6 +63,7 @@ protected:
 
 private:
   void EnsureDirectory() const;
+  void RemoveStrayTemporaries() const;
   // Runs a read; any error logs line + fallback, deletes the file, gives nothing.
   template <class T, class Convert>
   T Read(const char* op, const std::string& key, const T& fallback, const std::string& fallbackText,
