@@ -239,20 +239,49 @@ TEST_F(LocalDataStoreTest, DeleteAllTakesEveryFileAndLogsAMissingFolder) {
   EXPECT_FALSE(fs::exists(fs::path(root) / "data"));
 }
 
-TEST_F(LocalDataStoreTest, WriteErrorsReachTheCaller) {
+TEST_F(LocalDataStoreTest, AWriteIntoAFolderThatIsGoneReachesTheCaller) {
   // The folder replaced by a file: no write can succeed.
   fs::remove_all(fs::path(root) / "data");
   WriteRaw(fs::path(root) / "data", {});
   EXPECT_THROW(store.SetInt("a", 1), std::system_error);
   EXPECT_EQ(store.GetInt("a", 5), 5);
-  fs::remove(fs::path(root) / "data");
+}
 
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+// Writes into a read-only data folder; exits 0 when the write failed with
+// an error and the old value stayed. Run without root's rights.
+VESKO_TEST_CHILD(orbix_store_read_only_writer) {
+  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 3;
+  LocalDataStore store(nullptr, args.at(0));
+  try {
+    store.SetInt("a", 2);
+  } catch (const std::system_error&) {
+    return store.GetInt("a", 0) == 1 ? 0 : 4;
+  }
+  return 5;
+}
+
+TEST_F(LocalDataStoreTest, AWriteIntoAReadOnlyFolderReachesTheCaller) {
   store.SetInt("a", 1);
-  fs::permissions(fs::path(root) / "data", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_THROW(store.SetInt("a", 2), std::system_error);
+  // Readable and searchable by everybody, writable by nobody.
+  fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  fs::permissions(fs::path(root) / "data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(FileOf("a"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // The test's own folder, searchable (not readable) by the unprivileged
+  // user the write runs as, while it runs.
+  const fs::path own = Testing::TempDir();
+  const fs::perms before = fs::status(own).permissions();
+  fs::permissions(own, fs::perms::others_exec, fs::perm_options::add);
+  for (fs::path up = own.parent_path(); up != up.root_path(); up = up.parent_path())
+    if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none) {
+      fs::permissions(own, before);
+      GTEST_SKIP() << up << " is closed to the unprivileged user the write runs as";
+    }
+  const Testing::ChildResult result = Testing::RunChild("orbix_store_read_only_writer", {root});
+  fs::permissions(own, before);
   fs::permissions(fs::path(root) / "data", fs::perms::owner_all);
-  EXPECT_EQ(store.GetInt("a", 0), 1);
+  EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
 TEST_F(LocalDataStoreTest, AKeyWhoseBase64HoldsASlashIsRefused) {
