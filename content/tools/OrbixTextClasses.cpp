@@ -279,19 +279,21 @@ std::string OrbixTextClasses::StringsSource() const {
 }
 
 int OrbixTextClasses::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  static constexpr const char* kUsage =
+      "usage: orbix_texts --keys <file> --text <Text folder> --out <folder> [--stamp <file>]\n";
   std::string keys, textFolder, output, stamp;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     std::string* target = arg == "--keys" ? &keys : arg == "--text" ? &textFolder : arg == "--out" ? &output
                           : arg == "--stamp" ? &stamp : nullptr;
     if (target == nullptr || i + 1 >= argc) {
-      err << "usage: orbix_texts --keys <file> --text <Text folder> --out <folder> [--stamp <file>]\n";
+      err << kUsage;
       return 2;
     }
     *target = argv[++i];
   }
   if (keys.empty() || textFolder.empty() || output.empty()) {
-    err << "usage: orbix_texts --keys <file> --text <Text folder> --out <folder> [--stamp <file>]\n";
+    err << kUsage;
     return 2;
   }
   Diagnostics diag;

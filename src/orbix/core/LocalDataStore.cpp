@@ -44,6 +44,17 @@ bool EqualsIgnoringCase(const std::string& a, const char* b) {
   return true;
 }
 
+// A number in the invariant form, blanks around it and a leading "+" allowed.
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+  std::string trimmed = Trim(text);
+  if (!trimmed.empty() && trimmed[0] == '+') trimmed.erase(0, 1);
+  if (trimmed.empty() || trimmed[0] == '+') return false;
+  const char* end = trimmed.data() + trimmed.size();
+  const auto result = std::from_chars(trimmed.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
 void LogRefusedKey(const std::string& key) {
   Engine::Log::Error("LocalDataStore: Key [" + key + "] cannot name a file (its Base64 form holds \"/\"). Refused");
 }
@@ -155,23 +166,9 @@ bool LocalDataStore::ParseBool(const std::string& text, bool& value) {
   return false;
 }
 
-bool LocalDataStore::ParseFloat(const std::string& text, float& value) {
-  std::string trimmed = Trim(text);
-  if (!trimmed.empty() && trimmed[0] == '+') trimmed.erase(0, 1);
-  if (trimmed.empty() || trimmed[0] == '+') return false;
-  const char* end = trimmed.data() + trimmed.size();
-  const auto result = std::from_chars(trimmed.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end;
-}
+bool LocalDataStore::ParseFloat(const std::string& text, float& value) { return ParseNumber(text, value); }
 
-bool LocalDataStore::ParseInt(const std::string& text, int& value) {
-  std::string trimmed = Trim(text);
-  if (!trimmed.empty() && trimmed[0] == '+') trimmed.erase(0, 1);
-  if (trimmed.empty() || trimmed[0] == '+') return false;
-  const char* end = trimmed.data() + trimmed.size();
-  const auto result = std::from_chars(trimmed.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end;
-}
+bool LocalDataStore::ParseInt(const std::string& text, int& value) { return ParseNumber(text, value); }
 
 // ---------------------------------------------------------------------------
 // Files

@@ -10,25 +10,22 @@ public:
   virtual ~IMessage() = default;
 };
 
-class UpdateMessage : public IMessage {
+// A frame message with the seconds it covers: one shared instance per type.
+template <class Self>
+class SharedDeltaTimeMessage : public IMessage {
 public:
   float DeltaTime = 0;
-  static UpdateMessage& Instance(float deltaTime) {
-    static UpdateMessage instance;
+  static Self& Instance(float deltaTime) {
+    static Self instance;
     instance.DeltaTime = deltaTime;
     return instance;
   }
 };
 
-class FixedUpdateMessage : public IMessage {
-public:
-  float DeltaTime = 0;
-  static FixedUpdateMessage& Instance(float deltaTime) {
-    static FixedUpdateMessage instance;
-    instance.DeltaTime = deltaTime;
-    return instance;
-  }
-};
+// Seconds since the previous frame.
+class UpdateMessage : public SharedDeltaTimeMessage<UpdateMessage> {};
+// The fixed physics step.
+class FixedUpdateMessage : public SharedDeltaTimeMessage<FixedUpdateMessage> {};
 
 class LateUpdateMessage : public IMessage {
 public:
