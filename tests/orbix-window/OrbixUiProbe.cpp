@@ -20,8 +20,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/AudioClip.h"
 #include "engine/async/Task.h"
 #include "engine/core/Application.h"
 #include "engine/input/sdl/SdlInputBackend.h"
@@ -31,6 +29,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/GraphicRaycaster.h"
@@ -164,17 +163,19 @@ int main(int argc, char** argv) {
     Say(std::string("[ORBIX: KNOB ") + (on && !off ? "on" : !on && off ? "off" : "both or neither") + "]");
   });
 
-  // One hub sound from the built bundle, through the sound player.
-  SceneObject* audioObject = SceneObject::Create("OrbixAudioPlayer");
-  audioObject->SetActive(false);
-  auto* player = audioObject->AddComponent<Qzt::Hub::Audio::OrbixAudioPlayer>();
-  player->SetLocalDataStore(&store);
-  auto bundle = AssetBundle::LoadFromFile(Application::StreamingAssetsPath() + "/pc/orbix_ui");
-  for (const char* id : Qzt::Hub::Audio::OrbixAudioPlayer::kSoundIds) {
-    std::shared_ptr<AudioClip> clip = bundle ? bundle->LoadAsset<AudioClip>(std::string("Orbix/Audio/") + id + ".wav") : nullptr;
-    if (clip) player->m_TemplateClips[id] = clip;
+  // One hub sound from the built bundle, through the player made from its
+  // template as the platform client makes it.
+  Qzt::Hub::Audio::OrbixAudioPlayer::RegisterTemplate();
+  SceneObject* holder = SceneObject::Create("AudioHolder");
+  holder->SetActive(false);
+  auto* player = TemplateRegistry::InstantiateWithComponent<Qzt::Hub::Audio::OrbixAudioPlayer>(holder);
+  if (player == nullptr) {
+    std::cerr << "orbix_ui_probe: the sound player's template made no player\n";
+    return 5;
   }
-  audioObject->SetActive(true);
+  player->SetLocalDataStore(&store);
+  player->sceneObject()->SetParent(nullptr);
+  holder->SetActive(true);
 
   int frames = 0;
   FrameLoop::AddHook(FrameHook::EndFrame, [&] {

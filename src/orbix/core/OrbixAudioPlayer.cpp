@@ -1,12 +1,33 @@
 #include "orbix/core/OrbixAudioPlayer.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/core/Application.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "orbix/core/ILocalDataStore.h"
 
 namespace Qzt::Hub::Audio {
+
+void OrbixAudioPlayer::RegisterTemplate() {
+  Engine::TemplateRegistry::Register(kTemplateName, [] {
+    Engine::SceneObject* root = Engine::SceneObject::Create(kTemplateName);
+    auto* player = root->AddComponent<OrbixAudioPlayer>();
+    const std::string path = Engine::Application::StreamingAssetsPath() + "/pc/" + kBundleName;
+    std::shared_ptr<Engine::AssetBundle> bundle = Engine::AssetBundle::LoadFromFile(path);
+    if (!bundle) {
+      Engine::Log::Error("AudioPlayer: RegisterTemplate: No sound bundle [" + path + "]");
+      return root;
+    }
+    for (const char* id : kSoundIds) {
+      if (auto clip = bundle->LoadAsset<Engine::AudioClip>(std::string("Orbix/Audio/") + id + ".wav"))
+        player->m_TemplateClips[id] = clip;
+    }
+    return root;
+  });
+}
 
 void OrbixAudioPlayer::Awake() {
   for (const char* id : kSoundIds) {

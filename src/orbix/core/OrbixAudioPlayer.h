@@ -35,9 +35,14 @@ public:
   virtual void SetVolume(float volume) = 0;
 };
 
-class OrbixAudioPlayer : public Engine::Component, public IOrbixAudioPlayer {
+class OrbixAudioPlayer : public Engine::Cloneable<OrbixAudioPlayer>, public IOrbixAudioPlayer {
 public:
   static constexpr const char* kVolumeKey = "AudioPlayer.Volume";
+  // The template of the player ("Orbix/OrbixAudioPlayer" of the "orbix_ui"
+  // bundle), built by RegisterTemplate with the clips of that bundle.
+  static constexpr const char* kTemplateName = "OrbixAudioPlayer";
+  static constexpr const char* kBundleName = "orbix_ui";
+  static void RegisterTemplate();
   static constexpr std::array<const char*, 7> kSoundIds = {
       "Hub_Button_Invalid", "Hub_Button_Negative", "Hub_Button_Positive", "Hub_Carousel_Move",
       "Hub_NewMessage_Chime", "Hub_Toggle_Off",    "Hub_Toggle_On"};

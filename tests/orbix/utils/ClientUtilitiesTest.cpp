@@ -12,6 +12,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/text/Font.h"
@@ -288,6 +289,24 @@ TEST_F(AudioPlayerTest, SoundsReuseFreeSourcesInOrderAndAddOneWhenAllPlay) {
   EXPECT_TRUE(player->AudioSources()[0]->isPlaying());
   EXPECT_FALSE(player->AudioSources()[1]->isPlaying());
   EXPECT_EQ(player->AudioSources()[0]->clip()->name(), "Hub_Carousel_Move");
+}
+
+TEST_F(AudioPlayerTest, TheTemplateCarriesTheSevenSoundsOfTheBuiltBundle) {
+  OrbixAudioPlayer::RegisterTemplate();
+  SceneObject* holder = SceneObject::Create("Holder");
+  holder->SetActive(false);
+  auto* player = Engine::TemplateRegistry::InstantiateWithComponent<OrbixAudioPlayer>(holder);
+  ASSERT_NE(player, nullptr);
+  player->SetLocalDataStore(&store);
+  Testing::LogCapture log;
+  holder->SetActive(true);
+  EXPECT_FALSE(log.Contains("No clip for")) << "a sound is missing from the bundle";
+  for (const char* id : OrbixAudioPlayer::kSoundIds) {
+    player->PlaySfx(id);
+    EXPECT_TRUE(player->IsPlayingSfx(id)) << id;
+  }
+  EXPECT_EQ(player->AudioSources().size(), 7u);
+  Engine::TemplateRegistry::ResetForTests();
 }
 
 TEST_F(AudioPlayerTest, AMissingIdLogsAndPlaysNothing) {
