@@ -12,6 +12,7 @@
 #                 scripted server and a live room server, two-process rooms
 #                 (the room probe, built with ThreadSanitizer too), online
 #                 matches, the slow event handler's timer thread
+#   orbix_tests   the platform client's URL opener and its timer thread
 #   apps_tests    the programs as a player starts them, built with
 #                 ThreadSanitizer too: the boot under SDL's offscreen driver
 #                 (its bundle loads on the workers), a headless match
@@ -47,6 +48,7 @@ done
 
 # program: the tests of it that reach a thread.
 declare -A FILTER=(
+  [orbix_tests]="UrlOpenerTest.*"
   [engine_tests]="HttpTest.*:WebBundleCacheTest.*:BundleArchiveTest.*:AssetBundleTest.*:ResourcesTest.*:TaskTest.*:\
 RoutineTest.*:Waits/RoutineWaitTest.*:AsyncLockTest.*:LogTest.*:FrameLoopTest.*:ApplicationTest.ProcessOpener*"
   [core_tests]="WebRequestTest.*:MTest.*:ResourceSystemTest.*:BundleLoaderTest.*:EngixTest.*:HandlerTest.*:\
@@ -60,7 +62,7 @@ RoomProcessRedisTest.*:*OnlineMatch.*:*PlayWithFriends.*:*MasterGoes.*:HostilePe
 VeskoQuickGame.HeadlessIt*"
 )
 # The longest first: they run side by side.
-programs=(net_tests apps_tests engine_tests app_tests core_tests)
+programs=(net_tests apps_tests engine_tests app_tests core_tests orbix_tests)
 
 elapsed() { printf '%dm%02ds' $(((SECONDS - $1) / 60)) $(((SECONDS - $1) % 60)); }
 start_all=$SECONDS

@@ -656,6 +656,21 @@ void ContentAssets::AddSounds(const ContentSet& content, const std::string& audi
     bytes << in.rdbuf();
     out.Add(kAudioBundle, path, bytes.str());
   }
+  // The platform client's interface sounds are no audio records: its sound
+  // player's template names them, and they go with its templates.
+  if (audioFolder.empty()) return;
+  for (const char* id : {"Hub_Button_Invalid", "Hub_Button_Negative", "Hub_Button_Positive", "Hub_Carousel_Move",
+                         "Hub_NewMessage_Chime", "Hub_Toggle_Off", "Hub_Toggle_On"}) {
+    std::ifstream in(audioFolder + "/" + id + ".wav", std::ios::binary);
+    if (!in) {
+      diag.Error({"audio/orbix.recipe", 0}, std::string("the platform's sound ") + id + " was not rendered into " +
+                                                audioFolder);
+      continue;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    out.Add("orbix_ui", std::string("Orbix/Audio/") + id + ".wav", bytes.str());
+  }
 }
 
 void ContentAssets::AddFonts(const std::vector<std::string>& fontFiles, const std::vector<std::string>& licenceFiles,

@@ -19,6 +19,8 @@ struct TemplateFile {
 constexpr TemplateFile kTemplates[] = {
     {"orbix_ui", "Orbix/OrbixInitialiser"},
     {"orbix_ui", "Orbix/OrbixHubViewManagerWrapper"},
+    // The platform's interface sound player, with the clips of its bundle.
+    {"orbix_ui", "Orbix/OrbixAudioPlayer", true},
     {"ingame", "Views/Ingame/GameView", true},
     // The views the match makes at run time, each from its class's template.
     {"ingame", "Views/Ingame/SuggestionCardView", true},

@@ -204,8 +204,20 @@ TEST_F(BuiltContent, TheSoundRecipesAgreeWithTheirAudioRecords) {
   Vesko::ContentBuild::Diagnostics diag;
   const auto recipes = Vesko::ContentBuild::SoundRecipe::ReadFolder(VESKO_CONTENT_AUDIO_RECIPES, diag);
   ASSERT_FALSE(diag.HasErrors());
+  auto platform = Engine::AssetBundle::LoadFromFile(kPlatform + "/orbix_ui");
+  ASSERT_NE(platform, nullptr);
+  int platformSounds = 0;
   for (const auto& clip : recipes.clips) {
     SCOPED_TRACE(clip.name);
+    // The platform client's interface sounds are no audio records: they go
+    // with its templates, for its sound player.
+    if (clip.name.rfind("Hub_", 0) == 0) {
+      auto built = platform->LoadAsset<Engine::AudioClip>("Orbix/Audio/" + clip.name + ".wav");
+      ASSERT_NE(built, nullptr) << "a platform sound missing from orbix_ui";
+      EXPECT_GT(built->length(), 0.0f);
+      ++platformSounds;
+      continue;
+    }
     auto record = s_Store->GetAudio(clip.name);
     ASSERT_NE(record, nullptr) << "a recipe no audio record plays";
     const bool music = record->Type == Audio::EType::Music;
@@ -216,6 +228,8 @@ TEST_F(BuiltContent, TheSoundRecipesAgreeWithTheirAudioRecords) {
                        clip.name == "SFX_TokenMovement";
     EXPECT_EQ(clip.loop != Vesko::ContentBuild::SoundClip::Loop::None, loops);
   }
+  EXPECT_EQ(platformSounds, 7) << "the platform's seven interface sounds";
+  platform->Unload(true);
 }
 
 // The shipped faces pair with their family's regular one, so bold and italic
