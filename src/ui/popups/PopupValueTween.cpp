@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/runtime/Time.h"
+#include "engine/ui/core/Image.h"
+#include "engine/ui/core/RectTransform.h"
+#include "game/feedback/ParallelFeedback.h"
 
 namespace Vesko::UI::MenuSystem {
 
@@ -17,6 +20,46 @@ void PopupValueTween::OnUpdate() {
 
 void PopupValueTween::Apply(float progress) {
   if (m_OnValue) m_OnValue(m_From + (m_To - m_From) * Engine::Tween::EvaluateEase(m_Ease, progress));
+}
+
+namespace {
+float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+}  // namespace
+
+Feedback::FeedbackPtr PanelScaleIn(Engine::Ref<Engine::UI::RectTransform> panel, Engine::Ref<Engine::UI::Image> background,
+                                   float backgroundAlpha, float duration) {
+  if (Engine::UI::RectTransform* rect = panel.get()) rect->SetLocalScale(Engine::Vector3(0.0f));
+  // A popup shown again after a hide has its background back.
+  if (Engine::UI::Image* image = background.get()) {
+    Engine::Color colour = image->color();
+    colour.a = backgroundAlpha;
+    image->SetColor(colour);
+  }
+  return std::make_shared<PopupValueTween>(0.0f, 1.0f, duration, Engine::Tween::EGlidexEase::EaseOutQuad,
+                                           [panel](float value) {
+                                             if (Engine::UI::RectTransform* rect = panel.get())
+                                               rect->SetLocalScale(Engine::Vector3(Clamp01(value)));
+                                           });
+}
+
+Feedback::FeedbackPtr PanelScaleOut(Engine::Ref<Engine::UI::RectTransform> panel,
+                                    Engine::Ref<Engine::UI::Image> background, float backgroundAlpha, float duration) {
+  using Engine::Tween::EGlidexEase;
+  if (Engine::UI::RectTransform* rect = panel.get()) rect->SetLocalScale(Engine::Vector3(1.0f));
+  auto hide = std::make_shared<Feedback::ParallelFeedback>();
+  hide->Add(std::make_shared<PopupValueTween>(1.0f, 0.0f, duration, EGlidexEase::EaseOutBack, [panel](float value) {
+    if (Engine::UI::RectTransform* rect = panel.get()) rect->SetLocalScale(Engine::Vector3(Clamp01(value)));
+  }));
+  // The background fades out with the panel, from the alpha it has.
+  hide->Add(std::make_shared<PopupValueTween>(
+      1.0f, 0.0f, duration, EGlidexEase::EaseOutBack, [background, backgroundAlpha](float value) {
+        if (Engine::UI::Image* image = background.get()) {
+          Engine::Color colour = image->color();
+          colour.a = backgroundAlpha * Clamp01(value);
+          image->SetColor(colour);
+        }
+      }));
+  return hide;
 }
 
 }  // namespace Vesko::UI::MenuSystem
