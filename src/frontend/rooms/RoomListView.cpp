@@ -12,7 +12,6 @@
 #include "frontend/play/PlayServices.h"
 #include "game/content/Theme.h"
 #include "game/content/VeskoDataStore.h"
-#include "game/host/room/RoomParameters.h"
 #include "game/utils/ULocalization.h"
 #include "net/NetworkHelper.h"
 #include "ui/controls/VeskoButton.h"
@@ -142,10 +141,16 @@ void RoomListView::_OnRoomListUpdated(const std::vector<Qzt::Network::NetworkRoo
 
 void RoomListView::_UpdateRoomDataList(const std::vector<Qzt::Network::NetworkRoom>& rooms) {
   const std::shared_ptr<const DataStore::VeskoDataStore> content = _Content();
-  const RoomParameters parameters = RoomParameters::CreateDefault(content.get());
-  std::set<std::string> seen;
+  if (!m_Parameters) m_Parameters = RoomParameters::CreateDefault(content.get());
+  const RoomParameters& parameters = *m_Parameters;
+  m_ById.clear();
+  for (std::size_t i = 0; i < m_RoomList.size(); ++i) {
+    m_RoomList[i].Seen = false;
+    m_ById.emplace_back(m_RoomList[i].RoomId, i);
+  }
+  std::sort(m_ById.begin(), m_ById.end());
+  m_Created.clear();
   std::set<std::string> skipped;
-  std::vector<RoomEntryData> created;
   for (const Qzt::Network::NetworkRoom& room : rooms) {
     const std::optional<std::string> board = parameters.GetParameterValue(room, EParameter::Board);
     const std::optional<std::string> mode = parameters.GetParameterValue(room, EParameter::GameMode);
@@ -153,6 +158,12 @@ void RoomListView::_UpdateRoomDataList(const std::vector<Qzt::Network::NetworkRo
     const std::optional<Data::EGameMode> parsedMode =
         mode ? Engine::Json::EnumParse<Data::EGameMode>(*mode) : std::nullopt;
     const std::optional<std::int64_t> parsedSeats = seats ? Engine::Json::ParseDecimal(*seats) : std::nullopt;
+    const auto found = std::lower_bound(m_ById.begin(), m_ById.end(), std::pair<std::string_view, std::size_t>(room.Name, 0));
+    RoomEntryData* record =
+        found != m_ById.end() && found->first == room.Name ? &m_RoomList[found->second] : nullptr;
+    const bool listedTwice =
+        (record && record->Seen) || std::any_of(m_Created.begin(), m_Created.end(),
+                                                [&](const RoomEntryData& d) { return d.RoomId == room.Name; });
     std::string fault;
     if (!board)
       fault = "no readable " + RoomParameters::Name(EParameter::Board);
@@ -162,23 +173,19 @@ void RoomListView::_UpdateRoomDataList(const std::vector<Qzt::Network::NetworkRo
       fault = "no readable " + RoomParameters::Name(EParameter::NumPlayers);
     else if (!content || !content->GetThemeById(*board))
       fault = "the theme \"" + *board + "\", which the content does not hold";
-    if (!fault.empty() || seen.count(room.Name)) {
-      if (fault.empty()) fault = "a name listed twice";
+    else if (listedTwice)
+      fault = "a name listed twice";
+    if (!fault.empty()) {
       skipped.insert(room.Name);
       if (!m_SkippedRooms.count(room.Name))
         M::LogWarning(kChannel, "The room '" + room.Name + "' is skipped: it has " + fault);
       continue;
     }
-    seen.insert(room.Name);
-    auto found = std::find_if(m_RoomList.begin(), m_RoomList.end(),
-                              [&](const RoomEntryData& d) { return d.RoomId == room.Name; });
-    RoomEntryData* record = nullptr;
-    if (found != m_RoomList.end()) {
-      record = &*found;
-    } else {
-      created.emplace_back(room.Name);
-      record = &created.back();
+    if (!record) {
+      m_Created.emplace_back(room.Name);
+      record = &m_Created.back();
     }
+    record->Seen = true;
     record->ThemeId = *board;
     record->VeskoMultiplayerVersion =
         parameters.GetParameterValue(room, EParameter::VeskoMultiplayerVersion).value_or("");
@@ -188,20 +195,18 @@ void RoomListView::_UpdateRoomDataList(const std::vector<Qzt::Network::NetworkRo
   }
   m_SkippedRooms = std::move(skipped);
   // Rooms that went away give their rows back.
-  for (auto it = m_RoomList.begin(); it != m_RoomList.end();) {
-    if (seen.count(it->RoomId)) {
-      ++it;
-      continue;
-    }
-    if (UI::RoomEntry* row = it->RoomEntry.get()) _ReturnRoomEntry(*row);
-    it = m_RoomList.erase(it);
-  }
-  for (RoomEntryData& record : created) {
+  std::erase_if(m_RoomList, [this](RoomEntryData& record) {
+    if (record.Seen) return false;
+    if (UI::RoomEntry* row = record.RoomEntry.get()) _ReturnRoomEntry(*row);
+    return true;
+  });
+  for (RoomEntryData& record : m_Created) {
     UI::RoomEntry* row = _GetEmptyRoomEntry();
     if (row) row->Init(record.RoomId, record.ThemeId, record.GameMode, record.NumPlayers, record.MaxPlayers);
     record.RoomEntry = row;
     m_RoomList.push_back(std::move(record));
   }
+  m_Created.clear();
   for (RoomEntryData& record : m_RoomList)
     if (UI::RoomEntry* row = record.RoomEntry.get()) {
       row->UpdateData(record.ThemeId, record.GameMode, record.NumPlayers, record.MaxPlayers);

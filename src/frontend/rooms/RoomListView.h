@@ -15,29 +15,25 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/host/room/IMultiplayerController.h"
+#include "game/host/room/RoomParameters.h"
 #include "game/state/EGameMode.h"
 
-namespace Engine {
-class SceneObject;
-}
-namespace Engine::UI {
-class RectTransform;
-}
+#include "ui/popups/RoomEntry.h"
+
 namespace Vesko::DataStore {
 class VeskoDataStore;
 }
-namespace Vesko::UI {
-class RoomEntry;
-class VeskoButton;
-}  // namespace Vesko::UI
 
 namespace Vesko::Rooms {
 
@@ -59,6 +55,8 @@ public:
     int MaxPlayers = 0;
     std::string VeskoMultiplayerVersion;
     Engine::Ref<UI::RoomEntry> RoomEntry;
+    // Listed in the answer being merged.
+    bool Seen = false;
 
     struct SortByPlayerOccupationPercentage {
       // -1 when x ranks first (it is full and y is not), +1 the other way, 0 equal.
@@ -131,6 +129,11 @@ private:
   int m_RowsMade = 0;
   // Rooms skipped as unreadable, each warned about once while it is listed.
   std::set<std::string> m_SkippedRooms;
+  // The content's room parameters, read once the list starts.
+  std::optional<RoomParameters> m_Parameters;
+  // Reused by each merge: the records by id, sorted, and the new records.
+  std::vector<std::pair<std::string_view, std::size_t>> m_ById;
+  std::vector<RoomEntryData> m_Created;
   Qzt::Network::IMultiplayerController* m_Controller = nullptr;
   Engine::ListenerId m_RoomListListener = 0;
   Engine::ListenerId m_RefreshListener = 0;
