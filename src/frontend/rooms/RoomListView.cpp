@@ -56,10 +56,10 @@ void RoomListView::Build() {
   column->SetChildForceExpandHeight(false);
   column->SetSpacing(12.0f);
   column->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
-  m_RefreshButton = Button("RefreshButton", root, U::GetLocalization(kRefreshTerm), {760.0f, 310.0f}, {300.0f, 90.0f});
+  m_RefreshButton = Button("RefreshButton", root, U::GetLocalization(kRefreshTerm), {760.0f, -330.0f}, {300.0f, 90.0f});
   m_NoRoomsMessageContainer = Element("NoRoomsMessage", root, {0.0f, 0.0f}, {1400.0f, 160.0f})->sceneObject();
   Label(m_NoRoomsMessageContainer.get(), U::GetLocalization(kNoRoomsTerm), kTextSize, kText);
-  m_RefreshingMessageContainer = Element("RefreshingMessage", root, {0.0f, 310.0f}, {900.0f, 90.0f})->sceneObject();
+  m_RefreshingMessageContainer = Element("RefreshingMessage", root, {0.0f, -330.0f}, {900.0f, 90.0f})->sceneObject();
   Label(m_RefreshingMessageContainer.get(), U::GetLocalization(kRefreshingTerm), kTextSize, kTitle);
 }
 

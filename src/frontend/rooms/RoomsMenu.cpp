@@ -50,7 +50,7 @@ void RoomsMenu::BuildView(Engine::SceneObject* root) {
   m_RefreshRoomsButton =
       UI::PopupView::Button("RefreshRoomsButton", root, "Refresh", {600.0f, y - 10.0f}, {300.0f, 90.0f});
   // The scrolling list under the dropdowns.
-  RectTransform* area = UI::PopupView::Element("RoomList", root, {0.0f, -300.0f}, {kEntryWidth, 440.0f});
+  RectTransform* area = UI::PopupView::Element("RoomList", root, {0.0f, -250.0f}, {kEntryWidth, 340.0f});
   auto* scroll = area->sceneObject()->AddComponent<Engine::UI::ScrollRect>();
   scroll->SetHorizontal(false);
   scroll->SetVertical(true);
