@@ -47,12 +47,7 @@ Engine::SceneObject* BuildRowTemplate(Engine::SceneObject* parent) {
 
 void InviteFriendsPopup::BuildView(Engine::SceneObject* root) {
   if (!root) return;
-  Shade(root);
-  // The shade just made, the last child, is the background that fades.
-  if (const int children = root->transform()->childCount(); children > 0)
-    m_Background = root->transform()->GetChild(children - 1)->sceneObject()->GetComponent<Engine::UI::Image>();
-  if (Engine::UI::Image* background = m_Background.get()) m_BackgroundAlpha = background->color().a;
-  Engine::SceneObject* panel = Panel(root, {1400.0f, 900.0f});
+  Engine::SceneObject* panel = FadingPanel(root, {1400.0f, 900.0f}, m_Background, m_BackgroundAlpha);
   m_MainTransform = dynamic_cast<Engine::UI::RectTransform*>(panel->transform());
   m_CloseButton = Button("CloseButton", panel, "X", {620.0f, 370.0f}, {100.0f, 100.0f});
   m_FriendsContainer = Element("FriendsContainer", panel, {0.0f, -40.0f}, {1300.0f, 740.0f});

@@ -5,7 +5,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "game/feedback/ParallelFeedback.h"
+#include "ui/popups/PopupView.h"
 
 namespace Vesko::UI::MenuSystem {
 
@@ -25,6 +27,16 @@ void PopupValueTween::Apply(float progress) {
 namespace {
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 }  // namespace
+
+Engine::SceneObject* FadingPanel(Engine::SceneObject* root, Engine::Vector2 size, Engine::Ref<Engine::UI::Image>& background,
+                                 float& backgroundAlpha) {
+  PopupView::Shade(root);
+  // The shade just made, the last child, is the background that fades.
+  if (const int children = root->transform()->childCount(); children > 0)
+    background = root->transform()->GetChild(children - 1)->sceneObject()->GetComponent<Engine::UI::Image>();
+  if (Engine::UI::Image* image = background.get()) backgroundAlpha = image->color().a;
+  return PopupView::Panel(root, size);
+}
 
 Feedback::FeedbackPtr PanelScaleIn(Engine::Ref<Engine::UI::RectTransform> panel, Engine::Ref<Engine::UI::Image> background,
                                    float backgroundAlpha, float duration) {

@@ -6,10 +6,14 @@
 
 #include <functional>
 
+#include "engine/math/Vectors.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/GlidexEase.h"
 #include "game/feedback/IFeedback.h"
 
+namespace Engine {
+class SceneObject;
+}
 namespace Engine::UI {
 class Image;
 class RectTransform;
@@ -37,6 +41,11 @@ private:
   std::function<void(float)> m_OnValue;
   float m_Elapsed = 0.0f;
 };
+
+// The list popups' look: the shade over root (the background that fades,
+// its alpha kept in backgroundAlpha) and a panel of that size on it.
+Engine::SceneObject* FadingPanel(Engine::SceneObject* root, Engine::Vector2 size, Engine::Ref<Engine::UI::Image>& background,
+                                 float& backgroundAlpha);
 
 // The list popups' animations. Show: the panel scales 0 to 1 (ease-out-quad)
 // and the background gets its own alpha back. Hide: the panel scales 1 to 0

@@ -60,12 +60,7 @@ void ShowFailure() {
 
 void ReportPlayerPopup::BuildView(Engine::SceneObject* root) {
   if (!root) return;
-  Shade(root);
-  // The shade just made, the last child, is the background that fades.
-  if (const int children = root->transform()->childCount(); children > 0)
-    m_Background = root->transform()->GetChild(children - 1)->sceneObject()->GetComponent<Engine::UI::Image>();
-  if (Engine::UI::Image* background = m_Background.get()) m_BackgroundAlpha = background->color().a;
-  Engine::SceneObject* panel = Panel(root, {1400.0f, 900.0f});
+  Engine::SceneObject* panel = FadingPanel(root, {1400.0f, 900.0f}, m_Background, m_BackgroundAlpha);
   m_MainTransform = dynamic_cast<Engine::UI::RectTransform*>(panel->transform());
   Label(Element("Title", panel, {0.0f, 370.0f}, {1100.0f, 100.0f})->sceneObject(), U::GetLocalization(kTitleTerm),
         kTitleSize, kTitle);
