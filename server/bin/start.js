@@ -6,6 +6,7 @@
 //   --redis / VESKO_REDIS_URL           e.g. redis://127.0.0.1:6379; several processes share it
 //   --public-address / VESKO_PUBLIC_ADDRESS   host:port clients reach this process at
 //   --app-id / VESKO_APP_IDS            accepted application ids, comma separated
+//   --data-dir / VESKO_DATA_DIR         where player reports are kept without Redis, default ./data
 //   VESKO_LIMITS                        overrides of src/limits.js, a JSON map (README "Limits")
 // Prints "room-server listening on HOST:PORT" on stdout once it accepts connections.
 
@@ -19,6 +20,7 @@ const { values } = parseArgs({
     redis: { type: "string" },
     "public-address": { type: "string" },
     "app-id": { type: "string" },
+    "data-dir": { type: "string" },
   },
 });
 
@@ -40,6 +42,7 @@ try {
     redisUrl: values.redis ?? env.VESKO_REDIS_URL,
     publicAddress: values["public-address"] ?? env.VESKO_PUBLIC_ADDRESS,
     appIds,
+    dataDir: values["data-dir"] ?? env.VESKO_DATA_DIR ?? "data",
   });
   console.log(`room-server listening on ${server.host}:${server.port}`);
 } catch (e) {

@@ -241,6 +241,10 @@ export class GameRoom extends Room {
     this.bySession.set(client.sessionId, actor);
     this._becameActive(actor, false);
     log.info(`room ${this.name}: actor ${actor.actorNumber} (${actor.userId}) joined`);
+    // Remembered after the room is gone, for reports on its members.
+    context.reports.store.recordMember(this.scope, this.name, actor.userId).catch((e) => {
+      log.warn(`room ${this.name}: membership of ${actor.userId} not recorded: ${e.message}`);
+    });
   }
 
   onReconnect(client) {

@@ -15,6 +15,7 @@ import { FilterError, matchesFilter, parseFilter } from "./filter.js";
 import { FRAMEWORK_CLOCK_MS, Limits } from "./limits.js";
 import { SummaryLog, excerpt, logger } from "./log.js";
 import { scopedKey } from "./names.js";
+import { submitReport } from "./reports.js";
 import { ConnectionGuard } from "./guard.js";
 import { Hold } from "./tally.js";
 import {
@@ -26,6 +27,7 @@ import {
   readProperties,
   readRoomName,
   readRoomOptions,
+  readReport,
   readText,
 } from "./validate.js";
 
@@ -152,6 +154,7 @@ export class SessionRoom extends Room {
       return {};
     });
     this._onRequest("getRoomList", (m) => this._getRoomList(m));
+    this._onRequest("reportPlayer", (m) => submitReport(context.reports, this.scope, this.userId, readReport(m)));
     this._onMatchmaking("createRoom", (m) => this._createRoom(m));
     this._onMatchmaking("joinRoom", (m) => this._joinRoom(m));
     this._onMatchmaking("joinRandomRoom", (m) => this._joinRandomRoom(m));

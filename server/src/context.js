@@ -3,6 +3,7 @@
 // behind the limits on what one client may hold.
 
 import { MemoryNames } from "./names.js";
+import { FileReports, ReportRate } from "./reports.js";
 import { Tally } from "./tally.js";
 
 export const context = {
@@ -22,4 +23,10 @@ export const context = {
   unusedByUser: new Tally(),
   /** @type {Map<string, import("./tally.js").Hold>} holds of session requests whose room is not made yet, by ticket */
   unusedHolds: new Map(),
+  /** Who was in which room, and the reports taken (a data-folder file or Redis). */
+  reports: {
+    /** @type {import("./reports.js").FileReports | import("./reports.js").RedisReports} */
+    store: new FileReports("data"),
+    rate: new ReportRate(),
+  },
 };

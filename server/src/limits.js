@@ -64,6 +64,12 @@ const defaults = {
   // The largest session request body: four identity texts at their longest,
   // every character escaped, is under this.
   maxSessionRequestBytes: 8 * KiB,
+  // Player reports one user may send in any minute, taken or refused.
+  maxReportsPerMinute: 3,
+  // Rooms whose members are remembered for reports, per process (the
+  // oldest is forgotten first), and how long a room is remembered, in ms.
+  maxRememberedRooms: 10000,
+  reportMembershipMs: 24 * 60 * 60 * 1000,
 };
 
 /**

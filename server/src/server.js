@@ -13,6 +13,7 @@ import { GameRoom } from "./GameRoom.js";
 import { Limits } from "./limits.js";
 import { SummaryLog, excerpt, logger } from "./log.js";
 import { MemoryNames, RedisNames } from "./names.js";
+import { FileReports, RedisReports } from "./reports.js";
 import { GAME_ROOM, SESSION_ROOM, SessionRoom } from "./SessionRoom.js";
 
 const log = logger("server");
@@ -65,6 +66,7 @@ function guardRequests(http) {
  * @param {string} [config.publicAddress] host:port clients reach this process at
  * @param {string[]} [config.appIds] accepted application ids; empty accepts any
  * @param {number} [config.pingInterval] ms between liveness pings of each socket
+ * @param {string} [config.dataDir] where player reports are kept without Redis; "data" by default
  * @returns {Promise<{host: string, port: number, processId: string, shutdown: () => Promise<void>}>}
  */
 export async function startServer(config = {}) {
@@ -72,6 +74,7 @@ export async function startServer(config = {}) {
   const redisUrl = config.redisUrl || undefined;
   context.names = redisUrl ? new RedisNames(redisUrl) : new MemoryNames();
   context.appIds = new Set(config.appIds ?? []);
+  context.reports.store = redisUrl ? new RedisReports(redisUrl) : new FileReports(config.dataDir ?? "data");
 
   // Matchmaking over HTTP only opens sessions; every seat in a match room
   // is handed out by a session, which applies the room rules first.
@@ -98,7 +101,7 @@ export async function startServer(config = {}) {
   });
   server.define(SESSION_ROOM, SessionRoom);
   server.define(GAME_ROOM, GameRoom);
-  server.onShutdown(() => context.names.shutdown());
+  server.onShutdown(() => Promise.all([context.names.shutdown(), context.reports.store.shutdown()]));
 
   await server.listen(config.port ?? 0, host);
   guardRequests(transport.server);

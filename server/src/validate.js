@@ -286,3 +286,23 @@ export function readRoomOptions(value) {
     lobbyProperties: readNameList(options.lobbyProperties, "options.lobbyProperties"),
   };
 }
+
+/**
+ * A player report: who reports whom, in which room, the game's multiplayer
+ * version and the client's time (seconds since 1970, any finite number).
+ * @returns {{reporterUserId: string, reportedUserId: string, roomName: string, version: string, time: number}}
+ */
+export function readReport(value) {
+  const report = readObject(value, "report");
+  const time = typeof report.time === "bigint" ? Number(report.time) : report.time;
+  if (typeof time !== "number" || !Number.isFinite(time)) {
+    throw invalid("time must be a finite number");
+  }
+  return {
+    reporterUserId: readText(report.reporterUserId, "reporterUserId", { min: 1, max: Limits.maxIdLength }),
+    reportedUserId: readText(report.reportedUserId, "reportedUserId", { min: 1, max: Limits.maxIdLength }),
+    roomName: readText(report.roomName, "roomName", { min: 1, max: Limits.maxRoomNameLength }),
+    version: readText(report.version, "version", { max: 16 }),
+    time,
+  };
+}

@@ -5,6 +5,8 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 
+import { Redis } from "ioredis";
+
 import { ErrorCode } from "../src/codes.js";
 import { TestClient, bytes } from "./support/client.js";
 import { hasRedisServer, sleep, startRedis, startRoomServer } from "./support/server.js";
@@ -74,5 +76,25 @@ describe("two processes on one Redis", { skip }, () => {
       created = await second.create("6666", {});
     }
     assert.equal(created.joined.actorNumber, 1);
+  });
+
+  it("takes a report on one process about a room of the other and pushes it onto the Redis list", async () => {
+    const [one, two] = stack.servers;
+    const host = await clientOn(one, { userId: "redis-reporter" });
+    const guest = await clientOn(one, { userId: "redis-reported" });
+    await host.create("6161", { maxPlayers: 3, playerTtl: -1 }, { lobby });
+    await guest.join("6161");
+    const elsewhere = await clientOn(two, { userId: "redis-reporter" });
+    const reply = await elsewhere.session.ok("reportPlayer", {
+      reporterUserId: "redis-reporter", reportedUserId: "redis-reported", roomName: "6161", version: "6", time: 1,
+    });
+    assert.deepEqual(reply, { accepted: true }, "the membership is shared through Redis");
+    const redis = new Redis(stack.redis.url);
+    try {
+      const stored = (await redis.lrange("vesko:reports", 0, -1)).map((line) => JSON.parse(line));
+      assert.ok(stored.some((r) => r.reporterUserId === "redis-reporter" && r.reportedUserId === "redis-reported" && r.roomName === "6161"));
+    } finally {
+      await redis.quit();
+    }
   });
 });

@@ -2,7 +2,9 @@
 // to Ok, UnknownCode or Malformed (with a reason) without a fault, and
 // every field the client then reads from a decoded payload (property
 // tables, lenient numbers, nested maps and arrays) reads without one. A
-// decoded payload packed again decodes to the same value.
+// decoded payload packed again decodes to the same value. A response read as
+// a player report's answer is taken only when its status is Ok and it says
+// accepted true, and a refusal always carries a reason.
 
 #include <cstdint>
 
@@ -46,6 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result != Wire::EDecodeResult::Ok) {
     if (error.empty()) Fuzz::Fail("a refused frame says nothing about why");
     return 0;
+  }
+  if (frame.Code == static_cast<std::uint8_t>(Wire::EFrameCode::RoomResponse)) {
+    const nlohmann::json payload = frame.Payload.value_or(nlohmann::json());
+    const Wire::ReportReply reply = Wire::ReadReportReply(static_cast<int>(frame.Status), payload);
+    const bool taken = frame.Status == Wire::EResponseStatus::Ok && payload.is_object() &&
+                       payload.contains("accepted") && payload["accepted"].is_boolean() &&
+                       payload["accepted"].get<bool>();
+    if (reply.Accepted != taken) Fuzz::Fail("a report's answer was read the wrong way round");
+    if (!reply.Accepted && reply.Reason.empty()) Fuzz::Fail("a refused report gives no reason");
   }
   if (!frame.Payload) return 0;
   ReadLikeTheClient(*frame.Payload);

@@ -157,8 +157,8 @@ void NumberOfPlayersSelectionMenu::_OnRoomListUpdateEvent(const std::vector<Netw
   const NetworkRoom room = *candidate;
   std::optional<RoomParameters> parameters;
   PlayServices& services = PlayServices::Current();
-  if (auto store = services.dataStore ? services.dataStore() : nullptr)
-    parameters = RoomParameters::CreateDefault(store->GetBoardIds());
+  std::shared_ptr<const DataStore::VeskoDataStore> store = services.dataStore ? services.dataStore() : nullptr;
+  if (store) parameters = RoomParameters::CreateDefault(store->GetBoardIds());
   popup->Setup(
       room,
       [weak, room] {
@@ -167,7 +167,7 @@ void NumberOfPlayersSelectionMenu::_OnRoomListUpdateEvent(const std::vector<Netw
       [weak] {
         if (auto self = std::dynamic_pointer_cast<NumberOfPlayersSelectionMenu>(weak.lock())) self->_OpenLobbyMenu();
       },
-      parameters);
+      parameters, store);
   PlayScreen::Show(popup, weak.lock());
 }
 

@@ -100,8 +100,6 @@ void OnlineMultiplayerMenu::_OnQuickGameButtonPressed() {
 }
 
 void OnlineMultiplayerMenu::_OnFindGameButtonPressed() {
-  // Until the room list exists its name is missing from the registry: the
-  // press is logged and nothing opens.
   _Connect(Kind::FindGame, [] { PlayScreen::Show(PlayScreen::Create(kRoomListMenu, kChannel)); });
 }
 

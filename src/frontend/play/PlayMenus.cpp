@@ -7,6 +7,8 @@
 #include "frontend/play/PlayMenu.h"
 #include "frontend/play/RoomFilterMenu.h"
 #include "frontend/play/ThemeSelectionMenu.h"
+#include "frontend/rooms/RoomListMenu.h"
+#include "frontend/rooms/RoomsMenu.h"
 #include "frontend/suspects/SuspectSelectionScreen.h"
 #include "ui/menus/MenuFactory.h"
 
@@ -21,6 +23,8 @@ void RegisterPlayMenus(UI::MenuSystem::MenuFactory& factory) {
   factory.Register(UI::MenuSystem::CreateOrJoinGameMenu::kMenuName, [] { return std::make_shared<CreateJoinMenu>(); });
   factory.Register<NumberOfPlayersSelectionMenu>();
   factory.Register<RoomFilterMenu>();
+  factory.Register<Rooms::RoomListMenu>();
+  factory.Register<Rooms::RoomsMenu>();
   factory.Register(UI::MenuSystem::SuspectSelectionMenu::kMenuName,
                    [] { return std::make_shared<Suspects::SuspectSelectionScreen>(); });
 }

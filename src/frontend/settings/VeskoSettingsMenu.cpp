@@ -25,6 +25,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "frontend/UFrontEnd.h"
 #include "frontend/popups/ViriSheetAssistantInfoPopup.h"
+#include "frontend/rooms/ReportPlayerFlow.h"
 #include "frontend/settings/SettingsOptions.h"
 #include "frontend/settings/SettingsQuitActions.h"
 #include "frontend/settings/SettingsScreen.h"
@@ -231,7 +232,9 @@ void VeskoSettingsMenu::SetupInGameMenu(Logic::GameContext* gameContext) {
 
 void VeskoSettingsMenu::SetAvailableOptions(bool isInGame) {
   m_InGameLayout = isInGame;
-  // No console build here: the report-player row never shows.
+  // The report-player row shows in matches with other people in them.
+  if (UI::VeskoButton* report = m_ReportPlayerButton.get())
+    report->sceneObject()->SetActive(isInGame && Rooms::OffersPlayerReports(m_GameContext));
   for (const auto& row : m_OptionsInFrontEnd)
     if (SceneObject* object = row.get()) object->SetActive(!isInGame);
   for (const auto& row : m_OptionsInGame)
@@ -356,6 +359,10 @@ void VeskoSettingsMenu::BuildView(SceneObject* root) {
   m_BackButton = button("BackButton", "Buttons/Button/Back", 480.0f);
   m_QuitButton = button("QuitButton", "Buttons/Button/Quit", -250.0f);
   m_ResumeButton = button("ResumeButton", "Settings/Text/Resume", 250.0f);
+  m_ReportPlayerButton = Button("ReportPlayerButton", panel, U::GetLocalization(Rooms::kReportPlayerTerm),
+                                {-kPanelWidth / 2.0f + 170.0f, kBottomY}, {300.0f, kButtonHeight});
+  if (auto* label = m_ReportPlayerButton->sceneObject()->GetComponentInChildren<TextLabel>())
+    m_Labels.emplace_back(label, Rooms::kReportPlayerTerm);
   TextLabel* changelist =
       Label(Element("ChangeList", panel, {kPanelWidth / 2.0f - 110.0f, -kPanelHeight / 2.0f + 24.0f}, {200.0f, 40.0f})
                 ->sceneObject(),
@@ -452,6 +459,9 @@ void VeskoSettingsMenu::OnLoad() {
   click(m_BackButton.get(), [](VeskoSettingsMenu& menu) { menu.OnBackPressed(); });
   click(m_ResumeButton.get(), [](VeskoSettingsMenu& menu) { menu.OnBackPressed(); });
   click(m_QuitButton.get(), [](VeskoSettingsMenu& menu) { menu.OnClickQuit(); });
+  click(m_ReportPlayerButton.get(), [](VeskoSettingsMenu& menu) {
+    if (menu.m_GameContext) Rooms::OpenReportPlayerPopup(*menu.m_GameContext);
+  });
   click(m_AssistInfoButton.get(), [](VeskoSettingsMenu& menu) { menu.PressedViriSheetAssistanceInfo(); });
 
   // The stored assist mode; none when no content mode has its id.
@@ -557,7 +567,7 @@ void VeskoSettingsMenu::_WireDropdowns() {
 
 void VeskoSettingsMenu::OnUnload() {
   for (UI::VeskoButton* button : {m_PrivacyPolicyButton.get(), m_ToSButton.get(), m_BackButton.get(),
-                                  m_ResumeButton.get(), m_QuitButton.get(), m_AssistInfoButton.get(),
+                                  m_ResumeButton.get(), m_QuitButton.get(), m_AssistInfoButton.get(), m_ReportPlayerButton.get(),
                                   m_NextLanguageButton.get(), m_PrevLanguageButton.get(),
                                   m_NextViriSheetAssistButton.get(), m_PrevViriSheetAssistButton.get()})
     if (button) button->onClick().RemoveReceiver(button);
@@ -591,7 +601,7 @@ void VeskoSettingsMenu::OnFocusGained() {
   for (const STab& tab : m_Tabs)
     if (UI::VeskoButton* button = tab.Button.get()) button->SetInteractable(true);
   for (UI::VeskoButton* button : {m_PrivacyPolicyButton.get(), m_ToSButton.get(), m_BackButton.get(),
-                                  m_ResumeButton.get(), m_QuitButton.get(), m_AssistInfoButton.get(),
+                                  m_ResumeButton.get(), m_QuitButton.get(), m_AssistInfoButton.get(), m_ReportPlayerButton.get(),
                                   m_NextLanguageButton.get(), m_PrevLanguageButton.get(),
                                   m_NextViriSheetAssistButton.get(), m_PrevViriSheetAssistButton.get()})
     if (button) button->SetInteractable(true);
@@ -645,7 +655,7 @@ void VeskoSettingsMenu::SetupNavigation() {
     }
   Line bottom;
   for (UI::VeskoButton* button : {m_PrivacyPolicyButton.get(), m_ToSButton.get(), m_BackButton.get(),
-                                  m_QuitButton.get(), m_ResumeButton.get()})
+                                  m_QuitButton.get(), m_ResumeButton.get(), m_ReportPlayerButton.get()})
     if (button && button->sceneObject()->activeInHierarchy()) bottom.push_back(button);
   std::sort(bottom.begin(), bottom.end(), [](const Selectable* a, const Selectable* b) { return Centre(a).x < Centre(b).x; });
   lines.push_back(bottom);

@@ -121,6 +121,8 @@ public:
   UI::VeskoDropdown* AntiAliasingDropdown() const { return m_AntiAliasingDropdown.get(); }
   UI::VeskoButton* QuitButton() const { return m_QuitButton.get(); }
   UI::VeskoButton* ResumeButton() const { return m_ResumeButton.get(); }
+  // In the in-game layout of a match with friends or an online one.
+  UI::VeskoButton* ReportPlayerButton() const { return m_ReportPlayerButton.get(); }
   UI::VeskoButton* BackButton() const { return m_BackButton.get(); }
   UI::VeskoButton* PrivacyPolicyButton() const { return m_PrivacyPolicyButton.get(); }
   UI::VeskoButton* ToSButton() const { return m_ToSButton.get(); }
@@ -173,6 +175,7 @@ private:
   Engine::Ref<UI::VeskoButton> m_ToSButton;
   Engine::Ref<UI::VeskoButton> m_QuitButton;
   Engine::Ref<UI::VeskoButton> m_ResumeButton;
+  Engine::Ref<UI::VeskoButton> m_ReportPlayerButton;
   std::vector<Engine::Ref<Engine::SceneObject>> m_OptionsInFrontEnd;
   std::vector<Engine::Ref<Engine::SceneObject>> m_OptionsInGame;
   Engine::Ref<UI::VeskoSlider> m_MusicSlider;

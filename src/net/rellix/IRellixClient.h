@@ -265,6 +265,16 @@ public:
   virtual bool OpJoinLobby(const TypedLobby& lobby) = 0;
   virtual bool OpLeaveLobby() = 0;
   virtual bool OpGetCustomRoomList(const TypedLobby& lobby, const std::string& sqlFilter) = 0;
+  // Reports another member of a room (by user id) to the service, on the
+  // session's connection. done(accepted, reason) comes once, inside a later
+  // Service(): false with the service's reason when it refused, and false
+  // when no answer came in time or the connection ended first. False (and
+  // done never called) when the request could not be sent.
+  using ReportCallback = std::function<void(bool accepted, const std::string& reason)>;
+  virtual bool OpReportPlayer(const std::string& /*reportedUserId*/, const std::string& /*roomName*/,
+                              const std::string& /*version*/, double /*time*/, ReportCallback /*done*/) {
+    return false;
+  }
 
   // [SECTION] The current room's settings (each its own update)
   virtual bool SetRoomIsOpen(bool open) = 0;

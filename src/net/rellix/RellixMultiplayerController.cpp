@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
 #include "core/logging/CompositeFormat.h"
+#include "core/logging/M.h"
+#include "game/host/room/RoomParameters.h"
 #include "net/rellix/IRellixClient.h"
 #include "net/rellix/QztPlugin.h"
 #include "net/rellix/RellixConnectionHandler.h"
@@ -135,6 +138,24 @@ bool RellixMultiplayerController::RejoinRoom(const std::string& name) { return m
 bool RellixMultiplayerController::LeaveRoom() { return m_MatchMakingHandler->LeaveRoom(); }
 std::optional<std::string> RellixMultiplayerController::GetRoomName() const {
   return m_MatchMakingHandler->GetRoomName();
+}
+
+namespace {
+constexpr const char* kReportChannel = "RellixMultiplayerController";
+}  // namespace
+
+bool RellixMultiplayerController::ReportPlayer(const std::string& reportedUserId, std::function<void(bool)> done) {
+  const std::optional<std::string> room = GetRoomName();
+  if (!room) {
+    QztLogger::M::LogWarning(kReportChannel, "A report outside a room is not sent");
+    return false;
+  }
+  const double now =
+      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return _Client().OpReportPlayer(reportedUserId, *room, Vesko::RoomParameters::kMultiplayerVersion, now,
+                                  [done = std::move(done)](bool accepted, const std::string& /*reason*/) {
+                                    if (done) done(accepted);
+                                  });
 }
 
 // [SECTION] Lobbies

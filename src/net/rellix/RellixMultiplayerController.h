@@ -55,6 +55,8 @@ public:
   bool RejoinRoom(const std::string& name) override;
   bool LeaveRoom() override;
   std::optional<std::string> GetRoomName() const override;
+  // Of the current room, with this build's multiplayer version and the time now.
+  bool ReportPlayer(const std::string& reportedUserId, std::function<void(bool)> done) override;
 
   // [SECTION] Lobbies
   void GetRoomList(const NetworkLobby& networkLobby, const std::string& filter) override;

@@ -8,7 +8,6 @@
 #include "engine/ui/core/Image.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
-#include "game/feedback/ParallelFeedback.h"
 #include "game/utils/ULocalization.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/MenuFactory.h"
@@ -21,11 +20,8 @@
 namespace Vesko::UI::MenuSystem {
 
 using namespace PopupView;
-using Engine::Tween::EGlidexEase;
 
 namespace {
-
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 // The row as the template lays it out: icon, name, status with its online
 // dot, the invite button and the platform image.
@@ -51,12 +47,7 @@ Engine::SceneObject* BuildRowTemplate(Engine::SceneObject* parent) {
 
 void InviteFriendsPopup::BuildView(Engine::SceneObject* root) {
   if (!root) return;
-  Shade(root);
-  // The shade just made, the last child, is the background that fades.
-  if (const int children = root->transform()->childCount(); children > 0)
-    m_Background = root->transform()->GetChild(children - 1)->sceneObject()->GetComponent<Engine::UI::Image>();
-  if (Engine::UI::Image* background = m_Background.get()) m_BackgroundAlpha = background->color().a;
-  Engine::SceneObject* panel = Panel(root, {1400.0f, 900.0f});
+  Engine::SceneObject* panel = FadingPanel(root, {1400.0f, 900.0f}, m_Background, m_BackgroundAlpha);
   m_MainTransform = dynamic_cast<Engine::UI::RectTransform*>(panel->transform());
   m_CloseButton = Button("CloseButton", panel, "X", {620.0f, 370.0f}, {100.0f, 100.0f});
   m_FriendsContainer = Element("FriendsContainer", panel, {0.0f, -40.0f}, {1300.0f, 740.0f});
@@ -155,38 +146,11 @@ void InviteFriendsPopup::_ClearRows() {
 }
 
 Feedback::FeedbackPtr InviteFriendsPopup::CreateShowMenuFeedback() {
-  Engine::Ref<Engine::UI::RectTransform> main = m_MainTransform;
-  if (Engine::UI::RectTransform* rect = main.get()) rect->SetLocalScale(Engine::Vector3(0.0f));
-  // A popup shown again after a hide has its background back.
-  if (Engine::UI::Image* background = m_Background.get()) {
-    Engine::Color colour = background->color();
-    colour.a = m_BackgroundAlpha;
-    background->SetColor(colour);
-  }
-  return std::make_shared<PopupValueTween>(0.0f, 1.0f, kTweenDuration, EGlidexEase::EaseOutQuad, [main](float value) {
-    if (Engine::UI::RectTransform* rect = main.get()) rect->SetLocalScale(Engine::Vector3(Clamp01(value)));
-  });
+  return PanelScaleIn(m_MainTransform, m_Background, m_BackgroundAlpha, kTweenDuration);
 }
 
 Feedback::FeedbackPtr InviteFriendsPopup::CreateHideMenuFeedback() {
-  Engine::Ref<Engine::UI::RectTransform> main = m_MainTransform;
-  Engine::Ref<Engine::UI::Image> background = m_Background;
-  if (Engine::UI::RectTransform* rect = main.get()) rect->SetLocalScale(Engine::Vector3(1.0f));
-  auto hide = std::make_shared<Feedback::ParallelFeedback>();
-  hide->Add(std::make_shared<PopupValueTween>(1.0f, 0.0f, kTweenDuration, EGlidexEase::EaseOutBack, [main](float value) {
-    if (Engine::UI::RectTransform* rect = main.get()) rect->SetLocalScale(Engine::Vector3(Clamp01(value)));
-  }));
-  // The background fades out with the panel, from the alpha it has.
-  const float baseAlpha = m_BackgroundAlpha;
-  hide->Add(std::make_shared<PopupValueTween>(
-      1.0f, 0.0f, kTweenDuration, EGlidexEase::EaseOutBack, [background, baseAlpha](float value) {
-        if (Engine::UI::Image* image = background.get()) {
-          Engine::Color colour = image->color();
-          colour.a = baseAlpha * Clamp01(value);
-          image->SetColor(colour);
-        }
-      }));
-  return hide;
+  return PanelScaleOut(m_MainTransform, m_Background, m_BackgroundAlpha, kTweenDuration);
 }
 
 }  // namespace Vesko::UI::MenuSystem

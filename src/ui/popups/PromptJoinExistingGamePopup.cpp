@@ -12,6 +12,7 @@
 #include "ui/controls/VeskoButton.h"
 #include "ui/popups/PopupCommon.h"
 #include "ui/popups/PopupView.h"
+#include "ui/popups/RoomEntry.h"
 
 namespace Vesko::UI::MenuSystem {
 
@@ -27,9 +28,10 @@ void PromptJoinExistingGamePopup::BuildView(Engine::SceneObject* root) {
   Engine::SceneObject* panel = Panel(root, {1000.0f, 520.0f});
   Label(Element("Text", panel, {0.0f, 170.0f}, {920.0f, 120.0f})->sceneObject(), U::GetLocalization(kTextTerm),
         kTextSize, kText);
-  Engine::SceneObject* row = Element("RoomEntry", panel, {0.0f, 20.0f}, {880.0f, 110.0f})->sceneObject();
-  row->AddComponent<Engine::UI::Image>()->SetColor(kShade);
-  m_RoomLabel = Label(row, "", kTextSize, kTitle);
+  Engine::SceneObject* holder = Element("Room", panel, {0.0f, 20.0f}, {880.0f, 110.0f})->sceneObject();
+  // The list's row, scaled to the panel; it takes no presses here.
+  holder->transform()->SetLocalScale({0.6f, 0.6f, 1.0f});
+  m_RoomRow = UI::RoomEntry::Create(holder, nullptr);
   m_DenyButton = Button("DenyButton", panel, U::GetLocalization(kDenyButtonTerm), {RowX(0, 2, 360.0f), -170.0f},
                         {360.0f, kButtonHeight});
   m_JoinButton = Button("JoinButton", panel, U::GetLocalization(kJoinButtonTerm), {RowX(1, 2, 360.0f), -170.0f},
@@ -38,8 +40,10 @@ void PromptJoinExistingGamePopup::BuildView(Engine::SceneObject* root) {
 
 void PromptJoinExistingGamePopup::Setup(Qzt::Network::NetworkRoom existingRoom, std::function<void()> joinCallback,
                                         std::function<void()> denyCallback,
-                                        std::optional<RoomParameters> roomParameters) {
+                                        std::optional<RoomParameters> roomParameters,
+                                        std::shared_ptr<const DataStore::VeskoDataStore> content) {
   m_NetworkRoom = std::move(existingRoom);
+  m_Content = std::move(content);
   m_JoinCallback = std::move(joinCallback);
   m_DenyCallback = std::move(denyCallback);
   m_RoomParameters = std::move(roomParameters);
@@ -47,6 +51,7 @@ void PromptJoinExistingGamePopup::Setup(Qzt::Network::NetworkRoom existingRoom, 
 
 VeskoButton* PromptJoinExistingGamePopup::JoinButton() const { return m_JoinButton.get(); }
 VeskoButton* PromptJoinExistingGamePopup::DenyButton() const { return m_DenyButton.get(); }
+UI::RoomEntry* PromptJoinExistingGamePopup::RoomRow() const { return m_RoomRow.get(); }
 
 void PromptJoinExistingGamePopup::_ShowRoomEntry() {
   if (!m_NetworkRoom) {
@@ -55,7 +60,7 @@ void PromptJoinExistingGamePopup::_ShowRoomEntry() {
   }
   const RoomParameters parameters =
       m_RoomParameters.value_or(RoomParameters::CreateDefault(std::vector<std::string>{}));
-  RoomEntry entry;
+  ShownRoom entry;
   entry.themeId = parameters.GetParameterValue(*m_NetworkRoom, EParameter::Board).value_or("");
   const std::optional<std::string> mode = parameters.GetParameterValue(*m_NetworkRoom, EParameter::GameMode);
   const std::optional<std::string> maximum = parameters.GetParameterValue(*m_NetworkRoom, EParameter::NumPlayers);
@@ -69,13 +74,10 @@ void PromptJoinExistingGamePopup::_ShowRoomEntry() {
                              "The room " + m_NetworkRoom->Name +
                                  " does not tell all of its board, mode and size; the row shows what it does");
   m_RoomEntry = entry;
-  if (Engine::UI::TextLabel* label = m_RoomLabel.get()) {
-    std::string text = entry.themeId.empty() ? "" : U::GetLocalization(entry.themeId + "/Text/CrimeSceneName");
-    if (entry.gameMode != Data::EGameMode::None)
-      text += (text.empty() ? "" : "  ") + U::GetLocalization(U::ToLocKey(entry.gameMode));
-    text += (text.empty() ? "" : "  ") + std::to_string(entry.currentPlayers) +
-            (entry.maxPlayers > 0 ? "/" + std::to_string(entry.maxPlayers) : "");
-    label->SetText(text);
+  if (UI::RoomEntry* row = m_RoomRow.get()) {
+    row->SetContent(m_Content);
+    row->Init(m_NetworkRoom->Name, entry.themeId, entry.gameMode, entry.currentPlayers, entry.maxPlayers);
+    if (VeskoButton* button = row->Button()) button->SetInteractable(false);
   }
 }
 
@@ -91,7 +93,8 @@ void PromptJoinExistingGamePopup::OnLoad() {
 void PromptJoinExistingGamePopup::OnUnload() {
   Menu::OnUnload();
   m_RoomEntry.reset();
-  if (Engine::UI::TextLabel* label = m_RoomLabel.get()) label->SetText("");
+  if (UI::RoomEntry* row = m_RoomRow.get()) row->Clear();
+  m_Content.reset();
   UnwireButton(m_JoinButton, m_JoinListener);
   UnwireButton(m_DenyButton, m_DenyListener);
   m_NetworkRoom.reset();

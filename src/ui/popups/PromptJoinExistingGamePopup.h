@@ -1,6 +1,7 @@
 #pragma once
 // Offered while creating an online game when the room list holds a room
-// that fits: the room's row (theme, mode, players of the maximum), a join
+// that fits: the room's row as the room list draws it (theme picture and
+// name, mode, players of the maximum), a join
 // and a deny button. Each button closes the popup and then runs its callback;
 // the back key does nothing. The room is read when the popup loads, so Setup
 // comes before Show; unloading clears the row and forgets the room and the
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,8 +19,11 @@
 #include "game/state/EGameMode.h"
 #include "ui/menus/Menu.h"
 
-namespace Engine::UI {
-class TextLabel;
+namespace Vesko::DataStore {
+class VeskoDataStore;
+}
+namespace Vesko::UI {
+class RoomEntry;
 }
 
 namespace Vesko::UI::MenuSystem {
@@ -31,7 +36,7 @@ public:
   static constexpr const char* kDenyButtonTerm = "Buttons/Button/CreateGame";
 
   // What the room's row shows.
-  struct RoomEntry {
+  struct ShownRoom {
     std::string themeId;
     Data::EGameMode gameMode = Data::EGameMode::None;
     int currentPlayers = 0;
@@ -42,12 +47,15 @@ public:
   ~PromptJoinExistingGamePopup() override;
 
   // roomParameters: the default room parameters over the content's boards
-  // (none: those of no boards, which cannot read the board).
+  // (none: those of no boards, which cannot read the board); content: where
+  // the row finds the theme's name and picture (none: the theme's key only).
   void Setup(Qzt::Network::NetworkRoom existingRoom, std::function<void()> joinCallback,
-             std::function<void()> denyCallback, std::optional<RoomParameters> roomParameters = std::nullopt);
+             std::function<void()> denyCallback, std::optional<RoomParameters> roomParameters = std::nullopt,
+             std::shared_ptr<const DataStore::VeskoDataStore> content = nullptr);
 
-  // The row as shown; none before load and after unload.
-  const std::optional<RoomEntry>& ShownRoomEntry() const { return m_RoomEntry; }
+  // The room as shown; none before load and after unload.
+  const std::optional<ShownRoom>& ShownRoomEntry() const { return m_RoomEntry; }
+  UI::RoomEntry* RoomRow() const;
   VeskoButton* JoinButton() const;
   VeskoButton* DenyButton() const;
 
@@ -64,14 +72,15 @@ public:
 private:
   void _ShowRoomEntry();
 
-  Engine::Ref<Engine::UI::TextLabel> m_RoomLabel;
+  Engine::Ref<UI::RoomEntry> m_RoomRow;
+  std::shared_ptr<const DataStore::VeskoDataStore> m_Content;
   Engine::Ref<VeskoButton> m_JoinButton;
   Engine::Ref<VeskoButton> m_DenyButton;
   std::optional<Qzt::Network::NetworkRoom> m_NetworkRoom;
   std::optional<RoomParameters> m_RoomParameters;
   std::function<void()> m_JoinCallback;
   std::function<void()> m_DenyCallback;
-  std::optional<RoomEntry> m_RoomEntry;
+  std::optional<ShownRoom> m_RoomEntry;
   std::uint64_t m_JoinListener = 0;
   std::uint64_t m_DenyListener = 0;
 };

@@ -331,6 +331,26 @@ TEST_F(SettingsMenuTest, TheInGameButtonShowsTheFrontEndLayoutInALobbyAndTheInGa
   EXPECT_FALSE(menu->BackButton()->sceneObject()->activeSelf());
 }
 
+TEST_F(SettingsMenuTest, TheReportRowShowsOnTheBoardOfMatchesWithFriendsOrOnline) {
+  const std::vector<std::pair<Vesko::Data::EGameType, bool>> cases = {{Vesko::Data::EGameType::PlayWithFriends, true},
+                                                                     {Vesko::Data::EGameType::Online, true},
+                                                                     {Vesko::Data::EGameType::SinglePlayer, false},
+                                                                     {Vesko::Data::EGameType::LocalPlay, false}};
+  for (const auto& [type, shown] : cases) {
+    auto data = std::make_shared<Vesko::Data::GameData>();
+    data->ACTION_SetGameType(type);
+    Vesko::Logic::GameContext context(data, nullptr);
+    auto menu = Open(true, &context);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->ReportPlayerButton(), nullptr);
+    EXPECT_EQ(menu->ReportPlayerButton()->sceneObject()->activeSelf(), shown) << static_cast<int>(type);
+    menu->OnBackPressed();
+    menus->Settle();
+  }
+  auto menu = Open();
+  EXPECT_FALSE(menu->ReportPlayerButton()->sceneObject()->activeSelf()) << "never in the front end's layout";
+}
+
 TEST_F(SettingsMenuTest, TheAssistInformationOpensOverTheScreen) {
   auto menu = Open();
   ASSERT_NE(menu, nullptr);

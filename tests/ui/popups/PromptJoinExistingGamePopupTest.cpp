@@ -4,6 +4,8 @@
 // forgotten on unload; a room that does not tell its values is logged.
 
 #include "ui/popups/PromptJoinExistingGamePopup.h"
+#include "ui/popups/RoomEntry.h"
+#include "game/utils/ULocalization.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,14 @@ TEST_F(PromptJoinExistingGamePopupTest, TheRoomIsReadWhenLoadedAndJoiningClosesB
   EXPECT_EQ(popup->ShownRoomEntry()->gameMode, Data::EGameMode::ViriCards);
   EXPECT_EQ(popup->ShownRoomEntry()->currentPlayers, 3);
   EXPECT_EQ(popup->ShownRoomEntry()->maxPlayers, 5);
+  // Drawn as the room list draws its rows, and not a row to press here.
+  ASSERT_NE(popup->RoomRow(), nullptr);
+  EXPECT_EQ(popup->RoomRow()->RoomId(), "ROOM42");
+  EXPECT_EQ(popup->RoomRow()->PlayersText(), "3/5");
+  EXPECT_EQ(popup->RoomRow()->GameModeText(), U::GetLocalization("Buttons/Button/ViriCards"));
+  EXPECT_EQ(popup->RoomRow()->ThemeText(), U::GetLocalization("Harrowmere/Text/CrimeSceneName"));
+  EXPECT_FALSE(popup->RoomRow()->Button()->IsInteractable());
+  EXPECT_FALSE(popup->RoomRow()->JoinButton()->sceneObject()->activeSelf());
   popup->OnBackPressed();
   EXPECT_TRUE(popup->IsOpen()) << "the back key does nothing";
   popup->JoinButton()->onClick().Add([&] { calls.push_back(popup->IsOpen() ? "open" : "closed"); });

@@ -5,6 +5,7 @@
 // implementation; no type of the service reaches the game.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -218,6 +219,13 @@ public:
   Engine::Event<const std::vector<NetworkRoom>&> OnRoomListUpdateEvent;
   // The answer comes as OnRoomListUpdateEvent.
   virtual void GetRoomList(const NetworkLobby& /*networkLobby*/, const std::string& /*filter*/) {}
+
+  // [SECTION] Reports
+  // Reports another member of the current room (by user id) to the room
+  // service; done(true) once the service stored it, done(false) when it
+  // refused, did not answer in time or the connection ended. done comes on
+  // the main thread, later. False (done never called) when nothing was sent.
+  virtual bool ReportPlayer(const std::string& /*reportedUserId*/, std::function<void(bool)> /*done*/) { return false; }
 
   // [SECTION] The current room
   Engine::Event<PlayerPtr> OnPlayerEnteredRoomEvent;

@@ -160,6 +160,12 @@ void RellixClient::Service() {
 }
 
 void RellixClient::_Tick(double now) {
+  while (!m_Reports.empty() && now - m_Reports.front().SentAt >= kReportTimeout) {
+    PendingReport late = std::move(m_Reports.front());
+    m_Reports.erase(m_Reports.begin());
+    LogWarning("a player report got no answer within " + std::to_string(static_cast<int>(kReportTimeout)) + " s");
+    if (late.Done) late.Done(false, "no answer from the service");
+  }
   if (!m_SessionReady) return;
   for (const Link* link : {&m_Session, &m_RoomLink}) {
     if (link->Id != 0 && link->Opened && now - link->LastHeard > m_ReceiveTimeout) {
@@ -341,6 +347,7 @@ void RellixClient::_CloseLinks(bool withCloseFrame) {
     else m_Transport->Drop(link->Id);
   }
   m_HttpId = 0;
+  if (!m_Reports.empty()) _FailReports("the connection ended before the service answered");
   m_Session = Link{};
   m_RoomLink = Link{};
   m_SessionReady = false;
@@ -391,6 +398,19 @@ void RellixClient::_Response(Link& link, std::int64_t requestId, int status, con
   link.Requests.erase(it);
   const bool ok = status == static_cast<int>(EResponseStatus::Ok);
   const std::string& type = request.Type;
+  if (type == "reportPlayer" && &link == &m_Session) {
+    const auto report = std::find_if(m_Reports.begin(), m_Reports.end(), [requestId](const PendingReport& r) {
+      return r.RequestId == static_cast<std::uint32_t>(requestId);
+    });
+    // A report answered after its time ran out was answered already.
+    if (report == m_Reports.end()) return;
+    PendingReport answered = std::move(*report);
+    m_Reports.erase(report);
+    const Wire::ReportReply reply = Wire::ReadReportReply(status, payload);
+    if (!reply.Accepted) LogWarning("the service refused a player report: " + reply.Reason);
+    if (answered.Done) answered.Done(reply.Accepted, reply.Reason);
+    return;
+  }
   if (type == "createRoom" || type == "joinRoom" || type == "joinRandomRoom" || type == "rejoinRoom")
     return _JoinReply(status, payload);
   if (!ok) {
@@ -785,6 +805,29 @@ bool RellixClient::OpGetCustomRoomList(const TypedLobby& lobby, const std::strin
   json payload{{"lobby", LobbyJson(lobby)}};
   if (!sqlFilter.empty()) payload["filter"] = sqlFilter;
   return _Request(m_Session, "getRoomList", payload);
+}
+
+bool RellixClient::OpReportPlayer(const std::string& reportedUserId, const std::string& roomName,
+                                  const std::string& version, double time, ReportCallback done) {
+  if (!IsConnectedAndReady()) return false;
+  const std::uint32_t id = m_Session.NextRequestId;
+  const json payload{{"reporterUserId", m_UserId},
+                     {"reportedUserId", reportedUserId},
+                     {"roomName", roomName},
+                     {"version", version},
+                     {"time", time}};
+  if (!_Request(m_Session, "reportPlayer", payload)) return false;
+  m_Reports.push_back(PendingReport{id, MonotonicSeconds(), std::move(done)});
+  return true;
+}
+
+void RellixClient::_FailReports(const std::string& reason) {
+  std::vector<PendingReport> failed = std::move(m_Reports);
+  m_Reports.clear();
+  _Defer([failed = std::move(failed), reason] {
+    for (const PendingReport& report : failed)
+      if (report.Done) report.Done(false, reason);
+  });
 }
 
 // [SECTION] The current room's settings

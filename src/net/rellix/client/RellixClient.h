@@ -84,6 +84,10 @@ public:
   bool OpJoinLobby(const TypedLobby& lobby) override;
   bool OpLeaveLobby() override;
   bool OpGetCustomRoomList(const TypedLobby& lobby, const std::string& sqlFilter) override;
+  bool OpReportPlayer(const std::string& reportedUserId, const std::string& roomName, const std::string& version,
+                      double time, ReportCallback done) override;
+  // How long a report waits for its answer, in seconds.
+  static constexpr double kReportTimeout = 5.0;
 
   bool SetRoomIsOpen(bool open) override;
   bool SetRoomIsVisible(bool visible) override;
@@ -139,6 +143,12 @@ private:
     std::string Port;
   };
 
+  struct PendingReport {
+    std::uint32_t RequestId = 0;
+    double SentAt = 0.0;
+    ReportCallback Done;
+  };
+
   bool _Connect(const ClientSettings& settings);
   void _Handle(const TransportEvent& event);
   void _HandleHttp(const TransportEvent& event);
@@ -155,6 +165,8 @@ private:
   void _Fail(EServiceDisconnectCause cause, const std::string& why);
   void _CloseLinks(bool withCloseFrame);
   void _Tick(double now);
+  // Answers every report still waiting with a failure, after this Service().
+  void _FailReports(const std::string& reason);
 
   bool _CanMatchmake() const;
   bool _StartJoin(EJoinKind kind, const std::string& name, const char* type, nlohmann::json payload);
@@ -193,6 +205,8 @@ private:
   double m_NextTimeRequest = 0.0;
   int m_TimeRequestsAtConnect = 0;
   std::vector<std::function<void()>> m_Deferred;
+  // Reports sent on the session and not answered yet, oldest first.
+  std::vector<PendingReport> m_Reports;
 
   std::vector<IConnectionCallbacks*> m_ConnectionTargets;
   std::vector<IMatchmakingCallbacks*> m_MatchmakingTargets;

@@ -457,4 +457,19 @@ const json* GetArray(const json& map, const char* key) {
   return it == map.end() || !it->is_array() ? nullptr : &*it;
 }
 
+ReportReply ReadReportReply(int status, const nlohmann::json& payload) {
+  ReportReply reply;
+  if (status != static_cast<int>(EResponseStatus::Ok)) {
+    reply.Reason = GetString(payload, "message", GetString(payload, "name"));
+    if (reply.Reason.empty()) reply.Reason = "the service refused the request";
+    return reply;
+  }
+  reply.Accepted = GetBool(payload, "accepted", false);
+  if (!reply.Accepted) {
+    reply.Reason = GetString(payload, "reason");
+    if (reply.Reason.empty()) reply.Reason = "the service did not take the report";
+  }
+  return reply;
+}
+
 }  // namespace Qzt::Network::Rellix::Wire

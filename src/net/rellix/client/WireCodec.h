@@ -87,6 +87,17 @@ Engine::Bytes EncodeResponse(std::uint32_t requestId, EResponseStatus status,
                              const std::optional<nlohmann::json>& payload);
 Engine::Bytes EncodeError(std::int64_t code, std::string_view message);
 
+// [SECTION] Replies
+
+// A player report's answer: a reply of status Ok with "accepted" true takes
+// it; anything else refuses it with the service's reason (or a reason of
+// its own for a reply that says nothing).
+struct ReportReply {
+  bool Accepted = false;
+  std::string Reason;
+};
+ReportReply ReadReportReply(int status, const nlohmann::json& payload);
+
 // [SECTION] Property tables
 
 // Strings, whole numbers (int32 when they fit, else int64), floats, booleans

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <thread>
+
 #include "net/rellix/client/ClientPeer.h"
 #include "net/rellix/client/ScriptedRoomServer.h"
 #include "support/TestSupport.h"
@@ -171,6 +174,62 @@ TEST(RellixClientScripted, RefusedSessionRequestsBecomeCauses) {
     EXPECT_EQ(*peer.Disconnected, cause);
     EXPECT_EQ(peer.Calls.size(), 1u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A player report's answer reaches its callback on the thread that services
+// the client: taken only on accepted true; a refusal (either way the server
+// says it), no answer within 5 s and a connection that ends first all count
+// as not taken, each once.
+TEST(RellixClientScripted, AReportCountsOnlyWhenTheServerTookItAndFailsOnSilenceOrALostConnection) {
+  ScriptedRoomServer server(200, ScriptedRoomServer::SessionSeat(), [](Socket& socket, const std::string&) {
+    ScriptedRoomServer::Welcome(socket);
+    const std::vector<std::optional<std::pair<EResponseStatus, json>>> answers = {
+        std::pair{EResponseStatus::Ok, json{{"accepted", true}}},
+        std::pair{EResponseStatus::Ok, json{{"accepted", false}, {"reason", "not both members"}}},
+        std::pair{EResponseStatus::Rejected, json{{"code", -2}, {"message", "roomName must be a string"}}},
+        std::pair{EResponseStatus::Ok, json{{"reason", "says nothing of accepted"}}},
+        std::nullopt,  // never answered
+    };
+    for (const auto& answer : answers) {
+      const auto [id, type] = ScriptedRoomServer::NextRequest(socket);
+      if (type != "reportPlayer") continue;
+      if (answer) ScriptedRoomServer::Send(socket, EncodeResponse(id, answer->first, answer->second));
+    }
+    // The next report loses the connection.
+    ScriptedRoomServer::NextRequest(socket);
+    socket.next_layer().close();
+  });
+  ClientPeer peer(server.Address(), "u");
+  ASSERT_TRUE(peer.Client.ConnectUsingSettings());
+  ASSERT_TRUE(Pump({&peer}, [&] { return peer.Has("OnConnectedToMaster"); }));
+  const std::thread::id owner = std::this_thread::get_id();
+  std::vector<std::string> outcomes;
+  auto record = [&](bool accepted, const std::string& reason) {
+    EXPECT_EQ(std::this_thread::get_id(), owner) << "answered on the thread that services the client";
+    outcomes.push_back(std::string(accepted ? "taken" : "refused") + (reason.empty() ? "" : ": " + reason));
+  };
+  const std::vector<std::string> expected = {"taken", "refused: not both members", "refused: roomName must be a string",
+                                             "refused: says nothing of accepted"};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_TRUE(peer.Client.OpReportPlayer("bob", "ROOM1", "6", 1767139200.0, record));
+    ASSERT_TRUE(Pump({&peer}, [&] { return outcomes.size() == i + 1; }));
+    EXPECT_EQ(outcomes.back(), expected[i]);
+  }
+  const auto silentSince = std::chrono::steady_clock::now();
+  ASSERT_TRUE(peer.Client.OpReportPlayer("bob", "ROOM1", "6", 1767139200.0, record));
+  ASSERT_TRUE(Pump({&peer}, [&] { return outcomes.size() == 5; }, std::chrono::seconds(8)));
+  EXPECT_EQ(outcomes.back(), "refused: no answer from the service");
+  EXPECT_GE(std::chrono::steady_clock::now() - silentSince, std::chrono::milliseconds(4900));
+  ASSERT_TRUE(peer.Client.OpReportPlayer("bob", "ROOM1", "6", 1767139200.0, record));
+  ASSERT_TRUE(Pump({&peer}, [&] { return outcomes.size() == 6; }));
+  EXPECT_EQ(outcomes.back(), "refused: the connection ended before the service answered");
+  PumpFor({&peer}, std::chrono::milliseconds(100));
+  EXPECT_EQ(outcomes.size(), 6u) << "each report is answered once";
+  EXPECT_FALSE(peer.Client.OpReportPlayer("bob", "ROOM1", "6", 0.0, record)) << "nothing is sent without a session";
 }
 
 }  // namespace
