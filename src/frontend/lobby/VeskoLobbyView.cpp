@@ -432,15 +432,23 @@ void VeskoLobbyView::FEEDBACK_UpdateRoomCode(const std::string& /*newCode*/) {
   Show(m_Parts.roomCodeContainer, friends);
   if (!friends) return;
   const Host::IMatchNetwork* network = m_GameContext->GetMultiplayer();
-  const bool inRoom = network && network->Controller().IsInRoom();
   const std::string room = m_GameContext->GetGameData()->RoomName().value_or("");
-  SetText(m_Parts.roomCode, inRoom ? room : kPendingCode);
+  // Joined, but the room's name not yet set in the match: still pending
+  // (an empty code field, an empty presence value otherwise).
+  const bool inRoom = network && network->Controller().IsInRoom() && !room.empty();
+  const std::string shown = inRoom ? room : kPendingCode;
+  const bool changed = !m_Parts.roomCode || m_Parts.roomCode->text() != shown;
+  SetText(m_Parts.roomCode, shown);
+  if (changed) M::Log(kLogChannel, "Room code shown: " + shown);
   const DataStore::VeskoDataStore* store = m_GameContext->GetDataStore();
   if (!store) return;
   if (inRoom) {
-    if (const auto parameter = store->GetStatusParameterByType(DataStore::EStatusParameter::ROOM_CODE))
-      Qzt::Presence::RichPresence::SetData(parameter->Key, room);
+    const auto parameter = store->GetStatusParameterByType(DataStore::EStatusParameter::ROOM_CODE);
+    if (parameter) Qzt::Presence::RichPresence::SetData(parameter->Key, room);
     Qzt::Presence::RichPresence::SetConnectData("+lobby " + room);
+    if (changed)
+      M::Log(kLogChannel, "Presence " + (parameter ? parameter->Key : std::string("<no room-code key>")) + " = " + room +
+                              ", join data \"+lobby " + room + "\"");
     Presence::SetRichPresenceStatus(*store, DataStore::EStatus::InFriendLobby);
   } else {
     Presence::SetRichPresenceStatus(*store, DataStore::EStatus::InLobby);
@@ -592,6 +600,7 @@ void VeskoLobbyView::Update() {
   if (m_GameContext) m_GameContext->Services().Presentation->PlayAudio(kCountdownSound, false, false, nullptr, false);
   m_LastCountdownTime = n;
   if (m_Parts.cancelReady) m_Parts.cancelReady->SetInteractable(n > 1);
+  M::Log(kLogChannel, "Countdown shows " + std::to_string(n) + (n > 1 ? ", cancel open" : ", cancel locked"));
 }
 
 void VeskoLobbyView::FEEDBACK_UpdateGameModeLabel(Data::EGameMode gameMode) {
