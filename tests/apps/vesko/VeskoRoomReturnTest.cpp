@@ -353,6 +353,15 @@ TEST(VeskoRoomLobby, AFriendsLobbyShowsItsCodeSeatsTheJoinerFirstAndCountsDownTh
   EXPECT_NE(statuses.front().find("Getting ready to play"), std::string::npos) << statuses.front();
   EXPECT_NE(statuses.back().find("Waiting for friends in room " + code), std::string::npos) << statuses.back();
 
+  // The code field read "pending" until the room was there, then the code;
+  // the presence values name the room and how to join it.
+  const auto shownCodes = host.LinesSince(0);
+  std::vector<std::string> codes;
+  for (const auto& line : shownCodes)
+    if (const auto at = line.find("Room code shown: "); at != std::string::npos) codes.push_back(line.substr(at + 17));
+  EXPECT_EQ(codes, (std::vector<std::string>{"pending", code}));
+  EXPECT_TRUE(host.WaitForLine("Presence ROOM_CODE = " + code + ", join data \"+lobby " + code + "\"", 10));
+
   ASSERT_TRUE(ClickWhenShown(host, "Add Computer", 60));
   ASSERT_TRUE(WaitForMenuText(host, "Remove", 30));
   VESKO_LAUNCH_COPY(guest, copies, 1, {"-invite", "+lobby " + code});
@@ -385,7 +394,9 @@ TEST(VeskoRoomLobby, AFriendsLobbyShowsItsCodeSeatsTheJoinerFirstAndCountsDownTh
   EXPECT_EQ(LookAtCountdown(host).number, -1) << "the un-ready ended the host's countdown: " << MenuTexts(host);
   EXPECT_EQ(host.CountLines("toggle loading screen: True"), 0) << "no match started";
 
-  // Ready again: the whole trace, cancel locked at 1, then the board.
+  // Ready again: the whole trace, cancel locked at 1, then the board. Both
+  // copies count 3, 2, 1 on the match clock, each number once.
+  const std::size_t hostMark = host.Mark(), guestMark = guest.Mark();
   ASSERT_TRUE(ClickUntilShown(guest, "StartOrReadyButton", "Not Ready", 60)) << MenuTexts(guest);
   const auto trace = CountdownTrace(guest, 15);
   std::vector<int> numbers;
@@ -397,6 +408,15 @@ TEST(VeskoRoomLobby, AFriendsLobbyShowsItsCodeSeatsTheJoinerFirstAndCountsDownTh
     EXPECT_EQ(look.cancelInteractable, look.number > 1) << "cancel at " << look.number;
   EXPECT_TRUE(OnTheBoard(guest));
   EXPECT_TRUE(OnTheBoard(host));
+  for (GameWindow* copy : {&host, &guest}) {
+    std::vector<std::string> counted;
+    for (const auto& line : copy->LinesSince(copy == &host ? hostMark : guestMark))
+      if (const auto at = line.find("Countdown shows "); at != std::string::npos) counted.push_back(line.substr(at + 16));
+    // The match may start on the frame that would show 0.
+    if (!counted.empty() && counted.back().rfind("0,", 0) == 0) counted.pop_back();
+    EXPECT_EQ(counted, (std::vector<std::string>{"3, cancel open", "2, cancel open", "1, cancel locked"}))
+        << (copy == &host ? "host" : "guest");
+  }
 }
 
 // How many of the open menus' texts read so.
@@ -425,6 +445,45 @@ TEST(VeskoRoomLobby, AnOnlineLobbysEmptySeatsOnlyWaitForPlayers) {
     EXPECT_FALSE(GameWindow::FindInMenus(*menus, control)) << control << " offered in an online lobby";
   }
   first.Picture("waiting-seats");
+
+  // The second player's quick game from the play menu finds that room: its
+  // arrival takes a waiting seat on both screens, each showing itself first
+  // and the other among its seats (the room may fill its last seat with a
+  // computer player at the same time).
+  std::filesystem::create_directories(copies.DataFolder(1));
+  std::ofstream(std::filesystem::path(copies.DataFolder(1)) / "SaveData.vz2")
+      << R"({"Ints":{"crossplay_popup_shown":1},"Floats":{},"Strings":{}})";
+  VESKO_LAUNCH_COPY(second, copies, 1);
+  ASSERT_TRUE(second.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(ClickWhenShown(second, "PlayButton", 60)) << MenuTexts(second);
+  ASSERT_TRUE(ClickWhenShown(second, "OMP", 30)) << MenuTexts(second);
+  ASSERT_TRUE(ClickWhenShown(second, "QuickGameButton", 30)) << MenuTexts(second);
+  ASSERT_TRUE(second.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
+  EXPECT_EQ(WaitForRoomCode(copies, 1, 60), room) << "the quick game joined the waiting room";
+  // The seat names, without the warning marks that share their line.
+  const auto names = [](GameWindow& game) {
+    std::vector<std::string> seats;
+    for (const auto& name : SlotNames(game))
+      if (name != "!" && name != kWaiting) seats.push_back(name);
+    return seats;
+  };
+  std::vector<std::string> firstSeats, secondSeats;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < until) {
+    firstSeats = names(first);
+    secondSeats = names(second);
+    if (firstSeats.size() >= 2 && secondSeats.size() >= 2 && CountMenuText(first, kWaiting) < 2) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  EXPECT_LT(CountMenuText(first, kWaiting), 2) << MenuTexts(first);
+  ASSERT_GE(firstSeats.size(), 2u) << MenuTexts(first);
+  ASSERT_GE(secondSeats.size(), 2u) << MenuTexts(second);
+  EXPECT_NE(firstSeats[0], secondSeats[0]) << "each sees itself first";
+  EXPECT_NE(std::find(firstSeats.begin() + 1, firstSeats.end(), secondSeats[0]), firstSeats.end())
+      << "the arrival on the first screen: " << MenuTexts(first);
+  EXPECT_NE(std::find(secondSeats.begin() + 1, secondSeats.end(), firstSeats[0]), secondSeats.end())
+      << "the waiting player on the arrival's screen: " << MenuTexts(second);
+  second.Picture("second-arrival");
 }
 
 // A code of the platform-only range joined from a device that allows
