@@ -427,6 +427,68 @@ int CountMenuText(GameWindow& game, const std::string& text) {
   return static_cast<int>(std::count(texts.begin(), texts.end(), text));
 }
 
+// A data folder whose player has answered the cross-play question and
+// chose that suspect, as a returning player's has.
+void ReturningPlayer(GameCopies& copies, int i, const std::string& suspect) {
+  std::filesystem::create_directories(copies.DataFolder(i));
+  std::ofstream(std::filesystem::path(copies.DataFolder(i)) / "SaveData.vz2")
+      << R"({"Ints":{"crossplay_popup_shown":1},"Floats":{},"Strings":{"last_selected_suspect":")" << suspect
+      << R"("}})";
+}
+
+// Presses the named controls one after the other: each again until the
+// next one shows (a menu fading in may miss a click), the last once it has
+// shown for a moment.
+::testing::AssertionResult PressInTurn(GameWindow& game, const std::vector<std::string>& controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (i + 1 == controls.size()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      if (!ClickWhenShown(game, controls[i], 60))
+        return ::testing::AssertionFailure() << "no " << controls[i] << ": " << MenuTexts(game);
+      break;
+    }
+    bool next = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!next && std::chrono::steady_clock::now() < until) {
+      if (ClickInMenus(game, controls[i]))
+        for (int look = 0; look < 6 && !next; ++look) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          const auto menus = game.Menus();
+          next = menus && GameWindow::FindInMenus(*menus, controls[i + 1]);
+        }
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    if (!next) return ::testing::AssertionFailure() << controls[i] << " never led to " << controls[i + 1] << ": " << MenuTexts(game);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The seat names a lobby shows, without the warning marks on their line.
+std::vector<std::string> SeatNames(GameWindow& game) {
+  std::vector<std::string> seats;
+  for (const auto& name : SlotNames(game))
+    if (name != "!" && name != "Waiting for a player…") seats.push_back(name);
+  return seats;
+}
+
+// Both lobbies show both players, each itself first.
+void ExpectEachSeesTheOther(GameWindow& a, GameWindow& b) {
+  std::vector<std::string> seatsA, seatsB;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < until) {
+    seatsA = SeatNames(a);
+    seatsB = SeatNames(b);
+    if (seatsA.size() >= 2 && seatsB.size() >= 2) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  ASSERT_GE(seatsA.size(), 2u) << MenuTexts(a);
+  ASSERT_GE(seatsB.size(), 2u) << MenuTexts(b);
+  EXPECT_NE(seatsA[0], seatsB[0]) << "each sees itself first";
+  EXPECT_NE(std::find(seatsA.begin() + 1, seatsA.end(), seatsB[0]), seatsA.end()) << MenuTexts(a);
+  EXPECT_NE(std::find(seatsB.begin() + 1, seatsB.end(), seatsA[0]), seatsB.end()) << MenuTexts(b);
+}
+
 // An online lobby on the room server: its empty seats only wait for
 // players (nobody adds, edits or removes a computer there).
 TEST(VeskoRoomLobby, AnOnlineLobbysEmptySeatsOnlyWaitForPlayers) {
@@ -450,39 +512,14 @@ TEST(VeskoRoomLobby, AnOnlineLobbysEmptySeatsOnlyWaitForPlayers) {
   // arrival takes a waiting seat on both screens, each showing itself first
   // and the other among its seats (the room may fill its last seat with a
   // computer player at the same time).
-  std::filesystem::create_directories(copies.DataFolder(1));
-  std::ofstream(std::filesystem::path(copies.DataFolder(1)) / "SaveData.vz2")
-      << R"({"Ints":{"crossplay_popup_shown":1},"Floats":{},"Strings":{}})";
+  ReturningPlayer(copies, 1, "Harrowmere_Vantreece");
   VESKO_LAUNCH_COPY(second, copies, 1);
   ASSERT_TRUE(second.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
-  ASSERT_TRUE(ClickWhenShown(second, "PlayButton", 60)) << MenuTexts(second);
-  ASSERT_TRUE(ClickWhenShown(second, "OMP", 30)) << MenuTexts(second);
-  ASSERT_TRUE(ClickWhenShown(second, "QuickGameButton", 30)) << MenuTexts(second);
+  ASSERT_TRUE(PressInTurn(second, {"PlayButton", "OMP", "QuickGameButton"}));
   ASSERT_TRUE(second.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
   EXPECT_EQ(WaitForRoomCode(copies, 1, 60), room) << "the quick game joined the waiting room";
-  // The seat names, without the warning marks that share their line.
-  const auto names = [](GameWindow& game) {
-    std::vector<std::string> seats;
-    for (const auto& name : SlotNames(game))
-      if (name != "!" && name != kWaiting) seats.push_back(name);
-    return seats;
-  };
-  std::vector<std::string> firstSeats, secondSeats;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < until) {
-    firstSeats = names(first);
-    secondSeats = names(second);
-    if (firstSeats.size() >= 2 && secondSeats.size() >= 2 && CountMenuText(first, kWaiting) < 2) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  }
+  ExpectEachSeesTheOther(first, second);
   EXPECT_LT(CountMenuText(first, kWaiting), 2) << MenuTexts(first);
-  ASSERT_GE(firstSeats.size(), 2u) << MenuTexts(first);
-  ASSERT_GE(secondSeats.size(), 2u) << MenuTexts(second);
-  EXPECT_NE(firstSeats[0], secondSeats[0]) << "each sees itself first";
-  EXPECT_NE(std::find(firstSeats.begin() + 1, firstSeats.end(), secondSeats[0]), firstSeats.end())
-      << "the arrival on the first screen: " << MenuTexts(first);
-  EXPECT_NE(std::find(secondSeats.begin() + 1, secondSeats.end(), firstSeats[0]), secondSeats.end())
-      << "the waiting player on the arrival's screen: " << MenuTexts(second);
   second.Picture("second-arrival");
 }
 
@@ -532,6 +569,60 @@ TEST(VeskoRoomLobby, AJoinerKilledInTheLobbyPastItsSeatsTimeJoinsAgainAsANewMemb
   ASSERT_EQ(WaitForRoomCode(copies, 1, 60), code);
   ASSERT_TRUE(host.WaitForLine("added to lobby at index", 30));
   EXPECT_EQ(host.CountLines("added to lobby at index"), arrivals + 1) << "a new member of the lobby";
+}
+
+// [SECTION] Rooms through the play menu
+
+// Play with friends by X events: the first copy creates a room through the
+// create-or-join menu, the theme and the mode; the second types its code
+// into the same menu and joins that lobby.
+TEST(VeskoPlayMenuRooms, FriendsCreateARoomAndTheSecondCopyJoinsItByItsCode) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoPlayMenuRooms/Friends", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  ReturningPlayer(copies, 0, "Harrowmere_Quell");
+  ReturningPlayer(copies, 1, "Harrowmere_Vantreece");
+  VESKO_LAUNCH_COPY(host, copies, 0);
+  ASSERT_TRUE(host.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(host, {"PlayButton", "OWF", "CreateGameButton"}));
+  ASSERT_TRUE(host.WaitForLine("[VQA: THEME SELECTION MENU REACHED]", kShowSeconds)) << MenuTexts(host);
+  ASSERT_TRUE(PressInTurn(host, {"Harrowmere"}));
+  ASSERT_TRUE(host.WaitForLine("[VQA: GAME MODES MENU REACHED]", kShowSeconds)) << MenuTexts(host);
+  ASSERT_TRUE(PressInTurn(host, {"ClassicModeButton"}));
+  ASSERT_TRUE(host.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(host);
+  const std::string code = WaitForRoomCode(copies, 0, 60);
+  ASSERT_EQ(code.size(), 4u) << "a four-character code: " << code;
+  EXPECT_TRUE(WaitForMenuText(host, code, 30)) << MenuTexts(host);
+
+  VESKO_LAUNCH_COPY(guest, copies, 1);
+  ASSERT_TRUE(guest.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(guest, {"PlayButton", "OWF", "CodeInputField"}));
+  guest.TypeText(code);
+  ASSERT_TRUE(PressInTurn(guest, {"JoinGameButton"}));
+  ASSERT_TRUE(guest.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(guest);
+  EXPECT_EQ(WaitForRoomCode(copies, 1, 60), code);
+  ExpectEachSeesTheOther(host, guest);
+  guest.Picture("joined-by-code");
+}
+
+// Online play's quick game by X events: with no room on the server the
+// first copy's makes one and waits in it; the second copy's joins it.
+TEST(VeskoPlayMenuRooms, AQuickGameWithNoRoomMakesOneAndTheNextQuickGameJoinsIt) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoPlayMenuRooms/QuickGame", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  for (int i = 0; i < 2; ++i) ReturningPlayer(copies, i, i == 0 ? "Harrowmere_Quell" : "Harrowmere_Vantreece");
+  VESKO_LAUNCH_COPY(first, copies, 0);
+  ASSERT_TRUE(first.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(first, {"PlayButton", "OMP", "QuickGameButton"}));
+  ASSERT_TRUE(first.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(first);
+  const std::string room = WaitForRoomCode(copies, 0, 60);
+  ASSERT_FALSE(room.empty()) << "the first quick game made a room";
+
+  VESKO_LAUNCH_COPY(second, copies, 1);
+  ASSERT_TRUE(second.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(second, {"PlayButton", "OMP", "QuickGameButton"}));
+  ASSERT_TRUE(second.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(second);
+  EXPECT_EQ(WaitForRoomCode(copies, 1, 60), room) << "the second quick game joined the first's room";
+  ExpectEachSeesTheOther(first, second);
 }
 
 }  // namespace
