@@ -625,4 +625,39 @@ TEST(VeskoPlayMenuRooms, AQuickGameWithNoRoomMakesOneAndTheNextQuickGameJoinsIt)
   ExpectEachSeesTheOther(first, second);
 }
 
+// Online game creation by X events: the theme, mode and seat count of a
+// waiting room offer that room; denying starts a room of this copy's own.
+TEST(VeskoPlayMenuRooms, GameCreationOffersTheMatchingRoomAndDenyStartsANewOne) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoPlayMenuRooms/Create", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  for (int i = 0; i < 2; ++i) ReturningPlayer(copies, i, i == 0 ? "Harrowmere_Quell" : "Harrowmere_Vantreece");
+  VESKO_LAUNCH_COPY(first, copies, 0, {"--start", "Online", "Classic", "Harrowmere", "3"});
+  ASSERT_TRUE(first.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
+  const std::string room = WaitForRoomCode(copies, 0, 60);
+  ASSERT_FALSE(room.empty());
+
+  VESKO_LAUNCH_COPY(second, copies, 1);
+  ASSERT_TRUE(second.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(second, {"PlayButton", "OMP", "OnlineCreateGameButton"}));
+  ASSERT_TRUE(second.WaitForLine("[VQA: THEME SELECTION MENU REACHED]", kShowSeconds)) << MenuTexts(second);
+  ASSERT_TRUE(PressInTurn(second, {"Harrowmere"}));
+  ASSERT_TRUE(second.WaitForLine("[VQA: GAME MODES MENU REACHED]", kShowSeconds)) << MenuTexts(second);
+  ASSERT_TRUE(PressInTurn(second, {"ClassicModeButton"}));
+  ASSERT_TRUE(WaitForMenuText(second, "Players", 30)) << "the number of seats: " << MenuTexts(second);
+  ASSERT_TRUE(PressInTurn(second, {"3"}));
+  const auto offered = second.WaitForLine("Offered room: ", 30);
+  ASSERT_TRUE(offered) << MenuTexts(second);
+  EXPECT_NE(offered->find("Offered room: " + room + " (1 players)"), std::string::npos) << *offered;
+  ASSERT_TRUE(PressInTurn(second, {"DenyButton"}));
+  ASSERT_TRUE(second.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(second);
+  const std::string own = WaitForRoomCode(copies, 1, 60);
+  EXPECT_FALSE(own.empty());
+  EXPECT_NE(own, room) << "deny made a room of its own";
+  const auto firstSeats = SeatNames(first);
+  const auto secondSeats = SeatNames(second);
+  ASSERT_FALSE(firstSeats.empty()) << MenuTexts(first);
+  EXPECT_EQ(std::find(secondSeats.begin(), secondSeats.end(), firstSeats[0]), secondSeats.end())
+      << "the first copy's player is not in the new room: " << MenuTexts(second);
+}
+
 }  // namespace
