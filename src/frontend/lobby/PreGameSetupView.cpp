@@ -14,8 +14,6 @@
 
 namespace Vesko::Lobby {
 
-using namespace Feedback::Lobby;
-
 PreGameSetupView::~PreGameSetupView() {
   if (m_BoundRegistry) PreGameSetupView::UnbindEvents(*m_BoundRegistry);
 }
@@ -85,7 +83,7 @@ void PreGameSetupView::UnbindEvents(Events::EventDispatcherRegistry& registry) {
 // [SECTION] The instant steps that call the screen back
 
 PreGameSetupView::FeedbackPtr PreGameSetupView::_StepChanged(Data::EGameSetupStep step) {
-  return std::make_shared<FeedbackLobbyStepChanged>(this, step);
+  return std::make_shared<Feedback::Lobby::FeedbackLobbyStepChanged>(this, step);
 }
 
 Data::EGameSetupStep PreGameSetupView::_CurrentStep() const {
@@ -95,16 +93,17 @@ Data::EGameSetupStep PreGameSetupView::_CurrentStep() const {
 
 PreGameSetupView::FeedbackPtr PreGameSetupView::_OnAddPlayer(Action::ActionAddLobbyPlayer* action) {
   if (!action || !action->PlayerData()) return nullptr;
-  return std::make_shared<FeedbackUpdateLobbyPlayerData>(this, *action->PlayerData(), action->LobbyIndex());
+  return std::make_shared<Feedback::Lobby::FeedbackUpdateLobbyPlayerData>(this, *action->PlayerData(),
+                                                                          action->LobbyIndex());
 }
 
 PreGameSetupView::FeedbackPtr PreGameSetupView::_OnRemovePlayer(Action::ActionRemoveLobbyPlayer* action) {
   if (!action) return nullptr;
-  return std::make_shared<FeedbackSetLobbyPlayerData>(this, Data::PlayerData(), action->LobbyIndex());
+  return std::make_shared<Feedback::Lobby::FeedbackSetLobbyPlayerData>(this, Data::PlayerData(), action->LobbyIndex());
 }
 
 PreGameSetupView::FeedbackPtr PreGameSetupView::_OnRoomName(Action::ActionSetRoomName* action) {
-  return action ? std::make_shared<FeedbackLobbyCodeChanged>(this, action->RoomName()) : nullptr;
+  return action ? std::make_shared<Feedback::Lobby::FeedbackLobbyCodeChanged>(this, action->RoomName()) : nullptr;
 }
 
 PreGameSetupView::FeedbackPtr PreGameSetupView::_OnLobbyStep(Action::ActionSetLobbyStep* action) {

@@ -27,9 +27,9 @@ using Vesko::Data::EGameSetupStep;
 using Vesko::Data::EGameType;
 
 // A screen serving the theme and mode steps, recording every call back.
-class Screen : public Vesko::Lobby::PreGameSetupView {
+class ModeScreen : public Vesko::Lobby::PreGameSetupView {
 public:
-  explicit Screen(Engine::SceneObject* wrapper) { m_Wrapper = wrapper; }
+  explicit ModeScreen(Engine::SceneObject* wrapper) { m_Wrapper = wrapper; }
   void Bind(Vesko::Logic::GameContext& context) {
     m_GameContext = &context;
     ChangeBindingState(&context, true);
@@ -56,7 +56,7 @@ protected:
     match.Data().ACTION_SetRoomName(std::string("ROOM42"));
     wrapper = Engine::SceneObject::Create("Wrapper");
     wrapper->SetActive(false);
-    screen = std::make_unique<Screen>(wrapper);
+    screen = std::make_unique<ModeScreen>(wrapper);
     screen->Bind(match.context);
   }
   // Plays what the dispatch returned, as the presentation queue would; the
@@ -71,12 +71,14 @@ protected:
     steps->OnEnd();
     return screen->calls;
   }
-  Vesko::Events::Feedback::ActionFeedbackEventDispatchers& Actions() { return match.registry.ActionFeedbackDispatchers; }
+  Vesko::Events::Feedback::ActionFeedbackEventDispatchers& Actions() {
+    return match.registry.ActionFeedbackDispatchers;
+  }
 
   LobbyTesting::LobbyMatch match;
   MenuTesting::MenuTestSystem menus;
   Engine::SceneObject* wrapper = nullptr;
-  std::unique_ptr<Screen> screen;
+  std::unique_ptr<ModeScreen> screen;
 };
 
 TEST_F(PreGameSetupViewTest, EachLobbyActionIsAnsweredByOneInstantStepThatCallsTheScreenBack) {

@@ -73,8 +73,10 @@ TEST_F(SuspectCardGoldenTest, ALongNameMakesEveryCardOfItsSectionTallerAndStaysO
     if (height == 0.0f) height = card->sizeDelta().y;
     EXPECT_FLOAT_EQ(card->sizeDelta().y, height) << item->SuspectId() << ": one height for the section";
     // The whole name, as laid out, fits in its area under the picture.
-    const float needed = item->Label()->GetPreferredValues(SuspectSelectionItem::kLabelWidth,
-                                                            Engine::UI::TextGenerationSettings::kUnbounded).y;
+    const float needed =
+        item->Label()
+            ->GetPreferredValues(SuspectSelectionItem::kLabelWidth, Engine::UI::TextGenerationSettings::kUnbounded)
+            .y;
     EXPECT_GE(label->sizeDelta().y + 0.01f, needed) << item->SuspectId();
     EXPECT_GE(label->anchoredPosition().y - label->sizeDelta().y / 2.0f, -height / 2.0f - 0.01f) << item->SuspectId();
   }
