@@ -146,6 +146,7 @@ void NumberOfPlayersSelectionMenu::_OnRoomListUpdateEvent(const std::vector<Netw
     return;
   }
   M::Log(kChannel, "prompt existing game popup");
+  M::Log(kChannel, "Offered room: " + candidate->Name + " (" + std::to_string(candidate->PlayerCount) + " players)");
   auto popup = UI::MenuSystem::MenuFactory::TryCreateInstance<UI::MenuSystem::PromptJoinExistingGamePopup>(
       PlayScreen::kContextTag);
   if (!popup) {

@@ -353,6 +353,15 @@ TEST(VeskoRoomLobby, AFriendsLobbyShowsItsCodeSeatsTheJoinerFirstAndCountsDownTh
   EXPECT_NE(statuses.front().find("Getting ready to play"), std::string::npos) << statuses.front();
   EXPECT_NE(statuses.back().find("Waiting for friends in room " + code), std::string::npos) << statuses.back();
 
+  // The code field read "pending" until the room was there, then the code;
+  // the presence values name the room and how to join it.
+  const auto shownCodes = host.LinesSince(0);
+  std::vector<std::string> codes;
+  for (const auto& line : shownCodes)
+    if (const auto at = line.find("Room code shown: "); at != std::string::npos) codes.push_back(line.substr(at + 17));
+  EXPECT_EQ(codes, (std::vector<std::string>{"pending", code}));
+  EXPECT_TRUE(host.WaitForLine("Presence ROOM_CODE = " + code + ", join data \"+lobby " + code + "\"", 10));
+
   ASSERT_TRUE(ClickWhenShown(host, "Add Computer", 60));
   ASSERT_TRUE(WaitForMenuText(host, "Remove", 30));
   VESKO_LAUNCH_COPY(guest, copies, 1, {"-invite", "+lobby " + code});
@@ -385,7 +394,9 @@ TEST(VeskoRoomLobby, AFriendsLobbyShowsItsCodeSeatsTheJoinerFirstAndCountsDownTh
   EXPECT_EQ(LookAtCountdown(host).number, -1) << "the un-ready ended the host's countdown: " << MenuTexts(host);
   EXPECT_EQ(host.CountLines("toggle loading screen: True"), 0) << "no match started";
 
-  // Ready again: the whole trace, cancel locked at 1, then the board.
+  // Ready again: the whole trace, cancel locked at 1, then the board. Both
+  // copies count 3, 2, 1 on the match clock, each number once.
+  const std::size_t hostMark = host.Mark(), guestMark = guest.Mark();
   ASSERT_TRUE(ClickUntilShown(guest, "StartOrReadyButton", "Not Ready", 60)) << MenuTexts(guest);
   const auto trace = CountdownTrace(guest, 15);
   std::vector<int> numbers;
@@ -397,6 +408,15 @@ TEST(VeskoRoomLobby, AFriendsLobbyShowsItsCodeSeatsTheJoinerFirstAndCountsDownTh
     EXPECT_EQ(look.cancelInteractable, look.number > 1) << "cancel at " << look.number;
   EXPECT_TRUE(OnTheBoard(guest));
   EXPECT_TRUE(OnTheBoard(host));
+  for (GameWindow* copy : {&host, &guest}) {
+    std::vector<std::string> counted;
+    for (const auto& line : copy->LinesSince(copy == &host ? hostMark : guestMark))
+      if (const auto at = line.find("Countdown shows "); at != std::string::npos) counted.push_back(line.substr(at + 16));
+    // The match may start on the frame that would show 0.
+    if (!counted.empty() && counted.back().rfind("0,", 0) == 0) counted.pop_back();
+    EXPECT_EQ(counted, (std::vector<std::string>{"3, cancel open", "2, cancel open", "1, cancel locked"}))
+        << (copy == &host ? "host" : "guest");
+  }
 }
 
 // How many of the open menus' texts read so.
@@ -405,6 +425,68 @@ int CountMenuText(GameWindow& game, const std::string& text) {
   if (!menus) return -1;
   const auto texts = GameWindow::TextsInMenus(*menus);
   return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+// A data folder whose player has answered the cross-play question and
+// chose that suspect, as a returning player's has.
+void ReturningPlayer(GameCopies& copies, int i, const std::string& suspect) {
+  std::filesystem::create_directories(copies.DataFolder(i));
+  std::ofstream(std::filesystem::path(copies.DataFolder(i)) / "SaveData.vz2")
+      << R"({"Ints":{"crossplay_popup_shown":1},"Floats":{},"Strings":{"last_selected_suspect":")" << suspect
+      << R"("}})";
+}
+
+// Presses the named controls one after the other: each again until the
+// next one shows (a menu fading in may miss a click), the last once it has
+// shown for a moment.
+::testing::AssertionResult PressInTurn(GameWindow& game, const std::vector<std::string>& controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (i + 1 == controls.size()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      if (!ClickWhenShown(game, controls[i], 60))
+        return ::testing::AssertionFailure() << "no " << controls[i] << ": " << MenuTexts(game);
+      break;
+    }
+    bool next = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!next && std::chrono::steady_clock::now() < until) {
+      if (ClickInMenus(game, controls[i]))
+        for (int look = 0; look < 6 && !next; ++look) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          const auto menus = game.Menus();
+          next = menus && GameWindow::FindInMenus(*menus, controls[i + 1]);
+        }
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    if (!next) return ::testing::AssertionFailure() << controls[i] << " never led to " << controls[i + 1] << ": " << MenuTexts(game);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The seat names a lobby shows, without the warning marks on their line.
+std::vector<std::string> SeatNames(GameWindow& game) {
+  std::vector<std::string> seats;
+  for (const auto& name : SlotNames(game))
+    if (name != "!" && name != "Waiting for a player…") seats.push_back(name);
+  return seats;
+}
+
+// Both lobbies show both players, each itself first.
+void ExpectEachSeesTheOther(GameWindow& a, GameWindow& b) {
+  std::vector<std::string> seatsA, seatsB;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < until) {
+    seatsA = SeatNames(a);
+    seatsB = SeatNames(b);
+    if (seatsA.size() >= 2 && seatsB.size() >= 2) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  ASSERT_GE(seatsA.size(), 2u) << MenuTexts(a);
+  ASSERT_GE(seatsB.size(), 2u) << MenuTexts(b);
+  EXPECT_NE(seatsA[0], seatsB[0]) << "each sees itself first";
+  EXPECT_NE(std::find(seatsA.begin() + 1, seatsA.end(), seatsB[0]), seatsA.end()) << MenuTexts(a);
+  EXPECT_NE(std::find(seatsB.begin() + 1, seatsB.end(), seatsA[0]), seatsB.end()) << MenuTexts(b);
 }
 
 // An online lobby on the room server: its empty seats only wait for
@@ -425,6 +507,20 @@ TEST(VeskoRoomLobby, AnOnlineLobbysEmptySeatsOnlyWaitForPlayers) {
     EXPECT_FALSE(GameWindow::FindInMenus(*menus, control)) << control << " offered in an online lobby";
   }
   first.Picture("waiting-seats");
+
+  // The second player's quick game from the play menu finds that room: its
+  // arrival takes a waiting seat on both screens, each showing itself first
+  // and the other among its seats (the room may fill its last seat with a
+  // computer player at the same time).
+  ReturningPlayer(copies, 1, "Harrowmere_Vantreece");
+  VESKO_LAUNCH_COPY(second, copies, 1);
+  ASSERT_TRUE(second.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(second, {"PlayButton", "OMP", "QuickGameButton"}));
+  ASSERT_TRUE(second.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
+  EXPECT_EQ(WaitForRoomCode(copies, 1, 60), room) << "the quick game joined the waiting room";
+  ExpectEachSeesTheOther(first, second);
+  EXPECT_LT(CountMenuText(first, kWaiting), 2) << MenuTexts(first);
+  second.Picture("second-arrival");
 }
 
 // A code of the platform-only range joined from a device that allows
@@ -473,6 +569,95 @@ TEST(VeskoRoomLobby, AJoinerKilledInTheLobbyPastItsSeatsTimeJoinsAgainAsANewMemb
   ASSERT_EQ(WaitForRoomCode(copies, 1, 60), code);
   ASSERT_TRUE(host.WaitForLine("added to lobby at index", 30));
   EXPECT_EQ(host.CountLines("added to lobby at index"), arrivals + 1) << "a new member of the lobby";
+}
+
+// [SECTION] Rooms through the play menu
+
+// Play with friends by X events: the first copy creates a room through the
+// create-or-join menu, the theme and the mode; the second types its code
+// into the same menu and joins that lobby.
+TEST(VeskoPlayMenuRooms, FriendsCreateARoomAndTheSecondCopyJoinsItByItsCode) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoPlayMenuRooms/Friends", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  ReturningPlayer(copies, 0, "Harrowmere_Quell");
+  ReturningPlayer(copies, 1, "Harrowmere_Vantreece");
+  VESKO_LAUNCH_COPY(host, copies, 0);
+  ASSERT_TRUE(host.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(host, {"PlayButton", "OWF", "CreateGameButton"}));
+  ASSERT_TRUE(host.WaitForLine("[VQA: THEME SELECTION MENU REACHED]", kShowSeconds)) << MenuTexts(host);
+  ASSERT_TRUE(PressInTurn(host, {"Harrowmere"}));
+  ASSERT_TRUE(host.WaitForLine("[VQA: GAME MODES MENU REACHED]", kShowSeconds)) << MenuTexts(host);
+  ASSERT_TRUE(PressInTurn(host, {"ClassicModeButton"}));
+  ASSERT_TRUE(host.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(host);
+  const std::string code = WaitForRoomCode(copies, 0, 60);
+  ASSERT_EQ(code.size(), 4u) << "a four-character code: " << code;
+  EXPECT_TRUE(WaitForMenuText(host, code, 30)) << MenuTexts(host);
+
+  VESKO_LAUNCH_COPY(guest, copies, 1);
+  ASSERT_TRUE(guest.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(guest, {"PlayButton", "OWF", "CodeInputField"}));
+  guest.TypeText(code);
+  ASSERT_TRUE(PressInTurn(guest, {"JoinGameButton"}));
+  ASSERT_TRUE(guest.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(guest);
+  EXPECT_EQ(WaitForRoomCode(copies, 1, 60), code);
+  ExpectEachSeesTheOther(host, guest);
+  guest.Picture("joined-by-code");
+}
+
+// Online play's quick game by X events: with no room on the server the
+// first copy's makes one and waits in it; the second copy's joins it.
+TEST(VeskoPlayMenuRooms, AQuickGameWithNoRoomMakesOneAndTheNextQuickGameJoinsIt) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoPlayMenuRooms/QuickGame", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  for (int i = 0; i < 2; ++i) ReturningPlayer(copies, i, i == 0 ? "Harrowmere_Quell" : "Harrowmere_Vantreece");
+  VESKO_LAUNCH_COPY(first, copies, 0);
+  ASSERT_TRUE(first.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(first, {"PlayButton", "OMP", "QuickGameButton"}));
+  ASSERT_TRUE(first.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(first);
+  const std::string room = WaitForRoomCode(copies, 0, 60);
+  ASSERT_FALSE(room.empty()) << "the first quick game made a room";
+
+  VESKO_LAUNCH_COPY(second, copies, 1);
+  ASSERT_TRUE(second.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(second, {"PlayButton", "OMP", "QuickGameButton"}));
+  ASSERT_TRUE(second.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(second);
+  EXPECT_EQ(WaitForRoomCode(copies, 1, 60), room) << "the second quick game joined the first's room";
+  ExpectEachSeesTheOther(first, second);
+}
+
+// Online game creation by X events: the theme, mode and seat count of a
+// waiting room offer that room; denying starts a room of this copy's own.
+TEST(VeskoPlayMenuRooms, GameCreationOffersTheMatchingRoomAndDenyStartsANewOne) {
+  GameCopies copies(VESKO_EXECUTABLE, "VeskoPlayMenuRooms/Create", 2, {.arguments = {"-skipTitleWait", "-skipPrivacyFlow"}});
+  VESKO_START_GAME_COPIES(copies);
+  for (int i = 0; i < 2; ++i) ReturningPlayer(copies, i, i == 0 ? "Harrowmere_Quell" : "Harrowmere_Vantreece");
+  VESKO_LAUNCH_COPY(first, copies, 0, {"--start", "Online", "Classic", "Harrowmere", "3"});
+  ASSERT_TRUE(first.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds));
+  const std::string room = WaitForRoomCode(copies, 0, 60);
+  ASSERT_FALSE(room.empty());
+
+  VESKO_LAUNCH_COPY(second, copies, 1);
+  ASSERT_TRUE(second.WaitForLine("[VQA: MAIN MENU REACHED]", kShowSeconds));
+  ASSERT_TRUE(PressInTurn(second, {"PlayButton", "OMP", "OnlineCreateGameButton"}));
+  ASSERT_TRUE(second.WaitForLine("[VQA: THEME SELECTION MENU REACHED]", kShowSeconds)) << MenuTexts(second);
+  ASSERT_TRUE(PressInTurn(second, {"Harrowmere"}));
+  ASSERT_TRUE(second.WaitForLine("[VQA: GAME MODES MENU REACHED]", kShowSeconds)) << MenuTexts(second);
+  ASSERT_TRUE(PressInTurn(second, {"ClassicModeButton"}));
+  ASSERT_TRUE(WaitForMenuText(second, "Players", 30)) << "the number of seats: " << MenuTexts(second);
+  ASSERT_TRUE(PressInTurn(second, {"3"}));
+  const auto offered = second.WaitForLine("Offered room: ", 30);
+  ASSERT_TRUE(offered) << MenuTexts(second);
+  EXPECT_NE(offered->find("Offered room: " + room + " (1 players)"), std::string::npos) << *offered;
+  ASSERT_TRUE(PressInTurn(second, {"DenyButton"}));
+  ASSERT_TRUE(second.WaitForLine("[VQA: LOBBY MENU REACHED]", kShowSeconds)) << MenuTexts(second);
+  const std::string own = WaitForRoomCode(copies, 1, 60);
+  EXPECT_FALSE(own.empty());
+  EXPECT_NE(own, room) << "deny made a room of its own";
+  const auto firstSeats = SeatNames(first);
+  const auto secondSeats = SeatNames(second);
+  ASSERT_FALSE(firstSeats.empty()) << MenuTexts(first);
+  EXPECT_EQ(std::find(secondSeats.begin(), secondSeats.end(), firstSeats[0]), secondSeats.end())
+      << "the first copy's player is not in the new room: " << MenuTexts(second);
 }
 
 }  // namespace

@@ -356,7 +356,13 @@ TEST_F(LobbyViewTest, AFriendsLobbyShowsPendingUntilInARoomThenTheCodeAndItsPres
   const std::size_t lobbyStatuses = presence->statuses.size();
   ASSERT_GT(lobbyStatuses, 0u);
 
+  // In the room before the match has its name: still pending, no presence.
   match.room->inRoom = true;
+  match.Data().ACTION_SetRoomName(std::nullopt);
+  View().FEEDBACK_UpdateRoomCode("");
+  EXPECT_EQ(Parts().roomCode->text(), "pending");
+  EXPECT_TRUE(presence->connectData.empty());
+
   match.Data().ACTION_SetRoomName(std::string("4321"));
   View().FEEDBACK_UpdateRoomCode("4321");
   EXPECT_EQ(Parts().roomCode->text(), "4321");

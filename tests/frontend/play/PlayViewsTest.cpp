@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "engine/localization/Localizer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/text/FontRegistry.h"
@@ -100,6 +101,23 @@ public:
     return extra;
   }
 };
+
+TEST_F(ThemeCards, TheLabelFollowsALanguageChange) {
+  using Engine::Localization::Localizer;
+  Localizer::Reset();
+  ASSERT_TRUE(Localizer::AddLanguagesText(R"j([{"name": "English (UK)", "code": "en-GB"}, {"name": "French", "code": "fr"}])j"));
+  ASSERT_TRUE(Localizer::AddTermsText("en-GB", R"j({"Harrowmere/Text/CrimeSceneName": "Harrowmere Hall",
+      "Saltmarsh/Text/CrimeSceneName": "Saltmarsh Works"})j"));
+  ASSERT_TRUE(Localizer::AddTermsText("fr", R"j({"Harrowmere/Text/CrimeSceneName": "Manoir de Harrowmere",
+      "Saltmarsh/Text/CrimeSceneName": "Salines de Saltmarsh"})j"));
+  Localizer::SetCurrentLanguage("English (UK)", "en-GB");
+  ThemeEntry* card = Card();
+  ASSERT_EQ(card->ThemeId(), "Harrowmere");
+  EXPECT_EQ(card->Label()->text(), "Harrowmere Hall");
+  Localizer::SetCurrentLanguage("French", "fr");
+  EXPECT_EQ(card->Label()->text(), "Manoir de Harrowmere");
+  Localizer::Reset();
+}
 
 TEST(ThemeCardPreview, ARunningTimeLimitedCaseFileShowsItsOwnPreviewFromItsBundle) {
   RunningCaseFile caseFiles;
