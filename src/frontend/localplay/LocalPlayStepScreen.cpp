@@ -337,10 +337,10 @@ void LocalPlayStepScreen::FEEDBACK_RefreshLobby() {
 
 void LocalPlayStepScreen::FEEDBACK_UpdateElements(bool shouldShowNewStep) {
   _Refresh();
-  const bool shown = m_Wrapper && m_Wrapper->activeSelf();
-  if (shouldShowNewStep && !shown) {
+  Engine::SceneObject* wrapper = m_Wrapper.get();
+  if (wrapper && shouldShowNewStep && !wrapper->activeSelf()) {
     // Shown from now on (the wrapper follows this call).
-    m_Wrapper->SetActive(true);
+    wrapper->SetActive(true);
     _LogPrompt();
   }
 }
