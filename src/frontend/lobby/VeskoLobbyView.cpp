@@ -100,17 +100,6 @@ bool IsNetworked(EGameType type) {
   return type == EGameType::PlayWithFriends || type == EGameType::Online || type == EGameType::LocalPlay;
 }
 
-const char* GameModeTerm(Data::EGameMode mode) {
-  switch (mode) {
-    case Data::EGameMode::Variant:
-      return "Buttons/Button/Variant";
-    case Data::EGameMode::ViriCards:
-      return "Buttons/Button/ViriCards";
-    default:
-      return "Buttons/Button/Classic";
-  }
-}
-
 void SetText(Engine::UI::TextLabel* label, const std::string& text) {
   if (label && label->text() != text) label->SetText(text);
 }

@@ -41,8 +41,6 @@ using UI::MenuSystem::MenuOptions;
 
 constexpr const char* kCodeTerm = "GeneralFrontend/Text/EnterRoomCode";
 constexpr const char* kHeadingTerm = "CompanionApp/Text/JoinHeader";
-const Engine::Color kFace(0.20f, 0.23f, 0.31f, 1.0f);
-const Engine::Color kPlaceholder(0.92f, 0.90f, 0.84f, 0.45f);
 
 std::string& WebPage() {
   static std::string page;
@@ -64,20 +62,8 @@ void CompanionAppJoinGameMenu::BuildView(Engine::SceneObject* root) {
   using namespace UI::PopupView;
   Play::PlayScreen::Heading(root, kHeadingTerm);
 
-  Engine::UI::RectTransform* rect = Element("CodeField", root, {0.0f, 150.0f}, {520.0f, 140.0f});
-  Engine::SceneObject* object = rect->sceneObject();
-  Engine::UI::Image* back = object->AddComponent<Engine::UI::Image>();
-  back->SetColor(kFace);
-  Engine::UI::TextLabel* text = Label(Stretched("Text", object, 12.0f)->sceneObject(), "", 80.0f, kText);
-  Engine::UI::TextLabel* placeholder = Label(Stretched("Placeholder", object, 12.0f)->sceneObject(), "", 44.0f, kPlaceholder);
-  placeholder->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(kCodeTerm);
-  auto* field = object->AddComponent<UI::VeskoInputField>();
-  field->SetTargetGraphic(back);
-  field->SetTextComponent(text);
-  field->SetPlaceholder(placeholder);
-  field->SetCaretWidth(3.0f);
-  field->SetCharacterLimit(kCodeLength);
-  field->SetContentType(Engine::UI::InputField::ContentType::Alphanumeric);
+  UI::VeskoInputField* field =
+      Play::PlayScreen::CodeField(root, "CodeField", {0.0f, 150.0f}, {520.0f, 140.0f}, 80.0f, 44.0f, kCodeTerm, kCodeLength);
   m_CodeField = field;
 
   m_JoinButton = MainMenuLayout::Button(root, "JoinButton", {{0.0f, -20.0f}, {520.0f, 140.0f}}, "Buttons/Button/Join", 56.0f);

@@ -39,17 +39,6 @@ const Engine::Color kField(0.20f, 0.23f, 0.31f, 1.0f);
 
 constexpr Data::EGameMode kModes[] = {Data::EGameMode::Classic, Data::EGameMode::Variant, Data::EGameMode::ViriCards};
 
-const char* ModeTerm(Data::EGameMode mode) {
-  switch (mode) {
-    case Data::EGameMode::Variant:
-      return "Buttons/Button/Variant";
-    case Data::EGameMode::ViriCards:
-      return "Buttons/Button/ViriCards";
-    default:
-      return "Buttons/Button/Classic";
-  }
-}
-
 void SetText(Engine::UI::TextLabel* label, const std::string& text) {
   if (label && label->text() != text) label->SetText(text);
 }
@@ -277,7 +266,7 @@ void LocalPlayStepScreen::Bind(Logic::GameContext* gameContext) {
           }
       } else {
         for (Data::EGameMode mode : kModes)
-          entries.emplace_back(std::to_string(static_cast<int>(mode)), U::GetLocalization(ModeTerm(mode)));
+          entries.emplace_back(std::to_string(static_cast<int>(mode)), U::GetLocalization(Lobby::GameModeTerm(mode)));
       }
       for (std::size_t i = 0; i < entries.size(); ++i) {
         auto* button = View::Button("Choice", m_Wrapper.get(), entries[i].second,
