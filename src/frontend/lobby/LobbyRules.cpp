@@ -138,4 +138,15 @@ const char* DifficultyTerm(const std::string& difficulty) {
   return "";
 }
 
+const char* GameModeTerm(Data::EGameMode gameMode) {
+  switch (gameMode) {
+    case Data::EGameMode::Variant:
+      return "Buttons/Button/Variant";
+    case Data::EGameMode::ViriCards:
+      return "Buttons/Button/ViriCards";
+    default:
+      return "Buttons/Button/Classic";
+  }
+}
+
 }  // namespace Vesko::Lobby

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/logic/EPlayerLogicType.h"
+#include "game/state/EGameMode.h"
 #include "game/state/EGameSetupStep.h"
 #include "game/state/EGameType.h"
 #include "game/state/EPlayerType.h"
@@ -91,6 +92,8 @@ int CountdownNumber(double countdownStartTime, double now);
 // [SECTION] Texts
 
 const char* GameTypeTerm(Data::EGameType gameType);
+// The mode's button term ("Buttons/Button/Classic", ...).
+const char* GameModeTerm(Data::EGameMode gameMode);
 // The difficulty's term; empty for a difficulty the lobby does not name.
 const char* DifficultyTerm(const std::string& difficulty);
 

@@ -8,6 +8,8 @@
 #include "app/Platform.h"
 #include "app/platforms/RichPresence.h"
 #include "app/platforms/RichPresenceStatus.h"
+#include "frontend/localplay/LocalPlayRoomSetup.h"
+#include "frontend/localplay/LocalPlaySetupScreens.h"
 #include "app/tasks/MultiplayerConnectionHelper.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
@@ -98,17 +100,6 @@ bool IsNetworked(EGameType type) {
   return type == EGameType::PlayWithFriends || type == EGameType::Online || type == EGameType::LocalPlay;
 }
 
-const char* GameModeTerm(Data::EGameMode mode) {
-  switch (mode) {
-    case Data::EGameMode::Variant:
-      return "Buttons/Button/Variant";
-    case Data::EGameMode::ViriCards:
-      return "Buttons/Button/ViriCards";
-    default:
-      return "Buttons/Button/Classic";
-  }
-}
-
 void SetText(Engine::UI::TextLabel* label, const std::string& text) {
   if (label && label->text() != text) label->SetText(text);
 }
@@ -138,6 +129,8 @@ void VeskoLobbyView::Build(Engine::SceneObject* root) {
   for (int i = 0; i < Layout::kSlotCount; ++i)
     m_Slots.push_back(LobbySlotView::Build(m_Parts.placeholders[static_cast<std::size_t>(i)], i));
   for (int i = 0; i < Layout::kSlotCount; ++i) m_SlotVisualPlayerOrder.push_back(i);
+  m_LocalPlayScreens = std::make_unique<LocalPlay::LocalPlaySetupScreens>();
+  m_LocalPlayScreens->Build(root);
 }
 
 // [SECTION] The set-up screen
@@ -332,6 +325,7 @@ void VeskoLobbyView::FEEDBACK_Reload(Logic::GameContext& gameContext) {
   ChangeBindingState(m_GameContext, false);
   m_GameContext = &gameContext;
   ChangeBindingState(m_GameContext, true);
+  if (m_LocalPlayScreens) m_LocalPlayScreens->Bind(m_GameContext);
   FEEDBACK_RefreshLobby();
 }
 
@@ -576,6 +570,7 @@ void VeskoLobbyView::FEEDBACK_END_ShowLobbyCountdown(bool show, Logic::ITimeProv
 }
 
 void VeskoLobbyView::Update() {
+  if (m_LocalPlayScreens) m_LocalPlayScreens->Update();
   if (!IsNetworked(m_GameType) || !m_TimeProvider || !m_Parts.countdownContainer ||
       !m_Parts.countdownContainer->activeSelf())
     return;
@@ -648,6 +643,7 @@ void VeskoLobbyView::Cleanup() {
   // The match may be gone by the time the menu is: nothing of it is read
   // after this.
   PreGameSetupView::Cleanup();
+  if (m_LocalPlayScreens) m_LocalPlayScreens->Cleanup();
   m_GameContext = nullptr;
   m_TimeProvider = nullptr;
   m_NetworkFlow.Cleanup();
@@ -757,7 +753,8 @@ void VeskoLobbyView::RefreshLobby() {
 bool VeskoLobbyView::IsLocalPlay() const { return m_GameType == EGameType::LocalPlay; }
 
 void VeskoLobbyView::SetUpLocalPlayRoom() {
-  M::Log(kLogChannel, "The local-play room set-up has no set-up steps to run on this device");
+  LocalPlay::LocalPlayRoomSetup::OnJoined();
+  if (m_LocalPlayScreens) m_LocalPlayScreens->OnNetworkConnected(true);
 }
 
 bool VeskoLobbyView::IsLobbyMenuActive() const { return m_MenuActive ? m_MenuActive() : true; }

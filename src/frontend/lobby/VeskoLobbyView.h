@@ -56,6 +56,10 @@ namespace Vesko::UI::MenuSystem {
 class Menu;
 }
 
+namespace Vesko::LocalPlay {
+class LocalPlaySetupScreens;
+}
+
 namespace Vesko::Lobby {
 
 class VeskoLobbyView : public UI::Lobby::LobbyView,
@@ -126,6 +130,7 @@ public:
   using PreGameSetupView::GameContext;
   int LastCountdownNumber() const { return m_LastCountdownTime; }
   Network::LobbyNetworkFlow& NetworkFlow() { return m_NetworkFlow; }
+  LocalPlay::LocalPlaySetupScreens* LocalPlayScreens() const { return m_LocalPlayScreens.get(); }
 
   // [SECTION] Events for the menu
   Engine::Event<> OnNetworkHelperStarted;
@@ -189,6 +194,8 @@ private:
   void _OnSlotRemove(int slotId, const std::string& playerId);
 
   Layout::LobbyParts m_Parts;
+  // The local-play set-up steps' screens, beside the lobby's own.
+  std::unique_ptr<LocalPlay::LocalPlaySetupScreens> m_LocalPlayScreens;
   std::vector<LobbySlotView> m_Slots;
   Network::LobbyNetworkFlow m_NetworkFlow;
   std::function<bool()> m_MenuActive;

@@ -22,8 +22,6 @@ using QztLogger::M;
 
 constexpr const char* kHeadingTerm = "Buttons/Button/OnlineWithFriends";
 constexpr const char* kCodeTerm = "GeneralFrontend/Text/EnterRoomCode";
-const Engine::Color kFace(0.20f, 0.23f, 0.31f, 1.0f);
-const Engine::Color kPlaceholder(0.92f, 0.90f, 0.84f, 0.45f);
 
 }  // namespace
 
@@ -35,20 +33,8 @@ void CreateJoinMenu::BuildView(Engine::SceneObject* root) {
   m_CreateButton =
       MainMenuLayout::Button(root, kCreateButtonName, {{-380.0f, 0.0f}, {560.0f, 170.0f}}, "Buttons/Button/CreateGame", 56.0f);
 
-  Engine::UI::RectTransform* rect = Element("CodeInputField", root, {380.0f, 70.0f}, {420.0f, 110.0f});
-  Engine::SceneObject* object = rect->sceneObject();
-  Engine::UI::Image* back = object->AddComponent<Engine::UI::Image>();
-  back->SetColor(kFace);
-  Engine::UI::TextLabel* text = Label(Stretched("Text", object, 12.0f)->sceneObject(), "", 60.0f, kText);
-  Engine::UI::TextLabel* placeholder = Label(Stretched("Placeholder", object, 12.0f)->sceneObject(), "", 40.0f, kPlaceholder);
-  placeholder->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(kCodeTerm);
-  auto* field = object->AddComponent<UI::VeskoInputField>();
-  field->SetTargetGraphic(back);
-  field->SetTextComponent(text);
-  field->SetPlaceholder(placeholder);
-  field->SetCaretWidth(3.0f);
-  field->SetCharacterLimit(kCodeLength);
-  field->SetContentType(Engine::UI::InputField::ContentType::Alphanumeric);
+  UI::VeskoInputField* field =
+      PlayScreen::CodeField(root, "CodeInputField", {380.0f, 70.0f}, {420.0f, 110.0f}, 60.0f, 40.0f, kCodeTerm, kCodeLength);
   field->SetInteractable(false);
   m_CodeInputField = field;
 

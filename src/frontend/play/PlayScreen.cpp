@@ -18,6 +18,7 @@
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/menus/MenuOptions.h"
+#include "ui/popups/PopupView.h"
 
 namespace Vesko::Play {
 
@@ -191,6 +192,29 @@ PlayScreen::EntryLook PlayScreen::EntryButton(Engine::SceneObject* parent, const
   look.button = MainMenuLayout::Button(rect->sceneObject(), "Button", {{0.0f, 0.0f}, size}, term, textSize);
   look.button->SetInteractable(true);
   return look;
+}
+
+UI::VeskoInputField* PlayScreen::CodeField(Engine::SceneObject* root, const char* name, Engine::Vector2 centre,
+                                           Engine::Vector2 size, float textSize, float placeholderSize,
+                                           const std::string& placeholderTerm, int characterLimit) {
+  using namespace UI::PopupView;
+  static const Engine::Color kFace(0.20f, 0.23f, 0.31f, 1.0f);
+  static const Engine::Color kPlaceholder(0.92f, 0.90f, 0.84f, 0.45f);
+  Engine::SceneObject* object = Element(name, root, centre, size)->sceneObject();
+  Engine::UI::Image* back = object->AddComponent<Engine::UI::Image>();
+  back->SetColor(kFace);
+  Engine::UI::TextLabel* text = Label(Stretched("Text", object, 12.0f)->sceneObject(), "", textSize, kText);
+  Engine::UI::TextLabel* placeholder =
+      Label(Stretched("Placeholder", object, 12.0f)->sceneObject(), "", placeholderSize, kPlaceholder);
+  placeholder->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(placeholderTerm);
+  auto* field = object->AddComponent<UI::VeskoInputField>();
+  field->SetTargetGraphic(back);
+  field->SetTextComponent(text);
+  field->SetPlaceholder(placeholder);
+  field->SetCaretWidth(3.0f);
+  field->SetCharacterLimit(characterLimit);
+  field->SetContentType(Engine::UI::InputField::ContentType::Alphanumeric);
+  return field;
 }
 
 void PlayScreen::Heading(Engine::SceneObject* root, const std::string& term) {

@@ -18,6 +18,7 @@
 #include "engine/scene/Ref.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/menus/Menu.h"
+#include "ui/widgets/VeskoInputField.h"
 
 namespace Engine {
 class SceneObject;
@@ -78,6 +79,11 @@ public:
                                Engine::Vector2 size, const std::string& term, float textSize);
   // A heading of the term's text at the top of the screen.
   static void Heading(Engine::SceneObject* root, const std::string& term);
+  // A room-code field: text of textSize, the placeholder term at
+  // placeholderSize, alphanumeric, at most characterLimit characters.
+  static UI::VeskoInputField* CodeField(Engine::SceneObject* root, const char* name, Engine::Vector2 centre,
+                                        Engine::Vector2 size, float textSize, float placeholderSize,
+                                        const std::string& placeholderTerm, int characterLimit);
 
 private:
   struct Listener {
