@@ -20,6 +20,7 @@ constexpr TemplateFile kTemplates[] = {
     {"orbix_ui", "Orbix/OrbixInitialiser"},
     {"orbix_ui", "Orbix/OrbixHubViewManagerWrapper"},
     {"ingame", "Views/Ingame/GameView", true},
+    {"ingame", "Views/Ingame/CompanionGameView", true},
     // The views the match makes at run time, each from its class's template.
     {"ingame", "Views/Ingame/SuggestionCardView", true},
     {"ingame", "Views/Ingame/SolutionCardView", true},
