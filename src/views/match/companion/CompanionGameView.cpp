@@ -242,11 +242,13 @@ void CompanionGameView::_Subscribe(bool subscribe) {
   Logic::GameContext* context = m_GameContext;
   _ForEachSubscriptionRow(this, *registry, m_SubscribedLocal, [&](const char*, auto& dispatcher, const auto& handler) {
     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(dispatcher)>, Events::EventDispatcherRegistry>) {
-      // The tutorials join between the last two rows, and leave with Cleanup.
-      if (subscribe && context != nullptr) context->Services().FrontEnd->SubscribeFtueEvents(*context);
+      // The tutorials join between the last two rows (once), and leave with Cleanup.
+      if (subscribe && context != nullptr && !m_TutorialsJoined) {
+        context->Services().FrontEnd->SubscribeFtueEvents(*context);
+        m_TutorialsJoined = true;
+      }
     } else if (subscribe) {
-      // Leaving first keeps a second Init from subscribing a row twice.
-      dispatcher.Unsubscribe(handler);
+      // A row already subscribed stays as it is (a second Init).
       dispatcher.Subscribe(handler);
     } else {
       dispatcher.Unsubscribe(handler);
@@ -284,7 +286,7 @@ void CompanionGameView::Init() {
   }
   m_Initialised = true;
 
-  if (m_SubscribedRegistry != nullptr) _Subscribe(false);
+  if (m_SubscribedRegistry != nullptr && m_SubscribedRegistry != m_GameContext->GetEventDispatcher()) _Subscribe(false);
   m_SubscribedRegistry = m_GameContext->GetEventDispatcher();
   LocalDataSystemLogic* notes = m_GameContext->GetLocalDataSystemLogic();
   m_SubscribedLocal = notes ? &notes->EventDispatchersRegistry().LocalActionFeedbackEventDispatchers : nullptr;
@@ -304,7 +306,8 @@ void CompanionGameView::Cleanup() {
   m_SubscribedLocal = nullptr;
   if (!m_Initialised) return;
   m_Initialised = false;
-  if (m_GameContext != nullptr) m_GameContext->Services().FrontEnd->UnSubscribeFtueEvents(*m_GameContext);
+  if (m_GameContext != nullptr && m_TutorialsJoined) m_GameContext->Services().FrontEnd->UnSubscribeFtueEvents(*m_GameContext);
+  m_TutorialsJoined = false;
   if (m_UIRootView) m_UIRootView->Cleanup();
   for (const Engine::Ref<BaseView>& view : m_Views) {
     if (BaseView* live = view.get()) live->Cleanup();
@@ -1218,8 +1221,11 @@ FeedbackPtr CompanionGameView::_OnViriCardPickedSingleCardToBeRevealedAction(
   std::string name;
   const auto& deck = gameData->CardDeck();
   const DataStore::VeskoDataStore* store = m_GameContext->GetDataStore();
-  if (deck && store) {
+  // A card the deck does not hold (bad input) is named by nothing.
+  if (deck && store && deck->CardSet().Contains(picked)) {
     if (const auto content = deck->GetCardByGameCardId(*store, picked)) name = U::GetLocalization(content->LocKey);
+  } else {
+    M::LogWarning(kLogChannel, "The picked card " + std::to_string(action->PickedCard()) + " is no card of the deck");
   }
   steps->Add(_Panel(false));
   auto banner = std::make_shared<Parallel>();

@@ -31,6 +31,7 @@
 #include "game/state/ViriSheetChanges.h"
 #include "views/base/BaseView.h"
 #include "views/base/UIRootView.h"
+#include "views/board/IBoardView.h"
 
 namespace Engine::UI {
 class Canvas;
@@ -79,8 +80,9 @@ public:
   void SetUIRootView(UIRootView* uiRootView) { m_UIRootView = uiRootView; }
   void SetBoardViewCanvas(Engine::UI::Canvas* canvas) { m_CABoardViewCanvas = canvas; }
   Engine::UI::Canvas* CABoardViewCanvas() const { return m_CABoardViewCanvas; }
-  // The 2D board; found among the children when the component starts.
-  void SetBoardView(CompanionBoardView* boardView) { m_BoardView = boardView; }
+  // The 2D board (a CompanionBoardView); one among the children is found
+  // when the component starts.
+  void SetBoardView(IBoardView* boardView) { m_BoardView = boardView; }
   // The front end whose loading screen and cameras the chains use; null
   // (the default): the application's.
   void SetFrontendController(FrontendController* frontendController) { m_FrontendController = frontendController; }
@@ -213,9 +215,10 @@ private:
   Logic::GameContext* m_GameContext = nullptr;
   IDiceController* m_DiceController = nullptr;
   std::vector<Engine::Ref<BaseView>> m_Views;
-  CompanionBoardView* m_BoardView = nullptr;
+  IBoardView* m_BoardView = nullptr;
   FrontendController* m_FrontendController = nullptr;
   bool m_Initialised = false;
+  bool m_TutorialsJoined = false;
   // What Init subscribed to, so that Cleanup leaves the same rows.
   Events::EventDispatcherRegistry* m_SubscribedRegistry = nullptr;
   Events::Feedback::LocalActionFeedbackEventDispatchers* m_SubscribedLocal = nullptr;
