@@ -24,6 +24,10 @@ void LocalPlayCADisconnectedView::Init(Logic::GameContext& gameContext) {
   });
 }
 
+void LocalPlayCADisconnectedView::SetLabel(Engine::UI::TextLabel* label) { m_Label = label; }
+
+Engine::UI::TextLabel* LocalPlayCADisconnectedView::Label() const { return m_Label.get(); }
+
 void LocalPlayCADisconnectedView::Cleanup() {
   if (m_Controller != nullptr) m_Controller->OnPlayerLeftRoomEvent.Remove(m_Listener);
   m_Controller = nullptr;

@@ -25,10 +25,10 @@ public:
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
 
-  void SetLabel(Engine::UI::TextLabel* label) { m_Label = label; }
+  void SetLabel(Engine::UI::TextLabel* label);
   void SetTimeToHide(float seconds) { m_TimeToHide = seconds; }
   float TimeLeft() const { return m_TimeLeft; }
-  Engine::UI::TextLabel* Label() const { return m_Label.get(); }
+  Engine::UI::TextLabel* Label() const;
 
   // A room member left: the notice for its seat, if it has one.
   void OnPlayerLeft(const std::string& userId);

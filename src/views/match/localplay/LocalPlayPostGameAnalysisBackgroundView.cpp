@@ -40,6 +40,8 @@ void LocalPlayPostGameAnalysisBackgroundView::Init(Logic::GameContext& gameConte
         .Subscribe<&LocalPlayPostGameAnalysisBackgroundView::_OnShowBackground>(this);
 }
 
+void LocalPlayPostGameAnalysisBackgroundView::SetBackground(Engine::UI::Image* image) { m_Background = image; }
+
 void LocalPlayPostGameAnalysisBackgroundView::Cleanup() {
   if (m_Subscribed != nullptr)
     m_Subscribed->ViewFeedbackDispatchers.ShowScoreSpectatorBackgroundDispatcher

@@ -24,7 +24,7 @@ public:
 
   void Init(Logic::GameContext& gameContext) override;
   void Cleanup() override;
-  void SetBackground(Engine::UI::Image* image) { m_Background = image; }
+  void SetBackground(Engine::UI::Image* image);
   Feedback::FeedbackPtr _OnShowBackground();
 
 private:
