@@ -36,11 +36,14 @@
 
 #include "app/AppController.h"
 #include "app/AppRoot.h"
+#include "app/CompanionLaunch.h"
 #include "app/GameController.h"
 #include "app/host/AppMatchServices.h"
 #include "app/tasks/BoardSceneLoader.h"
 #include "app/tasks/MultiplayerConnectionHelper.h"
 #include "frontend/PromptBoot.h"
+#include "frontend/localplay/CompanionAppJoinGameMenu.h"
+#include "frontend/localplay/LocalPlayMenus.h"
 #include "frontend/host/FrontEndServices.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/rooms/UPlayersRooms.h"
@@ -72,7 +75,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/input/Handheld.h"
 #include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/ui/text/FontRegistry.h"
@@ -134,6 +140,9 @@ constexpr Option kOptions[] = {
     {Vesko::App::StartCommand::kFlag, "<game type> [<mode> <theme> <seats>]",
      "once the main menu is up, start a match (SinglePlayer, PlayWithFriends, Online, LocalPlay) as the play menu"
      " would; mode Classic, Variant or ViriCards, seats 3 to 6 (development)"},
+    {Vesko::App::CompanionLaunch::kFlag, nullptr,
+     "run as the companion of local play (a phone): its join screen, a phone-shaped window, the mouse as a finger,"
+     " its own data folder beside the main one unless -persistentPathOverride names one"},
     {"-persistentPathOverride", "<dir>", "keep the player's data in <dir>"},
     {"-resetPlayerPrefs", nullptr, "empty the player's stored data at start-up"},
     {"-invite", "<text>", "an accepted game invitation (\"+lobby 1234\"), taken once the menus are up"},
@@ -359,13 +368,18 @@ int main(int argc, char** argv) {
   // headless match, so that nothing stored can change what a seed plays.
   const Vesko::Platforms::LinuxPlatform::CommandLine desktop =
       Vesko::Platforms::LinuxPlatform::ReadCommandLine(Engine::Application::CommandLineArgs());
+  // The companion keeps its data (its store, its preferences, its room
+  // record) apart from a main screen's on the same machine.
+  const bool companion = Vesko::App::CompanionLaunch::Requested(Engine::Application::CommandLineArgs());
   // The default folder is asked for only without an override: asking makes it.
-  const std::string dataPath = desktop.PersistentPathOverride ? *desktop.PersistentPathOverride
-                                                              : Qzt::FileSystem::Application::persistentDataPath();
+  const std::string dataPath =
+      desktop.PersistentPathOverride ? *desktop.PersistentPathOverride
+      : companion ? Vesko::App::CompanionLaunch::DefaultDataPath(Engine::Application::PersistentDataPath())
+                  : Qzt::FileSystem::Application::persistentDataPath();
   // The engine's preferences (the language among them) live in the same
   // folder: with an override they would otherwise stay in the default
   // folder, shared by every run whatever folder it was given.
-  if (desktop.PersistentPathOverride) {
+  if (desktop.PersistentPathOverride || companion) {
     Engine::Application::SetPersistentDataPath(dataPath);
     Engine::Prefs::SetFilePath(dataPath + "/prefs.json");
   }
@@ -375,6 +389,14 @@ int main(int argc, char** argv) {
   if (!headless) {
     Engine::GraphicsSettings graphics;
     graphics.window.title = Engine::Application::ProductName();
+    if (companion) {
+      // The screen's size is known once the video is up: the first size is
+      // the phone's half, set to fit the screen just after.
+      const auto phone = Vesko::App::CompanionLaunch::WindowSize(0, 0);
+      graphics.window.width = phone.width;
+      graphics.window.height = phone.height;
+      graphics.window.title += " companion";
+    }
     ApplyWindowSize(graphics.window);
     // Anti-aliasing is chosen in the settings and takes effect here, at the
     // next start: the store is read before it is opened.
@@ -387,6 +409,12 @@ int main(int argc, char** argv) {
       headless = true;
     } else {
       M::Log("Vesko", "display found: the game window is open");
+      if (companion && !Engine::Application::HasFlag("-windowSize")) {
+        const Engine::Resolution screen = Engine::Window::DesktopResolution(0);
+        const auto phone = Vesko::App::CompanionLaunch::WindowSize(screen.width, screen.height);
+        Engine::Screen::SetResolution(phone.width, phone.height, Engine::FullScreenMode::Windowed);
+        M::Log("Vesko", "the companion's window: " + std::to_string(phone.width) + "x" + std::to_string(phone.height));
+      }
       // One renderer for the program's life: the content's atlases live on
       // its side only once drawn, not twice in memory.
       Engine::Texture2D::SetRenderersKeepPixels(true);
@@ -394,6 +422,8 @@ int main(int argc, char** argv) {
       // the input system and, through it, the menus and the match.
       if (!Engine::SdlInputBackend::Install())
         M::LogWarning("Vesko", "gamepads are not available (the reason is above); keyboard and mouse still work");
+      // A phone is played by touch: the mouse's presses arrive as a finger's.
+      if (companion) Engine::SdlInputBackend::SetMouseAsTouch(true);
     }
   } else {
     Engine::GraphicsSettings graphics;
@@ -457,6 +487,8 @@ int main(int argc, char** argv) {
   // the platform with the player's store first; the scene object lives
   // until the frame loop tears the scenes down.
   Vesko::InstallPromptBoot(Engine::Application::HasFlag("-skipTutorials"));
+  // The services the root builds read the application type.
+  if (companion) Vesko::AppController::SetLaunchAppType(Vesko::AppController::EAppType::CompanionApp);
   Vesko::AppController* app = Vesko::AppRoot::Create();
   // The themed loading screen over the front end, and the saved match's
   // hand-back through it.
@@ -515,6 +547,7 @@ int main(int argc, char** argv) {
   }
   Vesko::App::RegisterMenus();
   Vesko::MainMenu::SetEventInviteLink(VESKO_EVENT_INVITE_LINK);
+  Vesko::LocalPlay::CompanionAppJoinGameMenu::SetGameWebPage(VESKO_GAME_WEB_PAGE);
   if (auto* factory = Vesko::UI::MenuSystem::MenuFactory::Instance()) {
     Vesko::RegisterBootMenus(*factory, {headless, Engine::Application::HasFlag("-skipSplash"),
                                         Engine::Application::HasFlag("-skipTitleWait"), app->AppType()});
@@ -522,6 +555,7 @@ int main(int argc, char** argv) {
     Vesko::RegisterProfileMenu(*factory);
     Vesko::RegisterSettingsMenu(*factory);
     Vesko::RegisterPlayMenus(*factory);
+    Vesko::RegisterLocalPlayMenus(*factory);
   }
   // Headless (and with -skipPrivacyFlow) the privacy flow asks nothing,
   // stores nothing and leaves analytics off.
@@ -561,7 +595,7 @@ int main(int argc, char** argv) {
   if (!headless) {
     // The window as the settings screen left it (an asked -windowSize keeps
     // its size), and its vertical sync.
-    Vesko::SettingsScreen::RestoreRemembered(Engine::Application::HasFlag("-windowSize"));
+    Vesko::SettingsScreen::RestoreRemembered(companion || Engine::Application::HasFlag("-windowSize"));
     Engine::QualitySettings::SetVSyncCount(
         Vesko::SettingsController::GetInt(Vesko::SettingsController::KEY_VSYNC, 1) == 1 ? 1 : 0);
     ApplyFrameRateSetting();
@@ -638,6 +672,7 @@ int main(int argc, char** argv) {
   Vesko::QuickGame::SetHost(nullptr);
   resumeSteps.Uninstall();
   M::Log("Vesko", "frame loop ran " + std::to_string(frames) + " frames; quit with code " + std::to_string(code));
+  if (companion) M::Log("Vesko", "the companion vibrated " + std::to_string(Engine::Handheld::vibrateCount()) + " times");
   if (!Qzt::Storage::PersistentStorage::Save()) {
     M::LogError("Vesko", "the player's data could not be saved to " + storePath +
                              "; what was there is left as it was (the reason is above). Quitting with code " +

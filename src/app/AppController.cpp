@@ -39,6 +39,7 @@ namespace {
 
 AppController* s_Instance = nullptr;
 AppController::ServicesFactory s_ServicesFactory;
+AppController::EAppType s_LaunchAppType = AppController::EAppType::MainBinary;
 std::optional<std::string> s_CrossPlayConfigUrlForTests;
 
 constexpr const char* kLastPlayedThemeKey = "last_played_theme";
@@ -75,6 +76,7 @@ AppController::~AppController() {
 AppController* AppController::Instance() { return s_Instance; }
 void AppController::SetInstance(AppController* controller) { s_Instance = controller; }
 void AppController::SetServicesFactory(ServicesFactory factory) { s_ServicesFactory = std::move(factory); }
+void AppController::SetLaunchAppType(EAppType appType) { s_LaunchAppType = appType; }
 
 std::string AppController::CrossPlayConfigUrl() {
   return s_CrossPlayConfigUrlForTests.value_or(Qzt::Platforms::CrossPlayConfigProvider::ConfiguredUrl());
@@ -93,6 +95,7 @@ void AppController::Awake() {
   m_ScreenController = GetComponent<Vesko::ScreenController>();
   m_AudioSystem = GetComponent<Audio::AudioSystem>();
   m_FrontendController = GetComponentInChildren<Vesko::FrontendController>(true);
+  m_AppType = s_LaunchAppType;
   m_Services = s_ServicesFactory ? s_ServicesFactory() : nullptr;
   if (!m_Services) m_Services = std::make_unique<DefaultAppServices>();
   // What the constructor builds in the design: nothing of it reads another service.

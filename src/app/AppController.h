@@ -82,6 +82,10 @@ public:
   // services with; null: DefaultAppServices. Tests install fakes here.
   using ServicesFactory = std::function<std::unique_ptr<IAppServices>()>;
   static void SetServicesFactory(ServicesFactory factory);
+  // The application type the next controller created through a scene
+  // object starts as (the companion program's is CompanionApp); set before
+  // the root is created, since the services it builds read it.
+  static void SetLaunchAppType(EAppType appType);
 
   // The cross-play configuration's address: the build's (the cross-play
   // provider's build setting) unless a test set another; empty: no fetch,

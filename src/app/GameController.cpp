@@ -565,7 +565,7 @@ void GameController::EndGame(bool isReconnect) {
           gameData.GameType() == EGameType::LocalPlay && m_App.m_AppType == Host::EAppType::MainBinary;
       std::shared_ptr<const LocalGameData> platformSeat;
       if (sharedScreen) {
-        if (const auto* link = context.GetLocalPlayNetworkHandler())
+        if (auto* link = context.GetLocalPlayNetworkHandler())
           platformSeat = link->GetLocalPlayPlatformPlayerLocalData();
         if (!platformSeat)
           M::LogWarning(kLogChannel, "No notes of the platform account's seat arrived: the case files stay as they are");

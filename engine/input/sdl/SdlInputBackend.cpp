@@ -41,6 +41,7 @@ struct Backend {
   std::vector<Pad> pads;
   bool installed = false;
   bool ownsSubsystem = false;
+  bool mouseAsTouch = false;
   std::shared_ptr<Touchscreen> touchscreen;
 };
 
@@ -145,7 +146,8 @@ Touchscreen& TheTouchscreen() {
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& e) {
-  if (e.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse pretending to be a finger
+  // The mouse pretending to be a finger counts only when asked for.
+  if (e.touchId == SDL_MOUSE_TOUCHID && !B().mouseAsTouch) return;
   Touchscreen& screen = TheTouchscreen();
   const glm::vec2 p = ToPixels(e.windowID, e.x, e.y, true);
   const std::int64_t finger = static_cast<std::int64_t>(e.fingerId);
@@ -259,6 +261,13 @@ Gamepad* SdlInputBackend::OpenController(int deviceIndex) {
   device->MakeCurrent();
   return device.get();
 }
+
+void SdlInputBackend::SetMouseAsTouch(bool on) {
+  B().mouseAsTouch = on;
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, on ? "1" : "0");
+}
+
+bool SdlInputBackend::mouseAsTouch() { return B().mouseAsTouch; }
 
 bool SdlInputBackend::Install() {
   Backend& b = B();

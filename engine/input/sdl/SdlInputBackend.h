@@ -34,6 +34,11 @@ public:
   // Closes the controllers, disconnects their devices, stops listening.
   static void Uninstall();
   static bool isInstalled();
+  // The mouse as a finger (a program standing in for a phone): SDL turns
+  // the left button's presses and drags into touches, which reach the
+  // touchscreen like a real finger's; off by default, when they are dropped.
+  static void SetMouseAsTouch(bool on);
+  static bool mouseAsTouch();
 
   void OnSdlEvent(const SDL_Event& event) override;
 

@@ -10,6 +10,7 @@
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/LocalPlayConnectionIssuesPopup.h"
 #include "ui/popups/ReconnectingPopup.h"
 
 namespace Vesko {
@@ -59,6 +60,20 @@ std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::ShowConnectionError
   if (!popup) return nullptr;
   popup->SetText(U::GetLocalization(textTerm));
   return _Show(context, popup, popup->OnBackButtonPressed);
+}
+
+std::shared_ptr<Host::IConnectionPopup> AppConnectionPopups::ShowLocalPlayConnectionIssuesPopup(
+    Logic::GameContext& context, bool leftForGood) {
+  auto popup = MenuFactory::TryCreateInstance<UI::MenuSystem::LocalPlayConnectionIssuesPopup>(kInGameContext);
+  UI::MenuSystem::MenuManager* manager = UI::MenuSystem::MenuManager::Instance();
+  if (!popup || !manager) {
+    QztLogger::M::LogWarning(kChannel, "The local-play connection popup cannot be shown");
+    return nullptr;
+  }
+  popup->Init(context, leftForGood);
+  popup->SetStandaloneOverlay(Menu::LAYER_PRIO_2);
+  manager->Show(popup, UI::MenuSystem::MenuOptions::Overlay());
+  return std::make_shared<ShownPopup>(popup);
 }
 
 template <class Popup>

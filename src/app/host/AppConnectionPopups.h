@@ -32,6 +32,9 @@ public:
   std::shared_ptr<Host::IConnectionPopup> ShowReconnectingPopup(Logic::GameContext& context) override;
   std::shared_ptr<Host::IConnectionPopup> ShowConnectionErrorPopup(Logic::GameContext& context,
                                                                    const std::string& textTerm) override;
+  // Its own quit option leaves the match.
+  std::shared_ptr<Host::IConnectionPopup> ShowLocalPlayConnectionIssuesPopup(Logic::GameContext& context,
+                                                                             bool leftForGood) override;
 
 private:
   class ShownPopup;

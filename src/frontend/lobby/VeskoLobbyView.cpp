@@ -8,6 +8,7 @@
 #include "app/Platform.h"
 #include "app/platforms/RichPresence.h"
 #include "app/platforms/RichPresenceStatus.h"
+#include "frontend/localplay/LocalPlayRoomSetup.h"
 #include "app/tasks/MultiplayerConnectionHelper.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
@@ -827,9 +828,7 @@ void VeskoLobbyView::RefreshLobby() {
 
 bool VeskoLobbyView::IsLocalPlay() const { return m_GameType == EGameType::LocalPlay; }
 
-void VeskoLobbyView::SetUpLocalPlayRoom() {
-  M::Log(kLogChannel, "The local-play room set-up has no set-up steps to run on this device");
-}
+void VeskoLobbyView::SetUpLocalPlayRoom() { LocalPlay::LocalPlayRoomSetup::OnJoined(); }
 
 bool VeskoLobbyView::IsLobbyMenuActive() const { return m_MenuActive ? m_MenuActive() : true; }
 

@@ -33,6 +33,13 @@ public:
   // textTerm is the localisation term of the reason.
   virtual std::shared_ptr<IConnectionPopup> ShowConnectionErrorPopup(Logic::GameContext& context,
                                                                      const std::string& textTerm) = 0;
+  // Local play: the popup a device shows while the main screen is gone
+  // (waiting for it, or told it left for good when leftForGood), whose quit
+  // option leaves the match. Null when it cannot be shown.
+  virtual std::shared_ptr<IConnectionPopup> ShowLocalPlayConnectionIssuesPopup(Logic::GameContext& /*context*/,
+                                                                               bool /*leftForGood*/) {
+    return nullptr;
+  }
 };
 
 // No menus: nothing is shown.

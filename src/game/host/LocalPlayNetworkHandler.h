@@ -30,8 +30,8 @@ using RemoteFeedbackEventPtr = std::shared_ptr<const RemoteFeedbackEvent>;
 class LocalPlayNetworkHandler {
 public:
   virtual ~LocalPlayNetworkHandler() = default;
-  // Raised when the local-play room no longer suits a match (the main
-  // screen or too many phones left): the shell leaves the match.
+  // Raised when a joined local-play room has no main screen: the shell
+  // leaves the match.
   static Engine::Event<>& OnRoomNotSuitable() {
     static Engine::Event<> s_Event;
     return s_Event;
@@ -40,6 +40,8 @@ public:
   virtual void Init(Logic::GameContext& /*context*/) {}
   // Takes the received local-play messages, once per frame.
   virtual void OnUpdate() {}
+  // The same, on demand.
+  void ReceiveRemoteLocalPlayEvents() { OnUpdate(); }
   virtual void Cleanup(Events::EventDispatcherRegistry& /*registry*/) {}
 
   // The received barrier messages not consumed yet, in arrival order (a
@@ -59,9 +61,15 @@ public:
   // 5); the handler does so by itself after an accusation when
   // U::SendsLocalNotesAfter says.
   virtual void SendLocalGameData(const LocalGameData& /*localGameData*/) {}
-  // On the main screen: the notes record of the seat that uses the
-  // platform account, as its phone last sent it; none while none arrived.
-  virtual std::shared_ptr<const LocalGameData> GetLocalPlayPlatformPlayerLocalData() const { return nullptr; }
+  // On the main screen, at the match's end: the first notes record the
+  // phone of the seat that uses the platform account sent (taken from the
+  // received ones); none while none arrived.
+  virtual std::shared_ptr<const LocalGameData> GetLocalPlayPlatformPlayerLocalData() { return nullptr; }
+  // Ends the pause and closes the connection popup the main screen's loss
+  // opened, if any.
+  virtual void CloseConnectionIssuesPopup() {}
+  // Whether that popup is open.
+  virtual bool ConnectionIssuesPopupOpen() const { return false; }
   // The main screen's actor number as last seen in the room (with two main
   // screens the lowest); -1 when none is known.
   virtual int MainScreenActorNumber() const { return -1; }
@@ -70,6 +78,8 @@ public:
   Engine::Event<const RemoteFeedbackEventPtr&> OnMessageReceived;
   // A room player other than the main screen left the room (its user id).
   Engine::Event<const std::string&> OnPlayerDisconnected;
+  // A room member entered the room (its user id).
+  Engine::Event<const std::string&> OnPlayerConnected;
 };
 
 }  // namespace Vesko::Network
