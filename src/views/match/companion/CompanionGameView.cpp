@@ -9,6 +9,7 @@
 #include "app/settings/SettingsController.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
+#include "engine/ui/core/Canvas.h"
 #include "game/actions/ActionAccuse.h"
 #include "game/actions/ActionDrawViriCard.h"
 #include "game/actions/ActionEndGame.h"
@@ -266,6 +267,10 @@ void CompanionGameView::Start() {
 
 IBoardView* CompanionGameView::GetBoardView() { return m_BoardView; }
 
+void CompanionGameView::SetBoardViewCanvas(Engine::UI::Canvas* canvas) { m_CABoardViewCanvas = canvas; }
+
+Engine::UI::Canvas* CompanionGameView::CABoardViewCanvas() const { return m_CABoardViewCanvas.get(); }
+
 // [SECTION] Lifecycle
 
 void CompanionGameView::Init() {
@@ -354,7 +359,7 @@ std::vector<FeedbackPtr> CompanionGameView::LobbyCloseSteps(Logic::GameContext& 
   steps.push_back(loads);
   steps.push_back(std::make_shared<Feedback::FeedbackUnloadFrontEndAssets>());
   steps.push_back(std::make_shared<Feedback::FeedbackSetupDiceController>(gameContext));
-  steps.push_back(std::make_shared<Feedback::FeedbackSetupCompanionAppCameras>(_Frontend(), m_CABoardViewCanvas));
+  steps.push_back(std::make_shared<Feedback::FeedbackSetupCompanionAppCameras>(_Frontend(), m_CABoardViewCanvas.get()));
   IGameView* presenter = gameContext.GetGameView() ? gameContext.GetGameView() : this;
   steps.push_back(std::make_shared<Feedback::FeedbackGameViewInit>(presenter));
   return steps;
@@ -368,9 +373,21 @@ std::shared_ptr<Feedback::IFeedback> CompanionGameView::OnLobbyCloseFeedback(Log
 
 void CompanionGameView::AddBoardPhaseQuickLoadFeedback(Logic::GameContext& gameContext,
                                                        Feedback::FeedbackController& queue) {
-  queue.AddNonSkippable(_LoadingScreenStep(gameContext, true));
-  queue.AddNonSkippable(std::make_shared<Feedback::FeedbackLoadDice>(IDiceController::SCENE_NAME));
-  queue.Add(std::make_shared<FeedbackQuickLoad>(gameContext, this, _Frontend(), m_CABoardViewCanvas));
+  for (QueuedStep& step : QuickLoadSteps(gameContext)) {
+    if (step.skippable) {
+      queue.Add(std::move(step.step));
+    } else {
+      queue.AddNonSkippable(std::move(step.step));
+    }
+  }
+}
+
+std::vector<CompanionGameView::QueuedStep> CompanionGameView::QuickLoadSteps(Logic::GameContext& gameContext) {
+  std::vector<QueuedStep> steps;
+  steps.push_back({_LoadingScreenStep(gameContext, true), false});
+  steps.push_back({std::make_shared<Feedback::FeedbackLoadDice>(IDiceController::SCENE_NAME), false});
+  steps.push_back({std::make_shared<FeedbackQuickLoad>(gameContext, this, _Frontend(), m_CABoardViewCanvas.get()), true});
+  return steps;
 }
 
 // [SECTION] Shared parts

@@ -78,10 +78,10 @@ public:
 
   // [SECTION] Scene references (set by the template)
   void SetUIRootView(UIRootView* uiRootView) { m_UIRootView = uiRootView; }
-  void SetBoardViewCanvas(Engine::UI::Canvas* canvas) { m_CABoardViewCanvas = canvas; }
-  Engine::UI::Canvas* CABoardViewCanvas() const { return m_CABoardViewCanvas; }
-  // The 2D board (a CompanionBoardView); one among the children is found
-  // when the component starts.
+  void SetBoardViewCanvas(Engine::UI::Canvas* canvas);
+  Engine::UI::Canvas* CABoardViewCanvas() const;
+  // The 2D board (a CompanionBoardView); without one set, the one among
+  // the children is found when the component starts.
   void SetBoardView(IBoardView* boardView) { m_BoardView = boardView; }
   // The front end whose loading screen and cameras the chains use; null
   // (the default): the application's.
@@ -102,6 +102,13 @@ public:
 
   // The lobby-close chain's steps, in order.
   std::vector<Feedback::FeedbackPtr> LobbyCloseSteps(Logic::GameContext& gameContext);
+  struct QueuedStep {
+    Feedback::FeedbackPtr step;
+    bool skippable = false;
+  };
+  // The resume chain: the loading screen and the dice (played in full even
+  // when skipping), then the phone's quick load (skippable).
+  std::vector<QueuedStep> QuickLoadSteps(Logic::GameContext& gameContext);
 
   // [SECTION] Views
   // The first view Init found that is a T and passes the predicate (none:
@@ -211,7 +218,7 @@ private:
   Feedback::FeedbackPtr _OnPrimaryPlayerChanged(Action::ActionLocalPlaySetPrimaryPlayer* action);
 
   Engine::Ref<UIRootView> m_UIRootView;
-  Engine::UI::Canvas* m_CABoardViewCanvas = nullptr;
+  Engine::Ref<Engine::UI::Canvas> m_CABoardViewCanvas;
   Logic::GameContext* m_GameContext = nullptr;
   IDiceController* m_DiceController = nullptr;
   std::vector<Engine::Ref<BaseView>> m_Views;

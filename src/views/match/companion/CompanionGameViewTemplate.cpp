@@ -132,7 +132,8 @@ SceneObject* CompanionGameViewTemplate::Build() {
       tokenImage->SetSprite(sheet->GetSprite("CompanionToken"));
     }
   }
-  presenter->SetBoardView(board);
+  // The presenter finds the board among its children when it starts (a
+  // board set here would stay this tree's in a copy).
   return root;
 }
 

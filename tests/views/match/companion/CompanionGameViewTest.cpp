@@ -25,7 +25,26 @@
 #include "game/state/LocalGameData.h"
 #include "game/state/PlayerData.h"
 #include "support/TestSupport.h"
+#include "app/GameController.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/core/Canvas.h"
+#include "presentation/steps/audio/FeedbackAudio.h"
+#include "presentation/steps/audio/FeedbackChannelSteps.h"
+#include "presentation/steps/lobby/FeedbackLobbyMenuSteps.h"
+#include "views/base/GameViewFactory.h"
+#include "views/board/companion/CompanionBoardView.h"
 #include "views/match/companion/CompanionGameView.h"
+#include "views/match/companion/CompanionGameViewTemplate.h"
+#include "views/match/localplay/InGameCompanionAppCallToAction.h"
+#include "views/match/localplay/LocalPlayCallToCompanionAppView.h"
+#include "views/match/presenter/GameViewTemplate.h"
+#include "views/steps/scene/FeedbackBoardSceneSteps.h"
+#include "views/steps/scene/FeedbackDiceCameraSteps.h"
+#include "views/steps/scene/FeedbackDiceSceneSteps.h"
+#include "views/steps/scene/FeedbackMatchEntrySteps.h"
+#include "views/steps/session/FeedbackQuickLoad.h"
+#include "views/support/ViewTemplateSupport.h"
 #include "views/match/localplay/LocalPlayCADisconnectedView.h"
 #include "views/match/localplay/LocalPlayPostGameAnalysisBackgroundView.h"
 #include "game/utils/UPlayers.h"
@@ -233,6 +252,100 @@ TEST_F(CompanionGameViewTest, DisconnectNoticeTimings) {
   match.room->OnPlayerLeftRoomEvent.Invoke(leaving);
   EXPECT_TRUE(view->Visible());
   view->Cleanup();
+}
+
+template <class T>
+bool Is(const Feedback::FeedbackPtr& step) {
+  return dynamic_cast<T*>(step.get()) != nullptr;
+}
+
+TEST_F(CompanionGameViewTest, LobbyCloseAndResumeChains) {
+  const std::vector<Feedback::FeedbackPtr> steps = presenter->LobbyCloseSteps(match.context);
+  ASSERT_EQ(steps.size(), 9u);
+  EXPECT_TRUE(Is<Feedback::Lobby::FeedbackCloseLobby>(steps[0]));
+  ASSERT_TRUE(Is<Feedback::FeedbackAudio>(steps[1]));
+  EXPECT_EQ(dynamic_cast<Feedback::FeedbackAudio&>(*steps[1]).File(), "SFX_PressPlay");
+  EXPECT_NE(steps[2], nullptr);  // the loading screen (the front end's; none here)
+  EXPECT_TRUE(Is<Feedback::FeedbackFadeOutChannel>(steps[3]));
+  ASSERT_TRUE(Is<Feedback::ParallelFeedback>(steps[4]));
+  const auto& loads = dynamic_cast<Feedback::ParallelFeedback&>(*steps[4]);
+  ASSERT_EQ(loads.Count(), 1);
+  EXPECT_EQ(loads.At(0)->ToString(), "FeedbackLoadDice(DiceScene)");
+  EXPECT_TRUE(Is<Feedback::FeedbackUnloadFrontEndAssets>(steps[5]));
+  EXPECT_TRUE(Is<Feedback::FeedbackSetupDiceController>(steps[6]));
+  EXPECT_TRUE(Is<Feedback::FeedbackSetupCompanionAppCameras>(steps[7]));
+  EXPECT_TRUE(Is<Feedback::FeedbackGameViewInit>(steps[8]));
+
+  // The resume: the loading screen and the dice in full even when skipping,
+  // then the phone's quick load, which a skip may cut short.
+  const auto resume = presenter->QuickLoadSteps(match.context);
+  ASSERT_EQ(resume.size(), 3u);
+  EXPECT_FALSE(resume[0].skippable);
+  EXPECT_EQ(resume[1].step->ToString(), "FeedbackLoadDice(DiceScene)");
+  EXPECT_FALSE(resume[1].skippable);
+  EXPECT_TRUE(Is<FeedbackQuickLoad>(resume[2].step));
+  EXPECT_TRUE(resume[2].skippable);
+}
+
+class CompanionGameViewTemplateTest : public StepsTesting::FrameTest {
+protected:
+  void TearDown() override {
+    Engine::TemplateRegistry::ResetForTests();
+    FrameTest::TearDown();
+  }
+};
+
+// The companion's presenter template names the code builder: the presenter,
+// its board canvas with the 2D board, and (with the in-game canvas) its UI
+// root with the call to look at the main screen and the disconnect notice.
+TEST_F(CompanionGameViewTemplateTest, ThePhoneTemplateMakesACompanionGameView) {
+  Testing::ViewTemplates templates;
+  templates.Add(View::CompanionGameViewTemplate::kTemplateName, &View::CompanionGameViewTemplate::Build);
+  View::GameViewFactory factory;
+  View::IGameView* made =
+      factory.CreateGameView(GameController::kCompanionGameViewTemplate, GameController::kGameViewCollection);
+  auto* presenter = dynamic_cast<CompanionGameView*>(made);
+  ASSERT_NE(presenter, nullptr);
+  EXPECT_EQ(presenter->GetAppType(), Host::EAppType::CompanionApp);
+  ASSERT_NE(presenter->CABoardViewCanvas(), nullptr);
+  Engine::Transform* root = presenter->sceneObject()->transform();
+  Engine::Transform* boardObject = root->Find("CompanionBoardCanvas/BoardFrame/CompanionBoard");
+  ASSERT_NE(boardObject, nullptr);
+  auto* board = boardObject->sceneObject()->GetComponent<View::CompanionBoardView>();
+  ASSERT_NE(board, nullptr);
+  // The copy's own canvas and board, not the template's.
+  ASSERT_NE(root->Find("CompanionBoardCanvas"), nullptr);
+  EXPECT_EQ(presenter->CABoardViewCanvas()->sceneObject(), root->Find("CompanionBoardCanvas")->sceneObject());
+  Engine::FrameLoop::Step(0.1f);
+  EXPECT_EQ(presenter->GetBoardView(), board);
+  factory.DestroyGameView(made);
+
+  // Both screens' notices on a canvas.
+  auto* canvas = Engine::SceneObject::Create("Canvas");
+  View::CompanionGameViewTemplate::BuildPhoneNotices(canvas);
+  View::CompanionGameViewTemplate::BuildMainScreenNotices(canvas);
+  EXPECT_NE(canvas->GetComponentInChildren<View::InGameCompanionAppCallToAction>(true), nullptr);
+  EXPECT_NE(canvas->GetComponentInChildren<View::LocalPlayCallToCompanionAppView>(true), nullptr);
+  EXPECT_NE(canvas->GetComponentInChildren<View::LocalPlayPostGameAnalysisBackgroundView>(true), nullptr);
+  EXPECT_NE(canvas->GetComponentInChildren<View::LocalPlayCADisconnectedView>(true), nullptr);
+  Engine::Object::DestroyImmediate(canvas);
+}
+
+// The phone's call to the main screen follows its event: its own object on
+// and off, as the last request left it.
+TEST_F(CompanionGameViewTest, CallToActionPanelFollowsItsEvent) {
+  auto* object = Engine::SceneObject::Create("Panel");
+  auto* panel = object->AddComponent<View::InGameCompanionAppCallToAction>();
+  panel->Init(match.context);
+  auto& event = registry.ViewFeedbackDispatchers.ChangeCompanionCallToActionVisibilityState;
+  for (const bool visible : {true, false, true}) {
+    queue.Add(event.Dispatch(visible));
+    ASSERT_TRUE(PlayToEnd(queue));
+    EXPECT_EQ(object->activeSelf(), visible);
+  }
+  panel->Cleanup();
+  EXPECT_EQ(event.SubscriberCount(), 0);
+  Engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace
