@@ -166,6 +166,15 @@ std::vector<std::string> SeatsAfter(const Data::GameData& gameData, const std::s
   return after;
 }
 
+// The viri card being played: the match's latest, or, once the flow has
+// ended in the rules while its presentation is still being built, the card
+// drawn this turn.
+std::shared_ptr<const DataStore::ViriCard> LatestViriCard(const Data::GameData& gameData) {
+  if (gameData.LatestViriCard()) return gameData.LatestViriCard();
+  const auto* draw = LastThisTurn<Action::ActionDrawViriCard>(gameData);
+  return draw ? draw->DrawnViriCard() : nullptr;
+}
+
 bool IsCategoryTarget(DataStore::EViriCardTarget target) {
   return target == DataStore::EViriCardTarget::Suspect || target == DataStore::EViriCardTarget::Weapon ||
          target == DataStore::EViriCardTarget::Location;
@@ -1123,7 +1132,7 @@ FeedbackPtr CompanionGameView::_OnSetPlayerState_ViriCardPickCardAction(
     return steps;
   }
   steps->Add(_Panel(false));
-  const auto& card = gameData->LatestViriCard();
+  const auto card = LatestViriCard(*gameData);
   if (!card) {
     M::LogWarning(kLogChannel, "A card choice for a viri card, but no viri card was drawn");
     return steps;
@@ -1189,7 +1198,7 @@ FeedbackPtr CompanionGameView::_OnSetPlayerState_ViriCardRespondAction(
     steps->Add(others);
     return steps;
   }
-  const auto& card = gameData->LatestViriCard();
+  const auto card = LatestViriCard(*gameData);
   const auto responder = gameData->GetPlayerById(seat);
   using DataStore::EViriCardType;
   const bool single = card && (card->Type == EViriCardType::RevealChoice ||
@@ -1224,7 +1233,7 @@ FeedbackPtr CompanionGameView::_OnViriCardPickedSingleCardToBeRevealedAction(
   const Data::GameData* gameData = _GameData();
   if (action == nullptr || registry == nullptr || gameData == nullptr || IsLocalPlayerOut()) return nullptr;
   auto& views = registry->ViewFeedbackDispatchers;
-  const auto& card = gameData->LatestViriCard();
+  const auto card = LatestViriCard(*gameData);
   if (card && !IsCategoryTarget(card->Target)) return MakeFeedbackDispatchEvent(views.HideTurnStatusBannerView);
   auto steps = std::make_shared<Sequence>();
   if (_Own(action->PlayerId())) {
@@ -1275,7 +1284,7 @@ FeedbackPtr CompanionGameView::_OnShowCardForViriCardAction(Action::ActionShowCa
     steps->Add(MakeFeedbackDispatchEvent(views.HidePlayerHandView));
     steps->Add(MakeFeedbackDispatchEvent(views.HideViriCardPickCardView));
   }
-  const auto& card = gameData->LatestViriCard();
+  const auto card = LatestViriCard(*gameData);
   using DataStore::EViriCardTarget;
   auto reply = std::make_shared<Parallel>();
   if (card && (card->Target == EViriCardTarget::AllPlayersToLeftPlayer ||
@@ -1368,7 +1377,7 @@ FeedbackPtr CompanionGameView::_OnSetPlayerState_ViewViriCardsConsequencesAction
   auto& views = registry->ViewFeedbackDispatchers;
   const std::string& seat = action->PlayerId();
   auto steps = std::make_shared<Sequence>();
-  const auto& card = gameData->LatestViriCard();
+  const auto card = LatestViriCard(*gameData);
   const bool playerTarget = card && !IsCategoryTarget(card->Target);
   const auto* shown = LastThisTurn<Action::ActionShowCardForViriCard>(*gameData);
   if (playerTarget || (shown != nullptr && !shown->HolderId().empty())) {
