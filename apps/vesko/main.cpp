@@ -180,6 +180,20 @@ std::string Usage() {
 
 // Empty when every argument is an option with its value; else the first that
 // is not. A value option given last, without its value, is ignored.
+// The command of its flag when the command line holds the flag (Command's
+// Words and Parse); false, with the error and the usage printed, when the
+// flag's words do not parse.
+template <class Command>
+bool ParseCommandFlag(std::optional<Command>& command) {
+  const auto words = Command::Words(Engine::Application::CommandLineArgs());
+  if (!words) return true;
+  std::string error;
+  command = Command::Parse(*words, error);
+  if (command) return true;
+  std::fprintf(stderr, "vesko: %s: %s\n\n%s", Command::kFlag, error.c_str(), Usage().c_str());
+  return false;
+}
+
 std::string FirstUnknownArgument(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -338,23 +352,8 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   std::optional<Vesko::App::QuickGameCommand> quickGame;
-  if (const auto words = Vesko::App::QuickGameCommand::Words(Engine::Application::CommandLineArgs())) {
-    std::string error;
-    quickGame = Vesko::App::QuickGameCommand::Parse(*words, error);
-    if (!quickGame) {
-      std::fprintf(stderr, "vesko: %s: %s\n\n%s", Vesko::App::QuickGameCommand::kFlag, error.c_str(), Usage().c_str());
-      return kExitUsage;
-    }
-  }
   std::optional<Vesko::App::StartCommand> startCommand;
-  if (const auto words = Vesko::App::StartCommand::Words(Engine::Application::CommandLineArgs())) {
-    std::string error;
-    startCommand = Vesko::App::StartCommand::Parse(*words, error);
-    if (!startCommand) {
-      std::fprintf(stderr, "vesko: %s: %s\n\n%s", Vesko::App::StartCommand::kFlag, error.c_str(), Usage().c_str());
-      return kExitUsage;
-    }
-  }
+  if (!ParseCommandFlag(quickGame) || !ParseCommandFlag(startCommand)) return kExitUsage;
   M::Init();
   // Before any save or message is read.
   Vesko::Data::RegisterStateTypes();

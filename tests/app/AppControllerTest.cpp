@@ -396,6 +396,19 @@ TEST_F(AppControllerTest, CreationBuildsEveryServiceInOrder) {
   EXPECT_EQ(app.DeepLinkController()->PendingDeepLink(), "qzt-vesko2://later");
 }
 
+// The companion program is the companion from the root's creation on: the
+// services it builds already see it, and its touch screen needs no input
+// manager; the next root is the main application again once reset.
+TEST_F(AppControllerTest, ALaunchAppTypeHoldsFromTheCreationOn) {
+  AppController::SetLaunchAppType(AppController::EAppType::CompanionApp);
+  AppController& app = Create();
+  AppController::SetLaunchAppType(AppController::EAppType::MainBinary);
+  EXPECT_EQ(app.AppType(), AppController::EAppType::CompanionApp);
+  const std::string calls = Joined(m_Calls);
+  EXPECT_NE(calls.find("InputManager off"), std::string::npos) << calls;
+  EXPECT_EQ(calls.find("InputManager on"), std::string::npos) << calls;
+}
+
 TEST_F(AppControllerTest, CreationNamesTheDiceLayerThatTheDiceCamerasLeaveOut) {
   Engine::LayerMask::ResetForTests();
   ASSERT_EQ(Engine::LayerMask::NameToLayer(Vesko::View::IDiceController::LAYER_NAME), -1);

@@ -143,42 +143,16 @@ void VeskoLobbyView::Build(Engine::SceneObject* root) {
 
 // [SECTION] The set-up screen
 
-bool VeskoLobbyView::ShouldShowNewStep(Data::EGameSetupStep newStep) const {
-  const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
-  const bool localPlay = gameData && gameData->GameType() == EGameType::LocalPlay;
-  return ShouldShowForStep(kPhase, kFlowTypes, newStep, localPlay, m_GameContext && U::IsCompanionApp(*m_GameContext));
-}
-
 void VeskoLobbyView::FEEDBACK_GameSetupStepChanged(Data::EGameSetupStep newStep) {
-  const bool shouldShow = ShouldShowNewStep(newStep);
-  Show(m_Wrapper.get(), shouldShow);
+  PreGameSetupView::FEEDBACK_GameSetupStepChanged(newStep);
   OnSetupStepChanged.Invoke(newStep);
 }
 
-void VeskoLobbyView::ChangeBindingState(Logic::GameContext* gameContext, bool subscribe) {
-  Events::EventDispatcherRegistry* registry = gameContext ? gameContext->GetEventDispatcher() : nullptr;
-  if (!registry) return;
-  if (subscribe)
-    BindEvents(*registry);
-  else
-    UnbindEvents(*registry);
-}
-
 void VeskoLobbyView::BindEvents(Events::EventDispatcherRegistry& registry) {
-  if (m_BoundRegistry == &registry) return;
-  if (m_BoundRegistry) UnbindEvents(*m_BoundRegistry);
-  m_BoundRegistry = &registry;
+  if (BoundRegistry() == &registry) return;
+  if (BoundRegistry()) UnbindEvents(*BoundRegistry());
+  PreGameSetupView::BindEvents(registry);
   auto& a = registry.ActionFeedbackDispatchers;
-  // The set-up screens' own nine, then the lobby's.
-  a.ActionAddLobbyPlayerDispatcher.Subscribe<&VeskoLobbyView::_OnAddPlayer>(this);
-  a.ActionSetRoomNameDispatcher.Subscribe<&VeskoLobbyView::_OnRoomName>(this);
-  a.LobbyChangedStepDispatcher.Subscribe<&VeskoLobbyView::_OnLobbyStep>(this);
-  a.PrimaryPlayerSelectedDispatcher.Subscribe<&VeskoLobbyView::_OnPrimaryPlayerStep>(this);
-  a.PlayerUsernameConfirmationStateChangedDispatcher.Subscribe<&VeskoLobbyView::_OnUsernameConfirmation>(this);
-  a.ActionRemoveLobbyPlayerDispatcher.Subscribe<&VeskoLobbyView::_OnRemovePlayer>(this);
-  a.PlayerChangedNameDispatcher.Subscribe<&VeskoLobbyView::_OnNameChangedStep>(this);
-  a.LobbyChangeThemeEditFlag.Subscribe<&VeskoLobbyView::_OnThemeEditFlag>(this);
-  a.LobbyChangeGameModeEditFlag.Subscribe<&VeskoLobbyView::_OnModeEditFlag>(this);
   a.ActionLobbySetPlayerSuspect.Subscribe<&VeskoLobbyView::_OnSuspect>(this);
   a.ActionLobbySetPlayerCustomisationData.Subscribe<&VeskoLobbyView::_OnCustomisation>(this);
   a.PlayerChangedNameDispatcher.Subscribe<&VeskoLobbyView::_OnPlayerName>(this);
@@ -198,16 +172,8 @@ void VeskoLobbyView::BindEvents(Events::EventDispatcherRegistry& registry) {
 }
 
 void VeskoLobbyView::UnbindEvents(Events::EventDispatcherRegistry& registry) {
+  PreGameSetupView::UnbindEvents(registry);
   auto& a = registry.ActionFeedbackDispatchers;
-  a.ActionAddLobbyPlayerDispatcher.Unsubscribe<&VeskoLobbyView::_OnAddPlayer>(this);
-  a.ActionSetRoomNameDispatcher.Unsubscribe<&VeskoLobbyView::_OnRoomName>(this);
-  a.LobbyChangedStepDispatcher.Unsubscribe<&VeskoLobbyView::_OnLobbyStep>(this);
-  a.PrimaryPlayerSelectedDispatcher.Unsubscribe<&VeskoLobbyView::_OnPrimaryPlayerStep>(this);
-  a.PlayerUsernameConfirmationStateChangedDispatcher.Unsubscribe<&VeskoLobbyView::_OnUsernameConfirmation>(this);
-  a.ActionRemoveLobbyPlayerDispatcher.Unsubscribe<&VeskoLobbyView::_OnRemovePlayer>(this);
-  a.PlayerChangedNameDispatcher.Unsubscribe<&VeskoLobbyView::_OnNameChangedStep>(this);
-  a.LobbyChangeThemeEditFlag.Unsubscribe<&VeskoLobbyView::_OnThemeEditFlag>(this);
-  a.LobbyChangeGameModeEditFlag.Unsubscribe<&VeskoLobbyView::_OnModeEditFlag>(this);
   a.ActionLobbySetPlayerSuspect.Unsubscribe<&VeskoLobbyView::_OnSuspect>(this);
   a.ActionLobbySetPlayerCustomisationData.Unsubscribe<&VeskoLobbyView::_OnCustomisation>(this);
   a.PlayerChangedNameDispatcher.Unsubscribe<&VeskoLobbyView::_OnPlayerName>(this);
@@ -222,57 +188,11 @@ void VeskoLobbyView::UnbindEvents(Events::EventDispatcherRegistry& registry) {
   a.ActionStartLobbyCountdownDispatcher.Unsubscribe<&VeskoLobbyView::_OnCountdown>(this);
   a.ActionSetLobbyGameDifficultyDispatcher.Unsubscribe<&VeskoLobbyView::_OnDifficulty>(this);
   a.ActionSetLobbyPlayerViriSheetAssistantModeDispatcher.Unsubscribe<&VeskoLobbyView::_OnAssistantMode>(this);
-  if (m_BoundRegistry == &registry) m_BoundRegistry = nullptr;
   if (m_LanguageListener) Engine::Localization::Localizer::LanguageChanged().Remove(m_LanguageListener);
   m_LanguageListener = 0;
 }
 
 // [SECTION] Presentation
-
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_StepChanged(Data::EGameSetupStep step) {
-  return std::make_shared<FeedbackLobbyStepChanged>(this, step);
-}
-
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnAddPlayer(Action::ActionAddLobbyPlayer* action) {
-  if (!action || !action->PlayerData()) return nullptr;
-  return std::make_shared<FeedbackUpdateLobbyPlayerData>(this, *action->PlayerData(), action->LobbyIndex());
-}
-
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnRemovePlayer(Action::ActionRemoveLobbyPlayer* action) {
-  if (!action) return nullptr;
-  return std::make_shared<FeedbackSetLobbyPlayerData>(this, Data::PlayerData(), action->LobbyIndex());
-}
-
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnRoomName(Action::ActionSetRoomName* action) {
-  return action ? std::make_shared<FeedbackLobbyCodeChanged>(this, action->RoomName()) : nullptr;
-}
-
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnLobbyStep(Action::ActionSetLobbyStep* action) {
-  return action ? _StepChanged(action->NewStep()) : nullptr;
-}
-
-namespace {
-Data::EGameSetupStep CurrentStep(const Logic::GameContext* context) {
-  const Data::GameData* gameData = context ? context->GetGameData() : nullptr;
-  return gameData ? gameData->GameSetupStep() : Data::EGameSetupStep::Lobby;
-}
-}  // namespace
-
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnPrimaryPlayerStep(Action::ActionLocalPlaySetPrimaryPlayer*) {
-  return _StepChanged(CurrentStep(m_GameContext));
-}
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnUsernameConfirmation(Action::ActionLocalPlaySetConfirmUsername*) {
-  return _StepChanged(CurrentStep(m_GameContext));
-}
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnNameChangedStep(Action::ActionSetLocalPlayPlayerName*) {
-  return _StepChanged(CurrentStep(m_GameContext));
-}
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnThemeEditFlag(Action::ActionLocalPlaySetChangingThemeFlag*) {
-  return _StepChanged(Data::EGameSetupStep::Lobby);
-}
-VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnModeEditFlag(Action::ActionLocalPlaySetChangingGameModeFlag*) {
-  return _StepChanged(Data::EGameSetupStep::Lobby);
-}
 
 VeskoLobbyView::FeedbackPtr VeskoLobbyView::_OnSuspect(Action::ActionSetLobbyPlayerSuspect* action) {
   if (!action || !m_GameContext) return nullptr;
@@ -719,7 +639,7 @@ void VeskoLobbyView::Cleanup() {
   m_Open = false;
   // The match may be gone by the time the menu is: nothing of it is read
   // after this.
-  if (m_BoundRegistry) UnbindEvents(*m_BoundRegistry);
+  PreGameSetupView::Cleanup();
   m_GameContext = nullptr;
   m_TimeProvider = nullptr;
   m_NetworkFlow.Cleanup();

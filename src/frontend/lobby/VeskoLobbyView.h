@@ -18,6 +18,7 @@
 #include "engine/scene/Ref.h"
 #include "frontend/lobby/LobbyLayout.h"
 #include "frontend/lobby/LobbySlotView.h"
+#include "frontend/lobby/PreGameSetupView.h"
 #include "game/feedback/IFeedback.h"
 #include "net/lobby/ILobbyNetworkFlowHost.h"
 #include "net/lobby/LobbyNetworkFlow.h"
@@ -57,7 +58,9 @@ class Menu;
 
 namespace Vesko::Lobby {
 
-class VeskoLobbyView : public UI::Lobby::LobbyView, public Network::ILobbyNetworkFlowHost {
+class VeskoLobbyView : public UI::Lobby::LobbyView,
+                       public PreGameSetupView,
+                       public Network::ILobbyNetworkFlowHost {
 public:
   static constexpr const char* kLogChannel = "LobbyView";
   static constexpr const char* kReachedMarker = "[VQA: LOBBY MENU REACHED]";
@@ -77,12 +80,11 @@ public:
   // [SECTION] The set-up screen
   static constexpr int kPhase = static_cast<int>(Data::EGameSetupStep::Lobby);
   static constexpr int kFlowTypes = CompanionApp | Platform;
-  int GetPhaseItBelongsTo() const { return kPhase; }
-  int GetFlowType() const { return kFlowTypes; }
-  bool ShouldShowNewStep(Data::EGameSetupStep newStep) const;
-  void BindEvents(Events::EventDispatcherRegistry& registry);
-  void UnbindEvents(Events::EventDispatcherRegistry& registry);
-  void ChangeBindingState(Logic::GameContext* gameContext, bool subscribe);
+  int GetPhaseItBelongsTo() const override { return kPhase; }
+  int GetFlowType() const override { return kFlowTypes; }
+  // The set-up screens' nine, then the lobby's own.
+  void BindEvents(Events::EventDispatcherRegistry& registry) override;
+  void UnbindEvents(Events::EventDispatcherRegistry& registry) override;
 
   // [SECTION] LobbyView
   void Init(Network::NetworkHelper* networkHelper) override;
@@ -105,7 +107,7 @@ public:
   // remembered for the next lobby of the theme.
   void SavedLobbySuspectData();
   // Closes the view; a second call does nothing.
-  void Cleanup();
+  void Cleanup() override;
   // Once a frame: the countdown.
   void Update();
   void SetSupressAudio(bool supress) { m_SupressAudio = supress; }
@@ -121,7 +123,7 @@ public:
   const std::vector<int>& SlotVisualPlayerOrder() const { return m_SlotVisualPlayerOrder; }
   const Layout::LobbyParts& Parts() const { return m_Parts; }
   Data::EGameType GameType() const { return m_GameType; }
-  Logic::GameContext* GameContext() const { return m_GameContext; }
+  using PreGameSetupView::GameContext;
   int LastCountdownNumber() const { return m_LastCountdownTime; }
   Network::LobbyNetworkFlow& NetworkFlow() { return m_NetworkFlow; }
 
@@ -146,18 +148,7 @@ public:
   void ShowConnectionErrorPopup(const std::string& text) override;
 
 private:
-  using FeedbackPtr = std::shared_ptr<Feedback::IFeedback>;
-
   // [SECTION] Presentation of the lobby's actions
-  FeedbackPtr _OnAddPlayer(Action::ActionAddLobbyPlayer* action);
-  FeedbackPtr _OnRemovePlayer(Action::ActionRemoveLobbyPlayer* action);
-  FeedbackPtr _OnRoomName(Action::ActionSetRoomName* action);
-  FeedbackPtr _OnLobbyStep(Action::ActionSetLobbyStep* action);
-  FeedbackPtr _OnPrimaryPlayerStep(Action::ActionLocalPlaySetPrimaryPlayer* action);
-  FeedbackPtr _OnUsernameConfirmation(Action::ActionLocalPlaySetConfirmUsername* action);
-  FeedbackPtr _OnNameChangedStep(Action::ActionSetLocalPlayPlayerName* action);
-  FeedbackPtr _OnThemeEditFlag(Action::ActionLocalPlaySetChangingThemeFlag* action);
-  FeedbackPtr _OnModeEditFlag(Action::ActionLocalPlaySetChangingGameModeFlag* action);
   FeedbackPtr _OnSuspect(Action::ActionSetLobbyPlayerSuspect* action);
   FeedbackPtr _OnCustomisation(Action::ActionSetLobbyPlayerCustomisationData* action);
   FeedbackPtr _OnPlayerName(Action::ActionSetLocalPlayPlayerName* action);
@@ -172,7 +163,6 @@ private:
   FeedbackPtr _OnCountdown(Action::ActionStartLobbyCountdown* action);
   FeedbackPtr _OnDifficulty(ActionSetLobbyGameDifficulty* action);
   FeedbackPtr _OnAssistantMode(Action::ActionSetLobbyPlayerViriSheetAssistantMode* action);
-  FeedbackPtr _StepChanged(Data::EGameSetupStep step);
   void _OnLanguageChanged();
 
   // [SECTION] Refresh parts
@@ -200,9 +190,6 @@ private:
 
   Layout::LobbyParts m_Parts;
   std::vector<LobbySlotView> m_Slots;
-  Engine::Ref<Engine::SceneObject> m_Wrapper;
-  Logic::GameContext* m_GameContext = nullptr;
-  Events::EventDispatcherRegistry* m_BoundRegistry = nullptr;
   Network::LobbyNetworkFlow m_NetworkFlow;
   std::function<bool()> m_MenuActive;
 

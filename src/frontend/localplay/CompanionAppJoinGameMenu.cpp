@@ -40,7 +40,7 @@ using UI::MenuSystem::MenuManager;
 using UI::MenuSystem::MenuOptions;
 
 constexpr const char* kCodeTerm = "GeneralFrontend/Text/EnterRoomCode";
-constexpr const char* kHeadingTerm = "Buttons/Button/Join";
+constexpr const char* kHeadingTerm = "CompanionApp/Text/JoinHeader";
 const Engine::Color kFace(0.20f, 0.23f, 0.31f, 1.0f);
 const Engine::Color kPlaceholder(0.92f, 0.90f, 0.84f, 0.45f);
 

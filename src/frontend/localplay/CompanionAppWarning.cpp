@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/Time.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "ui/menus/GenericPopup.h"
 
 namespace Vesko::LocalPlay {
@@ -16,6 +17,11 @@ void CompanionAppWarning::Init(UI::MenuSystem::GenericPopup& warningPopup) {
   if (!button) return;
   m_Prefix = button->GetText();
   button->SetInteractable(false);
+  // The popup makes its buttons interactable when it gains focus: a group
+  // of the button's own keeps it locked over that until the time is up.
+  m_Lock = button->sceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+  if (!m_Lock) m_Lock = button->sceneObject()->AddComponent<Engine::UI::CanvasGroup>();
+  m_Lock->SetInteractable(false);
   button->SetTransition(Engine::UI::Selectable::Transition::ColorTint);
 }
 
@@ -29,6 +35,7 @@ void CompanionAppWarning::Tick(float deltaTime) {
   UI::VeskoButton* button = m_WarningPopupExitButton.get();
   if (m_TTW <= 1.0f) {
     m_ShowingPopupExitButton = true;
+    if (Engine::UI::CanvasGroup* lock = m_Lock.get()) lock->SetInteractable(true);
     if (button) {
       button->SetText(m_Prefix);
       button->SetInteractable(true);

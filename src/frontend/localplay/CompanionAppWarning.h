@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "ui/controls/VeskoButton.h"
 
 namespace Vesko::UI::MenuSystem {
@@ -37,6 +38,7 @@ private:
   float m_TTW = kWaitSeconds;
   bool m_ShowingPopupExitButton = false;
   std::string m_Prefix;
+  Engine::Ref<Engine::UI::CanvasGroup> m_Lock;
 };
 
 }  // namespace Vesko::LocalPlay

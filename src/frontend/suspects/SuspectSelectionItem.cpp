@@ -1,6 +1,7 @@
 #include "frontend/suspects/SuspectSelectionItem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/ResourceManager.h"
 #include "engine/assets/Sprite.h"
@@ -20,7 +21,6 @@ using Engine::Vector2;
 using Engine::UI::Image;
 using Engine::UI::RectTransform;
 
-constexpr float kLabelHeight = 90.0f;
 const Engine::Color kShadow(0.0f, 0.0f, 0.0f, 0.45f);
 const Engine::Color kToggled(0.98f, 0.90f, 0.55f, 1.0f);
 const Engine::Color kWarning(0.85f, 0.25f, 0.15f, 1.0f);
@@ -44,19 +44,18 @@ Image* Flat(const char* name, SceneObject* parent, Vector2 position, Vector2 siz
 }  // namespace
 
 SuspectSelectionItem* SuspectSelectionItem::Build(SceneObject* parent) {
-  const float height = kPictureHeight + kLabelHeight;
-  SceneObject* object = Element("SuspectSelectionItem", parent, {0.0f, 0.0f}, {kItemWidth, height})->sceneObject();
+  SceneObject* object = Element("SuspectSelectionItem", parent, {0.0f, 0.0f}, {kItemWidth, kMinimumHeight})->sceneObject();
   auto* item = object->AddComponent<SuspectSelectionItem>();
-  item->m_DropShadow = Flat("DropShadow", object, {6.0f, -6.0f}, {kItemWidth, height}, kShadow)->sceneObject();
-  item->m_ToggledShadow = Flat("ToggledShadow", object, {0.0f, 0.0f}, {kItemWidth + 16.0f, height + 16.0f}, kToggled)->sceneObject();
+  item->m_DropShadow = Flat("DropShadow", object, {}, {}, kShadow)->sceneObject();
+  item->m_ToggledShadow = Flat("ToggledShadow", object, {}, {}, kToggled)->sceneObject();
   item->m_ToggledShadow->SetActive(false);
-  UI::VeskoButton* button = MainMenuLayout::Button(object, "SuspectButton", {{0.0f, 0.0f}, {kItemWidth, height}}, "", 30.0f);
+  UI::VeskoButton* button = MainMenuLayout::Button(object, "SuspectButton", {{0.0f, 0.0f}, {kItemWidth, kMinimumHeight}}, "", 30.0f);
   button->SetInteractable(true);
   item->m_Button = button;
-  item->m_Image = Flat("Picture", button->sceneObject(), {0.0f, kLabelHeight / 2.0f}, {kItemWidth - 16.0f, kPictureHeight - 16.0f},
+  item->m_Image = Flat("Picture", button->sceneObject(), {}, {kItemWidth - 16.0f, kPictureHeight - 16.0f},
                        Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
   item->m_Image->SetPreserveAspect(true);
-  RectTransform* labelRect = Element("Name", button->sceneObject(), {0.0f, -kPictureHeight / 2.0f}, {kItemWidth - 16.0f, kLabelHeight});
+  RectTransform* labelRect = Element("Name", button->sceneObject(), {}, {});
   auto* label = labelRect->sceneObject()->AddComponent<UI::VeskoTyprex>();
   label->SetFontSize(32.0f);
   label->SetColor(kName);
@@ -64,13 +63,13 @@ SuspectSelectionItem* SuspectSelectionItem::Build(SceneObject* parent) {
   label->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
   label->SetRaycastTarget(false);
   item->m_Label = label;
-  item->m_Warning = Flat("Warning", object, {kItemWidth / 2.0f - 24.0f, height / 2.0f - 24.0f}, {36.0f, 36.0f}, kWarning)->sceneObject();
-  SceneObject* used = Element("Used", object, {-kItemWidth / 2.0f + 30.0f, height / 2.0f - 30.0f}, {48.0f, 48.0f})->sceneObject();
+  item->m_Warning = Flat("Warning", object, {}, {36.0f, 36.0f}, kWarning)->sceneObject();
+  SceneObject* used = Element("Used", object, {}, {48.0f, 48.0f})->sceneObject();
   item->m_UsedContainer = used;
   item->m_UsedIconStroke = Flat("UsedIconStroke", used, {0.0f, 0.0f}, {48.0f, 48.0f}, kName);
   item->m_UsedIcon = Flat("UsedIcon", used, {0.0f, 0.0f}, {38.0f, 38.0f}, kName);
   item->m_UsedIconOverlay = Flat("UsedIconOverlay", used, {0.0f, 0.0f}, {38.0f, 38.0f}, kOverlay);
-  SceneObject* badge = Element("Badge", object, {kItemWidth / 2.0f - 20.0f, -height / 2.0f + kLabelHeight + 20.0f}, {44.0f, 44.0f})->sceneObject();
+  SceneObject* badge = Element("Badge", object, {}, {44.0f, 44.0f})->sceneObject();
   badge->AddComponent<Image>()->SetColor(kWarning);
   auto* icon = badge->AddComponent<UI::NotificationIcon>();
   auto* count = Element("Count", badge, {0.0f, 0.0f}, {44.0f, 44.0f})->sceneObject()->AddComponent<Engine::UI::TextLabel>();
@@ -79,7 +78,31 @@ SuspectSelectionItem* SuspectSelectionItem::Build(SceneObject* parent) {
   icon->SetCountLabel(count);
   icon->SetCount(0);
   item->m_NotificationIcon = icon;
+  item->FitHeight(kMinimumHeight);
   return item;
+}
+
+void SuspectSelectionItem::FitHeight(float height) {
+  height = std::max(height, kMinimumHeight);
+  // The picture keeps the top; the name takes the rest below it.
+  const float labelHeight = height - kPictureHeight;
+  const auto place = [](SceneObject* object, Vector2 position, std::optional<Vector2> size = std::nullopt) {
+    RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    rect->SetAnchoredPosition(position);
+    if (size) rect->SetSizeDelta(*size);
+  };
+  place(sceneObject(), sceneObject()->GetComponent<RectTransform>()->anchoredPosition(), Vector2{kItemWidth, height});
+  place(m_DropShadow.get(), {6.0f, -6.0f}, Vector2{kItemWidth, height});
+  place(m_ToggledShadow.get(), {0.0f, 0.0f}, Vector2{kItemWidth + 16.0f, height + 16.0f});
+  if (UI::VeskoButton* button = m_Button.get()) place(button->sceneObject(), {0.0f, 0.0f}, Vector2{kItemWidth, height});
+  if (Image* image = m_Image.get()) place(image->sceneObject(), {0.0f, labelHeight / 2.0f});
+  if (UI::VeskoTyprex* label = m_Label.get())
+    place(label->sceneObject(), {0.0f, -kPictureHeight / 2.0f}, Vector2{kLabelWidth, labelHeight});
+  place(m_Warning.get(), {kItemWidth / 2.0f - 24.0f, height / 2.0f - 24.0f});
+  place(m_UsedContainer.get(), {-kItemWidth / 2.0f + 30.0f, height / 2.0f - 30.0f});
+  if (UI::NotificationIcon* badge = m_NotificationIcon.get())
+    place(badge->sceneObject(), {kItemWidth / 2.0f - 20.0f, -height / 2.0f + labelHeight + 20.0f});
 }
 
 void SuspectSelectionItem::Init(const DataStore::VeskoDataStore& dataStore, const std::string& suspectId,
@@ -137,7 +160,7 @@ void SuspectSelectionItem::FEEDBACK_SetToggledState(bool toggled) {
 
 float SuspectSelectionItem::GetHeight() const {
   const UI::VeskoTyprex* label = m_Label.get();
-  const float labelHeight = label ? label->GetPreferredValues(kItemWidth - 16.0f, Engine::UI::TextGenerationSettings::kUnbounded).y : 0.0f;
+  const float labelHeight = label ? label->GetPreferredValues(kLabelWidth, Engine::UI::TextGenerationSettings::kUnbounded).y : 0.0f;
   return labelHeight + kPictureHeight + 5.0f;
 }
 

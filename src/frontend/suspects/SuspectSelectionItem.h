@@ -28,6 +28,9 @@ class SuspectSelectionItem : public Engine::Component {
 public:
   static constexpr float kPictureHeight = 300.0f;
   static constexpr float kItemWidth = 180.0f;
+  static constexpr float kLabelWidth = kItemWidth - 16.0f;
+  // The picture and a name area of two lines at the label's starting size.
+  static constexpr float kMinimumHeight = kPictureHeight + 90.0f;
 
   // Builds an item's look under parent.
   static SuspectSelectionItem* Build(Engine::SceneObject* parent);
@@ -38,7 +41,11 @@ public:
                            const std::vector<std::string>& otherPlayerSuspects,
                            const std::map<std::string, std::string>& otherPlayersColorAndId, int notificationCount);
   void FEEDBACK_SetToggledState(bool toggled);
+  // The height the picture and the whole name (as fitted) need.
   float GetHeight() const;
+  // Lays the card out at height (no less than kMinimumHeight): the name's
+  // area grows below the picture, so a long name stays on its card.
+  void FitHeight(float height);
   void CleanUp();
 
   const std::string& SuspectId() const { return m_SuspectId; }

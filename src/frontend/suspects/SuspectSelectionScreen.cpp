@@ -30,6 +30,7 @@
 #include "ui/lobby/LobbyView.h"
 #include "ui/renderstudio/HeadlessRenderStudios.h"
 #include "ui/utils/UIControlSettings.h"
+#include "ui/utils/UScene.h"
 
 namespace Vesko::Suspects {
 
@@ -106,8 +107,19 @@ void SuspectSelectionScreen::BuildView(SceneObject* root) {
   warning->SetActive(false);
   m_SuspectWarningIcon = warning;
   // The tokens under the preview.
+  // The tokens under the preview, scrolled sideways when they are more than fit.
   RectTransform* tokens = Element("TokenScrollView", preview, {0.0f, -330.0f}, {540.0f, 90.0f});
-  auto* tokenRow = Element("TokenContainer", tokens->sceneObject(), {0.0f, 0.0f}, {540.0f, 90.0f});
+  auto* tokenScroll = tokens->sceneObject()->AddComponent<Engine::UI::ScrollRect>();
+  tokenScroll->SetHorizontal(true);
+  tokenScroll->SetVertical(false);
+  tokenScroll->SetMovementType(Engine::UI::ScrollRect::MovementType::Clamped);
+  RectTransform* tokenViewport = Element("Viewport", tokens->sceneObject(), {0.0f, 0.0f}, {0.0f, 0.0f});
+  tokenViewport->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  tokenViewport->sceneObject()->AddComponent<Engine::UI::RectMask2D>();
+  auto* tokenRow = Element("TokenContainer", tokenViewport->sceneObject(), {0.0f, 0.0f}, {540.0f, 90.0f});
+  tokenScroll->SetViewport(tokenViewport);
+  tokenScroll->SetContent(tokenRow);
+  m_TokenScrollView = tokenScroll;
   m_tokenContainer = tokenRow->sceneObject();
 
   // The suspects at the right, scrolled up and down.
@@ -327,6 +339,25 @@ void SuspectSelectionScreen::SetupTokenPreviews(const Logic::GameContext& gameCo
   }
   for (std::size_t i = tokens.size(); i < m_TokenItems.size(); ++i)
     if (SuspectSelectionTokenItem* item = m_TokenItems[i].get()) item->sceneObject()->SetActive(false);
+  if (RectTransform* row = m_tokenContainer.get() ? m_tokenContainer->GetComponent<RectTransform>() : nullptr)
+    row->SetSizeDelta({width * static_cast<float>(tokens.size()), row->sizeDelta().y});
+  _ScrollToSelectedToken();
+}
+
+void SuspectSelectionScreen::_ScrollToSelectedToken() {
+  Engine::UI::ScrollRect* scroll = m_TokenScrollView.get();
+  RectTransform* row = m_tokenContainer.get() ? m_tokenContainer->GetComponent<RectTransform>() : nullptr;
+  RectTransform* view = scroll ? scroll->viewport() : nullptr;
+  if (!scroll || !row || !view) return;
+  if (const auto& settings = FrontendController::UIControlSettings()) scroll->SetScrollSensitivity(settings->ScrollSensitivity);
+  SuspectSelectionTokenItem* selected = nullptr;
+  for (const auto& ref : m_TokenItems)
+    if (SuspectSelectionTokenItem* item = ref.get(); item && item->sceneObject()->activeSelf() && item->Selected())
+      selected = item;
+  // Centred on the selected token, but never past either end of the row.
+  const float slack = std::max(0.0f, (row->sizeDelta().x - view->rect().width) / 2.0f);
+  if (selected && slack > 0.0f) U::SnapTo(*scroll, *row, *selected->sceneObject()->GetComponent<RectTransform>());
+  row->SetAnchoredPosition({std::clamp(slack > 0.0f ? row->anchoredPosition().x : 0.0f, -slack, slack), 0.0f});
 }
 
 void SuspectSelectionScreen::CleanUpTokenPreviews() {
@@ -358,6 +389,7 @@ void SuspectSelectionScreen::_OnTokenSelected(SuspectSelectionTokenItem& tokenIt
   }
   for (const auto& ref : m_TokenItems)
     if (SuspectSelectionTokenItem* item = ref.get()) item->SetSelected(item == &tokenItem);
+  _ScrollToSelectedToken();
   M::Log(kChannel, "Selected token: " + token->UniqueId);
   if (Events::EventDispatcherRegistry* registry = m_GameContext ? m_GameContext->GetEventDispatcher() : nullptr)
     registry->InputDispachers.LobbyPlayerSuspectPicked.Dispatch(m_PlayerId, m_SelectedSuspectId, token->UniqueId);

@@ -75,6 +75,7 @@ public:
   std::string SuspectLabel() const { return m_SuspectNameLabel.get() ? m_SuspectNameLabel->text() : std::string(); }
   const std::string& SelectedSuspectId() const { return m_SelectedSuspectId; }
   const std::string& SelectedTokenId() const { return m_SelectedTokenId; }
+  Engine::UI::ScrollRect* TokenScrollView() const { return m_TokenScrollView.get(); }
 
 private:
   void _RefreshConflicts();
@@ -84,6 +85,8 @@ private:
   bool _IsHumanSeat() const;
   void _Subscribe(bool on);
   void _LayOutSections();
+  // Scrolls the token row so that the selected token is in view.
+  void _ScrollToSelectedToken();
 
   Play::PlayScreen m_Screen;
   Engine::Ref<Engine::UI::TextLabel> m_SuspectNameLabel;
@@ -94,6 +97,7 @@ private:
   Engine::Ref<Engine::SceneObject> m_SectionContainer;
   Engine::Ref<Engine::SceneObject> m_tokenContainer;
   Engine::Ref<Engine::UI::ScrollRect> m_SuspectOptionsScrollView;
+  Engine::Ref<Engine::UI::ScrollRect> m_TokenScrollView;
   Logic::GameContext* m_GameContext = nullptr;
   std::string m_PlayerId;
   std::string m_SelectedSuspectId;

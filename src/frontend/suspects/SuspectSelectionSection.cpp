@@ -72,6 +72,10 @@ void SuspectSelectionSection::Init(const Logic::GameContext& gameContext, const 
     tallest = std::max(tallest, item->GetHeight());
     m_Items.emplace_back(item);
   }
+  // Every card as tall as the tallest, so that a row's cards line up.
+  tallest = std::max(tallest, SuspectSelectionItem::kMinimumHeight);
+  for (const Engine::Ref<SuspectSelectionItem>& ref : m_Items)
+    if (SuspectSelectionItem* item = ref.get()) item->FitHeight(tallest);
   if (Engine::UI::GridLayoutGroup* grid = m_LayoutGroup.get()) grid->SetCellSize({grid->cellSize().x, tallest});
   if (RectTransform* rect = m_MainRectTransform.get())
     rect->SetSizeDelta({rect->sizeDelta().x, SectionHeight(static_cast<int>(m_Items.size()), tallest)});

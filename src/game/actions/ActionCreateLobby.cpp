@@ -28,6 +28,7 @@
 #include "game/utils/EPlayerNetworkType.h"
 #include "game/utils/SeededRandom.h"
 #include "game/state/TextLimits.h"
+#include "game/utils/UStoredData.h"
 
 namespace Vesko::Action {
 
@@ -121,41 +122,38 @@ void ActionCreateLobby::_CreateComputerSeats(const Data::GameData& gameData,
   // More seats than the lobby has would leave a seating without a reservation.
   const int n = std::min(prefs.FillPlayerSlots >= 1 ? prefs.FillPlayerSlots : m_MaxPlayers, m_MaxPlayers);
   const std::optional<std::string> hostSuspect = m_LobbyPlayers.empty() ? std::nullopt : m_LobbyPlayers[0]->SuspectId();
-  const std::string hostColour = ColourOf(dataStore, hostSuspect);
   const auto byColour = dataStore.GetSuspectsAvailableForAIPlayer(
       {hostSuspect.value_or(std::string())}, m_ThemeId, std::max(n - 1, 0));
+  // The saved seats that can be kept are settled before any seat is drawn,
+  // and their colours leave the draw: a seat drawn before a kept one must not
+  // take the colour the kept one needs.
+  const auto kept = U::GetUsableSavedAISuspects(prefs.SavedThemeLobbyData.get(), std::max(n - 1, 0),
+                                                hostSuspect.value_or(std::string()), m_ThemeId, dataStore);
+  std::vector<std::string> keptColours;
+  for (const auto& entry : kept)
+    if (entry) keptColours.push_back(ColourOf(dataStore, entry->SuspectId));
   std::vector<std::string> colours;
-  for (const auto& [colour, suspects] : byColour) colours.push_back(colour);
+  for (const auto& [colour, suspects] : byColour)
+    if (std::find(keptColours.begin(), keptColours.end(), colour) == keptColours.end()) colours.push_back(colour);
 
   const Host::IVanityRules* vanity = m_DeviceInputs->VanityRules;
+  std::size_t drawn = 0;
   for (int k = 0; k < n - 1; ++k) {
-    if (k >= static_cast<int>(colours.size())) {
-      M::LogError(kLogChannel, "Not enough suspect colours for computer seat " + std::to_string(k + 1));
-      break;
-    }
     std::optional<std::string> suspectId, tokenId;
-    // A saved line-up seat is kept when its colour is still free. Its colour
-    // then leaves the draw, so no later computer seat can take it again.
-    const auto saved = prefs.SavedThemeLobbyData && k < static_cast<int>(prefs.SavedThemeLobbyData->SuspectData.size())
-                           ? prefs.SavedThemeLobbyData->SuspectData[static_cast<std::size_t>(k)]
-                           : nullptr;
-    if (saved && dataStore.GetSuspectById(saved->SuspectId)) {
-      const std::string colour = ColourOf(dataStore, saved->SuspectId);
-      const auto free = std::find(colours.begin() + k, colours.end(), colour);
-      const auto* suspects = byColour.Find(colour);
-      const bool available = suspects && std::any_of(suspects->begin(), suspects->end(), [&](const auto& s) {
-                               return s && s->UniqueId == saved->SuspectId;
-                             });
-      if (colour != hostColour && free != colours.end() && available) {
-        std::iter_swap(colours.begin() + k, free);
-        suspectId = saved->SuspectId;
-        if (!saved->TokenId.empty()) tokenId = saved->TokenId;
+    if (const auto& saved = kept[static_cast<std::size_t>(k)]) {
+      suspectId = saved->SuspectId;
+      // A token the suspect does not have gives the suspect's default one.
+      for (const auto& token : dataStore.GetTokensForSuspectId(saved->SuspectId))
+        if (token && token->UniqueId == saved->TokenId) tokenId = saved->TokenId;
+    } else {
+      if (drawn >= colours.size()) {
+        M::LogError(kLogChannel, "Not enough suspect colours for computer seat " + std::to_string(k + 1));
+        continue;
       }
-    }
-    if (!suspectId) {
-      const std::int32_t i = Engine::Random::Range(k, static_cast<std::int32_t>(colours.size()));
-      std::swap(colours[static_cast<std::size_t>(k)], colours[static_cast<std::size_t>(i)]);
-      const auto* suspects = byColour.Find(colours[static_cast<std::size_t>(k)]);
+      const std::int32_t i = Engine::Random::Range(static_cast<std::int32_t>(drawn), static_cast<std::int32_t>(colours.size()));
+      std::swap(colours[drawn], colours[static_cast<std::size_t>(i)]);
+      const auto* suspects = byColour.Find(colours[drawn]);
+      ++drawn;
       if (suspects && !suspects->empty() && suspects->front()) suspectId = suspects->front()->UniqueId;
     }
     const auto suspect = suspectId ? dataStore.GetSuspectById(*suspectId) : nullptr;

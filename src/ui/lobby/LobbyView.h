@@ -21,7 +21,9 @@ class NetworkHelper;
 
 namespace Vesko::UI::Lobby {
 
-class LobbyView : public PreGameSetupView {
+// The set-up screen base is virtual: the front end's lobby screen also derives
+// from the set-up screens' common base, which implements it too.
+class LobbyView : public virtual PreGameSetupView {
 public:
   // The room helper of the game controller (null when it has none).
   virtual void Init(Network::NetworkHelper* networkHelper) = 0;

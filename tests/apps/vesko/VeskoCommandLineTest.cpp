@@ -56,6 +56,9 @@ TEST(VeskoCommandLine, OptionsAnswerAsLinuxProgramsDo) {
       {{"--version"}, 0, {"Vesko 1.0.0"}},
       {{"--bogus"}, 2, {"unknown option '--bogus'", "usage: vesko"}},
       {{"--headless", "stray"}, 2, {"unknown option 'stray'"}},
+      // A command flag whose words do not read names itself and prints the usage.
+      {{"--start", "Sideways"}, 2, {"vesko: --start: ", "usage: vesko"}},
+      {{"--quick-game", "trigger=Never", "seed=1"}, 2, {"vesko: --quick-game: ", "usage: vesko"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());

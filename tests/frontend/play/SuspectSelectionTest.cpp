@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/storage/PersistentStorage.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/core/RectTransform.h"
 #include "frontend/suspects/SuspectSelectionScreen.h"
 #include "frontend/suspects/TokenRules.h"
 #include "game/content/Token.h"
@@ -141,6 +145,37 @@ TEST_F(SuspectSelection, TheTokenListIsLiveClearsItsNewMarksWithASaveEachAndRefu
   menu->_OnTokenSelected(*locked);
   EXPECT_TRUE(log.Contains("Suspect case file is still incomplete."));
   EXPECT_TRUE(picks.empty());
+}
+
+TEST_F(SuspectSelection, TheTokenRowScrollsToTheSelectedTokenOnlyWhenItDoesNotFit) {
+  auto menu = OpenFor("vm");
+  ASSERT_NE(menu, nullptr);
+  Engine::UI::ScrollRect* scroll = menu->TokenScrollView();
+  ASSERT_NE(scroll, nullptr);
+  auto* view = scroll->sceneObject()->GetComponent<Engine::UI::RectTransform>();
+  Engine::UI::RectTransform* row = scroll->content();
+  ASSERT_TRUE(view && row);
+  // Where a token stands in the row's view, along the row.
+  const auto shownAt = [&](const std::string& tokenId) {
+    for (const auto& item : menu->TokenItems())
+      if (item->Token() && item->Token()->UniqueId == tokenId)
+        return row->anchoredPosition().x + item->sceneObject()->GetComponent<Engine::UI::RectTransform>()->anchoredPosition().x;
+    ADD_FAILURE() << "no token item " << tokenId;
+    return 0.0f;
+  };
+  const std::string first = "Harrowmere_Token_Quell", second = "Harrowmere_TokenAlt_Quell";
+  // Both fit: the row stays put.
+  menu->SetupTokenPreviews(*context, "Harrowmere_Quell", second);
+  EXPECT_FLOAT_EQ(row->anchoredPosition().x, 0.0f);
+  // A view one token wide: whichever is selected is the one in the middle.
+  const float width = row->sizeDelta().x / 2.0f;
+  view->SetSizeDelta({width, view->sizeDelta().y});
+  for (const std::string& selected : {second, first, second}) {
+    SCOPED_TRACE(selected);
+    menu->SetupTokenPreviews(*context, "Harrowmere_Quell", selected);
+    EXPECT_NEAR(shownAt(selected), 0.0f, 0.5f);
+    EXPECT_LE(std::abs(row->anchoredPosition().x), width / 2.0f + 0.5f) << "past the row's end";
+  }
 }
 
 struct PickCase {

@@ -10,6 +10,7 @@
 #include "ActionTestSupport.h"
 #include "engine/core/Random.h"
 #include "game/actions/ActionAddLobbyPlayer.h"
+#include "game/content/Token.h"
 #include "game/actions/ActionCloseLobby.h"
 #include "game/actions/ActionCreateLobby.h"
 #include "game/actions/ActionInvariantError.h"
@@ -198,25 +199,34 @@ TEST_F(Lobby, TheSharedScreenOfALocalPlayLobbyTakesNoSeat) {
 TEST_F(Lobby, ASavedComputerSeatKeepsItsSuspectOnlyWhileItsColourIsFree) {
   CreateLobbyPreferences prefs;
   prefs.PreferredSuspect = suspects[0]->UniqueId;
-  // Seat 1 was saved with the host's colour, seat 2 with a free one, seat 3 with seat 2's.
+  const auto tokens = store->GetTokensForSuspectId(suspects[3]->UniqueId);
+  ASSERT_FALSE(tokens.empty());
+  // Seat 1 was saved with the host's colour, seat 2 with a free one and a
+  // token of its suspect, seat 3 with seat 2's suspect, seat 4 with a free one
+  // and a token its suspect does not have.
   prefs.SavedThemeLobbyData = std::make_shared<Vesko::Network::SavedThemeLobbyAIData>(
       theme, std::vector<std::shared_ptr<Vesko::Network::SavedAISuspectData>>{
                  std::make_shared<Vesko::Network::SavedAISuspectData>(suspects[0]->UniqueId, ""),
+                 std::make_shared<Vesko::Network::SavedAISuspectData>(suspects[3]->UniqueId, tokens.back()->UniqueId),
                  std::make_shared<Vesko::Network::SavedAISuspectData>(suspects[3]->UniqueId, ""),
-                 std::make_shared<Vesko::Network::SavedAISuspectData>(suspects[3]->UniqueId, "")});
-  for (int seed = 0; seed < 20; ++seed) {
+                 std::make_shared<Vesko::Network::SavedAISuspectData>(suspects[4]->UniqueId, "no_such_token")});
+  // Every seed: the draw for seat 1 comes first and must not take the colour
+  // seat 2 or seat 4 keeps.
+  for (int seed = 0; seed < 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     Engine::Random::InitState(seed);
     GameData g;
-    RunAction(g, *store, Create(4, prefs), true);
+    RunAction(g, *store, Create(5, prefs), true);
     EXPECT_EQ(g.GetPlayerByIndex(0)->SuspectId(), suspects[0]->UniqueId);
     EXPECT_NE(Colour(*g.GetPlayerByIndex(1)), suspects[0]->ColourId);
-    // Kept unless seat 1's draw took its colour first.
-    if (Colour(*g.GetPlayerByIndex(1)) != suspects[3]->ColourId)
-      EXPECT_EQ(g.GetPlayerByIndex(2)->SuspectId(), suspects[3]->UniqueId);
+    EXPECT_EQ(g.GetPlayerByIndex(2)->SuspectId(), suspects[3]->UniqueId);
+    EXPECT_EQ(g.GetPlayerByIndex(2)->TokenId(), tokens.back()->UniqueId);
     EXPECT_NE(g.GetPlayerByIndex(3)->SuspectId(), suspects[3]->UniqueId);
+    EXPECT_EQ(g.GetPlayerByIndex(4)->SuspectId(), suspects[4]->UniqueId);
+    EXPECT_NE(g.GetPlayerByIndex(4)->TokenId(), std::optional<std::string>("no_such_token"));
     std::set<std::string> colours;
-    for (int k = 0; k < 4; ++k) colours.insert(Colour(*g.GetPlayerByIndex(k)));
-    EXPECT_EQ(colours.size(), 4u) << "seed " << seed;
+    for (int k = 0; k < 5; ++k) colours.insert(Colour(*g.GetPlayerByIndex(k)));
+    EXPECT_EQ(colours.size(), 5u);
   }
 }
 
