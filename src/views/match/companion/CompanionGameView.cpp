@@ -1,4 +1,5 @@
 #include "views/match/companion/CompanionGameView.h"
+#include "views/match/presenter/NoteChangeSteps.h"
 
 #include <map>
 #include <utility>
@@ -482,32 +483,14 @@ void CompanionGameView::AddChangeViriSheetModeFeedback(Feedback::IFeedbackContai
 
 std::shared_ptr<Sequence> CompanionGameView::ConstructTakeNotesOnViriSheetFeedback(
     const ViriSheetChanges::NoteChangeAction& cellChanges, bool automatic) const {
-  auto steps = std::make_shared<Sequence>();
-  Events::EventDispatcherRegistry* registry = _Registry();
-  if (registry == nullptr) return steps;
-  for (const auto& change : cellChanges.ChangesMade) {
-    NewViriSheetNote note;
-    note.PlayerId = change.TargetPlayer;
-    note.CardIndex = cellChanges.CardIndex;
-    note.Note = change.Note;
-    note.Enable = change.Added;
-    note.Automatic = automatic;
-    steps->Add(MakeFeedbackDispatchEvent(registry->ViewFeedbackDispatchers.ViriSheetNewNoteDispatcher, std::move(note)));
-  }
-  return steps;
+  return NoteChangeSteps::CellChain(_Registry(), cellChanges, automatic);
 }
 
 std::shared_ptr<Sequence> CompanionGameView::ConstructTakeNotesOnViriSheetFeedback(
     const ViriSheetChanges& changesDone, const std::string& targetPlayer) const {
-  auto steps = std::make_shared<Sequence>();
   const std::optional<std::string> local = LocalPlayerId();
-  if (!local) return steps;
-  const ViriSheetChanges::ChangesByTarget& byTarget = changesDone.GetChanges(*local);
-  const auto it = byTarget.find(targetPlayer);
-  if (it == byTarget.end()) return steps;
-  for (const ViriSheetChanges::NoteChangeAction& action : it->second)
-    steps->Add(ConstructTakeNotesOnViriSheetFeedback(action, true));
-  return steps;
+  if (!local) return std::make_shared<Sequence>();
+  return NoteChangeSteps::ForTarget(_Registry(), *local, changesDone, targetPlayer);
 }
 
 FeedbackPtr CompanionGameView::_OnTakeNotesAction(LocalActionTakeNoteInViriSheet* action) {
