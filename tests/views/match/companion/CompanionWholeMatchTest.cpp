@@ -123,12 +123,11 @@ TEST_P(CompanionWholeMatchTest, ThePhonesPresenterPlaysAMatchToItsEnd) {
     }
     EXPECT_TRUE(match.Data().Ended()) << "after " << frames << " frames";
     EXPECT_TRUE(queue == nullptr || queue->IsFinished()) << "the end's presentation plays out";
+    // The deal always waits for the main screen (the link goes with the match).
+    EXPECT_GE(link->released[Situation::ShuffleCard], 1);
     presenter->Cleanup();
     phone.View()->Cleanup();
   }
-  // Every turn's roll waited for nothing on this phone (no seat is its
-  // own), but the deal always waits for the main screen.
-  EXPECT_GE(link->released[Situation::ShuffleCard], 1);
   Engine::Object::DestroyImmediate(presenter->sceneObject());
   for (const auto& line : log.Lines()) {
     if (line.level < Engine::LogLevel::Warning) continue;
