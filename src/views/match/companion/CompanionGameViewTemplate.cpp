@@ -37,35 +37,33 @@ constexpr const char* kBoardSheetPath = "Spritesheets/CompanionBoard";
 constexpr const char* kBoardSheetCollection = "ui_companion";
 constexpr const char* kBoardSheetContextTag = "global";
 
-// A smoked plate with the term's words in ivory, boxed into parent.
-SceneObject* Plate(SceneObject* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 position,
-                   const char* term, float fontSize) {
-  SceneObject* plate = Draw::Box(parent, name, size, anchor, position)->sceneObject();
+// A smoked band across the canvas at edge (0 the foot, 1 the top) with the
+// term's words in ivory.
+SceneObject* Plate(SceneObject* parent, const std::string& name, float edge, float height, float y, const char* term,
+                   float fontSize) {
+  SceneObject* plate = Draw::Band(parent, name, edge, height, y)->sceneObject();
   Draw::Paint(plate, HudKit::kSmokeColour, Draw::SoftBand());
   Engine::UI::TextLabel* words = Draw::IvoryWords(plate, fontSize);
   if (term != nullptr) words->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(term);
   return plate;
 }
 
-// The disconnect notice, its label filled when a phone leaves.
-void BuildDisconnectNotice(SceneObject* canvasRoot, Vector2 size, float fontSize) {
-  SceneObject* notice = Plate(canvasRoot, "LocalPlayCADisconnectedView", size, {0.5f, 1.0f}, {0.0f, -size.y}, nullptr,
-                              fontSize);
+// The disconnect notice below the top edge, its label filled when a phone leaves.
+void BuildDisconnectNotice(SceneObject* canvasRoot, float height, float fontSize) {
+  SceneObject* notice = Plate(canvasRoot, "LocalPlayCADisconnectedView", 1.0f, height, -1.5f * height, nullptr, fontSize);
   auto* view = notice->AddComponent<LocalPlayCADisconnectedView>();
   view->SetLabel(notice->GetComponentInChildren<Engine::UI::TextLabel>(true));
   notice->SetActive(false);
 }
 
-
 }  // namespace
 
 void CompanionGameViewTemplate::BuildPhoneNotices(SceneObject* canvasRoot) {
   if (canvasRoot == nullptr) return;
-  SceneObject* panel = Plate(canvasRoot, "InGameCompanionAppCallToAction", {3000.0f, 260.0f}, {0.5f, 0.5f},
-                             {0.0f, 0.0f}, kCallToActionTerm, 110.0f);
+  SceneObject* panel = Plate(canvasRoot, "InGameCompanionAppCallToAction", 0.5f, 260.0f, 0.0f, kCallToActionTerm, 80.0f);
   panel->AddComponent<InGameCompanionAppCallToAction>();
   panel->SetActive(false);
-  BuildDisconnectNotice(canvasRoot, {3000.0f, 200.0f}, 90.0f);
+  BuildDisconnectNotice(canvasRoot, 200.0f, 80.0f);
 }
 
 void CompanionGameViewTemplate::BuildMainScreenNotices(SceneObject* canvasRoot) {
@@ -76,11 +74,10 @@ void CompanionGameViewTemplate::BuildMainScreenNotices(SceneObject* canvasRoot) 
   auto* image = Draw::Paint(background, Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
   background->AddComponent<LocalPlayPostGameAnalysisBackgroundView>()->SetBackground(image);
   background->SetActive(false);
-  SceneObject* call = Plate(canvasRoot, "LocalPlayCallToCompanionAppView", {1800.0f, 160.0f}, {0.5f, 0.0f},
-                            {0.0f, 80.0f}, kMainScreenCallTerm, 72.0f);
+  SceneObject* call = Plate(canvasRoot, "LocalPlayCallToCompanionAppView", 0.0f, 160.0f, 160.0f, kMainScreenCallTerm, 72.0f);
   call->AddComponent<LocalPlayCallToCompanionAppView>();
   call->SetActive(false);
-  BuildDisconnectNotice(canvasRoot, {1800.0f, 140.0f}, 64.0f);
+  BuildDisconnectNotice(canvasRoot, 140.0f, 64.0f);
 }
 
 SceneObject* CompanionGameViewTemplate::Build() {
