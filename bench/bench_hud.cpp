@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchAllocations.h"
+#include "BenchTreeBuild.h"
 #include "BenchContent.h"
 #include "BenchGraphics.h"
 #include "core/logging/M.h"
@@ -100,17 +101,6 @@ struct SixSeatMatch {
   View::GameView* gameView = nullptr;
 };
 
-template <class Dispatcher, class Action>
-void MeasureTree(benchmark::State& state, Dispatcher& dispatcher, Action* action) {
-  const long before = Bench::Allocations();
-  for (auto _ : state) {
-    Feedback::FeedbackPtr tree = dispatcher.Dispatch(action);
-    benchmark::DoNotOptimize(tree);
-  }
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(Bench::Allocations() - before), benchmark::Counter::kAvgIterations);
-}
-
 // Runs the measurement on a six-seat match with the logs off; skipped
 // without the built content.
 template <class Measure>
@@ -133,7 +123,7 @@ void BM_SuggestionTreeNobodyAnswersSixSeats(benchmark::State& state) {
   WithSixSeatMatch(state, [&](SixSeatMatch& match, const DataStore::VeskoDataStore&) {
     Action::ActionSuggest suggest("p0", match.Card("Harrowmere_Quell") | match.Card("Harrowmere_Sextant") |
                                             match.Card("Harrowmere_Boathouse"));
-    MeasureTree(state, match.registry.ActionFeedbackDispatchers.ActionSuggestDispatcher, &suggest);
+    Bench::MeasureTree(state, match.registry.ActionFeedbackDispatchers.ActionSuggestDispatcher, &suggest);
   });
 }
 BENCHMARK(BM_SuggestionTreeNobodyAnswersSixSeats);
@@ -147,7 +137,7 @@ void BM_EndOfMatchTreeSixSeats(benchmark::State& state) {
     accusation->Do(*match.gameData, content, false);
     match.gameData->GameHistory().RegisterAction(accusation);
     Action::ActionEndGame end;
-    MeasureTree(state, match.registry.ActionFeedbackDispatchers.ActionEndGameDispatcher, &end);
+    Bench::MeasureTree(state, match.registry.ActionFeedbackDispatchers.ActionEndGameDispatcher, &end);
   });
 }
 BENCHMARK(BM_EndOfMatchTreeSixSeats);

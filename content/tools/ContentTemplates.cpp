@@ -22,6 +22,7 @@ constexpr TemplateFile kTemplates[] = {
     // The platform's interface sound player, with the clips of its bundle.
     {"orbix_ui", "Orbix/OrbixAudioPlayer", true},
     {"ingame", "Views/Ingame/GameView", true},
+    {"ingame", "Views/Ingame/CompanionGameView", true},
     // The views the match makes at run time, each from its class's template.
     {"ingame", "Views/Ingame/SuggestionCardView", true},
     {"ingame", "Views/Ingame/SolutionCardView", true},

@@ -10,6 +10,7 @@
 #include "views/match/interaction/AccusationMarkerViewTemplate.h"
 #include "views/match/pickers/PlayerOptionViewTemplate.h"
 #include "views/match/pickers/SuggestionCardOptionViewTemplate.h"
+#include "views/match/companion/CompanionGameViewTemplate.h"
 #include "views/match/presenter/GameViewTemplate.h"
 #include "views/match/preview/SuggestionPreviewTemplate.h"
 #include "views/match/score/PlayerScoreViewTemplate.h"
@@ -38,6 +39,7 @@ constexpr Entry kEntries[] = {
     {PlayerOptionViewTemplate::kTemplateName, &PlayerOptionViewTemplate::Register},
     {AvatarFrameViewTemplate::kTemplateName, &AvatarFrameViewTemplate::Register},
     {GameViewTemplate::kTemplateName, &GameViewTemplate::Register},
+    {CompanionGameViewTemplate::kTemplateName, &CompanionGameViewTemplate::Register},
     {ViriCardViewTemplate::kTemplateName, &ViriCardViewTemplate::Register},
     {ViriSheetViewTemplate::kTemplateName, &ViriSheetViewTemplate::Register},
     {PlayerScoreViewTemplate::kTemplateName, &PlayerScoreViewTemplate::Register},

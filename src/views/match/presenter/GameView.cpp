@@ -1,4 +1,5 @@
 #include "views/match/presenter/GameView.h"
+#include "views/match/presenter/NoteChangeSteps.h"
 
 #include <string_view>
 #include <cctype>
@@ -633,39 +634,19 @@ void GameView::AddChangeViriSheetModeFeedback(Feedback::IFeedbackContainer& wher
 
 std::shared_ptr<Feedback::SequentialFeedback> GameView::ConstructTakeNotesOnViriSheetFeedback(
     const ViriSheetChanges::NoteChangeAction& cellChanges, bool automatic) const {
-  auto steps = std::make_shared<Feedback::SequentialFeedback>();
-  if (cellChanges.ChangesMade.empty()) return steps;
   Events::EventDispatcherRegistry* registry = _Registry();
-  if (registry == nullptr) {
+  if (registry == nullptr && !cellChanges.ChangesMade.empty())
     M::LogError(kLogChannel, "No dispatchers to show the note changes with");
-    return steps;
-  }
-  for (const auto& change : cellChanges.ChangesMade) {
-    NewViriSheetNote note;
-    note.PlayerId = change.TargetPlayer;
-    note.CardIndex = cellChanges.CardIndex;
-    note.Note = change.Note;
-    note.Enable = change.Added;
-    note.Automatic = automatic;
-    steps->Add(Feedback::MakeFeedbackDispatchEvent(registry->ViewFeedbackDispatchers.ViriSheetNewNoteDispatcher,
-                                                   std::move(note)));
-  }
-  return steps;
+  return NoteChangeSteps::CellChain(registry, cellChanges, automatic);
 }
 
 std::shared_ptr<Feedback::SequentialFeedback> GameView::ConstructTakeNotesOnViriSheetFeedback(
     const ViriSheetChanges& changesDone, const std::string& targetPlayer) const {
-  auto steps = std::make_shared<Feedback::SequentialFeedback>();
-  if (m_GameContext == nullptr || U::IsLocalPlaySpectator(*m_GameContext)) return steps;
+  if (m_GameContext == nullptr || U::IsLocalPlaySpectator(*m_GameContext))
+    return std::make_shared<Feedback::SequentialFeedback>();
   const LocalGameData* local = m_GameContext->GetLocalGameData();
-  if (local == nullptr || !local->LocalPlayerId()) return steps;
-  const ViriSheetChanges::ChangesByTarget& byTarget = changesDone.GetChanges(*local->LocalPlayerId());
-  const auto it = byTarget.find(targetPlayer);
-  if (it == byTarget.end()) return steps;
-  for (const ViriSheetChanges::NoteChangeAction& action : it->second) {
-    steps->Add(ConstructTakeNotesOnViriSheetFeedback(action, true));
-  }
-  return steps;
+  if (local == nullptr || !local->LocalPlayerId()) return std::make_shared<Feedback::SequentialFeedback>();
+  return NoteChangeSteps::ForTarget(_Registry(), *local->LocalPlayerId(), changesDone, targetPlayer);
 }
 
 bool GameView::UsedSecretPassage(const Logic::GameContext& gameContext, const std::string& playerId) {

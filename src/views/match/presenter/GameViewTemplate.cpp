@@ -18,6 +18,7 @@
 #include "views/board/BoardView.h"
 #include "views/board/VeskoVirtualCursor.h"
 #include "views/match/dice/RollDiceView.h"
+#include "views/match/companion/CompanionGameViewTemplate.h"
 #include "views/match/presenter/GameView.h"
 
 namespace Vesko::View {
@@ -64,6 +65,8 @@ Engine::SceneObject* GameViewTemplate::Build() {
       presenter->SetUIRootView(ui->GetComponent<UIRootView>());
       BuildRollBanners(ui, *roll);
       board->SetVirtualCursor(BuildBoardCursor(ui));
+      // The local-play notices; their views stay idle in other matches.
+      CompanionGameViewTemplate::BuildMainScreenNotices(ui);
     }
   return root;
 }

@@ -183,6 +183,14 @@ PhoneScene::PhoneScene() {
   m_View->SetBlackBackground(background);
 }
 
+std::string ModeName(const ::testing::TestParamInfo<Vesko::Data::EGameMode>& info) {
+  switch (info.param) {
+    case Vesko::Data::EGameMode::Classic: return "Classic";
+    case Vesko::Data::EGameMode::ViriCards: return "ViriCards";
+    default: return "Variant";
+  }
+}
+
 PhoneScene::~PhoneScene() {
   if (m_View != nullptr) m_View->Cleanup();
   if (m_Canvas != nullptr) Engine::Object::DestroyImmediate(m_Canvas);

@@ -7,9 +7,13 @@
 // colours so that a picture shows them: squares kTile apart around the
 // board's middle, each room's images over its squares' bounds.
 
+#include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/math/MathTypes.h"
+#include "game/state/EGameMode.h"
 #include "views/board/companion/CompanionBoardThemeData.h"
 
 namespace Engine {
@@ -23,6 +27,9 @@ class CompanionBoardView;
 }
 
 namespace CompanionBoardTesting {
+
+// A match mode's name for a parameterised test's cases.
+std::string ModeName(const ::testing::TestParamInfo<Vesko::Data::EGameMode>& info);
 
 constexpr float kTile = 10.0f;
 

@@ -355,12 +355,6 @@ TEST_P(CompanionMatchTest, AnOffscreenWindowedMatchWithACompanionFindsEverything
 INSTANTIATE_TEST_SUITE_P(EachMode, CompanionMatchTest,
                          ::testing::Values(Data::EGameMode::Classic, Data::EGameMode::ViriCards,
                                            Data::EGameMode::Variant),
-                         [](const ::testing::TestParamInfo<Data::EGameMode>& info) {
-                           switch (info.param) {
-                             case Data::EGameMode::Classic: return std::string("Classic");
-                             case Data::EGameMode::ViriCards: return std::string("ViriCards");
-                             default: return std::string("Variant");
-                           }
-                         });
+                         &CompanionBoardTesting::ModeName);
 
 }  // namespace
