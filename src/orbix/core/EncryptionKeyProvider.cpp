@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include <openssl/rand.h>
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "orbix/core/AesEncryption.h"
 #include "orbix/core/LocalDataStore.h"
 
 namespace Orbix::Crypto {
@@ -18,13 +17,6 @@ EncryptionKeyProvider::EncryptionKeyProvider(std::string root) {
   if (root.empty()) root = Engine::Application::PersistentDataPath();
   m_Path = (std::filesystem::path(root) / LocalDataStore::m_DataDirectory / *LocalDataStore::FileNameOf(kKeyName))
                .string();
-}
-
-Engine::Bytes EncryptionKeyProvider::GenerateRandomBytes(std::size_t count) {
-  Engine::Bytes bytes(count);
-  if (count > 0 && RAND_bytes(bytes.data(), static_cast<int>(count)) != 1)
-    throw std::runtime_error("EncryptionKeyProvider: the system's random source gave no bytes");
-  return bytes;
 }
 
 Engine::Bytes EncryptionKeyProvider::Get() {
@@ -41,7 +33,7 @@ Engine::Bytes EncryptionKeyProvider::Get() {
     return *m_Cache;
   }
   if (stored) Engine::Log::Warning("EncryptionKeyProvider: Get: The key file has the wrong size, making a new key");
-  Engine::Bytes key = GenerateRandomBytes(kKeySize);
+  Engine::Bytes key = AesEncryption::GenerateRandomBytes(kKeySize);
   const std::filesystem::path folder = std::filesystem::path(m_Path).parent_path();
   std::error_code error;
   std::filesystem::create_directories(folder.parent_path(), error);

@@ -1,7 +1,8 @@
 #pragma once
 // The installation's 32-byte random key, kept beside the store's entries
 // (named as the entry of "AesEncryptionKey" would be, so DeleteAll takes it
-// too) and in memory after the first Get. Nothing encrypts with it yet.
+// too) and in memory after the first Get, for AesEncryption. Nothing encrypts
+// with it yet.
 
 #include <optional>
 #include <string>
@@ -21,9 +22,6 @@ public:
   // A key file of any other size is replaced by a new key. Throws when no
   // random bytes can be had or the new key cannot be written.
   Engine::Bytes Get() override;
-
-  // Bytes from the system's cryptographic random source; throws on failure.
-  static Engine::Bytes GenerateRandomBytes(std::size_t count);
 
 private:
   std::string m_Path;
