@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/assets/Texture2D.h"
-#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/AsyncOperationTask.h"
 
 namespace Qzt::Web {
 
@@ -166,10 +166,7 @@ void WebRequest::GetTexture(const std::string& url, TextureCallback result, bool
 }
 
 Task<void> WebRequest::GetAwaiter(Engine::AsyncOperation& asyncOperation) {
-  Engine::TaskCompletionSource<void> source;
-  Task<void> task = source.GetTask();
-  asyncOperation.OnCompleted([source](Engine::AsyncOperation&) mutable { source.TrySetResult(); });
-  return task;
+  return Engine::CompletionOf(asyncOperation);
 }
 
 }  // namespace Qzt::Web
