@@ -1,0 +1,143 @@
+#include "diagnostics/debug/Utils.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+
+#include "core/filesystem/Application.h"
+#include "core/filesystem/Directory.h"
+#include "core/filesystem/File.h"
+#include "core/logging/M.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+
+namespace fs = std::filesystem;
+
+namespace Qzt::Debugging {
+
+namespace {
+
+struct Registry {
+  std::mutex Mutex;
+  std::vector<std::pair<std::string, EDebugFileTypes>> Files;
+};
+
+Registry& Files() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+std::string Utils::GetSessionsDir() { return Qzt::FileSystem::Application::persistentDataPath() + "/sessions/"; }
+
+std::string Utils::GetFilePath(const std::string& session, const std::string& file) {
+  return session.empty() ? GetSessionsDir() + file : GetSessionsDir() + session + "/" + file;
+}
+
+void Utils::_CreateDirectoryIfNotExists(const std::string& session) {
+  const std::string folder = GetSessionsDir() + session;
+  if (!Qzt::FileSystem::Directory::Exists(folder)) fs::create_directories(folder);
+}
+
+void Utils::_Register(const std::string& file, EDebugFileTypes type) {
+  Registry& registry = Files();
+  std::lock_guard lock(registry.Mutex);
+  const bool known = std::any_of(registry.Files.begin(), registry.Files.end(),
+                                 [&](const auto& entry) { return entry.first == file; });
+  if (!known) registry.Files.emplace_back(file, type);
+}
+
+EDebugFileTypes Utils::KindOf(const std::string& file, EDebugFileTypes fallback) {
+  Registry& registry = Files();
+  std::lock_guard lock(registry.Mutex);
+  for (const auto& [name, kind] : registry.Files)
+    if (name == file) return kind;
+  return fallback;
+}
+
+void Utils::WriteFileContents(const std::string& session, const std::string& file, const std::string& content,
+                              EDebugFileTypes type) {
+  _CreateDirectoryIfNotExists(session);
+  Qzt::FileSystem::File::WriteAllText(GetFilePath(session, file), content);
+  _Register(file, type);
+}
+
+void Utils::AppendToFile(const std::string& session, const std::string& file, const std::string& text,
+                         EDebugFileTypes type) {
+  _CreateDirectoryIfNotExists(session);
+  Qzt::FileSystem::File::AppendAllText(GetFilePath(session, file), text);
+  _Register(file, type);
+}
+
+std::string Utils::GetFileContents(const std::string& session, const std::string& file) {
+  const std::string path = GetFilePath(session, file);
+  return Qzt::FileSystem::File::Exists(path) ? Qzt::FileSystem::File::ReadAllText(path) : std::string();
+}
+
+bool Utils::CopyFile(const std::string& fullPath, const std::string& session, const std::string& name,
+                     EDebugFileTypes type) {
+  _CreateDirectoryIfNotExists(session);
+  const std::string target = GetFilePath(session, name);
+  std::error_code ec;
+  if (fs::exists(target, ec)) {
+    QztLogger::M::LogError(kLogChannel, "Can't copy " + fullPath + " to " + target + ": the file exists");
+    return false;
+  }
+  if (!fs::copy_file(fullPath, target, fs::copy_options::none, ec)) {
+    QztLogger::M::LogError(kLogChannel, "Can't copy " + fullPath + " to " + target + ": " + ec.message());
+    return false;
+  }
+  _Register(name, type);
+  return true;
+}
+
+std::vector<std::string> Utils::GetFiles(const std::string& sessionId, bool fullPath) {
+  std::vector<std::string> result;
+  if (sessionId.empty()) {
+    Registry& registry = Files();
+    std::lock_guard lock(registry.Mutex);
+    for (const auto& entry : registry.Files) result.push_back(entry.first);
+    return result;
+  }
+  const std::string folder = GetSessionsDir() + sessionId;
+  if (!Qzt::FileSystem::Directory::Exists(folder)) return result;
+  for (const std::string& path : Qzt::FileSystem::Directory::GetFiles(folder))
+    result.push_back(fullPath ? path : fs::path(path).filename().string());
+  return result;
+}
+
+std::vector<std::string> Utils::GetSessionDirNames() {
+  std::vector<std::string> result;
+  const std::string folder = GetSessionsDir();
+  if (!Qzt::FileSystem::Directory::Exists(folder)) return result;
+  for (const std::string& path : Qzt::FileSystem::Directory::GetDirectories(folder))
+    result.push_back(fs::path(path).filename().string());
+  return result;
+}
+
+std::string Utils::TakeScreenshot(const std::string& session, const std::string& name, bool attach,
+                                  bool useMainCamera) {
+  _CreateDirectoryIfNotExists(session);
+  const std::string path = GetFilePath(session, name);
+  // The main camera draws into the window with the other cameras and the
+  // screen-space canvases over it: the window's composed frame, read back,
+  // is what the player sees. Only a main camera with a texture of its own
+  // is pictured alone.
+  Engine::Camera* camera = useMainCamera ? Engine::Camera::main() : nullptr;
+  const bool ownTarget = camera && camera->targetTexture();
+  const bool written = ownTarget ? Engine::ScreenCapture::CaptureCamera(*camera, path)
+                                 : Engine::ScreenCapture::CaptureScreenshot(path);
+  if (!written) throw std::runtime_error("the screenshot could not be written to " + path);
+  if (attach) _Register(name, EDebugFileTypes::Screenshot);
+  return path;
+}
+
+void Utils::ResetForTests() {
+  Registry& registry = Files();
+  std::lock_guard lock(registry.Mutex);
+  registry.Files.clear();
+}
+
+}  // namespace Qzt::Debugging
