@@ -19,6 +19,7 @@
 #include "diagnostics/debug/DebugSystem.h"
 #include "diagnostics/debug/FileLogHandler.h"
 #include "diagnostics/debug/UILogHandler.h"
+#include "diagnostics/debug/Utils.h"
 #include "diagnostics/qa/QACommandRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -98,6 +99,10 @@ TEST_F(DevelopmentToolsTest, OnlyADevelopmentRootStartsADebugSession) {
     EXPECT_NE(debug->GetLogHandlerByType<Qzt::Debugging::UILogHandler>(), nullptr);
     Engine::Log::Info("a development line");
     EXPECT_TRUE(std::filesystem::exists(data + "/sessions/" + debug->SessionId() + "/" + file->LogFileName()));
+    debug->WriteSessionFile("GameData.json", "{}", Vesko::Diagnostics::ESessionFileKind::GameData);
+    EXPECT_TRUE(std::filesystem::exists(data + "/sessions/" + debug->SessionId() + "/GameData.json"));
+    EXPECT_EQ(Qzt::Debugging::Utils::KindOf("GameData.json", Qzt::Debugging::EDebugFileTypes::Benchmark),
+              Qzt::Debugging::EDebugFileTypes::GameData);
   }
   Qzt::Debugging::DebugSystem::ResetForTests();
   Qzt::FileSystem::Application::ResetPersistentDataPath();

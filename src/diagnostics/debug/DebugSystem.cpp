@@ -185,6 +185,11 @@ std::string DebugSystem::CurrentSessionId() {
   return g_SessionId;
 }
 
+void DebugSystem::WriteSessionFile(const std::string& fileName, const std::string& text,
+                                   Vesko::Diagnostics::ESessionFileKind kind) {
+  Utils::WriteFileContents(CurrentSessionId(), fileName, text, static_cast<EDebugFileTypes>(kind));
+}
+
 void DebugSystem::_OnEngineLine(int level, const std::string& text) {
   if (t_Routing) return;
   const ELogType type = level == static_cast<int>(Engine::LogLevel::Error)     ? ELogType::Error

@@ -101,6 +101,9 @@ public:
 
   std::string SessionId() const override { return CurrentSessionId(); }
   static std::string CurrentSessionId();
+  // Through Utils, into the current session folder.
+  void WriteSessionFile(const std::string& fileName, const std::string& text,
+                        Vesko::Diagnostics::ESessionFileKind kind) override;
   // "yyyy-MM-dd-HH-mm-ss_" and 16 lower-case hex digits of a random id.
   static std::string MakeSessionId(const std::tm& localTime);
 

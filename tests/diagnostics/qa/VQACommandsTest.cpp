@@ -331,6 +331,7 @@ public:
     if (failure) throw std::runtime_error(*failure);
   }
   std::string SessionId() const override { return "session"; }
+  void WriteSessionFile(const std::string&, const std::string&, Vesko::Diagnostics::ESessionFileKind) override {}
   std::vector<bool> mainCamera;
   std::optional<std::string> failure;
 };
