@@ -34,6 +34,8 @@ std::vector<std::string> g_Recipients;
 // Set while this thread hands a line to the sinks: what a sink logs then is
 // not routed again.
 thread_local bool t_Routing = false;
+// The started session's debug system, for Track.
+DebugSystem* g_Started = nullptr;
 
 std::tm LocalNow() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -108,7 +110,14 @@ DeviceSources DeviceSources::FromPlatform(const std::string& powerSupplies) {
 
 DebugSystem::DebugSystem() : m_MainThread(std::this_thread::get_id()) {}
 
-DebugSystem::~DebugSystem() { Destroy(); }
+DebugSystem::~DebugSystem() {
+  Destroy();
+  if (g_Started == this) g_Started = nullptr;
+}
+
+void DebugSystem::Track(const std::string& message) {
+  if (g_Started && g_Started->m_TrackingSystem) g_Started->m_TrackingSystem->LogEvent(message);
+}
 
 void DebugSystem::Init(const std::string& assemblyName, std::vector<std::shared_ptr<ILogHandler>> logHandlers) {
   std::string channels;
@@ -129,6 +138,9 @@ void DebugSystem::Init(const std::string& /*assemblyName*/, std::vector<std::sha
     std::lock_guard lock(g_SessionMutex);
     g_SessionId = MakeSessionId(LocalNow());
   }
+  g_Started = this;
+  m_TrackingSystem = std::make_unique<TrackingSystem>();
+  m_TrackingSystem->Init();
   m_DebugChannels = BuildDebugChannels(channelsText);
   m_LogHook = Engine::Log::AddHook(
       [this](Engine::LogLevel level, const std::string& text) { _OnEngineLine(static_cast<int>(level), text); });
@@ -278,6 +290,7 @@ void DebugSystem::Update() {
     lines.swap(m_Queue);
   }
   for (const QueuedLine& line : lines) OnLogMessageReceived(line.Log, line.Stack, line.Type);
+  if (m_TrackingSystem) m_TrackingSystem->Update();
   for (const auto& handler : m_LogHandlers)
     if (handler) handler->Update();
 }
@@ -313,7 +326,10 @@ bool DebugSystem::_HandleGamePadInput(const std::string& actionName, bool presse
   m_InputString.clear();
   m_InputTokenCount = 0;
   m_MenuOpen = !m_MenuOpen;
-  QztLogger::M::Log(kLogChannel, m_MenuOpen ? "Debug settings screen opened" : "Debug settings screen closed");
+  if (m_MenuOpen && m_TrackingSystem)
+    m_TrackingSystem->LogEvent("Debug settings screen opened");
+  else
+    QztLogger::M::Log(kLogChannel, "Debug settings screen closed");
   if (m_MenuToggle) m_MenuToggle(m_MenuOpen);
   return true;
 }

@@ -25,6 +25,7 @@
 
 #include "app/debug/IDebugSystem.h"
 #include "diagnostics/debug/ILogHandler.h"
+#include "diagnostics/debug/TrackingSystem.h"
 
 namespace Qzt::Debugging {
 
@@ -129,6 +130,11 @@ public:
   void OnMenuClosed() { m_MenuOpen = false; }
   const std::string& InputString() const { return m_InputString; }
 
+  // The session's tracked events (none before Init).
+  TrackingSystem* Tracking() const { return m_TrackingSystem.get(); }
+  // A tracked event of the started session; nothing without one.
+  static void Track(const std::string& message);
+
   static void ResetForTests();
 
 private:
@@ -154,6 +160,7 @@ private:
   std::string m_InputString;
   bool m_MenuOpen = false;
   MenuToggle m_MenuToggle;
+  std::unique_ptr<TrackingSystem> m_TrackingSystem;
 };
 
 }  // namespace Qzt::Debugging

@@ -1,47 +1,17 @@
 #include "diagnostics/debug/FileLogHandler.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-
 #include <nlohmann/json.hpp>
 
 #include "diagnostics/debug/DebugSystem.h"
 #include "diagnostics/debug/Utils.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace Qzt::Debugging {
 
-namespace {
-
-// "yyyyMMddHHmmssfff" of the local time now.
-std::string FileStamp() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const int millis =
-      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
-  char withMillis[40];
-  std::snprintf(withMillis, sizeof withMillis, "%s%03d", text, millis);
-  return withMillis;
-}
-
-std::string ProductWithoutColons() {
-  std::string product = Engine::Application::ProductName();
-  product.erase(std::remove(product.begin(), product.end(), ':'), product.end());
-  return product;
-}
-
-}  // namespace
 
 FileLogHandler::FileLogHandler()
-    : m_Filename("Log_" + FileStamp() + "_" + ProductWithoutColons() + ".txt"),
-      m_ErrorsFilename("Errors_" + FileStamp() + "_" + ProductWithoutColons() + ".json") {}
+    : m_Filename("Log_" + Utils::FileStamp() + "_" + Utils::ProductName() + ".txt"),
+      m_ErrorsFilename("Errors_" + Utils::FileStamp() + "_" + Utils::ProductName() + ".json") {}
 
 std::string FileLogHandler::GetLogFilePath() const { return Utils::GetFilePath(DebugSystem::CurrentSessionId(), m_Filename); }
 

@@ -1,6 +1,9 @@
 #include "diagnostics/debug/Utils.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
@@ -9,6 +12,7 @@
 #include "core/filesystem/Directory.h"
 #include "core/filesystem/File.h"
 #include "core/logging/M.h"
+#include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 
@@ -132,6 +136,26 @@ std::string Utils::TakeScreenshot(const std::string& session, const std::string&
   if (!written) throw std::runtime_error("the screenshot could not be written to " + path);
   if (attach) _Register(name, EDebugFileTypes::Screenshot);
   return path;
+}
+
+std::string Utils::FileStamp() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const int millis =
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
+  char withMillis[40];
+  std::snprintf(withMillis, sizeof withMillis, "%s%03d", text, millis);
+  return withMillis;
+}
+
+std::string Utils::ProductName() {
+  std::string product = Engine::Application::ProductName();
+  product.erase(std::remove(product.begin(), product.end(), ':'), product.end());
+  return product;
 }
 
 void Utils::ResetForTests() {

@@ -42,6 +42,11 @@ public:
   static std::string TakeScreenshot(const std::string& session, const std::string& name, bool attach,
                                     bool useMainCamera);
 
+  // The local time now as "yyyyMMddHHmmssfff", and the product's name
+  // without ":", as session file names carry them.
+  static std::string FileStamp();
+  static std::string ProductName();
+
   static EDebugFileTypes KindOf(const std::string& file, EDebugFileTypes fallback);
   static void ResetForTests();
 
