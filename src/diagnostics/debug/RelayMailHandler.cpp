@@ -42,10 +42,17 @@ std::string RelayMailHandler::_CreateMailMessage(const std::vector<std::string>&
   for (const std::string& path : files) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) continue;
-    std::ifstream in(path, std::ios::binary);
     std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in || in.bad()) throw std::runtime_error("the attachment " + path + " cannot be read");
+    bool read = false;
+    std::string why = "it does not open";
+    try {
+      std::ifstream in(path, std::ios::binary);
+      if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      read = in && !in.bad();
+    } catch (const std::exception& e) {
+      why = e.what();
+    }
+    if (!read) throw std::runtime_error("the attachment " + path + " cannot be read: " + why);
     attachments.push_back({{"content", Engine::Base64::EncodeText(bytes)},
                            {"filename", fs::path(path).filename().string()}});
   }
