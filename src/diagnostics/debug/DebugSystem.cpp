@@ -146,6 +146,7 @@ void DebugSystem::Init(const std::string& /*assemblyName*/, std::vector<std::sha
       [this](Engine::LogLevel level, const std::string& text) { _OnEngineLine(static_cast<int>(level), text); });
   const std::string stored = Engine::Prefs::GetString(kRecipientsKey, "");
   if (!stored.empty()) {
+    std::lock_guard lock(g_SessionMutex);
     std::size_t start = 0;
     while (true) {
       const std::size_t comma = stored.find(',', start);
@@ -310,7 +311,41 @@ std::string DebugSystem::PrintDeviceSpecs(const DeviceSources& sources) {
 
 std::string DebugSystem::GetDeviceSpecificationText() const { return PrintDeviceSpecs(DeviceSources::FromPlatform()); }
 
-const std::vector<std::string>& DebugSystem::GetBugReportRecipients() { return g_Recipients; }
+std::vector<std::string> DebugSystem::GetBugReportRecipients() {
+  std::vector<std::string> sorted;
+  {
+    std::lock_guard lock(g_SessionMutex);
+    sorted = g_Recipients;
+  }
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+bool DebugSystem::AddBugReportRecipient(const std::string& email) {
+  if (!Utils::IsValidEmailAddress(email)) {
+    QztLogger::M::LogWarning(kLogChannel, "not a bug-report address: '" + email + "'");
+    return false;
+  }
+  {
+    std::lock_guard lock(g_SessionMutex);
+    if (std::find(g_Recipients.begin(), g_Recipients.end(), email) != g_Recipients.end()) return false;
+    g_Recipients.push_back(email);
+  }
+  const std::string stored = Engine::Prefs::GetString(kRecipientsKey, "");
+  std::size_t start = 0;
+  while (!stored.empty()) {
+    const std::size_t comma = stored.find(',', start);
+    if (stored.substr(start, comma == std::string::npos ? std::string::npos : comma - start) == email) return true;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  Engine::Prefs::SetString(kRecipientsKey, stored.empty() ? email : stored + "," + email);
+  return true;
+}
+
+void DebugSystem::AddBugReportRecipients(const std::vector<std::string>& emails) {
+  for (const std::string& email : emails) AddBugReportRecipient(email);
+}
 
 bool DebugSystem::_HandleGamePadInput(const std::string& actionName, bool pressed) {
   if (!m_Watching) return false;

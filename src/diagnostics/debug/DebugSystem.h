@@ -114,8 +114,13 @@ public:
   static std::string PrintDeviceSpecs(const DeviceSources& sources);
   std::string GetDeviceSpecificationText() const override;
 
-  // The stored bug-report addresses (player preferences), as Init read them.
-  static const std::vector<std::string>& GetBugReportRecipients();
+  // The bug-report addresses: those stored in the player preferences (read
+  // by Init as they are) and those added since, sorted.
+  static std::vector<std::string> GetBugReportRecipients();
+  // A valid address not listed yet is listed and stored (once) under
+  // kRecipientsKey; false when it is not valid or listed already.
+  static bool AddBugReportRecipient(const std::string& email);
+  static void AddBugReportRecipients(const std::vector<std::string>& emails);
 
   // The debug-action watcher: an action that started (name, and whether it
   // is pressed). Returns true when the combination opened or closed the

@@ -12,6 +12,7 @@
 #include "core/filesystem/Directory.h"
 #include "core/filesystem/File.h"
 #include "core/logging/M.h"
+#include "core/validation/EmailAddressValidator.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
@@ -136,6 +137,10 @@ std::string Utils::TakeScreenshot(const std::string& session, const std::string&
   if (!written) throw std::runtime_error("the screenshot could not be written to " + path);
   if (attach) _Register(name, EDebugFileTypes::Screenshot);
   return path;
+}
+
+bool Utils::IsValidEmailAddress(const std::string& address) {
+  return Qzt::Validation::EmailAddressValidator::IsValidEmail(address);
 }
 
 std::string Utils::FileStamp() {

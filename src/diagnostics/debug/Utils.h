@@ -47,6 +47,9 @@ public:
   static std::string FileStamp();
   static std::string ProductName();
 
+  // Through the one e-mail matcher of the program.
+  static bool IsValidEmailAddress(const std::string& address);
+
   static EDebugFileTypes KindOf(const std::string& file, EDebugFileTypes fallback);
   static void ResetForTests();
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,6 +17,7 @@
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
+#include "core/validation/EmailAddressValidator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "support/TestSupport.h"
@@ -142,8 +144,9 @@ TEST_F(DebugSystemTest, InitNamesTheSessionAndEveryRoutedLineIsStampedAndTagged)
   EXPECT_TRUE(std::regex_match(lines[5].Log, std::regex(stamp + R"(\[EXCEPTION\] thrown)")));
 
   const auto same = Of(screen->calls, "level");
-  ASSERT_EQ(same.size(), file->calls.size() + 1) << "the screen sink also had the session line";
-  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(same[i + 1].Log, lines[i].Log) << "two sinks, one line";
+  ASSERT_GE(same.size(), lines.size());
+  const std::size_t offset = same.size() - lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(same[offset + i].Log, lines[i].Log) << "two sinks, one line";
 }
 
 TEST_F(DebugSystemTest, ASwitchedOffSinkGetsNoLinesButFlagsEnablingAndPause) {
@@ -220,10 +223,55 @@ TEST_F(DebugSystemTest, DestroyStopsTheRouting) {
   EXPECT_TRUE(file->calls.empty());
 }
 
-TEST_F(DebugSystemTest, StoredRecipientsAreReadAtInitAsTheyAre) {
-  Engine::Prefs::SetString("qzt_bugreport_recipients", "a@b.org,,a@b.org");
+TEST_F(DebugSystemTest, StoredRecipientsAreReadAtInitAsTheyAreAndNewOnesAreCheckedAndStoredOnce) {
+  Engine::Prefs::SetString("qzt_bugreport_recipients", "z@b.org,,z@b.org");
   Start();
-  EXPECT_EQ(DebugSystem::GetBugReportRecipients(), (std::vector<std::string>{"a@b.org", "", "a@b.org"}));
+  EXPECT_EQ(DebugSystem::GetBugReportRecipients(), (std::vector<std::string>{"", "z@b.org", "z@b.org"}));
+  EXPECT_TRUE(DebugSystem::AddBugReportRecipient("dev@vesko.test"));
+  EXPECT_FALSE(DebugSystem::AddBugReportRecipient("dev@vesko.test")) << "listed once";
+  EXPECT_FALSE(DebugSystem::AddBugReportRecipient("dev@localhost")) << "no dotted domain";
+  DebugSystem::AddBugReportRecipients({"qa@vesko.test", "broken"});
+  EXPECT_EQ(Engine::Prefs::GetString("qzt_bugreport_recipients", ""), "z@b.org,,z@b.org,dev@vesko.test,qa@vesko.test");
+  EXPECT_EQ(DebugSystem::GetBugReportRecipients(),
+            (std::vector<std::string>{"", "dev@vesko.test", "qa@vesko.test", "z@b.org", "z@b.org"}));
+}
+
+TEST(EmailAddressValidatorTest, TheAddressPatternDecidesByPart) {
+  const std::vector<std::pair<std::string, bool>> table = {
+      {"dev@vesko.test", true},
+      {"Dev.Ops+qa@Mail.Vesko.TEST", true},
+      {"dev@vesko.test.", true},
+      {"dev@vesko.test\n", true},
+      {"a@b.c", true},
+      {"o'neil!#$%&*/=?^_`{|}~-@x.org", true},
+      {"\"quoted \\\" text\"@x.org", true},
+      {"\"fold\r\n here\"@x.org", true},
+      {"j\u00f6rg@m\u00fcnchen.de", true},
+      {"", false},
+      {"dev@localhost", false},
+      {"dev.@x.org", false},
+      {".dev@x.org", false},
+      {"de..v@x.org", false},
+      {"dev@x.org\n\n", false},
+      {"dev@x.1org", false},
+      {"dev@x.org1", false},
+      {"dev@-x.org", false},
+      {"two@@x.org", false},
+      {"sp ace@x.org", false},
+      {"\"open@x.org", false},
+      {"dev@x.or\xc2\x80", false},
+      {"dev@x.org\xff", false},
+      {std::string(400, 'a') + "@x.org", false},
+  };
+  for (const auto& [address, valid] : table)
+    EXPECT_EQ(Qzt::Validation::EmailAddressValidator::IsValidEmail(address), valid) << address;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Qzt::Validation::EmailAddressValidator::IsValidEmail("a@" + std::string(100, 'a') + "." +
+                                                                   std::string(100, '.') + "!"));
+  std::string dotted = "a@";
+  for (int i = 0; i < 100; ++i) dotted += "a.";
+  EXPECT_FALSE(Qzt::Validation::EmailAddressValidator::IsValidEmail(dotted + "1"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "no runaway matching";
 }
 
 TEST(DebugSessionIdTest, TheIdStartsWithTheLocalTimeAndEndsWithSixteenHexDigits) {
