@@ -14,7 +14,13 @@
 #include "core/logging/M.h"
 #include "core/validation/EmailAddressValidator.h"
 #include "engine/core/Application.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/core/CanvasDrawer.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace fs = std::filesystem;
@@ -122,19 +128,55 @@ std::vector<std::string> Utils::GetSessionDirNames() {
   return result;
 }
 
+std::shared_ptr<Engine::Texture2D> Utils::_CaptureMainCameraScreenshot() {
+  if (Engine::Graphics::isNullRenderer() || !Engine::Graphics::isInitialized()) return nullptr;
+  const int width = Engine::Graphics::sceneTargetWidth();
+  const int height = Engine::Graphics::sceneTargetHeight();
+  if (width <= 0 || height <= 0) return nullptr;
+  // The frame as the player sees it, drawn again now into a target of our
+  // own: the base cameras in depth order (those drawing into textures of
+  // their own stay out, as they do on the screen), then the screen-space
+  // canvases over them. The window's buffers are not read: between frames
+  // they hold no finished picture.
+  std::vector<Engine::Camera*> cameras;
+  for (Engine::Camera* camera : Engine::Camera::allCameras())
+    if (camera->renderType() == Engine::CameraRenderType::Base && !camera->targetTexture() && camera->sceneObject() &&
+        camera->sceneObject()->activeInHierarchy() && camera->enabled())
+      cameras.push_back(camera);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Engine::Camera* a, const Engine::Camera* b) { return a->depth() < b->depth(); });
+  const std::shared_ptr<Engine::RenderTexture> target = Engine::RenderTexture::GetTemporary(width, height, 24);
+  for (Engine::Camera* camera : cameras) {
+    camera->SetTargetTexture(target);
+    camera->Render();
+    camera->SetTargetTexture(nullptr);
+  }
+  Engine::RenderDevice& device = Engine::Graphics::device();
+  device.SetRenderTarget(target.get());
+  device.SetViewport(Engine::PixelRect{0, 0, width, height});
+  Engine::UI::CanvasDrawer::DrawOverlays();
+  device.SetRenderTarget(nullptr);
+  device.SetViewport(Engine::PixelRect{0, 0, width, height});
+  std::shared_ptr<Engine::Texture2D> picture = target->ReadPixels();
+  Engine::RenderTexture::ReleaseTemporary(target);
+  if (!picture) return nullptr;
+  // What the window shows is opaque, whatever alpha the drawing left.
+  std::vector<Engine::Color32> pixels = picture->GetPixels32();
+  for (Engine::Color32& pixel : pixels) pixel.a = 255;
+  picture->SetPixels32(pixels);
+  picture->Apply();
+  return picture;
+}
+
 std::string Utils::TakeScreenshot(const std::string& session, const std::string& name, bool attach,
                                   bool useMainCamera) {
   _CreateDirectoryIfNotExists(session);
   const std::string path = GetFilePath(session, name);
-  // The main camera draws into the window with the other cameras and the
-  // screen-space canvases over it: the window's composed frame, read back,
-  // is what the player sees. Only a main camera with a texture of its own
-  // is pictured alone.
-  Engine::Camera* camera = useMainCamera ? Engine::Camera::main() : nullptr;
-  const bool ownTarget = camera && camera->targetTexture();
-  const bool written = ownTarget ? Engine::ScreenCapture::CaptureCamera(*camera, path)
-                                 : Engine::ScreenCapture::CaptureScreenshot(path);
-  if (!written) throw std::runtime_error("the screenshot could not be written to " + path);
+  const std::shared_ptr<Engine::Texture2D> picture =
+      useMainCamera ? _CaptureMainCameraScreenshot() : Engine::ScreenCapture::CaptureScreenshotAsTexture();
+  if (!picture) throw std::runtime_error("no picture of the screen can be taken (no window or no renderer)");
+  if (!Engine::ScreenCapture::WritePng(*picture, path))
+    throw std::runtime_error("the screenshot could not be written to " + path);
   if (attach) _Register(name, EDebugFileTypes::Screenshot);
   return path;
 }

@@ -5,11 +5,16 @@
 // directly into the sessions folder. Missing folders are made on write; a
 // file-system failure (no space, no permission) reaches the caller.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "diagnostics/debug/EDebugFileTypes.h"
+
+namespace Engine {
+class Texture2D;
+}
 
 namespace Qzt::Debugging {
 
@@ -36,9 +41,11 @@ public:
   // otherwise every file of that session's folder (paths or names).
   static std::vector<std::string> GetFiles(const std::string& sessionId, bool fullPath);
   static std::vector<std::string> GetSessionDirNames();
-  // Writes a PNG of the screen as it shows into the session folder and
-  // returns its path; attach registers it as a Screenshot. Throws
-  // std::runtime_error with the reason when no picture can be taken.
+  // Writes a PNG of the screen into the session folder and returns its
+  // path; attach registers it as a Screenshot. With useMainCamera the
+  // picture is drawn afresh (_CaptureMainCameraScreenshot), otherwise the
+  // window's last shown frame is read. Throws std::runtime_error with the
+  // reason when no picture can be taken (headless: no renderer).
   static std::string TakeScreenshot(const std::string& session, const std::string& name, bool attach,
                                     bool useMainCamera);
 
@@ -49,6 +56,10 @@ public:
 
   // Through the one e-mail matcher of the program.
   static bool IsValidEmailAddress(const std::string& address);
+
+  // The cameras and the screen-space canvases drawn now into a target of
+  // their own, opaque; null without a renderer.
+  static std::shared_ptr<Engine::Texture2D> _CaptureMainCameraScreenshot();
 
   static EDebugFileTypes KindOf(const std::string& file, EDebugFileTypes fallback);
   static void ResetForTests();
