@@ -478,10 +478,11 @@ int main(int argc, char** argv) {
   const std::string storePath = dataPath + "/" + Vesko::PlatformStorage::kSaveDataFile;
 
   Engine::UI::FontRegistry::LoadContentFonts();
-  // A development build's root gets the debug system with its services.
+  // Every build's root gets the debug system with its services; a
+  // development build's also starts its debug session.
   const Vesko::Diagnostics::EBuildFlavour flavour = Vesko::Diagnostics::ThisBuildFlavour();
-  if (flavour == Vesko::Diagnostics::EBuildFlavour::Development)
-    Vesko::AppController::SetServicesFactory([] { return std::make_unique<Vesko::Diagnostics::DevelopmentAppServices>(); });
+  Vesko::AppController::SetServicesFactory(
+      [flavour] { return std::make_unique<Vesko::Diagnostics::DevelopmentAppServices>(flavour); });
   // The application root builds every service in order as it is created,
   // the platform with the player's store first; the scene object lives
   // until the frame loop tears the scenes down.

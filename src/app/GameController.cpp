@@ -1,5 +1,7 @@
 #include "app/GameController.h"
 
+#include "app/debug/IDebugSystem.h"
+
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -85,18 +87,6 @@ std::optional<std::string> StoredString(const std::string& key) {
   return Qzt::Storage::PersistentStorage::GetString(key);
 }
 
-// One folder per run of the program, named by the time it started.
-const std::string& RunStamp() {
-  static const std::string stamp = [] {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d-%H-%M-%S", &local);
-    return std::string(text);
-  }();
-  return stamp;
-}
 
 }  // namespace
 
@@ -636,14 +626,24 @@ void GameController::RiggedDiceRoll(const std::vector<int>& roll) {
 
 std::string GameController::DiagnosticsFolder() const {
   if (!m_DiagnosticsFolder.empty()) return m_DiagnosticsFolder;
-  return (std::filesystem::path(Qzt::FileSystem::Application::persistentDataPath()) / "Debug" / RunStamp()).string();
+  const Diagnostics::IDebugSystem* debug = m_App.DebugSystem();
+  return (std::filesystem::path(Qzt::FileSystem::Application::persistentDataPath()) / "sessions" /
+          (debug ? debug->SessionId() : std::string()))
+      .string();
 }
 
-bool GameController::_WriteDiagnosticsFile(const std::string& fileName, const std::string& text) const {
+bool GameController::_WriteDiagnosticsFile(const std::string& fileName, const std::string& text,
+                                           Diagnostics::ESessionFileKind kind) const {
   const std::filesystem::path file = std::filesystem::path(DiagnosticsFolder()) / fileName;
   try {
-    std::filesystem::create_directories(file.parent_path());
-    Qzt::FileSystem::File::WriteAllText(file.string(), text);
+    // The debug session's files go through its writer, which lists them
+    // with their kinds; a folder given for tests is written directly.
+    if (Diagnostics::IDebugSystem* debug = m_App.DebugSystem(); debug && m_DiagnosticsFolder.empty()) {
+      debug->WriteSessionFile(fileName, text, kind);
+    } else {
+      std::filesystem::create_directories(file.parent_path());
+      Qzt::FileSystem::File::WriteAllText(file.string(), text);
+    }
   } catch (const std::exception& e) {
     M::LogError(kLogChannel, "Could not write " + file.string() + ": " + e.what());
     return false;
@@ -657,7 +657,8 @@ bool GameController::SaveGameToDisk() {
     M::LogError(kLogChannel, "No match: there is no game data to write");
     return false;
   }
-  return _WriteDiagnosticsFile("GameData.json", nlohmann::json::parse(Data::WriteState(m_Match->Data())).dump(2));
+  return _WriteDiagnosticsFile("GameData.json", nlohmann::json::parse(Data::WriteState(m_Match->Data())).dump(2),
+                               Diagnostics::ESessionFileKind::GameData);
 }
 
 bool GameController::SaveDebugDataToDisk() {
@@ -665,7 +666,8 @@ bool GameController::SaveDebugDataToDisk() {
     M::LogError(kLogChannel, "No match: there is no debug data to write");
     return false;
   }
-  return _WriteDiagnosticsFile("DebugData.json", m_Match->Context().GetDebugData().ToJson());
+  return _WriteDiagnosticsFile("DebugData.json", m_Match->Context().GetDebugData().ToJson(),
+                               Diagnostics::ESessionFileKind::Debug);
 }
 
 }  // namespace Vesko

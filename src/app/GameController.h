@@ -31,6 +31,9 @@ namespace Vesko::Data {
 class LoadGameData;
 class LoadGameOptions;
 }  // namespace Vesko::Data
+namespace Vesko::Diagnostics {
+enum class ESessionFileKind;
+}
 namespace Vesko::Host {
 struct MatchServices;
 }
@@ -164,7 +167,9 @@ public:
   // or when the file cannot be written.
   virtual bool SaveGameToDisk();
   virtual bool SaveDebugDataToDisk();
-  // The folder those files go to.
+  // The folder those files go to: the debug session's folder below
+  // "sessions" (written through the debug system), or "sessions" itself
+  // without a session.
   std::string DiagnosticsFolder() const;
 
   Logic::GameContext* GameContext() const;
@@ -198,7 +203,8 @@ private:
   // moved aside.
   void _DropFailedLoad();
   void _MoveSaveAside(const std::string& name) const;
-  bool _WriteDiagnosticsFile(const std::string& fileName, const std::string& text) const;
+  bool _WriteDiagnosticsFile(const std::string& fileName, const std::string& text,
+                             Diagnostics::ESessionFileKind kind) const;
 
   AppController& m_App;
   View::IGameView* m_GameView = nullptr;

@@ -5,8 +5,8 @@
 // turned them on (the option -debugKeys), ticks the debug helper's keys. Off
 // by default: a player's S or left Shift in a development build is a key
 // like any other. A build for players installs none of them: Install with
-// the Release flavour leaves the registry empty and the controller without
-// a hook.
+// the Release flavour leaves the registry empty (no QA command, debug
+// function or remote command) and the controller without a hook.
 //
 // Which flavour this build is comes from the build's VESKO_DEVELOPMENT_BUILD
 // switch (ThisBuildFlavour).
@@ -36,6 +36,8 @@ public:
   static constexpr const char* kQAPortFlag = "-qaPort";
   // The command-line flag that turns the debug helper's keys on.
   static constexpr const char* kDebugKeysFlag = "-debugKeys";
+  // The name the debug functions and remote commands are found under.
+  static constexpr const char* kAssemblyName = "Vesko";
 
   // Null for the Release flavour. The tools take the hook off the
   // controller when they go (if it is still there); the registry must
@@ -43,6 +45,9 @@ public:
   static std::unique_ptr<DevelopmentTools> Install(EBuildFlavour flavour,
                                                    const std::shared_ptr<GameController>& gameController,
                                                    QACommandRegistry& registry);
+  // The application's debug functions and remote commands
+  // (AppController.TestInviteReceipt and TestDeepLink, SetVolume).
+  static void RegisterDebugFunctions(QACommandRegistry& registry);
   ~DevelopmentTools() override;
   DevelopmentTools(const DevelopmentTools&) = delete;
   DevelopmentTools& operator=(const DevelopmentTools&) = delete;

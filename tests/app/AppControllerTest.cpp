@@ -70,6 +70,7 @@ public:
   void OnEnabled(const std::string&, bool) override {}
   void TakeScreenshot(bool) override {}
   std::string SessionId() const override { return "test-session"; }
+  void WriteSessionFile(const std::string&, const std::string&, Vesko::Diagnostics::ESessionFileKind) override {}
 
 private:
   Calls& m_Calls;

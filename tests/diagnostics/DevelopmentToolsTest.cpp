@@ -7,11 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/AppController.h"
 #include "app/GameController.h"
+#include "core/filesystem/Application.h"
+#include "core/storage/PersistentStorage.h"
+#include "core/storage/PlayerPrefsPersistentStorage.h"
+#include "diagnostics/DevelopmentAppServices.h"
+#include "diagnostics/debug/DebugSystem.h"
+#include "diagnostics/debug/FileLogHandler.h"
+#include "diagnostics/debug/UILogHandler.h"
+#include "diagnostics/debug/Utils.h"
 #include "diagnostics/qa/QACommandRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "support/TestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Time.h"
 
@@ -54,6 +66,47 @@ TEST_F(DevelopmentToolsTest, AReleaseBuildRegistersNoQACommandAndNoDebugHelper) 
   EXPECT_EQ(registry.Count(), 0u);
   EXPECT_EQ(controller->FrameHook(), nullptr);
   EXPECT_FLOAT_EQ(TimeScaleAfterAFrameWithShift(), 1.0f) << "no debug helper ticks";
+}
+
+// Both flavours' roots get a debug system; only the development one starts
+// a session (named, routed into the session log) with both sinks.
+TEST_F(DevelopmentToolsTest, OnlyADevelopmentRootStartsADebugSession) {
+  Engine::Prefs::DeleteAll();
+  Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
+  const std::string data = Testing::NewTempSubdir("flavour-sessions");
+  Qzt::FileSystem::Application::SetPersistentDataPath(data);
+  Qzt::Debugging::DebugSystem::ResetForTests();
+  {
+    Vesko::Diagnostics::DevelopmentAppServices release(EBuildFlavour::Release);
+    auto* debug = dynamic_cast<Qzt::Debugging::DebugSystem*>(release.TakeDebugSystem());
+    ASSERT_NE(debug, nullptr);
+    EXPECT_EQ(release.TakeDebugSystem(), debug) << "one per root";
+    EXPECT_FALSE(debug->IsInitialised());
+    EXPECT_EQ(debug->SessionId(), "");
+    EXPECT_TRUE(debug->LogHandlers().empty());
+    EXPECT_NE(debug->GetDeviceSpecificationText().find("DEVICE SPECS: "), std::string::npos);
+    Engine::Log::Info("a release line");
+    EXPECT_FALSE(std::filesystem::exists(data + "/sessions")) << "no session log";
+  }
+  {
+    Vesko::Diagnostics::DevelopmentAppServices development(EBuildFlavour::Development);
+    auto* debug = dynamic_cast<Qzt::Debugging::DebugSystem*>(development.TakeDebugSystem());
+    ASSERT_NE(debug, nullptr);
+    ASSERT_TRUE(debug->IsInitialised());
+    EXPECT_EQ(debug->SessionId().size(), 36u);
+    auto* file = debug->GetLogHandlerByType<Qzt::Debugging::FileLogHandler>();
+    ASSERT_NE(file, nullptr);
+    EXPECT_NE(debug->GetLogHandlerByType<Qzt::Debugging::UILogHandler>(), nullptr);
+    Engine::Log::Info("a development line");
+    EXPECT_TRUE(std::filesystem::exists(data + "/sessions/" + debug->SessionId() + "/" + file->LogFileName()));
+    debug->WriteSessionFile("GameData.json", "{}", Vesko::Diagnostics::ESessionFileKind::GameData);
+    EXPECT_TRUE(std::filesystem::exists(data + "/sessions/" + debug->SessionId() + "/GameData.json"));
+    EXPECT_EQ(Qzt::Debugging::Utils::KindOf("GameData.json", Qzt::Debugging::EDebugFileTypes::Benchmark),
+              Qzt::Debugging::EDebugFileTypes::GameData);
+  }
+  Qzt::Debugging::DebugSystem::ResetForTests();
+  Qzt::FileSystem::Application::ResetPersistentDataPath();
+  Qzt::Storage::PersistentStorage::Init(nullptr);
 }
 
 TEST_F(DevelopmentToolsTest, ADevelopmentBuildRegistersEveryQACommandAndTicksTheDebugHelperOnceItsKeysAreOn) {

@@ -11,6 +11,10 @@
 
 namespace Vesko::Diagnostics {
 
+// The kinds of the game's own files in a debug session (numbered as the
+// debug system's file kinds are).
+enum class ESessionFileKind { GameData = 2, Debug = 6 };
+
 class IDebugSystem {
 public:
   virtual ~IDebugSystem() = default;
@@ -26,8 +30,12 @@ public:
   // when it draws into a texture of its own); throws std::runtime_error
   // with the reason when none can be taken.
   virtual void TakeScreenshot(bool useMainCamera) = 0;
-  // The id of this run's session (the name of its folder below "sessions").
+  // The id of this run's session (the name of its folder below "sessions";
+  // empty without a session: files then land in "sessions" itself).
   virtual std::string SessionId() const = 0;
+  // Writes the file into the session folder under its kind, replacing an
+  // older one; throws with the reason when it cannot be written.
+  virtual void WriteSessionFile(const std::string& fileName, const std::string& text, ESessionFileKind kind) = 0;
 };
 
 }  // namespace Vesko::Diagnostics

@@ -1,23 +1,25 @@
 #pragma once
-// One receiver of the log lines the debug system hands on, under its name.
+// One sink of the lines the debug system routes. Each sink has a full type
+// name: its switch in persistent storage is "DebugSettings_" + that name.
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "diagnostics/debug/ELogType.h"
 
-namespace Vesko::Diagnostics {
+namespace Qzt::Debugging {
 
 class ILogHandler {
 public:
   virtual ~ILogHandler() = default;
-  virtual void HandleLine(Engine::LogLevel level, const std::string& text) = 0;
-  // Told when the debug system switches it on or off.
-  virtual void OnEnabled(bool enabled) = 0;
+  virtual std::string TypeName() const = 0;
+  // A routed line: the time prefix and level tag already in front of log.
+  virtual void Log(const std::string& log, const std::string& stack, ELogType type) = 0;
+  // The same with the level's member name, or "UserFlag" for a flag line.
+  virtual void Log(const std::string& log, const std::string& stack, const std::string& type) = 0;
+  // The sink named handler (a full type name) was switched on or off.
+  virtual void OnEnabled(const std::string& handler, bool enabled) = 0;
+  virtual void Update() {}
+  virtual void Pause(bool pause) = 0;
 };
 
-// "Error: ", "Warning: " or nothing, as the console writes a line's level.
-inline const char* LevelPrefix(Engine::LogLevel level) {
-  return level == Engine::LogLevel::Error ? "Error: " : level == Engine::LogLevel::Warning ? "Warning: " : "";
-}
-
-}  // namespace Vesko::Diagnostics
+}  // namespace Qzt::Debugging

@@ -5,7 +5,10 @@
 #include <boost/asio.hpp>
 #include <list>
 
+#include <unistd.h>
+
 #include "core/logging/M.h"
+#include "diagnostics/qa/LoopbackPeer.h"
 
 namespace Vesko::Diagnostics {
 
@@ -59,6 +62,37 @@ private:
 
 }  // namespace
 
+namespace {
+
+LoopbackEndpoint EndpointOf(const tcp::endpoint& endpoint) {
+  LoopbackEndpoint result;
+  const auto address = endpoint.address();
+  const auto v4 = address.is_v6() && address.to_v6().is_v4_mapped()
+                      ? asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6())
+                      : address.to_v4();
+  result.Address = v4.to_bytes();
+  result.Port = endpoint.port();
+  return result;
+}
+
+// Why the peer may not send commands (empty when it may): only sockets of
+// this process's own user are taken.
+std::string _ForeignPeer(const tcp::socket& socket) {
+  boost::system::error_code remoteError;
+  boost::system::error_code localError;
+  const tcp::endpoint remote = socket.remote_endpoint(remoteError);
+  const tcp::endpoint local = socket.local_endpoint(localError);
+  if (remoteError || localError) return "its addresses cannot be read";
+  const std::optional<uid_t> owner = LoopbackPeer::Owner(EndpointOf(remote), EndpointOf(local));
+  if (!owner) return "its socket (port " + std::to_string(remote.port()) + ") is not in the kernel's socket table";
+  if (*owner != ::geteuid())
+    return "its socket belongs to user " + std::to_string(*owner) + ", not to this program's user " +
+           std::to_string(::geteuid());
+  return {};
+}
+
+}  // namespace
+
 struct QACommandListener::State {
   explicit State(QACommandRegistry& registry) : Commands(registry) {}
 
@@ -73,6 +107,10 @@ struct QACommandListener::State {
       if (ec) return;  // closed
       if (OpenConnections >= kMaxConnections) {
         M::LogWarning(kLogChannel, "too many QA connections; one more refused");
+      } else if (const std::string why = _ForeignPeer(socket); !why.empty()) {
+        M::LogError(kLogChannel, "a QA connection refused: " + why);
+        boost::system::error_code ignored;
+        socket.close(ignored);
       } else {
         auto connection = std::make_shared<Connection>(std::move(socket), Commands, OpenConnections);
         Connections.push_back(connection);

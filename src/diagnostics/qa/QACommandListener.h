@@ -4,7 +4,9 @@
 // with one line (QARemoteCommands). It does its work only inside Poll,
 // which the frame hook calls on the main thread, so commands run where the
 // rest of the game runs. A line longer than the message limit closes that
-// connection; at most kMaxConnections are served at once.
+// connection; at most kMaxConnections are served at once. A connection
+// whose peer socket belongs to another user (the kernel's socket table
+// says) is refused and logged.
 
 #include <cstdint>
 #include <memory>

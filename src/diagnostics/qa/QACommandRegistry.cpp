@@ -54,6 +54,32 @@ void QACommandRegistry::_Add(const std::string& name, std::size_t parameterCount
   m_Commands[name] = Entry{parameterCount, std::move(invoke)};
 }
 
+NamedFunction QACommandRegistry::_Entry(const FunctionDescription& description) {
+  NamedFunction entry;
+  entry.Name = description.Name;
+  entry.DeclaringClass = description.DeclaringClass;
+  entry.Assembly = description.Assembly;
+  entry.Tags = description.Tags;
+  // A remote command is also a debug function.
+  if (entry.Tags.count(EFunctionTag::RemoteCommand) && !entry.Tags.count(EFunctionTag::DebugFunction))
+    entry.Tags[EFunctionTag::DebugFunction] = entry.Tags[EFunctionTag::RemoteCommand];
+  return entry;
+}
+
+void QACommandRegistry::DescribeMember(const FunctionDescription& description, std::vector<ParameterInfo> parameters) {
+  NamedFunction entry = _Entry(description);
+  entry.Parameters = std::move(parameters);
+  entry.IsStatic = false;
+  m_Functions.push_back(std::move(entry));
+}
+
+std::vector<const NamedFunction*> QACommandRegistry::Functions(EFunctionTag tag, const std::string& assembly) const {
+  std::vector<const NamedFunction*> result;
+  for (const NamedFunction& function : m_Functions)
+    if (function.Has(tag) && function.Assembly == assembly) result.push_back(&function);
+  return result;
+}
+
 std::vector<std::string> QACommandRegistry::Names() const {
   std::vector<std::string> names;
   for (const auto& [name, entry] : m_Commands) names.push_back(name);

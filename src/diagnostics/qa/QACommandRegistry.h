@@ -12,6 +12,7 @@
 // a command that throws is logged and the call reports it.
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "diagnostics/qa/NamedFunction.h"
 #include "engine/json/EnumInfo.h"
 
 namespace Vesko::Diagnostics {
@@ -54,6 +56,32 @@ public:
   }
 
   CallResult Call(const std::string& name, const std::vector<std::string>& parameters);
+
+  // The described functions, in the order they were described: debug
+  // functions, remote commands (a remote command is a debug function too)
+  // and QA commands, each with its parameters' names and defaults. Several
+  // may share a name. (The QA scripts' own commands stay registered with
+  // Register and keep its conversion.)
+  template <class R, class... Args>
+  void Describe(const FunctionDescription& description, R (*function)(Args...)) {
+    NamedFunction entry = _Entry(description);
+    std::size_t index = 0;
+    ((entry.Parameters.push_back(NamedFunctionConversion::Describe<std::decay_t<Args>>(
+          index < description.ParameterNames.size() ? description.ParameterNames[index] : "arg" + std::to_string(index),
+          index < description.Defaults.size() ? description.Defaults[index] : std::nullopt)),
+      ++index),
+     ...);
+    entry.Invoke = [function](const std::vector<std::string>& texts, char separator) {
+      _CallConverted<std::decay_t<Args>...>(function, texts, separator, std::index_sequence_for<Args...>{});
+    };
+    m_Functions.push_back(std::move(entry));
+  }
+  // A member function marked as a debug function or remote command: kept
+  // as not static, never called.
+  void DescribeMember(const FunctionDescription& description, std::vector<ParameterInfo> parameters = {});
+  // Entries stay where they are as more are described.
+  const std::deque<NamedFunction>& Functions() const { return m_Functions; }
+  std::vector<const NamedFunction*> Functions(EFunctionTag tag, const std::string& assembly) const;
 
   bool Has(const std::string& name) const { return m_Commands.count(name) != 0; }
   std::size_t Count() const { return m_Commands.size(); }
@@ -117,6 +145,18 @@ private:
       output = command(std::move(*std::get<I>(values))...);
     return true;
   }
+  template <class... Args, class Function, std::size_t... I>
+  static void _CallConverted(Function function, const std::vector<std::string>& texts, char separator,
+                             std::index_sequence<I...>) {
+    if (texts.size() != sizeof...(Args))
+      throw std::invalid_argument(std::to_string(texts.size()) + " parameters given, " +
+                                  std::to_string(sizeof...(Args)) + " expected");
+    // Converted in order, left to right, before the call.
+    std::tuple<Args...> values{NamedFunctionConversion::Convert<Args>(texts[I], separator)...};
+    function(std::move(std::get<I>(values))...);
+  }
+  static NamedFunction _Entry(const FunctionDescription& description);
+
   static bool _Check(bool converted, std::size_t index, const std::string& text, const char* typeName,
                      std::string& error);
 
@@ -125,6 +165,7 @@ private:
 
   std::map<std::string, Entry> m_Commands;
   std::map<std::string, std::string> m_Variables;
+  std::deque<NamedFunction> m_Functions;
 };
 
 }  // namespace Vesko::Diagnostics

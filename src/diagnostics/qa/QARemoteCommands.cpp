@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/logging/M.h"
+#include "diagnostics/debug/RemoteCommandSystem.h"
 #include "diagnostics/qa/QACommandRegistry.h"
 #include "diagnostics/qa/VQAVariable.h"
 
@@ -12,6 +13,33 @@ namespace Vesko::Diagnostics {
 std::string QARemoteCommands::_Refuse(const std::string& why) const {
   QztLogger::M::LogError(kLogChannel, "remote QA message refused: " + why);
   return "ERROR " + why;
+}
+
+std::string QARemoteCommands::_HandleRemoteCommand(const nlohmann::json& json) const {
+  using Qzt::Debugging::RemoteCommand;
+  using Qzt::Debugging::RemoteCommandSystem;
+  const auto name = json.find(RemoteCommand::kFunctionNameKey);
+  if (!name->is_string() || name->get<std::string>().empty()) return _Refuse("functionName is empty or not a text");
+  RemoteCommand command;
+  command.functionName = name->get<std::string>();
+  if (const auto list = json.find(RemoteCommand::kParametersKey); list != json.end() && !list->is_null()) {
+    if (!list->is_array()) return _Refuse("parameters is not a list");
+    command.hasParameters = true;
+    for (const nlohmann::json& parameter : *list) {
+      if (!parameter.is_string()) return _Refuse("a parameter of a remote command is not a text");
+      command.parameters.push_back(parameter.get<std::string>());
+    }
+  }
+  if (!RemoteCommandSystem::Has(command.functionName))
+    return _Refuse("no remote command named '" + command.functionName + "'");
+  if (!command.hasParameters) return _Refuse("the remote command '" + command.functionName + "' has no parameters list");
+  try {
+    if (RemoteCommandSystem::Execute(command.functionName, command.parameters) == 0)
+      return "ERROR the remote command '" + command.functionName + "' takes another number of parameters";
+  } catch (const std::exception& e) {
+    return _Refuse("the remote command '" + command.functionName + "' failed: " + e.what());
+  }
+  return "OK";
 }
 
 std::string QARemoteCommands::Handle(std::string_view message) {
@@ -25,6 +53,7 @@ std::string QARemoteCommands::Handle(std::string_view message) {
     m_Registry.SetVariable(variable->VariableName, variable->VariableValue);
     return "OK";
   }
+  if (json.contains(Qzt::Debugging::RemoteCommand::kFunctionNameKey)) return _HandleRemoteCommand(json);
   const auto name = json.find("FunctionName");
   if (name == json.end() || !name->is_string()) return _Refuse("FunctionName is missing or not a text");
   std::vector<std::string> parameters;

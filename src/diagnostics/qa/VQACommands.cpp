@@ -15,7 +15,8 @@
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/cloud/CloudSaveStorage.h"
 #include "core/storage/cloud/SyncedSaveData.h"
-#include "diagnostics/debug/DebugSystem.h"
+#include "app/debug/IDebugSystem.h"
+#include "diagnostics/debug/UILogHandler.h"
 #include "diagnostics/qa/DataFolderCleaner.h"
 #include "diagnostics/qa/MenuDump.h"
 #include "diagnostics/qa/QACommandRegistry.h"
@@ -106,8 +107,8 @@ void VQACommands::DisableUILogging() {
     M::LogWarning(kLogChannel, "DisableUILogging: this build has no debug system");
     return;
   }
-  debug->EnableLogHandler(Diagnostics::DebugSystem::kUILogHandlerName, false);
-  debug->OnEnabled(Diagnostics::DebugSystem::kUILogHandlerName, false);
+  debug->EnableLogHandler(Qzt::Debugging::UILogHandler::kTypeName, false);
+  debug->OnEnabled(Qzt::Debugging::UILogHandler::kTypeName, false);
 }
 
 void VQACommands::AcceptPrivacyPolicy() {

@@ -25,7 +25,9 @@
 #include "core/storage/PersistentStorage.h"
 #include "core/storage/PlayerPrefsPersistentStorage.h"
 #include "diagnostics/debug/DebugSystem.h"
+#include "diagnostics/debug/FileLogHandler.h"
 #include "diagnostics/debug/UILogHandler.h"
+#include "core/filesystem/Application.h"
 #include "diagnostics/qa/QACommandRegistry.h"
 #include "diagnostics/qa/QARemoteCommands.h"
 #include "engine/core/Prefs.h"
@@ -329,6 +331,7 @@ public:
     if (failure) throw std::runtime_error(*failure);
   }
   std::string SessionId() const override { return "session"; }
+  void WriteSessionFile(const std::string&, const std::string&, Vesko::Diagnostics::ESessionFileKind) override {}
   std::vector<bool> mainCamera;
   std::optional<std::string> failure;
 };
@@ -370,19 +373,30 @@ TEST_F(VQACommandsTest, AFailingScreenshotIsLoggedAndTheCommandGoesOn) {
 }
 
 TEST_F(VQACommandsTest, DisableUILoggingSwitchesOffOnlyTheOnScreenLogAndEmptiesIt) {
-  Vesko::Diagnostics::DebugSystem debug(Testing::NewTempSubdir("ui-logging"), "session-1");
-  AppController app;
-  AppController::SetInstance(&app);
-  app.SetDebugSystemForTests(&debug);
-  QztLogger::M::Log("Test", "before");
-  EXPECT_FALSE(debug.UILog().Lines().empty());
+  Qzt::Storage::PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
+  Qzt::FileSystem::Application::SetPersistentDataPath(Testing::NewTempSubdir("ui-logging"));
+  auto file = std::make_shared<Qzt::Debugging::FileLogHandler>();
+  auto screen = std::make_shared<Qzt::Debugging::UILogHandler>();
+  {
+    Qzt::Debugging::DebugSystem debug;
+    debug.Init("Vesko", {file, screen}, "");
+    AppController app;
+    AppController::SetInstance(&app);
+    app.SetDebugSystemForTests(&debug);
+    QztLogger::M::Log("Test", "before");
+    EXPECT_FALSE(screen->Rows().empty());
 
-  ASSERT_TRUE(registry.Call("DisableUILogging", {}).Ran());
-  EXPECT_FALSE(debug.IsLogHandlerEnabled(Vesko::Diagnostics::DebugSystem::kUILogHandlerName));
-  EXPECT_TRUE(debug.IsLogHandlerEnabled(Vesko::Diagnostics::DebugSystem::kSessionLogHandlerName));
-  EXPECT_TRUE(debug.UILog().Lines().empty());
-  QztLogger::M::Log("Test", "after");
-  EXPECT_TRUE(debug.UILog().Lines().empty());
+    ASSERT_TRUE(registry.Call("DisableUILogging", {}).Ran());
+    EXPECT_FALSE(Qzt::Debugging::DebugSystem::IsEnabled(Qzt::Debugging::UILogHandler::kTypeName));
+    EXPECT_TRUE(Qzt::Debugging::DebugSystem::IsEnabled(Qzt::Debugging::FileLogHandler::kTypeName));
+    EXPECT_FALSE(screen->HasWindow());
+    QztLogger::M::Log("Test", "after");
+    EXPECT_TRUE(screen->Rows().empty());
+    AppController::SetInstance(nullptr);
+  }
+  Qzt::Debugging::DebugSystem::ResetForTests();
+  Qzt::FileSystem::Application::ResetPersistentDataPath();
+  Qzt::Storage::PersistentStorage::Init(nullptr);
 }
 
 TEST_F(VQACommandsTest, EveryCommandOfTheTableIsRegisteredWithItsParameterCount) {
