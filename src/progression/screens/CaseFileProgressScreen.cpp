@@ -1,6 +1,5 @@
 #include "progression/screens/CaseFileProgressScreen.h"
 
-#include "app/AppController.h"
 #include "core/logging/M.h"
 #include "core/storage/PersistentStorage.h"
 #include "engine/json/EnumInfo.h"
@@ -20,6 +19,7 @@
 #include "game/content/VeskoDataStore.h"
 #include "game/utils/ULocalization.h"
 #include "progression/screens/CaseFileLook.h"
+#include "progression/screens/CaseFileServices.h"
 #include "progression/screens/CaseFileProgressTask.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/input/NavigationPress.h"
@@ -79,13 +79,13 @@ void CaseFileProgressScreen::OnLoad() {
     m_ContinueListener = button->onClick().Add([this] { ClickToContinue(); });
   if (Engine::UI::ScrollRect* scroll = m_ScrollRect.get()) scroll->SetScrollSensitivity(Look::ScrollSensitivity());
 
-  AppController* app = AppController::Instance();
-  if (!app || !app->m_CaseFiles || !app->m_DataStore) {
+  const CaseFileServices services = CaseFileServices::Current();
+  if (!services.caseFiles || !services.dataStore) {
     M::LogError(kLogChannel, "No case files to show the progress of");
     return;
   }
-  const DataStore::VeskoDataStore& store = *app->m_DataStore;
-  m_Rows = CaseFileProgression::GetProgression(*app->m_CaseFiles, store);
+  const DataStore::VeskoDataStore& store = *services.dataStore;
+  m_Rows = CaseFileProgression::GetProgression(*services.caseFiles, store);
   const auto theme = store.GetThemeById(m_Rows.ThemeId);
   if (!theme) {
     M::LogError(kLogChannel, "No theme " + m_Rows.ThemeId + " to show the progress of");
@@ -133,12 +133,12 @@ void CaseFileProgressScreen::OnLoad() {
 
 void CaseFileProgressScreen::_Replace(CaseFileProgressTask* row, const TaskProgression& progression,
                                       const DataStore::Theme& theme, const DataStore::Suspect* suspect) {
-  AppController* app = AppController::Instance();
-  if (!app || !app->m_DataStore) return;
+  const CaseFileServices services = CaseFileServices::Current();
+  if (!services.dataStore) return;
   CaseFileProgressTask* clone = CaseFileProgressTask::Build(row->NextTaskParent(), "NextTask");
   const ECaseFilePage page = progression.Task->TaskData->Page;
   if (progression.NextTask) {
-    clone->SetupTask(*progression.NextTask, theme, 0, suspect, *app->m_DataStore);
+    clone->SetupTask(*progression.NextTask, theme, 0, suspect, *services.dataStore);
     M::Log(kLogChannel, "replacing " + progression.Task->TaskData->UniqueId + " by " +
                             progression.NextTask->TaskData->UniqueId);
   } else {
