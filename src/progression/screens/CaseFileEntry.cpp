@@ -74,7 +74,7 @@ CaseFileEntry* CaseFileEntry::Build(SceneObject* parent) {
   entry->m_CaseFileButton = card;
   SceneObject* area = card->sceneObject();
   entry->m_CrimeSceneGO = area;
-  entry->m_CaseFileImage = Look::Picture("CaseFileImage", area, {-330.0f, 0.0f}, {290.0f, 290.0f});
+  entry->m_CaseFileImage = Look::Picture("CaseFileImage", area, {-330.0f, 0.0f}, {250.0f, 250.0f});
   entry->m_ThemeNameLabel = Look::Text("ThemeName", area, {160.0f, 80.0f}, {600.0f, 90.0f}, 60.0f, Look::kInk);
   entry->m_CaseFileProgressBar = CaseFileProgressBar::Build(area, "CaseFileProgress", {160.0f, -40.0f}, {560.0f, 50.0f});
   entry->m_CaseFileEntryNotificationIcon = Look::Badge(area, {kCaseFileDefaultWidth / 2.0f - 10.0f, kHeight / 2.0f - 10.0f});

@@ -38,7 +38,7 @@ public:
   enum class ECurrentTab { CaseFile = 0, ExtraCaseFile = 1 };
   static constexpr float kWrapperOffset = 115.0f;
   static constexpr float kCaseFileDefaultWidth = 1000.0f;
-  static constexpr float kHeight = 320.0f;
+  static constexpr float kHeight = 280.0f;
   static constexpr float kTabSeconds = 0.3f;
   static constexpr float SCALE_FACTOR = 0.95f;
 

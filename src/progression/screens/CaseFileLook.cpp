@@ -16,6 +16,9 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/content/GameAsset.h"
+#include "game/content/VanityItem.h"
+#include "game/utils/UTexts.h"
+#include "progression/VanityController.h"
 #include "ui/controls/VeskoButton.h"
 #include "ui/popups/PopupView.h"
 #include "ui/utils/UIControlSettings.h"
@@ -102,6 +105,14 @@ std::shared_ptr<Engine::Sprite> AssetSprite(const DataStore::GameAsset& asset, c
                                             const std::vector<std::string>& variations) {
   if (!Qzt::ResourceSystem::ResourceSystem::IsInitialized()) return nullptr;
   return ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(asset, bundleOverride, kContextTag, variations);
+}
+
+std::shared_ptr<Engine::Sprite> VanityPicture(const Data::VanityItem& item, const std::vector<std::string>& variations) {
+  if (!Qzt::ResourceSystem::ResourceSystem::IsInitialized()) return nullptr;
+  if (item.Type != DataStore::EVanityItemType::CardBack)
+    return VanityController::GetVanityItemSprite(item, kContextTag, variations);
+  return ResourceManager::TryLoadGameAssetResource<Engine::Sprite>(item, item.AssetBundle, kContextTag,
+                                                                   {std::string(U::kRegularAppTitle)});
 }
 
 std::shared_ptr<Engine::Sprite> PathSprite(const std::string& path, const std::string& bundle) {

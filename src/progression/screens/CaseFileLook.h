@@ -20,6 +20,9 @@ class RectTransform;
 class ScrollRect;
 class TextLabel;
 }  // namespace Engine::UI
+namespace Vesko::Data {
+class VanityItem;
+}
 namespace Vesko::DataStore {
 class GameAsset;
 }
@@ -67,6 +70,9 @@ float ScrollSensitivity();
 // The asset's picture in those variations (null when the content lacks it: the resource system warns).
 std::shared_ptr<Engine::Sprite> AssetSprite(const DataStore::GameAsset& asset, const std::string& bundleOverride,
                                             const std::vector<std::string>& variations);
+// A cosmetic item's picture. A card back has one picture, drawn with the
+// regular title (which stands in for the other title's), whatever the variations.
+std::shared_ptr<Engine::Sprite> VanityPicture(const Data::VanityItem& item, const std::vector<std::string>& variations);
 // A picture by its path in a bundle.
 std::shared_ptr<Engine::Sprite> PathSprite(const std::string& path, const std::string& bundle);
 

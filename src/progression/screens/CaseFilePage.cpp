@@ -259,7 +259,16 @@ void CaseFilePage::_LoadSuspects() {
     SubPageEntry entry = _MakeEntry(static_cast<int>(i), m_PageData.size(), PageNumberText(static_cast<int>(i)));
     entry.SuspectId = data.ExtraData;
     if (suspect) {
-      if (TextLabel* word = entry.Toggle->Label()) word->SetText(U::GetLocalization(suspect->LocKey));
+      if (TextLabel* word = entry.Toggle->Label()) {
+        word->SetText(U::GetLocalization(suspect->LocKey));
+        // Beside the portrait.
+        auto* rect = word->sceneObject()->GetComponent<Engine::UI::RectTransform>();
+        rect->SetAnchoredPosition({34.0f, 0.0f});
+        rect->SetSizeDelta({-76.0f, 0.0f});
+        word->SetEnableAutoSizing(true);
+        word->SetFontSizeMin(16.0f);
+        word->SetFontSizeMax(26.0f);
+      }
       Engine::UI::Image* avatar = Look::Picture("SuspectImage", entry.Toggle->sceneObject(), {-80.0f, 0.0f}, {64.0f, 64.0f});
       avatar->SetSprite(Look::AssetSprite(*suspect, "", {"Avatar", "Small"}));
       if (UI::NotificationIcon* badge = entry.Badge.get()) badge->SetCount(services.caseFiles->GetUncoveredViriCount(*suspect));

@@ -1,6 +1,7 @@
 #include "progression/screens/CaseFilePageReward.h"
 
 #include "core/logging/M.h"
+#include "engine/assets/Sprite.h"
 #include "engine/json/EnumInfo.h"
 #include "engine/localization/Localize.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +28,19 @@ using Engine::SceneObject;
 using QztLogger::M;
 
 namespace {
+// The picture of a page's reward item: the item's picker picture (a card back has one picture only).
+std::shared_ptr<Engine::Sprite> RewardSprite(const Data::VanityItem& item) {
+  return Look::VanityPicture(item, item.Type == EVanityItemType::CardBack ? std::vector<std::string>{} : std::vector<std::string>{"PickerOption"});
+}
+
+// Shown only with a picture.
+void Show(Engine::UI::Image* image, std::shared_ptr<Engine::Sprite> sprite, bool asOverride) {
+  if (!image) return;
+  image->sceneObject()->SetActive(sprite != nullptr);
+  if (asOverride) image->SetOverrideSprite(std::move(sprite));
+  else image->SetSprite(std::move(sprite));
+}
+
 constexpr const char* kClaimedTerm = "GeneralFrontend/Text/CaseFiles/Claimed";
 constexpr const char* kRewardTerm = "GeneralFrontend/Text/CaseFiles/Reward";
 }  // namespace
@@ -73,21 +87,15 @@ void CaseFilePageReward::Init(const std::string& caseFileId, const SCaseFilePage
   if (complete) {
     if (item) {
       m_RewardId = item->UniqueId;
-      if (image) {
-        image->sceneObject()->SetActive(true);
-        image->SetOverrideSprite(VanityController::GetVanityItemSprite(*item, Look::kContextTag, {"PickerOption"}));
-      }
+      Show(image, RewardSprite(*item), true);
       return;
     }
     if (image) image->sceneObject()->SetActive(false);
     if (token) {
       m_RewardId = token->UniqueId;
       // The token stands for its suspect: the suspect's small portrait on the token's base.
-      if (tokenImage) {
-        tokenImage->sceneObject()->SetActive(true);
-        if (auto suspect = services.dataStore->GetSuspectById(token->SuspectId))
-          tokenImage->SetSprite(Look::AssetSprite(*suspect, "", {"Avatar", "Small"}));
-      }
+      if (auto suspect = services.dataStore->GetSuspectById(token->SuspectId))
+        Show(tokenImage, Look::AssetSprite(*suspect, "", {"Avatar", "Small"}), false);
     } else {
       M::LogError(kLogChannel, "No reward found for theme: " + caseFileId + " and page: " +
                                    Engine::Json::EnumToString(pageData.Page) + " " + pageData.ExtraData);
@@ -95,12 +103,13 @@ void CaseFilePageReward::Init(const std::string& caseFileId, const SCaseFilePage
     return;
   }
   if (image) {
-    image->sceneObject()->SetActive(true);
     image->SetOverrideSprite(nullptr);
-    if (item) image->SetSprite(VanityController::GetVanityItemSprite(*item, Look::kContextTag, {"PickerOption"}));
+    std::shared_ptr<Engine::Sprite> preview;
+    if (item) preview = RewardSprite(*item);
     else if (token)
       if (auto suspect = services.dataStore->GetSuspectById(token->SuspectId))
-        image->SetSprite(Look::AssetSprite(*suspect, "", {"Avatar", "Small"}));
+        preview = Look::AssetSprite(*suspect, "", {"Avatar", "Small"});
+    Show(image, std::move(preview), false);
   }
   std::string suspectKey;
   if (pageData.Page == ECaseFilePage::Suspects)
@@ -139,10 +148,9 @@ void CaseFilePageReward::_InitStory(const std::string& caseFileId) {
   }
   m_RewardId = reward->UniqueId;
   const bool preview = reward->Type == EVanityItemType::ViriSheetStyle || reward->Type == EVanityItemType::Dice;
-  if (Engine::UI::Image* image = m_RewardImage.get())
-    image->SetSprite(VanityController::GetVanityItemSprite(*reward, Look::kContextTag,
-                                                           preview ? std::vector<std::string>{"Preview"}
-                                                                   : std::vector<std::string>{}));
+  Show(m_RewardImage.get(),
+       Look::VanityPicture(*reward, preview ? std::vector<std::string>{"Preview"} : std::vector<std::string>{}),
+       false);
 }
 
 void CaseFilePageReward::SetRewardVisibility(bool visible) {

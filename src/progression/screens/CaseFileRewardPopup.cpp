@@ -105,7 +105,7 @@ void CaseFileRewardPopup::Init(const std::shared_ptr<Data::VanityItem>& item) {
                               " has no picture");
   }
   if (Engine::UI::Image* picture = m_Picture.get())
-    picture->SetSprite(VanityController::GetVanityItemSprite(*item, Look::kContextTag, variations));
+    picture->SetSprite(Look::VanityPicture(*item, variations));
   if (Engine::UI::TextLabel* name = m_RewardName.get()) name->SetText("");
 }
 

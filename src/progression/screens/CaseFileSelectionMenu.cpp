@@ -68,7 +68,7 @@ void CaseFileSelectionMenu::OnLoad() {
   Menu::OnLoad();
   const CaseFileServices services = CaseFileServices::Current();
   if (!services.dataStore) return;
-  float y = CaseFileEntry::kHeight / 2.0f + 100.0f;
+  float y = CaseFileEntry::kHeight / 2.0f + 90.0f;
   for (const auto& theme : services.dataStore->GetAllThemes()) {
     CaseFileEntry* card = CaseFileEntry::Build(m_EntryContainer->sceneObject());
     auto* rect = card->sceneObject()->GetComponent<Engine::UI::RectTransform>();

@@ -27,7 +27,7 @@ public:
   static constexpr const char* kMenuName = "CaseFileSelectionMenu";
   static constexpr const char* kPromptName = "CaseFileSelection";
   static constexpr float kListHeight = 820.0f;
-  static constexpr float kCardGap = 110.0f;
+  static constexpr float kCardGap = 100.0f;
 
   void BuildView(Engine::SceneObject* root) override;
   void OnLoad() override;
