@@ -106,6 +106,9 @@ CaseFileProgressTask* CaseFileProgressTask::Build(SceneObject* parent, const cha
   return row;
 }
 
+Engine::UI::RectTransform* CaseFileProgressTask::OldTaskHandle() const { return m_OldTask.get(); }
+Engine::UI::CanvasGroup* CaseFileProgressTask::MainCanvasGroup() const { return m_CanvasGroup.get(); }
+
 SceneObject* CaseFileProgressTask::NextTaskParent() const {
   Engine::UI::RectTransform* parent = m_NextTaskParent.get();
   return parent ? parent->sceneObject() : nullptr;

@@ -66,9 +66,9 @@ public:
   float BarFraction() const;
   const std::optional<SCaseFileTask>& Task() const { return m_Task; }
 
-  Engine::UI::RectTransform* OldTaskHandle() const { return m_OldTask.get(); }
+  Engine::UI::RectTransform* OldTaskHandle() const;
   Engine::SceneObject* NextTaskParent() const;
-  Engine::UI::CanvasGroup* MainCanvasGroup() const { return m_CanvasGroup.get(); }
+  Engine::UI::CanvasGroup* MainCanvasGroup() const;
 
 private:
   void _SetPageIcon(DataStore::ECaseFilePage page);
