@@ -26,6 +26,7 @@
 #include "ui/menus/MenuFactory.h"
 #include "ui/menus/MenuManager.h"
 #include "ui/popups/PopupView.h"
+#include "views/base/PromptTargets.h"
 
 namespace Vesko::CaseFileScreens {
 
@@ -182,6 +183,9 @@ void CaseFileProgressScreen::OnFocusGained() {
   for (CaseFileProgressTask* row : m_RowViews)
     words += " | " + (row->Task() ? row->Description() + " " + row->ProgressText() : row->PageCompleteText());
   M::Log("VQA", std::string("[VQA: PROMPT ") + kPromptName + "] " + words);
+  // Continue is selected at once: Return or the pad's south button goes on.
+  m_SelectNextFrame = true;
+  m_TargetsLogged = false;
 }
 
 void CaseFileProgressScreen::OnFocusLost() {
@@ -194,6 +198,14 @@ void CaseFileProgressScreen::Update() {
   Engine::UI::EventSystem* events = Engine::UI::EventSystem::current();
   if (!events || !CanAcceptInput()) return;
   UI::VeskoButton* button = m_BackButton.get();
+  if (button && !m_TargetsLogged) {
+    View::PromptTargets::List targets;
+    View::PromptTargets::Add(targets, View::PromptTargets::AtComponent("Continue", button));
+    if (!targets.empty()) {
+      View::PromptTargets::Log(kPromptName, targets);
+      m_TargetsLogged = true;
+    }
+  }
   if (m_SelectNextFrame && button) {
     m_SelectNextFrame = false;
     events->SetSelectedGameObject(button->sceneObject());

@@ -66,6 +66,7 @@ private:
   Engine::Ref<Engine::UI::RectTransform> m_RowContainer;
   std::uint64_t m_ContinueListener = 0;
   bool m_SelectNextFrame = false;
+  bool m_TargetsLogged = false;
 };
 
 }  // namespace Vesko::CaseFileScreens
