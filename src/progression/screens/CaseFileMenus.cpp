@@ -5,6 +5,7 @@
 #include "progression/screens/CaseFileProgressScreen.h"
 #include "progression/screens/CaseFileRewardPopup.h"
 #include "progression/screens/CaseFileSelectionMenu.h"
+#include "progression/screens/ExtraCaseFileBannerView.h"
 #include "progression/screens/ExtraCaseFileMenu.h"
 #include "engine/ui/core/Image.h"
 #include "engine/ui/text/TextLabel.h"
@@ -21,6 +22,7 @@ void RegisterCaseFileMenus(UI::MenuSystem::MenuFactory& factory) {
   factory.Register<CaseFileMenu>();
   factory.Register<ExtraCaseFileMenu>();
   factory.Register<CaseFileRewardPopup>();
+  ExtraCaseFileBannerView::InstallOnMainMenu();
   CaseFiles::SetPageAchievementChecker([](const CaseFiles& caseFiles, const std::string& themeId) {
     CaseFileAchievements::ReCheckPageAchievements(caseFiles, themeId, CaseFileAchievements::MenuQueueGrant());
   });

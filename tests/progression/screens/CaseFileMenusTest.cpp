@@ -27,6 +27,7 @@
 #include "progression/screens/CaseFileSelectionMenu.h"
 #include "progression/screens/CaseFileViri.h"
 #include "progression/screens/ExtraCaseEntry.h"
+#include "progression/screens/ExtraCaseFileBannerView.h"
 #include "progression/screens/ExtraCaseFileMenu.h"
 #include "tests/ui/menus/MenuTestSupport.h"
 #include "ui/controls/VeskoButton.h"
@@ -302,6 +303,32 @@ TEST_F(CaseFileMenusTest, TheListShowsEveryThemeAndTheExtraTabOnlyWhileOneIsOpen
   caseFiles->Init(s_Store);
   list = show();
   EXPECT_FALSE(list->Entries().front()->ExtraTabShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CaseFileMenusTest, TheMainMenuBannerShowsOnlyWhileAnExtraCaseFileRuns) {
+  Engine::SceneObject* root = Engine::SceneObject::Create("MainMenuRoot");
+  root->AddComponent<Engine::UI::RectTransform>();
+  Vesko::CaseFileScreens::ExtraCaseFileBannerView* banner = Vesko::CaseFileScreens::ExtraCaseFileBannerView::Build(root);
+  banner->Init();
+  EXPECT_FALSE(banner->Shown());
+  banner->OpenRecordPopup();
+  EXPECT_TRUE(menus->Settle());
+  EXPECT_TRUE(menus->Made().empty()) << "the hidden banner opens nothing";
+
+  now = At("2027-03-20T18:00:00");
+  caseFiles->Init(s_Store);
+  banner->Init();
+  ASSERT_TRUE(banner->Shown());
+  EXPECT_EQ(banner->CaseFileId(), "Saltmarsh_Tidewake");
+  EXPECT_EQ(banner->Title(), Vesko::U::GetLocalization("Popups/Popup/Saltmarsh_TidewakeHeader"));
+  banner->OpenRecordPopup();
+  ASSERT_TRUE(menus->Settle());
+  EXPECT_NE(menus->Shown().find("ExtraCaseFileMenu"), std::string::npos) << menus->Shown();
+  Engine::Object::DestroyImmediate(root);
 }
 
 }  // namespace
