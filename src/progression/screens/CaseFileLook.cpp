@@ -115,12 +115,6 @@ std::shared_ptr<Engine::Sprite> VanityPicture(const Data::VanityItem& item, cons
                                                                    {std::string(U::kRegularAppTitle)});
 }
 
-std::shared_ptr<Engine::Sprite> PathSprite(const std::string& path, const std::string& bundle) {
-  using Qzt::ResourceSystem::ResourceSystem;
-  if (!ResourceSystem::IsInitialized()) return nullptr;
-  return ResourceSystem::Load<Engine::Sprite>(path, bundle, kContextTag);
-}
-
 void PlaySound(const std::string& audioName) {
   QztLogger::M::Log(kSoundChannel, "sound " + audioName);
   UI::PlayUISound(audioName);

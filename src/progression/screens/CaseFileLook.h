@@ -73,8 +73,6 @@ std::shared_ptr<Engine::Sprite> AssetSprite(const DataStore::GameAsset& asset, c
 // A cosmetic item's picture. A card back has one picture, drawn with the
 // regular title (which stands in for the other title's), whatever the variations.
 std::shared_ptr<Engine::Sprite> VanityPicture(const Data::VanityItem& item, const std::vector<std::string>& variations);
-// A picture by its path in a bundle.
-std::shared_ptr<Engine::Sprite> PathSprite(const std::string& path, const std::string& bundle);
 
 void PlaySound(const std::string& audioName);
 

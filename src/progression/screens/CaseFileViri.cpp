@@ -235,12 +235,7 @@ void CaseFileViri::_Load() {
       _SetTexts("", Loc(prefix + asset + "/Interview"));
       break;
     case EViewKind::SimpleImage: {
-      const auto extra = CaseFileServices::Current().caseFiles
-                             ? CaseFileServices::Current().caseFiles->GetExtraCaseFile(m_CaseFileId)
-                             : nullptr;
-      _SetPictures(extra ? Look::PathSprite(extra->GetViriImagePath(m_ViriId), Look::Lower(m_CaseFileId) + "_ui")
-                         : nullptr,
-                   nullptr);
+      _SetPictures(_EventPicture(m_ViriId), nullptr);
       std::string title;
       if (!U::TryGetLocalization(m_CaseFileId + "/CaseFile/" + m_ViriId + "Title", title)) title.clear();
       _SetTexts(title, Loc(m_CaseFileId + "/CaseFile/" + m_ViriId));
@@ -250,17 +245,24 @@ void CaseFileViri::_Load() {
       _SetPictures(nullptr, nullptr);
       _SetTexts("", "");
       break;
-    case EViewKind::ExtraCaseFileStory: {
-      const auto extra = CaseFileServices::Current().caseFiles
-                             ? CaseFileServices::Current().caseFiles->GetExtraCaseFile(m_CaseFileId)
-                             : nullptr;
-      _SetPictures(
-          extra ? Look::PathSprite(extra->GetViriImagePath("InitialViri"), Look::Lower(m_CaseFileId) + "_ui") : nullptr,
-          nullptr);
+    case EViewKind::ExtraCaseFileStory:
+      _SetPictures(_EventPicture("InitialViri"), nullptr);
       _SetTexts(Loc(m_CaseFileId + "/CaseFile/StoryTitle"), Loc(m_CaseFileId + "/CaseFile/InitialViri"));
       break;
-    }
   }
+}
+
+std::shared_ptr<Engine::Sprite> CaseFileViri::_EventPicture(const std::string& viriId) const {
+  // The events have no pictures of their own yet: their theme's crime-scene
+  // photographs stand in, one for the story and the pre-event page, the other
+  // for the post-event page.
+  const CaseFileServices services = CaseFileServices::Current();
+  const auto extra = services.caseFiles ? services.caseFiles->GetExtraCaseFile(m_CaseFileId) : nullptr;
+  const auto theme = extra && services.dataStore ? services.dataStore->GetThemeById(extra->Theme) : nullptr;
+  if (!theme) return nullptr;
+  const bool post = m_Task && m_Task->Page == ECaseFilePage::PostEvent && viriId != "InitialViri";
+  return Look::AssetSprite(*theme, Look::Lower(theme->UniqueId) + "_ui",
+                           {"CaseFile", "ViriPicture", post ? "Picture2" : "Picture1"});
 }
 
 void CaseFileViri::_ClearMessages() {

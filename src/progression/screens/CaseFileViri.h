@@ -104,6 +104,7 @@ private:
   void _Load();
   void _LoadMessages();
   void _ClearMessages();
+  std::shared_ptr<Engine::Sprite> _EventPicture(const std::string& viriId) const;
   void _SetPictures(std::shared_ptr<Engine::Sprite> left, std::shared_ptr<Engine::Sprite> right);
   void _SetTexts(const std::string& title, const std::string& body, const std::string& author = {});
 

@@ -5,6 +5,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/content/ExtraCaseFile.h"
+#include "game/content/Theme.h"
 #include "game/content/VanityPack.h"
 #include "game/content/VeskoDataStore.h"
 #include "game/utils/ULocalization.h"
@@ -50,8 +51,10 @@ void ExtraCaseEntry::Init(const std::string& extraCaseFileId, Click onClick) {
   if (!services.Ready()) return;
   const auto extra = services.caseFiles->GetExtraCaseFile(extraCaseFileId);
   if (!extra) return;
+  // The extra case file's button picture: its theme's case-file picture stands in until it has its own.
   if (Engine::UI::Image* image = m_ExtraCaseFileImage.get())
-    image->SetSprite(Look::AssetSprite(*extra, Look::Lower(extraCaseFileId + "_frontend"), {"CaseFileButton"}));
+    if (const auto theme = services.dataStore->GetThemeById(extra->Theme))
+      image->SetSprite(Look::AssetSprite(*theme, Look::Lower(theme->UniqueId) + "_shop", {"CaseFile"}));
   const bool timed = services.caseFiles->IsWithinExtraCaseFileTimeLimit(*extra);
   if (SceneObject* timer = m_TimerBanner.get()) timer->SetActive(timed);
   if (Engine::UI::TextLabel* text = m_TimeRemainingText.get())
