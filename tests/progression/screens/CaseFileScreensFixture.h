@@ -36,13 +36,8 @@ using Vesko::DataStore::ECaseFilePage;
 class CaseFileScreensTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    QztLogger::M::Init();
-    Vesko::Action::RegisterActionTypes();
-    Vesko::RegisterAvatarTypes();
-    Vesko::AI::AIStrategyManager::ResetForTests();
-    s_Store = std::make_shared<Vesko::DataStore::VeskoDataStore>(std::make_shared<Vesko::DataStore::FolderContentSource>(
-        Engine::Application::StreamingAssetsPath() + "/pc/datastore"));
-    s_Loaded = s_Store->TryLoad();
+    s_Store = ProgressionTesting::LoadBuiltContent();
+    s_Loaded = s_Store != nullptr;
   }
   static void TearDownTestSuite() { s_Store.reset(); }
 
