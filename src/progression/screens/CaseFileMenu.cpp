@@ -287,7 +287,7 @@ void CaseFileMenu::ShowReward(const SCaseFilePage& page) {
     VanityController::AddNotificationsForVanityItems({item->UniqueId});
     if (auto popup = std::static_pointer_cast<CaseFileRewardPopup>(_NewRewardPopup()); popup && manager) {
       popup->Init(item);
-      popup->SetCloseCallback([this] { _EvaluateCaseFileCompletion(); });
+      popup->SetCloseCallback(_CompletionCheck());
       manager->Show(popup);
     }
   }
@@ -296,7 +296,7 @@ void CaseFileMenu::ShowReward(const SCaseFilePage& page) {
     if (CaseFilePage* suspects = PageOf(EEntryType::Suspects)) suspects->SetActiveTokenVisibility(false);
     if (auto popup = std::static_pointer_cast<CaseFileRewardPopup>(_NewRewardPopup()); popup && manager) {
       popup->Init(token);
-      popup->SetCloseCallback([this] { _EvaluateCaseFileCompletion(); });
+      popup->SetCloseCallback(_CompletionCheck());
       manager->Show(popup);
     }
   }
@@ -308,6 +308,15 @@ void CaseFileMenu::ShowReward(const SCaseFilePage& page) {
     PersistentStorage::SetInt(kCloudSaveTriggerKey, 1);
     PersistentStorage::Save();
   }
+}
+
+std::function<void()> CaseFileMenu::_CompletionCheck() {
+  // The popup may close after this menu has gone.
+  std::weak_ptr<Menu> weak = weak_from_this();
+  return [weak] {
+    if (auto self = std::dynamic_pointer_cast<CaseFileMenu>(weak.lock()); self && !self->m_CaseFileId.empty())
+      self->_EvaluateCaseFileCompletion();
+  };
 }
 
 void CaseFileMenu::_EvaluateCaseFileCompletion() {

@@ -12,6 +12,7 @@
 // and "[VQA: TARGETS CaseFileMenu] <control>" when the selection moves.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,7 @@ protected:
   virtual std::vector<EEntryType> EntryTypes() const;
   virtual bool IsExtraCaseFile() const { return false; }
   void _EvaluateCaseFileCompletion();
+  std::function<void()> _CompletionCheck();
   void _CheckOpenedReward();
   void _RefreshToggle(CaseFilePageEntry& entry);
   void _InitEntry(CaseFilePageEntry& entry);

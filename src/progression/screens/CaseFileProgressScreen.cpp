@@ -67,8 +67,12 @@ void CaseFileProgressScreen::BuildView(SceneObject* root) {
 }
 
 void CaseFileProgressScreen::_ClearRows() {
-  Glidex::CancelAll();
-  for (CaseFileProgressTask* row : m_RowViews) Engine::Object::DestroyImmediate(row->sceneObject());
+  // Only this screen's tweens: other menus' keep running.
+  for (CaseFileProgressTask* row : m_Replacements) row->CancelTweens();
+  for (CaseFileProgressTask* row : m_RowViews) {
+    row->CancelTweens();
+    Engine::Object::DestroyImmediate(row->sceneObject());
+  }
   m_RowViews.clear();
   m_Replacements.clear();
 }

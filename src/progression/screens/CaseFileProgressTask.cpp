@@ -226,6 +226,11 @@ void CaseFileProgressTask::AnimateProgression(int start, int end, int target, fl
       });
 }
 
+void CaseFileProgressTask::CancelTweens() {
+  Glidex::Cancel(sceneObject());
+  if (SceneObject* complete = m_TaskComplete.get()) Glidex::Cancel(complete);
+}
+
 std::string CaseFileProgressTask::Description() const {
   const Engine::UI::TextLabel* label = m_Description.get();
   return label ? label->text() : std::string();

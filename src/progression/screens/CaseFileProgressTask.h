@@ -55,6 +55,9 @@ public:
   // onComplete runs once the finished mark's punch ends (only when end reaches target).
   void AnimateProgression(int start, int end, int target, float delay, std::function<void()> onComplete);
 
+  // Stops the row's own tweens (its bar, its mark's fade and punch, its replacement).
+  void CancelTweens();
+
   // The page icon shown: its index, or nullopt after an out-of-range page.
   std::optional<int> PageIconIndex() const { return m_PageIcon; }
   std::string Description() const;
