@@ -86,7 +86,8 @@ CaseFileProgressTask* CaseFileProgressTask::Build(SceneObject* parent, const cha
   SceneObject* pageIncomplete = UI::PopupView::Stretched("PageIncomplete", content)->sceneObject();
   row->m_PageIncomplete = pageIncomplete;
   row->m_PageProgress = Look::Text("PageProgress", pageIncomplete, {300.0f, 42.0f}, {340.0f, 40.0f}, 28.0f, Look::kFolder);
-  row->m_Bar = CaseFileProgressBar::Build(pageIncomplete, "TaskProgress", {300.0f, -12.0f}, {340.0f, 46.0f});
+  // The bar while the task runs; the complete mark takes its place.
+  row->m_Bar = CaseFileProgressBar::Build(taskIncomplete, "TaskProgress", {300.0f, -12.0f}, {340.0f, 46.0f});
 
   SceneObject* taskComplete = Look::Box("TaskComplete", content, {300.0f, -12.0f}, {220.0f, 64.0f}, Look::kDone)->sceneObject();
   row->m_TaskComplete = taskComplete;
@@ -176,6 +177,7 @@ void CaseFileProgressTask::ShowPageComplete(ECaseFilePage page, const DataStore:
   if (Engine::UI::TextLabel* label = m_Description.get()) label->SetText("");
   _SetOrnament(extraCaseFileId, eventPage && !extraCaseFileId.empty(), theme);
   _SetPageIcon(page);
+  if (SceneObject* o = m_TaskIncomplete.get()) o->SetActive(false);
   if (SceneObject* o = m_TaskComplete.get()) o->SetActive(false);
   if (SceneObject* o = m_PageIncomplete.get()) o->SetActive(false);
   if (SceneObject* o = m_PageCompleteState.get()) o->SetActive(true);
