@@ -98,6 +98,7 @@
 #include "frontend/privacy/PrivacyMenus.h"
 #include "frontend/play/PlayMenus.h"
 #include "frontend/profile/ProfileMenus.h"
+#include "progression/screens/CaseFileMenus.h"
 #include "frontend/settings/SettingsMenus.h"
 #include "frontend/settings/SettingsScreen.h"
 #include "engine/render/QualitySettings.h"
@@ -556,6 +557,7 @@ int main(int argc, char** argv) {
     Vesko::RegisterSettingsMenu(*factory);
     Vesko::RegisterPlayMenus(*factory);
     Vesko::RegisterLocalPlayMenus(*factory);
+    Vesko::CaseFileScreens::RegisterCaseFileMenus(*factory);
   }
   // Headless (and with -skipPrivacyFlow) the privacy flow asks nothing,
   // stores nothing and leaves analytics off.

@@ -421,7 +421,18 @@ void CaseFiles::ResetAllProgress() {
     for (const SCaseFileTask& entry : GetAllTasksForCaseFile(id)) ResetTaskProgress(*entry.TaskData, id, entry.ExtraData);
 }
 
-void CaseFiles::ReCheckPageAchievements(const std::string& /*themeId*/) {}
+namespace {
+CaseFiles::PageAchievementChecker& Checker() {
+  static CaseFiles::PageAchievementChecker checker;
+  return checker;
+}
+}  // namespace
+
+void CaseFiles::SetPageAchievementChecker(PageAchievementChecker checker) { Checker() = std::move(checker); }
+
+void CaseFiles::ReCheckPageAchievements(const std::string& themeId) {
+  if (Checker()) Checker()(*this, themeId);
+}
 
 // [SECTION] Extra case files
 

@@ -158,7 +158,11 @@ public:
   void ResetAllProgress();
   // The page achievements arrive with the case-file screens, which unlock
   // them as pages are uncovered; until then there is nothing to re-check.
+  // Grants again the achievements of every finished page of the theme, through
+  // the checker the screens install (nothing without one).
   virtual void ReCheckPageAchievements(const std::string& themeId);
+  using PageAchievementChecker = std::function<void(const CaseFiles&, const std::string& themeId)>;
+  static void SetPageAchievementChecker(PageAchievementChecker checker);
 
   // [SECTION] Extra case files
   virtual std::shared_ptr<DataStore::ExtraCaseFile> GetExtraCaseFile(const std::string& id) const;

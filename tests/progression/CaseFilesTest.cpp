@@ -68,13 +68,8 @@ CaseFileTask Task(const std::string& id, int target, bool themeLocked = true) {
 class CaseFilesTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    QztLogger::M::Init();
-    Vesko::Action::RegisterActionTypes();
-    Vesko::RegisterAvatarTypes();
-    Vesko::AI::AIStrategyManager::ResetForTests();
-    s_Store = std::make_shared<VeskoDataStore>(std::make_shared<Vesko::DataStore::FolderContentSource>(
-        Engine::Application::StreamingAssetsPath() + "/pc/datastore"));
-    s_Loaded = s_Store->TryLoad();
+    s_Store = ProgressionTesting::LoadBuiltContent();
+    s_Loaded = s_Store != nullptr;
   }
   static void TearDownTestSuite() { s_Store.reset(); }
 

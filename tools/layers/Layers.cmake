@@ -11,7 +11,7 @@ set(vesko_layers_inputs "source ${PROJECT_SOURCE_DIR}\nstdcxx ${vesko_layers_std
 string(APPEND vesko_layers_inputs "build ${CMAKE_BINARY_DIR}\nknown ${PROJECT_SOURCE_DIR}/tools/layers/known-edges.txt\n"
        "owners ${PROJECT_SOURCE_DIR}/tools/layers/header-owners.txt\n")
 foreach(library vesko_game vesko_core vesko_import_names vesko_net vesko_app vesko_ui vesko_presentation vesko_views vesko_frontend
-        vesko_progression vesko_orbix vesko_core_web vesko_diagnostics vesko_boot content_readers content_build
+        vesko_progression vesko_progression_screens vesko_orbix vesko_core_web vesko_diagnostics vesko_boot content_readers content_build
         engine_core engine_model engine_media engine_navigation engine_physics engine_web)
   get_target_property(folder ${library} SOURCE_DIR)
   file(RELATIVE_PATH prefix ${PROJECT_SOURCE_DIR} ${folder})

@@ -188,8 +188,18 @@ std::shared_ptr<Qzt::Hub::HubManager> MainMenu::_Hub() const { return m_HubSourc
 
 // [SECTION] Load and unload
 
+namespace {
+MainMenu::BannerHook& Banner() {
+  static MainMenu::BannerHook hook;
+  return hook;
+}
+}  // namespace
+
+void MainMenu::SetBannerHook(BannerHook hook) { Banner() = std::move(hook); }
+
 void MainMenu::OnLoad() {
   Menu::OnLoad();
+  if (Banner().onLoad) Banner().onLoad(sceneObject());
   const auto wire = [this](Engine::Ref<UI::VeskoButton>& button, void (MainMenu::*handler)()) {
     UI::VeskoButton* b = button.get();
     if (!b) return;
@@ -459,6 +469,7 @@ bool MainMenu::_IsActiveEntry() const {
 }
 
 void MainMenu::OnFocusGained() {
+  if (Banner().onFocusGained) Banner().onFocusGained();
   AppController* app = App();
   if (UI::VeskoButton* play = m_PlayButton.get()) play->SetInteractable(true);
   if (Audio::AudioSystem* audio = app ? app->AudioSystem() : nullptr) {

@@ -113,6 +113,13 @@ public:
   // The invitation link of the event promo button (empty: the button logs
   // and opens nothing).
   static void SetEventInviteLink(std::string link);
+  // The banner of the running extra case file, built by the case-file
+  // screens: made under the menu's root when it loads, told when it gains focus.
+  struct BannerHook {
+    std::function<void(Engine::SceneObject* root)> onLoad;
+    std::function<void()> onFocusGained;
+  };
+  static void SetBannerHook(BannerHook hook);
 
   void BuildView(Engine::SceneObject* root) override;
   void Update() override;

@@ -118,6 +118,9 @@ TEST(VeskoKeysMatch, AVariantMatchPlayedByKeyboardFromItsFirstRollToTheMainMenu)
       // Its Quit is selected.
       Press(game, "Return");
       quitChosen = true;
+    } else if (name == "CaseFileProgress") {
+      // The case-file progress after the score: its Continue is selected.
+      Press(game, "Return");
     } else if (name == "Roll") {
       Press(game, "space");
     } else if (name == "Move") {

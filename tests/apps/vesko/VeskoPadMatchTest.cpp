@@ -187,7 +187,7 @@ TEST(VeskoPadMatch, AViriCardsMatchPlayedByGamepadFromItsFirstRollToTheMainMenu)
       Taps(game, {"dpright", "a"});
       if (name == "ViriCardChoice") game.PadTap("a");
     } else if (name == "ViriCardReady" || name == "ConfirmReady" || name == "KeyQuestion" || name == "Score" ||
-               name == "GameScore") {
+               name == "GameScore" || name == "CaseFileProgress") {
       game.PadTap("a");
     }
   }
