@@ -82,7 +82,7 @@ start_platform() {
   [[ -f "$dir/tls/cert.pem" ]] || "$ROOT/server/platform/make-cert.sh" "$dir/tls" >/dev/null || return 0
   PLATFORM_OUT="$(mktemp)"
   "$node" --no-warnings "$ROOT/server/platform/bin/start.js" --host 127.0.0.1 --port 0 --mode development \
-    --data "$dir/data" --cert "$dir/tls/cert.pem" --key "$dir/tls/key.pem" \
+    --data "$dir/data" --cert "$dir/tls/cert.pem" --key "$dir/tls/key.pem" --pictures "$ROOT/build/platform-pictures" \
     > "$PLATFORM_OUT" 2> "$ROOT/build/platform-service.log" &
   PLATFORM_PID=$!
   for _ in $(seq 150); do

@@ -57,6 +57,9 @@ PlatformService::PlatformService(PlatformServiceOptions options) {
                                     "--port", "0", "--mode", options.Mode, "--data", m_DataFolder,
                                     "--cert", m_CaFile, "--key", folder + "/tls/key.pem"};
   if (!options.Database.empty()) args.insert(args.end(), {"--database", options.Database});
+  // The build's PNG renderings of the catalogue pictures, when it has made them.
+  const std::string renderings = std::string(VESKO_TEST_COMPILE_DIR) + "/platform-pictures";
+  if (access(renderings.c_str(), R_OK) == 0) args.insert(args.end(), {"--pictures", renderings});
   m_LogPath = folder + "/platform-service.log";
   std::string error;
   if (!m_Process.Start(args, {}, m_LogPath, error)) {

@@ -8,6 +8,7 @@
 //   --cert, --key / VESKO_PLATFORM_CERT, VESKO_PLATFORM_KEY   the TLS certificate and key (PEM)
 //   --mode / VESKO_PLATFORM_MODE          production (default), development or test
 //   --catalogue / VESKO_PLATFORM_CATALOGUE  folder of catalogue.json and its pictures
+//   --pictures / VESKO_PLATFORM_PICTURES    folder of the pictures' PNG renderings (the build's platform-pictures)
 // Prints "platform-service listening on https://HOST:PORT" on stdout once it
 // accepts connections; the log goes to stderr.
 import { parseArgs } from "node:util";
@@ -25,6 +26,7 @@ const { values } = parseArgs({
     key: { type: "string" },
     mode: { type: "string" },
     catalogue: { type: "string" },
+    pictures: { type: "string" },
   },
 });
 const env = process.env;
@@ -52,6 +54,7 @@ try {
     certFile,
     keyFile,
     mode: values.mode ?? env.VESKO_PLATFORM_MODE ?? "production",
+    picturesFolder: (values.pictures ?? env.VESKO_PLATFORM_PICTURES) ? resolve(values.pictures ?? env.VESKO_PLATFORM_PICTURES) : undefined,
     catalogueFolder: resolve(values.catalogue ?? env.VESKO_PLATFORM_CATALOGUE ?? join(here, "..", "..", "..", "content", "platform")),
   });
   let stopping = false;

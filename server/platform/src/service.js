@@ -36,14 +36,14 @@ export function masked(value, depth = 0) {
 const LOOPBACK = new Set(["127.0.0.1", "::1", "::ffff:127.0.0.1"]);
 
 export async function startService({ host = "127.0.0.1", port = 0, database, dataFolder, certFile, keyFile, mode = "production",
-  catalogueFolder, log = (line) => process.stderr.write(line + "\n") }) {
+  catalogueFolder, picturesFolder, log = (line) => process.stderr.write(line + "\n") }) {
   if (!["production", "development", "test"].includes(mode)) throw new Error(`unknown mode "${mode}"`);
   if (mode === "test" && !LOOPBACK.has(host) && host !== "localhost") throw new Error("test mode listens on loopback only");
   mkdirSync(dataFolder, { recursive: true });
   const store = await openStore({ database: database ?? join(dataFolder, "platform.sqlite") });
   const outbox = new Outbox(join(dataFolder, "outbox"));
   const pushLog = new PushLog(join(dataFolder, "push.log"));
-  const catalogue = new Catalogue(catalogueFolder);
+  const catalogue = new Catalogue(catalogueFolder, picturesFolder);
   const identity = mode === "production" ? null : await StandInIdentity.load(store);
   let baseUrl = "";
 

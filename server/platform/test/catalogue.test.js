@@ -2,6 +2,10 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
 import { Service } from "./support/service.js";
 
 let service;
@@ -46,4 +50,25 @@ test("a catalogue avatar is accepted as the profile's; production mode has no ho
   const apple = await service.call("PlayerContinuesWithProvider", { PlayerContinuesWithProviderArgs: { LoginProviderOption: 2,
     ContinueWithAppleArgs: { AppleIdentityToken: "a.b.c", Nonce: "n" } } });
   assert.equal(apple.HubErrorCode, 27, "no verifier for the real provider");
+});
+
+test("a picture with a rendering is linked and served as its PNG, the others as their SVG", async () => {
+  const renderings = mkdtempSync(join(tmpdir(), "vesko-renderings-"));
+  const png = Buffer.from("89504e470d0a1a0a0000000d49484452", "hex");
+  writeFileSync(join(renderings, "Vesko2Detective.png"), png);
+  const rendered = await Service.start({ mode: "production", pictures: renderings });
+  try {
+    const avatars = (await rendered.request("GET", "/catalogue/Avatars/Avatars.json")).body.avatars;
+    const detective = avatars.find((a) => a.Id === "Vesko2Detective");
+    assert.ok(detective.URL.endsWith("/catalogue/pictures/Vesko2Detective.png"), detective.URL);
+    const picture = await rendered.request("GET", new URL(detective.URL).pathname);
+    assert.equal(picture.status, 200);
+    assert.match(picture.headers["content-type"], /^image\/png/);
+    const other = avatars.find((a) => a.Id !== "Vesko2Detective");
+    assert.ok(other.URL.endsWith(".svg"), other.URL);
+    assert.equal((await rendered.request("GET", "/catalogue/pictures/Vesko2Candle.png")).status, 404);
+  } finally {
+    await rendered.stop();
+    rmSync(renderings, { recursive: true, force: true });
+  }
 });

@@ -45,7 +45,7 @@ export class Service {
     return s;
   }
 
-  async _start({ database, certFolder, mode = "test", host = "127.0.0.1" }) {
+  async _start({ database, certFolder, mode = "test", host = "127.0.0.1", pictures }) {
     this.folder = mkdtempSync(join(tmpdir(), "vesko-platform-"));
     const certs = certFolder ? { cert: join(certFolder, "cert.pem"), key: join(certFolder, "key.pem") } : makeCertificate(join(this.folder, "tls"));
     this.ca = readFileSync(certs.cert);
@@ -53,6 +53,7 @@ export class Service {
     const args = [join(PLATFORM, "bin", "start.js"), "--host", host, "--port", "0", "--data", join(this.folder, "data"),
       "--cert", certs.cert, "--key", certs.key, "--mode", mode];
     if (this.database) args.push("--database", this.database);
+    if (pictures) args.push("--pictures", pictures);
     this.child = spawn(process.execPath, ["--no-warnings", ...args], { stdio: ["ignore", "pipe", "pipe"] });
     this.log = "";
     this.child.stderr.on("data", (d) => (this.log += d));
