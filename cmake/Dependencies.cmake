@@ -16,7 +16,7 @@ endif()
 
 find_package(nlohmann_json 3.11 REQUIRED)        # nlohmann-json3-dev
 find_package(ZLIB REQUIRED)                      # zlib1g-dev
-find_package(OpenSSL REQUIRED COMPONENTS Crypto) # libssl-dev
+find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL) # libssl-dev (SSL: the extra trusted CA of engine_web)
 find_package(glm REQUIRED)                       # libglm-dev (header-only maths)
 
 find_package(CURL REQUIRED)                      # libcurl4-openssl-dev
