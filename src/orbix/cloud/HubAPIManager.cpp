@@ -113,7 +113,14 @@ void HubAPIManager::SendRequest(const std::string& functionName, Value args, Suc
       if (onError) onError(HubError::NotLoggedIntoOrbix());
       return;
     }
-    args["Token"] = token;  // in its place when the caller put one there
+    if (args.contains("Token")) {
+      args["Token"] = token;  // in its place when the caller put one there
+    } else {
+      Value withToken = Value::object();
+      withToken["Token"] = token;  // else first, before the call's own members
+      for (auto& [key, value] : args.items()) withToken[key] = std::move(value);
+      args = std::move(withToken);
+    }
   }
 
   const std::string base = BaseUrl();

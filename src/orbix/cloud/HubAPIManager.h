@@ -8,7 +8,9 @@
 //   args["FriendCode"] = code;
 //   HubAPIManager::SendRequest("AddFriend", std::move(args), onSuccess, onError, true, 15);
 //
-// The arguments are an object whose members go out in insertion order;
+// The arguments are an object whose members go out in insertion order,
+// after "Token" for a signed-in call (or with it in its place when the
+// caller gave one) and before the five common members;
 // records are turned into members with HubArg (enumerations by name, nulls
 // left out). A member whose value is null is not sent (a warning says so).
 
