@@ -267,7 +267,9 @@ TEST_F(HubAPICatalogueTest, TheSessionChangesOnlyWhereASignInOrSignOutSaysSo) {
     ASSERT_TRUE(Run(c.call));
     EXPECT_EQ(tokens->token, c.tokenAfter);
     ASSERT_EQ(lastError.has_value(), c.error.has_value()) << (lastError ? lastError->ToString() : "");
-    if (c.error) EXPECT_EQ(lastError->HubErrorCode, *c.error);
+    if (c.error) {
+      EXPECT_EQ(lastError->HubErrorCode, *c.error);
+    }
   }
   tokens->token = "stored";
   ASSERT_TRUE(Run([](auto d, auto e) { Catalogue::Logout(d, e); }));
