@@ -375,7 +375,7 @@ int main(int argc, char** argv) {
   }
   M::Log("Vesko", "persistent data at " + dataPath);
   // No service configured: every cloud call fails as offline, and nothing is sent.
-  Qzt::Hub::StartPlatformTransport();
+  Qzt::Hub::StartPlatformTransport(dataPath);
 
   bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
   if (!headless) {

@@ -11,12 +11,23 @@ namespace Qzt::Hub {
 
 OrbixCloudTokenProvider::OrbixCloudTokenProvider(std::shared_ptr<ICredentialStore> store) : m_Store(std::move(store)) {}
 
+OrbixCloudTokenProvider::OrbixCloudTokenProvider(std::function<std::shared_ptr<ICredentialStore>()> makeStore)
+    : m_MakeStore(std::move(makeStore)) {}
+
+ICredentialStore& OrbixCloudTokenProvider::Store() const {
+  if (!m_Store) {
+    m_Store = m_MakeStore();
+    m_MakeStore = nullptr;
+  }
+  return *m_Store;
+}
+
 void OrbixCloudTokenProvider::MoveLegacyToken() const {
   if (!Engine::Prefs::HasKey(kLegacyPreferenceKey)) return;
   const std::string legacy = Engine::Prefs::GetString(kLegacyPreferenceKey);
   // The store's own token is newer than one an earlier build left behind.
-  if (!legacy.empty() && !m_Store->Get(kCredentialName)) {
-    if (!m_Store->Set(kCredentialName, legacy)) return;  // kept where it is; tried again next run
+  if (!legacy.empty() && !Store().Get(kCredentialName)) {
+    if (!Store().Set(kCredentialName, legacy)) return;  // kept where it is; tried again next run
   }
   Engine::Prefs::DeleteKey(kLegacyPreferenceKey);
   Engine::Prefs::Save();
@@ -26,7 +37,7 @@ void OrbixCloudTokenProvider::MoveLegacyToken() const {
 std::string OrbixCloudTokenProvider::GetToken() const {
   if (!m_Token) {
     MoveLegacyToken();
-    m_Token = m_Store->Get(kCredentialName).value_or(std::string());
+    m_Token = Store().Get(kCredentialName).value_or(std::string());
   }
   return *m_Token;
 }
@@ -37,13 +48,13 @@ void OrbixCloudTokenProvider::SetToken(const std::string& token) {
     return;
   }
   m_Token = token;
-  if (!m_Store->Set(kCredentialName, token))
+  if (!Store().Set(kCredentialName, token))
     Engine::Log::Error("OrbixCloudTokenProvider: the session could not be kept; the next start is signed out");
 }
 
 void OrbixCloudTokenProvider::ClearToken() {
   m_Token = std::string();
-  if (!m_Store->Delete(kCredentialName))
+  if (!Store().Delete(kCredentialName))
     Engine::Log::Error("OrbixCloudTokenProvider: the stored session could not be removed");
 }
 

@@ -4,6 +4,7 @@
 // player preferences by earlier builds ("HubToken") is moved into the store
 // once and deleted there. The token is never logged.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ public:
   static constexpr const char* kLegacyPreferenceKey = "HubToken";
 
   explicit OrbixCloudTokenProvider(std::shared_ptr<ICredentialStore> store);
+  // The store is made at the first use (a run that never needs the session
+  // never looks for a keyring).
+  explicit OrbixCloudTokenProvider(std::function<std::shared_ptr<ICredentialStore>()> makeStore);
 
   std::string GetToken() const override;
   void SetToken(const std::string& token) override;
@@ -27,8 +31,10 @@ public:
 
 private:
   void MoveLegacyToken() const;
+  ICredentialStore& Store() const;
 
-  std::shared_ptr<ICredentialStore> m_Store;
+  mutable std::function<std::shared_ptr<ICredentialStore>()> m_MakeStore;
+  mutable std::shared_ptr<ICredentialStore> m_Store;
   mutable std::optional<std::string> m_Token;  // read once
 };
 

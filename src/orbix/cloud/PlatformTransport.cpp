@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "orbix/cloud/HubAPIManager.h"
+#include "orbix/cloud/OrbixCloudTokenProvider.h"
 
 namespace Qzt::Hub {
 
@@ -21,6 +22,12 @@ PlatformServiceAddress StartPlatformTransport(std::shared_ptr<IOrbixCloudTokenPr
   HubAPIManager::Initialise(std::make_shared<OrbixCloudEnvironmentSettingsProvider>(kBuildEnvironment, address),
                             std::move(tokenProvider), std::move(tokenStore));
   return address;
+}
+
+PlatformServiceAddress StartPlatformTransport(const std::string& dataFolder) {
+  const std::string folder = dataFolder + "/credentials";
+  auto tokens = std::make_shared<OrbixCloudTokenProvider>([folder] { return MakeDesktopCredentialStore(folder); });
+  return StartPlatformTransport(tokens, tokens);
 }
 
 }  // namespace Qzt::Hub

@@ -6,6 +6,7 @@
 // with NotLoggedIntoOrbix).
 
 #include <memory>
+#include <string>
 
 #include "orbix/cloud/OrbixCloudEnvironmentSettings.h"
 
@@ -19,7 +20,10 @@ inline constexpr OrbixCloudEnvironment kBuildEnvironment = OrbixCloudEnvironment
 
 // Returns the address in use. A CA file that cannot be read is logged as an
 // error and left out (https to the service then fails as offline).
-PlatformServiceAddress StartPlatformTransport(std::shared_ptr<IOrbixCloudTokenProvider> tokenProvider = nullptr,
-                                              std::shared_ptr<IOrbixCloudTokenStore> tokenStore = nullptr);
+PlatformServiceAddress StartPlatformTransport(std::shared_ptr<IOrbixCloudTokenProvider> tokenProvider,
+                                              std::shared_ptr<IOrbixCloudTokenStore> tokenStore);
+// The same with the session kept in the desktop's credential store, or a
+// private file below dataFolder, found at the session's first use.
+PlatformServiceAddress StartPlatformTransport(const std::string& dataFolder);
 
 }  // namespace Qzt::Hub
