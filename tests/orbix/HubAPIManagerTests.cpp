@@ -271,6 +271,9 @@ TEST(HubReplyRedaction, SecretsAreHiddenWhereverTheTextBreaksOff) {
       {R"(["Token","Password"])", R"(["Token","Password"])"},
       {R"({"FriendCode": "F-1", "Code":7})", R"({"FriendCode": "***", "Code":7})"},
       {R"({"Token)", R"({"Token)"},
+      // An unclosed value must not hide the next secret from the scan.
+      {R"({"Token":"a{"Token":"b"})", R"({"Token":"***"Token":"***"})"},
+      {R"({"x":"y {"Password":"p"})", R"({"x":"y {"Password":"***"})"},
       {"\"", "\""},
       {std::string(1023, 'a') + "\xC3\xA9", std::string(1023, 'a')},  // no half character
   };

@@ -56,29 +56,32 @@ std::string CutUtf8(std::string text, std::size_t limit) {
 
 std::string RedactReplyBody(std::string_view body) {
   // A scan, not a parse: the body is often not JSON at all (that is why it
-  // is shown), so every "name": "value" pair is looked at wherever it is.
+  // is shown). Every quote is tried as the start of a member name, so text
+  // that confuses what is inside a string (an unclosed one) hides nothing.
   std::string out;
-  out.reserve(std::min(body.size(), kShownBodyBytes * 2));
-  std::size_t i = 0;
-  while (i < body.size()) {
-    if (body[i] != '"') {
-      out += body[i++];
-      continue;
+  std::size_t copied = 0;
+  std::size_t i = body.find('"');
+  while (i != std::string_view::npos && out.size() <= kShownBodyBytes) {
+    const std::size_t close = body.find('"', i + 1);
+    if (close == std::string_view::npos) break;
+    const std::string_view name = body.substr(i + 1, close - i - 1);
+    if (name.size() <= 64 && IsSecretName(name)) {
+      const std::size_t colon = SkipSpace(body, close + 1);
+      if (colon < body.size() && body[colon] == ':') {
+        const std::size_t value = SkipSpace(body, colon + 1);
+        if (value < body.size() && body[value] == '"') {
+          out.append(body.substr(copied, value - copied));
+          out += "\"***\"";
+          copied = EndOfString(body, value);
+          // The value's closing quote may open the next name.
+          i = copied < body.size() || body.back() == '"' ? copied - 1 : std::string_view::npos;
+          continue;
+        }
+      }
     }
-    const std::size_t nameEnd = EndOfString(body, i);
-    // Unclosed at the end of the text: no member follows, the name is moot.
-    const std::string_view name = body.substr(i + 1, nameEnd > i + 1 ? nameEnd - i - 2 : 0);
-    out.append(body.substr(i, nameEnd - i));
-    i = nameEnd;
-    const std::size_t colon = SkipSpace(body, i);
-    if (colon >= body.size() || body[colon] != ':' || !IsSecretName(name)) continue;
-    const std::size_t value = SkipSpace(body, colon + 1);
-    if (value >= body.size() || body[value] != '"') continue;
-    out.append(body.substr(i, value - i));
-    out += "\"***\"";
-    i = EndOfString(body, value);
-    if (out.size() > kShownBodyBytes * 2) break;
+    i = body.find('"', i + 1);
   }
+  if (out.size() <= kShownBodyBytes) out.append(body.substr(copied, kShownBodyBytes + 1));
   return CutUtf8(std::move(out), kShownBodyBytes);
 }
 
