@@ -16,7 +16,7 @@ endif()
 
 find_package(nlohmann_json 3.11 REQUIRED)        # nlohmann-json3-dev
 find_package(ZLIB REQUIRED)                      # zlib1g-dev
-find_package(OpenSSL REQUIRED COMPONENTS Crypto) # libssl-dev
+find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL) # libssl-dev (SSL: the extra trusted CA of engine_web)
 find_package(glm REQUIRED)                       # libglm-dev (header-only maths)
 
 find_package(CURL REQUIRED)                      # libcurl4-openssl-dev
@@ -40,6 +40,9 @@ target_link_libraries(Recast::Detour INTERFACE "${RECAST_LIBRARY}" "${DETOUR_LIB
 # libbullet-dev (single precision). Its own CMake config has relative paths
 # and names a library Debian lacks: pkg-config only.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# libsecret-1-dev: the desktop's Secret Service (keyring) for the platform's
+# session token; its tests start their own bus and daemon (dbus, gnome-keyring).
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 # FFmpeg 5.1 (libavformat-dev, libavcodec-dev, libswscale-dev, libavutil-dev):
 # WebM reading and writing, the VP9 decoder and (through libvpx) encoder, and
 # the colour conversion. Linked only into engine_media (its video module).

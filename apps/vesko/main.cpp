@@ -70,6 +70,7 @@
 #include "diagnostics/VirtualGamepadFeed.h"
 #include "diagnostics/debug/DebugHelper.h"
 #include "diagnostics/qa/QACommandRegistry.h"
+#include "orbix/cloud/PlatformTransport.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -163,6 +164,9 @@ constexpr Option kOptions[] = {
     {"-frameStats", "<s>", "log the frames a second and the CPU time a frame every <s> seconds of real time (development)"},
     {"-showFrameStats", nullptr, "show the frames a second and the CPU time a frame in the window's corner (development)"},
     {"-roomServer", "<host:port>", "the room server online play connects to (default: $VESKO_ROOM_SERVER)"},
+    {"-platformService", "<https://host:port>", "the platform service cloud calls go to (default: $VESKO_PLATFORM_SERVICE)"},
+    {"-platformCatalogueRoot", "<url>", "root of the platform's catalogues (default: $VESKO_PLATFORM_CATALOGUE_ROOT, else the service's own)"},
+    {"-platformCa", "<file>", "a PEM certificate trusted for the platform beside the system's (default: $VESKO_PLATFORM_CA)"},
     {"-qaPort", "<port>", "take QA commands as JSON lines on 127.0.0.1:<port> (development builds)"},
     {"-debugKeys", nullptr, "the debug helper's keys answer: S, F, F1, F2, left Shift (development builds)"},
     {"--open-menu", "<class>", "once the main menu shows, open the front end's menu of that class over it (development builds)"},
@@ -384,6 +388,8 @@ int main(int argc, char** argv) {
     Engine::Prefs::SetFilePath(dataPath + "/prefs.json");
   }
   M::Log("Vesko", "persistent data at " + dataPath);
+  // No service configured: every cloud call fails as offline, and nothing is sent.
+  Qzt::Hub::StartPlatformTransport(dataPath);
 
   bool headless = !HasDisplay() || Engine::Application::HasFlag("--headless");
   if (!headless) {

@@ -44,6 +44,11 @@ Task<HttpResponse> Http::PostAsync(const std::string& url, std::string_view text
   return SendAsync(std::move(request));
 }
 
+std::string Http::SetExtraTrustedCaFile(const std::string& pemPath) {
+  return Detail::HttpTransferThread::Instance().SetExtraTrustedCaFile(pemPath);
+}
+std::string Http::ExtraTrustedCaFile() { return Detail::HttpTransferThread::Instance().ExtraTrustedCaFile(); }
+
 std::size_t Http::ActiveCount() { return Detail::HttpTransferThread::Instance().ActiveCount(); }
 std::size_t Http::SentCount() { return Detail::HttpTransferThread::Instance().SentCount(); }
 

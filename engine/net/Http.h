@@ -36,6 +36,14 @@ public:
                                       const std::string& contentType = "application/json",
                                       const CancellationToken& token = {});
 
+  // One extra certificate authority (a PEM file, one or more certificates)
+  // trusted for https beside the system's store, for every transfer started
+  // after this call; "" trusts the system's store only again. Peer and host
+  // name are always verified. Returns "" or why the file was refused (the
+  // setting is then unchanged).
+  static std::string SetExtraTrustedCaFile(const std::string& pemPath);
+  static std::string ExtraTrustedCaFile();
+
   // Transfers started and not yet completed (tests, diagnostics).
   static std::size_t ActiveCount();
   // Requests sent since the start of the process (tests: "no request was made").

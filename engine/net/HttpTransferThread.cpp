@@ -1,6 +1,10 @@
 #include "engine/net/HttpTransferThread.h"
 
 #include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <atomic>
@@ -8,6 +12,9 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,8 +33,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The certificates of the extra trusted CA file, read once when it is set.
+struct ExtraCa {
+  std::string path;
+  std::vector<X509*> certificates;
+  ~ExtraCa() {
+    for (X509* c : certificates) X509_free(c);
+  }
+};
+
+// libcurl (OpenSSL) calls this once the system's store is loaded into a new
+// connection's context: the extra certificates join that store.
+CURLcode AddExtraCa(CURL*, void* sslCtx, void* user) {
+  const auto* ca = static_cast<const ExtraCa*>(user);
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslCtx));
+  if (!store) return CURLE_SSL_CACERT_BADFILE;
+  for (X509* c : ca->certificates) X509_STORE_add_cert(store, c);  // a duplicate is no harm
+  return CURLE_OK;
+}
+
 struct Transfer {
   HttpRequest request;
+  std::shared_ptr<const ExtraCa> extraCa;
   std::shared_ptr<HttpTransferThread::ResultState> state;
   HttpResponse response;
   CURL* easy = nullptr;
@@ -120,6 +147,8 @@ struct HttpTransferThread::Impl {
   std::atomic<std::size_t> activeCount{0};
   std::atomic<std::size_t> sentCount{0};
   std::string noProxy = NoProxyList();
+  mutable std::mutex caMutex;
+  std::shared_ptr<const ExtraCa> extraCa;
   std::thread thread;
 
   void Wake() {
@@ -160,6 +189,14 @@ struct HttpTransferThread::Impl {
     if (r.timeoutSeconds > 0) {
       const double ms = std::max(1.0, r.timeoutSeconds * 1000.0);
       curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(ms, 2.0e9)));
+    }
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (t.extraCa) {
+      // The shared cached store must not gain this transfer's certificates.
+      curl_easy_setopt(e, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+      curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &AddExtraCa);
+      curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, const_cast<ExtraCa*>(t.extraCa.get()));
     }
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
@@ -342,6 +379,10 @@ void HttpTransferThread::Start(HttpRequest request, std::shared_ptr<ResultState>
   auto t = std::make_shared<Transfer>();
   t->request = std::move(request);
   t->state = std::move(state);
+  {
+    std::lock_guard lock(m_Impl->caMutex);
+    t->extraCa = m_Impl->extraCa;
+  }
   m_Impl->sentCount.fetch_add(1);
   m_Impl->activeCount.fetch_add(1);
   if (t->request.cancellation.IsCancellationRequested()) {
@@ -361,6 +402,34 @@ void HttpTransferThread::Start(HttpRequest request, std::shared_ptr<ResultState>
     m_Impl->pending.push_back(std::move(t));
   }
   m_Impl->Wake();
+}
+
+std::string HttpTransferThread::SetExtraTrustedCaFile(const std::string& pemPath) {
+  std::shared_ptr<ExtraCa> ca;
+  if (!pemPath.empty()) {
+    std::ifstream in(pemPath, std::ios::binary);
+    if (!in) return "cannot read the CA file " + pemPath;
+    const std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ca = std::make_shared<ExtraCa>();
+    ca->path = pemPath;
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())),
+                                                  &BIO_free);
+    while (bio) {
+      X509* c = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
+      if (!c) break;
+      ca->certificates.push_back(c);
+    }
+    ERR_clear_error();  // the end of the file reads as an error
+    if (ca->certificates.empty()) return "no PEM certificate in the CA file " + pemPath;
+  }
+  std::lock_guard lock(m_Impl->caMutex);
+  m_Impl->extraCa = std::move(ca);
+  return {};
+}
+
+std::string HttpTransferThread::ExtraTrustedCaFile() const {
+  std::lock_guard lock(m_Impl->caMutex);
+  return m_Impl->extraCa ? m_Impl->extraCa->path : std::string();
 }
 
 std::size_t HttpTransferThread::ActiveCount() const { return m_Impl->activeCount.load(); }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "engine/async/TaskState.h"
 #include "engine/net/HttpRequest.h"
@@ -19,6 +20,9 @@ public:
 
   // Thread-safe. The state is completed from the network thread.
   void Start(HttpRequest request, std::shared_ptr<ResultState> state);
+  // See Http::SetExtraTrustedCaFile.
+  std::string SetExtraTrustedCaFile(const std::string& pemPath);
+  std::string ExtraTrustedCaFile() const;
   std::size_t ActiveCount() const;
   std::size_t SentCount() const;
 

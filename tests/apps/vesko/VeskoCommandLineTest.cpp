@@ -93,6 +93,27 @@ TEST(VeskoCommandLine, HeadlessRunBootsPlaysItsSeedAndQuitsInOrder) {
   EXPECT_EQ(lines, MatchLines(second.output));
 }
 
+// The platform service's options are taken; an address that is not https is
+// refused with its line, a CA file that is no certificate too, and the run
+// still plays offline.
+TEST(VeskoCommandLine, PlatformServiceOptionsAreTakenAndUnsafeOnesRefused) {
+  const fs::path data = Testing::NewTempSubdir("vesko-platform-options");
+  std::ofstream(data / "not-a-cert.pem") << "nothing here\n";
+  const Testing::ChildResult r = Testing::RunChild(
+      "run_vesko_args", {"--headless", "-seed", "5", "-persistentPathOverride", data.string(), "-platformService",
+                         "http://127.0.0.1:9", "-platformCatalogueRoot", "https://127.0.0.1:9/catalogue",
+                         "-platformCa", (data / "not-a-cert.pem").string()});
+  EXPECT_EQ(r.signal, 0) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("The platform service address \"http://127.0.0.1:9\" is refused: it must be https"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("The platform's CA file is not trusted: no PEM certificate"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("quit with code 0"), std::string::npos) << r.output;
+  // Nothing asked for the session, so no keyring was looked for.
+  EXPECT_FALSE(fs::exists(data / "credentials"));
+}
+
 // The flag mutes the engine log's console from the root's creation on; the
 // match's turn lines are the program's own output and stay.
 TEST(VeskoCommandLine, MutedEngineLogKeepsTheTurnLines) {

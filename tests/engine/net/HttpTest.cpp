@@ -17,6 +17,7 @@
 #include "engine/net/HttpStatus.h"
 #include "support/PumpUntil.h"
 #include "support/StubServer.h"
+#include "support/TestCertificates.h"
 #include "support/TestSupport.h"
 
 using namespace Engine;
@@ -320,6 +321,98 @@ TEST_F(HttpTest, AProcessEndsMidTransferWithoutWaitingForItOrForQueuedWork) {
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_GE(jobsDone, 1) << "a job under way finishes";
   EXPECT_LT(jobsDone, 16) << "queued jobs are dropped";
+}
+
+}  // namespace
+
+namespace {
+
+// https against the stub's TLS form: only the extra authority set on Http is
+// trusted beyond the system's store, and peer and name are always checked.
+class HttpsTest : public ::testing::Test {
+protected:
+  void TearDown() override {
+    Testing::PumpUntil([] { return Http::ActiveCount() == 0; }, std::chrono::seconds(10));
+    MainThread::Pump();
+    EXPECT_EQ(Http::SetExtraTrustedCaFile(""), "");
+  }
+  static HttpResponse Fetch(const Testing::StubServer& server) {
+    Task<HttpResponse> task = Http::SendAsync(HttpRequest::Get(server.Url("/hello")).WithTimeout(10));
+    EXPECT_TRUE(Testing::PumpUntilDone(task)) << "the request never completed";
+    return task.IsCompleted() ? task.Result() : HttpResponse();
+  }
+  Testing::TestCertificates certs;
+};
+
+TEST_F(HttpsTest, TheExtraAuthorityIsTrustedForItsOwnServerCertificateOnly) {
+  struct Case {
+    Testing::CertificateKind kind;
+    bool trusted;
+  };
+  const Case cases[] = {{Testing::CertificateKind::Loopback, true},
+                        {Testing::CertificateKind::OtherName, false},
+                        {Testing::CertificateKind::UntrustedKey, false},
+                        {Testing::CertificateKind::Expired, false}};
+  ASSERT_EQ(Http::SetExtraTrustedCaFile(certs.CaFile()), "");
+  EXPECT_EQ(Http::ExtraTrustedCaFile(), certs.CaFile());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Testing::StubServer server(certs.Server(c.kind));
+    server.Reply("/hello", 200, "hi");
+    HttpResponse response = Fetch(server);
+    if (c.trusted) {
+      EXPECT_EQ(response.error, HttpError::None) << response.errorText;
+      EXPECT_EQ(response.Text(), "hi");
+    } else {
+      EXPECT_FALSE(response.HasResponse());
+      EXPECT_EQ(response.error, HttpError::Other) << response.errorText;
+      EXPECT_EQ(response.statusCode, 0);
+    }
+  }
+}
+
+TEST_F(HttpsTest, WithoutTheSettingOnlyTheSystemStoreCountsAndClearingItRemovesTheTrust) {
+  Testing::StubServer server(certs.Server(Testing::CertificateKind::Loopback));
+  server.Reply("/hello", 200, "hi");
+  EXPECT_FALSE(Fetch(server).HasResponse());
+  ASSERT_EQ(Http::SetExtraTrustedCaFile(certs.CaFile()), "");
+  EXPECT_TRUE(Fetch(server).IsSuccess());
+  // The cached system store must not have kept the extra certificate.
+  ASSERT_EQ(Http::SetExtraTrustedCaFile(""), "");
+  EXPECT_FALSE(Fetch(server).HasResponse());
+}
+
+TEST_F(HttpsTest, AFileWithoutACertificateIsRefusedAndTheSettingStays) {
+  ASSERT_EQ(Http::SetExtraTrustedCaFile(certs.CaFile()), "");
+  const std::string notPem = Testing::NewTempSubdir("not-pem") + "/ca.pem";
+  std::ofstream(notPem) << "not a certificate\n";
+  EXPECT_NE(Http::SetExtraTrustedCaFile(notPem), "");
+  EXPECT_NE(Http::SetExtraTrustedCaFile(notPem + ".missing"), "");
+  // A key is no certificate either.
+  EXPECT_NE(Http::SetExtraTrustedCaFile(certs.Server(Testing::CertificateKind::Loopback).keyFile), "");
+  EXPECT_EQ(Http::ExtraTrustedCaFile(), certs.CaFile());
+}
+
+TEST(StubServerTls, ScriptedFunctionsAnswerAndRecordTheirBodies) {
+  Testing::TestCertificates certs;
+  ASSERT_EQ(Http::SetExtraTrustedCaFile(certs.CaFile()), "");
+  Testing::StubServer server(certs.Server(Testing::CertificateKind::Loopback));
+  server.FunctionOk("Ping", R"("N":1)");
+  server.Function("Teapot", {.status = 418, .body = "short and stout", .contentType = "text/plain"});
+  server.Function("Drop", {.drop = true});
+  auto post = [&](const std::string& name, const std::string& body) {
+    Task<HttpResponse> task = Http::SendAsync(HttpRequest::Post(server.FunctionBaseUrl() + name, body).WithTimeout(10));
+    EXPECT_TRUE(Testing::PumpUntilDone(task));
+    return task.IsCompleted() ? task.Result() : HttpResponse();
+  };
+  EXPECT_EQ(post("Ping", "{\"a\":1}").Text(), R"({"Status":"OK","N":1})");
+  EXPECT_EQ(post("Teapot", "{}").statusCode, 418);
+  HttpResponse dropped = post("Drop", "{}");
+  EXPECT_FALSE(dropped.HasResponse());
+  EXPECT_EQ(post("Unscripted", "{}").statusCode, 404);
+  post("Ping", "{\"a\":2}");
+  EXPECT_EQ(server.FunctionBodies("Ping"), (std::vector<std::string>{"{\"a\":1}", "{\"a\":2}"}));
+  EXPECT_EQ(Http::SetExtraTrustedCaFile(""), "");
 }
 
 }  // namespace
