@@ -240,14 +240,29 @@ void DebugSystem::_Route(const std::string& log, const std::string& stack, ELogT
                                                   : "[ERROR] ";
   const std::string line = prefix + tag + log;
   for (const auto& handler : m_LogHandlers)
-    if (handler && IsEnabled(handler->TypeName())) handler->Log(line, stack, type);
+    if (handler && IsEnabled(handler->TypeName()))
+      _Deliver(*handler, [&] { handler->Log(line, stack, type); });
+}
+
+void DebugSystem::_Deliver(ILogHandler& handler, const std::function<void()>& write) {
+  if (std::find(m_FailedSinks.begin(), m_FailedSinks.end(), &handler) != m_FailedSinks.end()) return;
+  try {
+    write();
+  } catch (const std::exception& e) {
+    // A sink that cannot write (a full disk, a file size limit) is switched
+    // off for the run; the line never ends the program. Said on stderr, since
+    // a line logged here would come back to the sinks.
+    m_FailedSinks.push_back(&handler);
+    std::fprintf(stderr, "[DebugSystem] the %s sink failed and is off for this run: %s\n",
+                 handler.TypeName().c_str(), e.what());
+  }
 }
 
 void DebugSystem::EmitFlag(const std::string& message) {
   if (m_LogHandlers.empty()) return;
   const std::string line = "[" + Format(LocalNow(), "%d/%m/%Y %H:%M:%S") + "] [FLAG] " + message;
   for (const auto& handler : m_LogHandlers)
-    if (handler) handler->Log(line, std::string(), std::string("UserFlag"));
+    if (handler) _Deliver(*handler, [&] { handler->Log(line, std::string(), std::string("UserFlag")); });
 }
 
 void DebugSystem::Pause(bool pause) {

@@ -150,8 +150,10 @@ private:
   };
   void _OnEngineLine(int level, const std::string& text);
   void _Route(const std::string& log, const std::string& stack, ELogType type);
+  void _Deliver(ILogHandler& handler, const std::function<void()>& write);
 
   std::vector<std::shared_ptr<ILogHandler>> m_LogHandlers;
+  std::vector<const ILogHandler*> m_FailedSinks;
   std::vector<std::string> m_DebugChannels;
   std::vector<std::pair<int, LogListener>> m_Listeners;
   int m_NextListener = 1;

@@ -1,5 +1,7 @@
 #include "diagnostics/debug/TrackingSystem.h"
 
+#include <exception>
+
 #include <ctime>
 
 #include "core/logging/M.h"
@@ -32,7 +34,17 @@ std::string TrackingSystem::Entry(const TrackedEvent& trackedEvent) {
 void TrackingSystem::LogEvent(const TrackedEvent& trackedEvent) {
   m_TrackedEvents.push_back(trackedEvent);
   const std::string entry = Entry(trackedEvent);
-  Utils::AppendToFile(DebugSystem::CurrentSessionId(), m_Filename, entry, EDebugFileTypes::TrackFile);
+  if (!m_FileFailed) {
+    try {
+      Utils::AppendToFile(DebugSystem::CurrentSessionId(), m_Filename, entry, EDebugFileTypes::TrackFile);
+    } catch (const std::exception& e) {
+      // No track file this run (a full disk, no data folder); the event is
+      // still kept and logged.
+      m_FileFailed = true;
+      QztLogger::M::LogError(kLogChannel, "The track file cannot be written and is off for this run: " +
+                                              std::string(e.what()));
+    }
+  }
   QztLogger::M::Log(kLogChannel, entry);
 }
 

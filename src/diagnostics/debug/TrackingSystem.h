@@ -39,6 +39,7 @@ public:
 private:
   std::vector<TrackedEvent> m_TrackedEvents;
   std::string m_Filename;
+  bool m_FileFailed = false;
   std::unique_ptr<DebugUIEventTracker> m_UIEventTracker;
 };
 

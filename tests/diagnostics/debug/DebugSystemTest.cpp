@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +47,7 @@ public:
   void Log(const std::string& log, const std::string& stack, ELogType type) override {
     calls.push_back({"level", log, stack, Qzt::Debugging::LogTypeName(type), std::this_thread::get_id()});
     if (logInside) Engine::Log::Error("logged by the sink itself");
+    if (failWrites) throw std::runtime_error("cannot write file: File too large");
   }
   void Log(const std::string& log, const std::string& stack, const std::string& type) override {
     calls.push_back({"text", log, stack, type, std::this_thread::get_id()});
@@ -56,6 +59,7 @@ public:
 
   std::vector<Call> calls;
   bool logInside = false;
+  bool failWrites = false;
 
 private:
   std::string m_Name;
@@ -77,6 +81,9 @@ protected:
     PersistentStorage::Init(std::make_shared<Qzt::Storage::PlayerPrefsPersistentStorage>());
     Qzt::FileSystem::Application::SetPersistentDataPath(Testing::NewTempSubdir("debug-system"));
     DebugSystem::ResetForTests();
+    // The channel logger warns on every line until it is initialised, and
+    // that warning would be routed too when this test runs on its own.
+    QztLogger::M::Init();
   }
   void TearDown() override {
     debug.reset();
@@ -361,3 +368,16 @@ TEST_F(DebugSystemTest, TheCombinationOpensAndClosesTheMenuOnlyAsTheFirstFourTok
 }
 
 }  // namespace
+
+TEST_F(DebugSystemTest, ASinkThatCannotWriteIsSwitchedOffAndTheOthersGoOn) {
+  Start();
+  file->calls.clear();
+  screen->calls.clear();
+  file->failWrites = true;  // as a log file past the disk's or the process's size limit
+  EXPECT_NO_THROW(debug->OnLogMessageReceived("first", "", ELogType::Log));
+  EXPECT_NO_THROW(debug->OnLogMessageReceived("second", "", ELogType::Error));
+  EXPECT_EQ(Of(file->calls, "level").size(), 1u) << "tried once, then off for the run";
+  const auto shown = Of(screen->calls, "level");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[1].Log.find("second"), std::string::npos);
+}
