@@ -12,7 +12,7 @@ using Orbix::Crypto::EncryptionKeyProvider;
 
 TEST(AesEncryption, TextsRoundTripUnderTheInstallationsKeyWithAFreshVectorEachTime) {
   const Engine::Bytes key = EncryptionKeyProvider(Testing::NewTempSubdir("orbix-aes")).Get();
-  for (const std::string text : {std::string(), std::string("abc"), std::string(16, 'x'),
+  for (const std::string& text : {std::string(), std::string("abc"), std::string(16, 'x'),
                                  std::string("Grüße, 探偵 \0 and more", 26), std::string(1000, 'q')}) {
     const Engine::Bytes sealed = AesEncryption::Encrypt(key, text);
     // The vector, then the text padded to whole blocks (a full block of
