@@ -360,7 +360,8 @@ TEST(VeskoRoomLobby, AFriendsLobbyShowsItsCodeSeatsTheJoinerFirstAndCountsDownTh
   for (const auto& line : shownCodes)
     if (const auto at = line.find("Room code shown: "); at != std::string::npos) codes.push_back(line.substr(at + 17));
   EXPECT_EQ(codes, (std::vector<std::string>{"pending", code}));
-  EXPECT_TRUE(host.WaitForLine("Presence ROOM_CODE = " + code + ", join data \"+lobby " + code + "\"", 10));
+  // Logged with the code (which the waits above may have read past already).
+  EXPECT_TRUE(host.WaitForLineAfter(0, "Presence ROOM_CODE = " + code + ", join data \"+lobby " + code + "\"", 10));
 
   ASSERT_TRUE(ClickWhenShown(host, "Add Computer", 60));
   ASSERT_TRUE(WaitForMenuText(host, "Remove", 30));
