@@ -34,8 +34,8 @@ using QztLogger::M;
 using UI::MenuSystem::MenuManager;
 
 namespace {
-constexpr const char* kTitleTerm = "MainMenu/CaseFiles";
-constexpr float kListTop = 420.0f;
+constexpr const char* kSelectionTitleTerm = "MainMenu/CaseFiles";
+constexpr float kSelectionListTop = 420.0f;
 constexpr const char* kLogChannel = "CaseFileSelectionMenu";
 
 template <class T>
@@ -57,9 +57,9 @@ void CaseFileSelectionMenu::BuildView(SceneObject* root) {
   if (!root) return;
   UI::PopupView::Stretched("Shade", root)->sceneObject()->AddComponent<Engine::UI::Image>()->SetColor(Look::kShade);
   Look::Text("Title", root, {0.0f, 480.0f}, {1200.0f, 100.0f}, 72.0f, Look::kTitle)
-      ->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(kTitleTerm);
+      ->sceneObject()->AddComponent<Engine::Localization::Localize>()->SetTerm(kSelectionTitleTerm);
   Engine::UI::RectTransform* content = nullptr;
-  m_ScrollRect = Look::ScrollList(root, {0.0f, kListTop - kListHeight / 2.0f}, {1500.0f, kListHeight}, &content);
+  m_ScrollRect = Look::ScrollList(root, {0.0f, kSelectionListTop - kListHeight / 2.0f}, {1500.0f, kListHeight}, &content);
   m_EntryContainer = content;
   m_BackButton = Look::Button("BackButton", root, "Buttons/Button/Back", {-800.0f, -490.0f}, {260.0f, 80.0f});
 }
@@ -131,7 +131,7 @@ void CaseFileSelectionMenu::OnFocusGained() {
     if (m_BackListener) back->onClick().Remove(m_BackListener);
     m_BackListener = back->onClick().Add([this] { OnBackPressed(); });
   }
-  std::string words = U::GetLocalization(kTitleTerm);
+  std::string words = U::GetLocalization(kSelectionTitleTerm);
   for (const CaseFileEntry* card : m_Entries)
     words += " | " + card->CaseFileId() + " " + card->ProgressText() + " badge " + std::to_string(card->Badge()) +
              (card->ExtraTabShown() ? " extra " + std::to_string(card->ExtraTabBadge()) : std::string());

@@ -38,7 +38,7 @@ using Feedback::Common::FeedbackFadeAlpha;
 
 namespace {
 
-std::shared_ptr<const Feedback::Settings::StartTurnFeedbackSettings> Settings() {
+std::shared_ptr<const Feedback::Settings::StartTurnFeedbackSettings> StartTurnSettings() {
   return Feedback::Settings::FeedbackAnimationSettings::GetSettingsOrDefaults<
       Feedback::Settings::StartTurnFeedbackSettings>();
 }
@@ -110,7 +110,7 @@ FeedbackPtr PlayerOrderDeterminationView::_OnFirstPlayerPick() {
 }
 
 FeedbackPtr PlayerOrderDeterminationView::_OnShowStartGame(std::string firstPlayerId) {
-  const auto settings = Settings();
+  const auto settings = StartTurnSettings();
   Engine::UI::Image* avatar = m_PlayerAvatar.get();
   UI::Banner* info = m_InfoBanner.get();
   const Data::GameData* gameData = m_GameContext ? m_GameContext->GetGameData() : nullptr;
@@ -145,7 +145,7 @@ FeedbackPtr PlayerOrderDeterminationView::_OnShowStartGame(std::string firstPlay
 }
 
 FeedbackPtr PlayerOrderDeterminationView::_Transition(bool in, float y) const {
-  const auto settings = Settings();
+  const auto settings = StartTurnSettings();
   const float duration = settings->TransitionDuration;
   Engine::UI::Image* avatar = m_PlayerAvatar.get();
   UI::Banner* info = m_InfoBanner.get();
